@@ -1,0 +1,31 @@
+#include "process/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace platform {
+
+namespace {
+QString overridden;
+}
+
+QString programFolder()
+{
+    return overridden.isEmpty() ? QCoreApplication::applicationDirPath() : overridden;
+}
+
+void setProgramFolder(const QString& folder)
+{
+    overridden = QDir::cleanPath(folder);
+}
+
+QString programPath(const QString& relative)
+{
+    QString forward = relative;
+    forward.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (forward.startsWith(QLatin1Char('/')))
+        forward.remove(0, 1);
+    return QDir(programFolder()).filePath(forward);
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "prompt/Prompt.h"
+
+#include "prompt/QtPrompt.h"
+
+namespace platform {
+
+namespace {
+Prompt* installed = nullptr;
+QString title;
+} // namespace
+
+Prompt& prompt()
+{
+    static QtPrompt qtDialogs;
+    return installed ? *installed : qtDialogs;
+}
+
+void installPrompt(Prompt* replacement)
+{
+    installed = replacement;
+}
+
+QString programTitle()
+{
+    return title;
+}
+
+void setProgramTitle(const QString& newTitle)
+{
+    title = newTitle;
+}
+
+PromptAnswer showMessage(const QString& text, const QString& boxTitle, PromptIcon icon,
+                         PromptButtons buttons, int defaultButton)
+{
+    return prompt().message({text, boxTitle, icon, buttons, defaultButton});
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+enum class PromptIcon { None, Information, Question, Exclamation, Critical };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct MessageRequest {
+    QString text;
+    QString title; // empty: the program's title
+    PromptIcon icon = PromptIcon::None;
+    PromptButtons buttons = PromptButtons::Ok;
+    int defaultButton = 0; // position among the buttons, from 0
+};
+
+struct InputRequest {
+    QString text;
+    QString title;
+    QString proposed;
+};
+
+struct FileRequest {
+    QString title;
+    QString filter;       // Qt filter text, "Medições (*.mdb);;Todos (*)"
+    QString folder;       // where the dialog opens
+    QString proposedName; // file name offered in the name box
+};
+
+// Every message box, input box and file or colour dialog of the program goes through
+// the installed prompt, so windows can be driven headless by a scripted one.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual PromptAnswer message(const MessageRequest& request) = 0;
+    virtual std::optional<QString> input(const InputRequest& request) = 0; // nullopt: cancelled
+    virtual QString openFileName(const FileRequest& request) = 0;          // empty: cancelled
+    virtual QString saveFileName(const FileRequest& request) = 0;          // empty: cancelled
+    virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
+};
+
+// The prompt in use: Qt's own dialogs unless a test installed another.
+Prompt& prompt();
+// Installs `replacement` (not owned); nullptr goes back to Qt's dialogs.
+void installPrompt(Prompt* replacement);
+
+// The title every box without its own title carries.
+QString programTitle();
+void setProgramTitle(const QString& title);
+
+// Shorthands for the common box.
+PromptAnswer showMessage(const QString& text, const QString& title = {},
+                         PromptIcon icon = PromptIcon::None,
+                         PromptButtons buttons = PromptButtons::Ok, int defaultButton = 0);
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#include "prompt/QtPrompt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QString titleOrProgram(const QString& title)
+{
+    return title.isEmpty() ? programTitle() : title;
+}
+
+QMessageBox::Icon qtIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::Exclamation: return QMessageBox::Warning;
+    case PromptIcon::Critical: return QMessageBox::Critical;
+    case PromptIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::vector<std::pair<QMessageBox::StandardButton, PromptAnswer>> buttonsOf(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok: return {{QMessageBox::Ok, PromptAnswer::Ok}};
+    case PromptButtons::OkCancel:
+        return {{QMessageBox::Ok, PromptAnswer::Ok}, {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    case PromptButtons::YesNo:
+        return {{QMessageBox::Yes, PromptAnswer::Yes}, {QMessageBox::No, PromptAnswer::No}};
+    case PromptButtons::YesNoCancel:
+        return {{QMessageBox::Yes, PromptAnswer::Yes},
+                {QMessageBox::No, PromptAnswer::No},
+                {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    case PromptButtons::RetryCancel:
+        return {{QMessageBox::Retry, PromptAnswer::Retry}, {QMessageBox::Cancel, PromptAnswer::Cancel}};
+    }
+    return {{QMessageBox::Ok, PromptAnswer::Ok}};
+}
+
+QString startPath(const FileRequest& request)
+{
+    if (request.proposedName.isEmpty())
+        return request.folder;
+    return QDir(request.folder).filePath(request.proposedName);
+}
+
+} // namespace
+
+PromptAnswer QtPrompt::message(const MessageRequest& request)
+{
+    QMessageBox box(qtIcon(request.icon), titleOrProgram(request.title), request.text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const auto buttons = buttonsOf(request.buttons);
+    for (const auto& [standard, answer] : buttons)
+        box.addButton(standard);
+    const auto defaultIndex = std::clamp<std::size_t>(request.defaultButton, 0, buttons.size() - 1);
+    box.setDefaultButton(buttons[defaultIndex].first);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& [standard, answer] : buttons)
+        if (clicked == standard)
+            return answer;
+    // Closed with Esc or the close box: the last button is the refusing one.
+    return buttons.back().second;
+}
+
+std::optional<QString> QtPrompt::input(const InputRequest& request)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                               titleOrProgram(request.title), request.text,
+                                               QLineEdit::Normal, request.proposed, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+QString QtPrompt::openFileName(const FileRequest& request)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOrProgram(request.title),
+                                        startPath(request), request.filter);
+}
+
+QString QtPrompt::saveFileName(const FileRequest& request)
+{
+    // The callers refuse an existing file with their own message.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOrProgram(request.title),
+                                        startPath(request), request.filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<QColor> QtPrompt::colour(const QColor& initial, const QString& title)
+{
+    const QColor chosen =
+        QColorDialog::getColor(initial, QApplication::activeWindow(), titleOrProgram(title));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace platform

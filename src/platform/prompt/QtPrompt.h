@@ -1,0 +1,17 @@
+#pragma once
+
+#include "prompt/Prompt.h"
+
+namespace platform {
+
+// The production prompt: Qt's standard dialogs, parented to the active window.
+class QtPrompt final : public Prompt {
+public:
+    PromptAnswer message(const MessageRequest& request) override;
+    std::optional<QString> input(const InputRequest& request) override;
+    QString openFileName(const FileRequest& request) override;
+    QString saveFileName(const FileRequest& request) override;
+    std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#include "window/Pace.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+double factor = 1.0;
+}
+
+double pace()
+{
+    return factor;
+}
+
+void setPace(double newFactor)
+{
+    factor = newFactor;
+}
+
+int paced(int milliseconds)
+{
+    return static_cast<int>(std::lround(milliseconds * factor));
+}
+
+} // namespace platform

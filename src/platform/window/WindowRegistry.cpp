@@ -1,0 +1,84 @@
+#include "window/WindowRegistry.h"
+
+#include <utility>
+
+namespace platform {
+
+void WindowRegistry::add(const QString& kind, Factory factory)
+{
+    factories.insert(kind, std::move(factory));
+}
+
+bool WindowRegistry::knows(const QString& kind) const
+{
+    return factories.contains(kind);
+}
+
+QWidget* WindowRegistry::loaded(const QString& kind) const
+{
+    QWidget* found = windows.value(kind).data();
+    // Qt clears the delete-on-close flag when a close is accepted and deletes the window
+    // later: from that moment it is gone for the registry.
+    if (found && !found->testAttribute(Qt::WA_DeleteOnClose))
+        return nullptr;
+    return found;
+}
+
+QWidget* WindowRegistry::window(const QString& kind)
+{
+    if (QWidget* existing = loaded(kind))
+        return existing;
+    const auto factory = factories.constFind(kind);
+    if (factory == factories.constEnd())
+        return nullptr;
+    QWidget* made = (*factory)();
+    if (!made)
+        return nullptr;
+    made->setAttribute(Qt::WA_DeleteOnClose);
+    windows.insert(kind, made);
+    madeOrder.removeAll(kind);
+    madeOrder.append(kind);
+    return made;
+}
+
+void WindowRegistry::show(const QString& kind)
+{
+    QWidget* shown = window(kind);
+    if (!shown)
+        return;
+    if (shown->isMinimized())
+        shown->showNormal();
+    else
+        shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+bool WindowRegistry::close(const QString& kind)
+{
+    QWidget* target = loaded(kind);
+    if (target && !target->close())
+        return false;
+    windows.remove(kind);
+    madeOrder.removeAll(kind);
+    return true;
+}
+
+bool WindowRegistry::closeAll()
+{
+    for (const QString& kind : QStringList(madeOrder))
+        if (!close(kind))
+            return false;
+    return true;
+}
+
+QStringList WindowRegistry::loadedKinds() const
+{
+    QStringList kinds;
+    for (const QString& kind : madeOrder)
+        if (loaded(kind))
+            kinds.append(kind);
+    return kinds;
+}
+
+} // namespace platform

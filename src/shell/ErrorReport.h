@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The failure that sent a caller into its failure path.
+struct ErrorInfo {
+    QString description;
+    qint32 number = 0;
+};
+
+// The one standard report of an unexpected failure: the caller's sentence, the error's
+// description and number, and the procedure that failed, under the program's title.
+void ShowErrorReport(const QString& message, const QString& procedureName, const ErrorInfo& error);
+
+// The text of that report, four lines joined by CR LF.
+QString errorReportText(const QString& message, const QString& procedureName, const ErrorInfo& error);
+
+} // namespace shell

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "prompt/Prompt.h"
+
+#include <QList>
+#include <QQueue>
+#include <QVariant>
+
+// Answers every box from a queue and records what was asked. A box that nobody
+// scripted fails the test and is answered with its refusing button, so nothing hangs.
+class ScriptedPrompt final : public platform::Prompt {
+public:
+    enum class Kind { Message, Input, OpenFile, SaveFile, Colour };
+
+    struct Record {
+        Kind kind;
+        QString text; // message or input text, file dialog title
+        QString title;
+        platform::PromptIcon icon = platform::PromptIcon::None;
+        platform::PromptButtons buttons = platform::PromptButtons::Ok;
+        QString folder;   // file dialogs
+        QString proposed; // file dialogs and input boxes
+        QString filter;
+    };
+
+    ScriptedPrompt();  // installs itself
+    ~ScriptedPrompt() override; // restores Qt's dialogs
+
+    void answer(platform::PromptAnswer answer);
+    void answerInput(std::optional<QString> text);
+    void answerFile(const QString& path); // empty: cancelled
+    void answerColour(std::optional<QColor> colour);
+
+    const QList<Record>& asked() const { return records; }
+    Record last() const { return records.isEmpty() ? Record{} : records.last(); }
+    int pending() const { return answers.size(); }
+    void clear();
+
+    platform::PromptAnswer message(const platform::MessageRequest& request) override;
+    std::optional<QString> input(const platform::InputRequest& request) override;
+    QString openFileName(const platform::FileRequest& request) override;
+    QString saveFileName(const platform::FileRequest& request) override;
+    std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+
+private:
+    struct Answer {
+        Kind kind;
+        QVariant value;
+    };
+    std::optional<QVariant> take(Kind kind, const QString& what);
+    QString fileAnswer(Kind kind, const platform::FileRequest& request);
+
+    QList<Record> records;
+    QQueue<Answer> answers;
+};
