@@ -1,5 +1,5 @@
 // Writes the pictures that ship as files into the program folder given as argument.
-#include "Artwork.h"
+#include "artwork/Artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform::db {
+struct OpenError;
+}
+
 namespace shell {
 
 // The failure that sent a caller into its failure path.
@@ -9,6 +13,9 @@ struct ErrorInfo {
     QString description;
     qint32 number = 0;
 };
+
+// How a data file at `path` that could not be opened reads in an error report.
+ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path);
 
 // The one standard report of an unexpected failure: the caller's sentence, the error's
 // description and number, and the procedure that failed, under the program's title.

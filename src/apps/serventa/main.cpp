@@ -1,10 +1,39 @@
+#include "process/SingleInstance.h"
 #include "prompt/Prompt.h"
+#include "shell/MainWindow.h"
+#include "shell/Splash.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "window/WindowRegistry.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslation);
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
-    return 0;
+
+    const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));
+    platform::WindowRegistry windows;
+    std::unique_ptr<shell::frmMain> mainWindow;
+    shell::Theme theme([&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
+    shell::Suite suite{windows, theme, [&] { return mainWindow && mainWindow->effectsFlag(); }};
+    shell::registerShellWindows(suite);
+
+    auto* splash = new shell::spc2([&] {
+        shell::MainWindowOptions options;
+        options.anotherInstanceRuns = instance.anotherInstanceRuns();
+        mainWindow = std::make_unique<shell::frmMain>(windows, options);
+        mainWindow->start();
+    });
+    splash->show();
+    return QApplication::exec();
 }

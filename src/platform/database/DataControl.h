@@ -5,19 +5,27 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 namespace platform::db {
 
 // The data control a window binds its grids and boxes to: a record source (a whole table
 // in stored order, or a SELECT over one table with bound values), all rows fetched, a
 // current row, moves, and a pending edit that is written when the row is left, on
-// update(), and when the owning window closes.
+// update(), and when the owning window closes. Rows are written and deleted by rowid only.
+//
+// Positions run from before the first row (BOF) through the rows to past the last (EOF);
+// an empty record source is at both ends. A move, a re-read of the record source or
+// another database first writes the pending edit, and does not happen when that write fails.
 class DataControl : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit DataControl(QObject* parent = nullptr);
     ~DataControl() override;
 
+    // Writes the pending edit to the old file (dropping it if that fails) and empties the
+    // control; refresh() or setTable() reads the record source from the new file.
     void setDatabase(const Database& database);
     Database database() const;
 
@@ -33,10 +41,12 @@ public:
     QStringList fields() const;
     int fieldIndex(const QString& field) const; // -1 when absent
 
-    int recordCount() const;
-    int position() const; // 0-based; -1 when there is no current row
+    int recordCount() const; // a pending new row included
+    int position() const;    // 0-based; -1 when there is no current row
     bool isBof() const;
     bool isEof() const;
+    // True when a row is current afterwards; false at BOF/EOF, or when the pending edit could
+    // not be written (the control then stays where it was).
     bool moveFirst();
     bool moveLast();
     bool moveNext();
@@ -50,27 +60,47 @@ public:
     QVariant valueAt(int row, int column) const;
     void setValueAt(int row, int column, const QVariant& value); // moves to the row first
     qint64 rowidAt(int row) const;
+    int rowOf(qint64 rowid) const; // -1 when no row has it
+    // The exact money total of a field over the rows (a pending new row left out); nothing
+    // when a value is empty, null or not a number.
+    std::optional<double> moneyTotal(const QString& field) const;
 
-    void addNew();            // a new row becomes current and pending
-    bool isEditing() const;   // a pending edit or a pending new row
+    void addNew();          // a new row, at the end, becomes current and pending
+    bool isEditing() const; // a pending edit or a pending new row
     bool isAddingNew() const;
-    bool update();            // writes the pending edit in one transaction
-    void cancelUpdate();
-    bool deleteCurrent();     // by rowid; the next row becomes current
+    // Writes the pending edit in one transaction and re-reads the row as stored; on failure
+    // false with lastError() and failed(), the edit kept.
+    bool update();
+    void cancelUpdate();  // a pending new row goes, and the row current before it returns
+    bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
     QString lastError() const;
 
-    // Writes the pending edit when `window` closes.
+    // Writes the pending edit when `window` closes, edits its close handler makes included.
     void writePendingOnClose(QWidget* window);
 
-signals:
-    void repositioned();          // the current row changed or was re-read
-    void rowsReset();             // the record source was re-read
-    void rowChanged(int row);     // a row's values changed
+  signals:
+    // The current row changed or was re-read. Never re-entered: a move made by a slot while
+    // it is delivered is announced by one more delivery afterwards.
+    void repositioned();
+    void rowsAboutToBeReset();
+    void rowsReset();         // the record source was re-read
+    void rowChanged(int row); // a row's values changed (an edit, a write, a cancel)
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void failed(const QString& message);
 
-private:
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool load(const QString& table, const QString& clause, const QVariantList& params);
+    bool go(int position);
+    void announce();
+    void removeRow(int row);
+    bool fail(const QString& message);
+
     struct State;
     std::unique_ptr<State> state;
 };

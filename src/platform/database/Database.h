@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::db {
@@ -16,7 +19,9 @@ enum class OpenFailure { None, Missing, NotADatabase, Locked, MissingTable, Miss
 
 struct OpenError {
     OpenFailure failure = OpenFailure::None;
-    QString detail; // the file, table or field concerned, or the engine's text
+    // Missing: the path; NotADatabase and Locked: the engine's text; MissingTable: the table;
+    // MissingField: the field.
+    QString detail;
 };
 
 // A table the caller relies on, with the fields it reads or writes.
@@ -37,10 +42,15 @@ struct Row {
     QVariantList values;
 };
 
+// Field names with the values to write into them.
+using FieldValues = QList<QPair<QString, QVariant>>;
+
 // A handle on the one shared connection to a data file. Copies share the connection;
-// it closes when the last handle goes. Opening never creates a file.
+// it closes when the last handle goes. Opening never creates a file and, when it fails,
+// leaves nothing open and the file as it was. Names of tables and fields match without
+// regard to the case of ASCII letters, as the engine matches them.
 class Database {
-public:
+  public:
     Database() = default;
 
     static Database open(const QString& path, const OpenOptions& options, OpenError* error);
@@ -48,39 +58,84 @@ public:
     bool isOpen() const;
     QString path() const;
     QSqlDatabase connection() const;
-    QString lastError() const;
+    QString lastError() const; // empty when the last call succeeded
 
     QStringList tables() const;
+    bool hasTable(const QString& table) const;
     QStringList fields(const QString& table) const; // in declared order
     bool hasField(const QString& table, const QString& field) const;
     bool isMoneyField(const QString& table, const QString& field) const; // declared CURRENCY
+    // A field the engine stores numbers in (INTEGER, REAL or NUMERIC affinity, money included).
+    bool isNumberField(const QString& table, const QString& field) const;
 
     // Runs one statement with bound values; false with lastError() on failure.
     bool exec(const QString& sql, const QVariantList& params = {});
     // Runs a SELECT with bound values and fetches every row, finishing the query.
-    // The first column is taken as the rowid when withRowid is set.
+    // The first column is taken as the rowid when withRowid is set; columnNames then leaves
+    // it out. A failure gives no rows and a lastError().
     std::vector<Row> select(const QString& sql, const QVariantList& params = {},
                             bool withRowid = false, QStringList* columnNames = nullptr);
 
+    // Writes of one row, its fields checked against the table and each value stored as the
+    // file keeps it: true/false as -1/0, money rounded to four decimals, a QDate as
+    // "YYYY-MM-DD" and a QDateTime as "YYYY-MM-DD HH:MM:SS".
+    bool insertRow(const QString& table, const FieldValues& values, qint64* rowid = nullptr);
+    bool updateRow(const QString& table, qint64 rowid,
+                   const FieldValues& values);          // false when the row is gone
+    bool deleteRow(const QString& table, qint64 rowid); // a row already gone counts as deleted
+
+    // Transactions nest: only the outermost commits, and a rollback inside makes the
+    // outermost commit roll everything back and fail.
     bool beginTransaction();
     bool commit();
     bool rollback();
+    // Runs work in a transaction: committed when it returns true, rolled back otherwise, the
+    // work's error kept in lastError().
+    bool inTransaction(const std::function<bool()>& work);
 
-    // The "compacted copy": VACUUM INTO a temporary name in the target's folder, renamed
-    // into place once complete. Refuses an existing target.
+    // The "compacted copy": VACUUM INTO a temporary name in the target's folder, flushed to
+    // disk and renamed into place once complete. Refuses an existing target; this file stays
+    // open and usable.
     bool compactedCopy(const QString& targetPath, QString* error) const;
 
-private:
+  private:
     struct Shared;
     std::shared_ptr<Shared> shared;
 };
 
 // Quotes an identifier that was checked against the table's fields.
 QString quoted(const QString& identifier);
+// Whether two names are the same to the engine, which folds the case of ASCII letters only.
+bool sameName(const QString& a, const QString& b);
 
-// Money is kept to four decimals and summed exactly in ten-thousandths.
+// A user's pattern with the wildcards "*" and "?" as the engine's LIKE pattern, the user's
+// own "%", "_" and backslash matching themselves; bind it to the "?" of likeCondition().
+QString likePattern(const QString& pattern);
+// The condition `"field" LIKE ? ESCAPE '\'` on a field checked against the table.
+QString likeCondition(const QString& field);
+
+// Yes/no fields hold -1 for yes and 0 for no; any non-zero number reads as yes.
+bool isYes(const QVariant& value);
+QVariant yesNo(bool yes);
+
+// Money is kept to four decimals and summed exactly in ten-thousandths. Halves round away
+// from zero, taken on the value's 15 significant digits, so 2.00005 rounds to 2.0001.
 double roundMoney(double value);
 qint64 toTenThousandths(double value);
 double fromTenThousandths(qint64 value);
+// A number, or text written as one ("12.5"), in ten-thousandths; nothing for an empty or
+// null value or other text.
+std::optional<qint64> moneyOf(const QVariant& value);
+
+// An exact running total of money.
+class MoneySum {
+  public:
+    bool add(const QVariant& value); // false, adding nothing, for a value that is not a number
+    double value() const { return fromTenThousandths(total); }
+    qint64 tenThousandths() const { return total; }
+
+  private:
+    qint64 total = 0;
+};
 
 } // namespace platform::db

@@ -1,0 +1,426 @@
+#include "database/DataControl.h"
+
+#include <QEvent>
+#include <QHash>
+#include <algorithm>
+#include <utility>
+
+namespace platform::db {
+
+namespace {
+
+// Deliveries of repositioned() after the first, for slots that keep moving the control.
+constexpr int maxFollowUpDeliveries = 16;
+
+} // namespace
+
+struct DataControl::State {
+    Database database;
+    QString table;
+    QString clause;
+    QVariantList params;
+    QStringList fields;
+    std::vector<Row> rows;
+    int current = -1;             // -1 before the first row, rows.size() past the last
+    QHash<int, QVariant> pending; // by column: the edit of the current row not yet written
+    bool editing = false;
+    bool addingNew = false;
+    int rowBeforeNew = -1;
+    QString lastError;
+    bool announcing = false;
+    bool movedWhileAnnouncing = false;
+    QPointer<QWidget> closingWindow;
+    bool windowClosing = false; // asked to close, not yet hidden
+
+    int count() const { return int(rows.size()); }
+    bool onRow() const { return current >= 0 && current < count(); }
+
+    void dropPending()
+    {
+        pending.clear();
+        editing = false;
+        addingNew = false;
+    }
+};
+
+DataControl::DataControl(QObject* parent) : QObject(parent), state(std::make_unique<State>())
+{
+}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabase(const Database& database)
+{
+    if (isEditing())
+        update();
+    state->dropPending();
+    emit rowsAboutToBeReset();
+    state->database = database;
+    state->fields.clear();
+    state->rows.clear();
+    state->current = -1;
+    emit rowsReset();
+    announce();
+}
+
+Database DataControl::database() const
+{
+    return state->database;
+}
+
+bool DataControl::setTable(const QString& table)
+{
+    return load(table, QStringLiteral("ORDER BY rowid"), {});
+}
+
+bool DataControl::setQuery(const QString& table, const QString& clause, const QVariantList& params)
+{
+    return load(table, clause, params);
+}
+
+bool DataControl::refresh()
+{
+    return load(state->table, state->clause, state->params);
+}
+
+bool DataControl::load(const QString& table, const QString& clause, const QVariantList& params)
+{
+    if (isEditing() && !update())
+        return false;
+    Database& database = state->database;
+    if (!database.isOpen())
+        return fail(QStringLiteral("No data file is open."));
+    if (table.isEmpty())
+        return fail(QStringLiteral("There is no record source."));
+    if (!database.hasTable(table))
+        return fail(QStringLiteral("The table %1 is not in the file.").arg(table));
+    QStringList columns;
+    std::vector<Row> rows = database.select(
+        QStringLiteral("SELECT rowid, * FROM %1 %2").arg(quoted(table), clause).trimmed(), params,
+        true, &columns);
+    if (!database.lastError().isEmpty())
+        return fail(database.lastError());
+
+    emit rowsAboutToBeReset();
+    state->table = table;
+    state->clause = clause;
+    state->params = params;
+    state->fields = columns;
+    state->rows = std::move(rows);
+    state->current = state->rows.empty() ? -1 : 0;
+    state->lastError.clear();
+    emit rowsReset();
+    announce();
+    return true;
+}
+
+QString DataControl::table() const
+{
+    return state->table;
+}
+
+QStringList DataControl::fields() const
+{
+    return state->fields;
+}
+
+int DataControl::fieldIndex(const QString& field) const
+{
+    const auto found = std::find_if(state->fields.cbegin(), state->fields.cend(),
+                                    [&](const QString& name) { return sameName(name, field); });
+    return found == state->fields.cend() ? -1 : int(found - state->fields.cbegin());
+}
+
+int DataControl::recordCount() const
+{
+    return state->count();
+}
+
+int DataControl::position() const
+{
+    return state->onRow() ? state->current : -1;
+}
+
+bool DataControl::isBof() const
+{
+    return state->rows.empty() || state->current < 0;
+}
+
+bool DataControl::isEof() const
+{
+    return state->rows.empty() || state->current >= state->count();
+}
+
+bool DataControl::moveFirst()
+{
+    return !state->rows.empty() && go(0);
+}
+
+bool DataControl::moveLast()
+{
+    return !state->rows.empty() && go(state->count() - 1);
+}
+
+bool DataControl::moveNext()
+{
+    return !isEof() && go(state->current + 1);
+}
+
+bool DataControl::movePrevious()
+{
+    return !isBof() && go(state->current - 1);
+}
+
+bool DataControl::moveTo(int row)
+{
+    return row >= 0 && row < state->count() && go(row);
+}
+
+bool DataControl::go(int position)
+{
+    if (position == state->current)
+        return state->onRow();
+    if (isEditing() && !update())
+        return false;
+    state->current = std::clamp(position, -1, state->count());
+    announce();
+    return state->onRow();
+}
+
+void DataControl::announce()
+{
+    if (state->announcing) {
+        state->movedWhileAnnouncing = true;
+        return;
+    }
+    const QPointer<DataControl> self(this);
+    state->announcing = true;
+    int followUps = 0;
+    do {
+        state->movedWhileAnnouncing = false;
+        emit repositioned();
+        if (!self)
+            return;
+    } while (state->movedWhileAnnouncing && followUps++ < maxFollowUpDeliveries);
+    if (state->movedWhileAnnouncing)
+        qWarning("DataControl %s: slots of repositioned() keep moving it",
+                 qPrintable(objectName()));
+    state->announcing = false;
+}
+
+QVariant DataControl::value(const QString& field) const
+{
+    return state->onRow() ? valueAt(state->current, fieldIndex(field)) : QVariant();
+}
+
+void DataControl::setValue(const QString& field, const QVariant& value)
+{
+    const int column = fieldIndex(field);
+    if (column < 0) {
+        fail(QStringLiteral("The field %1 is not in the record source.").arg(field));
+        return;
+    }
+    if (!state->onRow()) {
+        fail(QStringLiteral("There is no current row."));
+        return;
+    }
+    state->pending.insert(column, value);
+    state->editing = true;
+    emit rowChanged(state->current);
+}
+
+QVariant DataControl::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= state->count() || column < 0 || column >= state->fields.size())
+        return {};
+    if (row == state->current && state->pending.contains(column))
+        return state->pending.value(column);
+    return state->rows[row].values.value(column);
+}
+
+void DataControl::setValueAt(int row, int column, const QVariant& value)
+{
+    if (column < 0 || column >= state->fields.size() || !moveTo(row))
+        return;
+    setValue(state->fields[column], value);
+}
+
+qint64 DataControl::rowidAt(int row) const
+{
+    return row >= 0 && row < state->count() ? state->rows[row].rowid : 0;
+}
+
+int DataControl::rowOf(qint64 rowid) const
+{
+    const auto found = std::find_if(state->rows.cbegin(), state->rows.cend(),
+                                    [&](const Row& row) { return row.rowid == rowid; });
+    return found == state->rows.cend() ? -1 : int(found - state->rows.cbegin());
+}
+
+std::optional<double> DataControl::moneyTotal(const QString& field) const
+{
+    const int column = fieldIndex(field);
+    if (column < 0)
+        return std::nullopt;
+    MoneySum sum;
+    for (int row = 0; row < state->count(); ++row) {
+        if (state->addingNew && row == state->current)
+            continue;
+        if (!sum.add(valueAt(row, column)))
+            return std::nullopt;
+    }
+    return sum.value();
+}
+
+void DataControl::addNew()
+{
+    if (!state->database.isOpen() || state->fields.isEmpty()) {
+        fail(QStringLiteral("There is no record source."));
+        return;
+    }
+    if (isEditing() && !update())
+        return;
+    state->rowBeforeNew = position();
+    const int row = state->count();
+    emit rowAboutToBeInserted(row);
+    state->rows.push_back(Row{0, QVariantList(state->fields.size())});
+    emit rowInserted(row);
+    state->current = row;
+    state->editing = true;
+    state->addingNew = true;
+    announce();
+}
+
+bool DataControl::isEditing() const
+{
+    return state->editing;
+}
+
+bool DataControl::isAddingNew() const
+{
+    return state->addingNew;
+}
+
+bool DataControl::update()
+{
+    if (!state->editing)
+        return true;
+    Database& database = state->database;
+    Row& row = state->rows[state->current];
+    FieldValues values;
+    for (int column = 0; column < state->fields.size(); ++column) {
+        if (state->pending.contains(column))
+            values.append({state->fields[column], state->pending.value(column)});
+    }
+    qint64 rowid = row.rowid;
+    const bool written = database.inTransaction([&] {
+        return state->addingNew ? database.insertRow(state->table, values, &rowid)
+                                : database.updateRow(state->table, rowid, values);
+    });
+    if (!written)
+        return fail(database.lastError());
+
+    row.rowid = rowid;
+    const std::vector<Row> stored = database.select(
+        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(state->table)),
+        {rowid}, true);
+    if (stored.size() == 1 && stored.front().values.size() == row.values.size()) {
+        row.values = stored.front().values;
+    } else {
+        for (auto it = state->pending.cbegin(); it != state->pending.cend(); ++it)
+            row.values[it.key()] = it.value();
+    }
+    state->dropPending();
+    state->lastError.clear();
+    emit rowChanged(state->current);
+    return true;
+}
+
+void DataControl::cancelUpdate()
+{
+    if (!state->editing)
+        return;
+    const bool wasNew = state->addingNew;
+    state->dropPending();
+    if (!wasNew) {
+        emit rowChanged(state->current);
+        return;
+    }
+    removeRow(state->current);
+    state->current = state->rowBeforeNew;
+    announce();
+}
+
+bool DataControl::deleteCurrent()
+{
+    if (!state->onRow())
+        return fail(QStringLiteral("There is no current row."));
+    if (state->addingNew) {
+        cancelUpdate();
+        return true;
+    }
+    Database& database = state->database;
+    const qint64 rowid = state->rows[state->current].rowid;
+    if (!database.inTransaction([&] { return database.deleteRow(state->table, rowid); }))
+        return fail(database.lastError());
+    state->dropPending();
+    removeRow(state->current);
+    announce();
+    return true;
+}
+
+void DataControl::removeRow(int row)
+{
+    emit rowAboutToBeRemoved(row);
+    state->rows.erase(state->rows.begin() + row);
+    emit rowRemoved(row);
+}
+
+QString DataControl::lastError() const
+{
+    return state->lastError;
+}
+
+void DataControl::writePendingOnClose(QWidget* window)
+{
+    if (state->closingWindow)
+        state->closingWindow->removeEventFilter(this);
+    state->closingWindow = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+// The edit is written when the window is asked to close, and again when it hides after its
+// own close handling, which may still change bound boxes; other hides (a minimised window)
+// write nothing.
+bool DataControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != state->closingWindow)
+        return QObject::eventFilter(watched, event);
+    bool closing = false;
+    switch (event->type()) {
+    case QEvent::Close:
+        state->windowClosing = closing = true;
+        break;
+    case QEvent::Hide:
+        closing = std::exchange(state->windowClosing, false);
+        break;
+    case QEvent::Show:
+        state->windowClosing = false;
+        break;
+    default:
+        break;
+    }
+    if (closing && isEditing())
+        update();
+    return QObject::eventFilter(watched, event);
+}
+
+bool DataControl::fail(const QString& message)
+{
+    state->lastError = message;
+    emit failed(message);
+    return false;
+}
+
+} // namespace platform::db

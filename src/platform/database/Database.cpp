@@ -1,0 +1,385 @@
+#include "database/DatabaseShared.h"
+
+#include <QFileInfo>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace platform::db {
+
+namespace {
+
+// A statement waits this long for another connection's lock; past it the file is locked.
+constexpr int busyTimeoutMilliseconds = 250;
+
+QString foldedName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return folded;
+}
+
+// The engine's column affinity rules, in its order.
+bool hasNumberAffinity(const QString& declaredType)
+{
+    const auto has = [&](const char* word) { return declaredType.contains(QLatin1String(word)); };
+    if (has("INT"))
+        return true;
+    if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || declaredType.isEmpty())
+        return false;
+    return true;
+}
+
+OpenError openErrorOf(const QSqlError& error)
+{
+    enum { busy = 5, locked = 6, cannotOpen = 14 }; // the engine's primary result codes
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case busy:
+    case locked:
+        return {OpenFailure::Locked, engineText(error)};
+    case cannotOpen:
+        return {OpenFailure::Missing, engineText(error)};
+    default:
+        return {OpenFailure::NotADatabase, engineText(error)};
+    }
+}
+
+// A URI that opens the file for reading and writing but never creates it.
+QString uriForExistingFile(const QString& absolutePath)
+{
+    const QString path =
+        absolutePath.startsWith(QLatin1Char('/')) ? absolutePath : QLatin1Char('/') + absolutePath;
+    return QLatin1String("file://") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/:")) +
+           QLatin1String("?mode=rw");
+}
+
+} // namespace
+
+QString engineText(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params)
+{
+    if (!query.prepare(sql))
+        return query.lastError();
+    for (const QVariant& param : params)
+        query.addBindValue(param);
+    if (!query.exec())
+        return query.lastError();
+    return {};
+}
+
+Database::Shared::~Shared()
+{
+    connection.close();
+    connection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+bool Database::Shared::run(QSqlQuery& query, const QString& sql, const QVariantList& params)
+{
+    const QSqlError error = platform::db::run(query, sql, params);
+    lastError = error.isValid() ? engineText(error) : QString();
+    return !error.isValid();
+}
+
+bool Database::Shared::run(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(connection);
+    return run(query, sql, params);
+}
+
+const TableInfo* Database::Shared::table(const QString& name)
+{
+    const QString key = foldedName(name);
+    if (const auto found = tables.constFind(key); found != tables.constEnd())
+        return &found.value();
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (platform::db::run(query, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
+                          {name})
+            .isValid())
+        return nullptr;
+    TableInfo info;
+    while (query.next()) {
+        info.fields.append(query.value(0).toString());
+        info.types.append(query.value(1).toString().trimmed().toUpper());
+    }
+    if (info.fields.isEmpty())
+        return nullptr;
+    return &tables.insert(key, info).value();
+}
+
+OpenError Database::Shared::check(const OpenOptions& options)
+{
+    QSqlQuery query(connection);
+    if (options.userPicked) {
+        if (const QSqlError error =
+                platform::db::run(query, QStringLiteral("PRAGMA trusted_schema = OFF"), {});
+            error.isValid())
+            return openErrorOf(error);
+    }
+    if (const QSqlError error =
+            platform::db::run(query, QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
+        error.isValid())
+        return openErrorOf(error);
+    query.finish();
+    for (const TableRequirement& requirement : options.requirements) {
+        const TableInfo* info = table(requirement.table);
+        if (!info)
+            return {OpenFailure::MissingTable, requirement.table};
+        for (const QString& field : requirement.fields) {
+            if (info->indexOf(field) < 0)
+                return {OpenFailure::MissingField, field};
+        }
+    }
+    return {};
+}
+
+// Rollback journal (a file with a side log cannot be copied like a document) and every
+// commit on disk before it returns.
+OpenError Database::Shared::settle()
+{
+    QSqlQuery query(connection);
+    for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
+        if (const QSqlError error = platform::db::run(query, QLatin1String(pragma), {});
+            error.isValid())
+            return openErrorOf(error);
+    }
+    return {};
+}
+
+const TableInfo* Database::Shared::checked(const QString& name, const FieldValues& values)
+{
+    const TableInfo* info = table(name);
+    if (!info) {
+        lastError = QStringLiteral("The table %1 is not in the file.").arg(name);
+        return nullptr;
+    }
+    for (const auto& [field, value] : values) {
+        if (info->indexOf(field) < 0) {
+            lastError = QStringLiteral("The field %1 is not in the table %2.").arg(field, name);
+            return nullptr;
+        }
+    }
+    return info;
+}
+
+Database Database::open(const QString& path, const OpenOptions& options, OpenError* error)
+{
+    static QHash<QString, std::weak_ptr<Shared>> openFiles; // by canonical path
+    static int connectionCount = 0;
+    OpenError failure;
+    const auto failed = [&](const OpenError& reason) {
+        if (error)
+            *error = reason;
+        return Database();
+    };
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return failed({OpenFailure::Missing, path});
+    const QString key = file.canonicalFilePath();
+
+    Database database;
+    database.shared = openFiles.value(key).lock();
+    const bool fresh = !database.shared;
+    if (fresh) {
+        database.shared = std::make_shared<Shared>();
+        Shared& shared = *database.shared;
+        shared.path = file.absoluteFilePath();
+        shared.connectionName = QStringLiteral("platform.db.%1").arg(++connectionCount);
+        shared.connection =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), shared.connectionName);
+        shared.connection.setDatabaseName(uriForExistingFile(shared.path));
+        shared.connection.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                .arg(busyTimeoutMilliseconds));
+        if (!shared.connection.open())
+            return failed(openErrorOf(shared.connection.lastError()));
+    }
+    failure = database.shared->check(options);
+    if (failure.failure == OpenFailure::None && fresh)
+        failure = database.shared->settle();
+    if (failure.failure != OpenFailure::None)
+        return failed(failure);
+    if (fresh)
+        openFiles.insert(key, database.shared);
+    if (error)
+        *error = {};
+    return database;
+}
+
+bool Database::isOpen() const
+{
+    return shared && shared->connection.isOpen();
+}
+
+QString Database::path() const
+{
+    return shared ? shared->path : QString();
+}
+
+QSqlDatabase Database::connection() const
+{
+    return shared ? shared->connection : QSqlDatabase();
+}
+
+QString Database::lastError() const
+{
+    return shared ? shared->lastError : QStringLiteral("No data file is open.");
+}
+
+QStringList Database::tables() const
+{
+    QStringList names;
+    if (!shared)
+        return names;
+    QSqlQuery query(shared->connection);
+    query.setForwardOnly(true);
+    if (!shared->run(query,
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
+        return names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    return shared && shared->table(table);
+}
+
+QStringList Database::fields(const QString& table) const
+{
+    const TableInfo* info = shared ? shared->table(table) : nullptr;
+    return info ? info->fields : QStringList();
+}
+
+bool Database::hasField(const QString& table, const QString& field) const
+{
+    const TableInfo* info = shared ? shared->table(table) : nullptr;
+    return info && info->indexOf(field) >= 0;
+}
+
+bool Database::isMoneyField(const QString& table, const QString& field) const
+{
+    const TableInfo* info = shared ? shared->table(table) : nullptr;
+    const int index = info ? info->indexOf(field) : -1;
+    return index >= 0 && info->isMoney(index);
+}
+
+bool Database::isNumberField(const QString& table, const QString& field) const
+{
+    const TableInfo* info = shared ? shared->table(table) : nullptr;
+    const int index = info ? info->indexOf(field) : -1;
+    return index >= 0 && hasNumberAffinity(info->types[index]);
+}
+
+bool Database::exec(const QString& sql, const QVariantList& params)
+{
+    if (!shared)
+        return false;
+    QSqlQuery query(shared->connection);
+    const bool done = shared->run(query, sql, params);
+    query.finish();
+    return done;
+}
+
+std::vector<Row> Database::select(const QString& sql, const QVariantList& params, bool withRowid,
+                                  QStringList* columnNames)
+{
+    std::vector<Row> rows;
+    if (!shared)
+        return rows;
+    QSqlQuery query(shared->connection);
+    query.setForwardOnly(true);
+    if (!shared->run(query, sql, params))
+        return rows;
+    const QSqlRecord record = query.record();
+    const int first = withRowid ? 1 : 0;
+    if (columnNames) {
+        columnNames->clear();
+        for (int column = first; column < record.count(); ++column)
+            columnNames->append(record.fieldName(column));
+    }
+    while (query.next()) {
+        Row row;
+        if (withRowid)
+            row.rowid = query.value(0).toLongLong();
+        for (int column = first; column < record.count(); ++column)
+            row.values.append(query.value(column));
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        shared->lastError = engineText(query.lastError());
+        rows.clear();
+    }
+    query.finish();
+    return rows;
+}
+
+bool Database::beginTransaction()
+{
+    if (!shared)
+        return false;
+    if (shared->transactionDepth == 0 && !shared->run(QStringLiteral("BEGIN")))
+        return false;
+    ++shared->transactionDepth;
+    shared->lastError.clear();
+    return true;
+}
+
+bool Database::commit()
+{
+    if (!shared || shared->transactionDepth == 0) {
+        if (shared)
+            shared->lastError = QStringLiteral("No transaction is open.");
+        return false;
+    }
+    if (--shared->transactionDepth > 0)
+        return true;
+    if (shared->rollbackOnly) {
+        shared->rollbackOnly = false;
+        shared->run(QStringLiteral("ROLLBACK"));
+        shared->lastError =
+            QStringLiteral("A part of the transaction failed: nothing was written.");
+        return false;
+    }
+    if (shared->run(QStringLiteral("COMMIT")))
+        return true;
+    const QString failure = shared->lastError;
+    shared->run(QStringLiteral("ROLLBACK"));
+    shared->lastError = failure;
+    return false;
+}
+
+bool Database::rollback()
+{
+    if (!shared || shared->transactionDepth == 0)
+        return false;
+    if (--shared->transactionDepth > 0) {
+        shared->rollbackOnly = true;
+        return true;
+    }
+    shared->rollbackOnly = false;
+    return shared->run(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::inTransaction(const std::function<bool()>& work)
+{
+    if (!beginTransaction())
+        return false;
+    if (work())
+        return commit();
+    const QString failure = shared->lastError;
+    rollback();
+    shared->lastError = failure;
+    return false;
+}
+
+} // namespace platform::db

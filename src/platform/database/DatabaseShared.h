@@ -1,0 +1,53 @@
+#pragma once
+
+// The connection behind every handle on one data file; for the layer's own sources only.
+
+#include "database/Database.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace platform::db {
+
+struct TableInfo {
+    QStringList fields;
+    QStringList types; // as declared, upper case
+
+    int indexOf(const QString& field) const
+    {
+        for (int i = 0; i < fields.size(); ++i) {
+            if (sameName(fields[i], field))
+                return i;
+        }
+        return -1;
+    }
+    bool isMoney(int field) const { return types[field] == QLatin1String("CURRENCY"); }
+};
+
+QString engineText(const QSqlError& error);
+// Prepares, binds and runs one statement; the error when it fails.
+QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params);
+
+struct Database::Shared {
+    QString path;
+    QString connectionName;
+    QSqlDatabase connection;
+    QString lastError;
+    QHash<QString, TableInfo> tables; // by folded name; no code alters a table
+    int transactionDepth = 0;
+    bool rollbackOnly = false;
+
+    ~Shared();
+    // Runs one statement, keeping its error (or none) as lastError.
+    bool run(QSqlQuery& query, const QString& sql, const QVariantList& params = {});
+    bool run(const QString& sql, const QVariantList& params = {});
+    const TableInfo* table(const QString& name); // nothing when the file has no such table
+    // The table, or nothing with lastError when it or one of the fields is absent.
+    const TableInfo* checked(const QString& name, const FieldValues& values);
+    // The file is readable and holds the tables and fields asked for.
+    OpenError check(const OpenOptions& options);
+    OpenError settle();
+};
+
+} // namespace platform::db

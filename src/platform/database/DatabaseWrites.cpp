@@ -1,0 +1,153 @@
+#include "database/DatabaseShared.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#endif
+
+namespace platform::db {
+
+namespace {
+
+QVariant storedValue(const TableInfo& table, int field, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return yesNo(value.toBool());
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+        break;
+    }
+    if (table.isMoney(field)) {
+        if (const std::optional<qint64> money = moneyOf(value))
+            return fromTenThousandths(*money);
+    }
+    return value;
+}
+
+bool flushToDisk(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+bool Database::insertRow(const QString& table, const FieldValues& values, qint64* rowid)
+{
+    const TableInfo* info = shared ? shared->checked(table, values) : nullptr;
+    if (!info)
+        return false;
+    QStringList names;
+    QStringList marks;
+    QVariantList params;
+    for (const auto& [field, value] : values) {
+        names.append(quoted(field));
+        marks.append(QStringLiteral("?"));
+        params.append(storedValue(*info, info->indexOf(field), value));
+    }
+    const QString sql = values.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoted(table), names.join(QLatin1String(", ")),
+                                       marks.join(QLatin1String(", ")));
+    QSqlQuery query(shared->connection);
+    if (!shared->run(query, sql, params))
+        return false;
+    if (rowid)
+        *rowid = query.lastInsertId().toLongLong();
+    return true;
+}
+
+bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& values)
+{
+    const TableInfo* info = shared ? shared->checked(table, values) : nullptr;
+    if (!info)
+        return false;
+    if (values.isEmpty())
+        return true;
+    QStringList assignments;
+    QVariantList params;
+    for (const auto& [field, value] : values) {
+        assignments.append(quoted(field) + QLatin1String(" = ?"));
+        params.append(storedValue(*info, info->indexOf(field), value));
+    }
+    params.append(rowid);
+    QSqlQuery query(shared->connection);
+    if (!shared->run(query,
+                     QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                         .arg(quoted(table), assignments.join(QLatin1String(", "))),
+                     params))
+        return false;
+    if (query.numRowsAffected() == 0) {
+        shared->lastError = QStringLiteral("The row is no longer in the file.");
+        return false;
+    }
+    return true;
+}
+
+bool Database::deleteRow(const QString& table, qint64 rowid)
+{
+    if (!shared || !shared->checked(table, {}))
+        return false;
+    return shared->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)),
+                       {rowid});
+}
+
+bool Database::compactedCopy(const QString& targetPath, QString* error) const
+{
+    const auto failed = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!isOpen())
+        return failed(QStringLiteral("No data file is open."));
+    const QFileInfo target(targetPath);
+    if (target.exists() || target.isSymLink())
+        return failed(QStringLiteral("The file %1 already exists.").arg(targetPath));
+    if (!target.dir().exists())
+        return failed(QStringLiteral("The folder %1 does not exist.").arg(target.path()));
+    if (shared->transactionDepth > 0)
+        return failed(QStringLiteral("A copy cannot be made while a transaction is open."));
+
+    const QString temporary = target.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    QSqlQuery query(shared->connection);
+    const QSqlError copyError =
+        platform::db::run(query, QStringLiteral("VACUUM INTO ?"), {temporary});
+    query.finish();
+    if (copyError.isValid()) {
+        QFile::remove(temporary);
+        return failed(engineText(copyError));
+    }
+    if (!flushToDisk(temporary) || !QFile::rename(temporary, targetPath)) {
+        QFile::remove(temporary);
+        return failed(QStringLiteral("The copy could not be written to %1.").arg(targetPath));
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
+} // namespace platform::db

@@ -1,0 +1,123 @@
+#include "database/FieldBinding.h"
+
+#include "database/DataControl.h"
+#include "locale/Numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <utility>
+
+namespace platform::db {
+
+namespace {
+
+QString textOf(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return formatFooter(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field, Show show)
+    : QObject(widget), control(control), fieldName(std::move(field)), show(std::move(show))
+{
+    connect(control, &DataControl::repositioned, this, &FieldBinding::showCurrent);
+    connect(control, &DataControl::rowsReset, this, &FieldBinding::showCurrent);
+    connect(control, &DataControl::rowChanged, this, [this](int row) {
+        if (!editing && row == this->control->position())
+            showCurrent();
+    });
+    showCurrent();
+}
+
+FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QString& field)
+{
+    auto* binding = new FieldBinding(
+        edit, control, field, [edit](const QVariant& value) { edit->setText(textOf(value)); });
+    connect(edit, &QLineEdit::textChanged, binding, &FieldBinding::editedText);
+    return binding;
+}
+
+FieldBinding* FieldBinding::bind(QCheckBox* box, DataControl* control, const QString& field)
+{
+    auto* binding = new FieldBinding(
+        box, control, field, [box](const QVariant& value) { box->setChecked(isYes(value)); });
+    connect(box, &QCheckBox::toggled, binding,
+            [binding](bool checked) { binding->edited(yesNo(checked)); });
+    return binding;
+}
+
+// A combo takes only the user's choice or typing: filling or clearing its list moves its
+// text too, and that is no edit (the value is shown again instead).
+FieldBinding* FieldBinding::bind(QComboBox* combo, DataControl* control, const QString& field)
+{
+    auto* binding = new FieldBinding(combo, control, field, [combo](const QVariant& value) {
+        if (combo->isEditable())
+            combo->setEditText(textOf(value));
+        else
+            combo->setCurrentIndex(combo->findText(textOf(value)));
+    });
+    connect(combo, &QComboBox::activated, binding,
+            [combo, binding] { binding->editedText(combo->currentText()); });
+    connect(combo, &QComboBox::editTextChanged, binding, [combo, binding](const QString& text) {
+        if (combo->lineEdit()->isModified())
+            binding->editedText(text);
+    });
+    QAbstractItemModel* list = combo->model();
+    connect(list, &QAbstractItemModel::rowsInserted, binding, &FieldBinding::showCurrent);
+    connect(list, &QAbstractItemModel::rowsRemoved, binding, &FieldBinding::showCurrent);
+    connect(list, &QAbstractItemModel::modelReset, binding, &FieldBinding::showCurrent);
+    return binding;
+}
+
+FieldBinding* FieldBinding::bind(QLabel* label, DataControl* control, const QString& field)
+{
+    return new FieldBinding(label, control, field,
+                            [label](const QVariant& value) { label->setText(textOf(value)); });
+}
+
+void FieldBinding::showCurrent()
+{
+    if (!control)
+        return;
+    const QScopedValueRollback guard(showing, true);
+    show(control->value(fieldName));
+}
+
+void FieldBinding::edited(const QVariant& value)
+{
+    if (showing || !control)
+        return;
+    const QScopedValueRollback guard(editing, true);
+    control->setValue(fieldName, value);
+}
+
+// Text typed into a number field is stored as the number it reads as; text that reads as
+// none is kept as typed, so the window's row rules see it.
+void FieldBinding::editedText(const QString& text)
+{
+    if (showing || !control)
+        return;
+    QVariant value = text;
+    if (control->database().isNumberField(control->table(), fieldName)) {
+        if (text.trimmed().isEmpty())
+            value = QVariant();
+        else if (const std::optional<double> number = readNumber(text))
+            value = *number;
+    }
+    edited(value);
+}
+
+} // namespace platform::db

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace platform::db {
+
+class DataControl;
+
+// A widget showing one field of a data control's current row. The widget shows the value
+// again whenever the control moves, re-reads or changes the row. Every change of a line edit
+// or check box that the binding did not make itself (the user's typing as well as a window's
+// code setting the box) becomes the row's pending edit; a combo box takes only the user's
+// choice from its list or typing. Numbers show and read by the user's locale. The binding
+// lives as long as its widget.
+class FieldBinding : public QObject {
+    Q_OBJECT
+  public:
+    static FieldBinding* bind(QLineEdit* edit, DataControl* control, const QString& field);
+    static FieldBinding* bind(QCheckBox* box, DataControl* control, const QString& field); // yes/no
+    static FieldBinding* bind(QComboBox* combo, DataControl* control, const QString& field);
+    static FieldBinding* bind(QLabel* label, DataControl* control,
+                              const QString& field); // shows only
+
+    QString field() const { return fieldName; }
+    void showCurrent();
+
+  private:
+    using Show = std::function<void(const QVariant&)>;
+
+    FieldBinding(QWidget* widget, DataControl* control, QString field, Show show);
+    void edited(const QVariant& value);
+    void editedText(const QString& text);
+
+    QPointer<DataControl> control;
+    QString fieldName;
+    Show show;
+    bool showing = false; // the widget is changing because the binding shows a value
+    bool editing = false; // the control is changing because of this widget
+};
+
+} // namespace platform::db

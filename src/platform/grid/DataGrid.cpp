@@ -1,0 +1,543 @@
+#include "grid/DataGrid.h"
+
+#include "grid/GridDelegate.h"
+#include "grid/GridFooter.h"
+#include "grid/GridHeader.h"
+#include "grid/GridModel.h"
+#include "grid/RecordModel.h"
+#include "grid/SectionView.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace platform::grid {
+
+namespace {
+
+SectionColumn sectionColumnFor(const GridColumn& column)
+{
+    SectionColumn shown;
+    shown.width = column.width;
+    return shown;
+}
+
+} // namespace
+
+DataGrid::DataGrid(QWidget* parent)
+    : QFrame(parent), gridModel(new GridModel(this)),
+      selection(new QItemSelectionModel(gridModel, this)), captionBar(new QLabel(this)),
+      sectionLayout(new QHBoxLayout), look(GridTheme::fromPalette(palette()))
+{
+    captionBar->setObjectName(QStringLiteral("caption"));
+    captionBar->setAlignment(Qt::AlignCenter);
+    captionBar->setAutoFillBackground(true);
+    captionBar->hide();
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(captionBar);
+    sectionLayout->setContentsMargins(0, 0, 0, 0);
+    sectionLayout->setSpacing(0);
+    layout->addLayout(sectionLayout, 1);
+
+    connect(selection, &QItemSelectionModel::currentChanged, this, &DataGrid::currentCellMoved);
+    connect(gridModel, &GridModel::rowStarted, this, [this] { emit addNew(); });
+    connect(gridModel, &QAbstractItemModel::modelReset, this, [this] {
+        applyAllSections();
+        restoreCurrentRow();
+    });
+    // Merged runs and the highlight depend on the neighbouring rows, so any change repaints.
+    connect(gridModel, &QAbstractItemModel::dataChanged, this, &DataGrid::repaintRows);
+    connect(gridModel, &QAbstractItemModel::rowsInserted, this, &DataGrid::repaintRows);
+    connect(gridModel, &QAbstractItemModel::rowsRemoved, this, &DataGrid::repaintRows);
+
+    sections.push_back(GridSection{});
+    addSectionView(0);
+    applyTheme();
+}
+
+DataGrid::~DataGrid()
+{
+    // The sections go while the grid is whole: an open cell editor that commits as its view
+    // closes must not reach a half-destroyed grid.
+    gridModel->disconnect(this);
+    selection->disconnect(this);
+    for (SectionView* view : views)
+        delete view;
+    views.clear();
+}
+
+// Data
+
+void DataGrid::setModel(QAbstractItemModel* model)
+{
+    if (RecordModel* old = gridModel->records())
+        old->disconnect(this);
+    gridModel->setSource(model);
+    if (RecordModel* records = gridModel->records())
+        connect(records, &RecordModel::currentRecordChanged, this, &DataGrid::followRecord);
+}
+
+QAbstractItemModel* DataGrid::model() const
+{
+    return gridModel->source();
+}
+
+// Columns
+
+void DataGrid::setColumns(std::vector<GridColumn> columns)
+{
+    for (GridSection& section : sections) {
+        section.columns.clear();
+        for (const GridColumn& column : columns)
+            section.columns.push_back(sectionColumnFor(column));
+    }
+    gridModel->setColumns(std::move(columns));
+}
+
+int DataGrid::columnCount() const
+{
+    return gridModel->columnCount();
+}
+
+const GridColumn& DataGrid::column(int index) const
+{
+    return gridModel->columns().at(index);
+}
+
+void DataGrid::setColumn(int index, GridColumn column)
+{
+    gridModel->setColumn(index, std::move(column));
+}
+
+int DataGrid::findColumn(const QString& caption) const
+{
+    const auto& columns = gridModel->columns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].caption == caption)
+            return int(i);
+    }
+    return -1;
+}
+
+// Sections
+
+int DataGrid::addSection(const QString& caption, int weight)
+{
+    GridSection section;
+    section.caption = caption;
+    section.weight = std::max(weight, 0);
+    for (const GridColumn& column : gridModel->columns())
+        section.columns.push_back(sectionColumnFor(column));
+    sections.push_back(std::move(section));
+    const int index = int(sections.size()) - 1;
+    addSectionView(index)->applyLook();
+    applySection(index);
+    layoutSections();
+    return index;
+}
+
+QString DataGrid::sectionCaption(int section) const
+{
+    return sections.at(section).caption;
+}
+
+void DataGrid::setSectionCaption(int section, const QString& caption)
+{
+    sections.at(section).caption = caption;
+    layoutSections();
+}
+
+int DataGrid::sectionWeight(int section) const
+{
+    return sections.at(section).weight;
+}
+
+void DataGrid::setSectionWeight(int section, int weight)
+{
+    sections.at(section).weight = std::max(weight, 0);
+    layoutSections();
+}
+
+SectionView* DataGrid::addSectionView(int section)
+{
+    auto* view = new SectionView(this, section, gridModel, selection, this);
+    views.push_back(view);
+    sectionLayout->addWidget(view);
+    QTableView* table = view->table();
+    QHeaderView* header = table->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this, &DataGrid::headerClicked);
+    connect(
+        header, &QHeaderView::sectionResized, this,
+        [this, section](int column, int, int width) { storeUserWidth(section, column, width); });
+    connect(header, &QHeaderView::sectionMoved, this, &DataGrid::columnGeometryChanged);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &DataGrid::columnGeometryChanged);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DataGrid::syncVerticalScroll);
+    connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
+    connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
+    return view;
+}
+
+// Per section column settings
+
+bool DataGrid::isColumnVisible(int column, int section) const
+{
+    return sections.at(section).columns.at(column).visible;
+}
+
+void DataGrid::setColumnVisible(int column, bool visible, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::visible, visible);
+}
+
+int DataGrid::columnWidth(int column, int section) const
+{
+    return sections.at(section).columns.at(column).width;
+}
+
+void DataGrid::setColumnWidth(int column, int pixels, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::width, pixels);
+}
+
+bool DataGrid::isColumnLocked(int column, int section) const
+{
+    return sections.at(section).columns.at(column).locked;
+}
+
+void DataGrid::setColumnLocked(int column, bool locked, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::locked, locked);
+}
+
+bool DataGrid::isColumnMerged(int column, int section) const
+{
+    return sections.at(section).columns.at(column).merged;
+}
+
+void DataGrid::setColumnMerged(int column, bool merged, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::merged, merged);
+}
+
+QColor DataGrid::columnBackColor(int column, int section) const
+{
+    return sections.at(section).columns.at(column).backColor;
+}
+
+void DataGrid::setColumnBackColor(int column, const QColor& color, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::backColor, color);
+}
+
+QColor DataGrid::columnHeadingBackColor(int column, int section) const
+{
+    return sections.at(section).columns.at(column).headingBackColor;
+}
+
+void DataGrid::setColumnHeadingBackColor(int column, const QColor& color, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::headingBackColor, color);
+}
+
+QString DataGrid::columnFooterText(int column, int section) const
+{
+    return sections.at(section).columns.at(column).footerText;
+}
+
+void DataGrid::setColumnFooterText(int column, const QString& text, int section)
+{
+    changeSectionColumn(section, column, &SectionColumn::footerText, text);
+}
+
+// Look
+
+void DataGrid::setCaption(const QString& caption)
+{
+    captionText = caption;
+    captionBar->setText(caption);
+    captionBar->setVisible(!caption.isEmpty());
+}
+
+void DataGrid::setTheme(const GridTheme& theme)
+{
+    look = theme;
+    applyTheme();
+}
+
+void DataGrid::setRowStyleHandler(RowStyleHandler handler)
+{
+    rowStyle = std::move(handler);
+    repaintRows();
+}
+
+void DataGrid::applyTheme()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, look.deadAreaBackColor);
+    setPalette(colours);
+    QPalette captionColours = captionBar->palette();
+    captionColours.setColor(QPalette::Window, look.captionBackColor);
+    captionColours.setColor(QPalette::WindowText, look.captionForeColor);
+    captionBar->setPalette(captionColours);
+    QFont captionFont = captionBar->font();
+    captionFont.setBold(look.captionBold);
+    captionBar->setFont(captionFont);
+    for (SectionView* view : views)
+        view->applyLook();
+}
+
+// Behaviour
+
+bool DataGrid::allowAddNew() const
+{
+    return gridModel->allowAddNew();
+}
+
+void DataGrid::setAllowAddNew(bool allow)
+{
+    gridModel->setAllowAddNew(allow);
+}
+
+void DataGrid::setReadOnly(bool on)
+{
+    readOnly = on;
+    repaintRows();
+}
+
+void DataGrid::setColumnFooters(bool shown)
+{
+    footers = shown;
+    applyTheme();
+}
+
+void DataGrid::setRecordSelectors(bool shown)
+{
+    selectors = shown;
+    applyTheme();
+}
+
+void DataGrid::setHeadingLines(int lines)
+{
+    headingLineCount = std::max(lines, 1);
+    applyTheme();
+}
+
+// Sections on screen
+
+void DataGrid::applyAllSections()
+{
+    for (int section = 0; section < sectionCount(); ++section)
+        applySection(section);
+}
+
+void DataGrid::applySection(int section)
+{
+    QScopedValueRollback guard(applyingState, true);
+    SectionView* view = views.at(section);
+    QHeaderView* header = view->table()->horizontalHeader();
+    const auto& columns = sections.at(section).columns;
+    for (int column = 0; column < int(columns.size()) && column < header->count(); ++column) {
+        header->setSectionHidden(column, !columns[column].visible);
+        if (columns[column].visible)
+            header->resizeSection(column, columns[column].width);
+    }
+    header->viewport()->update();
+    view->table()->viewport()->update();
+    view->footer()->update();
+    emit columnGeometryChanged();
+}
+
+void DataGrid::layoutSections()
+{
+    bool anyCaption = false;
+    for (const GridSection& section : sections)
+        anyCaption = anyCaption || !section.caption.isEmpty();
+    int lastShown = -1;
+    for (int i = 0; i < sectionCount(); ++i) {
+        SectionView* view = views[i];
+        const bool shown = sections[i].weight > 0;
+        view->setVisible(shown);
+        sectionLayout->setStretch(i, sections[i].weight);
+        view->caption()->setText(sections[i].caption);
+        view->caption()->setVisible(anyCaption);
+        if (shown)
+            lastShown = i;
+    }
+    // One vertical scroll bar, at the right of the rightmost section, moves them all.
+    for (int i = 0; i < sectionCount(); ++i)
+        views[i]->table()->setVerticalScrollBarPolicy(i == lastShown ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+    emit columnGeometryChanged();
+}
+
+void DataGrid::storeUserWidth(int section, int column, int width)
+{
+    if (applyingState || width <= 0 || column >= int(sections.at(section).columns.size()))
+        return;
+    sections[section].columns[column].width = width;
+    emit columnResized(column);
+    emit columnGeometryChanged();
+}
+
+void DataGrid::syncVerticalScroll(int value)
+{
+    for (SectionView* view : views)
+        view->table()->verticalScrollBar()->setValue(value);
+    repaintRows();
+}
+
+void DataGrid::repaintRows()
+{
+    for (SectionView* view : views) {
+        view->table()->viewport()->update();
+        view->recordSelectors()->viewport()->update();
+    }
+}
+
+// The current cell
+
+int DataGrid::currentRow() const
+{
+    return writingRow >= 0 ? writingRow : selection->currentIndex().row();
+}
+
+int DataGrid::currentColumn() const
+{
+    return selection->currentIndex().column();
+}
+
+void DataGrid::setCurrentCell(int row, int column)
+{
+    selection->setCurrentIndex(gridModel->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+bool DataGrid::isAddNewRow(int row) const
+{
+    return gridModel->isAddNewRow(row);
+}
+
+int DataGrid::rowCount() const
+{
+    return gridModel->recordCount();
+}
+
+QVariant DataGrid::cellValue(int column) const
+{
+    return gridModel->index(currentRow(), column).data(GridModel::ValueRole);
+}
+
+QString DataGrid::cellText(int column) const
+{
+    return cellText(currentRow(), column);
+}
+
+QString DataGrid::cellText(int row, int column) const
+{
+    return gridModel->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+void DataGrid::setCellValue(int column, const QVariant& value)
+{
+    gridModel->setData(gridModel->index(currentRow(), column), value, Qt::EditRole);
+}
+
+bool DataGrid::commitRow()
+{
+    const int row = gridModel->editedRow();
+    if (row < 0 || writingRow >= 0)
+        return true;
+    {
+        QScopedValueRollback guard(writingRow, row);
+        emit rowUpdate(row);
+    }
+    gridModel->setEditedRow(-1);
+    RecordModel* records = gridModel->records();
+    const bool written =
+        records ? records->writeRecord() : gridModel->source() && gridModel->source()->submit();
+    if (!written)
+        gridModel->setEditedRow(row); // still the grid's edit: the rules run again next time
+    return written;
+}
+
+void DataGrid::refresh()
+{
+    repaintRows();
+    for (SectionView* view : views) {
+        view->heading()->viewport()->update();
+        view->footer()->update();
+    }
+}
+
+void DataGrid::currentCellMoved(const QModelIndex& current, const QModelIndex& previous)
+{
+    RecordModel* records = gridModel->records();
+    const bool onRecord = current.isValid() && !gridModel->isAddNewRow(current.row());
+    // While rows come and go the current cell shifts with them; a record model announces its
+    // current record afterwards.
+    const bool shifted = gridModel->isChangingRows();
+    if (!following && !shifted && current.row() != previous.row()) {
+        QScopedValueRollback guard(movingRecord, true);
+        commitRow();
+        if (records && onRecord)
+            records->moveToRecord(current.row());
+    }
+    repaintRows();
+    if (!following && !shifted && records && onRecord &&
+        records->currentRecord() != current.row()) {
+        // The model refused the move (a row it could not write): show where it stayed.
+        followRecord(records->currentRecord());
+        return;
+    }
+    emit cellChanged(previous.row(), previous.column());
+}
+
+void DataGrid::followRecord(int row)
+{
+    if (movingRecord || row == selection->currentIndex().row() ||
+        (row < 0 && !selection->currentIndex().isValid()))
+        return;
+    QScopedValueRollback guard(following, true);
+    gridModel->setEditedRow(-1); // the model moved on its own and has dealt with the edit
+    const int column = currentColumn() >= 0 ? currentColumn() : firstShownColumn();
+    const QModelIndex target =
+        row >= 0 ? gridModel->index(row, std::max(column, 0)) : QModelIndex();
+    selection->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    for (SectionView* view : views) {
+        if (target.isValid())
+            view->table()->scrollTo(target);
+    }
+}
+
+void DataGrid::restoreCurrentRow()
+{
+    const RecordModel* records = gridModel->records();
+    const int row = records ? records->currentRecord() : (gridModel->recordCount() > 0 ? 0 : -1);
+    followRecord(row);
+}
+
+int DataGrid::firstShownColumn() const
+{
+    for (int section = 0; section < sectionCount(); ++section) {
+        if (sections[section].weight <= 0)
+            continue;
+        const QHeaderView* header = views[section]->table()->horizontalHeader();
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int column = header->logicalIndex(visual);
+            if (!header->isSectionHidden(column))
+                return column;
+        }
+    }
+    return columnCount() > 0 ? 0 : -1;
+}
+
+} // namespace platform::grid

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "grid/GridColumn.h"
+#include "grid/GridTheme.h"
+
+#include <QFrame>
+#include <QModelIndex>
+
+#include <functional>
+#include <vector>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QLabel;
+class QHBoxLayout;
+
+namespace platform::grid {
+
+class GridModel;
+class RecordModel;
+class SectionView;
+
+// The data grid of the windows: a caption bar over one or more sections (column groups side
+// by side that scroll together and share the current row), each with column headings, rows
+// and footers. It shows any table model whose header names the fields; over a RecordModel
+// (a DataControlModel) it follows the model's current record and has it write the row the user
+// leaves, after the rowUpdate notification.
+//
+// Columns are numbered as given to setColumns(), in every section; what varies by section
+// (visibility, width, lock, merging, colours, footer) takes the section, 0 by default.
+class DataGrid : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor captionBackColor READ captionBackColor WRITE setCaptionBackColor)
+    Q_PROPERTY(QColor captionForeColor READ captionForeColor WRITE setCaptionForeColor)
+    Q_PROPERTY(bool captionBold READ captionBold WRITE setCaptionBold)
+    Q_PROPERTY(QColor headBackColor READ headBackColor WRITE setHeadBackColor)
+    Q_PROPERTY(QColor headForeColor READ headForeColor WRITE setHeadForeColor)
+    Q_PROPERTY(QColor footerBackColor READ footerBackColor WRITE setFooterBackColor)
+    Q_PROPERTY(QColor footerForeColor READ footerForeColor WRITE setFooterForeColor)
+    Q_PROPERTY(QColor evenRowBackColor READ evenRowBackColor WRITE setEvenRowBackColor)
+    Q_PROPERTY(QColor oddRowBackColor READ oddRowBackColor WRITE setOddRowBackColor)
+    Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(QColor highlightBackColor READ highlightBackColor WRITE setHighlightBackColor)
+    Q_PROPERTY(QColor highlightForeColor READ highlightForeColor WRITE setHighlightForeColor)
+    Q_PROPERTY(QColor deadAreaBackColor READ deadAreaBackColor WRITE setDeadAreaBackColor)
+    Q_PROPERTY(QColor gridLineColor READ gridLineColor WRITE setGridLineColor)
+    Q_PROPERTY(bool alternatingRowStyle READ alternatingRowStyle WRITE setAlternatingRowStyle)
+    Q_PROPERTY(bool cellTips READ cellTips WRITE setCellTips)
+    Q_PROPERTY(bool allowAddNew READ allowAddNew WRITE setAllowAddNew)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(bool columnFooters READ columnFooters WRITE setColumnFooters)
+    Q_PROPERTY(bool recordSelectors READ recordSelectors WRITE setRecordSelectors)
+    Q_PROPERTY(int headingLines READ headingLines WRITE setHeadingLines)
+
+  public:
+    // Called for each cell about to be painted, with the style the grid would use.
+    using RowStyleHandler = std::function<void(int section, int row, CellStyle& style)>;
+
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // Data. The grid does not own the model; a DataControlModel made with the grid as its
+    // parent goes with the grid.
+    void setModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const;
+
+    // Columns
+    void setColumns(std::vector<GridColumn> columns);
+    int columnCount() const;
+    const GridColumn& column(int index) const;
+    void setColumn(int index, GridColumn column);
+    int findColumn(const QString& caption) const; // -1 when no column has that caption
+
+    // Sections: the grid starts with one, captionless, of weight 1.
+    int sectionCount() const { return int(sections.size()); }
+    int addSection(const QString& caption, int weight);
+    const GridSection& section(int index) const { return sections.at(index); }
+    QString sectionCaption(int section) const;
+    void setSectionCaption(int section, const QString& caption);
+    int sectionWeight(int section) const;
+    void setSectionWeight(int section, int weight);
+
+    // A column as shown in one section
+    bool isColumnVisible(int column, int section = 0) const;
+    void setColumnVisible(int column, bool visible, int section = 0);
+    int columnWidth(int column, int section = 0) const;
+    void setColumnWidth(int column, int pixels, int section = 0);
+    bool isColumnLocked(int column, int section = 0) const;
+    void setColumnLocked(int column, bool locked, int section = 0);
+    bool isColumnMerged(int column, int section = 0) const;
+    void setColumnMerged(int column, bool merged, int section = 0);
+    QColor columnBackColor(int column, int section = 0) const;
+    void setColumnBackColor(int column, const QColor& color, int section = 0);
+    QColor columnHeadingBackColor(int column, int section = 0) const;
+    void setColumnHeadingBackColor(int column, const QColor& color, int section = 0);
+    QString columnFooterText(int column, int section = 0) const;
+    void setColumnFooterText(int column, const QString& text, int section = 0);
+
+    // Look
+    QString caption() const { return captionText; }
+    void setCaption(const QString& caption);
+    const GridTheme& theme() const { return look; }
+    void setTheme(const GridTheme& theme);
+    QColor captionBackColor() const { return look.captionBackColor; }
+    void setCaptionBackColor(const QColor& c) { changeTheme(&GridTheme::captionBackColor, c); }
+    QColor captionForeColor() const { return look.captionForeColor; }
+    void setCaptionForeColor(const QColor& c) { changeTheme(&GridTheme::captionForeColor, c); }
+    bool captionBold() const { return look.captionBold; }
+    void setCaptionBold(bool bold) { changeTheme(&GridTheme::captionBold, bold); }
+    QColor headBackColor() const { return look.headBackColor; }
+    void setHeadBackColor(const QColor& c) { changeTheme(&GridTheme::headBackColor, c); }
+    QColor headForeColor() const { return look.headForeColor; }
+    void setHeadForeColor(const QColor& c) { changeTheme(&GridTheme::headForeColor, c); }
+    QColor footerBackColor() const { return look.footerBackColor; }
+    void setFooterBackColor(const QColor& c) { changeTheme(&GridTheme::footerBackColor, c); }
+    QColor footerForeColor() const { return look.footerForeColor; }
+    void setFooterForeColor(const QColor& c) { changeTheme(&GridTheme::footerForeColor, c); }
+    QColor evenRowBackColor() const { return look.evenRowBackColor; }
+    void setEvenRowBackColor(const QColor& c) { changeTheme(&GridTheme::evenRowBackColor, c); }
+    QColor oddRowBackColor() const { return look.oddRowBackColor; }
+    void setOddRowBackColor(const QColor& c) { changeTheme(&GridTheme::oddRowBackColor, c); }
+    QColor foreColor() const { return look.foreColor; }
+    void setForeColor(const QColor& c) { changeTheme(&GridTheme::foreColor, c); }
+    QColor highlightBackColor() const { return look.highlightBackColor; }
+    void setHighlightBackColor(const QColor& c) { changeTheme(&GridTheme::highlightBackColor, c); }
+    QColor highlightForeColor() const { return look.highlightForeColor; }
+    void setHighlightForeColor(const QColor& c) { changeTheme(&GridTheme::highlightForeColor, c); }
+    QColor deadAreaBackColor() const { return look.deadAreaBackColor; }
+    void setDeadAreaBackColor(const QColor& c) { changeTheme(&GridTheme::deadAreaBackColor, c); }
+    QColor gridLineColor() const { return look.gridLineColor; }
+    void setGridLineColor(const QColor& c) { changeTheme(&GridTheme::gridLineColor, c); }
+    bool alternatingRowStyle() const { return look.alternatingRows; }
+    void setAlternatingRowStyle(bool on) { changeTheme(&GridTheme::alternatingRows, on); }
+    bool cellTips() const { return look.cellTips; }
+    void setCellTips(bool on) { changeTheme(&GridTheme::cellTips, on); }
+    void setRowStyleHandler(RowStyleHandler handler);
+    const RowStyleHandler& rowStyleHandler() const { return rowStyle; }
+
+    // Behaviour
+    bool allowAddNew() const;
+    void setAllowAddNew(bool allow); // the new-row line under the last row
+    bool isReadOnly() const { return readOnly; }
+    void setReadOnly(bool readOnly);
+    bool columnFooters() const { return footers; }
+    void setColumnFooters(bool shown);
+    bool recordSelectors() const { return selectors; }
+    void setRecordSelectors(bool shown);
+    int headingLines() const { return headingLineCount; }
+    void setHeadingLines(int lines); // the height of the column headings, in lines of text
+
+    // The current cell. While rowUpdate runs, the current row is the row being written.
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int column);
+    bool isAddNewRow(int row) const;
+    int rowCount() const;                 // rows of data, without the new-row line
+    QVariant cellValue(int column) const; // of the current row, as stored
+    QString cellText(int column) const;   // of the current row, as shown
+    QString cellText(int row, int column) const;
+    // Writes into the current row as the user would (text is read by the column's format);
+    // in the new-row line it starts a row.
+    void setCellValue(int column, const QVariant& value);
+    // Writes the current row if the grid edited it: rowUpdate first, then the model's write.
+    bool commitRow();
+    void refresh(); // paints again
+
+    // Geometry, in the grid's own coordinates
+    QRect columnGeometry(int column, int section = -1) const; // heading top to rows bottom
+    QRect cellRect(int row, int column, int section = -1) const;
+    int sectionAt(const QPoint& pos) const;
+    int columnAt(const QPoint& pos) const;
+    int rowAt(const QPoint& pos) const;
+    QString cellTipAt(const QPoint& pos) const; // the whole text when the cell cuts it
+
+  signals:
+    // Before the grid writes a row it edited; the handler may change the row's values with
+    // setCellValue, and the row is written whatever it does.
+    void rowUpdate(int row);
+    void cellChanged(int previousRow, int previousColumn); // the current cell moved
+    void headerClicked(int column);
+    void columnButtonClicked(int column);
+    void addNew(); // the user started a row in the new-row line; it is the current row
+    void columnResized(int column);
+    void columnGeometryChanged(); // a column moved, was resized or scrolled
+
+  private:
+    template <typename T> void changeTheme(T GridTheme::*field, const T& value)
+    {
+        look.*field = value;
+        applyTheme();
+    }
+    template <typename T>
+    void changeSectionColumn(int section, int column, T SectionColumn::*field, const T& value)
+    {
+        sections.at(section).columns.at(column).*field = value;
+        applySection(section);
+    }
+    SectionView* addSectionView(int section);
+    void applyTheme();
+    void applySection(int section);
+    void applyAllSections();
+    void layoutSections();
+    void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
+    void followRecord(int row);
+    void restoreCurrentRow();
+    void syncVerticalScroll(int value);
+    void repaintRows();
+    int firstShownColumn() const;
+    int sectionShowing(int column) const;
+    QModelIndex indexAt(const QPoint& pos, int* section = nullptr) const;
+    void storeUserWidth(int section, int column, int width);
+
+    GridModel* gridModel;
+    QItemSelectionModel* selection;
+    QLabel* captionBar;
+    QHBoxLayout* sectionLayout;
+    std::vector<GridSection> sections;
+    std::vector<SectionView*> views;
+    GridTheme look;
+    RowStyleHandler rowStyle;
+    QString captionText;
+    bool readOnly = false;
+    bool footers = false;
+    bool selectors = true;
+    int headingLineCount = 1;
+    int writingRow = -1;       // the row rowUpdate is about
+    bool following = false;    // the view follows the model's current record
+    bool movingRecord = false; // the model follows the view
+    bool applyingState = false;
+};
+
+} // namespace platform::grid

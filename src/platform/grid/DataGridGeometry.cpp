@@ -1,0 +1,112 @@
+#include "grid/DataGrid.h"
+
+#include "grid/GridDelegate.h"
+#include "grid/GridModel.h"
+#include "grid/SectionView.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+// Where the grid's parts are, in the grid's own coordinates: for windows that place panels
+// under columns or act on the cell under the pointer.
+
+namespace platform::grid {
+
+int DataGrid::sectionShowing(int column) const
+{
+    for (int section = 0; section < sectionCount(); ++section) {
+        if (sections[section].weight > 0 && isColumnVisible(column, section))
+            return section;
+    }
+    return -1;
+}
+
+QRect DataGrid::columnGeometry(int column, int section) const
+{
+    if (section < 0)
+        section = sectionShowing(column);
+    if (section < 0 || section >= sectionCount() || column < 0 || column >= columnCount() ||
+        sections[section].weight <= 0 || !isColumnVisible(column, section))
+        return QRect();
+    const QTableView* table = views[section]->table();
+    const QHeaderView* header = table->horizontalHeader();
+    const QPoint left =
+        table->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(column), 0));
+    const int top = header->isVisible() ? header->mapTo(this, QPoint(0, 0)).y() : left.y();
+    const int bottom = left.y() + table->viewport()->height();
+    return QRect(left.x(), top, header->sectionSize(column), bottom - top);
+}
+
+QRect DataGrid::cellRect(int row, int column, int section) const
+{
+    if (section < 0)
+        section = sectionShowing(column);
+    if (section < 0 || section >= sectionCount())
+        return QRect();
+    const QTableView* table = views[section]->table();
+    const QRect cell = table->visualRect(gridModel->index(row, column));
+    if (!cell.isValid())
+        return QRect();
+    return cell.translated(table->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+QModelIndex DataGrid::indexAt(const QPoint& pos, int* sectionFound) const
+{
+    for (int section = 0; section < sectionCount(); ++section) {
+        const QTableView* table = views[section]->table();
+        if (!views[section]->isVisible())
+            continue;
+        const QPoint local = table->viewport()->mapFrom(this, pos);
+        const QHeaderView* header = table->horizontalHeader();
+        const int headingTop = header->isVisible() ? -header->height() : 0;
+        if (local.x() < 0 || local.x() >= table->viewport()->width() || local.y() < headingTop ||
+            local.y() >= table->viewport()->height())
+            continue;
+        if (sectionFound)
+            *sectionFound = section;
+        const int column = header->logicalIndexAt(local.x());
+        const int row = local.y() >= 0 ? table->rowAt(local.y()) : -1;
+        return gridModel->index(std::max(row, 0), column).siblingAtRow(row);
+    }
+    if (sectionFound)
+        *sectionFound = -1;
+    return QModelIndex();
+}
+
+int DataGrid::sectionAt(const QPoint& pos) const
+{
+    int section = -1;
+    indexAt(pos, &section);
+    return section;
+}
+
+int DataGrid::columnAt(const QPoint& pos) const
+{
+    int section = -1;
+    indexAt(pos, &section);
+    if (section < 0)
+        return -1;
+    const QTableView* table = views[section]->table();
+    return table->horizontalHeader()->logicalIndexAt(table->viewport()->mapFrom(this, pos).x());
+}
+
+int DataGrid::rowAt(const QPoint& pos) const
+{
+    return indexAt(pos).row();
+}
+
+QString DataGrid::cellTipAt(const QPoint& pos) const
+{
+    int section = -1;
+    const QModelIndex index = indexAt(pos, &section);
+    if (!index.isValid() || !cellTips())
+        return QString();
+    const QTableView* table = views[section]->table();
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.rect = table->visualRect(index);
+    option.font = table->font();
+    return views[section]->delegate()->cutText(option, index);
+}
+
+} // namespace platform::grid

@@ -1,0 +1,206 @@
+#include "grid/DisplayFormat.h"
+
+#include "locale/Dates.h"
+#include "locale/Numbers.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <optional>
+
+namespace platform::grid {
+
+namespace {
+
+bool isNumeric(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The number pattern behind a named numeric format; empty for the general form.
+std::optional<QString> namedNumberPattern(const QString& format)
+{
+    const QString name = format.trimmed().toLower();
+    if (name.isEmpty() || name == QLatin1String("general number"))
+        return QString();
+    if (name == QLatin1String("currency"))
+        return QLocale().currencySymbol() + QStringLiteral(" #,##0.00");
+    if (name == QLatin1String("fixed"))
+        return QStringLiteral("0.00");
+    if (name == QLatin1String("standard"))
+        return QStringLiteral("#,##0.00");
+    if (name == QLatin1String("percent"))
+        return QStringLiteral("0.00%");
+    return std::nullopt;
+}
+
+// The Qt date pattern of a named or written date format: "m" is the month unless it follows
+// an hour, where it is the minute, as in the formats the windows were written with; "n" is the
+// minute too.
+QString datePattern(const QString& format)
+{
+    const QString name = format.trimmed().toLower();
+    if (name == QLatin1String("short date"))
+        return QLocale().dateFormat(QLocale::ShortFormat);
+    if (name == QLatin1String("long date"))
+        return QLocale().dateFormat(QLocale::LongFormat);
+    if (name == QLatin1String("short time"))
+        return QStringLiteral("HH:mm");
+    if (name == QLatin1String("long time"))
+        return QStringLiteral("HH:mm:ss");
+    if (name == QLatin1String("general date"))
+        return QLocale().dateTimeFormat(QLocale::ShortFormat);
+    QString pattern;
+    bool afterHour = false;
+    for (const QChar c : format) {
+        const char field = c.toLower().toLatin1();
+        switch (field) {
+        case 'm':
+            pattern += afterHour ? QLatin1Char('m') : QLatin1Char('M');
+            break;
+        case 'n':
+            pattern += QLatin1Char('m');
+            break;
+        case 'h':
+            pattern += QLatin1Char('H');
+            afterHour = true;
+            break;
+        case 'd':
+        case 'y':
+            pattern += QLatin1Char(field);
+            afterHour = false;
+            break;
+        case 's':
+            pattern += QLatin1Char('s');
+            break;
+        default:
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
+bool looksLikeDatePattern(const QString& format)
+{
+    for (const QChar c : format.toLower()) {
+        if (c == QLatin1Char('d') || c == QLatin1Char('y') || c == QLatin1Char('h'))
+            return true;
+    }
+    return false;
+}
+
+std::optional<QDateTime> dateTimeOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString text = value.toString();
+    QDateTime stamp = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (stamp.isValid())
+        return stamp;
+    if (const std::optional<QDate> date = fromStoredDate(text))
+        return date->startOfDay();
+    return std::nullopt;
+}
+
+std::optional<double> numberOf(const QVariant& value)
+{
+    if (isNumeric(value))
+        return value.toDouble();
+    return std::nullopt;
+}
+
+} // namespace
+
+ValueKind formatKind(const QString& format)
+{
+    if (format.trimmed().isEmpty())
+        return ValueKind::Text;
+    const std::optional<QString> named = namedNumberPattern(format);
+    if (named || format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#')))
+        return ValueKind::Number;
+    if (looksLikeDatePattern(format))
+        return ValueKind::Date;
+    return ValueKind::Text;
+}
+
+QString displayText(const QVariant& value, const QString& format)
+{
+    if (value.isNull())
+        return QString();
+    switch (formatKind(format)) {
+    case ValueKind::Number:
+        if (const std::optional<double> number = numberOf(value)) {
+            const QString pattern = namedNumberPattern(format).value_or(format);
+            return pattern.isEmpty() ? formatFooter(*number) : formatNumber(*number, pattern);
+        }
+        break;
+    case ValueKind::Date:
+        if (const std::optional<QDateTime> stamp = dateTimeOf(value))
+            return QLocale().toString(*stamp, datePattern(format));
+        break;
+    case ValueKind::Text:
+        if (const std::optional<double> number = numberOf(value))
+            return formatFooter(*number);
+        break;
+    }
+    return value.toString();
+}
+
+QString editText(const QVariant& value, const QString& format)
+{
+    if (value.isNull())
+        return QString();
+    if (const std::optional<double> number = numberOf(value))
+        return formatFooter(*number);
+    if (formatKind(format) == ValueKind::Date) {
+        if (const std::optional<QDateTime> stamp = dateTimeOf(value))
+            return formatShortDate(stamp->date());
+    }
+    return value.toString();
+}
+
+QVariant entryValue(const QString& text, ValueKind kind)
+{
+    if (kind == ValueKind::Text)
+        return text;
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    if (kind == ValueKind::Number) {
+        const QString trimmed = text.trimmed();
+        const bool percent = trimmed.endsWith(QLatin1Char('%'));
+        if (const std::optional<double> number = readNumber(percent ? trimmed.chopped(1) : trimmed))
+            return percent ? *number / 100 : *number;
+        return text;
+    }
+    if (const std::optional<QDate> date = readDate(text))
+        return *date;
+    return text;
+}
+
+bool isYes(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (const std::optional<double> number = numberOf(value))
+        return *number != 0;
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? number != 0 : text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace platform::grid

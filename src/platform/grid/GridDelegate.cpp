@@ -1,0 +1,277 @@
+#include "grid/GridDelegate.h"
+
+#include "grid/DataGrid.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableView>
+#include <QToolTip>
+
+namespace platform::grid {
+
+namespace {
+
+constexpr int textMargin = 3;
+constexpr int buttonWidth = 16;
+
+QString textOf(const QModelIndex& index)
+{
+    return index.data(Qt::DisplayRole).toString();
+}
+
+} // namespace
+
+GridDelegate::GridDelegate(DataGrid* grid, int section, QObject* parent)
+    : QStyledItemDelegate(parent), grid(grid), section(section)
+{
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const
+{
+    const Merge merge = mergeOf(index, option);
+    const CellStyle style = styleOf(index, merge);
+    const QRect cell = option.rect;
+    painter->save();
+    painter->fillRect(cell, style.backColor);
+
+    if (grid->column(index.column()).presentation == GridColumn::Presentation::CheckBox) {
+        if (!grid->isAddNewRow(index.row()))
+            paintCheckBox(painter, option, index);
+    } else if (merge.showsText) {
+        QFont font = option.font;
+        font.setBold(style.bold);
+        painter->setFont(font);
+        painter->setPen(style.foreColor);
+        const QRect area = textRect(cell, index);
+        painter->setClipRect(area);
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(area, int(alignment | Qt::TextSingleLine), textOf(index));
+        painter->setClipping(false);
+    }
+    if (hasButton(index))
+        paintButton(painter, option, index);
+
+    painter->setPen(grid->theme().gridLineColor);
+    painter->drawLine(cell.topRight(), cell.bottomRight());
+    if (!merge.withBelow)
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        QPen focus(style.foreColor, 1, Qt::DotLine);
+        painter->setPen(focus);
+        painter->drawRect(cell.adjusted(1, 1, -2, -2));
+    }
+    painter->restore();
+}
+
+GridDelegate::Merge GridDelegate::mergeOf(const QModelIndex& index,
+                                          const QStyleOptionViewItem& option) const
+{
+    Merge merge;
+    merge.runStart = index.row();
+    if (!grid->isColumnMerged(index.column(), section) || grid->isAddNewRow(index.row()))
+        return merge;
+    const QString text = textOf(index);
+    const QModelIndex below = index.siblingAtRow(index.row() + 1);
+    merge.withBelow = below.isValid() && !grid->isAddNewRow(below.row()) && textOf(below) == text;
+    // The run is painted in the colour of its first row; looking above the first row shown
+    // is enough, since the text starts again there.
+    const auto* table = qobject_cast<const QTableView*>(option.widget);
+    const int topRow = table ? std::max(table->rowAt(0), 0) : 0;
+    while (merge.runStart > 0 && textOf(index.siblingAtRow(merge.runStart - 1)) == text) {
+        merge.withAbove = true;
+        if (merge.runStart <= topRow)
+            break;
+        --merge.runStart;
+    }
+    merge.showsText = !merge.withAbove || index.row() == topRow;
+    return merge;
+}
+
+CellStyle GridDelegate::styleOf(const QModelIndex& index, const Merge& merge) const
+{
+    const GridTheme& theme = grid->theme();
+    const int row = merge.runStart;
+    CellStyle style;
+    const bool odd = theme.alternatingRows && row % 2 == 1;
+    style.backColor = odd ? theme.oddRowBackColor : theme.evenRowBackColor;
+    style.foreColor = theme.foreColor;
+    const QColor columnBack = grid->columnBackColor(index.column(), section);
+    if (columnBack.isValid())
+        style.backColor = columnBack;
+    const bool oneCell = !merge.withAbove && !merge.withBelow;
+    if (oneCell && index.row() == grid->currentRow()) {
+        style.backColor = theme.highlightBackColor;
+        style.foreColor = theme.highlightForeColor;
+    }
+    if (grid->rowStyleHandler() && !grid->isAddNewRow(index.row()))
+        grid->rowStyleHandler()(section, index.row(), style);
+    return style;
+}
+
+bool GridDelegate::hasButton(const QModelIndex& index) const
+{
+    const GridColumn& column = grid->column(index.column());
+    const bool dropDown =
+        column.presentation == GridColumn::Presentation::ValueList && canEdit(index);
+    return (column.button || dropDown) && index.row() == grid->currentRow();
+}
+
+QRect GridDelegate::buttonRect(const QRect& cell) const
+{
+    const int width = std::min(buttonWidth, cell.width() / 2);
+    return QRect(cell.right() - width, cell.top(), width, cell.height() - 1);
+}
+
+QRect GridDelegate::textRect(const QRect& cell, const QModelIndex& index) const
+{
+    QRect area = cell.adjusted(textMargin, 0, -textMargin, 0);
+    if (hasButton(index))
+        area.setRight(buttonRect(cell).left() - 1);
+    return area;
+}
+
+void GridDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    QStyleOptionButton button;
+    button.rect = buttonRect(option.rect);
+    button.palette = option.palette;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, painter, option.widget);
+    if (grid->column(index.column()).presentation == GridColumn::Presentation::ValueList) {
+        QStyleOption arrow;
+        arrow.rect = button.rect.adjusted(3, 3, -3, -3);
+        arrow.palette = option.palette;
+        arrow.state = QStyle::State_Enabled;
+        style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
+    } else {
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->drawText(button.rect, Qt::AlignCenter, QStringLiteral("..."));
+    }
+}
+
+void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
+{
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    QStyleOptionButton box;
+    const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget);
+    box.rect = QRect(0, 0, size, size);
+    box.rect.moveCenter(option.rect.center());
+    box.palette = option.palette;
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+}
+
+bool GridDelegate::canEdit(const QModelIndex& index) const
+{
+    return !grid->isReadOnly() && index.flags().testFlag(Qt::ItemIsEditable) &&
+           !grid->isColumnLocked(index.column(), section) &&
+           !grid->isColumnMerged(index.column(), section);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const
+{
+    const GridColumn& column = grid->column(index.column());
+    if (!canEdit(index) || column.presentation == GridColumn::Presentation::CheckBox)
+        return nullptr;
+    if (column.presentation == GridColumn::Presentation::ValueList) {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->addItems(column.valueSource ? column.valueSource() : column.valueItems);
+        return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    return edit;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(text);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const
+{
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        text = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        text = edit->text();
+    if (text != index.data(Qt::EditRole).toString())
+        model->setData(index, text, Qt::EditRole);
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex&) const
+{
+    editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}
+
+bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                               const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const GridColumn& column = grid->column(index.column());
+    const bool checkBox = column.presentation == GridColumn::Presentation::CheckBox;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (hasButton(index) && buttonRect(option.rect).contains(mouse->position().toPoint())) {
+            if (column.presentation == GridColumn::Presentation::ValueList)
+                emit dropDownClicked(index);
+            else
+                emit buttonClicked(index.column());
+            return true;
+        }
+    }
+    const bool toggle = (event->type() == QEvent::MouseButtonRelease &&
+                         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+                        (event->type() == QEvent::KeyPress &&
+                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+    if (checkBox && toggle && canEdit(index)) {
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    return false;
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !grid->cellTips())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = cutText(option, index);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+    return true;
+}
+
+QString GridDelegate::cutText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QString text = textOf(index);
+    if (text.isEmpty())
+        return QString();
+    const QFontMetrics metrics(option.font);
+    return metrics.horizontalAdvance(text) > textRect(option.rect, index).width() ? text
+                                                                                  : QString();
+}
+
+} // namespace platform::grid

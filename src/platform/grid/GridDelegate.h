@@ -1,0 +1,62 @@
+#pragma once
+
+#include "grid/GridTheme.h"
+
+#include <QStyledItemDelegate>
+
+namespace platform::grid {
+
+class DataGrid;
+
+// Paints and edits the cells of one section of a grid: row and column colours, the current
+// row's highlight, merged runs of equal cells, check boxes, cell buttons, value-list
+// drop-downs, and tips for cut text.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    GridDelegate(DataGrid* grid, int section, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The cell's whole text when its width cuts it; empty otherwise.
+    QString cutText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    bool canEdit(const QModelIndex& index) const;
+
+  signals:
+    void buttonClicked(int column);
+    void dropDownClicked(const QModelIndex& index);
+
+  private:
+    struct Merge {
+        bool withAbove = false;
+        bool withBelow = false;
+        int runStart = 0;
+        bool showsText = true; // the first row of the run, or the first row shown
+    };
+    Merge mergeOf(const QModelIndex& index, const QStyleOptionViewItem& option) const;
+    CellStyle styleOf(const QModelIndex& index, const Merge& merge) const;
+    bool hasButton(const QModelIndex& index) const;
+    QRect buttonRect(const QRect& cell) const;
+    QRect textRect(const QRect& cell, const QModelIndex& index) const;
+    void paintButton(QPainter* painter, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) const;
+    void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const;
+
+    DataGrid* grid;
+    int section;
+};
+
+} // namespace platform::grid

@@ -1,0 +1,296 @@
+#include "grid/GridModel.h"
+
+#include "grid/DisplayFormat.h"
+#include "grid/RecordModel.h"
+
+namespace platform::grid {
+
+namespace {
+
+bool isNumber(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+           value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::UInt ||
+           value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::Float;
+}
+
+} // namespace
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
+{
+}
+
+bool GridModel::holds(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.row() < rowCount() &&
+           index.column() < columnCount();
+}
+
+void GridModel::setSource(QAbstractItemModel* source)
+{
+    beginResetModel();
+    if (sourceModel)
+        sourceModel->disconnect(this);
+    sourceModel = source;
+    edited = -1;
+    connectSource();
+    mapFields();
+    endResetModel();
+}
+
+RecordModel* GridModel::records() const
+{
+    return qobject_cast<RecordModel*>(sourceModel.data());
+}
+
+void GridModel::setColumns(std::vector<GridColumn> columns)
+{
+    beginResetModel();
+    gridColumns = std::move(columns);
+    mapFields();
+    endResetModel();
+}
+
+void GridModel::setColumn(int index, GridColumn column)
+{
+    gridColumns.at(index) = std::move(column);
+    mapFields();
+    emit headerDataChanged(Qt::Horizontal, index, index);
+    if (rowCount() > 0)
+        emit dataChanged(this->index(0, index), this->index(rowCount() - 1, index));
+}
+
+void GridModel::setAllowAddNew(bool allow)
+{
+    if (allow == addNewLine)
+        return;
+    const int row = recordCount();
+    if (allow) {
+        beginInsertRows({}, row, row);
+        addNewLine = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, row, row);
+        addNewLine = false;
+        endRemoveRows();
+    }
+}
+
+int GridModel::recordCount() const
+{
+    return sourceModel ? sourceModel->rowCount() : 0;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : recordCount() + (addNewLine ? 1 : 0);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(gridColumns.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!holds(index))
+        return QVariant();
+    const GridColumn& column = gridColumns[index.column()];
+    const bool checkBox = column.presentation == GridColumn::Presentation::CheckBox;
+    if (role == Qt::TextAlignmentRole) {
+        if (column.alignment)
+            return QVariant::fromValue(column.alignment);
+        if (checkBox)
+            return QVariant::fromValue(Qt::AlignCenter);
+        const bool numeric = formatKind(column.numberFormat) == ValueKind::Number ||
+                             isNumber(storedValue(index.row(), index.column()));
+        return QVariant::fromValue((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    // The new-row line reads as a row of empty values, as the row it becomes starts.
+    const QVariant value = storedValue(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return checkBox ? QVariant() : QVariant(displayText(value, column.numberFormat));
+    case Qt::EditRole:
+        return editText(value, column.numberFormat);
+    case Qt::CheckStateRole:
+        if (!checkBox || isAddNewRow(index.row()))
+            return QVariant();
+        return isYes(value) ? Qt::Checked : Qt::Unchecked;
+    case ValueRole:
+        return value;
+    default:
+        return QVariant();
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!holds(index) || !sourceModel ||
+        (role != Qt::EditRole && role != Qt::CheckStateRole && role != ValueRole))
+        return false;
+    const int column = index.column();
+    if (sourceColumns[column] < 0)
+        return false;
+    int row = index.row();
+    if (isAddNewRow(row)) {
+        if (role == Qt::EditRole && value.toString().isEmpty())
+            return false; // leaving the new-row line untouched makes no row
+        row = startRow();
+        if (row < 0)
+            return false;
+    }
+    const QVariant stored = valueToStore(row, column, value, role);
+    if (!sourceModel->setData(sourceModel->index(row, sourceColumns[column]), stored))
+        return false;
+    edited = row;
+    return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!holds(index))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (sourceColumns[index.column()] >= 0)
+        flags |= Qt::ItemIsEditable;
+    if (gridColumns[index.column()].presentation == GridColumn::Presentation::CheckBox)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < columnCount())
+        return gridColumns[section].caption;
+    return QVariant();
+}
+
+void GridModel::mapFields()
+{
+    sourceColumns.assign(gridColumns.size(), -1);
+    if (!sourceModel)
+        return;
+    const int fieldCount = sourceModel->columnCount();
+    for (size_t i = 0; i < gridColumns.size(); ++i) {
+        for (int field = 0; field < fieldCount; ++field) {
+            const QString name = sourceModel->headerData(field, Qt::Horizontal).toString();
+            if (!gridColumns[i].dataField.isEmpty() &&
+                name.compare(gridColumns[i].dataField, Qt::CaseInsensitive) == 0) {
+                sourceColumns[i] = field;
+                break;
+            }
+        }
+    }
+}
+
+QVariant GridModel::storedValue(int row, int column) const
+{
+    if (!sourceModel || sourceColumns[column] < 0 || row >= recordCount())
+        return QVariant();
+    return sourceModel->index(row, sourceColumns[column]).data(Qt::EditRole);
+}
+
+QVariant GridModel::valueToStore(int row, int column, const QVariant& value, int role) const
+{
+    if (role == Qt::CheckStateRole)
+        return value.toInt() == Qt::Checked ? -1 : 0;
+    // yes/no is kept as -1/0, the way the data files have always held it
+    if (value.typeId() == QMetaType::Bool &&
+        gridColumns[column].presentation == GridColumn::Presentation::CheckBox)
+        return value.toBool() ? -1 : 0;
+    if (role == ValueRole || value.typeId() != QMetaType::QString)
+        return value;
+    ValueKind kind = formatKind(gridColumns[column].numberFormat);
+    if (kind == ValueKind::Text && isNumber(storedValue(row, column)))
+        kind = ValueKind::Number;
+    return entryValue(value.toString(), kind);
+}
+
+int GridModel::startRow()
+{
+    int row = recordCount();
+    if (RecordModel* recordModel = records())
+        row = recordModel->addRecord();
+    else if (!sourceModel->insertRows(row, 1))
+        return -1;
+    if (row < 0)
+        return -1;
+    emit rowStarted(row);
+    return row;
+}
+
+void GridModel::connectSource()
+{
+    if (!sourceModel)
+        return;
+    QAbstractItemModel* source = sourceModel;
+    connect(source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (columnCount() > 0)
+                    emit dataChanged(index(topLeft.row(), 0),
+                                     index(bottomRight.row(), columnCount() - 1));
+            });
+    connect(source, &QAbstractItemModel::headerDataChanged, this, [this] {
+        beginSourceReset();
+        endSourceReset();
+    });
+    // Rows appended to the source go under the new-row line's old place, so that a row the
+    // user starts in that line stays the current row.
+    connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                appendShifted = addNewLine && first == recordCount();
+                const int shift = appendShifted ? 1 : 0;
+                changingRows = true;
+                beginInsertRows({}, first + shift, last + shift);
+            });
+    connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
+        endInsertRows();
+        changingRows = false;
+        if (appendShifted && columnCount() > 0)
+            emit dataChanged(index(first, 0), index(first, columnCount() - 1));
+    });
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                changingRows = true;
+                beginRemoveRows({}, first, last);
+                if (edited >= first)
+                    edited = edited > last ? edited - (last - first + 1) : -1;
+            });
+    connect(source, &QAbstractItemModel::rowsRemoved, this, [this] {
+        endRemoveRows();
+        changingRows = false;
+    });
+    // Any other change of shape is taken as a reset.
+    connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &GridModel::beginSourceReset);
+    connect(source, &QAbstractItemModel::modelReset, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &GridModel::beginSourceReset);
+    connect(source, &QAbstractItemModel::layoutChanged, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this,
+            &GridModel::beginSourceReset);
+    connect(source, &QAbstractItemModel::columnsInserted, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+            &GridModel::beginSourceReset);
+    connect(source, &QAbstractItemModel::columnsRemoved, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::columnsAboutToBeMoved, this, &GridModel::beginSourceReset);
+    connect(source, &QAbstractItemModel::columnsMoved, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, &GridModel::beginSourceReset);
+    connect(source, &QAbstractItemModel::rowsMoved, this, &GridModel::endSourceReset);
+    connect(source, &QObject::destroyed, this, [this] { setSource(nullptr); });
+}
+
+void GridModel::beginSourceReset()
+{
+    beginResetModel();
+}
+
+void GridModel::endSourceReset()
+{
+    edited = -1;
+    mapFields();
+    endResetModel();
+}
+
+} // namespace platform::grid

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "grid/GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+namespace platform::grid {
+
+class RecordModel;
+
+// The grid's own view of its data model: one column per grid column, bound by field name,
+// values shown by the column's format, typed text read back into numbers and dates, and the
+// new-row line under the last row while the grid allows adding rows.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Role { ValueRole = Qt::UserRole + 1 }; // the value as stored
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    void setSource(QAbstractItemModel* source);
+    QAbstractItemModel* source() const { return sourceModel; }
+    RecordModel* records() const; // the source when it keeps its own current record
+
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return gridColumns; }
+    void setColumn(int index, GridColumn column);
+
+    void setAllowAddNew(bool allow);
+    bool allowAddNew() const { return addNewLine; }
+    int recordCount() const; // rows of the source, without the new-row line
+    bool isAddNewRow(int row) const { return addNewLine && row == recordCount(); }
+
+    // While the source inserts or removes rows; the views' current cell shifts with them.
+    bool isChangingRows() const { return changingRows; }
+
+    int editedRow() const { return edited; } // a row edited through the grid and not yet written
+    void setEditedRow(int row) { edited = row; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+  signals:
+    void rowStarted(int row); // the user's first entry in the new-row line made this row
+
+  private:
+    bool holds(const QModelIndex& index) const;
+    void mapFields();
+    QVariant storedValue(int row, int column) const;
+    QVariant valueToStore(int row, int column, const QVariant& value, int role) const;
+    int startRow();
+    void connectSource();
+    void beginSourceReset();
+    void endSourceReset();
+
+    QPointer<QAbstractItemModel> sourceModel;
+    std::vector<GridColumn> gridColumns;
+    std::vector<int> sourceColumns; // per grid column; -1 when its field is absent
+    bool addNewLine = false;
+    bool appendShifted = false;
+    bool changingRows = false;
+    int edited = -1;
+};
+
+} // namespace platform::grid

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace platform::grid {
+
+// A table model over a record set that keeps a current record and writes edited records
+// itself. A grid on such a model follows its current record and asks it to write the row the
+// user leaves; on any other model the grid keeps the current row on its own.
+class RecordModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    virtual int currentRecord() const = 0; // -1 when there is none
+    virtual void moveToRecord(int row) = 0;
+    virtual bool writeRecord() = 0; // the pending edit of the current record, if any
+    virtual int addRecord() = 0;    // a new pending record at the end, made current; its row
+
+  signals:
+    // Also after rows were inserted or removed, and after a reset.
+    void currentRecordChanged(int row);
+};
+
+} // namespace platform::grid

@@ -1,0 +1,107 @@
+#include "grid/SectionView.h"
+
+#include "grid/DataGrid.h"
+#include "grid/GridDelegate.h"
+#include "grid/GridFooter.h"
+#include "grid/GridHeader.h"
+#include "grid/GridModel.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace platform::grid {
+
+SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
+                         QItemSelectionModel* selection, QWidget* parent)
+    : QWidget(parent), captionLabel(new QLabel(this)), view(new QTableView(this)),
+      columnHeader(new GridHeader(Qt::Horizontal, grid, section, view)),
+      rowHeader(new GridHeader(Qt::Vertical, grid, section, view)), footerBar(nullptr),
+      cellDelegate(new GridDelegate(grid, section, this)), grid(grid)
+{
+    setObjectName(QStringLiteral("section%1").arg(section));
+    captionLabel->setObjectName(QStringLiteral("sectionCaption"));
+    captionLabel->setAlignment(Qt::AlignCenter);
+    captionLabel->setAutoFillBackground(true);
+
+    view->setHorizontalHeader(columnHeader);
+    view->setVerticalHeader(rowHeader);
+    view->setModel(model);
+    QItemSelectionModel* own = view->selectionModel();
+    view->setSelectionModel(selection);
+    delete own;
+    view->setItemDelegate(cellDelegate);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setShowGrid(false);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(false);
+    view->setCornerButtonEnabled(false);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A heading click is the grid's notification, not a column selection that would move
+    // the current row.
+    disconnect(columnHeader, &QHeaderView::sectionPressed, view, nullptr);
+    disconnect(columnHeader, &QHeaderView::sectionEntered, view, nullptr);
+    columnHeader->setSectionsMovable(true);
+    rowHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowHeader->setHighlightSections(false);
+    connect(cellDelegate, &GridDelegate::dropDownClicked, this, &SectionView::openDropDown);
+    footerBar = new GridFooter(grid, section, view, this);
+    footerBar->setObjectName(QStringLiteral("footer"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(captionLabel);
+    layout->addWidget(view, 1);
+    layout->addWidget(footerBar);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
+void SectionView::applyLook()
+{
+    const GridTheme& theme = grid->theme();
+    QPalette captionColours = captionLabel->palette();
+    captionColours.setColor(QPalette::Window, theme.captionBackColor);
+    captionColours.setColor(QPalette::WindowText, theme.captionForeColor);
+    captionLabel->setPalette(captionColours);
+
+    // What shows where no cell or heading is: the dead area.
+    for (QWidget* area : {static_cast<QWidget*>(view), view->viewport(),
+                          static_cast<QWidget*>(columnHeader), columnHeader->viewport()}) {
+        QPalette colours = area->palette();
+        colours.setColor(QPalette::Base, theme.deadAreaBackColor);
+        colours.setColor(QPalette::Window, theme.deadAreaBackColor);
+        colours.setColor(QPalette::Button, theme.deadAreaBackColor);
+        area->setPalette(colours);
+    }
+    rowHeader->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    rowHeader->setVisible(grid->recordSelectors());
+    footerBar->setVisible(grid->columnFooters());
+    columnHeader->updateGeometry();
+    view->viewport()->update();
+    columnHeader->viewport()->update();
+    rowHeader->viewport()->update();
+    footerBar->update();
+}
+
+void SectionView::openDropDown(const QModelIndex& index)
+{
+    view->edit(index);
+    for (QComboBox* list : view->viewport()->findChildren<QComboBox*>()) {
+        if (list->isVisible())
+            list->showPopup();
+    }
+}
+
+void SectionView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
+} // namespace platform::grid

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Dates typed by the user and shown to the user, by the user's locale (QLocale()), and the
+// form in which data files keep them.
+
+// A date in the locale's short form, with one or two digits for day and month and two or
+// four for the year ("05/03/2024", "5/3/24" under the Brazilian locale). Two-digit years
+// 00-29 are 2000-2029, 30-99 are 1930-1999.
+std::optional<QDate> readDate(const QString& text);
+
+// The locale's short form ("05/03/2024"); empty for a null date.
+QString formatShortDate(const QDate& date);
+
+// The date that stands for "no date" in data files: 01/01/1900.
+QDate emptyDate();
+
+// ISO "YYYY-MM-DD" as data files keep dates; a null date is kept as the empty date.
+QString toStoredDate(const QDate& date);
+
+// A date as data files keep it, "YYYY-MM-DD" optionally followed by " HH:MM:SS", whose time
+// is dropped.
+std::optional<QDate> fromStoredDate(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Numbers typed by the user and shown to the user, by the user's locale (QLocale()).
+
+// A number typed in a box: surrounding blanks, a leading sign, the currency symbol and the
+// locale's group separators are accepted ("R$ 1.500,00", "-1.500,5"); anything else (empty text,
+// letters, a misplaced separator, an exponent) is not a number.
+std::optional<double> readNumber(const QString& text);
+
+// As readNumber, and only when the number is whole and fits an int.
+std::optional<int> readWholeNumber(const QString& text);
+
+// The value in one of the display patterns of the windows: "0", "#,##0.00", "#,###,##0",
+// "0.00%", "R$ #,###.00". A ',' in the digits asks for grouping, each '0' is a digit always
+// shown, each '#' one shown only when significant, a '%' scales by 100; other characters are
+// written as they stand, the sign ahead of them all. Halves round away from zero, on the
+// value's 15 significant digits, so 2.675 shows as 2,68.
+QString formatNumber(double value, const QString& pattern);
+
+// A grid footer's sum: up to 15 significant digits, no grouping, never an exponent
+// (1234567,89).
+QString formatFooter(double value);
+
+// To the nearest whole number, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2): the
+// rounding of amounts compared against limits.
+double roundHalfEven(double value);
+
+} // namespace platform

@@ -1,0 +1,494 @@
+#include "richtext/CodePage1252.h"
+#include "richtext/Rtf.h"
+#include "richtext/RtfTokenizer.h"
+#include "richtext/RtfWords.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::rtf {
+
+namespace {
+
+// Nesting beyond this shares the innermost group's state, so deep input costs no memory.
+constexpr std::size_t maxGroupDepth = 512;
+constexpr int maxHalfPoints = 3276;
+constexpr int maxUnicodeSkip = 16;
+
+struct CharState {
+    int font = -1;      // -1: the document's default font (\deff)
+    int halfPoints = 0; // 0: the size of the document the text goes into
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int colour = 0;
+
+    bool operator==(const CharState&) const = default;
+};
+
+enum class Destination { Text, FontTable, ColourTable, Skipped };
+
+struct GroupState {
+    CharState chars;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int unicodeSkip = 1;
+    Destination destination = Destination::Text;
+};
+
+enum class Placement { WholeDocument, AtCursor };
+
+bool isShownCharacter(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code == u'\t')
+        return true;
+    return code >= 0x20 && !(code >= 0x7F && code < 0xA0) &&
+           code != QChar::ObjectReplacementCharacter;
+}
+
+// Text as a document can show it: no control characters but tabs and line feeds, and no
+// lone surrogates (from a damaged \u pair), which would make the document's text invalid.
+QString shownText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            shown += c;
+            shown += text[++i];
+        } else if (c.isSurrogate()) {
+            shown += QChar(QChar::ReplacementCharacter);
+        } else if (isShownCharacter(c) || c == u'\n') {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+class RtfReader {
+  public:
+    RtfReader(QTextCursor& cursor, Placement placement)
+        : cursor(cursor), placement(placement), targetParagraph(cursor.blockFormat())
+    {
+    }
+
+    void read(QStringView rtf);
+
+  private:
+    bool take(const RtfToken& token);
+    void openGroup();
+    bool closeGroup();
+    void controlWord(QStringView name, std::optional<int> parameter);
+    void controlSymbol(QChar symbol);
+    void character(QChar c);
+    void unicodeCharacter(int code);
+    void endParagraph();
+    void applyAlignment();
+    void flushText();
+    void flushBreak();
+    void finish();
+    void commitFontName();
+    void setColourComponent(int& component, std::optional<int> parameter);
+    void commitColour();
+    QTextCharFormat format(const CharState& chars) const;
+    GroupState& state() { return groups.back(); }
+
+    QTextCursor& cursor;
+    Placement placement;
+    QTextBlockFormat targetParagraph;
+    std::vector<GroupState> groups;
+    qsizetype groupsBeyondDepth = 0;
+    int charactersToSkip = 0;
+    int defaultFont = -1;
+    QHash<int, QString> fonts;
+    int fontEntry = -1;
+    QString fontName;
+    QList<QColor> colours;
+    int red = 0, green = 0, blue = 0;
+    bool colourGiven = false;
+    QString text;
+    CharState textChars;
+    bool breakPending = false;
+};
+
+void RtfReader::read(QStringView rtf)
+{
+    RtfTokenizer tokenizer(rtf);
+    for (RtfToken token = tokenizer.next(); token.kind != RtfToken::Kind::End;
+         token = tokenizer.next()) {
+        if (!take(token))
+            break;
+    }
+    finish();
+}
+
+// False once the document's outer group has closed: what follows is not part of it.
+bool RtfReader::take(const RtfToken& token)
+{
+    if (token.kind == RtfToken::Kind::GroupStart) {
+        charactersToSkip = 0;
+        openGroup();
+        return true;
+    }
+    if (token.kind == RtfToken::Kind::GroupEnd) {
+        charactersToSkip = 0;
+        return closeGroup();
+    }
+    if (groups.empty())
+        return true;
+    if (charactersToSkip > 0) {
+        --charactersToSkip;
+        return true;
+    }
+    switch (token.kind) {
+    case RtfToken::Kind::Word:
+        controlWord(token.word, token.parameter);
+        break;
+    case RtfToken::Kind::Symbol:
+        controlSymbol(token.character);
+        break;
+    case RtfToken::Kind::Text:
+        character(token.character);
+        break;
+    case RtfToken::Kind::Byte:
+        character(fromWindows1252(token.byte));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void RtfReader::openGroup()
+{
+    if (groups.size() >= maxGroupDepth)
+        ++groupsBeyondDepth;
+    else
+        groups.push_back(groups.empty() ? GroupState{} : groups.back());
+}
+
+bool RtfReader::closeGroup()
+{
+    if (groupsBeyondDepth > 0) {
+        --groupsBeyondDepth;
+        return true;
+    }
+    if (groups.empty())
+        return false;
+    if (state().destination == Destination::FontTable)
+        commitFontName();
+    // The outer group stays, as the state the last paragraph ends in.
+    if (groups.size() == 1)
+        return false;
+    groups.pop_back();
+    return true;
+}
+
+void RtfReader::controlWord(QStringView name, std::optional<int> parameter)
+{
+    GroupState& group = state();
+    if (group.destination == Destination::Skipped)
+        return;
+    const bool on = parameter.value_or(1) != 0;
+    switch (rtfWord(name)) {
+    case RtfWord::Ignored:
+        break;
+    case RtfWord::SkippedDestination:
+        group.destination = Destination::Skipped;
+        break;
+    case RtfWord::FontTable:
+        group.destination = Destination::FontTable;
+        fontEntry = -1;
+        fontName.clear();
+        break;
+    case RtfWord::ColourTable:
+        group.destination = Destination::ColourTable;
+        colours.clear();
+        break;
+    case RtfWord::DefaultFont:
+        defaultFont = parameter.value_or(0);
+        break;
+    case RtfWord::Font:
+        if (group.destination == Destination::FontTable) {
+            commitFontName();
+            fontEntry = parameter.value_or(0);
+        } else {
+            group.chars.font = parameter.value_or(0);
+        }
+        break;
+    case RtfWord::FontSize:
+        if (parameter.value_or(0) > 0)
+            group.chars.halfPoints = std::min(*parameter, maxHalfPoints);
+        break;
+    case RtfWord::Bold:
+        group.chars.bold = on;
+        break;
+    case RtfWord::Italic:
+        group.chars.italic = on;
+        break;
+    case RtfWord::Underline:
+        group.chars.underline = on;
+        break;
+    case RtfWord::UnderlineNone:
+        group.chars.underline = false;
+        break;
+    case RtfWord::Plain:
+        group.chars = CharState{};
+        break;
+    case RtfWord::Colour:
+        group.chars.colour = parameter.value_or(0);
+        break;
+    case RtfWord::Red:
+        setColourComponent(red, parameter);
+        break;
+    case RtfWord::Green:
+        setColourComponent(green, parameter);
+        break;
+    case RtfWord::Blue:
+        setColourComponent(blue, parameter);
+        break;
+    case RtfWord::Paragraph:
+        if (group.destination == Destination::Text)
+            endParagraph();
+        break;
+    case RtfWord::ParagraphDefaults:
+    case RtfWord::AlignLeft:
+        group.alignment = Qt::AlignLeft;
+        break;
+    case RtfWord::AlignCentre:
+        group.alignment = Qt::AlignHCenter;
+        break;
+    case RtfWord::AlignRight:
+        group.alignment = Qt::AlignRight;
+        break;
+    case RtfWord::AlignJustify:
+        group.alignment = Qt::AlignJustify;
+        break;
+    case RtfWord::Line:
+        character(QChar::LineSeparator);
+        break;
+    case RtfWord::Tab:
+        character(u'\t');
+        break;
+    case RtfWord::Unicode:
+        if (parameter)
+            unicodeCharacter(*parameter);
+        break;
+    case RtfWord::UnicodeSkip:
+        group.unicodeSkip = std::clamp(parameter.value_or(1), 0, maxUnicodeSkip);
+        break;
+    case RtfWord::Character:
+        character(characterOfWord(name));
+        break;
+    }
+}
+
+void RtfReader::controlSymbol(QChar symbol)
+{
+    switch (symbol.unicode()) {
+    case u'\\':
+    case u'{':
+    case u'}':
+        character(symbol);
+        break;
+    case u'~':
+        character(QChar::Nbsp);
+        break;
+    case u'-':
+        character(QChar::SoftHyphen);
+        break;
+    case u'_':
+        character(QChar(0x2011));
+        break;
+    case u'*':
+        state().destination = Destination::Skipped;
+        break;
+    case u'\n':
+        if (state().destination == Destination::Text)
+            endParagraph();
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::unicodeCharacter(int code)
+{
+    if (code < 0)
+        code += 0x10000;
+    if (code > 0xFFFF && code <= 0x10FFFF) {
+        const char32_t point = char32_t(code);
+        character(QChar(QChar::highSurrogate(point)));
+        character(QChar(QChar::lowSurrogate(point)));
+    } else if (code >= 0 && code <= 0xFFFF) {
+        character(QChar(char16_t(code)));
+    }
+    charactersToSkip = state().unicodeSkip;
+}
+
+void RtfReader::character(QChar c)
+{
+    if (!isShownCharacter(c))
+        return;
+    switch (state().destination) {
+    case Destination::Text:
+        if (!text.isEmpty() && textChars != state().chars)
+            flushText();
+        flushBreak();
+        textChars = state().chars;
+        text.append(c);
+        break;
+    case Destination::FontTable:
+        if (c == u';')
+            commitFontName();
+        else
+            fontName.append(c);
+        break;
+    case Destination::ColourTable:
+        if (c == u';')
+            commitColour();
+        break;
+    case Destination::Skipped:
+        break;
+    }
+}
+
+void RtfReader::commitFontName()
+{
+    const QString name = fontName.trimmed();
+    if (fontEntry >= 0 && !name.isEmpty())
+        fonts.insert(fontEntry, name);
+    fontName.clear();
+}
+
+void RtfReader::setColourComponent(int& component, std::optional<int> parameter)
+{
+    if (state().destination != Destination::ColourTable)
+        return;
+    component = std::clamp(parameter.value_or(0), 0, 255);
+    colourGiven = true;
+}
+
+void RtfReader::commitColour()
+{
+    colours.append(colourGiven ? QColor(red, green, blue) : QColor());
+    red = green = blue = 0;
+    colourGiven = false;
+}
+
+// A paragraph's properties are those in force at its \par; its break is inserted only when
+// more text follows, so the final \par of a document can close the last paragraph.
+void RtfReader::endParagraph()
+{
+    flushText();
+    flushBreak();
+    applyAlignment();
+    breakPending = true;
+}
+
+void RtfReader::applyAlignment()
+{
+    QTextBlockFormat format;
+    format.setAlignment(state().alignment);
+    cursor.mergeBlockFormat(format);
+}
+
+void RtfReader::flushText()
+{
+    if (text.isEmpty())
+        return;
+    cursor.insertText(shownText(text), format(textChars));
+    text.clear();
+}
+
+void RtfReader::flushBreak()
+{
+    if (breakPending)
+        cursor.insertBlock();
+    breakPending = false;
+}
+
+// Text pasted into a paragraph keeps that paragraph's alignment unless it brings a \par;
+// then the text after the cursor stays a paragraph of the target's own format.
+void RtfReader::finish()
+{
+    flushText();
+    if (placement == Placement::AtCursor) {
+        if (breakPending)
+            cursor.insertBlock(targetParagraph);
+    } else if (!breakPending && !groups.empty()) {
+        applyAlignment();
+    }
+}
+
+QTextCharFormat RtfReader::format(const CharState& chars) const
+{
+    QTextCharFormat format;
+    const auto font = fonts.constFind(chars.font >= 0 ? chars.font : defaultFont);
+    if (font != fonts.constEnd())
+        format.setFontFamilies(QStringList{*font});
+    if (chars.halfPoints > 0)
+        format.setFontPointSize(chars.halfPoints / 2.0);
+    format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chars.italic);
+    format.setFontUnderline(chars.underline);
+    if (chars.colour >= 0 && chars.colour < colours.size() && colours[chars.colour].isValid())
+        format.setForeground(colours[chars.colour]);
+    return format;
+}
+
+QString withUnixLineEnds(const QString& text)
+{
+    QString unixText = text;
+    return unixText.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+void insertInto(const QString& rtf, QTextCursor& cursor, Placement placement)
+{
+    if (isRtf(rtf)) {
+        RtfReader(cursor, placement).read(rtf);
+    } else {
+        cursor.insertText(shownText(withUnixLineEnds(rtf)));
+    }
+}
+
+} // namespace
+
+bool isRtf(QStringView text)
+{
+    return text.startsWith(u"{\\rtf");
+}
+
+void readRtf(const QString& rtf, QTextDocument& into)
+{
+    const bool undoRedo = into.isUndoRedoEnabled();
+    into.setUndoRedoEnabled(false);
+    into.clear();
+    QTextCursor cursor(&into);
+    insertInto(rtf, cursor, Placement::WholeDocument);
+    into.setUndoRedoEnabled(undoRedo);
+}
+
+void insertRtf(const QString& rtf, QTextCursor& at)
+{
+    at.beginEditBlock();
+    at.removeSelectedText();
+    insertInto(rtf, at, Placement::AtCursor);
+    at.endEditBlock();
+}
+
+QString plainTextOfRtf(const QString& rtf)
+{
+    QTextDocument document;
+    readRtf(rtf, document);
+    return document.toPlainText();
+}
+
+} // namespace platform::rtf

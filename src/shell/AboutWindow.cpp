@@ -1,0 +1,165 @@
+#include "shell/AboutWindow.h"
+
+#include "artwork/Artwork.h"
+#include "process/ProgramStart.h"
+#include "shell/BuildInfo.h"
+#include "shell/WindowCentring.h"
+#include "window/MousePointer.h"
+#include "window/Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+namespace shell {
+
+namespace {
+
+const QColor orange(255, 128, 0);
+const QColor grey(128, 128, 128);
+
+QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(platform::twips(left), platform::twips(top));
+    label->adjustSize();
+    return label;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+} // namespace
+
+AboutLinks buildAboutLinks()
+{
+    return {QString::fromUtf8(buildinfo::makerName), QString::fromUtf8(buildinfo::makerNotice),
+            QString::fromUtf8(buildinfo::makerWebAddress), QString::fromUtf8(buildinfo::makerSupportEmail),
+            QString::fromUtf8(buildinfo::productName)};
+}
+
+spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      links(std::move(aboutLinks))
+{
+    setObjectName(QStringLiteral("spc1"));
+    setWindowTitle(QStringLiteral(" Sobre..."));
+    setFixedSize(platform::twips(9075), platform::twips(3720));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, orange);
+    QImage picture = artwork::backgroundPicture(4).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        QPainter shade(&picture);
+        shade.fillRect(QRect(0, platform::twips(2900), width(), height()), QColor(255, 128, 0, 200));
+    }
+    colours.setBrush(QPalette::Window, QBrush(picture));
+    setPalette(colours);
+    setMouseTracking(true);
+
+    Label1 = placedLabel(this, QStringLiteral("Label1"), 5880, 3120,
+                         QStringLiteral("Versão %1.%2.%3")
+                             .arg(buildinfo::versionMajor)
+                             .arg(buildinfo::versionMinor)
+                             .arg(buildinfo::versionPatch));
+    QFont versionFont = Label1->font();
+    versionFont.setBold(true);
+    versionFont.setPointSizeF(9.75);
+    Label1->setFont(versionFont);
+    setTextColour(Label1, grey);
+    Label1->adjustSize();
+
+    Label2 = placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
+    QFont makerFont = Label2->font();
+    makerFont.setBold(true);
+    makerFont.setPointSizeF(8.25);
+    Label2->setFont(makerFont);
+    setTextColour(Label2, Qt::black);
+    Label2->adjustSize();
+
+    Label7 = placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
+    setTextColour(Label7, grey);
+
+    Label4 = placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
+    Label6 = placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
+    Label6->setFixedWidth(platform::twips(2700));
+    for (QLabel* link : {Label4, Label6}) {
+        link->setMouseTracking(true);
+        link->installEventFilter(this);
+    }
+
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(platform::twips(7920), platform::twips(3000), platform::twips(975), platform::twips(375));
+    QPalette buttonColours = Command1->palette();
+    buttonColours.setColor(QPalette::Button, orange);
+    Command1->setPalette(buttonColours);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    CentreForm(*this);
+}
+
+void spc1::setLinkColour(QLabel* link, const QColor& colour)
+{
+    setTextColour(link, colour);
+}
+
+void spc1::openLink(QLabel* link)
+{
+    if (link == Label4) {
+        platform::openWithDesktop(links.webAddress);
+        return;
+    }
+    const QString subject = QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("Suporte ") + links.productName));
+    platform::openWithDesktop(QStringLiteral("mailto:%1?subject=%2").arg(links.supportEmail, subject));
+}
+
+bool spc1::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* link = qobject_cast<QLabel*>(watched);
+    if (link != Label4 && link != Label6)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        setLinkColour(link, pressedColour());
+        return true;
+    case QEvent::MouseButtonRelease:
+        setLinkColour(link, releasedColour());
+        if (link->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            openLink(link);
+        return true;
+    case QEvent::MouseMove: {
+        const QColor now = link->palette().color(QPalette::WindowText);
+        if (now == pressedColour())
+            setLinkColour(link, releasedColour());
+        else if (now == releasedColour())
+            setLinkColour(link, pressedColour());
+        platform::setProgramPointer(Qt::UpArrowCursor);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void spc1::mouseMoveEvent(QMouseEvent* event)
+{
+    platform::setDefaultPointer();
+    QWidget::mouseMoveEvent(event);
+}
+
+void spc1::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    close();
+}
+
+} // namespace shell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+// Where the About window's two links lead.
+struct AboutLinks {
+    QString makerName;
+    QString notice;
+    QString webAddress;
+    QString supportEmail;
+    QString productName;
+};
+
+AboutLinks buildAboutLinks();
+
+// The About window: the program's version, the maker, and links to the maker's web site
+// and to a new support e-mail.
+class spc1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit spc1(AboutLinks links = buildAboutLinks(), QWidget* parent = nullptr);
+
+    static QColor pressedColour() { return QColor(255, 0, 0); }
+    static QColor releasedColour() { return QColor(0, 0, 255); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void openLink(QLabel* link);
+    static void setLinkColour(QLabel* link, const QColor& colour);
+
+    AboutLinks links;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label7;
+    QLabel* Label4;
+    QLabel* Label6;
+    QPushButton* Command1;
+};
+
+} // namespace shell

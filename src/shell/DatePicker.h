@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+
+namespace platform {
+class WindowRegistry;
+}
+
+namespace shell {
+
+// The date picker: a month calendar whose clicked day goes into the control that the target
+// code in its hidden box names, in whichever window holds it; then the picker closes.
+class Calenda : public QWidget {
+    Q_OBJECT
+public:
+    explicit Calenda(platform::WindowRegistry& windows, QWidget* parent = nullptr);
+
+    void MonthView1_DateClick(const QDate& day);
+
+private:
+    platform::WindowRegistry& windows;
+    QCalendarWidget* MonthView1;
+    QLineEdit* Text1;
+    QLabel* Label1;
+    QLabel* Label2;
+};
+
+// Shows the picker for `code`; a button caller places it at the button's left + 700 and
+// top + 1500 twips (the button's place in its window, taken as a place on the screen).
+void DatePicker(platform::WindowRegistry& windows, const QString& code,
+                std::optional<QPoint> buttonTwips = std::nullopt);
+
+} // namespace shell

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "database/DataControl.h"
+#include "shell/ProgramStarts.h"
+#include "shell/Theme.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace platform {
+class WindowRegistry;
+}
+
+namespace shell {
+
+class UpDownButtons;
+
+// What the main window takes from the program that starts it.
+struct MainWindowOptions {
+    bool anotherInstanceRuns = false;
+    // Tested in this order when the calculator is asked for.
+    QStringList calculatorPaths = defaultCalculatorPaths();
+    // Ends the program once the main window has gone.
+    std::function<void()> endProgram;
+};
+
+// The suite's main window: top strip with the main toolbar, tools strip, background frame and
+// the hidden boxes bound to the two settings files; the background picture; the status bar.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMain(platform::WindowRegistry& windows, MainWindowOptions options, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Runs the load and shows the window maximised, unless the load ended the program.
+    void start();
+    // A close asked by the program itself: the closing sequence runs without its question.
+    void closeByProgram();
+
+    bool effectsFlag() const;
+    // The colour style and custom colours as the settings boxes show them.
+    StyleSettings styleSettings() const;
+    int backgroundIndex() const { return BackgroundIndex; }
+
+    // The background picture the window shows now (null when none).
+    QImage backgroundPicture() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Heights of the top strip and its toolbars, in twips.
+    static constexpr int stripHeightMain = 810;
+    static constexpr int stripHeightWithTools = 1385;
+    static constexpr int toolbarHeight = 780;
+    static constexpr int toolsStripHeight = 540;
+
+    void buildTopStrip();
+    void buildMenus();
+    void buildStatusBar();
+    void MDIForm_Load();
+    void loadSteps();
+    void setMenuPictures();
+    void bindSettingsFiles();
+    void applyStyleColour();
+    enum class PictureSource { List, FileForTenth };
+    bool showBackground(int position, PictureSource source, QString* error = nullptr);
+    void checkSiblingProgram();
+    void MDIForm_Unload();
+    void arrangeStrip();
+
+    // Commands.
+    void connectCommands();
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonMenuClick(const QString& text);
+    void Toolbar4_ButtonClick(const QString& key);
+    void exitCommand();
+    void toggleToolsStrip();
+    void closeToolsStrip();
+    void setStatus(const QString& text);
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
+    void stepBackground(int position);
+
+    platform::WindowRegistry& windows;
+    MainWindowOptions options;
+    bool programClose = false;
+    bool ended = false;
+    int BackgroundIndex = 0;
+    QImage Image1;
+    QImage windowPicture;
+
+    QWidget* SSTransition1;
+    QToolBar* Toolbar1;
+    QToolBar* Toolbar4;
+    QLabel* SSPanel1;
+    QFrame* SSFrame1;
+    QLineEdit* Text1;
+    UpDownButtons* UpDown1;
+    QCheckBox* SSCheck1;
+    platform::db::DataControl* Data1;
+    platform::db::DataControl* Data2;
+    QLineEdit* Text19;
+    QList<QLineEdit*> Text10to18;
+    QLineEdit* Text20;
+    QLineEdit* Text2;
+    QWidget* Picture1;
+    QLabel* Image2;
+    QStatusBar* sbStatusBar;
+    QList<QLabel*> statusPanels;
+
+    QMenu* mnuger;
+    QMenu* mnumed;
+    QMenu* mnuf;
+    QMenu* mnuaj;
+    QMenu* measurementsMenu;
+};
+
+} // namespace shell

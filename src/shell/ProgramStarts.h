@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// The calculators tried, in this order, when the user asks for one.
+QStringList defaultCalculatorPaths();
+
+// Starts the first calculator of `paths` that exists; nothing at all when none does.
+void LaunchCalculator(const QStringList& paths);
+// Starts the site diary program from its folder under the suite's, without waiting for it.
+void StartSiteDiary();
+// The sibling edition-one program, beside the suite's folder.
+QString siblingProgramPath();
+// Starts it when it is an executable file; true when it started.
+bool StartSiblingProgram();
+
+} // namespace shell

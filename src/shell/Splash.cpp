@@ -1,0 +1,59 @@
+#include "shell/Splash.h"
+
+#include "artwork/Artwork.h"
+#include "shell/WindowCentring.h"
+#include "window/MousePointer.h"
+#include "window/Pace.h"
+#include "window/Twips.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+spc2::spc2(std::function<void()> showMainWindow, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool),
+      showMainWindow(std::move(showMainWindow)), Timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("spc2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(platform::twips(12930), platform::twips(4260));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(colours);
+    setMouseTracking(true);
+
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QStringLiteral("SSSplash1"));
+    panel->setPixmap(QPixmap::fromImage(artwork::splashPicture()));
+    panel->setScaledContents(true);
+    panel->setMouseTracking(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+
+    CentreForm(*this);
+    move(x(), platform::twips(3000));
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &spc2::Timer1_Timer);
+    Timer1->start(platform::paced(delayMilliseconds));
+}
+
+void spc2::mouseMoveEvent(QMouseEvent* event)
+{
+    platform::setDefaultPointer();
+    QWidget::mouseMoveEvent(event);
+}
+
+void spc2::Timer1_Timer()
+{
+    showMainWindow();
+    Timer1->stop();
+    close();
+}
+
+} // namespace shell

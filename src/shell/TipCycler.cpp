@@ -1,0 +1,22 @@
+#include "shell/TipCycler.h"
+
+namespace shell {
+
+TipCycler::TipCycler(Counter counter, std::function<void(const QString&)> showText,
+                     QMap<int, QString> texts, int resetValue, int resetTo)
+    : counter(std::move(counter)), showText(std::move(showText)), texts(std::move(texts)),
+      resetValue(resetValue), resetTo(resetTo)
+{
+}
+
+void TipCycler::click()
+{
+    const int value = counter.read().trimmed().toInt() + 1;
+    counter.write(QString::number(value));
+    if (texts.contains(value))
+        showText(texts.value(value));
+    if (value >= resetValue)
+        counter.write(QString::number(resetTo));
+}
+
+} // namespace shell

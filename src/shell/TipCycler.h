@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+// The tips rotation of a window: each click steps a counter kept in the window, shows the
+// text of the new value in the window's message area, and at the reset value starts again,
+// so that the next click shows the intro.
+class TipCycler {
+public:
+    struct Counter {
+        std::function<QString()> read;
+        std::function<void(const QString&)> write;
+    };
+
+    TipCycler(Counter counter, std::function<void(const QString&)> showText, QMap<int, QString> texts,
+              int resetValue, int resetTo = 0);
+
+    void click();
+
+private:
+    Counter counter;
+    std::function<void(const QString&)> showText;
+    QMap<int, QString> texts;
+    int resetValue;
+    int resetTo;
+};
+
+} // namespace shell

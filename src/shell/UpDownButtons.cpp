@@ -1,0 +1,26 @@
+#include "shell/UpDownButtons.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+UpDownButtons::UpDownButtons(QWidget* parent)
+    : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this))
+{
+    up->setObjectName(QStringLiteral("up"));
+    down->setObjectName(QStringLiteral("down"));
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QToolButton* button : {up, down}) {
+        button->setFixedSize(18, 11);
+        layout->addWidget(button);
+    }
+    connect(up, &QToolButton::clicked, this, &UpDownButtons::stepUp);
+    connect(down, &QToolButton::clicked, this, &UpDownButtons::stepDown);
+}
+
+} // namespace shell

@@ -1,0 +1,344 @@
+#include "ExclusiveLock.h"
+#include "SqlFixture.h"
+#include "database/DataControl.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+using namespace platform::db;
+
+namespace {
+
+// A window whose own close handling still changes its row.
+class ClosingWindow : public QWidget {
+  public:
+    explicit ClosingWindow(DataControl* control) : control(control) {}
+
+  protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("fechado"));
+        QWidget::closeEvent(event);
+    }
+
+  private:
+    DataControl* control;
+};
+
+} // namespace
+
+class TestDataControl : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+    std::unique_ptr<DataControl> control;
+
+    QVariant stored(const QString& sql) const { return querySingle(path, sql); }
+
+  private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        path = dir->filePath(QStringLiteral("contratos.mdb"));
+        QVERIFY(
+            runSql(path, {QStringLiteral("CREATE TABLE med (nr TEXT NOT NULL, empresa TEXT, "
+                                         "valor CURRENCY, adt INTEGER DEFAULT 0)"),
+                          QStringLiteral("INSERT INTO med VALUES ('1', 'Alfa Ltda', 269.34, -1), "
+                                         "('2', 'Beta', 558.49, 0), ('3', 'O''Brien', 162.17, 0)"),
+                          QStringLiteral("CREATE TABLE itens (nome TEXT, qtd REAL)"),
+                          QStringLiteral("INSERT INTO itens VALUES ('a', 1), ('a', 1), ('a', 1)"),
+                          QStringLiteral("CREATE TABLE vazia (nome TEXT)")}));
+        OpenError error;
+        const Database database = Database::open(path, {}, &error);
+        QVERIFY2(database.isOpen(), qPrintable(error.detail));
+        control = std::make_unique<DataControl>();
+        control->setDatabase(database);
+        QVERIFY(control->setTable(QStringLiteral("med")));
+    }
+
+    void cleanup() { control.reset(); }
+
+    void movesStopAtTheEnds()
+    {
+        QCOMPARE(control->fields(), (QStringList{"nr", "empresa", "valor", "adt"}));
+        QCOMPARE(control->fieldIndex(QStringLiteral("EMPRESA")), 1);
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(control->position(), 0);
+        QVERIFY(!control->isBof() && !control->isEof());
+
+        QVERIFY(!control->movePrevious());
+        QVERIFY(control->isBof());
+        QCOMPARE(control->position(), -1);
+        QCOMPARE(control->value(QStringLiteral("nr")), QVariant());
+        QVERIFY(!control->movePrevious());
+        QVERIFY(control->moveNext());
+        QCOMPARE(control->value(QStringLiteral("nr")).toString(), QStringLiteral("1"));
+        QVERIFY(control->moveLast());
+        QVERIFY(!control->moveNext());
+        QVERIFY(control->isEof());
+        QVERIFY(!control->moveNext());
+        QVERIFY(control->movePrevious());
+        QCOMPARE(control->position(), 2);
+        QVERIFY(!control->moveTo(3));
+        QCOMPARE(control->position(), 2);
+
+        QVERIFY(control->setTable(QStringLiteral("vazia")));
+        QVERIFY(control->isBof() && control->isEof());
+        QVERIFY(!control->moveFirst());
+        QCOMPARE(control->position(), -1);
+    }
+
+    void identicalRowsAreWrittenByRowid()
+    {
+        QVERIFY(control->setTable(QStringLiteral("itens")));
+        const qint64 middle = control->rowidAt(1);
+        control->setValueAt(1, control->fieldIndex(QStringLiteral("qtd")), 9);
+        QCOMPARE(control->position(), 1);
+        QVERIFY(control->update());
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(qtd) FROM itens")).toString(),
+                 QStringLiteral("1.0,9.0,1.0"));
+
+        QVERIFY(control->moveFirst());
+        QVERIFY(control->deleteCurrent());
+        QCOMPARE(control->position(), 0);
+        QCOMPARE(control->rowidAt(0), middle);
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(qtd) FROM itens")).toString(),
+                 QStringLiteral("9.0,1.0"));
+        QVERIFY(control->moveLast());
+        QVERIFY(control->deleteCurrent());
+        QVERIFY(control->isEof());
+        QCOMPARE(control->rowOf(middle), 0);
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(rowid) FROM itens")).toLongLong(),
+                 middle);
+    }
+
+    void pendingEditIsWrittenWhenTheRowIsLeft()
+    {
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa S.A."));
+        QVERIFY(control->isEditing());
+        QCOMPARE(stored(QStringLiteral("SELECT empresa FROM med WHERE nr = '1'")).toString(),
+                 QStringLiteral("Alfa Ltda"));
+        QVERIFY(control->moveNext());
+        QVERIFY(!control->isEditing());
+        QCOMPARE(stored(QStringLiteral("SELECT empresa FROM med WHERE nr = '1'")).toString(),
+                 QStringLiteral("Alfa S.A."));
+    }
+
+    void pendingEditIsWrittenWhenTheWindowCloses()
+    {
+        ClosingWindow window(control.get());
+        control->writePendingOnClose(&window);
+        window.show();
+        control->setValue(QStringLiteral("valor"), 1000.123456);
+        window.showMinimized();
+        window.hide();
+        window.show();
+        QVERIFY(control->isEditing());
+        QVERIFY(window.close());
+        QVERIFY(!control->isEditing());
+        QCOMPARE(stored(QStringLiteral("SELECT valor || ' ' || empresa FROM med WHERE nr = '1'"))
+                     .toString(),
+                 QStringLiteral("1000.1235 fechado"));
+        QCOMPARE(control->value(QStringLiteral("valor")).toDouble(), 1000.1235);
+    }
+
+    void failedWriteKeepsTheEdit_data()
+    {
+        QTest::addColumn<bool>("lockedByAnotherProgram");
+        QTest::newRow("row the file refuses") << false;
+        QTest::newRow("file locked by another program") << true;
+    }
+
+    void failedWriteKeepsTheEdit()
+    {
+        QFETCH(bool, lockedByAnotherProgram);
+        QSignalSpy failures(control.get(), &DataControl::failed);
+        QSignalSpy moves(control.get(), &DataControl::repositioned);
+        const QVariant edit = lockedByAnotherProgram ? QVariant(QStringLiteral("1A")) : QVariant();
+        control->setValue(QStringLiteral("nr"), edit);
+        {
+            std::optional<ExclusiveLock> lock;
+            if (lockedByAnotherProgram)
+                lock.emplace(path);
+            QVERIFY(!control->moveNext());
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures.first().first().toString(), control->lastError());
+            QVERIFY(!control->lastError().isEmpty());
+            QCOMPARE(moves.size(), 0);
+            QCOMPARE(control->position(), 0);
+            QVERIFY(control->isEditing());
+            QCOMPARE(control->value(QStringLiteral("nr")), edit);
+            QVERIFY(!control->update());
+        }
+        if (!lockedByAnotherProgram)
+            control->setValue(QStringLiteral("nr"), QStringLiteral("1A"));
+        QVERIFY(control->moveNext());
+        QVERIFY(control->lastError().isEmpty());
+        QCOMPARE(stored(QStringLiteral("SELECT nr FROM med WHERE rowid = 1")).toString(),
+                 QStringLiteral("1A"));
+    }
+
+    void newRowIsInsertedOrCancelled()
+    {
+        QVERIFY(control->moveTo(1));
+        control->addNew();
+        QVERIFY(control->isAddingNew());
+        QCOMPARE(control->recordCount(), 4);
+        QCOMPARE(control->position(), 3);
+        control->cancelUpdate();
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(control->position(), 1);
+
+        control->addNew();
+        control->setValue(QStringLiteral("nr"), QStringLiteral("4"));
+        QVERIFY(control->moveFirst());
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 4);
+        QCOMPARE(control->rowidAt(3), 4);
+        QCOMPARE(control->valueAt(3, control->fieldIndex(QStringLiteral("adt"))), QVariant(0));
+
+        control->addNew();
+        QVERIFY(!control->update());
+        QVERIFY(control->isAddingNew());
+        QVERIFY(control->deleteCurrent());
+        QCOMPARE(control->recordCount(), 4);
+        QCOMPARE(control->position(), 0);
+    }
+
+    void rowSignalsBracketEachChange()
+    {
+        QStringList log;
+        const auto record = [&](const char* name) {
+            return [&, name](int row) {
+                log.append(
+                    QStringLiteral("%1 %2 of %3").arg(name).arg(row).arg(control->recordCount()));
+            };
+        };
+        connect(control.get(), &DataControl::rowAboutToBeInserted, this, record("inserting"));
+        connect(control.get(), &DataControl::rowInserted, this, record("inserted"));
+        connect(control.get(), &DataControl::rowAboutToBeRemoved, this, record("removing"));
+        connect(control.get(), &DataControl::rowRemoved, this, record("removed"));
+        connect(control.get(), &DataControl::rowChanged, this, record("changed"));
+        connect(control.get(), &DataControl::rowsAboutToBeReset, this,
+                [&] { log.append(QStringLiteral("resetting")); });
+        connect(control.get(), &DataControl::rowsReset, this,
+                [&] { log.append(QStringLiteral("reset")); });
+
+        control->addNew();
+        control->setValue(QStringLiteral("nr"), QStringLiteral("4"));
+        QVERIFY(control->update());
+        QVERIFY(control->deleteCurrent());
+        QVERIFY(control->refresh());
+        QCOMPARE(log, (QStringList{"inserting 3 of 3", "inserted 3 of 4", "changed 3 of 4",
+                                   "changed 3 of 4", "removing 3 of 4", "removed 3 of 3",
+                                   "resetting", "reset"}));
+    }
+
+    void repositionedIsNeverReentered_data()
+    {
+        QTest::addColumn<bool>("pingPong");
+        QTest::addColumn<int>("finalPosition");
+        QTest::addColumn<int>("deliveries");
+        QTest::newRow("slot skips rows") << false << 2 << 3;
+        QTest::newRow("slot moves back and forth for ever") << true << 1 << 17;
+    }
+
+    void repositionedIsNeverReentered()
+    {
+        QFETCH(bool, pingPong);
+        QFETCH(int, finalPosition);
+        QFETCH(int, deliveries);
+        QVERIFY(control->moveLast());
+        int depth = 0;
+        int deepest = 0;
+        int delivered = 0;
+        connect(control.get(), &DataControl::repositioned, this, [&] {
+            deepest = std::max(deepest, ++depth);
+            ++delivered;
+            if (pingPong)
+                control->moveTo(control->position() == 0 ? 1 : 0);
+            else if (control->value(QStringLiteral("valor")).toDouble() > 200)
+                control->moveNext();
+            --depth;
+        });
+        if (pingPong)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "DataControl : slots of repositioned() keep moving it");
+        control->moveFirst();
+        QCOMPARE(deepest, 1);
+        QCOMPARE(delivered, deliveries);
+        QCOMPARE(control->position(), finalPosition);
+    }
+
+    void filterBindsTheUsersText_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("contains") << "*a*" << QStringList{"1", "2"};
+        QTest::newRow("initials") << "o'*" << QStringList{"3"};
+        QTest::newRow("nothing") << "Gama" << QStringList{};
+    }
+
+    void filterBindsTheUsersText()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, numbers);
+        QVERIFY(control->setQuery(QStringLiteral("med"),
+                                  QStringLiteral("WHERE ") +
+                                      likeCondition(QStringLiteral("empresa")) +
+                                      QStringLiteral(" ORDER BY empresa COLLATE NOCASE"),
+                                  {likePattern(pattern)}));
+        QVERIFY(control->refresh());
+        QStringList found;
+        for (int row = 0; row < control->recordCount(); ++row)
+            found.append(control->valueAt(row, 0).toString());
+        QCOMPARE(found, numbers);
+        QCOMPARE(control->position(), numbers.isEmpty() ? -1 : 0);
+    }
+
+    void failedQueryKeepsTheRows()
+    {
+        QVERIFY(control->moveLast());
+        QSignalSpy failures(control.get(), &DataControl::failed);
+        QVERIFY(!control->setQuery(QStringLiteral("med"), QStringLiteral("WHERE nada = ?"), {1}));
+        QVERIFY(!control->setTable(QStringLiteral("aditivos")));
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(control->position(), 2);
+        QVERIFY(control->refresh());
+        QCOMPARE(control->position(), 0);
+    }
+
+    void moneyTotalIsExact()
+    {
+        QVERIFY(control->moveLast());
+        const std::optional<double> total = control->moneyTotal(QStringLiteral("valor"));
+        QVERIFY(total && *total == 990.0);
+        QCOMPARE(control->position(), 2);
+        control->setValue(QStringLiteral("valor"), QStringLiteral("abc"));
+        QVERIFY(!control->moneyTotal(QStringLiteral("valor")));
+        control->setValue(QStringLiteral("valor"), QVariant());
+        QVERIFY(!control->moneyTotal(QStringLiteral("valor")));
+    }
+
+    void anotherFileGetsTheEditFirst()
+    {
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa S.A."));
+        const QString otherPath = dir->filePath(QStringLiteral("outro.mdb"));
+        QVERIFY(runSql(otherPath, {QStringLiteral("CREATE TABLE med (nr TEXT)"),
+                                   QStringLiteral("INSERT INTO med VALUES ('9')")}));
+        control->setDatabase(Database::open(otherPath, {}, nullptr));
+        QCOMPARE(stored(QStringLiteral("SELECT empresa FROM med WHERE rowid = 1")).toString(),
+                 QStringLiteral("Alfa S.A."));
+        QCOMPARE(control->recordCount(), 0);
+        QVERIFY(control->refresh());
+        QCOMPARE(control->value(QStringLiteral("nr")).toString(), QStringLiteral("9"));
+    }
+};
+
+QTEST_MAIN(TestDataControl)
+#include "tst_data_control.moc"

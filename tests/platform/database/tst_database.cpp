@@ -1,0 +1,383 @@
+#include "ExclusiveLock.h"
+#include "SqlFixture.h"
+#include "database/Database.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+using namespace platform::db;
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QVariant firstValue(Database& database, const QString& sql, const QVariantList& params = {})
+{
+    const std::vector<Row> rows = database.select(sql, params);
+    return rows.empty() ? QVariant() : rows.front().values.value(0);
+}
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+enum class Setup { NoFile, TextFile, LockedFile, DataFile };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(OpenFailure)
+Q_DECLARE_METATYPE(TableRequirement)
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path; // a data file with three contracts
+
+    Database openData(const OpenOptions& options = {})
+    {
+        OpenError error;
+        Database database = Database::open(path, options, &error);
+        if (!database.isOpen())
+            qWarning("%s", qPrintable(error.detail));
+        return database;
+    }
+
+  private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        path = dir->filePath(QStringLiteral("contratos.mdb"));
+        QVERIFY(
+            runSql(path, {QStringLiteral("CREATE TABLE contrato (empresa TEXT, valor CURRENCY, "
+                                         "taxa REAL, adt INTEGER, data TEXT)"),
+                          QStringLiteral("INSERT INTO contrato VALUES ('Alfa', 269.34, 0.5, -1, "
+                                         "'2024-01-31'), ('Beta', 558.49, 0, 0, NULL), "
+                                         "('Alfa', 162.17, 1, 0, NULL)")}));
+    }
+
+    void openFailureLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QList<TableRequirement>>("requirements");
+        QTest::addColumn<OpenFailure>("failure");
+        QTest::addColumn<QString>("detail");
+        const QList<TableRequirement> none;
+        QTest::newRow("missing file") << Setup::NoFile << none << OpenFailure::Missing << "";
+        QTest::newRow("text file") << Setup::TextFile << none << OpenFailure::NotADatabase << "";
+        QTest::newRow("locked") << Setup::LockedFile << none << OpenFailure::Locked << "";
+        QTest::newRow("missing table")
+            << Setup::DataFile << QList<TableRequirement>{{"contrato", {}}, {"adt", {"nr"}}}
+            << OpenFailure::MissingTable << "adt";
+        QTest::newRow("missing field")
+            << Setup::DataFile << QList<TableRequirement>{{"CONTRATO", {"Empresa", "cnpj"}}}
+            << OpenFailure::MissingField << "cnpj";
+    }
+
+    void openFailureLeavesTheFileAsItWas()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QList<TableRequirement>, requirements);
+        QFETCH(OpenFailure, failure);
+        QFETCH(QString, detail);
+        if (setup == Setup::NoFile)
+            QVERIFY(QFile::remove(path));
+        if (setup == Setup::TextFile)
+            QVERIFY(writeText(path, "Contratos de 2024\nAlfa;269,34\n"));
+        const QByteArray before = contentsOf(path);
+        const QStringList entriesBefore = entriesOf(dir->path());
+        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
+
+        OpenError error;
+        {
+            std::optional<ExclusiveLock> lock;
+            if (setup == Setup::LockedFile) {
+                lock.emplace(path);
+                QVERIFY(lock->isHeld());
+            }
+            const Database database = Database::open(path, {requirements, true}, &error);
+            QVERIFY(!database.isOpen());
+        }
+
+        QCOMPARE(error.failure, failure);
+        if (!detail.isEmpty())
+            QCOMPARE(error.detail, detail);
+        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+        QCOMPARE(entriesOf(dir->path()), entriesBefore);
+        QCOMPARE(contentsOf(path), before);
+    }
+
+    void oneConnectionPerFile()
+    {
+        QString connectionName;
+        {
+            const Database first = openData();
+            const Database second = Database::open(dir->path() + QStringLiteral("/./contratos.mdb"),
+                                                   {{{"contrato", {"valor"}}}, false}, nullptr);
+            QVERIFY(second.isOpen());
+            connectionName = first.connection().connectionName();
+            QCOMPARE(second.connection().connectionName(), connectionName);
+            QVERIFY(QSqlDatabase::contains(connectionName));
+        }
+        QVERIFY(!QSqlDatabase::contains(connectionName));
+        QVERIFY(openData().connection().connectionName() != connectionName);
+    }
+
+    void connectionSettings_data()
+    {
+        QTest::addColumn<bool>("userPicked");
+        QTest::addColumn<int>("trustedSchema");
+        QTest::newRow("shipped file") << false << 1;
+        QTest::newRow("file the user picked") << true << 0;
+    }
+
+    void connectionSettings()
+    {
+        QFETCH(bool, userPicked);
+        QFETCH(int, trustedSchema);
+        QVERIFY(runSql(path, {QStringLiteral("PRAGMA journal_mode = WAL")}));
+        {
+            Database database = openData({{}, userPicked});
+            QCOMPARE(firstValue(database, QStringLiteral("PRAGMA journal_mode")).toString(),
+                     QStringLiteral("delete"));
+            QCOMPARE(firstValue(database, QStringLiteral("PRAGMA synchronous")).toInt(), 2);
+            QCOMPARE(firstValue(database, QStringLiteral("PRAGMA trusted_schema")).toInt(),
+                     trustedSchema);
+        }
+        QCOMPARE(entriesOf(dir->path()), QStringList{QStringLiteral("contratos.mdb")});
+    }
+
+    void selectFetchesEverythingAndLetsOthersWrite()
+    {
+        Database database = openData();
+        QStringList columns;
+        const std::vector<Row> rows =
+            database.select(QStringLiteral("SELECT rowid, empresa, valor FROM contrato WHERE "
+                                           "empresa = ? ORDER BY rowid"),
+                            {QStringLiteral("Alfa")}, true, &columns);
+        QCOMPARE(columns, (QStringList{QStringLiteral("empresa"), QStringLiteral("valor")}));
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[1].rowid, 3);
+        QCOMPARE(rows[1].values, (QVariantList{QStringLiteral("Alfa"), 162.17}));
+
+        QVERIFY(runSql(path, {QStringLiteral("PRAGMA busy_timeout = 0"),
+                              QStringLiteral("INSERT INTO contrato (empresa) VALUES ('Gama')")}));
+        QCOMPARE(firstValue(database, QStringLiteral("SELECT count(*) FROM contrato")).toInt(), 4);
+    }
+
+    void failuresGiveTheEngineText()
+    {
+        Database database = openData();
+        QVERIFY(!database.exec(QStringLiteral("INSERT INTO aditivo VALUES (?)"), {1}));
+        QVERIFY(database.lastError().contains(QStringLiteral("aditivo")));
+        QVERIFY(database.select(QStringLiteral("SELECT nada FROM contrato")).empty());
+        QVERIFY(!database.lastError().isEmpty());
+        QVERIFY(!database.updateRow(QStringLiteral("contrato"), 1, {{"cnpj", 1}}));
+        QVERIFY(database.lastError().contains(QStringLiteral("cnpj")));
+        QVERIFY(!database.updateRow(QStringLiteral("contrato"), 99, {{"valor", 1}}));
+        QVERIFY(database.exec(QStringLiteral("UPDATE contrato SET taxa = ?"), {2}));
+        QVERIFY(database.lastError().isEmpty());
+    }
+
+    void valuesAreStoredAsTheFileKeepsThem_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("money to four decimals")
+            << "valor" << QVariant(10.123456) << QVariant(10.1235);
+        QTest::newRow("money half away from zero")
+            << "valor" << QVariant(0.00145) << QVariant(0.0015);
+        QTest::newRow("negative money half") << "valor" << QVariant(-2.00005) << QVariant(-2.0001);
+        QTest::newRow("money written as text")
+            << "valor" << QVariant("7.00005") << QVariant(7.0001);
+        QTest::newRow("money that is no number") << "valor" << QVariant("abc") << QVariant("abc");
+        QTest::newRow("other numbers unrounded")
+            << "taxa" << QVariant(0.123456) << QVariant(0.123456);
+        QTest::newRow("yes") << "adt" << QVariant(true) << QVariant(-1);
+        QTest::newRow("no") << "adt" << QVariant(false) << QVariant(0);
+        QTest::newRow("date") << "data" << QVariant(QDate(2024, 3, 5)) << QVariant("2024-03-05");
+        QTest::newRow("date and time")
+            << "data" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))
+            << QVariant("2024-03-05 14:07:09");
+    }
+
+    void valuesAreStoredAsTheFileKeepsThem()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, stored);
+        Database database = openData();
+        qint64 rowid = 0;
+        QVERIFY(database.insertRow(QStringLiteral("contrato"), {{field, value}}, &rowid));
+        QVERIFY(database.updateRow(QStringLiteral("contrato"), 2, {{field, value}}));
+        for (const qint64 written : {rowid, qint64(2)}) {
+            const QVariant read = firstValue(
+                database,
+                QStringLiteral("SELECT %1 FROM contrato WHERE rowid = ?").arg(quoted(field)),
+                {written});
+            QCOMPARE(read.toString(), stored.toString());
+        }
+    }
+
+    void moneyRoundsOnItsDecimalDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("tenThousandths");
+        QTest::newRow("cents") << 269.34 << qint64(2693400);
+        QTest::newRow("half") << 2.00005 << qint64(20001);
+        QTest::newRow("half that scales to under a half") << 0.00145 << qint64(15);
+        QTest::newRow("negative half that scales to under a half") << -0.06445 << qint64(-645);
+        QTest::newRow("negative half") << -0.00005 << qint64(-1);
+        QTest::newRow("under half") << 1.23454 << qint64(12345);
+        QTest::newRow("large") << 123456789.12345 << qint64(1234567891235);
+        QTest::newRow("binary sum") << 0.1 + 0.2 << qint64(3000);
+    }
+
+    void moneyRoundsOnItsDecimalDigits()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, tenThousandths);
+        QCOMPARE(toTenThousandths(value), tenThousandths);
+        QVERIFY(roundMoney(value) == fromTenThousandths(tenThousandths));
+    }
+
+    void moneySumsExactly()
+    {
+        QVERIFY(269.34 + 558.49 + 162.17 != 990.0);
+        MoneySum sum;
+        for (const QVariant& amount : {QVariant(269.34), QVariant(558.49), QVariant(162.17)})
+            QVERIFY(sum.add(amount));
+        QVERIFY(sum.value() == 990.0);
+        QCOMPARE(sum.tenThousandths(), qint64(9900000));
+        QVERIFY(!sum.add(QVariant()));
+        QVERIFY(!sum.add(QStringLiteral("269,34")));
+        QVERIFY(!sum.add(QString()));
+        QVERIFY(sum.add(QStringLiteral(" 10 ")));
+        QVERIFY(sum.value() == 1000.0);
+    }
+
+    void likeMatchesTheUsersPattern_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("matches");
+        QTest::newRow("everything with a value")
+            << "*" << QStringList{"Alfa Ltda", "alfa", "50% off",  "50 off",
+                                  "a_b",       "axb",  "C:\\obra", "O'Brien"};
+        QTest::newRow("initials, any case") << "ALFA*" << QStringList{"Alfa Ltda", "alfa"};
+        QTest::newRow("percent sign is itself") << "*0%*" << QStringList{"50% off"};
+        QTest::newRow("underscore is itself") << "a_b" << QStringList{"a_b"};
+        QTest::newRow("question mark is one character") << "a?b" << QStringList{"a_b", "axb"};
+        QTest::newRow("backslash is itself") << "*\\o*" << QStringList{"C:\\obra"};
+        QTest::newRow("apostrophe") << "*'B*" << QStringList{"O'Brien"};
+    }
+
+    void likeMatchesTheUsersPattern()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, matches);
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE nomes (nome TEXT)"),
+                              QStringLiteral("INSERT INTO nomes VALUES ('Alfa Ltda'), ('alfa'), "
+                                             "('50% off'), ('50 off'), ('a_b'), ('axb'), "
+                                             "('C:\\obra'), ('O''Brien'), (NULL)")}));
+        Database database = openData();
+        QStringList found;
+        for (const Row& row : database.select(QStringLiteral("SELECT nome FROM nomes WHERE ") +
+                                                  likeCondition(QStringLiteral("nome")),
+                                              {likePattern(pattern)}))
+            found.append(row.values.value(0).toString());
+        QCOMPARE(found, matches);
+    }
+
+    void transactionIsAllOrNothing()
+    {
+        Database database = openData();
+        const auto count = [&] {
+            return firstValue(database, QStringLiteral("SELECT count(*) FROM contrato")).toInt();
+        };
+        QVERIFY(!database.inTransaction([&] {
+            return database.insertRow(QStringLiteral("contrato"), {{"empresa", "Gama"}}) &&
+                   database.insertRow(QStringLiteral("contrato"), {{"cnpj", "1"}});
+        }));
+        QVERIFY(database.lastError().contains(QStringLiteral("cnpj")));
+        QCOMPARE(count(), 3);
+
+        QVERIFY(database.beginTransaction());
+        QVERIFY(database.insertRow(QStringLiteral("contrato"), {{"empresa", "Gama"}}));
+        QVERIFY(database.inTransaction([&] {
+            return database.insertRow(QStringLiteral("contrato"), {{"empresa", "Delta"}});
+        }));
+        QVERIFY(!database.inTransaction([] { return false; }));
+        QVERIFY(!database.commit());
+        QCOMPARE(count(), 3);
+
+        QVERIFY(database.inTransaction([&] {
+            return database.insertRow(QStringLiteral("contrato"), {{"empresa", "Gama"}});
+        }));
+        QCOMPARE(count(), 4);
+    }
+
+    void compactedCopyHoldsTheRows()
+    {
+        Database database = openData();
+        const QString target = dir->filePath(QStringLiteral("cópia de contratos.mdb"));
+        QString error;
+        QVERIFY2(database.compactedCopy(target, &error), qPrintable(error));
+        QCOMPARE(entriesOf(dir->path()), (QStringList{QStringLiteral("contratos.mdb"),
+                                                      QStringLiteral("cópia de contratos.mdb")}));
+
+        OpenError openError;
+        Database copy =
+            Database::open(target, {{{"contrato", {"empresa", "valor"}}}, true}, &openError);
+        QVERIFY2(copy.isOpen(), qPrintable(openError.detail));
+        QCOMPARE(firstValue(copy, QStringLiteral("SELECT group_concat(empresa) FROM contrato")),
+                 QVariant(QStringLiteral("Alfa,Beta,Alfa")));
+        QVERIFY(copy.isMoneyField(QStringLiteral("contrato"), QStringLiteral("valor")));
+
+        QVERIFY(database.insertRow(QStringLiteral("contrato"), {{"empresa", "Gama"}}));
+        QCOMPARE(firstValue(database, QStringLiteral("SELECT count(*) FROM contrato")).toInt(), 4);
+        QCOMPARE(firstValue(copy, QStringLiteral("SELECT count(*) FROM contrato")).toInt(), 3);
+    }
+
+    void compactedCopyRefuses_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("existing file") << "existe.mdb";
+        QTest::newRow("missing folder") << "nao/existe.mdb";
+    }
+
+    void compactedCopyRefuses()
+    {
+        QFETCH(QString, target);
+        QVERIFY(writeText(dir->filePath(QStringLiteral("existe.mdb")), "guardado"));
+        const QStringList entriesBefore = entriesOf(dir->path());
+        Database database = openData();
+        QString error;
+        QVERIFY(!database.compactedCopy(dir->filePath(target), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(entriesOf(dir->path()), entriesBefore);
+        QCOMPARE(contentsOf(dir->filePath(QStringLiteral("existe.mdb"))), QByteArray("guardado"));
+        QVERIFY(database.exec(QStringLiteral("UPDATE contrato SET taxa = 3")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,190 @@
+#include "SqlFixture.h"
+#include "database/DataControl.h"
+#include "database/FieldBinding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace platform::db;
+
+class TestFieldBinding : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+    std::unique_ptr<DataControl> control;
+    std::unique_ptr<QWidget> window;
+
+    QVariant stored(const QString& sql) const { return querySingle(path, sql); }
+
+    template <typename Widget> Widget* boundTo(const QString& field)
+    {
+        auto* widget = new Widget(window.get());
+        FieldBinding::bind(widget, control.get(), field);
+        return widget;
+    }
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        path = dir->filePath(QStringLiteral("contratos.mdb"));
+        QVERIFY(
+            runSql(path, {QStringLiteral("CREATE TABLE contrato (empresa TEXT, valor CURRENCY, "
+                                         "adt INTEGER, tipo TEXT)"),
+                          QStringLiteral("INSERT INTO contrato VALUES ('Alfa', 1500.5, -1, "
+                                         "'Venda'), ('Beta', 0, 0, 'Leilão'), ('Gama', NULL, 5, "
+                                         "NULL), ('Delta', 12, NULL, 'Outros')")}));
+        control = std::make_unique<DataControl>();
+        control->setDatabase(Database::open(path, {}, nullptr));
+        QVERIFY(control->setTable(QStringLiteral("contrato")));
+        window = std::make_unique<QWidget>();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        control.reset();
+    }
+
+    void boxesFollowTheCurrentRow()
+    {
+        auto* name = boundTo<QLineEdit>(QStringLiteral("empresa"));
+        auto* amount = boundTo<QLineEdit>(QStringLiteral("valor"));
+        auto* label = boundTo<QLabel>(QStringLiteral("empresa"));
+        QCOMPARE(name->text(), QStringLiteral("Alfa"));
+        QCOMPARE(amount->text(), QStringLiteral("1500,5"));
+        QCOMPARE(label->text(), QStringLiteral("Alfa"));
+        QVERIFY(control->moveNext());
+        QCOMPARE(amount->text(), QStringLiteral("0"));
+        QVERIFY(control->moveNext());
+        QCOMPARE(name->text(), QStringLiteral("Gama"));
+        QCOMPARE(amount->text(), QString());
+        QVERIFY(control->moveLast());
+        QVERIFY(!control->moveNext());
+        QCOMPARE(label->text(), QString());
+        QVERIFY(!control->isEditing());
+    }
+
+    void typingIsThePendingEdit()
+    {
+        auto* name = boundTo<QLineEdit>(QStringLiteral("empresa"));
+        auto* twin = boundTo<QLineEdit>(QStringLiteral("empresa"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Zeta"));
+        QCOMPARE(control->value(QStringLiteral("empresa")), QVariant(QStringLiteral("Zeta")));
+        QCOMPARE(twin->text(), QStringLiteral("Zeta"));
+        QCOMPARE(name->cursorPosition(), 4);
+        QVERIFY(control->moveNext());
+        QCOMPARE(stored(QStringLiteral("SELECT empresa FROM contrato WHERE rowid = 1")).toString(),
+                 QStringLiteral("Zeta"));
+    }
+
+    void numbersAreReadByTheLocale_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("decimal comma and groups") << "2.500,75" << QVariant(2500.75) << "2500,75";
+        QTest::newRow("money rounded") << "0,123456" << QVariant(0.123456) << "0,1235";
+        QTest::newRow("empty") << "" << QVariant() << "";
+        QTest::newRow("no number") << "abc" << QVariant(QStringLiteral("abc")) << "abc";
+    }
+
+    void numbersAreReadByTheLocale()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        auto* amount = boundTo<QLineEdit>(QStringLiteral("valor"));
+        amount->selectAll();
+        QTest::keyClick(amount, Qt::Key_Delete);
+        QTest::keyClicks(amount, typed);
+        QCOMPARE(control->value(QStringLiteral("valor")), value);
+        QVERIFY(control->update());
+        QCOMPARE(amount->text(), shown);
+    }
+
+    void checkBoxShowsYesNo()
+    {
+        auto* box = boundTo<QCheckBox>(QStringLiteral("adt"));
+        QList<bool> shown;
+        for (control->moveFirst(); !control->isEof(); control->moveNext())
+            shown.append(box->isChecked());
+        QCOMPARE(shown, (QList<bool>{true, false, true, false}));
+        QVERIFY(!control->isEditing());
+
+        QVERIFY(control->moveLast());
+        box->click();
+        QCOMPARE(control->value(QStringLiteral("adt")), QVariant(-1));
+        QVERIFY(control->movePrevious());
+        box->click();
+        QVERIFY(control->update());
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(ifnull(adt, 'null')) FROM contrato"))
+                     .toString(),
+                 QStringLiteral("-1,0,0,-1"));
+    }
+
+    void codeSettingABoxIsAnEditToo()
+    {
+        auto* box = boundTo<QCheckBox>(QStringLiteral("adt"));
+        auto* name = boundTo<QLineEdit>(QStringLiteral("empresa"));
+        box->setChecked(false);
+        name->setText(QStringLiteral("Alfa S.A."));
+        QVERIFY(control->update());
+        QCOMPARE(
+            stored(QStringLiteral("SELECT adt || ' ' || empresa FROM contrato WHERE rowid = 1"))
+                .toString(),
+            QStringLiteral("0 Alfa S.A."));
+    }
+
+    void comboTakesTheUsersChoiceOnly()
+    {
+        auto* combo = boundTo<QComboBox>(QStringLiteral("tipo"));
+        combo->addItems(
+            {QStringLiteral("Venda"), QStringLiteral("Leilão"), QStringLiteral("Outros")});
+        QVERIFY(control->moveLast());
+        QCOMPARE(combo->currentText(), QStringLiteral("Outros"));
+        combo->setCurrentIndex(0);
+        QVERIFY(!control->isEditing());
+
+        QVERIFY(control->moveFirst() && control->moveLast());
+        QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(control->value(QStringLiteral("tipo")), QVariant(QStringLiteral("Leilão")));
+        QVERIFY(control->moveFirst());
+        QCOMPARE(combo->currentText(), QStringLiteral("Venda"));
+        QCOMPARE(stored(QStringLiteral("SELECT tipo FROM contrato WHERE rowid = 4")).toString(),
+                 QStringLiteral("Leilão"));
+    }
+
+    void editableComboTakesTyping()
+    {
+        auto* combo = new QComboBox(window.get());
+        combo->setEditable(true);
+        combo->addItems({QStringLiteral("Leilão"), QStringLiteral("Outros")});
+        FieldBinding::bind(combo, control.get(), QStringLiteral("tipo"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Venda"));
+        combo->clear();
+        QCOMPARE(combo->currentText(), QStringLiteral("Venda"));
+        QVERIFY(control->moveTo(2));
+        QCOMPARE(combo->currentText(), QString());
+        QVERIFY(!control->isEditing());
+
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Convenio"));
+        QCOMPARE(control->value(QStringLiteral("tipo")), QVariant(QStringLiteral("Convenio")));
+        QVERIFY(control->moveFirst());
+        QCOMPARE(stored(QStringLiteral("SELECT tipo FROM contrato WHERE rowid = 3")).toString(),
+                 QStringLiteral("Convenio"));
+    }
+};
+
+QTEST_MAIN(TestFieldBinding)
+#include "tst_field_binding.moc"

@@ -1,0 +1,241 @@
+#include "database/DataControl.h"
+#include "grid/DataControlModel.h"
+#include "grid/DataGrid.h"
+#include "grid/SectionView.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::db::Database;
+using platform::db::DataControl;
+using platform::grid::DataControlModel;
+using platform::grid::DataGrid;
+using platform::grid::SectionView;
+
+namespace {
+
+bool createContracts(const QString& path)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "setup");
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const char* sql :
+             {"CREATE TABLE contrato (empresa TEXT, nrcontr TEXT, valor REAL)",
+              "INSERT INTO contrato VALUES ('Alfa', 'C1', 10), ('Beta', 'C2', 20), "
+              "('Gama', 'C3', 30)"})
+            ok = ok && query.exec(sql);
+    }
+    QSqlDatabase::removeDatabase("setup");
+    return ok;
+}
+
+QTableView* tableOf(DataGrid& grid)
+{
+    return grid.findChild<SectionView*>("section0")->table();
+}
+
+void show(DataGrid& grid)
+{
+    grid.resize(420, 240);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+// Types into the grid's current cell as the user does, ending with Enter.
+void typeIntoCurrentCell(DataGrid& grid, const QString& text)
+{
+    QTableView* table = tableOf(grid);
+    table->edit(table->currentIndex());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
+        if (open->isVisible())
+            editor = open;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on a queued call
+}
+
+} // namespace
+
+class DataControlModelTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<DataControl> control;
+
+    QVariant stored(const QString& sql) const
+    {
+        const auto rows = control->database().select(sql);
+        return rows.size() == 1 && !rows.front().values.isEmpty() ? rows.front().values.first()
+                                                                  : QVariant();
+    }
+
+    DataGrid* gridOn(DataGrid& grid)
+    {
+        grid.setModel(new DataControlModel(control.get(), &grid));
+        grid.setColumns({{"Empresa", "empresa"}, {"NR Contrato", "nrcontr"}, {"Valor", "valor"}});
+        return &grid;
+    }
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        const QString path = dir->filePath("contratos.mdb");
+        QVERIFY(createContracts(path));
+        platform::db::OpenError error;
+        const Database database = Database::open(path, {}, &error);
+        QVERIFY2(database.isOpen(), qPrintable(error.detail));
+        control = std::make_unique<DataControl>();
+        control->setDatabase(database);
+        QVERIFY(control->setTable("contrato"));
+    }
+
+    void cleanup() { control.reset(); }
+
+    void modelsPassTheItemModelTester();
+    void rowUpdateChangesTheRowBeforeItIsWritten();
+    void gridsSharingAControlFollowIt();
+    void theNewRowLineAddsARecord();
+};
+
+void DataControlModelTest::modelsPassTheItemModelTester()
+{
+    DataControlModel model(control.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    DataGrid grid;
+    gridOn(grid);
+    grid.setAllowAddNew(true);
+    QAbstractItemModelTester gridTester(tableOf(grid)->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QString("nrcontr"));
+    QCOMPARE(model.index(1, 0).data(), QVariant("Beta"));
+    QSignalSpy current(&model, &DataControlModel::currentRecordChanged);
+    control->moveTo(2);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(model.currentRecord(), 2);
+    QVERIFY(model.setData(model.index(1, 0), "Beta S.A."));
+    QCOMPARE(control->position(), 1);
+    QCOMPARE(model.index(1, 0).data(), QVariant("Beta S.A."));
+    QVERIFY(model.writeRecord());
+    QCOMPARE(model.addRecord(), 3);
+    QCOMPARE(model.rowCount(), 4);
+    control->cancelUpdate();
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(control->deleteCurrent());
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(control->setQuery("contrato", "WHERE valor > ?", {15}));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(grid.rowCount(), 1);
+    QCOMPARE(grid.cellText(0, 0), QString("Gama"));
+}
+
+void DataControlModelTest::rowUpdateChangesTheRowBeforeItIsWritten()
+{
+    DataGrid grid;
+    gridOn(grid);
+    show(grid);
+    QStringList seen;
+    QVariantList storedBefore;
+    connect(&grid, &DataGrid::rowUpdate, &grid, [&](int row) {
+        seen << QString("%1:%2:%3").arg(row).arg(grid.cellText(0), grid.cellText(2));
+        storedBefore << stored(QString("SELECT valor FROM contrato WHERE rowid = %1").arg(row + 1));
+        if (grid.cellText(0).isEmpty())
+            grid.setCellValue(0, "lançar...");
+        if (grid.cellValue(2).typeId() == QMetaType::QString)
+            grid.setCellValue(2, "0");
+    });
+
+    grid.setCurrentCell(1, 0);
+    typeIntoCurrentCell(grid, "");
+    grid.setCurrentCell(1, 2);
+    typeIntoCurrentCell(grid, "abc"); // not a number: still reaches the rules
+    QVERIFY(seen.isEmpty());
+    grid.setCurrentCell(2, 0);
+
+    QCOMPARE(seen, QStringList{"1::abc"});
+    QCOMPARE(storedBefore, QVariantList{20.0});
+    QCOMPARE(stored("SELECT empresa FROM contrato WHERE rowid = 2"), QVariant("lançar..."));
+    QCOMPARE(stored("SELECT valor FROM contrato WHERE rowid = 2"), QVariant(0.0));
+    QCOMPARE(control->position(), 2);
+    QVERIFY(!control->isEditing());
+
+    grid.setCurrentCell(2, 2);
+    typeIntoCurrentCell(grid, "1.234,5");
+    QVERIFY(grid.commitRow());
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(storedBefore.last(), QVariant(30.0));
+    QCOMPARE(stored("SELECT valor FROM contrato WHERE rowid = 3"), QVariant(1234.5));
+}
+
+void DataControlModelTest::gridsSharingAControlFollowIt()
+{
+    DataGrid first;
+    DataGrid second;
+    gridOn(first);
+    gridOn(second);
+    show(first);
+    show(second);
+
+    first.setCurrentCell(2, 1);
+    QCOMPARE(control->position(), 2);
+    QCOMPARE(second.currentRow(), 2);
+    control->moveTo(0);
+    QCOMPARE(first.currentRow(), 0);
+    QCOMPARE(second.currentRow(), 0);
+
+    first.setCellValue(0, "Alfa Ltda");
+    QCOMPARE(second.cellText(0), QString("Alfa Ltda"));
+
+    QVERIFY(control->deleteCurrent());
+    for (DataGrid* grid : {&first, &second}) {
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->currentRow(), 0);
+        QCOMPARE(grid->cellText(0), QString("Beta"));
+    }
+}
+
+void DataControlModelTest::theNewRowLineAddsARecord()
+{
+    DataGrid grid;
+    gridOn(grid);
+    grid.setAllowAddNew(true);
+    show(grid);
+    QSignalSpy addNew(&grid, &DataGrid::addNew);
+    connect(&grid, &DataGrid::addNew, &grid, [&] { grid.setCellValue(2, 0); });
+
+    grid.setCurrentCell(3, 0);
+    QVERIFY(grid.isAddNewRow(3));
+    QCOMPARE(control->recordCount(), 3); // standing on the line adds nothing
+    typeIntoCurrentCell(grid, "Delta");
+    QCOMPARE(addNew.count(), 1);
+    QVERIFY(control->isAddingNew());
+    QCOMPARE(grid.currentRow(), 3);
+    QVERIFY(grid.isAddNewRow(4));
+
+    grid.setCurrentCell(0, 0);
+    QCOMPARE(stored("SELECT count(*) FROM contrato"), QVariant(4));
+    QCOMPARE(stored("SELECT empresa || '/' || valor FROM contrato WHERE rowid = 4"),
+             QVariant("Delta/0.0"));
+}
+
+QTEST_MAIN(DataControlModelTest)
+#include "tst_data_control_model.moc"

@@ -1,0 +1,510 @@
+#include "grid/DataGrid.h"
+#include "grid/GridHeader.h"
+#include "grid/SectionView.h"
+
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+using platform::grid::DataGrid;
+using platform::grid::GridColumn;
+using platform::grid::SectionView;
+
+namespace {
+
+const QColor caption(0, 128, 0);
+const QColor heading(192, 192, 255);
+const QColor ownHeading(255, 200, 0);
+const QColor footer(200, 220, 240);
+const QColor even(255, 250, 230);
+const QColor odd(245, 245, 245);
+const QColor highlight(40, 60, 160);
+const QColor deadArea(234, 255, 234);
+
+// A table model whose header names the fields, one row per list of values.
+std::unique_ptr<QStandardItemModel> tableOf(const QStringList& fields,
+                                            const QList<QVariantList>& rows)
+{
+    auto model = std::make_unique<QStandardItemModel>(int(rows.size()), int(fields.size()));
+    model->setHorizontalHeaderLabels(fields);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < fields.size(); ++column)
+            model->setData(model->index(row, column), rows[row][column]);
+    }
+    return model;
+}
+
+QTableView* tableOf(DataGrid& grid, int section)
+{
+    return grid.findChild<SectionView*>(QStringLiteral("section%1").arg(section))->table();
+}
+
+QColor pixel(const QImage& image, QPoint at)
+{
+    return image.pixelColor(at);
+}
+
+// A point inside the cell that its text does not reach.
+// The cell editor the view has open; closed ones linger until deleted later.
+QLineEdit* openEditor(QTableView* table)
+{
+    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+QPoint blankOf(const QRect& cell)
+{
+    return QPoint(cell.left() + 1, cell.center().y());
+}
+
+// Pixels of the cell (inside its lines) that are not its background: the text.
+int inkIn(const QImage& image, const QRect& cell, const QColor& background)
+{
+    int ink = 0;
+    for (int y = cell.top() + 1; y < cell.bottom() - 1; ++y) {
+        for (int x = cell.left() + 1; x < cell.right() - 1; ++x)
+            ink += image.pixelColor(x, y) != background ? 1 : 0;
+    }
+    return ink;
+}
+
+void show(DataGrid& grid, QSize size = {420, 300})
+{
+    grid.resize(size);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+} // namespace
+
+class DataGridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
+    void themePropertiesShowInThePaintedGrid();
+    void sectionsShareTheCurrentRowAndHideAtWeightZero();
+    void mergingJoinsEqualNeighboursAndCanBeSwitchedOff();
+    void cellsShowTheirColumnFormat();
+    void rowUpdateMayChangeTheRowBeforeItIsWritten();
+    void typingInTheNewRowLineStartsARow();
+    void headerClickAndCellButtonNotify();
+    void valueListsOfferTheirItems();
+    void cutTextGetsATip();
+    void columnGeometryFollowsWidthsAndPointLookups();
+};
+
+void DataGridTest::themePropertiesShowInThePaintedGrid()
+{
+    auto model = tableOf({"nome", "valor"}, {{"Alfa", 1.0}, {"Beta", 2.0}, {"Gama", 3.0}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Nome", "nome"}, {"Valor", "valor", "Standard"}});
+    grid.setCaption("Contratos");
+    grid.setColumnFooters(true);
+    grid.setColumnFooterText(1, "6,00");
+    const QList<std::pair<const char*, QVariant>> settings = {
+        {"captionBackColor", caption},
+        {"captionForeColor", QColor(Qt::white)},
+        {"captionBold", true},
+        {"headBackColor", heading},
+        {"headForeColor", QColor(Qt::black)},
+        {"footerBackColor", footer},
+        {"footerForeColor", QColor(Qt::black)},
+        {"evenRowBackColor", even},
+        {"oddRowBackColor", odd},
+        {"highlightBackColor", highlight},
+        {"highlightForeColor", odd},
+        {"deadAreaBackColor", deadArea},
+        {"alternatingRowStyle", true},
+        {"cellTips", true}};
+    for (const auto& [name, value] : settings) {
+        QVERIFY2(grid.setProperty(name, value), name);
+        QCOMPARE(grid.property(name), value);
+    }
+    grid.setColumnHeadingBackColor(0, ownHeading);
+    QCOMPARE(grid.columnHeadingBackColor(0), ownHeading);
+    show(grid);
+    grid.setCurrentCell(2, 0);
+
+    const QImage image = grid.grab().toImage();
+    const auto* captionBar = grid.findChild<QLabel*>("caption");
+    QVERIFY(captionBar->isVisible());
+    QVERIFY(captionBar->font().bold());
+    QCOMPARE(pixel(image, captionBar->geometry().topLeft() + QPoint(3, 3)), caption);
+    const QRect valueColumn = grid.columnGeometry(1);
+    QCOMPARE(pixel(image, valueColumn.topLeft() + QPoint(2, 2)), heading);
+    QCOMPARE(pixel(image, grid.columnGeometry(0).topLeft() + QPoint(2, 2)), ownHeading);
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(0, 1))), even);
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(1, 1))), odd);
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(2, 1))), highlight);
+    const QRect lastCell = grid.cellRect(2, 1);
+    QCOMPARE(pixel(image, QPoint(lastCell.left() + 1, lastCell.bottom() + 20)), deadArea);
+    QCOMPARE(pixel(image, QPoint(valueColumn.right() + 20, grid.cellRect(0, 1).center().y())),
+             deadArea);
+    const auto* footerBar = grid.findChild<QWidget*>("footer");
+    QVERIFY(footerBar->isVisible());
+    const int footerY = footerBar->mapTo(&grid, QPoint(0, footerBar->height() / 2)).y();
+    QCOMPARE(pixel(image, QPoint(valueColumn.left() + 2, footerY)), footer);
+    QCOMPARE(pixel(image, QPoint(valueColumn.right() + 20, footerY)), deadArea);
+
+    // A row style handler has the last word on a row's look.
+    const QColor band(237, 237, 170);
+    grid.setRowStyleHandler([&](int, int row, platform::grid::CellStyle& style) {
+        if (row == 1)
+            style.backColor = style.foreColor = band;
+    });
+    const QImage styled = grid.grab().toImage();
+    QCOMPARE(inkIn(styled, grid.cellRect(1, 0), band), 0);
+    QCOMPARE(pixel(styled, blankOf(grid.cellRect(0, 1))), even);
+}
+
+void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.append({i, QString("Serviço %1").arg(i), i * 2, i * 3});
+    auto model = tableOf({"item", "servico", "quant", "valor"}, rows);
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns(
+        {{"Item", "item"}, {"Serviços", "servico"}, {"Quant.", "quant"}, {"Valor", "valor"}});
+    grid.setHighlightBackColor(highlight);
+    grid.setSectionCaption(0, "DESCRIÇÃO");
+    const int history = grid.addSection("HISTÓRICO", 1);
+    QCOMPARE(history, 1);
+    for (int column : {2, 3})
+        grid.setColumnVisible(column, false, 0);
+    for (int column : {0, 1})
+        grid.setColumnVisible(column, false, 1);
+    show(grid, {600, 300});
+
+    QTableView* left = tableOf(grid, 0);
+    QTableView* right = tableOf(grid, 1);
+    QVERIFY(left->isColumnHidden(2) && !left->isColumnHidden(0));
+    QVERIFY(right->isColumnHidden(0) && !right->isColumnHidden(3));
+    QCOMPARE(grid.sectionAt(grid.cellRect(0, 3).center()), 1);
+
+    // A click in one section moves the current row of both.
+    QTest::mouseClick(right->viewport(), Qt::LeftButton, {},
+                      right->visualRect(right->model()->index(2, 3)).center());
+    QCOMPARE(grid.currentRow(), 2);
+    QCOMPARE(grid.currentColumn(), 3);
+    QImage image = grid.grab().toImage();
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(2, 0))), highlight);
+
+    // They scroll together.
+    right->verticalScrollBar()->setValue(20);
+    QCOMPARE(left->verticalScrollBar()->value(), 20);
+    QVERIFY(!left->verticalScrollBar()->isVisible());
+
+    // Weight 0 hides a section and leaves its width to the others.
+    const int halfWidth = grid.columnGeometry(2).left();
+    grid.setSectionWeight(0, 0);
+    QTest::qWait(0);
+    QVERIFY(!left->isVisible());
+    QVERIFY(grid.columnGeometry(0).isNull());
+    QVERIFY(grid.columnGeometry(2).left() < halfWidth);
+    grid.setSectionWeight(0, 1);
+    QVERIFY(left->isVisible());
+    QCOMPARE(grid.sectionCaption(0), QString("DESCRIÇÃO"));
+}
+
+void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
+{
+    auto model = tableOf({"empresa"}, {{"Alfa"}, {"Alfa"}, {"Beta"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Empresa", "empresa"}});
+    grid.setEvenRowBackColor(even);
+    grid.setOddRowBackColor(odd);
+    grid.setAlternatingRowStyle(true);
+    grid.setHighlightBackColor(highlight);
+    show(grid);
+    grid.setCurrentCell(2, 0);
+    const QRect first = grid.cellRect(0, 0);
+    const QRect second = grid.cellRect(1, 0);
+    const QRect third = grid.cellRect(2, 0);
+
+    grid.setColumnMerged(0, true);
+    QVERIFY(grid.isColumnMerged(0));
+    QImage image = grid.grab().toImage();
+    QCOMPARE(inkIn(image, second, even), 0); // no second "Alfa", in the colour of the run
+    QVERIFY(inkIn(image, first, even) > 0);
+    QCOMPARE(pixel(image, QPoint(first.center().x(), first.bottom())), even); // no line between
+    QVERIFY(inkIn(image, third, highlight) > 0);
+
+    // Neither a merged cell nor a locked one is edited.
+    QTableView* table = tableOf(grid, 0);
+    table->edit(table->model()->index(1, 0));
+    QVERIFY(!openEditor(table));
+    grid.setColumnMerged(0, false);
+    grid.setColumnLocked(0, true);
+    table->edit(table->model()->index(1, 0));
+    QVERIFY(!openEditor(table));
+    grid.setColumnLocked(0, false);
+    table->edit(table->model()->index(1, 0));
+    QVERIFY(openEditor(table));
+    QTest::keyClick(openEditor(table), Qt::Key_Escape);
+
+    image = grid.grab().toImage();
+    QVERIFY(inkIn(image, second, odd) > 0);
+    QCOMPARE(pixel(image, blankOf(second)), odd);
+}
+
+void DataGridTest::cellsShowTheirColumnFormat()
+{
+    auto model = tableOf({"valor", "perc", "data", "qtd", "adt"},
+                         {{1500.5, 0.125, "2024-03-05", 1234567.89, -1}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    GridColumn selected("Selecionar", "adt");
+    selected.presentation = GridColumn::Presentation::CheckBox;
+    grid.setColumns({{"Valor", "valor", "#,##0.00"},
+                     {"%", "perc", "0.00%"},
+                     {"Data", "data", "dd/mm/yyyy"},
+                     {"Quant.", "qtd"},
+                     selected});
+    QCOMPARE(grid.cellText(0, 0), QString("1.500,50"));
+    QCOMPARE(grid.cellText(0, 1), QString("12,50%"));
+    QCOMPARE(grid.cellText(0, 2), QString("05/03/2024"));
+    QCOMPARE(grid.cellText(0, 3), QString("1234567,89"));
+
+    show(grid, {700, 200});
+    grid.setCurrentCell(0, 0);
+    QTableView* table = tableOf(grid, 0);
+    QVERIFY(table->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    const auto typeInto = [&](int column, const QString& text) {
+        table->setCurrentIndex(table->model()->index(0, column));
+        table->edit(table->currentIndex());
+        QLineEdit* editor = openEditor(table);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits on a queued call
+    };
+    typeInto(0, "2.000,25");
+    QCOMPARE(model->index(0, 0).data(), QVariant(2000.25));
+    typeInto(2, "6/4/24");
+    QCOMPARE(model->index(0, 2).data(), QVariant(QDate(2024, 4, 6)));
+    typeInto(0, "abc"); // not a number: kept for the row rules to see
+    QCOMPARE(model->index(0, 0).data(), QVariant("abc"));
+    QCOMPARE(grid.cellText(0, 0), QString("abc"));
+
+    // A click in a yes/no cell turns it over; yes is kept as -1.
+    QCOMPARE(grid.cellValue(4), QVariant(-1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, 4)).center());
+    QCOMPARE(model->index(0, 4).data(), QVariant(0));
+}
+
+void DataGridTest::rowUpdateMayChangeTheRowBeforeItIsWritten()
+{
+    auto model = tableOf({"empresa", "nrcontr"}, {{"Alfa", "C1"}, {"Beta", "C2"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Empresa", "empresa"}, {"NR Contrato", "nrcontr"}});
+    show(grid);
+    grid.setCurrentCell(0, 0);
+
+    QList<std::pair<int, QString>> updates;
+    connect(&grid, &DataGrid::rowUpdate, &grid, [&](int row) {
+        QCOMPARE(grid.currentRow(), row);
+        updates.append({row, grid.cellText(0)});
+        if (grid.cellText(0).isEmpty())
+            grid.setCellValue(0, "lançar...");
+    });
+    QSignalSpy moves(&grid, &DataGrid::cellChanged);
+
+    grid.setCurrentCell(1, 0); // nothing edited: nothing to write
+    QVERIFY(updates.isEmpty());
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.takeFirst(), (QVariantList{0, 0}));
+
+    grid.setCellValue(0, "");
+    grid.setCurrentCell(0, 1);
+    QCOMPARE(updates, (QList<std::pair<int, QString>>{{1, ""}}));
+    QCOMPARE(model->index(1, 0).data(), QVariant("lançar..."));
+    QCOMPARE(grid.currentRow(), 0);
+
+    grid.setCurrentCell(0, 0); // same row: no write
+    grid.setCellValue(1, "C9");
+    QVERIFY(grid.commitRow());
+    QCOMPARE(updates.size(), 2);
+    QCOMPARE(updates.last().first, 0);
+    grid.setCurrentCell(1, 0); // already written
+    QCOMPARE(updates.size(), 2);
+}
+
+void DataGridTest::typingInTheNewRowLineStartsARow()
+{
+    auto model = tableOf({"empresa"}, {{"Alfa"}, {"Beta"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Empresa", "empresa"}});
+    grid.setAllowAddNew(true);
+    show(grid);
+    QSignalSpy addNew(&grid, &DataGrid::addNew);
+    QSignalSpy updates(&grid, &DataGrid::rowUpdate);
+    QTableView* table = tableOf(grid, 0);
+
+    QCOMPARE(table->model()->rowCount(), 3);
+    QVERIFY(grid.isAddNewRow(2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(2, 0)).center());
+    QCOMPARE(grid.currentRow(), 2);
+    QCOMPARE(model->rowCount(), 2); // standing on the line makes no row
+    QTest::keyClick(table, 'G');    // a key opens the editor with it
+    QLineEdit* editor = openEditor(table);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "ama");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(addNew.count(), 1);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data(), QVariant("Gama"));
+    QCOMPARE(grid.currentRow(), 2);
+    QVERIFY(grid.isAddNewRow(3));
+    grid.setCurrentCell(0, 0);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(updates.first().first(), QVariant(2));
+}
+
+void DataGridTest::headerClickAndCellButtonNotify()
+{
+    auto model = tableOf({"empresa", "data"}, {{"Alfa", "2024-01-02"}, {"Beta", "2024-02-03"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    GridColumn date("Data", "data", "Short Date");
+    date.button = true;
+    grid.setColumns({{"Empresa", "empresa"}, date});
+    show(grid);
+    grid.setCurrentCell(1, 0);
+    QSignalSpy headers(&grid, &DataGrid::headerClicked);
+    QSignalSpy buttons(&grid, &DataGrid::columnButtonClicked);
+
+    QHeaderView* header = tableOf(grid, 0)->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    QCOMPARE(headers.count(), 1);
+    QCOMPARE(headers.first().first(), QVariant(1));
+    QCOMPARE(grid.currentRow(), 1); // a heading click does not move the current row
+
+    QTableView* table = tableOf(grid, 0);
+    const QRect cell = table->visualRect(table->model()->index(1, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.right() - 4, cell.center().y()));
+    QCOMPARE(buttons.count(), 1);
+    QCOMPARE(buttons.first().first(), QVariant(1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + 4, cell.center().y()));
+    QCOMPARE(buttons.count(), 1);
+}
+
+void DataGridTest::valueListsOfferTheirItems()
+{
+    auto model = tableOf({"empresa"}, {{"Alfa"}, {"Beta"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    GridColumn company("Empresa", "empresa");
+    company.presentation = GridColumn::Presentation::ValueList;
+    int reads = 0;
+    company.valueSource = [&] {
+        ++reads;
+        return QStringList{"Alfa", "Beta", "Construtora Gama"};
+    };
+    grid.setColumns({company});
+    show(grid);
+    grid.setCurrentCell(1, 0);
+
+    QTableView* table = tableOf(grid, 0);
+    const QRect cell = table->visualRect(table->model()->index(1, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.right() - 4, cell.center().y()));
+    QComboBox* list = nullptr;
+    for (QComboBox* open : table->viewport()->findChildren<QComboBox*>())
+        list = open->isVisible() ? open : list;
+    QVERIFY(list);
+    QCOMPARE(reads, 1); // read when it opens, so it shows the data as it stands
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentText(), QString("Beta"));
+    list->hidePopup();
+    list->setCurrentIndex(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(model->index(1, 0).data(), QVariant("Construtora Gama"));
+}
+
+void DataGridTest::cutTextGetsATip()
+{
+    const QString longName = "Construtora Alfa de Obras e Serviços Ltda";
+    auto model = tableOf({"empresa"}, {{longName}, {"Beta"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Empresa", "empresa"}});
+    grid.setColumnWidth(0, 60);
+    show(grid);
+    const QPoint cutCell = grid.cellRect(0, 0).center();
+    const QPoint shortCell = grid.cellRect(1, 0).center();
+
+    QCOMPARE(grid.cellTipAt(cutCell), QString()); // tips are off
+    grid.setCellTips(true);
+    QCOMPARE(grid.cellTipAt(cutCell), longName);
+    QCOMPARE(grid.cellTipAt(shortCell), QString());
+
+    QTableView* table = tableOf(grid, 0);
+    const QPoint local = table->viewport()->mapFrom(&grid, cutCell);
+    QHelpEvent event(QEvent::ToolTip, local, table->viewport()->mapToGlobal(local));
+    QCoreApplication::sendEvent(table->viewport(), &event);
+    QCOMPARE(QToolTip::text(), longName);
+    QToolTip::hideText();
+
+    grid.setColumnWidth(0, 400);
+    QCOMPARE(grid.cellTipAt(cutCell), QString());
+}
+
+void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
+{
+    auto model = tableOf({"nr", "empresa", "valor"}, {{"1", "Alfa", 10.0}, {"2", "Beta", 20.0}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"NR", "nr"}, {"Empresa", "empresa"}, {"Valor", "valor", "Standard"}});
+    show(grid, {500, 300});
+    QSignalSpy resized(&grid, &DataGrid::columnResized);
+    QSignalSpy moved(&grid, &DataGrid::columnGeometryChanged);
+
+    grid.setColumnWidth(1, 150);
+    QCOMPARE(grid.columnGeometry(1).width(), 150);
+    QCOMPARE(grid.columnGeometry(2).left(), grid.columnGeometry(1).left() + 150);
+    QVERIFY(resized.isEmpty()); // only the user's resizing notifies
+    QVERIFY(!moved.isEmpty());
+
+    tableOf(grid, 0)->horizontalHeader()->resizeSection(1, 90); // as the user drags
+    QCOMPARE(resized.count(), 1);
+    QCOMPARE(resized.first().first(), QVariant(1));
+    QCOMPARE(grid.columnWidth(1), 90);
+    QCOMPARE(grid.columnGeometry(2).left(), grid.columnGeometry(1).left() + 90);
+
+    const QRect cell = grid.cellRect(1, 2);
+    QCOMPARE(grid.columnAt(cell.center()), 2);
+    QCOMPARE(grid.rowAt(cell.center()), 1);
+    QCOMPARE(grid.columnAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), 0);
+    QCOMPARE(grid.rowAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), -1); // the heading
+    QCOMPARE(grid.columnAt(QPoint(grid.width() - 3, cell.center().y())), -1);
+}
+
+QTEST_MAIN(DataGridTest)
+#include "tst_data_grid.moc"

@@ -1,0 +1,197 @@
+#include "locale/Numbers.h"
+
+#include <QLocale>
+#include <QTest>
+
+// An invalid QVariant in the tables stands for "not a number".
+class NumbersTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
+    void readNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("plain") << "1500" << QVariant(1500.0);
+        QTest::newRow("blanks around") << "  1.500,00\t" << QVariant(1500.0);
+        QTest::newRow("currency") << "R$ 1.500,00" << QVariant(1500.0);
+        QTest::newRow("currency without blank") << "R$1.500,00" << QVariant(1500.0);
+        QTest::newRow("currency with no-break space") << "R$\u00a01.500,00" << QVariant(1500.0);
+        QTest::newRow("minus before currency") << "-R$ 1.500,00" << QVariant(-1500.0);
+        QTest::newRow("minus after currency") << "R$ -1.500,00" << QVariant(-1500.0);
+        QTest::newRow("minus") << "-1.500,5" << QVariant(-1500.5);
+        QTest::newRow("plus") << "+2,25" << QVariant(2.25);
+        QTest::newRow("dot groups thousands") << "1.500" << QVariant(1500.0);
+        QTest::newRow("millions") << "1.500.000,25" << QVariant(1500000.25);
+        QTest::newRow("no whole digits") << ",5" << QVariant(0.5);
+        QTest::newRow("zero") << "0" << QVariant(0.0);
+
+        QTest::newRow("empty") << "" << QVariant();
+        QTest::newRow("blanks") << "   " << QVariant();
+        QTest::newRow("letters") << "abc" << QVariant();
+        QTest::newRow("digits and letters") << "12a" << QVariant();
+        QTest::newRow("two decimal commas") << "1,2,3" << QVariant();
+        QTest::newRow("dot as decimal point") << "1500.5" << QVariant();
+        QTest::newRow("group of two") << "1.50" << QVariant();
+        QTest::newRow("blank inside") << "1 500" << QVariant();
+        QTest::newRow("exponent") << "1e5" << QVariant();
+        QTest::newRow("infinity") << "inf" << QVariant();
+        QTest::newRow("currency alone") << "R$" << QVariant();
+        QTest::newRow("sign alone") << "-" << QVariant();
+        QTest::newRow("two signs") << "--1" << QVariant();
+        QTest::newRow("sign on both sides of currency") << "-R$ -1" << QVariant();
+        QTest::newRow("currency behind") << "1.500,00 R$" << QVariant();
+        QTest::newRow("accounting parentheses") << "(1.500,00)" << QVariant();
+    }
+
+    void readNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, expected);
+        const std::optional<double> value = platform::readNumber(text);
+        QCOMPARE(value.has_value(), expected.isValid());
+        if (value)
+            QCOMPARE(*value, expected.toDouble());
+    }
+
+    void readNumberTakesTheLocalesOwnCurrencyText()
+    {
+        QCOMPARE(platform::readNumber(QLocale().toCurrencyString(-1500.5)), -1500.5);
+    }
+
+    void readWholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("plain") << "30" << QVariant(30);
+        QTest::newRow("grouped") << "1.500" << QVariant(1500);
+        QTest::newRow("negative") << "-7" << QVariant(-7);
+        QTest::newRow("zero decimals") << "1,00" << QVariant(1);
+        QTest::newRow("fraction") << "1,5" << QVariant();
+        QTest::newRow("beyond int") << "3.000.000.000" << QVariant();
+        QTest::newRow("not a number") << "trinta" << QVariant();
+        QTest::newRow("empty") << "" << QVariant();
+    }
+
+    void readWholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, expected);
+        const std::optional<int> value = platform::readWholeNumber(text);
+        QCOMPARE(value.has_value(), expected.isValid());
+        if (value)
+            QCOMPARE(*value, expected.toInt());
+    }
+
+    void formatNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("two decimals") << 1234.5 << "#,##0.00"
+                                      << "1.234,50";
+        QTest::newRow("two decimals, zero") << 0.0 << "#,##0.00"
+                                            << "0,00";
+        QTest::newRow("two decimals, negative") << -1234567.891 << "#,##0.00"
+                                                << "-1.234.567,89";
+        QTest::newRow("half rounds up on the decimal digits") << 2.675 << "#,##0.00"
+                                                              << "2,68";
+        QTest::newRow("rounding carries into a new group") << 999.995 << "#,##0.00"
+                                                           << "1.000,00";
+        QTest::newRow("negative that shows as zero") << -0.004 << "#,##0.00"
+                                                     << "0,00";
+        QTest::newRow("fifteen digits") << 1e15 << "#,##0.00"
+                                        << "1.000.000.000.000.000,00";
+        QTest::newRow("whole grouped") << 1234567.5 << "#,###,##0"
+                                       << "1.234.568";
+        QTest::newRow("whole grouped, zero") << 0.0 << "#,###,##0"
+                                             << "0";
+        QTest::newRow("percent") << 0.1234 << "0.00%"
+                                 << "12,34%";
+        QTest::newRow("percent, whole") << 1.0 << "0.00%"
+                                        << "100,00%";
+        QTest::newRow("money") << 1500.0 << "R$ #,###.00"
+                               << "R$ 1.500,00";
+        QTest::newRow("money, millions") << 1234567.891 << "R$ #,###.00"
+                                         << "R$ 1.234.567,89";
+        QTest::newRow("money, zero shows no whole digit") << 0.0 << "R$ #,###.00"
+                                                          << "R$ ,00";
+        QTest::newRow("money below one") << 0.5 << "R$ #,###.00"
+                                         << "R$ ,50";
+        QTest::newRow("money, negative") << -1500.0 << "R$ #,###.00"
+                                         << "-R$ 1.500,00";
+        QTest::newRow("whole") << 2.5 << "0"
+                               << "3";
+        QTest::newRow("whole, negative half") << -2.5 << "0"
+                                              << "-3";
+        QTest::newRow("whole, no grouping") << 1234567.0 << "0"
+                                            << "1234567";
+        QTest::newRow("optional decimal dropped") << 1.5 << "0.0#"
+                                                  << "1,5";
+        QTest::newRow("optional decimal kept") << 1.25 << "0.0#"
+                                               << "1,25";
+    }
+
+    void formatNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(platform::formatNumber(value, pattern), expected);
+    }
+
+    void formatFooter_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("millions without exponent") << 1234567.89 << "1234567,89";
+        QTest::newRow("whole") << 1234567.0 << "1234567";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative fraction") << -0.5 << "-0,5";
+        QTest::newRow("binary noise cut at 15 digits") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("sum of money") << 269.34 + 558.49 + 162.17 << "990";
+        QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("beyond fifteen digits") << 1e20 << "100000000000000000000";
+        QTest::newRow("a third") << 1.0 / 3 << "0,333333333333333";
+        QTest::newRow("small") << 0.00012 << "0,00012";
+    }
+
+    void formatFooter()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(platform::formatFooter(value), expected);
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("half to even zero") << 0.5 << 0.0;
+        QTest::newRow("half to even two") << 1.5 << 2.0;
+        QTest::newRow("half down to even") << 2.5 << 2.0;
+        QTest::newRow("negative half") << -1.5 << -2.0;
+        QTest::newRow("negative half to even") << -2.5 << -2.0;
+        QTest::newRow("below half") << 2.4999 << 2.0;
+        QTest::newRow("above half") << 2.5001 << 3.0;
+        QTest::newRow("large amount") << 80000.5 << 80000.0;
+        QTest::newRow("whole") << 7.0 << 7.0;
+    }
+
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        QCOMPARE(platform::roundHalfEven(value), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(NumbersTest)
+#include "tst_numbers.moc"

@@ -1,0 +1,131 @@
+#include "process/SingleInstance.h"
+#include "settings/UserSettingsStore.h"
+#include "window/MousePointer.h"
+#include "window/Twips.h"
+#include "window/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class Refusing : public QWidget {
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuse); }
+};
+
+} // namespace
+
+class WindowLayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void registryMakesOneWindowPerKindAndAfreshAfterClose();
+    void registryIgnoresKindsNotBuilt();
+    void closeAllStopsAtARefusingWindow();
+    void busyPointerRestoresTheDefaultOnEveryPath();
+    void twipsRoundToPixels();
+    void secondLockMeansAnotherInstance();
+    void userSettingsGoToTheSettingsSection();
+};
+
+void WindowLayerTest::registryMakesOneWindowPerKindAndAfreshAfterClose()
+{
+    platform::WindowRegistry windows;
+    int made = 0;
+    windows.add(QStringLiteral("medicao"), [&] { ++made; return new QWidget; });
+    QWidget* first = windows.window(QStringLiteral("medicao"));
+    windows.show(QStringLiteral("medicao"));
+    QCOMPARE(windows.window(QStringLiteral("medicao")), first);
+    QCOMPARE(made, 1);
+    QVERIFY(first->isVisible());
+
+    QPointer<QWidget> closed = first;
+    first->close();
+    QCOMPARE(windows.loaded(QStringLiteral("medicao")), nullptr);
+    windows.show(QStringLiteral("medicao"));
+    QCOMPARE(made, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QVERIFY(windows.loaded(QStringLiteral("medicao"))->isVisible());
+    QVERIFY(windows.closeAll());
+}
+
+void WindowLayerTest::registryIgnoresKindsNotBuilt()
+{
+    platform::WindowRegistry windows;
+    windows.show(QStringLiteral("programacao"));
+    QCOMPARE(windows.window(QStringLiteral("programacao")), nullptr);
+    QVERIFY(windows.close(QStringLiteral("programacao")));
+    QVERIFY(windows.loadedKinds().isEmpty());
+}
+
+void WindowLayerTest::closeAllStopsAtARefusingWindow()
+{
+    platform::WindowRegistry windows;
+    Refusing* refusing = nullptr;
+    windows.add(QStringLiteral("a"), [] { return new QWidget; });
+    windows.add(QStringLiteral("notes"), [&] { return refusing = new Refusing; });
+    windows.add(QStringLiteral("c"), [] { return new QWidget; });
+    for (const QString kind : {QStringLiteral("a"), QStringLiteral("notes"), QStringLiteral("c")})
+        windows.show(kind);
+
+    QVERIFY(!windows.closeAll());
+    QCOMPARE(windows.loadedKinds(), QStringList({QStringLiteral("notes"), QStringLiteral("c")}));
+
+    refusing->refuse = false;
+    QVERIFY(windows.closeAll());
+    QVERIFY(windows.loadedKinds().isEmpty());
+}
+
+void WindowLayerTest::busyPointerRestoresTheDefaultOnEveryPath()
+{
+    platform::setProgramPointer(Qt::CrossCursor);
+    try {
+        const platform::BusyPointer busy;
+        QCOMPARE(platform::programPointer(), Qt::WaitCursor);
+        throw 1;
+    } catch (int) {
+    }
+    QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void WindowLayerTest::twipsRoundToPixels()
+{
+    QCOMPARE(platform::twips(810), 54);
+    QCOMPARE(platform::twips(50), 3);
+    QCOMPARE(platform::twips(-100), -7);
+    QCOMPARE(platform::toTwips(54), 810);
+}
+
+void WindowLayerTest::secondLockMeansAnotherInstance()
+{
+    QTemporaryDir folder;
+    const platform::SingleInstanceLock first(QStringLiteral("Quintara_Serventa"), folder.path());
+    const platform::SingleInstanceLock second(QStringLiteral("Quintara_Serventa"), folder.path());
+    QVERIFY(!first.anotherInstanceRuns());
+    QVERIFY(second.anotherInstanceRuns());
+}
+
+void WindowLayerTest::userSettingsGoToTheSettingsSection()
+{
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    platform::UserSettingsStore store(QStringLiteral(" Quintara: Serventa"));
+    store.setValue(QStringLiteral("MainLeft"), QStringLiteral("-120"));
+    QCOMPARE(store.value(QStringLiteral("MainLeft")), QStringLiteral("-120"));
+    QCOMPARE(store.value(QStringLiteral("MainTop"), QStringLiteral("none")), QStringLiteral("none"));
+
+    const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quintara"),
+                         QStringLiteral(" Quintara: Serventa"));
+    QCOMPARE(file.value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("-120"));
+}
+
+QTEST_MAIN(WindowLayerTest)
+#include "tst_window.moc"

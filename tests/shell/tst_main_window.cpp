@@ -1,0 +1,319 @@
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "SqlFixture.h"
+#include "artwork/Artwork.h"
+#include "settings/UserSettingsStore.h"
+#include "shell/MainWindow.h"
+#include "window/WindowRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+using platform::PromptAnswer;
+
+namespace {
+
+const QString settingsFile = QStringLiteral("sistema/atalhos.mdb");
+const QString effectsFile = QStringLiteral("sistema/prodinfo1.mdb");
+const QString loadFailure = QStringLiteral("Ocorreu um erro ao carregar o formulário!!\r\nError : ");
+
+class NoteKeeper : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void styleColour_data();
+    void styleColour();
+    void backgroundPicture_data();
+    void backgroundPicture();
+    void brokenSettingsFile_data();
+    void brokenSettingsFile();
+    void siblingProgramEnablesItsButton();
+    void closeBoxNoKeepsEverything();
+    void closeBoxYesClosesAllAndWritesPlacement();
+    void refusingWindowStopsTheExit();
+    void secondInstanceEndsWithoutMainWindow();
+
+private:
+    shell::frmMain& startMainWindow();
+
+    std::unique_ptr<ProgramFolderFixture> folder;
+    std::unique_ptr<ScriptedPrompt> prompt;
+    std::unique_ptr<platform::WindowRegistry> windows;
+    std::unique_ptr<shell::frmMain> window;
+    int programEnds = 0;
+    shell::MainWindowOptions options;
+};
+
+void MainWindowTest::init()
+{
+    folder = std::make_unique<ProgramFolderFixture>();
+    QVERIFY(folder->isValid());
+    prompt = std::make_unique<ScriptedPrompt>();
+    windows = std::make_unique<platform::WindowRegistry>();
+    programEnds = 0;
+    options = {};
+    options.endProgram = [this] { ++programEnds; };
+    platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
+}
+
+void MainWindowTest::cleanup()
+{
+    window.reset();
+    windows.reset();
+    QCOMPARE(prompt->pending(), 0);
+    prompt.reset();
+    folder.reset();
+}
+
+shell::frmMain& MainWindowTest::startMainWindow()
+{
+    window = std::make_unique<shell::frmMain>(*windows, options);
+    window->start();
+    return *window;
+}
+
+void MainWindowTest::styleColour_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("cor9");
+    QTest::addColumn<QColor>("expected");
+    const QColor fallback(166, 202, 240);
+    QTest::newRow("1") << "1" << "" << QColor(234, 255, 234);
+    QTest::newRow("2") << "2" << "" << QColor(227, 227, 230);
+    QTest::newRow("3") << "3" << "" << QColor(240, 247, 255);
+    QTest::newRow("4") << "4" << "" << QColor(241, 247, 234);
+    QTest::newRow("Person red") << "Person" << "255" << QColor(255, 0, 0);
+    QTest::newRow("Person hex") << "Person" << "&HEAF7F1" << QColor(241, 247, 234);
+    QTest::newRow("person lower case") << "person" << "255" << fallback;
+    QTest::newRow("blank before 1") << " 1" << "" << fallback;
+}
+
+void MainWindowTest::styleColour()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, cor9);
+    QFETCH(QColor, expected);
+    QVERIFY(runSql(folder->path(settingsFile),
+                   {QStringLiteral("UPDATE ConfigDiversas SET Num_estilo = '%1', Cor9 = '%2'").arg(style, cor9)}));
+
+    const auto& main = startMainWindow();
+
+    QCOMPARE(main.palette().color(QPalette::Window), expected);
+    QVERIFY(prompt->asked().isEmpty());
+}
+
+void MainWindowTest::backgroundPicture_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("listPicture"); // 0: the picture file; -1: no picture
+    QTest::newRow("3") << "3" << 3;
+    QTest::newRow("exactly 10 is the file") << "10" << 0;
+    QTest::newRow("blank 10 is the list's tenth") << " 10" << 10;
+    QTest::newRow("0") << "0" << -1;
+    QTest::newRow("11") << "11" << -1;
+    QTest::newRow("text") << "abc" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void MainWindowTest::backgroundPicture()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, listPicture);
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder->path(QStringLiteral("sistema/pano_de_fundo_10.jpg")), "JPG"));
+    QVERIFY(runSql(folder->path(settingsFile),
+                   {QStringLiteral("UPDATE ConfigDiversas SET PanoFundo = '%1'").arg(stored)}));
+    if (listPicture < 0)
+        prompt->answer(PromptAnswer::Ok);
+
+    const auto& main = startMainWindow();
+
+    if (listPicture < 0) {
+        QVERIFY(main.backgroundPicture().isNull());
+        QVERIFY(prompt->last().text.startsWith(loadFailure));
+    } else if (listPicture == 0) {
+        QCOMPARE(main.backgroundPicture().size(), QSize(40, 30));
+        QCOMPARE(main.backgroundIndex(), 10);
+    } else {
+        QCOMPARE(main.backgroundPicture(), artwork::backgroundPicture(listPicture));
+        QCOMPARE(main.backgroundIndex(), listPicture);
+    }
+}
+
+void MainWindowTest::brokenSettingsFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("report");
+    for (const QString& file : {effectsFile, settingsFile}) {
+        const QString path = QStringLiteral("%1/") + file;
+        QTest::newRow(qPrintable(file + " missing")) << file << "missing"
+            << "Arquivo não encontrado: " + path + "\r\nError No. : 3024";
+        QTest::newRow(qPrintable(file + " not a database")) << file << "text"
+            << "Formato de banco de dados não reconhecido: " + path + "\r\nError No. : 3343";
+        QTest::newRow(qPrintable(file + " locked")) << file << "locked"
+            << "O arquivo já está em uso: " + path + "\r\nError No. : 3045";
+        QTest::newRow(qPrintable(file + " without its table")) << file << "no table"
+            << QStringLiteral("Tabela não encontrada: ") + (file == effectsFile ? "configura" : "ConfigDiversas") + "\r\nError No. : 3078";
+        QTest::newRow(qPrintable(file + " without its row")) << file << "no row"
+            << "Nenhum registro atual.\r\nError No. : 3021";
+    }
+}
+
+void MainWindowTest::brokenSettingsFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breakage);
+    QFETCH(QString, report);
+    const QString path = folder->path(file);
+    const QString table = file == effectsFile ? QStringLiteral("configura") : QStringLiteral("ConfigDiversas");
+    QSqlDatabase holder;
+    if (breakage == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(path));
+    } else if (breakage == QLatin1String("text")) {
+        QVERIFY(QFile::remove(path));
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Lista de compras\n");
+    } else if (breakage == QLatin1String("no table")) {
+        QVERIFY(runSql(path, {QStringLiteral("ALTER TABLE %1 RENAME TO antiga").arg(table)}));
+    } else if (breakage == QLatin1String("no row")) {
+        QVERIFY(runSql(path, {QStringLiteral("DELETE FROM %1").arg(table)}));
+    }
+    if (breakage == QLatin1String("locked")) {
+        holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    const QByteArray before = bytesOf(path);
+    prompt->answer(PromptAnswer::Ok);
+
+    const auto& main = startMainWindow();
+
+    if (holder.isOpen()) {
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+        holder = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    QCOMPARE(prompt->asked().size(), 1);
+    QCOMPARE(prompt->last().title, QStringLiteral(" Quintara: Serventa"));
+    QCOMPARE(prompt->last().text, loadFailure + QString(report).replace(QStringLiteral("%1"), folder->folder()) + "\r\nProcedure : MDIForm_Load");
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QFile::exists(path), breakage != QLatin1String("missing"));
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    QCOMPARE(main.palette().color(QPalette::Window), QColor(166, 202, 240));
+    QVERIFY(main.backgroundPicture().isNull());
+    QVERIFY(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->findChild<QAction*>(QStringLiteral("dravena"))->isEnabled());
+    if (file == effectsFile)
+        QVERIFY(!main.findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->isChecked());
+}
+
+void MainWindowTest::siblingProgramEnablesItsButton()
+{
+    const auto dravena = [this] {
+        return window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->findChild<QAction*>(QStringLiteral("dravena"));
+    };
+    startMainWindow();
+    QVERIFY(!dravena()->isEnabled());
+
+    QFile sibling(folder->root() + QStringLiteral("/Quintara_Dravena.exe"));
+    QVERIFY(sibling.open(QIODevice::WriteOnly));
+    sibling.close();
+    startMainWindow();
+    QVERIFY(dravena()->isEnabled());
+}
+
+void MainWindowTest::closeBoxNoKeepsEverything()
+{
+    windows->add(QStringLiteral("medicao"), [] { return new QWidget; });
+    auto& main = startMainWindow();
+    windows->show(QStringLiteral("medicao"));
+    prompt->answer(PromptAnswer::No);
+
+    QVERIFY(!main.close());
+
+    QCOMPARE(prompt->last().text, QStringLiteral(" Sair dos Quintara: Serventa?"));
+    QCOMPARE(prompt->last().title, QStringLiteral(" Talvoran Quintara"));
+    QCOMPARE(prompt->last().buttons, platform::PromptButtons::YesNo);
+    QCOMPARE(prompt->last().icon, platform::PromptIcon::Question);
+    QVERIFY(main.isVisible());
+    QCOMPARE(windows->loadedKinds(), QStringList{QStringLiteral("medicao")});
+    QCOMPARE(programEnds, 0);
+    QVERIFY(platform::UserSettingsStore(QStringLiteral(" Quintara: Serventa")).value(QStringLiteral("MainLeft")).isEmpty());
+}
+
+void MainWindowTest::closeBoxYesClosesAllAndWritesPlacement()
+{
+    windows->add(QStringLiteral("medicao"), [] { return new QWidget; });
+    windows->add(QStringLiteral("medic"), [] { return new QWidget; });
+    auto& main = startMainWindow();
+    main.showNormal();
+    main.setGeometry(100, 120, 800, 600);
+    windows->show(QStringLiteral("medicao"));
+    windows->show(QStringLiteral("medic"));
+    main.findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->click();
+    prompt->answer(PromptAnswer::Yes);
+
+    QVERIFY(main.close());
+
+    QVERIFY(windows->loadedKinds().isEmpty());
+    QCOMPARE(programEnds, 1);
+    const platform::UserSettingsStore store(QStringLiteral(" Quintara: Serventa"));
+    QCOMPARE(store.value(QStringLiteral("MainLeft")), QString::number(main.frameGeometry().x() * 15));
+    QCOMPARE(store.value(QStringLiteral("MainWidth")), QString::number(main.frameGeometry().width() * 15));
+    QVERIFY(store.value(QStringLiteral("MainHeight")).toInt() <= 220);
+    QVERIFY(!store.value(QStringLiteral("MainTop")).isEmpty());
+    QCOMPARE(querySingle(folder->path(effectsFile), QStringLiteral("SELECT efeitos FROM configura")).toInt(), -1);
+}
+
+void MainWindowTest::refusingWindowStopsTheExit()
+{
+    windows->add(QStringLiteral("FormRtf1"), [] { return new NoteKeeper; });
+    auto& main = startMainWindow();
+    windows->show(QStringLiteral("FormRtf1"));
+    prompt->answer(PromptAnswer::Yes);
+
+    QVERIFY(!main.close());
+
+    QVERIFY(main.isVisible());
+    QCOMPARE(programEnds, 0);
+    QCOMPARE(windows->loadedKinds(), QStringList{QStringLiteral("FormRtf1")});
+}
+
+void MainWindowTest::secondInstanceEndsWithoutMainWindow()
+{
+    options.anotherInstanceRuns = true;
+    const auto& main = startMainWindow();
+
+    QVERIFY(!main.isVisible());
+    QCOMPARE(programEnds, 1);
+    QVERIFY(prompt->asked().isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

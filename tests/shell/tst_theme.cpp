@@ -1,0 +1,232 @@
+#include "grid/DataGrid.h"
+#include "shell/Theme.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+
+using shell::StyleSettings;
+using shell::Theme;
+
+namespace {
+
+QStringList customColours()
+{
+    QStringList colours;
+    for (int entry = 1; entry <= 9; ++entry)
+        colours.append(QString::number(entry * 0x010101));
+    colours.append(QStringLiteral("&HC9F1E8"));
+    return colours;
+}
+
+template <typename Control> Control* addControl(QWidget& form, const QString& name)
+{
+    auto* control = new Control(&form);
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
+
+class ThemeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void palette_data();
+    void palette();
+    void unmatchedStyleKeepsLastPalette();
+    void controlThemeNameRules();
+    void badCustomColourSkipsOnlyItsFamilies();
+    void formThemeSetsOnlyTheBackground();
+    void gridThemePaintsStyleOne();
+    void gridThemeSkipsWhatIsMissing();
+};
+
+void ThemeTest::palette_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QList<QColor>>("expected");
+    QTest::newRow("1") << "1" << QList<QColor>{{0, 128, 0}, {255, 255, 255}, {192, 192, 255}, {0, 0, 0}, {255, 250, 230}, {245, 245, 245}, {234, 255, 234}, {245, 245, 245}, {234, 255, 234}, {222, 255, 222}};
+    QTest::newRow("2") << "2" << QList<QColor>{{170, 169, 177}, {255, 255, 255}, {172, 210, 223}, {0, 0, 0}, {230, 247, 240}, {254, 251, 233}, {227, 227, 230}, {254, 251, 233}, {231, 242, 245}, {227, 227, 230}};
+    QTest::newRow("3") << "3" << QList<QColor>{{0, 103, 255}, {255, 255, 255}, {102, 164, 255}, {255, 255, 255}, {234, 242, 255}, {255, 255, 255}, {239, 239, 239}, {255, 255, 255}, {240, 247, 255}, {234, 242, 255}};
+    QTest::newRow("4") << "4" << QList<QColor>{{113, 159, 34}, {255, 255, 255}, {144, 183, 68}, {255, 255, 255}, {232, 241, 201}, {255, 255, 255}, {239, 239, 239}, {255, 255, 255}, {241, 247, 234}, {232, 241, 201}};
+    QList<QColor> person;
+    for (int entry = 1; entry <= 9; ++entry)
+        person.append(QColor(entry, entry, entry));
+    person.append(QColor(232, 241, 201));
+    QTest::newRow("Person takes Cor20 as the tenth") << "Person" << person;
+}
+
+void ThemeTest::palette()
+{
+    QFETCH(QString, style);
+    QFETCH(QList<QColor>, expected);
+    shell::ThemePalette palette;
+    palette.load({style, customColours()});
+    for (int entry = 1; entry <= 10; ++entry)
+        QCOMPARE(palette.colour(entry).value(), expected[entry - 1]);
+}
+
+void ThemeTest::unmatchedStyleKeepsLastPalette()
+{
+    StyleSettings settings{QStringLiteral("person"), customColours()};
+    Theme theme([&] { return settings; });
+    QWidget form;
+    theme.ApplyFormTheme(form);
+    // Nothing matched yet: the palette is still style "1", never black.
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(234, 255, 234));
+
+    settings.style = QStringLiteral("3");
+    theme.ApplyFormTheme(form);
+    settings.style = QStringLiteral(" 1");
+    theme.ApplyFormTheme(form);
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(240, 247, 255));
+}
+
+void ThemeTest::controlThemeNameRules()
+{
+    Theme theme([] { return StyleSettings{QStringLiteral("1"), {}}; });
+    const QColor boxes(245, 245, 245), buttons(222, 255, 222), frames(234, 255, 234);
+    QWidget form;
+    auto* frame = addControl<QFrame>(form, QStringLiteral("SSFrame1"));
+    auto* text3 = addControl<QLineEdit>(*frame, QStringLiteral("Text3")); // inside a frame
+    auto* text7 = addControl<QLineEdit>(form, QStringLiteral("Text7"));
+    auto* text30 = addControl<QLineEdit>(form, QStringLiteral("Text30"));
+    auto* text31 = addControl<QLineEdit>(form, QStringLiteral("Text31"));
+    auto* command10 = addControl<QPushButton>(form, QStringLiteral("Command10"));
+    auto* command11 = addControl<QPushButton>(form, QStringLiteral("Command11"));
+    auto* group0 = addControl<QPushButton>(form, QStringLiteral("Command1(0)"));
+    auto* group1 = addControl<QPushButton>(form, QStringLiteral("Command1(1)"));
+    auto* data3 = addControl<QLineEdit>(form, QStringLiteral("Data3")); // a text box with a data control's name
+    auto* data8 = addControl<QPushButton>(form, QStringLiteral("Data8"));
+    auto* combo2 = addControl<QComboBox>(form, QStringLiteral("Combo2"));
+    const QColor designBox = text3->palette().color(QPalette::Base);
+    const QColor designButton = command11->palette().color(QPalette::Button);
+
+    theme.ApplyControlTheme(form, 40, 0, 31, 1, 8, 0);
+
+    QCOMPARE(shell::backColour(*text3), boxes);
+    QCOMPARE(shell::backColour(*text7), boxes);
+    QCOMPARE(shell::backColour(*text30), boxes);
+    QCOMPARE(shell::backColour(*text31), designBox);
+    QCOMPARE(shell::backColour(*command10), buttons);
+    QCOMPARE(shell::backColour(*command11), designButton);
+    QCOMPARE(shell::backColour(*group0), designButton);
+    QCOMPARE(shell::backColour(*group1), designButton);
+    QCOMPARE(shell::backColour(*frame), frames);
+    QCOMPARE(shell::backColour(*data3), buttons);
+    QCOMPARE(shell::backColour(*data8), designButton);
+    QCOMPARE(shell::backColour(*combo2), designBox); // nCombo 0
+    QCOMPARE(form.palette().color(QPalette::Window), frames);
+}
+
+void ThemeTest::badCustomColourSkipsOnlyItsFamilies()
+{
+    QStringList colours = customColours();
+    colours[7] = QStringLiteral("verde"); // Cor8: boxes
+    Theme theme([&] { return StyleSettings{QStringLiteral("Person"), colours}; });
+    QWidget form;
+    auto* text1 = addControl<QLineEdit>(form, QStringLiteral("Text1"));
+    auto* button = addControl<QPushButton>(form, QStringLiteral("SSCommand1"));
+    const QColor designBox = text1->palette().color(QPalette::Base);
+
+    theme.ApplyControlTheme(form, 1, 1, 0, 0, 0, 0);
+
+    QCOMPARE(shell::backColour(*text1), designBox);
+    QCOMPARE(shell::backColour(*button), QColor(232, 241, 201));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(9, 9, 9));
+}
+
+void ThemeTest::formThemeSetsOnlyTheBackground()
+{
+    Theme theme([] { return StyleSettings{QStringLiteral("2"), {}}; });
+    QWidget form;
+    auto* text1 = addControl<QLineEdit>(form, QStringLiteral("Text1"));
+    const QColor before = text1->palette().color(QPalette::Base);
+    theme.ApplyFormTheme(form);
+    theme.ApplyFormTheme(form);
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(231, 242, 245));
+    QCOMPARE(text1->palette().color(QPalette::Base), before);
+}
+
+namespace {
+
+platform::grid::DataGrid* addGrid(QWidget& form, const QString& name, int columns, int rows)
+{
+    auto* grid = addControl<platform::grid::DataGrid>(form, name);
+    auto* model = new QStandardItemModel(rows, columns, grid);
+    std::vector<platform::grid::GridColumn> gridColumns;
+    for (int column = 0; column < columns; ++column) {
+        model->setHeaderData(column, Qt::Horizontal, QStringLiteral("f%1").arg(column));
+        gridColumns.emplace_back(QStringLiteral("Coluna %1").arg(column), QStringLiteral("f%1").arg(column));
+    }
+    for (int row = 0; row < rows; ++row)
+        model->setData(model->index(row, 0), QStringLiteral("linha %1").arg(row));
+    grid->setModel(model);
+    grid->setColumns(gridColumns);
+    grid->setCaption(QStringLiteral("Contratos"));
+    grid->resize(500, 300);
+    return grid;
+}
+
+QColor pixel(const QImage& image, const QPoint& point)
+{
+    return image.pixelColor(point);
+}
+
+} // namespace
+
+void ThemeTest::gridThemePaintsStyleOne()
+{
+    Theme theme([] { return StyleSettings{QStringLiteral("1"), {}}; });
+    QWidget form;
+    auto* grid = addGrid(form, QStringLiteral("TDBGrid1"), 3, 3);
+    form.resize(520, 320);
+    form.show();
+    grid->setCurrentCell(2, 1);
+
+    theme.ApplyGridTheme(form, 1);
+
+    QCOMPARE(grid->captionBackColor(), QColor(0, 128, 0));
+    QCOMPARE(grid->captionForeColor(), QColor(255, 255, 255));
+    QVERIFY(grid->captionBold());
+    QCOMPARE(grid->headBackColor(), QColor(192, 192, 255));
+    QCOMPARE(grid->columnHeadingBackColor(1), QColor(192, 192, 255));
+    QCOMPARE(grid->footerForeColor(), QColor(0, 0, 0));
+    QVERIFY(grid->cellTips());
+    const QImage painted = grid->grab().toImage();
+    const auto inCell = [&](int row, int column) {
+        const QRect cell = grid->cellRect(row, column);
+        return pixel(painted, QPoint(cell.right() - 3, cell.center().y()));
+    };
+    QCOMPARE(inCell(0, 2), QColor(255, 250, 230)); // even row
+    QCOMPARE(inCell(1, 2), QColor(245, 245, 245)); // odd row
+    QCOMPARE(inCell(2, 2), QColor(255, 250, 230)); // highlighted row
+    const QRect lastRow = grid->cellRect(2, 0);
+    QCOMPARE(pixel(painted, QPoint(lastRow.center().x(), lastRow.bottom() + 30)), QColor(234, 255, 234)); // dead area
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(234, 255, 234));
+}
+
+void ThemeTest::gridThemeSkipsWhatIsMissing()
+{
+    QStringList colours = customColours();
+    colours[0] = QStringLiteral("nada"); // Cor1: caption bar
+    Theme theme([&] { return StyleSettings{QStringLiteral("Person"), colours}; });
+    QWidget form;
+    auto* grid = addGrid(form, QStringLiteral("TDBGrid2"), 2, 1);
+    const QColor captionBefore = grid->captionBackColor();
+
+    theme.ApplyGridTheme(form, 6); // no such grid: only the window's colour
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(9, 9, 9));
+    QCOMPARE(grid->headBackColor(), addGrid(form, QStringLiteral("other"), 1, 1)->headBackColor());
+
+    theme.ApplyGridTheme(form, 2); // two columns only: the third heading is skipped
+    QCOMPARE(grid->captionBackColor(), captionBefore);
+    QCOMPARE(grid->columnHeadingBackColor(1), QColor(3, 3, 3));
+    QCOMPARE(grid->evenRowBackColor(), QColor(5, 5, 5));
+}
+
+QTEST_MAIN(ThemeTest)
+#include "tst_theme.moc"
