@@ -2,9 +2,16 @@
 
 #include "shell/AboutWindow.h"
 #include "shell/DatePicker.h"
+#include "shell/MainWindow.h"
 #include "window/WindowRegistry.h"
 
 namespace shell {
+
+bool Suite::effectsFlag() const
+{
+    const frmMain* main = mainWindow ? mainWindow() : nullptr;
+    return main && main->effectsFlag();
+}
 
 void registerShellWindows(Suite& suite)
 {

@@ -9,13 +9,17 @@ class WindowRegistry;
 namespace shell {
 
 class Theme;
+class frmMain;
 
 // What the suite's windows share, handed to each window as it is made.
 struct Suite {
     platform::WindowRegistry& windows;
     Theme& theme;
+    // The main window once it is up (nullptr before, and in tests that do without it).
+    std::function<frmMain*()> mainWindow;
+
     // The main window's effects switch: module toolbars play their transition when it is set.
-    std::function<bool()> effectsFlag;
+    bool effectsFlag() const;
 };
 
 // Makes the shell's own shared windows known to the registry.

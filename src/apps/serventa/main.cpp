@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     platform::WindowRegistry windows;
     std::unique_ptr<shell::frmMain> mainWindow;
     shell::Theme theme([&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
-    shell::Suite suite{windows, theme, [&] { return mainWindow && mainWindow->effectsFlag(); }};
+    shell::Suite suite{windows, theme, [&] { return mainWindow.get(); }};
     shell::registerShellWindows(suite);
 
     auto* splash = new shell::spc2([&] {

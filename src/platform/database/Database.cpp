@@ -173,7 +173,6 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
 {
     static QHash<QString, std::weak_ptr<Shared>> openFiles; // by canonical path
     static int connectionCount = 0;
-    OpenError failure;
     const auto failed = [&](const OpenError& reason) {
         if (error)
             *error = reason;
@@ -201,7 +200,7 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
         if (!shared.connection.open())
             return failed(openErrorOf(shared.connection.lastError()));
     }
-    failure = database.shared->check(options);
+    OpenError failure = database.shared->check(options);
     if (failure.failure == OpenFailure::None && fresh)
         failure = database.shared->settle();
     if (failure.failure != OpenFailure::None)
