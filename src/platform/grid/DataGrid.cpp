@@ -17,17 +17,6 @@
 
 namespace platform::grid {
 
-namespace {
-
-SectionColumn sectionColumnFor(const GridColumn& column)
-{
-    SectionColumn shown;
-    shown.width = column.width;
-    return shown;
-}
-
-} // namespace
-
 DataGrid::DataGrid(QWidget* parent)
     : QFrame(parent), gridModel(new GridModel(this)),
       selection(new QItemSelectionModel(gridModel, this)), captionBar(new QLabel(this)),
@@ -88,175 +77,6 @@ void DataGrid::setModel(QAbstractItemModel* model)
 QAbstractItemModel* DataGrid::model() const
 {
     return gridModel->source();
-}
-
-// Columns
-
-void DataGrid::setColumns(std::vector<GridColumn> columns)
-{
-    for (GridSection& section : sections) {
-        section.columns.clear();
-        for (const GridColumn& column : columns)
-            section.columns.push_back(sectionColumnFor(column));
-    }
-    gridModel->setColumns(std::move(columns));
-}
-
-int DataGrid::columnCount() const
-{
-    return gridModel->columnCount();
-}
-
-const GridColumn& DataGrid::column(int index) const
-{
-    return gridModel->columns().at(index);
-}
-
-void DataGrid::setColumn(int index, GridColumn column)
-{
-    gridModel->setColumn(index, std::move(column));
-}
-
-int DataGrid::findColumn(const QString& caption) const
-{
-    const auto& columns = gridModel->columns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].caption == caption)
-            return int(i);
-    }
-    return -1;
-}
-
-// Sections
-
-int DataGrid::addSection(const QString& caption, int weight)
-{
-    GridSection section;
-    section.caption = caption;
-    section.weight = std::max(weight, 0);
-    for (const GridColumn& column : gridModel->columns())
-        section.columns.push_back(sectionColumnFor(column));
-    sections.push_back(std::move(section));
-    const int index = int(sections.size()) - 1;
-    addSectionView(index)->applyLook();
-    applySection(index);
-    layoutSections();
-    return index;
-}
-
-QString DataGrid::sectionCaption(int section) const
-{
-    return sections.at(section).caption;
-}
-
-void DataGrid::setSectionCaption(int section, const QString& caption)
-{
-    sections.at(section).caption = caption;
-    layoutSections();
-}
-
-int DataGrid::sectionWeight(int section) const
-{
-    return sections.at(section).weight;
-}
-
-void DataGrid::setSectionWeight(int section, int weight)
-{
-    sections.at(section).weight = std::max(weight, 0);
-    layoutSections();
-}
-
-SectionView* DataGrid::addSectionView(int section)
-{
-    auto* view = new SectionView(this, section, gridModel, selection, this);
-    views.push_back(view);
-    sectionLayout->addWidget(view);
-    QTableView* table = view->table();
-    QHeaderView* header = table->horizontalHeader();
-    connect(header, &QHeaderView::sectionClicked, this, &DataGrid::headerClicked);
-    connect(
-        header, &QHeaderView::sectionResized, this,
-        [this, section](int column, int, int width) { storeUserWidth(section, column, width); });
-    connect(header, &QHeaderView::sectionMoved, this, &DataGrid::columnGeometryChanged);
-    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &DataGrid::columnGeometryChanged);
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &DataGrid::syncVerticalScroll);
-    connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
-    connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
-    return view;
-}
-
-// Per section column settings
-
-bool DataGrid::isColumnVisible(int column, int section) const
-{
-    return sections.at(section).columns.at(column).visible;
-}
-
-void DataGrid::setColumnVisible(int column, bool visible, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::visible, visible);
-}
-
-int DataGrid::columnWidth(int column, int section) const
-{
-    return sections.at(section).columns.at(column).width;
-}
-
-void DataGrid::setColumnWidth(int column, int pixels, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::width, pixels);
-}
-
-bool DataGrid::isColumnLocked(int column, int section) const
-{
-    return sections.at(section).columns.at(column).locked;
-}
-
-void DataGrid::setColumnLocked(int column, bool locked, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::locked, locked);
-}
-
-bool DataGrid::isColumnMerged(int column, int section) const
-{
-    return sections.at(section).columns.at(column).merged;
-}
-
-void DataGrid::setColumnMerged(int column, bool merged, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::merged, merged);
-}
-
-QColor DataGrid::columnBackColor(int column, int section) const
-{
-    return sections.at(section).columns.at(column).backColor;
-}
-
-void DataGrid::setColumnBackColor(int column, const QColor& color, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::backColor, color);
-}
-
-QColor DataGrid::columnHeadingBackColor(int column, int section) const
-{
-    return sections.at(section).columns.at(column).headingBackColor;
-}
-
-void DataGrid::setColumnHeadingBackColor(int column, const QColor& color, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::headingBackColor, color);
-}
-
-QString DataGrid::columnFooterText(int column, int section) const
-{
-    return sections.at(section).columns.at(column).footerText;
-}
-
-void DataGrid::setColumnFooterText(int column, const QString& text, int section)
-{
-    changeSectionColumn(section, column, &SectionColumn::footerText, text);
 }
 
 // Look
@@ -333,6 +153,27 @@ void DataGrid::setHeadingLines(int lines)
 }
 
 // Sections on screen
+
+SectionView* DataGrid::addSectionView(int section)
+{
+    auto* view = new SectionView(this, section, gridModel, selection, this);
+    views.push_back(view);
+    sectionLayout->addWidget(view);
+    QTableView* table = view->table();
+    QHeaderView* header = table->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this, &DataGrid::headerClicked);
+    connect(
+        header, &QHeaderView::sectionResized, this,
+        [this, section](int column, int, int width) { storeUserWidth(section, column, width); });
+    connect(header, &QHeaderView::sectionMoved, this, &DataGrid::columnGeometryChanged);
+    connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &DataGrid::columnGeometryChanged);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DataGrid::syncVerticalScroll);
+    connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
+    connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
+    return view;
+}
 
 void DataGrid::applyAllSections()
 {

@@ -72,30 +72,32 @@ class DataGrid : public QFrame {
     void setColumn(int index, GridColumn column);
     int findColumn(const QString& caption) const; // -1 when no column has that caption
 
-    // Sections: the grid starts with one, captionless, of weight 1.
+    // Sections: the grid starts with one, captionless, of weight 1. The setters return false,
+    // changing nothing, when the grid has no such section.
     int sectionCount() const { return int(sections.size()); }
+    bool hasSection(int section) const { return section >= 0 && section < sectionCount(); }
     int addSection(const QString& caption, int weight);
-    const GridSection& section(int index) const { return sections.at(index); }
     QString sectionCaption(int section) const;
-    void setSectionCaption(int section, const QString& caption);
+    bool setSectionCaption(int section, const QString& caption);
     int sectionWeight(int section) const;
-    void setSectionWeight(int section, int weight);
+    bool setSectionWeight(int section, int weight);
 
-    // A column as shown in one section
+    // A column as shown in one section. The setters return false, changing nothing, when the
+    // grid has no such column or section (a theme skips what a grid lacks).
     bool isColumnVisible(int column, int section = 0) const;
-    void setColumnVisible(int column, bool visible, int section = 0);
+    bool setColumnVisible(int column, bool visible, int section = 0);
     int columnWidth(int column, int section = 0) const;
-    void setColumnWidth(int column, int pixels, int section = 0);
+    bool setColumnWidth(int column, int pixels, int section = 0);
     bool isColumnLocked(int column, int section = 0) const;
-    void setColumnLocked(int column, bool locked, int section = 0);
+    bool setColumnLocked(int column, bool locked, int section = 0);
     bool isColumnMerged(int column, int section = 0) const;
-    void setColumnMerged(int column, bool merged, int section = 0);
+    bool setColumnMerged(int column, bool merged, int section = 0);
     QColor columnBackColor(int column, int section = 0) const;
-    void setColumnBackColor(int column, const QColor& color, int section = 0);
+    bool setColumnBackColor(int column, const QColor& color, int section = 0);
     QColor columnHeadingBackColor(int column, int section = 0) const;
-    void setColumnHeadingBackColor(int column, const QColor& color, int section = 0);
+    bool setColumnHeadingBackColor(int column, const QColor& color, int section = 0);
     QString columnFooterText(int column, int section = 0) const;
-    void setColumnFooterText(int column, const QString& text, int section = 0);
+    bool setColumnFooterText(int column, const QString& text, int section = 0);
 
     // Look
     QString caption() const { return captionText; }
@@ -191,11 +193,15 @@ class DataGrid : public QFrame {
         applyTheme();
     }
     template <typename T>
-    void changeSectionColumn(int section, int column, T SectionColumn::*field, const T& value)
+    bool changeSectionColumn(int section, int column, T SectionColumn::*field, const T& value)
     {
-        sections.at(section).columns.at(column).*field = value;
+        if (!sectionColumn(section, column))
+            return false;
+        sections[section].columns[column].*field = value;
         applySection(section);
+        return true;
     }
+    const SectionColumn* sectionColumn(int section, int column) const;
     SectionView* addSectionView(int section);
     void applyTheme();
     void applySection(int section);

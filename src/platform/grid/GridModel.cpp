@@ -232,10 +232,13 @@ void GridModel::connectSource()
                     emit dataChanged(index(topLeft.row(), 0),
                                      index(bottomRight.row(), columnCount() - 1));
             });
-    connect(source, &QAbstractItemModel::headerDataChanged, this, [this] {
-        beginSourceReset();
-        endSourceReset();
-    });
+    connect(source, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation) {
+                if (orientation != Qt::Horizontal)
+                    return;
+                beginSourceReset(); // the field names may bind the columns differently now
+                endSourceReset();
+            });
     // Rows appended to the source go under the new-row line's old place, so that a row the
     // user starts in that line stays the current row.
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,

@@ -146,6 +146,8 @@ void DataControlModelTest::modelsPassTheItemModelTester()
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(grid.rowCount(), 1);
     QCOMPARE(grid.cellText(0, 0), QString("Gama"));
+    grid.setAllowAddNew(false);
+    QCOMPARE(tableOf(grid)->model()->rowCount(), 1);
 }
 
 void DataControlModelTest::rowUpdateChangesTheRowBeforeItIsWritten()

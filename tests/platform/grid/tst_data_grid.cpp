@@ -133,8 +133,10 @@ void DataGridTest::themePropertiesShowInThePaintedGrid()
         QVERIFY2(grid.setProperty(name, value), name);
         QCOMPARE(grid.property(name), value);
     }
-    grid.setColumnHeadingBackColor(0, ownHeading);
+    QVERIFY(grid.setColumnHeadingBackColor(0, ownHeading));
     QCOMPARE(grid.columnHeadingBackColor(0), ownHeading);
+    QVERIFY(!grid.setColumnHeadingBackColor(2, ownHeading));    // no such column: skipped
+    QVERIFY(!grid.setColumnHeadingBackColor(0, ownHeading, 1)); // no such section
     show(grid);
     grid.setCurrentCell(2, 0);
 

@@ -1,0 +1,190 @@
+#include "grid/DataGrid.h"
+
+#include "grid/GridModel.h"
+#include "grid/SectionView.h"
+
+// The columns and sections of a grid, and how each section shows each column.
+
+namespace platform::grid {
+
+namespace {
+
+SectionColumn sectionColumnFor(const GridColumn& column)
+{
+    SectionColumn shown;
+    shown.width = column.width;
+    return shown;
+}
+
+} // namespace
+
+// Columns
+
+void DataGrid::setColumns(std::vector<GridColumn> columns)
+{
+    for (GridSection& section : sections) {
+        section.columns.clear();
+        for (const GridColumn& column : columns)
+            section.columns.push_back(sectionColumnFor(column));
+    }
+    gridModel->setColumns(std::move(columns));
+}
+
+int DataGrid::columnCount() const
+{
+    return gridModel->columnCount();
+}
+
+const GridColumn& DataGrid::column(int index) const
+{
+    return gridModel->columns().at(index);
+}
+
+void DataGrid::setColumn(int index, GridColumn column)
+{
+    gridModel->setColumn(index, std::move(column));
+}
+
+int DataGrid::findColumn(const QString& caption) const
+{
+    const auto& columns = gridModel->columns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].caption == caption)
+            return int(i);
+    }
+    return -1;
+}
+
+// Sections
+
+int DataGrid::addSection(const QString& caption, int weight)
+{
+    GridSection section;
+    section.caption = caption;
+    section.weight = std::max(weight, 0);
+    for (const GridColumn& column : gridModel->columns())
+        section.columns.push_back(sectionColumnFor(column));
+    sections.push_back(std::move(section));
+    const int index = int(sections.size()) - 1;
+    addSectionView(index)->applyLook();
+    applySection(index);
+    layoutSections();
+    return index;
+}
+
+QString DataGrid::sectionCaption(int section) const
+{
+    return hasSection(section) ? sections[section].caption : QString();
+}
+
+bool DataGrid::setSectionCaption(int section, const QString& caption)
+{
+    if (!hasSection(section))
+        return false;
+    sections[section].caption = caption;
+    layoutSections();
+    return true;
+}
+
+int DataGrid::sectionWeight(int section) const
+{
+    return hasSection(section) ? sections[section].weight : 0;
+}
+
+bool DataGrid::setSectionWeight(int section, int weight)
+{
+    if (!hasSection(section))
+        return false;
+    sections[section].weight = std::max(weight, 0);
+    layoutSections();
+    return true;
+}
+
+// Per section column settings
+
+const SectionColumn* DataGrid::sectionColumn(int section, int column) const
+{
+    if (section < 0 || section >= sectionCount() || column < 0 ||
+        column >= int(sections[section].columns.size()))
+        return nullptr;
+    return &sections[section].columns[column];
+}
+
+bool DataGrid::isColumnVisible(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown && shown->visible;
+}
+
+bool DataGrid::setColumnVisible(int column, bool visible, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::visible, visible);
+}
+
+int DataGrid::columnWidth(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown ? shown->width : 0;
+}
+
+bool DataGrid::setColumnWidth(int column, int pixels, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::width, pixels);
+}
+
+bool DataGrid::isColumnLocked(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown && shown->locked;
+}
+
+bool DataGrid::setColumnLocked(int column, bool locked, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::locked, locked);
+}
+
+bool DataGrid::isColumnMerged(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown && shown->merged;
+}
+
+bool DataGrid::setColumnMerged(int column, bool merged, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::merged, merged);
+}
+
+QColor DataGrid::columnBackColor(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown ? shown->backColor : QColor();
+}
+
+bool DataGrid::setColumnBackColor(int column, const QColor& color, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::backColor, color);
+}
+
+QColor DataGrid::columnHeadingBackColor(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown ? shown->headingBackColor : QColor();
+}
+
+bool DataGrid::setColumnHeadingBackColor(int column, const QColor& color, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::headingBackColor, color);
+}
+
+QString DataGrid::columnFooterText(int column, int section) const
+{
+    const SectionColumn* shown = sectionColumn(section, column);
+    return shown ? shown->footerText : QString();
+}
+
+bool DataGrid::setColumnFooterText(int column, const QString& text, int section)
+{
+    return changeSectionColumn(section, column, &SectionColumn::footerText, text);
+}
+
+} // namespace platform::grid
