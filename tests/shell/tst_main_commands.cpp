@@ -60,6 +60,7 @@ private slots:
     void exitCommand();
     void calculatorStartsFirstExistingPath();
     void siblingProgramStartsAndMinimises();
+    void siteDiaryStartsFromItsFolder();
 
 private:
     shell::frmMain& startMainWindow();
@@ -306,6 +307,25 @@ void MainCommandsTest::siblingProgramStartsAndMinimises()
 
     QCOMPARE(started, QStringList{QFileInfo(sibling).absoluteFilePath()});
     QVERIFY(window->isMinimized());
+}
+
+void MainCommandsTest::siteDiaryStartsFromItsFolder()
+{
+    QList<platform::StartWindowState> states;
+    platform::installProgramStarter([&](const QString& path, platform::StartWindowState state) {
+        started.append(path);
+        states.append(state);
+        return false; // not installed: nothing is said
+    });
+    startMainWindow();
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnudo"))->trigger();
+    toolbarButton(QStringLiteral("Toolbar1"), QStringLiteral("diario"))->trigger();
+
+    const QString diary = folder->path(QStringLiteral("Diário de obra/zefira.exe"));
+    QCOMPARE(started, QStringList({diary, diary}));
+    QCOMPARE(states.first(), platform::StartWindowState::MinimisedWithFocus);
+    QCOMPARE(status(), QStringLiteral("Diário de obra..."));
+    QVERIFY(prompt->asked().isEmpty());
 }
 
 QTEST_MAIN(MainCommandsTest)

@@ -1,0 +1,45 @@
+#include "shell/Splash.h"
+#include "window/Pace.h"
+#include "window/Twips.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+class SplashTest : public QObject {
+    Q_OBJECT
+private slots:
+    void placedAndTimed();
+    void timerShowsMainWindowThenCloses();
+};
+
+void SplashTest::placedAndTimed()
+{
+    platform::setPace(1);
+    shell::spc2 splash([] {});
+    QCOMPARE(splash.size(), QSize(platform::twips(12930), platform::twips(4260)));
+    QCOMPARE(splash.pos().y(), platform::twips(3000));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(splash.pos().x() - (screen.width() - splash.width()) / 2) <= 1);
+    QCOMPARE(splash.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 2150);
+}
+
+void SplashTest::timerShowsMainWindowThenCloses()
+{
+    platform::setPace(0);
+    bool splashOpenWhenCalled = false;
+    QPointer<shell::spc2> splash;
+    splash = new shell::spc2([&] { splashOpenWhenCalled = splash && splash->isVisible(); });
+    splash->show();
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(splashOpenWhenCalled);
+}
+
+QTEST_MAIN(SplashTest)
+#include "tst_splash.moc"
