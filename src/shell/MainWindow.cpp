@@ -320,6 +320,28 @@ QImage frmMain::backgroundPicture() const
     return windowPicture;
 }
 
+bool frmMain::toolbarsVisibleTicked() const
+{
+    return mnuf->findChild<QAction*>(QStringLiteral("mnuvisiveis"))->isChecked();
+}
+
+void frmMain::setEffectsFlag(bool set)
+{
+    SSCheck1->setChecked(set);
+    Data1->update();
+    SSCheck1->repaint();
+}
+
+void frmMain::setMainToolbarVisible(bool visible)
+{
+    Toolbar1->setVisible(visible);
+}
+
+void frmMain::setTopStripHeight(int twips)
+{
+    SSTransition1->setFixedHeight(platform::twips(twips));
+}
+
 void frmMain::MDIForm_Load()
 {
     if (options.anotherInstanceRuns) {
@@ -465,9 +487,12 @@ void frmMain::arrangeStrip()
 {
     const int toolbarWidth = Toolbar1->sizeHint().width();
     Toolbar1->setGeometry(0, 0, toolbarWidth, platform::twips(toolbarHeight));
-    Toolbar4->setGeometry(0, platform::twips(stripHeightMain), width(), platform::twips(toolsStripHeight));
+    Toolbar4->setGeometry(0, platform::twips(stripHeightMain), Toolbar4->sizeHint().width(),
+                          platform::twips(toolsStripHeight));
     const int besideToolbar = toolbarWidth + platform::twips(200);
-    SSPanel1->move(besideToolbar, 0);
+    // The strip's label names the tools row, beside it.
+    SSPanel1->move(besideToolbar, platform::twips(stripHeightMain) +
+                                      (platform::twips(toolsStripHeight) - SSPanel1->height()) / 2);
     SSFrame1->move(besideToolbar, platform::twips(-100));
     SSFrame1->adjustSize();
     Text1->setFixedSize(qMax(UpDown1->sizeHint().width(), 36), UpDown1->sizeHint().height());

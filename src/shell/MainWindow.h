@@ -55,6 +55,13 @@ public:
     // The background picture the window shows now (null when none).
     QImage backgroundPicture() const;
 
+    // What the general settings window reads and sets.
+    bool toolbarsVisibleTicked() const; // the tick of the hidden menu item mnuvisiveis
+    // Shows the effects switch and stores it in the first settings file at once.
+    void setEffectsFlag(bool set);
+    void setMainToolbarVisible(bool visible);
+    void setTopStripHeight(int twips);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

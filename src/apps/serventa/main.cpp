@@ -1,3 +1,4 @@
+#include "contracts/ContractsWindow.h"
 #include "process/SingleInstance.h"
 #include "prompt/Prompt.h"
 #include "shell/MainWindow.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     shell::Theme theme([&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
     shell::Suite suite{windows, theme, [&] { return mainWindow.get(); }};
     shell::registerShellWindows(suite);
+    contracts::registerContractWindows(suite);
 
     auto* splash = new shell::spc2([&] {
         shell::MainWindowOptions options;

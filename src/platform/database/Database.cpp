@@ -1,4 +1,5 @@
 #include "database/DatabaseShared.h"
+#include "database/TextMatch.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -19,17 +20,6 @@ QString foldedName(const QString& name)
             c = QChar(c.unicode() + 32);
     }
     return folded;
-}
-
-// The engine's column affinity rules, in its order.
-bool hasNumberAffinity(const QString& declaredType)
-{
-    const auto has = [&](const char* word) { return declaredType.contains(QLatin1String(word)); };
-    if (has("INT"))
-        return true;
-    if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || declaredType.isEmpty())
-        return false;
-    return true;
 }
 
 OpenError openErrorOf(const QSqlError& error)
@@ -199,6 +189,9 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
                 .arg(busyTimeoutMilliseconds));
         if (!shared.connection.open())
             return failed(openErrorOf(shared.connection.lastError()));
+        if (!installTextMatch(shared.connection))
+            return failed({OpenFailure::NotADatabase,
+                           QStringLiteral("The engine's text comparison could not be set.")});
     }
     OpenError failure = database.shared->check(options);
     if (failure.failure == OpenFailure::None && fresh)
@@ -276,7 +269,7 @@ bool Database::isNumberField(const QString& table, const QString& field) const
 {
     const TableInfo* info = shared ? shared->table(table) : nullptr;
     const int index = info ? info->indexOf(field) : -1;
-    return index >= 0 && hasNumberAffinity(info->types[index]);
+    return index >= 0 && info->isNumber(index);
 }
 
 bool Database::exec(const QString& sql, const QVariantList& params)

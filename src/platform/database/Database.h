@@ -78,7 +78,9 @@ class Database {
 
     // Writes of one row, its fields checked against the table and each value stored as the
     // file keeps it: true/false as -1/0, money rounded to four decimals, a QDate as
-    // "YYYY-MM-DD" and a QDateTime as "YYYY-MM-DD HH:MM:SS".
+    // "YYYY-MM-DD" and a QDateTime as "YYYY-MM-DD HH:MM:SS". A number field takes numbers
+    // only: text written as a number ("12.5") is stored as that number, empty text as no
+    // value, and any other text, or a fraction in a whole-number field, refuses the write.
     bool insertRow(const QString& table, const FieldValues& values, qint64* rowid = nullptr);
     bool updateRow(const QString& table, qint64 rowid,
                    const FieldValues& values);          // false when the row is gone
@@ -111,7 +113,8 @@ bool sameName(const QString& a, const QString& b);
 // A user's pattern with the wildcards "*" and "?" as the engine's LIKE pattern, the user's
 // own "%", "_" and backslash matching themselves; bind it to the "?" of likeCondition().
 QString likePattern(const QString& pattern);
-// The condition `"field" LIKE ? ESCAPE '\'` on a field checked against the table.
+// The condition `"field" LIKE ? ESCAPE '\'` on a field checked against the table; it ignores
+// the case of every letter, accented ones included (TextMatch.h).
 QString likeCondition(const QString& field);
 
 // Yes/no fields hold -1 for yes and 0 for no; any non-zero number reads as yes.

@@ -23,6 +23,16 @@ struct TableInfo {
         return -1;
     }
     bool isMoney(int field) const { return types[field] == QLatin1String("CURRENCY"); }
+    // The engine's column affinity rules, in its order.
+    bool isNumber(int field) const
+    {
+        const QString& type = types[field];
+        const auto has = [&](const char* word) { return type.contains(QLatin1String(word)); };
+        if (has("INT"))
+            return true;
+        return !(has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.isEmpty());
+    }
+    bool isWholeNumber(int field) const { return types[field].contains(QLatin1String("INT")); }
 };
 
 QString engineText(const QSqlError& error);

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cmath>
+#include <optional>
+
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
@@ -17,7 +20,31 @@ namespace platform::db {
 
 namespace {
 
-QVariant storedValue(const TableInfo& table, int field, const QVariant& value)
+// A number field holds numbers only: the engine would keep any text it is given, where the
+// files' first engine refused it.
+std::optional<QVariant> numberToStore(const TableInfo& table, int field, const QVariant& value)
+{
+    if (value.isNull() || value.typeId() == QMetaType::Bool)
+        return value;
+    if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+        return QVariant();
+    bool isNumber = false;
+    const double number = value.typeId() == QMetaType::QString
+                              ? value.toString().trimmed().toDouble(&isNumber)
+                              : value.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    if (table.isMoney(field))
+        return fromTenThousandths(toTenThousandths(number));
+    if (!table.isWholeNumber(field))
+        return number;
+    constexpr double largestWhole = 9007199254740992.0; // 2^53: beyond it doubles skip integers
+    if (number != std::trunc(number) || std::abs(number) > largestWhole)
+        return std::nullopt;
+    return qint64(number);
+}
+
+std::optional<QVariant> storedValue(const TableInfo& table, int field, const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -29,11 +56,26 @@ QVariant storedValue(const TableInfo& table, int field, const QVariant& value)
     default:
         break;
     }
-    if (table.isMoney(field)) {
-        if (const std::optional<qint64> money = moneyOf(value))
-            return fromTenThousandths(*money);
-    }
+    if (table.isNumber(field))
+        return numberToStore(table, field, value);
     return value;
+}
+
+// The values of a write in field order; false with the error when one cannot be stored.
+bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantList* stored,
+                   QString* error)
+{
+    for (const auto& [field, value] : values) {
+        const int index = table.indexOf(field);
+        const std::optional<QVariant> kept = storedValue(table, index, value);
+        if (!kept) {
+            *error = QStringLiteral("The field %1 holds numbers only, not \"%2\".")
+                         .arg(table.fields[index], value.toString());
+            return false;
+        }
+        stored->append(*kept);
+    }
+    return true;
 }
 
 bool flushToDisk(const QString& path)
@@ -57,13 +99,14 @@ bool Database::insertRow(const QString& table, const FieldValues& values, qint64
     const TableInfo* info = shared ? shared->checked(table, values) : nullptr;
     if (!info)
         return false;
+    QVariantList params;
+    if (!valuesToStore(*info, values, &params, &shared->lastError))
+        return false;
     QStringList names;
     QStringList marks;
-    QVariantList params;
     for (const auto& [field, value] : values) {
         names.append(quoted(field));
         marks.append(QStringLiteral("?"));
-        params.append(storedValue(*info, info->indexOf(field), value));
     }
     const QString sql = values.isEmpty()
                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
@@ -85,12 +128,12 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
         return false;
     if (values.isEmpty())
         return true;
-    QStringList assignments;
     QVariantList params;
-    for (const auto& [field, value] : values) {
+    if (!valuesToStore(*info, values, &params, &shared->lastError))
+        return false;
+    QStringList assignments;
+    for (const auto& [field, value] : values)
         assignments.append(quoted(field) + QLatin1String(" = ?"));
-        params.append(storedValue(*info, info->indexOf(field), value));
-    }
     params.append(rowid);
     QSqlQuery query(shared->connection);
     if (!shared->run(query,

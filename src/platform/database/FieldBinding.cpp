@@ -1,6 +1,7 @@
 #include "database/FieldBinding.h"
 
 #include "database/DataControl.h"
+#include "locale/Dates.h"
 #include "locale/Numbers.h"
 
 #include <QCheckBox>
@@ -28,6 +29,15 @@ QString textOf(const QVariant& value)
     }
 }
 
+QString dateTextOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return formatShortDate(value.toDate());
+    if (const std::optional<QDate> date = fromStoredDate(value.toString()))
+        return formatShortDate(*date);
+    return textOf(value);
+}
+
 } // namespace
 
 FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field, Show show)
@@ -47,6 +57,21 @@ FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QS
     auto* binding = new FieldBinding(
         edit, control, field, [edit](const QVariant& value) { edit->setText(textOf(value)); });
     connect(edit, &QLineEdit::textChanged, binding, &FieldBinding::editedText);
+    return binding;
+}
+
+FieldBinding* FieldBinding::bindDate(QLineEdit* edit, DataControl* control, const QString& field)
+{
+    auto* binding = new FieldBinding(
+        edit, control, field, [edit](const QVariant& value) { edit->setText(dateTextOf(value)); });
+    connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
+        if (text.trimmed().isEmpty())
+            binding->edited(QVariant());
+        else if (const std::optional<QDate> date = readDate(text))
+            binding->edited(*date);
+        else
+            binding->edited(text);
+    });
     return binding;
 }
 

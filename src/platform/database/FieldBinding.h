@@ -25,6 +25,9 @@ class FieldBinding : public QObject {
     Q_OBJECT
   public:
     static FieldBinding* bind(QLineEdit* edit, DataControl* control, const QString& field);
+    // A date field, shown in the locale's short form. Typed text that reads as a date is stored
+    // as that date, empty text as no value, other text as typed (the window's rules see it).
+    static FieldBinding* bindDate(QLineEdit* edit, DataControl* control, const QString& field);
     static FieldBinding* bind(QCheckBox* box, DataControl* control, const QString& field); // yes/no
     static FieldBinding* bind(QComboBox* combo, DataControl* control, const QString& field);
     static FieldBinding* bind(QLabel* label, DataControl* control,

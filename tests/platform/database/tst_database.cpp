@@ -209,7 +209,11 @@ class TestDatabase : public QObject {
         QTest::newRow("negative money half") << "valor" << QVariant(-2.00005) << QVariant(-2.0001);
         QTest::newRow("money written as text")
             << "valor" << QVariant("7.00005") << QVariant(7.0001);
-        QTest::newRow("money that is no number") << "valor" << QVariant("abc") << QVariant("abc");
+        QTest::newRow("money that is no number is refused")
+            << "valor" << QVariant("abc") << QVariant();
+        QTest::newRow("whole number field refuses a fraction")
+            << "adt" << QVariant(2.5) << QVariant();
+        QTest::newRow("whole number written as text") << "adt" << QVariant(" 7 ") << QVariant(7);
         QTest::newRow("other numbers unrounded")
             << "taxa" << QVariant(0.123456) << QVariant(0.123456);
         QTest::newRow("yes") << "adt" << QVariant(true) << QVariant(-1);
@@ -227,6 +231,17 @@ class TestDatabase : public QObject {
         QFETCH(QVariant, stored);
         Database database = openData();
         qint64 rowid = 0;
+        if (!stored.isValid()) {
+            QVERIFY(!database.insertRow(QStringLiteral("contrato"), {{field, value}}, &rowid));
+            QVERIFY(database.lastError().contains(field));
+            QVERIFY(!database.updateRow(QStringLiteral("contrato"), 2,
+                                        {{"empresa", "Gama"}, {field, value}}));
+            QCOMPARE(firstValue(database, QStringLiteral("SELECT count(*) FROM contrato")), 3);
+            QCOMPARE(firstValue(database,
+                                QStringLiteral("SELECT empresa FROM contrato WHERE rowid = 2")),
+                     QVariant("Beta"));
+            return;
+        }
         QVERIFY(database.insertRow(QStringLiteral("contrato"), {{field, value}}, &rowid));
         QVERIFY(database.updateRow(QStringLiteral("contrato"), 2, {{field, value}}));
         for (const qint64 written : {rowid, qint64(2)}) {
@@ -280,24 +295,26 @@ class TestDatabase : public QObject {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("matches");
         QTest::newRow("everything with a value")
-            << "*" << QStringList{"Alfa Ltda", "alfa", "50% off",  "50 off",
-                                  "a_b",       "axb",  "C:\\obra", "O'Brien"};
+            << "*" << QStringList{"Alfa Ltda", "alfa",     "50% off", "50 off",    "a_b",
+                                  "axb",       "C:\\obra", "O'Brien", "CONSTRUÇÃO"};
         QTest::newRow("initials, any case") << "ALFA*" << QStringList{"Alfa Ltda", "alfa"};
         QTest::newRow("percent sign is itself") << "*0%*" << QStringList{"50% off"};
         QTest::newRow("underscore is itself") << "a_b" << QStringList{"a_b"};
         QTest::newRow("question mark is one character") << "a?b" << QStringList{"a_b", "axb"};
         QTest::newRow("backslash is itself") << "*\\o*" << QStringList{"C:\\obra"};
         QTest::newRow("apostrophe") << "*'B*" << QStringList{"O'Brien"};
+        QTest::newRow("accented letters in any case") << "*ção*" << QStringList{"CONSTRUÇÃO"};
     }
 
     void likeMatchesTheUsersPattern()
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, matches);
-        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE nomes (nome TEXT)"),
-                              QStringLiteral("INSERT INTO nomes VALUES ('Alfa Ltda'), ('alfa'), "
-                                             "('50% off'), ('50 off'), ('a_b'), ('axb'), "
-                                             "('C:\\obra'), ('O''Brien'), (NULL)")}));
+        QVERIFY(
+            runSql(path, {QStringLiteral("CREATE TABLE nomes (nome TEXT)"),
+                          QStringLiteral("INSERT INTO nomes VALUES ('Alfa Ltda'), ('alfa'), "
+                                         "('50% off'), ('50 off'), ('a_b'), ('axb'), "
+                                         "('C:\\obra'), ('O''Brien'), ('CONSTRUÇÃO'), (NULL)")}));
         Database database = openData();
         QStringList found;
         for (const Row& row : database.select(QStringLiteral("SELECT nome FROM nomes WHERE ") +

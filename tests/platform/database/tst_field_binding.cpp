@@ -96,7 +96,20 @@ class TestFieldBinding : public QObject {
         QTest::newRow("decimal comma and groups") << "2.500,75" << QVariant(2500.75) << "2500,75";
         QTest::newRow("money rounded") << "0,123456" << QVariant(0.123456) << "0,1235";
         QTest::newRow("empty") << "" << QVariant() << "";
-        QTest::newRow("no number") << "abc" << QVariant(QStringLiteral("abc")) << "abc";
+    }
+
+    // Text that reads as no number reaches the row as typed, for the window's rules; the file
+    // refuses to store it and the edit stays.
+    void textInANumberFieldIsNotStored()
+    {
+        auto* amount = boundTo<QLineEdit>(QStringLiteral("valor"));
+        amount->selectAll();
+        QTest::keyClick(amount, Qt::Key_Delete);
+        QTest::keyClicks(amount, "abc");
+        QCOMPARE(control->value(QStringLiteral("valor")), QVariant(QStringLiteral("abc")));
+        QVERIFY(!control->update());
+        QVERIFY(control->isEditing());
+        QCOMPARE(amount->text(), QStringLiteral("abc"));
     }
 
     void numbersAreReadByTheLocale()
@@ -111,6 +124,28 @@ class TestFieldBinding : public QObject {
         QCOMPARE(control->value(QStringLiteral("valor")), value);
         QVERIFY(control->update());
         QCOMPARE(amount->text(), shown);
+    }
+
+    void dateBoxShowsAndStoresDates()
+    {
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE contrato SET tipo = '2024-03-05' "
+                                             "WHERE rowid = 1")}));
+        QVERIFY(control->refresh());
+        auto* date = new QLineEdit(window.get());
+        FieldBinding::bindDate(date, control.get(), QStringLiteral("tipo"));
+        QCOMPARE(date->text(), QStringLiteral("05/03/2024"));
+        date->setText(QStringLiteral("7/4/25"));
+        QCOMPARE(control->value(QStringLiteral("tipo")), QVariant(QDate(2025, 4, 7)));
+        QVERIFY(control->update());
+        QCOMPARE(stored(QStringLiteral("SELECT tipo FROM contrato WHERE rowid = 1")).toString(),
+                 QStringLiteral("2025-04-07"));
+        QCOMPARE(date->text(), QStringLiteral("07/04/2025"));
+        date->setText(QStringLiteral("amanhã"));
+        QCOMPARE(control->value(QStringLiteral("tipo")), QVariant(QStringLiteral("amanhã")));
+        date->clear();
+        QVERIFY(control->value(QStringLiteral("tipo")).isNull());
+        QVERIFY(control->moveNext());
+        QCOMPARE(date->text(), QStringLiteral("Leilão"));
     }
 
     void checkBoxShowsYesNo()

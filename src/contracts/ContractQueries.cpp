@@ -1,0 +1,114 @@
+#include "contracts/ContractQueries.h"
+
+#include "database/DataControl.h"
+#include "database/Database.h"
+#include "database/TextMatch.h"
+
+#include <array>
+
+namespace contracts {
+
+using platform::db::likeCondition;
+using platform::db::likePattern;
+using platform::db::quoted;
+
+bool readSource(platform::db::DataControl& control, const RecordSource& source)
+{
+    return control.setQuery(source.table, source.clause, source.params);
+}
+
+namespace queries {
+
+namespace {
+
+const QString contracts = QStringLiteral("contrato");
+const QString inStoredOrder = QStringLiteral("ORDER BY rowid");
+
+QString orderedBy(const QString& field, SortDirection direction = SortDirection::Ascending)
+{
+    return QStringLiteral("ORDER BY %1 COLLATE NOCASE %2, rowid")
+        .arg(quoted(field), direction == SortDirection::Ascending ? QStringLiteral("ASC")
+                                                                  : QStringLiteral("DESC"));
+}
+
+RecordSource fieldLike(const QString& table, const QString& field, const QString& pattern)
+{
+    return {table, QStringLiteral("WHERE ") + likeCondition(field) + QLatin1Char(' ') + inStoredOrder,
+            {likePattern(pattern)}};
+}
+
+} // namespace
+
+RecordSource wholeTable(const QString& table)
+{
+    return {table, inStoredOrder, {}};
+}
+
+std::optional<RecordSource> contractFilter(const QString& kind, const QString& text)
+{
+    const QString contains = QLatin1Char('*') + text + QLatin1Char('*');
+    struct Kind {
+        const char* name;
+        const char* field;
+    };
+    static const std::array<Kind, 5> containing = {{{"Empresas", "empresa"},
+                                                    {"CNPJ", "cnpj"},
+                                                    {"Cidade", "cidade"},
+                                                    {"Ano", "ano"},
+                                                    {"Recursos", "recursos"}}};
+    for (const Kind& filter : containing) {
+        if (kind == QLatin1String(filter.name))
+            return fieldLike(contracts, QLatin1String(filter.field), contains);
+    }
+    if (kind == QLatin1String("Inicial(is)"))
+        return fieldLike(contracts, QStringLiteral("empresa"), text + QLatin1Char('*'));
+    return std::nullopt;
+}
+
+std::optional<RecordSource> contractSelection(const QString& entry)
+{
+    // Any non-zero mark reads as yes.
+    if (entry == QLatin1String("Selecionadas"))
+        return RecordSource{contracts, QStringLiteral("WHERE \"adt\" <> 0 ") + inStoredOrder, {}};
+    if (entry == QStringLiteral("Não selecionadas"))
+        return RecordSource{contracts, QStringLiteral("WHERE \"adt\" = 0 ") + inStoredOrder, {}};
+    if (entry == QLatin1String("Valor=0"))
+        return RecordSource{contracts, QStringLiteral("WHERE \"valor\" = 0 ") + inStoredOrder, {}};
+    return std::nullopt;
+}
+
+RecordSource companyContains(const QString& table, const QString& text)
+{
+    return fieldLike(table, QStringLiteral("empresa"), QLatin1Char('*') + text + QLatin1Char('*'));
+}
+
+RecordSource ofContract(const QString& table, const QString& company, const QString& number)
+{
+    return {table,
+            QStringLiteral("WHERE %1 AND %2 %3")
+                .arg(likeCondition(QStringLiteral("empresa")), likeCondition(QStringLiteral("nrcontr")),
+                     inStoredOrder),
+            {platform::db::literalPattern(company), platform::db::literalPattern(number)}};
+}
+
+RecordSource byCompany(const QString& table)
+{
+    return {table, orderedBy(QStringLiteral("empresa")), {}};
+}
+
+RecordSource notesByTitle()
+{
+    return {QStringLiteral("Textos"), orderedBy(QStringLiteral("titulos")), {}};
+}
+
+std::optional<RecordSource> sortedBy(const platform::db::Database& database, const QString& table,
+                                     const QString& field, SortDirection direction)
+{
+    if (field.isEmpty() || !database.hasField(table, field))
+        return std::nullopt;
+    return RecordSource{table, orderedBy(field, direction), {}};
+}
+
+} // namespace queries
+
+} // namespace contracts

@@ -1,0 +1,164 @@
+#include "contracts/ContractSheetRules.h"
+
+#include "grid/DataGrid.h"
+#include "locale/Dates.h"
+#include "locale/Numbers.h"
+
+#include <QDate>
+
+namespace contracts {
+
+namespace {
+
+// The first characters tested, in the order the sheet tests them.
+const QString forbiddenFirstCharacters = QStringLiteral(" !@$%&*()_-=+\\|[{]}?/<,>.;:^~`");
+
+const QString frame = QStringLiteral("   ");
+
+RowWarning warning(RowWarning::Rule rule, const QString& text)
+{
+    return {rule, frame + text + frame, text + QStringLiteral(" Corrija seu lançamento.")};
+}
+
+bool isEmpty(const QVariant& value)
+{
+    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return true;
+    case QMetaType::QString:
+        return platform::readNumber(value.toString()).has_value();
+    default:
+        return false;
+    }
+}
+
+bool isDate(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return true;
+    case QMetaType::QString:
+        return platform::fromStoredDate(value.toString()) || platform::readDate(value.toString());
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString suiteTitle()
+{
+    return QStringLiteral(" Quintara: Serventa");
+}
+
+std::vector<platform::grid::GridColumn> contractSheetColumns()
+{
+    using platform::grid::GridColumn;
+    std::vector<GridColumn> columns = {
+        {QStringLiteral("Nr. Ordem"), QStringLiteral("nrordem"), QStringLiteral("General Number")},
+        {QStringLiteral("Empresa"), QStringLiteral("empresa")},
+        {QStringLiteral("Endereço"), QStringLiteral("ender")},
+        {QStringLiteral("Cidade / Estado"), QStringLiteral("cidade")},
+        {QStringLiteral("Referência"), QStringLiteral("tipo2")},
+        {QStringLiteral("CNPJ"), QStringLiteral("cnpj")},
+        {QStringLiteral("Tipo"), QStringLiteral("tipo")},
+        {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
+        {QStringLiteral("Ano"), QStringLiteral("ano")},
+        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date")},
+        {QStringLiteral("Objeto do Contrato"), QStringLiteral("objeto")},
+        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard")},
+        {QStringLiteral("Recursos"), QStringLiteral("recursos")},
+        {QStringLiteral("Prazo (em dias)"), QStringLiteral("prazo"), QStringLiteral("General Number")},
+        {QStringLiteral("Ordem  de Compra"), QStringLiteral("ordem")},
+        {QStringLiteral("ART"), QStringLiteral("art")},
+        {QStringLiteral("Data Término"), QStringLiteral("conclu"), QStringLiteral("Short Date")},
+        {QStringLiteral("Dias Úteis"), QStringLiteral("diasu"), QStringLiteral("General Number")},
+        {QStringLiteral("Selecionar"), QStringLiteral("adt")},
+    };
+    columns[sheet::Data].button = true;
+    columns[sheet::DataTermino].button = true;
+    columns[sheet::Selecionar].presentation = GridColumn::Presentation::CheckBox;
+    columns[sheet::Empresa].width = 180;
+    columns[sheet::Endereco].width = 160;
+    columns[sheet::Objeto].width = 220;
+    return columns;
+}
+
+bool startsWithForbiddenCharacter(const QString& text)
+{
+    return !text.isEmpty() && forbiddenFirstCharacters.contains(text.front());
+}
+
+RowCheck checkCompanyAndNumber(const QString& company, const QString& number)
+{
+    using Rule = RowWarning::Rule;
+    RowCheck check;
+    if (company.endsWith(QLatin1Char(' ')))
+        check.warnings.append(
+            {Rule::TrailingBlank, QString(),
+             QStringLiteral("Há um espaço indesejável após o nome da empresa. Corrija seu lançamento."),
+             QString(), platform::PromptIcon::None});
+    const QString quoteBanner = frame + QStringLiteral("As aspas não são permitidas no campo Empresa.") + frame;
+    if (company.contains(QLatin1Char('"'))) {
+        const bool insideParentheses = company.contains(QLatin1Char('(')) &&
+                                       company.contains(QLatin1Char(')')) &&
+                                       company.contains(QLatin1String("\")"));
+        if (!insideParentheses)
+            check.warnings.append({Rule::QuoteOutsideParentheses, quoteBanner,
+                                   QStringLiteral("As aspas só são permitidas no campo Empresa se "
+                                                  "inseridas entre parênteses. Corrija seu lançamento.")});
+        check.warnings.append({Rule::Quote, quoteBanner,
+                               QStringLiteral("As aspas não são permitidas no campo Empresa. Corrija seu "
+                                              "lançamento.")});
+    }
+    if (number.contains(QLatin1Char('\'')))
+        check.warnings.append(warning(Rule::ApostropheInNumber,
+                                      QStringLiteral("O apóstrofo (') não é permitido no campo NR do Contrato.")));
+    if (company.contains(QLatin1Char('\'')))
+        check.warnings.append(warning(Rule::ApostropheInCompany,
+                                      QStringLiteral("O apóstrofo (') não é permitido no campo Empresa.")));
+    if (startsWithForbiddenCharacter(company))
+        check.warnings.append(warning(Rule::CompanyFirstCharacter,
+                                      QStringLiteral("Os nomes das Empresas devem iniciar com caractere alfabético.")));
+    if (startsWithForbiddenCharacter(number)) {
+        check.warnings.append(warning(Rule::NumberFirstCharacter,
+                                      QStringLiteral("O campo NR Contrato deve iniciar com caractere alfabético.")));
+        check.numberStartsWell = false;
+    }
+    return check;
+}
+
+void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
+{
+    using namespace sheet;
+    const int row = grid.currentRow();
+    if (row < 0 || row >= grid.rowCount())
+        return;
+    const auto value = [&](int column) { return grid.cellValue(column); };
+    const auto setIf = [&](bool needed, int column, const QVariant& newValue) {
+        if (needed)
+            grid.setCellValue(column, newValue);
+    };
+    const QDate today = QDate::currentDate();
+    setIf(isEmpty(value(Valor)), Valor, 0);
+    setIf(!isNumber(value(Valor)), Valor, 0);
+    setIf(isEmpty(value(NrContrato)), NrContrato, QStringLiteral("a..."));
+    setIf(!isDate(value(Data)), Data, today);
+    setIf(!isDate(value(DataTermino)), DataTermino, today);
+    setIf(isEmpty(value(Empresa)), Empresa, QStringLiteral("lançar..."));
+    setIf(isEmpty(value(Selecionar)), Selecionar, 0);
+    setIf(isEmpty(value(Endereco)), Endereco, QStringLiteral("end"));
+    setIf(isEmpty(value(Cidade)), Cidade, QStringLiteral("cidade..."));
+    setIf(isEmpty(value(Recursos)), Recursos, QStringLiteral("0"));
+    setIf(isEmpty(value(NrOrdem)), NrOrdem, rowsInView);
+}
+
+} // namespace contracts

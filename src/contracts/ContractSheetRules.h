@@ -1,0 +1,81 @@
+#pragma once
+
+#include "prompt/Prompt.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace platform::grid {
+class DataGrid;
+struct GridColumn;
+} // namespace platform::grid
+
+namespace contracts {
+
+// The columns of the contract sheet's grid, by the numbers its rules use.
+namespace sheet {
+enum Column {
+    NrOrdem = 0,
+    Empresa = 1,
+    Endereco = 2,
+    Cidade = 3,
+    Referencia = 4,
+    Cnpj = 5,
+    Tipo = 6,
+    NrContrato = 7,
+    Ano = 8,
+    Data = 9,
+    Objeto = 10,
+    Valor = 11,
+    Recursos = 12,
+    Prazo = 13,
+    Ordem = 14,
+    Art = 15,
+    DataTermino = 16,
+    DiasUteis = 17,
+    Selecionar = 18,
+};
+}
+
+// The nineteen columns of the contract sheet's grid: caption, field and format; the two date
+// columns carry the date picker's button.
+std::vector<platform::grid::GridColumn> contractSheetColumns();
+
+// The title of the window's message boxes that have one.
+QString suiteTitle();
+
+// A warning of the row-write rules: the banner text it writes (empty: the banner stays) and
+// its message box (an empty title: none of its own).
+struct RowWarning {
+    enum class Rule { TrailingBlank, QuoteOutsideParentheses, Quote, ApostropheInNumber,
+                      ApostropheInCompany, CompanyFirstCharacter, NumberFirstCharacter };
+    Rule rule;
+    QString banner;
+    QString message;
+    QString title = suiteTitle();
+    platform::PromptIcon icon = platform::PromptIcon::Exclamation;
+};
+
+struct RowCheck {
+    QList<RowWarning> warnings; // in the order they are shown
+    bool numberStartsWell = true;
+};
+
+// The checks of a row's company and contract number, as read before any default fills them.
+// They only warn: the row is written whatever they find.
+RowCheck checkCompanyAndNumber(const QString& company, const QString& number);
+
+// Whether the text's first character is one that names of companies and contract numbers must
+// not begin with; an empty text has none.
+bool startsWithForbiddenCharacter(const QString& text);
+
+// The defaults the sheet writes, through the grid's columns, into the row of the grid's new
+// current cell: 0 for an empty or non-numeric value, today's date for a date that is not one,
+// placeholders for an empty company, contract number, address, city and funds, no selection,
+// and the number of rows of the view for an empty order number. Only cells that need a
+// default are written.
+void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView);
+
+} // namespace contracts

@@ -1,0 +1,35 @@
+#include "contracts/HeaderClickSort.h"
+
+#include "database/DataControl.h"
+#include "grid/DataGrid.h"
+
+#include <QLineEdit>
+
+namespace contracts {
+
+std::optional<SortDirection> nextSortDirection(QLineEdit& state, bool reversed)
+{
+    if (state.text() == QLatin1String("a"))
+        return std::nullopt;
+    bool isNumber = false;
+    const bool first = state.text().trimmed().toDouble(&isNumber) == 1.0 && isNumber;
+    state.setText(first ? QStringLiteral("2") : QStringLiteral("1"));
+    return first != reversed ? SortDirection::Descending : SortDirection::Ascending;
+}
+
+bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
+                     QLineEdit& state, const QString& table, const QStringList& excludedCaptions)
+{
+    if (column < 0 || column >= grid.columnCount() ||
+        excludedCaptions.contains(grid.column(column).caption))
+        return true;
+    const QString field = grid.column(column).dataField;
+    if (field.isEmpty() || !control.database().hasField(table, field) ||
+        state.text() == QLatin1String("a"))
+        return true;
+    const std::optional<SortDirection> direction = nextSortDirection(state);
+    const auto source = queries::sortedBy(control.database(), table, field, *direction);
+    return source && readSource(control, *source);
+}
+
+} // namespace contracts

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contracts/ContractQueries.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace platform::db {
+class DataControl;
+}
+namespace platform::grid {
+class DataGrid;
+}
+
+namespace contracts {
+
+// The direction of the next header-click sort from a window's sort state, a hidden box shared
+// by the window's sortable grids: "1" (its start) gives descending and leaves "2"; any other
+// value gives ascending and leaves "1". A reversed grid takes the other direction for the same
+// state. Nothing, and the state unchanged, when the state is "a" (sorts switched off).
+std::optional<SortDirection> nextSortDirection(QLineEdit& state, bool reversed = false);
+
+// A click on the header of a grid's column: the grid's data control re-reads the whole table
+// ordered by the column's data field (the grid's own binding, checked against the table),
+// replacing any filter; its first row becomes current. Nothing happens for an excluded caption,
+// a column without a field or a blocked state. False only when the re-read failed (the
+// control's error says why).
+bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
+                     QLineEdit& state, const QString& table, const QStringList& excludedCaptions);
+
+} // namespace contracts

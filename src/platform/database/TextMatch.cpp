@@ -1,0 +1,122 @@
+#include "database/TextMatch.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+QList<uint> foldedCodePoints(const QString& text)
+{
+    return text.toCaseFolded().toUcs4();
+}
+
+QString textOf(sqlite3_value* value)
+{
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(utf8, sqlite3_value_bytes(value));
+}
+
+// like(pattern, text [, escape]) as the engine calls it for "text LIKE pattern [ESCAPE e]".
+void likeFunction(sqlite3_context* context, int argumentCount, sqlite3_value** arguments)
+{
+    for (int i = 0; i < argumentCount; ++i) {
+        if (sqlite3_value_type(arguments[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+    }
+    QChar escape;
+    if (argumentCount == 3) {
+        const QString escapeText = textOf(arguments[2]);
+        if (escapeText.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = escapeText.front();
+    }
+    sqlite3_result_int(context, likeMatches(textOf(arguments[0]), textOf(arguments[1]), escape));
+}
+
+} // namespace
+
+bool likeMatches(const QString& pattern, const QString& text, QChar escape)
+{
+    // Each pattern position is a code point with a flag: a wildcard or a literal.
+    struct Token {
+        uint codePoint;
+        bool anyRun;
+        bool anyOne;
+    };
+    const QList<uint> patternPoints = foldedCodePoints(pattern);
+    const uint escapePoint = escape.isNull() ? 0 : foldedCodePoints(QString(escape)).value(0);
+    QList<Token> tokens;
+    tokens.reserve(patternPoints.size());
+    for (qsizetype i = 0; i < patternPoints.size(); ++i) {
+        const uint point = patternPoints[i];
+        if (escapePoint && point == escapePoint && i + 1 < patternPoints.size())
+            tokens.append({patternPoints[++i], false, false});
+        else
+            tokens.append({point, point == '%', point == '_'});
+    }
+    const QList<uint> textPoints = foldedCodePoints(text);
+
+    // Greedy walk that returns to the last "%" when a literal fails.
+    qsizetype t = 0;
+    qsizetype p = 0;
+    qsizetype runToken = -1;
+    qsizetype runText = 0;
+    while (t < textPoints.size()) {
+        if (p < tokens.size() && tokens[p].anyRun) {
+            runToken = p++;
+            runText = t;
+        } else if (p < tokens.size() &&
+                   (tokens[p].anyOne || tokens[p].codePoint == textPoints[t])) {
+            ++p;
+            ++t;
+        } else if (runToken >= 0) {
+            p = runToken + 1;
+            t = ++runText;
+        } else {
+            return false;
+        }
+    }
+    while (p < tokens.size() && tokens[p].anyRun)
+        ++p;
+    return p == tokens.size();
+}
+
+QString literalPattern(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            result += QLatin1Char('\\');
+        result += c;
+    }
+    return result;
+}
+
+bool installTextMatch(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+    if (!engine)
+        return false;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    for (const int arguments : {2, 3}) {
+        if (sqlite3_create_function_v2(engine, "like", arguments, flags, nullptr, likeFunction,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace platform::db

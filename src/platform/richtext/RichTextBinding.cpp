@@ -1,0 +1,71 @@
+#include "richtext/RichTextBinding.h"
+
+#include "database/DataControl.h"
+#include "richtext/Rtf.h"
+
+#include <QScopedValueRollback>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <utility>
+
+namespace platform::rtf {
+
+RichTextBinding::RichTextBinding(QTextEdit* box, db::DataControl* control, QString field,
+                                 Format format)
+    : QObject(box), box(box), control(control), fieldName(std::move(field)), format(format)
+{
+    connect(control, &db::DataControl::repositioned, this, &RichTextBinding::showCurrent);
+    connect(control, &db::DataControl::rowsReset, this, &RichTextBinding::showCurrent);
+    // A write re-reads the row: the box already holds what was stored from it, and showing it
+    // again would only lose the user's place in the text.
+    connect(control, &db::DataControl::rowChanged, this, [this](int row) {
+        if (!editing && row == this->control->position() && storedText() != shownText)
+            showCurrent();
+    });
+    connect(box->document(), &QTextDocument::contentsChange, this, &RichTextBinding::boxChanged);
+    showCurrent();
+}
+
+RichTextBinding* RichTextBinding::bind(QTextEdit* box, db::DataControl* control,
+                                       const QString& field, Format format)
+{
+    return new RichTextBinding(box, control, field, format);
+}
+
+QString RichTextBinding::storedText() const
+{
+    const QVariant value = control ? control->value(fieldName) : QVariant();
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString RichTextBinding::boxText() const
+{
+    return format == Format::Rtf ? writeRtf(*box->document()) : box->toPlainText();
+}
+
+void RichTextBinding::showCurrent()
+{
+    if (!control)
+        return;
+    const QScopedValueRollback guard(showing, true);
+    shownText = storedText();
+    if (format == Format::Rtf)
+        readRtf(shownText, *box->document());
+    else
+        box->setPlainText(shownText);
+    box->moveCursor(QTextCursor::Start);
+    // Undoing past this point would bring back the text of another row.
+    box->document()->clearUndoRedoStacks();
+    box->document()->setModified(false);
+}
+
+void RichTextBinding::boxChanged()
+{
+    if (showing || !control || control->position() < 0)
+        return;
+    const QScopedValueRollback guard(editing, true);
+    shownText = boxText();
+    control->setValue(fieldName, shownText);
+}
+
+} // namespace platform::rtf

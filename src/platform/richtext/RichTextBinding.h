@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTextEdit;
+
+namespace platform::db {
+class DataControl;
+}
+
+namespace platform::rtf {
+
+// A text box showing one text field of a data control's current row: a rich-text box over a
+// field that holds RTF, or a plain box over plain text. The box shows the field again whenever
+// the control moves or re-reads, and when the row's value changes other than through the box.
+// Every change of the box's document that the binding did not make itself (the user's typing
+// as well as a window's code setting the box) becomes the row's pending edit, written as RTF
+// for a rich box. The binding lives as long as its box.
+class RichTextBinding : public QObject {
+    Q_OBJECT
+  public:
+    enum class Format { Rtf, PlainText };
+
+    static RichTextBinding* bind(QTextEdit* box, db::DataControl* control, const QString& field,
+                                 Format format = Format::Rtf);
+
+    QString field() const { return fieldName; }
+    void showCurrent();
+
+  private:
+    RichTextBinding(QTextEdit* box, db::DataControl* control, QString field, Format format);
+    QString storedText() const;
+    QString boxText() const;
+    void boxChanged();
+
+    QTextEdit* box;
+    QPointer<db::DataControl> control;
+    QString fieldName;
+    Format format;
+    QString shownText;    // the field's text as the box holds it, shown or stored from the box
+    bool showing = false; // the box is changing because the binding shows a value
+    bool editing = false; // the control is changing because of the box
+};
+
+} // namespace platform::rtf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::db {
+class DataControl;
+struct TableRequirement;
+} // namespace platform::db
+
+namespace shell {
+
+// Points a window's data control at a table of a shipped data file, on its first row. A file
+// that is missing, not a database or locked, or that lacks the table or one of its fields, is
+// reported in a message box naming the file; the control then stays without a file and the
+// result is false. A table without rows is reported too (`rowsName` says what it lacks, as in
+// "tópicos de ajuda"), but the control is on it and the result is true. Nothing is written.
+bool openShippedTable(platform::db::DataControl& control, const QString& path,
+                      const platform::db::TableRequirement& table, const QString& rowsName);
+
+} // namespace shell

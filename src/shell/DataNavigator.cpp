@@ -1,0 +1,78 @@
+#include "shell/DataNavigator.h"
+
+#include "database/DataControl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace shell {
+
+DataNavigator::DataNavigator(const QString& name, QWidget* parent)
+    : QWidget(parent), dataControl(new platform::db::DataControl(this)),
+      captionLabel(new QLabel(this))
+{
+    setObjectName(name);
+    dataControl->setObjectName(name);
+    captionLabel->setObjectName(QStringLiteral("caption"));
+    captionLabel->setAlignment(Qt::AlignCenter);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(
+        addButton(QStringLiteral("First"), QStringLiteral("|◀"), &DataNavigator::moveFirst));
+    layout->addWidget(
+        addButton(QStringLiteral("Previous"), QStringLiteral("◀"), &DataNavigator::movePrevious));
+    layout->addWidget(captionLabel, 1);
+    layout->addWidget(
+        addButton(QStringLiteral("Next"), QStringLiteral("▶"), &DataNavigator::moveNext));
+    layout->addWidget(
+        addButton(QStringLiteral("Last"), QStringLiteral("▶|"), &DataNavigator::moveLast));
+    setAutoFillBackground(true);
+}
+
+QToolButton* DataNavigator::addButton(const QString& name, const QString& text,
+                                      void (DataNavigator::*move)())
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAutoRaise(false);
+    connect(button, &QToolButton::clicked, this, move);
+    return button;
+}
+
+QString DataNavigator::caption() const
+{
+    return captionLabel->text();
+}
+
+void DataNavigator::setCaption(const QString& caption)
+{
+    captionLabel->setText(caption);
+}
+
+void DataNavigator::moveFirst()
+{
+    dataControl->moveFirst();
+}
+
+void DataNavigator::movePrevious()
+{
+    if (dataControl->position() > 0)
+        dataControl->movePrevious();
+}
+
+void DataNavigator::moveNext()
+{
+    const int position = dataControl->position();
+    if (position >= 0 && position < dataControl->recordCount() - 1)
+        dataControl->moveNext();
+}
+
+void DataNavigator::moveLast()
+{
+    dataControl->moveLast();
+}
+
+} // namespace shell

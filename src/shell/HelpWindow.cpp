@@ -1,0 +1,276 @@
+#include "shell/HelpWindow.h"
+
+#include "database/DataControl.h"
+#include "database/FieldBinding.h"
+#include "process/ProgramFolder.h"
+#include "richtext/RichTextBinding.h"
+#include "shell/DataFileOpening.h"
+#include "shell/DataNavigator.h"
+#include "shell/Theme.h"
+#include "window/Pace.h"
+#include "window/Twips.h"
+#include "window/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QThread>
+
+namespace shell {
+
+namespace {
+
+using platform::toTwips;
+using platform::twips;
+
+// Places in twips. The rule of the modules' window keeps the text box 440 twips narrower than
+// the window and 1150 twips shorter than what the strip, the title and the button leave.
+constexpr int margin = 120;
+constexpr int gap = 60;
+constexpr int stripHeight = 495;
+constexpr int titleTop = stripHeight + gap;
+constexpr int titleHeight = 285;
+constexpr int textTop = titleTop + titleHeight + gap;
+constexpr int buttonWidth = 1095;
+constexpr int buttonHeight = 345;
+constexpr int onTopWidth = 1455;
+constexpr int barHeight = 315;
+constexpr int widthAllowance = 440;
+constexpr int heightAllowance = 1150;
+
+struct Design {
+    QSize size;
+    QColor background;
+    const char* closeName;
+    const char* closeTip;
+};
+
+Design designOf(HelpText text)
+{
+    if (text == HelpText::Rich)
+        return {{4485, 5985}, QColor(224, 224, 224), "Command3", "Fecha o formulário"};
+    return {{4350, 5925}, QColor(255, 255, 255), "SSCommand1", "Fecha a Ajuda"};
+}
+
+void setGeometryTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+QSize outerSizeTwips(const QWidget& window)
+{
+    return {toTwips(window.frameGeometry().width()), toTwips(window.frameGeometry().height())};
+}
+
+void setOuterSizeTwips(QWidget& window, int width, int height)
+{
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(std::max(0, twips(width) - frame.width()),
+                  std::max(0, twips(height) - frame.height()));
+}
+
+} // namespace
+
+HelpWindowOptions modulesHelpOptions(Theme& theme)
+{
+    return {QStringLiteral("Ajudagd"), QStringLiteral(" Ajuda do Talvoran Vadrel"),
+            platform::programPath(QStringLiteral("\\sistema\\vadrel.kvt")), HelpText::Rich, &theme};
+}
+
+HelpWindowOptions mainHelpOptions()
+{
+    return {QStringLiteral("Ajubd"), QStringLiteral(" Ajuda do Tessaro"),
+            platform::programPath(QStringLiteral("\\Bancos_Dados\\001.mdb")), HelpText::Plain,
+            nullptr};
+}
+
+HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
+    : QWidget(parent, options.text == HelpText::Rich
+                          ? Qt::WindowFlags(Qt::Window)
+                          : Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint),
+      text(options.text)
+{
+    const Design design = designOf(text);
+    setObjectName(options.name);
+    setWindowTitle(options.caption);
+    setBackColour(*this, design.background);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Data1 = new DataNavigator(QStringLiteral("Data1"), Frame1);
+    Data1->setToolTip(QStringLiteral("Desloca-se entre as anotações"));
+    OnTopCheck = new QPushButton(QStringLiteral("S&empre visível"), Frame1);
+    OnTopCheck->setObjectName(QStringLiteral("OnTopCheck"));
+    OnTopCheck->setCheckable(true);
+    OnTopCheck->setToolTip(
+        QStringLiteral("Opção para manter o formulário no primeiro plano da tela"));
+    closeButton = new QPushButton(QStringLiteral("&Fechar"), this);
+    closeButton->setObjectName(QString::fromLatin1(design.closeName));
+    closeButton->setToolTip(QString::fromUtf8(design.closeTip));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(8.25);
+    titleFont.setBold(true);
+    Text1->setFont(titleFont);
+    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setReadOnly(true);
+    if (text == HelpText::Plain) {
+        RichTextBox1->setAcceptRichText(false);
+        RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QFont textFont(QStringLiteral("Arial"));
+        textFont.setPointSizeF(9);
+        RichTextBox1->setFont(textFont);
+    }
+
+    placeControls();
+    if (text == HelpText::Plain)
+        setFixedSize(twips(design.size.width()), twips(design.size.height()));
+    else
+        resize(twips(design.size.width()), twips(design.size.height()));
+
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(OnTopCheck, &QPushButton::clicked, this, &HelpWindow::OnTopCheck_Click);
+    if (text == HelpText::Rich)
+        connect(Data1->control(), &platform::db::DataControl::repositioned, this,
+                &HelpWindow::Data1_Reposition);
+
+    if (options.theme)
+        applyTheme(*options.theme);
+    bindTopics(options.path);
+}
+
+void HelpWindow::placeControls()
+{
+    const Design design = designOf(text);
+    const int textWidth = design.size.width() - widthAllowance;
+    const int textHeight =
+        design.size.height() - stripHeight - buttonHeight - titleHeight - heightAllowance;
+    setGeometryTwips(Frame1, margin, 0, textWidth, stripHeight);
+    const int onTopLeft = textWidth - gap - onTopWidth;
+    setGeometryTwips(Data1, gap, margin, onTopLeft - 2 * gap, barHeight);
+    setGeometryTwips(OnTopCheck, onTopLeft, margin, onTopWidth, barHeight);
+    setGeometryTwips(Text1, margin, titleTop, textWidth, titleHeight);
+    setGeometryTwips(RichTextBox1, margin, textTop, textWidth, textHeight);
+    setGeometryTwips(closeButton, margin + textWidth - buttonWidth, textTop + textHeight + gap,
+                     buttonWidth, buttonHeight);
+}
+
+void HelpWindow::applyTheme(Theme& theme)
+{
+    theme.ApplyControlTheme(*this, 1, 0, 0, 0, 1, 0);
+    theme.ApplyFormTheme(*this);
+    setBackColour(*Frame1, backColour(*this));
+    setBackColour(*RichTextBox1, backColour(*Text1));
+}
+
+void HelpWindow::bindTopics(const QString& path)
+{
+    platform::db::DataControl* control = Data1->control();
+    if (!openShippedTable(
+            *control, path,
+            {QStringLiteral("Ajuda"), {QStringLiteral("tit"), QStringLiteral("memo")}},
+            QStringLiteral("tópicos de ajuda"))) {
+        Data1->setEnabled(false);
+        return;
+    }
+    platform::db::FieldBinding::bind(Text1, control, QStringLiteral("tit"));
+    platform::rtf::RichTextBinding::bind(RichTextBox1, control, QStringLiteral("memo"),
+                                         text == HelpText::Rich
+                                             ? platform::rtf::RichTextBinding::Format::Rtf
+                                             : platform::rtf::RichTextBinding::Format::PlainText);
+    // Going to the last topic and back makes the topic count known before the first shows.
+    control->moveLast();
+    control->moveFirst();
+}
+
+void HelpWindow::Data1_Reposition()
+{
+    const platform::db::DataControl* control = Data1->control();
+    if (control->position() < 0)
+        return;
+    Data1->setCaption(
+        QStringLiteral("%1 / %2").arg(control->position() + 1).arg(control->recordCount()));
+}
+
+// Keeping on top changes how the window is made, which hides it: it comes back where it was.
+void HelpWindow::OnTopCheck_Click()
+{
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, OnTopCheck->isChecked());
+    setGeometry(place);
+    if (shown)
+        show();
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (text != HelpText::Rich)
+        return;
+    // While the window is too small for the box the rule leaves it as it is.
+    const QSize window = outerSizeTwips(*this);
+    const int width = window.width() - widthAllowance;
+    const int height = window.height() - toTwips(Frame1->height()) -
+                       toTwips(closeButton->height()) - toTwips(Text1->height()) - heightAllowance;
+    if (width >= 0)
+        RichTextBox1->resize(twips(width), RichTextBox1->height());
+    if (height >= 0)
+        RichTextBox1->resize(RichTextBox1->width(), twips(height));
+    const QRect box = RichTextBox1->geometry();
+    closeButton->move(box.x() + box.width() - closeButton->width(),
+                      box.y() + box.height() + twips(gap));
+}
+
+void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QString& kind)
+{
+    constexpr int firstHeight = 100;
+    constexpr int lastHeight = 6315;
+    constexpr int step = 5;
+    constexpr int widthLimit = 4455;
+    constexpr int steps = (lastHeight - firstHeight) / step + 1;
+    constexpr int growingMilliseconds = 800;
+
+    windows.show(kind);
+    const QPointer<QWidget> help = windows.loaded(kind);
+    const QPointer<QWidget> callerWindow = &caller;
+    if (!help)
+        return;
+    // A window of fixed size is freed to grow and fixed again at its new size.
+    const bool fixedSize = help->minimumSize() == help->maximumSize();
+    help->setMinimumSize(0, 0);
+    help->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    const int duration = platform::paced(growingMilliseconds);
+    QElapsedTimer clock;
+    clock.start();
+    int width = outerSizeTwips(*help).width();
+    for (int done = 0, height = firstHeight; height <= lastHeight; ++done, height += step) {
+        if (height < widthLimit)
+            width = height;
+        setOuterSizeTwips(*help, width, height);
+        help->repaint();
+        do {
+            QCoreApplication::processEvents();
+            if (!help)
+                return;
+            if (clock.elapsed() < qint64(duration) * done / steps)
+                QThread::msleep(1);
+        } while (clock.elapsed() < qint64(duration) * done / steps);
+    }
+    if (fixedSize)
+        help->setFixedSize(help->size());
+    if (callerWindow)
+        help->move(callerWindow->window()->pos());
+}
+
+} // namespace shell

@@ -1,0 +1,294 @@
+#include "shell/NotesWindow.h"
+
+#include "database/DataControl.h"
+#include "database/FieldBinding.h"
+#include "grid/DataControlModel.h"
+#include "grid/DataGrid.h"
+#include "process/ProgramFolder.h"
+#include "prompt/Prompt.h"
+#include "richtext/RichTextBinding.h"
+#include "shell/DataFileOpening.h"
+#include "shell/DataNavigator.h"
+#include "shell/Theme.h"
+#include "shell/WindowCentring.h"
+#include "window/MousePointer.h"
+#include "window/Twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace shell {
+
+namespace {
+
+using platform::toTwips;
+using platform::twips;
+
+constexpr int nameLength = 80;
+constexpr int minimumNotes = 2;
+
+// Places in twips. The page keeps 2830 twips of the window's width for the list and the
+// borders; the list and the page keep 1750 and 1725 twips of its height for the two strips.
+constexpr int designWidth = 9120;
+constexpr int designHeight = 5775;
+constexpr int gap = 60;
+constexpr int listsTop = 480;
+constexpr int listWidth = 2655;
+constexpr int pageLeft = gap + listWidth + 45;
+constexpr int pageWidthAllowance = 2830;
+constexpr int listHeightAllowance = 1750;
+constexpr int pageHeightAllowance = 1725;
+constexpr int nameWidth = 3960;
+constexpr int buttonWidth = 1095;
+constexpr int buttonHeight = 345;
+
+const QString newNoteText =
+    QStringLiteral("Insira nesta tela seus apontamentos e nomeie-os na caixa de texto abaixo.");
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip)
+{
+    auto* made = new QPushButton(text, parent);
+    made->setObjectName(name);
+    made->setToolTip(tip);
+    return made;
+}
+
+} // namespace
+
+NotesWindowOptions suiteNotesOptions()
+{
+    const QString path = platform::programPath(QStringLiteral("\\Bancos_Dados\\apontamentos.mdb"));
+    return {path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
+            [](QWidget& window) { CentreForm(window); }};
+}
+
+FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
+    : QWidget(parent, Qt::Window), path(options.path)
+{
+    setObjectName(QStringLiteral("FormRtf1"));
+    setBackColour(*this, QColor(192, 192, 192));
+
+    Data1 = new DataNavigator(QStringLiteral("Data1"), this);
+    Data1->setGeometry(twips(gap), twips(gap), twips(4455), twips(330));
+    DBGrid1 = new platform::grid::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(new platform::grid::DataControlModel(Data1->control(), DBGrid1));
+    DBGrid1->setCaption(QStringLiteral("Apontamentos"));
+    platform::grid::GridColumn item(QStringLiteral("Item"), QStringLiteral("Item"));
+    item.width = twips(listWidth - 390);
+    DBGrid1->setColumns({item});
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setAllowAddNew(false);
+    RTBox1 = new QTextEdit(this);
+    RTBox1->setObjectName(QStringLiteral("RTBox1"));
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setMaxLength(nameLength);
+    Command7 = button(this, QStringLiteral("Command7"), QStringLiteral("&Novo"),
+                      QStringLiteral("Insere nova anotação no Banco-de-textos"));
+    Command8 = button(this, QStringLiteral("Command8"), QStringLiteral("&Remover"),
+                      QStringLiteral("Exclue a anotação atual"));
+    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("&Atualizar"),
+                      QStringLiteral("Atualiza (salva) as edições do Usuário"));
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("&Fechar"),
+                      QStringLiteral("Fecha o formulário"));
+    Command4->setEnabled(false);
+
+    DBGrid1->setGeometry(twips(gap), twips(listsTop), twips(listWidth), 0);
+    RTBox1->move(twips(pageLeft), twips(listsTop));
+    resize(twips(designWidth), twips(designHeight));
+    arrange();
+
+    connect(Command7, &QPushButton::clicked, this, &FormRtf1::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &FormRtf1::Command8_Click);
+    connect(Command4, &QPushButton::clicked, this, &FormRtf1::Command4_Click);
+    connect(Command2, &QPushButton::clicked, this, &FormRtf1::Command2_Click);
+    connect(Data1->control(), &platform::db::DataControl::repositioned, this,
+            &FormRtf1::Data1_Reposition);
+    RTBox1->installEventFilter(this);
+    Text2->installEventFilter(this);
+
+    if (options.centre)
+        options.centre(*this);
+    bindNotes(options.path);
+    setWindowTitle(options.caption);
+}
+
+void FormRtf1::bindNotes(const QString& notesPath)
+{
+    platform::db::DataControl* control = Data1->control();
+    notesOpen = openShippedTable(
+        *control, notesPath,
+        {QStringLiteral("Table2"), {QStringLiteral("Item"), QStringLiteral("Memo")}},
+        QStringLiteral("apontamentos"));
+    if (!notesOpen) {
+        for (QWidget* command : {static_cast<QWidget*>(Data1), static_cast<QWidget*>(Command7),
+                                 static_cast<QWidget*>(Command8)})
+            command->setEnabled(false);
+        RTBox1->setReadOnly(true);
+        Text2->setReadOnly(true);
+        return;
+    }
+    platform::db::FieldBinding::bind(Text2, control, QStringLiteral("Item"));
+    platform::rtf::RichTextBinding::bind(RTBox1, control, QStringLiteral("Memo"));
+    control->moveLast();
+    control->moveFirst();
+}
+
+bool FormRtf1::isEdited() const
+{
+    return Command4->isEnabledTo(this);
+}
+
+void FormRtf1::setEdited(bool edited)
+{
+    Command4->setEnabled(edited);
+    for (QWidget* command : {static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command8),
+                             static_cast<QWidget*>(Command2), static_cast<QWidget*>(Data1)})
+        command->setEnabled(!edited);
+}
+
+void FormRtf1::reportWriteFailure()
+{
+    platform::showMessage(QStringLiteral("Não foi possível gravar no arquivo %1:\r\n%2")
+                              .arg(QDir::toNativeSeparators(path), Data1->control()->lastError()),
+                          {}, platform::PromptIcon::Exclamation);
+}
+
+void FormRtf1::Data1_Reposition()
+{
+    platform::setDefaultPointer();
+    const int position = Data1->control()->position();
+    if (position >= 0)
+        Data1->setCaption(QStringLiteral("Texto %1").arg(position + 1));
+}
+
+// The new note is written at once with its page; its proposed name waits for "&Atualizar".
+void FormRtf1::Command7_Click()
+{
+    const platform::BusyPointer busy;
+    platform::db::DataControl* control = Data1->control();
+    control->addNew();
+    RTBox1->setPlainText(newNoteText);
+    if (!control->update()) {
+        reportWriteFailure();
+        control->cancelUpdate();
+        return;
+    }
+    control->moveLast();
+    Text2->setText(Data1->caption());
+    setEdited(true);
+}
+
+void FormRtf1::Command4_Click()
+{
+    if (!Data1->control()->update()) {
+        reportWriteFailure();
+        return;
+    }
+    setEdited(false);
+}
+
+// After the first note goes, the new first note is current: there is no note before it.
+void FormRtf1::Command8_Click()
+{
+    platform::db::DataControl* control = Data1->control();
+    if (control->recordCount() > minimumNotes) {
+        const auto answer = platform::showMessage(
+            QStringLiteral("Remover o texto: ") + Text2->text() + QStringLiteral("?"),
+            QStringLiteral(" Talvoran Zefira"), platform::PromptIcon::Question,
+            platform::PromptButtons::OkCancel, 1);
+        if (answer == platform::PromptAnswer::Ok) {
+            const platform::BusyPointer busy;
+            const int removed = control->position();
+            if (control->deleteCurrent())
+                control->moveTo(std::max(removed - 1, 0));
+            else
+                reportWriteFailure();
+        }
+    } else {
+        platform::showMessage(
+            QStringLiteral(" Não é possível excluir as 2 últimas anotações deste banco de dados. "
+                           "Se for o caso substitua os dados atuais."));
+        Command8->setEnabled(false);
+    }
+    platform::setDefaultPointer();
+}
+
+void FormRtf1::Command2_Click()
+{
+    const platform::BusyPointer busy;
+    close();
+}
+
+bool FormRtf1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        platform::setDefaultPointer();
+    return QWidget::event(event);
+}
+
+// Any key in the page marks the note edited, Esc included, which then asks to close; in the
+// name box a key that types does.
+bool FormRtf1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != RTBox1 && watched != Text2))
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool types =
+        !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    if (notesOpen && Data1->control()->position() >= 0 && (watched == RTBox1 || types))
+        setEdited(true);
+    if (watched == RTBox1 && key->key() == Qt::Key_Escape) {
+        Command2_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormRtf1::closeEvent(QCloseEvent* event)
+{
+    if (isEdited()) {
+        event->ignore();
+        platform::showMessage(
+            QStringLiteral("Atualize a anotação antes de sair para não perder dados."));
+        return;
+    }
+    // An edit made without a key (pasted with the mouse) is kept as the window goes.
+    if (!Data1->control()->update())
+        reportWriteFailure();
+    event->accept();
+}
+
+void FormRtf1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!isMinimized())
+        arrange();
+}
+
+void FormRtf1::arrange()
+{
+    const int width = toTwips(frameGeometry().width());
+    const int height = toTwips(frameGeometry().height());
+    if (width - pageWidthAllowance >= 0)
+        RTBox1->resize(twips(width - pageWidthAllowance), RTBox1->height());
+    if (height - listHeightAllowance >= 0)
+        DBGrid1->resize(DBGrid1->width(), twips(height - listHeightAllowance));
+    if (height - pageHeightAllowance >= 0)
+        RTBox1->resize(RTBox1->width(), twips(height - pageHeightAllowance));
+    // The name box and the buttons stay under the page.
+    const int stripTop = RTBox1->geometry().bottom() + 1 + twips(gap);
+    Text2->setGeometry(twips(gap), stripTop, twips(nameWidth), twips(315));
+    int left = gap + nameWidth + 2 * gap;
+    for (QPushButton* command : {Command7, Command8, Command4, Command2}) {
+        command->setGeometry(twips(left), stripTop, twips(buttonWidth), twips(buttonHeight));
+        left += buttonWidth + gap;
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace platform::grid {
+class DataGrid;
+}
+
+namespace shell {
+
+class DataNavigator;
+
+struct NotesWindowOptions {
+    QString path; // the notes file, table Table2
+    QString caption;
+    std::function<void(QWidget&)> centre; // places the window as it loads
+};
+
+// The suite's notes: the shipped notes file under the program folder, the window titled with
+// its path and centred by CentreForm.
+NotesWindowOptions suiteNotesOptions();
+
+// The notes window: named notes (`Item`, at most 80 characters) each with a page of rich text
+// (`Memo`). An edit in the page or the name puts the window in its edited state ("&Atualizar"
+// enabled; "&Novo", "&Remover", "&Fechar" and the navigation bar disabled) until it is written;
+// the window does not close while edited. The file always keeps at least two notes.
+class FormRtf1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FormRtf1(const NotesWindowOptions& options, QWidget* parent = nullptr);
+
+    void Command7_Click(); // "&Novo"
+    void Command4_Click(); // "&Atualizar"
+    void Command8_Click(); // "&Remover"
+    void Command2_Click(); // "&Fechar"
+    void Data1_Reposition();
+
+    bool isEdited() const;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void arrange();
+    void bindNotes(const QString& path);
+    void setEdited(bool edited);
+    void reportWriteFailure();
+
+    QString path;
+    bool notesOpen = false;
+    DataNavigator* Data1;
+    platform::grid::DataGrid* DBGrid1;
+    QTextEdit* RTBox1;
+    QLineEdit* Text2;
+    QPushButton* Command7;
+    QPushButton* Command8;
+    QPushButton* Command4;
+    QPushButton* Command2;
+};
+
+} // namespace shell
