@@ -50,6 +50,7 @@ private slots:
     void brokenSettingsFile_data();
     void brokenSettingsFile();
     void siblingProgramEnablesItsButton();
+    void menuPictures();
     void closeBoxNoKeepsEverything();
     void closeBoxYesClosesAllAndWritesPlacement();
     void refusingWindowStopsTheExit();
@@ -246,6 +247,18 @@ void MainWindowTest::siblingProgramEnablesItsButton()
     sibling.close();
     startMainWindow();
     QVERIFY(dravena()->isEnabled());
+}
+
+void MainWindowTest::menuPictures()
+{
+    const auto& main = startMainWindow();
+    const auto hasPicture = [&](const QString& item) {
+        return !main.findChild<QAction*>(item)->icon().isNull();
+    };
+    for (const char* item : {"mnuDemonstrat", "mnuvadrel", "mnumed", "mnudo", "mnuprogram", "mnuconfig", "mnuforn", "mnucalc", "mnuajuda"})
+        QVERIFY2(hasPicture(QLatin1String(item)), item);
+    for (const char* item : {"mnusair", "mnusobre", "mnuquant", "mnuacomp"})
+        QVERIFY2(!hasPicture(QLatin1String(item)), item);
 }
 
 void MainWindowTest::closeBoxNoKeepsEverything()

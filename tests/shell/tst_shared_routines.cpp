@@ -1,10 +1,13 @@
 #include "ScriptedPrompt.h"
 #include "shell/ErrorReport.h"
+#include "shell/ShrinkAndUnload.h"
 #include "shell/WindowCentring.h"
 #include "window/MousePointer.h"
+#include "window/Pace.h"
 #include "window/Twips.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +19,7 @@ private slots:
     void centreForm();
     void errorReport_data();
     void errorReport();
+    void shrinkAndUnload();
 };
 
 void SharedRoutinesTest::centreForm_data()
@@ -83,6 +87,47 @@ void SharedRoutinesTest::errorReport()
     QCOMPARE(prompt.last().title, QStringLiteral(" Quintara: Serventa"));
     QCOMPARE(prompt.last().icon, platform::PromptIcon::Exclamation);
     QCOMPARE(prompt.last().buttons, platform::PromptButtons::Ok);
+}
+
+namespace {
+
+// Counts the heights a window takes while it shrinks.
+class HeightLog : public QWidget {
+public:
+    QList<int> heights;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (isVisible())
+            heights.append(event->size().height());
+        QWidget::resizeEvent(event);
+    }
+};
+
+} // namespace
+
+void SharedRoutinesTest::shrinkAndUnload()
+{
+    platform::setPace(0);
+    HeightLog window;
+    window.setGeometry(40, 30, 500, platform::twips(9000));
+    window.show();
+    QCoreApplication::processEvents();
+    window.heights.clear();
+
+    shell::ShrinkAndUnloadForm(window);
+
+    // Forty steps of 220 twips, the last to 200 twips (the window system may add one as it closes).
+    QVERIFY(window.heights.size() >= 40);
+    QCOMPARE(window.heights.first(), platform::twips(8780));
+    QCOMPARE(window.heights.at(39), platform::twips(200));
+    QCOMPARE(window.geometry().x(), 40);
+    QCOMPARE(window.width(), 500);
+    const int screenHeight = window.screen()->geometry().height();
+    QVERIFY(qAbs(window.frameGeometry().y() - (screenHeight - window.frameGeometry().height()) / 2) <= 1);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(SharedRoutinesTest)
