@@ -33,7 +33,8 @@ QString orderedBy(const QString& field, SortDirection direction = SortDirection:
 
 RecordSource fieldLike(const QString& table, const QString& field, const QString& pattern)
 {
-    return {table, QStringLiteral("WHERE ") + likeCondition(field) + QLatin1Char(' ') + inStoredOrder,
+    return {table,
+            QStringLiteral("WHERE ") + likeCondition(field) + QLatin1Char(' ') + inStoredOrder,
             {likePattern(pattern)}};
 }
 
@@ -86,8 +87,8 @@ RecordSource ofContract(const QString& table, const QString& company, const QStr
 {
     return {table,
             QStringLiteral("WHERE %1 AND %2 %3")
-                .arg(likeCondition(QStringLiteral("empresa")), likeCondition(QStringLiteral("nrcontr")),
-                     inStoredOrder),
+                .arg(likeCondition(QStringLiteral("empresa")),
+                     likeCondition(QStringLiteral("nrcontr")), inStoredOrder),
             {platform::db::literalPattern(company), platform::db::literalPattern(number)}};
 }
 

@@ -118,7 +118,8 @@ void Demonstrat::Command27_Click()
 void Demonstrat::showNothingFound(bool messageFirst)
 {
     const auto banner = [this] {
-        showBanner(QStringLiteral("   Nenhuma anotação encontrada com os critérios escolhidos.   "));
+        showBanner(
+            QStringLiteral("   Nenhuma anotação encontrada com os critérios escolhidos.   "));
     };
     if (!messageFirst)
         banner();
@@ -189,9 +190,12 @@ void Demonstrat::TDBGrid1_BeforeUpdate(int)
         Command27->setEnabled(false);
 }
 
-void Demonstrat::TDBGrid1_RowColChange()
+// The defaults follow the user's moves from cell to cell; the grid's first placement on a view
+// just read writes nothing, so opening, filtering or sorting leaves the file as it was.
+void Demonstrat::TDBGrid1_RowColChange(int previousRow)
 {
-    applyCellDefaults(*TDBGrid1, Data6->control()->recordCount());
+    if (previousRow >= 0)
+        applyCellDefaults(*TDBGrid1, Data6->control()->recordCount());
 }
 
 // The date columns' buttons: the picker writes the day into the current contract.
@@ -219,14 +223,16 @@ void Demonstrat::SSCommand8_Click()
     if (!start) {
         showMessage(QStringLiteral(" Para serem feitos os cálculos a data do contrato deverá estar "
                                    "lançada com valores válidos."));
-        showBanner(QStringLiteral("   A data do contrato deverá estar lançada com valores válidos.   "));
+        showBanner(
+            QStringLiteral("   A data do contrato deverá estar lançada com valores válidos.   "));
         return;
     }
     const std::optional<int> term = platform::readWholeNumber(Text22->text());
     const QDate end = term ? start->addDays(*term) : QDate();
     if (!end.isValid() || end.year() < 100 || end.year() > 9999) {
-        showMessage(QStringLiteral(" Para serem feitos os cálculos o prazo do contrato deverá estar "
-                                   "lançado em dias, com um número válido."));
+        showMessage(
+            QStringLiteral(" Para serem feitos os cálculos o prazo do contrato deverá estar "
+                           "lançado em dias, com um número válido."));
         showBanner(QStringLiteral("   O prazo do contrato deverá estar lançado em dias, com um "
                                   "número válido.   "));
         return;
@@ -251,7 +257,7 @@ void Demonstrat::SSCommand3_Click()
     if (Text25->text().isEmpty())
         return;
     const QString result = ValidarCNPJ(Text25->text()) ? QStringLiteral("CNPJ válido!")
-                                                        : QStringLiteral("CNPJ inválido!");
+                                                       : QStringLiteral("CNPJ inválido!");
     showMessage(result);
     showBanner(QStringLiteral("   ") + result + QStringLiteral("   "));
 }

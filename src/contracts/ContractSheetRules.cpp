@@ -76,7 +76,8 @@ std::vector<platform::grid::GridColumn> contractSheetColumns()
         {QStringLiteral("Objeto do Contrato"), QStringLiteral("objeto")},
         {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard")},
         {QStringLiteral("Recursos"), QStringLiteral("recursos")},
-        {QStringLiteral("Prazo (em dias)"), QStringLiteral("prazo"), QStringLiteral("General Number")},
+        {QStringLiteral("Prazo (em dias)"), QStringLiteral("prazo"),
+         QStringLiteral("General Number")},
         {QStringLiteral("Ordem  de Compra"), QStringLiteral("ordem")},
         {QStringLiteral("ART"), QStringLiteral("art")},
         {QStringLiteral("Data Término"), QStringLiteral("conclu"), QStringLiteral("Short Date")},
@@ -104,33 +105,41 @@ RowCheck checkCompanyAndNumber(const QString& company, const QString& number)
     if (company.endsWith(QLatin1Char(' ')))
         check.warnings.append(
             {Rule::TrailingBlank, QString(),
-             QStringLiteral("Há um espaço indesejável após o nome da empresa. Corrija seu lançamento."),
+             QStringLiteral(
+                 "Há um espaço indesejável após o nome da empresa. Corrija seu lançamento."),
              QString(), platform::PromptIcon::None});
-    const QString quoteBanner = frame + QStringLiteral("As aspas não são permitidas no campo Empresa.") + frame;
+    const QString quoteBanner =
+        frame + QStringLiteral("As aspas não são permitidas no campo Empresa.") + frame;
     if (company.contains(QLatin1Char('"'))) {
         const bool insideParentheses = company.contains(QLatin1Char('(')) &&
                                        company.contains(QLatin1Char(')')) &&
                                        company.contains(QLatin1String("\")"));
         if (!insideParentheses)
-            check.warnings.append({Rule::QuoteOutsideParentheses, quoteBanner,
-                                   QStringLiteral("As aspas só são permitidas no campo Empresa se "
-                                                  "inseridas entre parênteses. Corrija seu lançamento.")});
-        check.warnings.append({Rule::Quote, quoteBanner,
-                               QStringLiteral("As aspas não são permitidas no campo Empresa. Corrija seu "
-                                              "lançamento.")});
+            check.warnings.append(
+                {Rule::QuoteOutsideParentheses, quoteBanner,
+                 QStringLiteral("As aspas só são permitidas no campo Empresa se "
+                                "inseridas entre parênteses. Corrija seu lançamento.")});
+        check.warnings.append(
+            {Rule::Quote, quoteBanner,
+             QStringLiteral("As aspas não são permitidas no campo Empresa. Corrija seu "
+                            "lançamento.")});
     }
     if (number.contains(QLatin1Char('\'')))
-        check.warnings.append(warning(Rule::ApostropheInNumber,
-                                      QStringLiteral("O apóstrofo (') não é permitido no campo NR do Contrato.")));
+        check.warnings.append(
+            warning(Rule::ApostropheInNumber,
+                    QStringLiteral("O apóstrofo (') não é permitido no campo NR do Contrato.")));
     if (company.contains(QLatin1Char('\'')))
-        check.warnings.append(warning(Rule::ApostropheInCompany,
-                                      QStringLiteral("O apóstrofo (') não é permitido no campo Empresa.")));
+        check.warnings.append(
+            warning(Rule::ApostropheInCompany,
+                    QStringLiteral("O apóstrofo (') não é permitido no campo Empresa.")));
     if (startsWithForbiddenCharacter(company))
-        check.warnings.append(warning(Rule::CompanyFirstCharacter,
-                                      QStringLiteral("Os nomes das Empresas devem iniciar com caractere alfabético.")));
+        check.warnings.append(warning(
+            Rule::CompanyFirstCharacter,
+            QStringLiteral("Os nomes das Empresas devem iniciar com caractere alfabético.")));
     if (startsWithForbiddenCharacter(number)) {
-        check.warnings.append(warning(Rule::NumberFirstCharacter,
-                                      QStringLiteral("O campo NR Contrato deve iniciar com caractere alfabético.")));
+        check.warnings.append(
+            warning(Rule::NumberFirstCharacter,
+                    QStringLiteral("O campo NR Contrato deve iniciar com caractere alfabético.")));
         check.numberStartsWell = false;
     }
     return check;

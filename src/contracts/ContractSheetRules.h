@@ -49,8 +49,15 @@ QString suiteTitle();
 // A warning of the row-write rules: the banner text it writes (empty: the banner stays) and
 // its message box (an empty title: none of its own).
 struct RowWarning {
-    enum class Rule { TrailingBlank, QuoteOutsideParentheses, Quote, ApostropheInNumber,
-                      ApostropheInCompany, CompanyFirstCharacter, NumberFirstCharacter };
+    enum class Rule {
+        TrailingBlank,
+        QuoteOutsideParentheses,
+        Quote,
+        ApostropheInNumber,
+        ApostropheInCompany,
+        CompanyFirstCharacter,
+        NumberFirstCharacter
+    };
     Rule rule;
     QString banner;
     QString message;

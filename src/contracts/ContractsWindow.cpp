@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <string_view>
+
 namespace contracts {
 
 namespace {
@@ -43,14 +45,15 @@ QList<platform::db::TableRequirement> contractFileTables()
     return {
         {QStringLiteral("contrato"),
          {"nrordem", "empresa", "ender", "cidade", "tipo2", "cnpj", "tipo", "nrcontr", "ano",
-          "data", "objeto", "valor", "recursos", "prazo", "ordem", "art", "conclu", "diasu", "adt"}},
+          "data", "objeto", "valor", "recursos", "prazo", "ordem", "art", "conclu", "diasu",
+          "adt"}},
         {QStringLiteral("adt"), {"nrcontr", "empresa", "nr", "data", "valor", "ref", "pr", "obs"}},
         {QStringLiteral("med"), {"nrcontr", "empresa", "nr", "ref", "data", "valor", "obs"}},
         {QStringLiteral("Textos"), {"titulos", "textos"}},
         {QStringLiteral("empresa"),
-         {"nome", "cnpj", "end", "ref", "data", "usu", "obs", "cc", "cconvite", "l1", "tm", "tomada",
-          "l2", "cp", "concorre", "l3", "check4", "limite4", "l4", "pz", "dd", "checkmed", "bol", "h",
-          "w"}},
+         {"nome", "cnpj", "end",    "ref",      "data", "usu",      "obs", "cc",     "cconvite",
+          "l1",   "tm",   "tomada", "l2",       "cp",   "concorre", "l3",  "check4", "limite4",
+          "l4",   "pz",   "dd",     "checkmed", "bol",  "h",        "w"}},
     };
 }
 
@@ -160,14 +163,15 @@ void Demonstrat::Form_Load()
     placeTotalPanels();
     if (platform::db::isYes(Data4->control()->value(QStringLiteral("bol"))))
         applySettingsLock(true);
-    Combo1->addItems({QStringLiteral("Carta Convite"), QStringLiteral("Tomada de Preços"),
-                      QStringLiteral("Concorrência Pública"), QStringLiteral("Investimento Próprio"),
-                      QStringLiteral("Convênios"), QStringLiteral("Venda"), QStringLiteral("Leilão"),
-                      QStringLiteral("Definido pelo Usuário"), QStringLiteral("Outros (descrever)")});
-    Combo3->addItems({QStringLiteral("Empresas"), QStringLiteral("Inicial(is)"), QStringLiteral("CNPJ"),
-                      QStringLiteral("Valor=0"), QStringLiteral("Cidade"), QStringLiteral("Ano"),
-                      QStringLiteral("Recursos"), QStringLiteral("Selecionadas"),
-                      QStringLiteral("Não selecionadas")});
+    Combo1->addItems(
+        {QStringLiteral("Carta Convite"), QStringLiteral("Tomada de Preços"),
+         QStringLiteral("Concorrência Pública"), QStringLiteral("Investimento Próprio"),
+         QStringLiteral("Convênios"), QStringLiteral("Venda"), QStringLiteral("Leilão"),
+         QStringLiteral("Definido pelo Usuário"), QStringLiteral("Outros (descrever)")});
+    Combo3->addItems({QStringLiteral("Empresas"), QStringLiteral("Inicial(is)"),
+                      QStringLiteral("CNPJ"), QStringLiteral("Valor=0"), QStringLiteral("Cidade"),
+                      QStringLiteral("Ano"), QStringLiteral("Recursos"),
+                      QStringLiteral("Selecionadas"), QStringLiteral("Não selecionadas")});
     Combo3->setCurrentIndex(0);
     Command30_Click();
     resize(twips(14040), twips(9540));
@@ -196,11 +200,20 @@ bool Demonstrat::openFile(const QString& path)
         {Data5, "Textos"},  {Data6, "contrato"}, {Data7, "contrato"}, {Data8, "contrato"}};
     for (const auto& [data, table] : sources)
         data->control()->setDatabase(database);
+    // The four controls on the whole contracts table read it once, in the first of them.
+    platform::db::DataControl* contractsRead = nullptr;
     for (const auto& [data, table] : sources) {
-        if (!readSource(*data->control(), queries::wholeTable(QLatin1String(table)))) {
-            showReadError(*data->control());
+        platform::db::DataControl* control = data->control();
+        const bool contracts = std::string_view(table) == "contrato";
+        const bool read = contracts && contractsRead
+                              ? control->readAs(*contractsRead)
+                              : readSource(*control, queries::wholeTable(QLatin1String(table)));
+        if (!read) {
+            showReadError(*control);
             return false;
         }
+        if (contracts && !contractsRead)
+            contractsRead = control;
     }
     return true;
 }
@@ -280,7 +293,7 @@ void Demonstrat::Form_Resize()
         layoutSheetTab();
     else if (caption == QLatin1String("&Aditamentos"))
         layoutAddendaTab();
-    else if (caption == QLatin1String("&Medições"))
+    else if (caption == QStringLiteral("&Medições"))
         layoutMeasurementsTab();
     else if (caption == QLatin1String("&Textos"))
         layoutNotesTab();
@@ -325,8 +338,8 @@ void Demonstrat::layoutAddendaTab()
         tab.top(grid, gridTop);
         tab.width(grid, tab.tabWidth - 410);
     }
-    tab.height(TDBGrid6, tab.tabHeight - toTwips(Picture3->height()) -
-                             toTwips(SSPanel2->height()) - 3900);
+    tab.height(TDBGrid6,
+               tab.tabHeight - toTwips(Picture3->height()) - toTwips(SSPanel2->height()) - 3900);
     tab.height(TDBGrid6a, 1215);
     tab.left(Picture3, gridLeft);
     tab.top(Picture3, tab.tabHeight - 600);
@@ -350,8 +363,8 @@ void Demonstrat::layoutMeasurementsTab()
         tab.top(grid, gridTop);
         tab.width(grid, tab.tabWidth - 410);
     }
-    tab.height(TDBGrid2, tab.tabHeight - toTwips(Picture6->height()) -
-                             toTwips(SSPanel1->height()) - 3900);
+    tab.height(TDBGrid2,
+               tab.tabHeight - toTwips(Picture6->height()) - toTwips(SSPanel1->height()) - 3900);
     tab.height(TDBGrid2a, 1095);
     tab.left(Picture6, gridLeft);
     tab.top(Picture6, tab.tabHeight - 600);
@@ -379,12 +392,13 @@ void Demonstrat::SSTab1_Click()
 {
     const QString caption = SSTab1->tabText(SSTab1->currentIndex());
     Image1->setVisible(caption == QLatin1String("&Bem-vindo"));
-    if (caption == QLatin1String("&Medições") && TDBGrid1->currentRow() >= 0 &&
+    if (caption == QStringLiteral("&Medições") && TDBGrid1->currentRow() >= 0 &&
         TDBGrid1->currentRow() < TDBGrid1->rowCount()) {
         // Contracts and measurements of every company whose name holds the current one's.
         const QString company = TDBGrid1->cellText(1);
         readSource(*Data2->control(), queries::companyContains(QStringLiteral("med"), company));
-        readSource(*Data8->control(), queries::companyContains(QStringLiteral("contrato"), company));
+        readSource(*Data8->control(),
+                   queries::companyContains(QStringLiteral("contrato"), company));
         TDBGrid4->refresh();
         TDBGrid2->refresh();
         if (Data2->control()->recordCount() == 0 &&

@@ -91,7 +91,7 @@ class Demonstrat : public QMainWindow {
     void Command15_Click();
     void Combo3_Click(int index);
     void TDBGrid1_BeforeUpdate(int row);
-    void TDBGrid1_RowColChange();
+    void TDBGrid1_RowColChange(int previousRow);
     void TDBGrid1_ButtonClick(int column);
     void TDBGrid1_HeadClick(int column);
     void SSCommand8_Click();

@@ -58,7 +58,8 @@ QLabel* panel(QWidget* parent, const QString& name)
     auto* shown = named<QLabel>(parent, name);
     shown->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    shown->resize(twips(1500), twips(360));
+    shown->resize(twips(1440), twips(360));
+    shown->setFixedHeight(twips(360));
     return shown;
 }
 
@@ -77,6 +78,7 @@ class FormGroup {
         rows = new QGridLayout(group);
         rows->setContentsMargins(6, 4, 6, 4);
         rows->setVerticalSpacing(2);
+        rows->setColumnStretch(1, 1);
     }
     FormGroup& row(const QString& label, QWidget* first, QWidget* second = nullptr)
     {
@@ -111,9 +113,10 @@ QStringList distinctValues(const platform::db::DataControl& control, const QStri
 
 std::vector<GridColumn> contractListColumns()
 {
-    return {{QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
-            {QStringLiteral("Empresa"), QStringLiteral("empresa")},
-            {QStringLiteral("Valor do Contrato"), QStringLiteral("valor"), QStringLiteral("Standard")}};
+    return {
+        {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
+        {QStringLiteral("Empresa"), QStringLiteral("empresa")},
+        {QStringLiteral("Valor do Contrato"), QStringLiteral("valor"), QStringLiteral("Standard")}};
 }
 
 std::vector<GridColumn> addendaColumns(const QString& daysCaption)
@@ -256,8 +259,9 @@ void Demonstrat::buildWelcomeTab()
     Text4 = box(QStringLiteral("Text4"), 5, 1, 3);
     label(QStringLiteral("Observações"), 6, 0);
     Text16 = box(QStringLiteral("Text16"), 6, 1, 3);
-    add(new QLabel(QStringLiteral("Alertar quando atingir o percentual permitido pela Lei 8666 / outro"),
-                   Frame1),
+    add(new QLabel(
+            QStringLiteral("Alertar quando atingir o percentual permitido pela Lei 8666 / outro"),
+            Frame1),
         7, 0, 4);
     label(QStringLiteral("Limites (R$)"), 8, 2);
     label(QStringLiteral("% Permitida"), 8, 3);
@@ -307,9 +311,9 @@ void Demonstrat::buildWelcomeTab()
     Data1 = newDataControl(QStringLiteral("Data1"), tab);
     Data1->hide();
 
-    settingsLock = {Text10, Text9,  Text35, Text5,  Text8,  Text4,   Text16, Text11, Text2,
-                    Text33, Text3,  Command4, Check3, Check5, Check6, Check7, Check1, Check10,
-                    Text36, Text37, Text1,  Text32, Text34};
+    settingsLock = {Text10, Text9,   Text35, Text5,    Text8,  Text4,  Text16, Text11,
+                    Text2,  Text33,  Text3,  Command4, Check3, Check5, Check6, Check7,
+                    Check1, Check10, Text36, Text37,   Text1,  Text32, Text34};
 }
 
 void Demonstrat::buildSheetTab()
@@ -373,7 +377,9 @@ void Demonstrat::buildSheetTab()
                            .row(QStringLiteral("Aditivo (s/n)"), Check2)
                            .box(),
                        2);
-    sheetEditBoxes = {Text17, Text6, Text7, Text15, Text18, Text25, Combo1, Text14,
+    for (QLineEdit* date : {Text12, Text22})
+        date->setMinimumWidth(twips(1200));
+    sheetEditBoxes = {Text17, Text6,  Text7,  Text15, Text18, Text25, Combo1, Text14,
                       Text20, Text23, Text24, Text21, Text19, Text12, Text22};
 
     Data6 = newDataControl(QStringLiteral("Data6"), sheetTab);
@@ -382,8 +388,9 @@ void Demonstrat::buildSheetTab()
     for (const int column : {sheet::Empresa, sheet::Endereco, sheet::Cidade, sheet::Cnpj})
         offerValues(sheetColumns, column, Data1->control());
     for (platform::grid::DataGrid** grid : {&TDBGrid1, &TDBGrid1a}) {
-        *grid = newGrid(grid == &TDBGrid1 ? QStringLiteral("TDBGrid1") : QStringLiteral("TDBGrid1a"),
-                        sheetTab, contracts);
+        *grid =
+            newGrid(grid == &TDBGrid1 ? QStringLiteral("TDBGrid1") : QStringLiteral("TDBGrid1a"),
+                    sheetTab, contracts);
         (*grid)->setCaption(QStringLiteral("Gerenciamento de Contratos: Cadastro"));
         (*grid)->setColumns(sheetColumns);
         // The company's side and the contract's side, as column groups.
@@ -460,7 +467,8 @@ void Demonstrat::buildAddendaTab()
                            .row(QStringLiteral("Total Contratado"), SSPanel7)
                            .row(QStringLiteral("Saldo Contratado"), SSPanel9)
                            .row(QString(), Command23, Command28)
-                           .row(QString(), refreshOnAddenda, Data7)
+                           .row(QString(), refreshOnAddenda)
+                           .row(QString(), Data7)
                            .box());
     columns->addWidget(FormGroup(top, QStringLiteral("Aditamento"))
                            .row(QStringLiteral("NR do Aditamento"), Text51)
@@ -540,7 +548,8 @@ void Demonstrat::buildMeasurementsTab()
                            .row(QStringLiteral("Total Contratado"), SSPanel4)
                            .row(QStringLiteral("Saldo Contratado"), SSPanel8)
                            .row(QString(), Command22, Command24)
-                           .row(QString(), refreshOnMeasurements, Data8)
+                           .row(QString(), refreshOnMeasurements)
+                           .row(QString(), Data8)
                            .box());
     columns->addWidget(FormGroup(top, QStringLiteral("Medição"))
                            .row(QStringLiteral("NR da Medição"), Text39)
@@ -647,10 +656,10 @@ void Demonstrat::bindSheetBoxes()
 {
     auto* contracts = Data6->control();
     const std::initializer_list<std::pair<QLineEdit*, const char*>> boxes = {
-        {Text17, "nrordem"}, {Text6, "empresa"},  {Text7, "ender"},   {Text15, "cidade"},
-        {Text18, "tipo2"},   {Text25, "cnpj"},    {Text14, "nrcontr"}, {Text20, "valor"},
-        {Text23, "ordem"},   {Text24, "art"},     {Text21, "recursos"}, {Text19, "objeto"},
-        {Text22, "prazo"},   {Text27, "diasu"},   {Text26, "ano"}};
+        {Text17, "nrordem"}, {Text6, "empresa"}, {Text7, "ender"},     {Text15, "cidade"},
+        {Text18, "tipo2"},   {Text25, "cnpj"},   {Text14, "nrcontr"},  {Text20, "valor"},
+        {Text23, "ordem"},   {Text24, "art"},    {Text21, "recursos"}, {Text19, "objeto"},
+        {Text22, "prazo"},   {Text27, "diasu"},  {Text26, "ano"}};
     for (const auto& [box, field] : boxes)
         FieldBinding::bind(box, contracts, QLatin1String(field));
     FieldBinding::bindDate(Text12, contracts, QStringLiteral("data"));
@@ -667,14 +676,26 @@ void Demonstrat::bindOtherBoxes()
             FieldBinding::bind(box, control, QLatin1String(field));
     };
     auto* firm = Data4->control();
-    bind(firm, {{Text10, "nome"}, {Text9, "cnpj"},      {Text35, "end"},    {Text5, "ref"},
-                {Text4, "usu"},   {Text16, "obs"},      {Text33, "cconvite"}, {Text1, "l1"},
-                {Text11, "tomada"}, {Text32, "l2"},     {Text2, "concorre"}, {Text34, "l3"},
-                {Text37, "limite4"}, {Text36, "l4"},    {Text3, "dd"},      {Text59, "h"},
+    bind(firm, {{Text10, "nome"},
+                {Text9, "cnpj"},
+                {Text35, "end"},
+                {Text5, "ref"},
+                {Text4, "usu"},
+                {Text16, "obs"},
+                {Text33, "cconvite"},
+                {Text1, "l1"},
+                {Text11, "tomada"},
+                {Text32, "l2"},
+                {Text2, "concorre"},
+                {Text34, "l3"},
+                {Text37, "limite4"},
+                {Text36, "l4"},
+                {Text3, "dd"},
+                {Text59, "h"},
                 {Text60, "w"}});
     FieldBinding::bindDate(Text8, firm, QStringLiteral("data"));
     const std::initializer_list<std::pair<QCheckBox*, const char*>> ticks = {
-        {Check3, "cc"}, {Check5, "tm"},       {Check6, "cp"},   {Check1, "check4"},
+        {Check3, "cc"}, {Check5, "tm"},        {Check6, "cp"}, {Check1, "check4"},
         {Check7, "pz"}, {Check10, "checkmed"}, {Check8, "bol"}};
     for (const auto& [tick, field] : ticks)
         FieldBinding::bind(tick, firm, QLatin1String(field));
@@ -683,11 +704,20 @@ void Demonstrat::bindOtherBoxes()
     bind(Data8->control(), {{Text31, "empresa"}, {Text30, "nrcontr"}});
     for (QLineEdit* readOnly : {Text28, Text29, Text31, Text30})
         readOnly->setEnabled(false);
-    bind(Data3->control(), {{Text51, "nr"}, {Text52, "ref"}, {Text53, "pr"}, {Text49, "valor"},
-                            {Text48, "obs"}, {Text46, "nrcontr"}, {Text47, "empresa"}});
+    bind(Data3->control(), {{Text51, "nr"},
+                            {Text52, "ref"},
+                            {Text53, "pr"},
+                            {Text49, "valor"},
+                            {Text48, "obs"},
+                            {Text46, "nrcontr"},
+                            {Text47, "empresa"}});
     FieldBinding::bindDate(Text50, Data3->control(), QStringLiteral("data"));
-    bind(Data2->control(), {{Text39, "nr"}, {Text38, "ref"}, {Text41, "valor"}, {Text42, "obs"},
-                            {Text43, "empresa"}, {Text44, "nrcontr"}});
+    bind(Data2->control(), {{Text39, "nr"},
+                            {Text38, "ref"},
+                            {Text41, "valor"},
+                            {Text42, "obs"},
+                            {Text43, "empresa"},
+                            {Text44, "nrcontr"}});
     FieldBinding::bindDate(Text40, Data2->control(), QStringLiteral("data"));
     platform::rtf::RichTextBinding::bind(RichTextBox1, Data5->control(), QStringLiteral("textos"));
 }

@@ -101,17 +101,38 @@ bool DataControl::load(const QString& table, const QString& clause, const QVaria
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
+    take(table, clause, params, columns, std::move(rows));
+    return true;
+}
+
+bool DataControl::readAs(const DataControl& other)
+{
+    const State& source = *other.state;
+    if (source.fields.isEmpty() || !source.database.isOpen() ||
+        source.database.path() != state->database.path())
+        return false;
+    if (isEditing() && !update())
+        return false;
+    std::vector<Row> rows = source.rows;
+    if (source.addingNew && !rows.empty())
+        rows.pop_back();
+    take(source.table, source.clause, source.params, source.fields, std::move(rows));
+    return true;
+}
+
+void DataControl::take(const QString& table, const QString& clause, const QVariantList& params,
+                       const QStringList& fields, std::vector<Row> rows)
+{
     emit rowsAboutToBeReset();
     state->table = table;
     state->clause = clause;
     state->params = params;
-    state->fields = columns;
+    state->fields = fields;
     state->rows = std::move(rows);
     state->current = state->rows.empty() ? -1 : 0;
     state->lastError.clear();
     emit rowsReset();
     announce();
-    return true;
 }
 
 QString DataControl::table() const

@@ -36,6 +36,11 @@ class DataControl : public QObject {
     bool setQuery(const QString& table, const QString& clause, const QVariantList& params = {});
     // Re-runs the record source and goes to the first row.
     bool refresh();
+    // Takes the record source of another control on the same file with the rows it last read,
+    // as if this control had read them (the other's pending edit and new row left out), and goes
+    // to the first row: a window opening several controls on one table reads it once. False,
+    // changing nothing, when the other control has another file or no record source.
+    bool readAs(const DataControl& other);
 
     QString table() const;
     QStringList fields() const;
@@ -96,6 +101,8 @@ class DataControl : public QObject {
 
   private:
     bool load(const QString& table, const QString& clause, const QVariantList& params);
+    void take(const QString& table, const QString& clause, const QVariantList& params,
+              const QStringList& fields, std::vector<Row> rows);
     bool go(int position);
     void announce();
     void removeRow(int row);

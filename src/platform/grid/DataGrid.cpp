@@ -328,8 +328,8 @@ void DataGrid::currentCellMoved(const QModelIndex& current, const QModelIndex& p
     const bool shifted = gridModel->isChangingRows();
     if (!following && !shifted && current.row() != previous.row()) {
         QScopedValueRollback guard(movingRecord, true);
-        commitRow();
-        if (records && onRecord)
+        // A row the model could not write is not tried again by the move.
+        if (commitRow() && records && onRecord)
             records->moveToRecord(current.row());
     }
     repaintRows();

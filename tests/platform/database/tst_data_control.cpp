@@ -209,6 +209,30 @@ class TestDataControl : public QObject {
         QCOMPARE(control->position(), 0);
     }
 
+    void readAsTakesTheSourceAndRowsOfAnotherControl()
+    {
+        QVERIFY(control->setQuery(QStringLiteral("med"),
+                                  QStringLiteral("WHERE valor > ? ORDER BY nr DESC"), {200}));
+        control->addNew();
+        DataControl copy;
+        copy.setDatabase(control->database());
+        QSignalSpy moves(&copy, &DataControl::repositioned);
+        QVERIFY(copy.readAs(*control));
+        QCOMPARE(copy.recordCount(), 2);
+        QCOMPARE(copy.position(), 0);
+        QCOMPARE(copy.value(QStringLiteral("nr")), QVariant(QStringLiteral("2")));
+        QCOMPARE(copy.rowidAt(1), 1);
+        QCOMPARE(moves.count(), 1);
+        control->cancelUpdate();
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET valor = 1000 WHERE rowid = 3")}));
+        QVERIFY(copy.refresh()); // the copied source reads on its own afterwards
+        QCOMPARE(copy.recordCount(), 3);
+
+        DataControl elsewhere;
+        QVERIFY(!elsewhere.readAs(*control));
+        QCOMPARE(elsewhere.recordCount(), 0);
+    }
+
     void rowSignalsBracketEachChange()
     {
         QStringList log;

@@ -113,6 +113,7 @@ class DataControlModelTest : public QObject {
     void rowUpdateChangesTheRowBeforeItIsWritten();
     void gridsSharingAControlFollowIt();
     void theNewRowLineAddsARecord();
+    void aRowTheFileRefusesKeepsTheGridOnIt();
 };
 
 void DataControlModelTest::modelsPassTheItemModelTester()
@@ -237,6 +238,29 @@ void DataControlModelTest::theNewRowLineAddsARecord()
     QCOMPARE(stored("SELECT count(*) FROM contrato"), QVariant(4));
     QCOMPARE(stored("SELECT empresa || '/' || valor FROM contrato WHERE rowid = 4"),
              QVariant("Delta/0.0"));
+}
+
+void DataControlModelTest::aRowTheFileRefusesKeepsTheGridOnIt()
+{
+    DataGrid grid;
+    gridOn(grid);
+    show(grid);
+    QSignalSpy failures(control.get(), &DataControl::failed);
+    QSignalSpy updates(&grid, &DataGrid::rowUpdate);
+    grid.setCurrentCell(0, 2);
+    typeIntoCurrentCell(grid, "abc");
+    grid.setCurrentCell(1, 0);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(failures.count(), 1); // one attempt per move
+    QCOMPARE(grid.currentRow(), 0);
+    QCOMPARE(control->position(), 0);
+    QCOMPARE(stored("SELECT valor FROM contrato WHERE rowid = 1"), QVariant(10.0));
+
+    grid.setCurrentCell(0, 2);
+    typeIntoCurrentCell(grid, "5");
+    grid.setCurrentCell(1, 0);
+    QCOMPARE(control->position(), 1);
+    QCOMPARE(stored("SELECT valor FROM contrato WHERE rowid = 1"), QVariant(5.0));
 }
 
 QTEST_MAIN(DataControlModelTest)

@@ -1,0 +1,153 @@
+#include "ContractsWindowFixture.h"
+
+#include "SqlFixture.h"
+#include "contracts/ContractsWindow.h"
+#include "grid/DataGrid.h"
+#include "grid/SectionView.h"
+#include "shell/DatePicker.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+ContractsWindowFixture::ContractsWindowFixture()
+    : folder(std::make_unique<ProgramFolderFixture>()),
+      scripted(std::make_unique<ScriptedPrompt>()),
+      registry(std::make_unique<platform::WindowRegistry>()),
+      theme(std::make_unique<shell::Theme>([] {
+          return shell::StyleSettings{QStringLiteral("1"), {}};
+      }))
+{
+    suite = std::make_unique<shell::Suite>(shell::Suite{*registry, *theme, [] { return nullptr; }});
+    registry->add(QStringLiteral("Calenda"), [this] { return new shell::Calenda(*registry); });
+    contracts::registerContractWindows(*suite);
+}
+
+ContractsWindowFixture::~ContractsWindowFixture()
+{
+    registry->closeAll();
+}
+
+QString ContractsWindowFixture::contractsFile() const
+{
+    return folder->path(QStringLiteral("Contratos/contratos.mdb"));
+}
+
+bool ContractsWindowFixture::addContracts(const QStringList& rows)
+{
+    QStringList statements;
+    for (const QString& row : rows)
+        statements.append(
+            QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, "
+                           "prazo, cidade, ano, cnpj, adt) VALUES (%1)")
+                .arg(row));
+    return runSql(contractsFile(), statements);
+}
+
+contracts::Demonstrat* ContractsWindowFixture::open()
+{
+    registry->show(QStringLiteral("Demonstrat"));
+    auto* shown = window();
+    if (shown && !QTest::qWaitForWindowExposed(shown))
+        return nullptr;
+    return shown;
+}
+
+contracts::Demonstrat* ContractsWindowFixture::window() const
+{
+    return registry->loaded<contracts::Demonstrat>(QStringLiteral("Demonstrat"));
+}
+
+QTableView* ContractsWindowFixture::sectionTable(platform::grid::DataGrid& grid, int section)
+{
+    return grid.findChild<platform::grid::SectionView*>(QStringLiteral("section%1").arg(section))
+        ->table();
+}
+
+void ContractsWindowFixture::clickHeader(platform::grid::DataGrid& grid, int section, int column)
+{
+    QHeaderView* header = sectionTable(grid, section)->horizontalHeader();
+    header->setOffsetToSectionPosition(header->visualIndex(column));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+namespace {
+
+QRect cellOf(QTableView* table, int row, int column)
+{
+    table->scrollTo(table->model()->index(row, column));
+    return table->visualRect(table->model()->index(row, column));
+}
+
+// Types the text key by key; letters the test keyboard lacks (accents) go in as typed text.
+void typeText(QLineEdit* box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            box->insert(QString(c));
+    }
+}
+
+QLineEdit* openEditor(QTableView* table)
+{
+    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ContractsWindowFixture::clickCell(platform::grid::DataGrid& grid, int section, int row,
+                                       int column)
+{
+    QTableView* table = sectionTable(grid, section);
+    const QRect cell = cellOf(table, row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + 4, cell.center().y()));
+}
+
+void ContractsWindowFixture::clickCellButton(platform::grid::DataGrid& grid, int section, int row,
+                                             int column)
+{
+    QTableView* table = sectionTable(grid, section);
+    const QRect cell = cellOf(table, row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.right() - 4, cell.center().y()));
+}
+
+void ContractsWindowFixture::typeIntoCell(platform::grid::DataGrid& grid, int section, int row,
+                                          int column, const QString& text)
+{
+    clickCell(grid, section, row, column);
+    QTableView* table = sectionTable(grid, section);
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit* editor = openEditor(table);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    typeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void ContractsWindowFixture::retype(QLineEdit& box, const QString& text)
+{
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    typeText(&box, text);
+}
+
+QStringList ContractsWindowFixture::storedField(const QString& field) const
+{
+    return querySingle(contractsFile(),
+                       QStringLiteral("SELECT group_concat(ifnull(%1, 'null'), '|') FROM "
+                                      "(SELECT %1 FROM contrato ORDER BY rowid)")
+                           .arg(field))
+        .toString()
+        .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "window/WindowRegistry.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <memory>
+
+class QHeaderView;
+class QLineEdit;
+class QTableView;
+
+namespace contracts {
+class Demonstrat;
+}
+namespace platform::grid {
+class DataGrid;
+}
+
+// The contracts window on a private copy of the program folder, its boxes answered by a
+// scripted prompt, with the date picker registered beside it.
+class ContractsWindowFixture {
+  public:
+    ContractsWindowFixture();
+    ~ContractsWindowFixture();
+
+    QString contractsFile() const;
+    // Rows for table contrato, each the SQL values of (nrordem, empresa, nrcontr, valor, data,
+    // prazo, cidade, ano, cnpj, adt); false when they could not be written.
+    bool addContracts(const QStringList& rows);
+
+    contracts::Demonstrat* open(); // shows it and waits until it is on screen
+    contracts::Demonstrat* window() const;
+    template <typename Widget> Widget* find(const QString& name) const
+    {
+        return reinterpret_cast<QObject*>(window())->findChild<Widget*>(name);
+    }
+
+    ScriptedPrompt& prompt() { return *scripted; }
+    platform::WindowRegistry& windows() { return *registry; }
+
+    // Grid handling, as a user does it.
+    static QTableView* sectionTable(platform::grid::DataGrid& grid, int section);
+    static void clickHeader(platform::grid::DataGrid& grid, int section, int column);
+    static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);
+    static void clickCellButton(platform::grid::DataGrid& grid, int section, int row, int column);
+    // Types into a cell as a user does (a key opens the editor) and confirms with Enter.
+    static void typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                             const QString& text);
+    static void retype(QLineEdit& box, const QString& text);
+
+    // The values of one field of table contrato, in stored order, as text ("null" for none).
+    QStringList storedField(const QString& field) const;
+
+  private:
+    std::unique_ptr<ProgramFolderFixture> folder;
+    std::unique_ptr<ScriptedPrompt> scripted;
+    std::unique_ptr<platform::WindowRegistry> registry;
+    std::unique_ptr<shell::Theme> theme;
+    std::unique_ptr<shell::Suite> suite;
+};

@@ -1,0 +1,520 @@
+#include "ContractsWindowFixture.h"
+#include "SqlFixture.h"
+#include "contracts/ContractsWindow.h"
+#include "database/DataControl.h"
+#include "grid/DataGrid.h"
+#include "locale/Dates.h"
+#include "shell/DatePicker.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using platform::PromptAnswer;
+using platform::PromptIcon;
+using platform::db::DataControl;
+using platform::grid::DataGrid;
+
+namespace {
+
+const QString title = QStringLiteral(" Quintara: Serventa");
+const QString nothingFound =
+    QStringLiteral("Nenhuma anotação encontrada com os critérios escolhidos.");
+
+// Columns of the sheet and the column group that shows them.
+constexpr int companySide = 0;
+constexpr int contractSide = 1;
+enum {
+    NrOrdem = 0,
+    Empresa = 1,
+    Endereco = 2,
+    Cidade = 3,
+    NrContrato = 7,
+    Data = 9,
+    Objeto = 10,
+    Valor = 11,
+    Recursos = 12,
+    Prazo = 13,
+    DataTermino = 16,
+    Selecionar = 18
+};
+
+} // namespace
+
+class ContractSheetTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void filtersMatchTheFieldOfTheirKind_data();
+    void filtersMatchTheFieldOfTheirKind();
+    void filterThatFindsNothing();
+    void selectionsRunAtOnce();
+    void headerSortAlternatesAndSkipsExcludedColumns();
+    void rowWriteWarnsInOrderAndWritesTheRow();
+    void emptyContractNumberBecomesAPlaceholder();
+    void cellDefaultsFillTheRowOfTheNewCell();
+    void textInANumberColumnIsRefused();
+    void newContractIsWrittenWhenLeft();
+    void deletingTheLastRowMakesThePreviousCurrent();
+    void datePickerWritesIntoTheCurrentContract_data();
+    void datePickerWritesIntoTheCurrentContract();
+    void termButtonWritesYearConclusionAndWorkingDays();
+    void termButtonChecksDateAndTermFirst_data();
+    void termButtonChecksDateAndTermFirst();
+    void cnpjButton_data();
+    void cnpjButton();
+    void todayButtonAndKeysMarkUnsavedEdits();
+
+  private:
+    DataControl* view() const { return fixture->find<DataControl>(QStringLiteral("Data6")); }
+    DataGrid* grid() const { return fixture->find<DataGrid>(QStringLiteral("TDBGrid1")); }
+    template <typename Widget> Widget* control(const char* name) const
+    {
+        return fixture->find<Widget>(QLatin1String(name));
+    }
+    QString banner() const { return control<QLabel>("lblcelula")->text(); }
+    QStringList companiesInView() const;
+    QStringList messages() const;
+    void showSheet();
+
+    std::unique_ptr<ContractsWindowFixture> fixture;
+};
+
+void ContractSheetTest::init()
+{
+    fixture = std::make_unique<ContractsWindowFixture>();
+    QVERIFY(fixture->addContracts({
+        "1, 'Alfa Construções', 'C-1', 1500.5, '2024-03-05', 30, 'Mariana', '2024', '', 0",
+        "2, 'CONSTRUÇÃO Beta', 'C-2', 0, '2024-04-01', 10, 'Ouro Preto', '2024', '', -1",
+        "3, 'D''Ávila 50% Obras', 'C-3', 200, '2023-01-10', NULL, 'São João', '2023', '', 0",
+        "4, 'Gama_Engenharia', 'C-4', 300, '2022-06-15', 15, NULL, '2022', '', 0",
+        "5, 'Obras 500 Ltda', 'C-5', 400, '2021-02-01', 20, 'Mariana', '2021', '', 0",
+    }));
+    QVERIFY(fixture->open());
+    showSheet();
+}
+
+void ContractSheetTest::cleanup()
+{
+    QCOMPARE(fixture->prompt().pending(), 0);
+    fixture.reset();
+}
+
+void ContractSheetTest::showSheet()
+{
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+}
+
+QStringList ContractSheetTest::companiesInView() const
+{
+    QStringList companies;
+    for (int row = 0; row < view()->recordCount(); ++row)
+        companies.append(
+            view()->valueAt(row, view()->fieldIndex(QStringLiteral("empresa"))).toString());
+    return companies;
+}
+
+QStringList ContractSheetTest::messages() const
+{
+    QStringList texts;
+    for (const ScriptedPrompt::Record& record : fixture->prompt().asked())
+        texts.append(record.text);
+    return texts;
+}
+
+void ContractSheetTest::filtersMatchTheFieldOfTheirKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("companies");
+    const QStringList all = {"Alfa Construções", "CONSTRUÇÃO Beta", "D'Ávila 50% Obras",
+                             "Gama_Engenharia", "Obras 500 Ltda"};
+    QTest::newRow("empty text shows every company") << "Empresas"
+                                                    << "" << all;
+    QTest::newRow("accented letters in any case")
+        << "Empresas"
+        << "construç" << QStringList{"Alfa Construções", "CONSTRUÇÃO Beta"};
+    QTest::newRow("accented capitals find small letters")
+        << "Empresas"
+        << "ÇÕES" << QStringList{"Alfa Construções"};
+    QTest::newRow("an apostrophe") << "Empresas"
+                                   << "d'á" << QStringList{"D'Ávila 50% Obras"};
+    QTest::newRow("a literal percent sign") << "Empresas"
+                                            << "50%" << QStringList{"D'Ávila 50% Obras"};
+    QTest::newRow("a literal underscore") << "Empresas"
+                                          << "a_e" << QStringList{"Gama_Engenharia"};
+    QTest::newRow("question mark is one character") << "Empresas"
+                                                    << "b?ta" << QStringList{"CONSTRUÇÃO Beta"};
+    QTest::newRow("initials") << "Inicial(is)"
+                              << "obr" << QStringList{"Obras 500 Ltda"};
+    QTest::newRow("contains, same letters")
+        << "Empresas"
+        << "obr" << QStringList{"D'Ávila 50% Obras", "Obras 500 Ltda"};
+    QTest::newRow("city leaves out contracts without one")
+        << "Cidade"
+        << "*"
+        << QStringList{"Alfa Construções", "CONSTRUÇÃO Beta", "D'Ávila 50% Obras",
+                       "Obras 500 Ltda"};
+    QTest::newRow("year") << "Ano"
+                          << "202?" << all;
+    QTest::newRow("year 2023") << "Ano"
+                               << "23" << QStringList{"D'Ávila 50% Obras"};
+}
+
+void ContractSheetTest::filtersMatchTheFieldOfTheirKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QStringList, companies);
+    auto* kindList = control<QComboBox>("Combo3");
+    kindList->setCurrentIndex(kindList->findText(kind));
+    auto* filterText = control<QLineEdit>("Text45");
+    ContractsWindowFixture::retype(*filterText, text);
+    QTest::mouseClick(control<QPushButton>("Command15"), Qt::LeftButton);
+    QCOMPARE(companiesInView(), companies);
+    if (text.isEmpty())
+        QCOMPARE(filterText->text(), QStringLiteral("*"));
+    QCOMPARE(grid()->rowCount(), companies.size());
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+void ContractSheetTest::filterThatFindsNothing()
+{
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text45"), QStringLiteral("zzz"));
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::keyClick(control<QLineEdit>("Text45"), Qt::Key_Return);
+    QCOMPARE(view()->recordCount(), 0);
+    QCOMPARE(messages(), QStringList{nothingFound});
+    QCOMPARE(fixture->prompt().last().title, title);
+    QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
+    QCOMPARE(banner(), QStringLiteral("   ") + nothingFound + QStringLiteral("   "));
+}
+
+void ContractSheetTest::selectionsRunAtOnce()
+{
+    auto* kindList = control<QComboBox>("Combo3");
+    auto* filterText = control<QLineEdit>("Text45");
+    const auto choose = [&](const QString& entry) {
+        kindList->setCurrentIndex(kindList->findText(entry));
+        emit kindList->activated(kindList->currentIndex());
+    };
+    choose(QStringLiteral("Selecionadas"));
+    QCOMPARE(companiesInView(), QStringList{"CONSTRUÇÃO Beta"});
+    QVERIFY(!filterText->isEnabled());
+    choose(QStringLiteral("Não selecionadas"));
+    QCOMPARE(companiesInView().size(), 4);
+    choose(QStringLiteral("Valor=0"));
+    QCOMPARE(companiesInView(), QStringList{"CONSTRUÇÃO Beta"});
+    // "Filtrar" on a selection changes nothing.
+    QTest::mouseClick(control<QPushButton>("Command15"), Qt::LeftButton);
+    QCOMPARE(companiesInView(), QStringList{"CONSTRUÇÃO Beta"});
+
+    QVERIFY(runSql(fixture->contractsFile(), {QStringLiteral("UPDATE contrato SET adt = 0")}));
+    fixture->prompt().answer(PromptAnswer::Ok);
+    choose(QStringLiteral("Selecionadas"));
+    QCOMPARE(view()->recordCount(), 0);
+    QCOMPARE(messages(), QStringList{nothingFound});
+    QCOMPARE(banner(), QStringLiteral("   ") + nothingFound + QStringLiteral("   "));
+    choose(QStringLiteral("Empresas"));
+    QVERIFY(filterText->isEnabled());
+    QCOMPARE(view()->recordCount(), 0);
+}
+
+void ContractSheetTest::headerSortAlternatesAndSkipsExcludedColumns()
+{
+    auto* state = control<QLineEdit>("Text54");
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text45"), QStringLiteral("obr"));
+    QTest::mouseClick(control<QPushButton>("Command15"), Qt::LeftButton);
+    QCOMPARE(view()->recordCount(), 2);
+
+    ContractsWindowFixture::clickHeader(*grid(), contractSide, Valor);
+    QCOMPARE(state->text(), QStringLiteral("2"));
+    QCOMPARE(companiesInView(),
+             (QStringList{"Alfa Construções", "Obras 500 Ltda", "Gama_Engenharia",
+                          "D'Ávila 50% Obras", "CONSTRUÇÃO Beta"}));
+    QCOMPARE(view()->position(), 0);
+    ContractsWindowFixture::clickHeader(*grid(), contractSide, Valor);
+    QCOMPARE(state->text(), QStringLiteral("1"));
+    QCOMPARE(companiesInView().first(), QStringLiteral("CONSTRUÇÃO Beta"));
+    QCOMPARE(companiesInView().last(), QStringLiteral("Alfa Construções"));
+
+    const QStringList before = companiesInView();
+    ContractsWindowFixture::clickHeader(*grid(), contractSide, Objeto);
+    ContractsWindowFixture::clickHeader(*grid(), companySide, Endereco);
+    QCOMPARE(state->text(), QStringLiteral("1"));
+    QCOMPARE(companiesInView(), before);
+
+    ContractsWindowFixture::clickHeader(*grid(), companySide, Empresa);
+    QCOMPARE(state->text(), QStringLiteral("2"));
+    QCOMPARE(companiesInView(),
+             (QStringList{"Obras 500 Ltda", "Gama_Engenharia", "D'Ávila 50% Obras",
+                          "CONSTRUÇÃO Beta", "Alfa Construções"}));
+}
+
+void ContractSheetTest::rowWriteWarnsInOrderAndWritesTheRow()
+{
+    for (int i = 0; i < 3; ++i)
+        fixture->prompt().answer(PromptAnswer::Ok);
+    ContractsWindowFixture::typeIntoCell(*grid(), companySide, 0, Empresa,
+                                         QStringLiteral("-Alfa \"X\""));
+    ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
+    QCOMPARE(
+        messages(),
+        (QStringList{
+            QStringLiteral("As aspas só são permitidas no campo Empresa se inseridas entre "
+                           "parênteses. Corrija seu lançamento."),
+            QStringLiteral("As aspas não são permitidas no campo Empresa. Corrija seu lançamento."),
+            QStringLiteral("Os nomes das Empresas devem iniciar com caractere alfabético. "
+                           "Corrija seu lançamento.")}));
+    for (const ScriptedPrompt::Record& record : fixture->prompt().asked()) {
+        QCOMPARE(record.title, title);
+        QCOMPARE(record.icon, PromptIcon::Exclamation);
+    }
+    QCOMPARE(banner(),
+             QStringLiteral("   Os nomes das Empresas devem iniciar com caractere alfabético.   "));
+    QCOMPARE(fixture->storedField(QStringLiteral("empresa")).first(),
+             QStringLiteral("-Alfa \"X\""));
+    QCOMPARE(view()->position(), 2);
+
+    // A clean row only says it was written, and clears the unsaved mark.
+    control<QPushButton>("Command27")->setEnabled(true);
+    ContractsWindowFixture::typeIntoCell(*grid(), companySide, 2, Empresa,
+                                         QStringLiteral("3 Irmãos"));
+    ContractsWindowFixture::clickCell(*grid(), companySide, 1, Empresa);
+    QCOMPARE(fixture->prompt().asked().size(), 3);
+    QCOMPARE(banner(), QStringLiteral("  O registro foi atualizado com êxito.  "));
+    QVERIFY(!control<QPushButton>("Command27")->isEnabled());
+    QCOMPARE(fixture->storedField(QStringLiteral("empresa"))[2], QStringLiteral("3 Irmãos"));
+}
+
+void ContractSheetTest::emptyContractNumberBecomesAPlaceholder()
+{
+    ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 1, NrContrato, QString());
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QCOMPARE(fixture->storedField(QStringLiteral("nrcontr"))[1], QStringLiteral("lançar..."));
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
+{
+    QVERIFY(
+        runSql(fixture->contractsFile(),
+               {QStringLiteral("UPDATE contrato SET nrordem = NULL, valor = NULL, ender = NULL, "
+                               "recursos = NULL, conclu = NULL, adt = NULL WHERE rowid = 4")}));
+    QVERIFY(view()->refresh());
+    // Opening or re-reading the view writes nothing.
+    ContractsWindowFixture::clickCell(*grid(), companySide, 3, Empresa);
+    QCOMPARE(grid()->cellText(Cidade), QStringLiteral("cidade..."));
+    QCOMPARE(grid()->cellText(Endereco), QStringLiteral("end"));
+    QCOMPARE(grid()->cellValue(DataTermino).toDate(), QDate::currentDate());
+    QCOMPARE(grid()->cellText(Data), QStringLiteral("15/06/2022"));
+    QCOMPARE(grid()->cellText(NrOrdem), QStringLiteral("5"));
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    const QVariant stored = querySingle(
+        fixture->contractsFile(),
+        QStringLiteral(
+            "SELECT nrordem || '|' || valor || '|' || ender || '|' || cidade || '|' || recursos "
+            "|| '|' || conclu || '|' || adt || '|' || data FROM contrato WHERE rowid = 4"));
+    QCOMPARE(stored.toString(), QStringLiteral("5|0|end|cidade...|0|%1|0|2022-06-15")
+                                    .arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+void ContractSheetTest::textInANumberColumnIsRefused()
+{
+    ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 0, Prazo, QStringLiteral("trinta"));
+    fixture->prompt().answer(PromptAnswer::Ok);
+    ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QVERIFY(
+        fixture->prompt().last().text.startsWith(QStringLiteral("O registro não foi gravado:")));
+    QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
+    QCOMPARE(view()->position(), 0);
+    QCOMPARE(fixture->storedField(QStringLiteral("prazo")).first(), QStringLiteral("30"));
+
+    ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 0, Prazo, QStringLiteral("45"));
+    ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
+    QCOMPARE(view()->position(), 2);
+    QCOMPARE(fixture->storedField(QStringLiteral("prazo")).first(), QStringLiteral("45"));
+}
+
+void ContractSheetTest::newContractIsWrittenWhenLeft()
+{
+    fixture->prompt().answer(PromptAnswer::Cancel);
+    QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+    QCOMPARE(view()->recordCount(), 5);
+    QCOMPARE(fixture->prompt().last().text, QStringLiteral(" Cadastrar nova Empresa / Contrato?"));
+    QCOMPARE(fixture->prompt().last().title, title);
+    QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
+    QCOMPARE(fixture->prompt().last().buttons, platform::PromptButtons::OkCancel);
+
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+    QCOMPARE(view()->recordCount(), 6);
+    QCOMPARE(grid()->currentRow(), 5);
+    QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Lançar"));
+    QCOMPARE(grid()->cellText(NrOrdem), QStringLiteral("6"));
+    QVERIFY(!control<QPushButton>("Command27")->isEnabled());
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QCOMPARE(querySingle(fixture->contractsFile(),
+                         QStringLiteral(
+                             "SELECT nrordem || '|' || empresa || '|' || nrcontr || '|' || valor "
+                             "|| '|' || data || '|' || cidade FROM contrato WHERE rowid = 6"))
+                 .toString(),
+             QStringLiteral("6|Lançar|0|0|%1|cidade...")
+                 .arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(banner(), QStringLiteral("  O registro foi atualizado com êxito.  "));
+}
+
+void ContractSheetTest::deletingTheLastRowMakesThePreviousCurrent()
+{
+    QVERIFY(view()->moveLast());
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::mouseClick(control<QPushButton>("Command14"), Qt::LeftButton);
+    QCOMPARE(fixture->prompt().last().text, QStringLiteral(" Excluir a anotação?"));
+    QCOMPARE(view()->recordCount(), 4);
+    QCOMPARE(view()->position(), 3);
+    QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Gama_Engenharia"));
+    QCOMPARE(fixture->storedField(QStringLiteral("empresa")).size(), 4);
+}
+
+void ContractSheetTest::datePickerWritesIntoTheCurrentContract_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("demo1 Data") << int(Data) << "data";
+    QTest::newRow("demo2 Data Término") << int(DataTermino) << "conclu";
+}
+
+void ContractSheetTest::datePickerWritesIntoTheCurrentContract()
+{
+    QFETCH(int, column);
+    QFETCH(QString, field);
+    const QDate picked(2026, 3, 9);
+    ContractsWindowFixture::clickCell(*grid(), contractSide, 1, column);
+    ContractsWindowFixture::clickCellButton(*grid(), contractSide, 1, column);
+    auto* picker = fixture->windows().loaded<shell::Calenda>(QStringLiteral("Calenda"));
+    QVERIFY(picker);
+    QCOMPARE(picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
+             column == Data ? QStringLiteral("demo1") : QStringLiteral("demo2"));
+    picker->MonthView1_DateClick(picked);
+    QCOMPARE(grid()->currentRow(), 1);
+    QCOMPARE(grid()->cellText(column), QStringLiteral("09/03/2026"));
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QCOMPARE(fixture->storedField(field)[1], QStringLiteral("2026-03-09"));
+}
+
+void ContractSheetTest::termButtonWritesYearConclusionAndWorkingDays()
+{
+    QVERIFY(view()->moveTo(2));
+    QVERIFY(view()->moveTo(1));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text12"), QStringLiteral("04/03/2024"));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text22"), QStringLiteral("30"));
+    QTest::mouseClick(control<QPushButton>("SSCommand8"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>("Text26")->text(), QStringLiteral("2024"));
+    QCOMPARE(control<QLineEdit>("Text13")->text(), QStringLiteral("03/04/2024"));
+    QCOMPARE(control<QLineEdit>("Text27")->text(), QStringLiteral("22"));
+    QCOMPARE(view()->position(), 1);
+    QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("CONSTRUÇÃO Beta"));
+    QCOMPARE(querySingle(
+                 fixture->contractsFile(),
+                 QStringLiteral("SELECT data || '|' || prazo || '|' || ano || '|' || conclu || '|' "
+                                "|| diasu FROM contrato WHERE rowid = 2"))
+                 .toString(),
+             QStringLiteral("2024-03-04|30|2024|2024-04-03|22"));
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+void ContractSheetTest::termButtonChecksDateAndTermFirst_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("bannerText");
+    const QString badDate = QStringLiteral(" Para serem feitos os cálculos a data do contrato "
+                                           "deverá estar lançada com valores válidos.");
+    const QString dateBanner =
+        QStringLiteral("   A data do contrato deverá estar lançada com valores válidos.   ");
+    const QString badTerm = QStringLiteral(" Para serem feitos os cálculos o prazo do contrato "
+                                           "deverá estar lançado em dias, com um número válido.");
+    const QString termBanner = QStringLiteral(
+        "   O prazo do contrato deverá estar lançado em dias, com um número válido.   ");
+    QTest::newRow("empty date") << ""
+                                << "30" << badDate << dateBanner;
+    QTest::newRow("no date") << "ontem"
+                             << "30" << badDate << dateBanner;
+    QTest::newRow("empty term") << "04/03/2024"
+                                << "" << badTerm << termBanner;
+    QTest::newRow("term not a number") << "04/03/2024"
+                                       << "trinta" << badTerm << termBanner;
+    QTest::newRow("term past the calendar") << "04/03/2024"
+                                            << "9999999" << badTerm << termBanner;
+}
+
+void ContractSheetTest::termButtonChecksDateAndTermFirst()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, term);
+    QFETCH(QString, message);
+    QFETCH(QString, bannerText);
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text12"), date);
+    control<QLineEdit>("Text22")->setText(term);
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::mouseClick(control<QPushButton>("SSCommand8"), Qt::LeftButton);
+    QCOMPARE(messages(), QStringList{message});
+    QVERIFY(fixture->prompt().last().title.isEmpty());
+    QCOMPARE(banner(), bannerText);
+    QCOMPARE(control<QLineEdit>("Text26")->text(), QStringLiteral("2024"));
+    QCOMPARE(fixture->storedField(QStringLiteral("conclu")).first(), QStringLiteral("null"));
+    view()->cancelUpdate();
+}
+
+void ContractSheetTest::cnpjButton_data()
+{
+    QTest::addColumn<QString>("cnpj");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("valid") << "11.222.333/0001-81"
+                           << "CNPJ válido!";
+    QTest::newRow("invalid") << "11.222.333/0001-82"
+                             << "CNPJ inválido!";
+    QTest::newRow("empty box shows nothing") << ""
+                                             << "";
+}
+
+void ContractSheetTest::cnpjButton()
+{
+    QFETCH(QString, cnpj);
+    QFETCH(QString, result);
+    auto* box = control<QLineEdit>("Text25");
+    ContractsWindowFixture::retype(*box, cnpj);
+    if (!result.isEmpty())
+        fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::mouseClick(control<QPushButton>("SSCommand3"), Qt::LeftButton);
+    QCOMPARE(messages(), result.isEmpty() ? QStringList{} : QStringList{result});
+    if (!result.isEmpty())
+        QCOMPARE(banner(), QStringLiteral("   ") + result + QStringLiteral("   "));
+    QCOMPARE(box->text(), cnpj);
+}
+
+void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
+{
+    auto* save = control<QPushButton>("Command27");
+    QVERIFY(!save->isEnabled());
+    QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>("Text12")->text(), platform::formatShortDate(QDate::currentDate()));
+    QVERIFY(!save->isEnabled());
+    QTest::keyClick(control<QLineEdit>("Text13"), Qt::Key_1);
+    QVERIFY(!save->isEnabled());
+    QTest::keyClick(control<QLineEdit>("Text7"), Qt::Key_X);
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(fixture->storedField(QStringLiteral("data")).first(),
+             QDate::currentDate().toString(Qt::ISODate));
+}
+
+QTEST_MAIN(ContractSheetTest)
+#include "tst_contract_sheet.moc"

@@ -1,0 +1,278 @@
+#include "ContractsWindowFixture.h"
+#include "SqlFixture.h"
+#include "contracts/ContractsWindow.h"
+#include "database/DataControl.h"
+#include "grid/DataGrid.h"
+#include "locale/Dates.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using platform::PromptAnswer;
+using platform::db::DataControl;
+using platform::grid::DataGrid;
+
+namespace {
+
+const QString intro = QStringLiteral(
+    "   Clique sucessivas vezes neste botão para exibir as 12 dicas de operação do Vadrel.   ");
+const QString endOfTips = QStringLiteral("   Final das Dicas. Clique novamente para recomeçar.   ");
+
+const QStringList someContracts = {
+    "1, 'Alfa', 'C-1', 1500.5, '2024-03-05', 30, 'Mariana', '2024', '', 0",
+    "2, 'Alfa', 'C-2', 0, '2024-04-01', 10, 'Ouro Preto', '2024', '', -1",
+    "3, 'Alfama Obras', 'C-3', 200, '2023-01-10', NULL, 'São João', '2023', '', 0",
+    "4, 'Beta', 'C-4', 300, '2022-06-15', 15, NULL, '2022', '', 0",
+};
+
+} // namespace
+
+enum class Damage { Missing, NotADatabase, NoNotesTable };
+Q_DECLARE_METATYPE(Damage)
+
+class ContractsWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { fixture = std::make_unique<ContractsWindowFixture>(); }
+    void cleanup()
+    {
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+    }
+    void opensOnTheDefaultFile();
+    void storedLockAndMeasurementSwitchApplyAtLoad();
+    void tipsCycleThroughSixteenClicks();
+    void mergeBoxJoinsEqualNeighbours();
+    void measurementsTabListsContractsOfTheCompany();
+    void measurementsTabWithoutMeasurementsListsThemAll();
+    void damagedFileOpensOnNothing_data();
+    void damagedFileOpensOnNothing();
+
+  private:
+    template <typename Widget> Widget* control(const char* name) const
+    {
+        return fixture->find<Widget>(QLatin1String(name));
+    }
+    std::unique_ptr<ContractsWindowFixture> fixture;
+};
+
+void ContractsWindowTest::opensOnTheDefaultFile()
+{
+    QVERIFY(fixture->addContracts(someContracts));
+    auto* window = fixture->open();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Contrato: ") + fixture->contractsFile());
+    auto* tabs = control<QTabWidget>("SSTab1");
+    QStringList captions;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        captions.append(tabs->tabText(tab));
+    QCOMPARE(captions,
+             (QStringList{"&Bem-vindo", "&Cadastro", "&Aditamentos", "&Medições", "&Textos"}));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(control<QLabel>("Image1")->isVisible());
+    QCOMPARE(control<QLabel>("lblcelula")->text(),
+             QStringLiteral(
+                 "  Bem-vindo ao Talvoran Vadrel - Gerenciamento de Contratos & Medições   "));
+
+    const QList<std::pair<const char*, int>> counts = {{"Data1", 4}, {"Data2", 0}, {"Data3", 0},
+                                                       {"Data4", 1}, {"Data5", 1}, {"Data6", 4},
+                                                       {"Data7", 4}, {"Data8", 4}};
+    for (const auto& [name, count] : counts) {
+        auto* data = control<DataControl>(name);
+        QVERIFY2(data, name);
+        QCOMPARE(data->recordCount(), count);
+        QCOMPARE(data->database().path(), fixture->contractsFile());
+    }
+    QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Alfa"));
+    QCOMPARE(control<QLineEdit>("Text12")->text(), QStringLiteral("05/03/2024"));
+    QCOMPARE(control<QLineEdit>("Text20")->text(), QStringLiteral("1500,5"));
+    QCOMPARE(control<QLineEdit>("Text28")->text(), QStringLiteral("Alfa"));
+    QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("30"));
+    const QString today = platform::formatShortDate(QDate::currentDate());
+    for (const char* todayButton : {"Command4", "Command10", "Command12", "Command19"})
+        QCOMPARE(control<QPushButton>(todayButton)->text(), today);
+    QCOMPARE(control<QComboBox>("Combo1")->count(), 9);
+    QCOMPARE(control<QComboBox>("Combo3")->currentText(), QStringLiteral("Empresas"));
+    QCOMPARE(control<QComboBox>("Combo3")->itemText(8), QStringLiteral("Não selecionadas"));
+    QCOMPARE(control<QLineEdit>("Text45")->text(), QStringLiteral("*"));
+    QCOMPARE(control<QLineEdit>("Text54")->text(), QStringLiteral("1"));
+    QVERIFY(!control<QPushButton>("Command27")->isEnabled());
+    QVERIFY(!control<QPushButton>("Command31")->isEnabled());
+    QCOMPARE(control<QPushButton>("Command5")->text(), QStringLiteral("&Travar e salvar"));
+
+    auto* grid = control<DataGrid>("TDBGrid1");
+    QCOMPARE(grid->columnCount(), 19);
+    QCOMPARE(grid->column(14).caption, QStringLiteral("Ordem  de Compra"));
+    QCOMPARE(grid->sectionCaption(1), QStringLiteral("Contrato"));
+    QCOMPARE(grid->rowCount(), 4);
+    for (const char* menuItem :
+         {"mnunovo", "mnuabrir", "mnusalvar", "mnusair", "mnutodoscont", "mnuleila", "mnuadt",
+          "mnumed", "mnuprov", "mnudefin", "mnucalc", "mnuinstruc", "mnusobre"})
+        QVERIFY2(window->menuBar()->findChild<QAction*>(QLatin1String(menuItem)), menuItem);
+
+    // Opening wrote nothing into the file.
+    QCOMPARE(fixture->storedField(QStringLiteral("ender")), QStringList(4, QStringLiteral("null")));
+    tabs->setCurrentIndex(1);
+    QVERIFY(!control<QLabel>("Image1")->isVisible());
+    QVERIFY(grid->isVisible());
+    tabs->setCurrentIndex(0);
+    QVERIFY(control<QLabel>("Image1")->isVisible());
+}
+
+void ContractsWindowTest::storedLockAndMeasurementSwitchApplyAtLoad()
+{
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("UPDATE empresa SET bol = -1, checkmed = 0")}));
+    QVERIFY(fixture->open());
+    QCOMPARE(control<QPushButton>("Command5")->text(), QStringLiteral("&Editar"));
+    for (const char* locked :
+         {"Text10", "Text9",  "Text35", "Text5",   "Text8",    "Text4",  "Text16",
+          "Text11", "Text2",  "Text33", "Text3",   "Command4", "Check3", "Check5",
+          "Check6", "Check7", "Check1", "Check10", "Text36",   "Text37", "Text1",
+          "Text32", "Text34", "Text13", "Text27",  "Text26"})
+        QVERIFY2(!control<QWidget>(locked)->isEnabled(), locked);
+    QVERIFY(control<QLineEdit>("Text6")->isEnabled());
+    QVERIFY(!control<QPushButton>("Command24")->isEnabled());
+}
+
+void ContractsWindowTest::tipsCycleThroughSixteenClicks()
+{
+    QVERIFY(fixture->open());
+    auto* tips = control<QPushButton>("SSCommand6");
+    auto* banner = control<QLabel>("lblcelula");
+    QCOMPARE(tips->text(), QStringLiteral("0"));
+    QTest::mouseClick(tips, Qt::LeftButton);
+    QCOMPARE(tips->text(), QStringLiteral("1"));
+    QCOMPARE(banner->text(), intro);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(2);
+    for (int click = 2; click <= 14; ++click) {
+        if (click == 5)
+            banner->setText(QStringLiteral("   Lança a data de hoje na caixa de texto.   "));
+        QTest::mouseClick(tips, Qt::LeftButton);
+        QCOMPARE(tips->text(), QString::number(click));
+    }
+    QCOMPARE(banner->text(), endOfTips);
+    QTest::mouseClick(tips, Qt::LeftButton);
+    QCOMPARE(tips->text(), QStringLiteral("0"));
+    QCOMPARE(banner->text(), endOfTips);
+    QTest::mouseClick(tips, Qt::LeftButton);
+    QCOMPARE(tips->text(), QStringLiteral("1"));
+    QCOMPARE(banner->text(), intro);
+
+    // A new window starts the rotation again.
+    QVERIFY(fixture->windows().close(QStringLiteral("Demonstrat")));
+    QVERIFY(fixture->open());
+    QCOMPARE(control<QPushButton>("SSCommand6")->text(), QStringLiteral("0"));
+}
+
+void ContractsWindowTest::mergeBoxJoinsEqualNeighbours()
+{
+    QVERIFY(fixture->open());
+    auto* merge = control<QCheckBox>("SSCheck1");
+    QTest::mouseClick(merge, Qt::LeftButton);
+    for (const char* name : {"TDBGrid1", "TDBGrid2", "TDBGrid6"}) {
+        auto* grid = control<DataGrid>(name);
+        QVERIFY(grid->isColumnMerged(0, 0) && grid->isColumnMerged(1, 0));
+        QVERIFY(!grid->isColumnMerged(2, 0));
+    }
+    QTest::mouseClick(merge, Qt::LeftButton);
+    QVERIFY(!control<DataGrid>("TDBGrid1")->isColumnMerged(1, 0));
+}
+
+void ContractsWindowTest::measurementsTabListsContractsOfTheCompany()
+{
+    QVERIFY(fixture->addContracts(someContracts));
+    QVERIFY(
+        runSql(fixture->contractsFile(),
+               {QStringLiteral(
+                   "INSERT INTO med (nrcontr, empresa, nr, valor) VALUES ('C-3', 'Alfama Obras', "
+                   "'1', 10), ('C-4', 'Beta', '1', 20)")}));
+    QVERIFY(fixture->open());
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    auto* list = control<DataControl>("Data8");
+    QCOMPARE(list->recordCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(list->valueAt(row, list->fieldIndex("empresa")).toString().startsWith("Alfa"));
+    QCOMPARE(control<DataControl>("Data2")->recordCount(), 1);
+    QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("n"));
+    QVERIFY(control<DataGrid>("TDBGrid2")->isVisible());
+}
+
+void ContractsWindowTest::measurementsTabWithoutMeasurementsListsThemAll()
+{
+    QVERIFY(fixture->addContracts(someContracts));
+    QVERIFY(
+        runSql(fixture->contractsFile(),
+               {QStringLiteral(
+                   "INSERT INTO med (nrcontr, empresa, nr, valor) VALUES ('C-4', 'Beta', '1', 20), "
+                   "('C-9', 'Zeta', '2', 5)")}));
+    QVERIFY(fixture->open());
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    auto* measurements = control<DataControl>("Data2");
+    QCOMPARE(measurements->recordCount(), 2);
+    QCOMPARE(measurements->position(), 1);
+    QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("s"));
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+void ContractsWindowTest::damagedFileOpensOnNothing_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing") << Damage::Missing << "Arquivo não encontrado: ";
+    QTest::newRow("not a database")
+        << Damage::NotADatabase << "Formato de banco de dados não reconhecido: ";
+    QTest::newRow("a table missing") << Damage::NoNotesTable << "Tabela não encontrada: Textos";
+}
+
+void ContractsWindowTest::damagedFileOpensOnNothing()
+{
+    QFETCH(Damage, damage);
+    QFETCH(QString, expected);
+    const QString path = fixture->contractsFile();
+    switch (damage) {
+    case Damage::Missing:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Damage::NotADatabase: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Isto não é um banco de dados.\n");
+        break;
+    }
+    case Damage::NoNotesTable:
+        QVERIFY(runSql(path, {QStringLiteral("DROP TABLE Textos")}));
+        break;
+    }
+    fixture->prompt().answer(PromptAnswer::Ok);
+    auto* window = fixture->open();
+    QVERIFY(window);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QVERIFY(fixture->prompt().last().text.startsWith(
+        QStringLiteral("O arquivo de contratos não pôde ser aberto:")));
+    QVERIFY2(fixture->prompt().last().text.contains(expected),
+             qPrintable(fixture->prompt().last().text));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Contrato: ") + path);
+    QCOMPARE(control<DataGrid>("TDBGrid1")->rowCount(), 0);
+    QVERIFY(!control<DataControl>("Data6")->database().isOpen());
+    QCOMPARE(QFile::exists(path), damage != Damage::Missing);
+
+    // The sheet stays usable and quiet on nothing.
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    QTest::mouseClick(control<QPushButton>("Command14"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>("Text6"), Qt::Key_A);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QVERIFY(fixture->windows().close(QStringLiteral("Demonstrat")));
+    QCOMPARE(QFile::exists(path), damage != Damage::Missing);
+}
+
+QTEST_MAIN(ContractsWindowTest)
+#include "tst_contracts_window.moc"
