@@ -89,11 +89,11 @@ bool DataControl::load(const QString& table, const QString& clause, const QVaria
         return false;
     Database& database = state->database;
     if (!database.isOpen())
-        return fail(QStringLiteral("No data file is open."));
+        return fail(QStringLiteral("Nenhum arquivo de dados está aberto."));
     if (table.isEmpty())
-        return fail(QStringLiteral("There is no record source."));
+        return fail(QStringLiteral("Não há origem de registros."));
     if (!database.hasTable(table))
-        return fail(QStringLiteral("The table %1 is not in the file.").arg(table));
+        return fail(QStringLiteral("A tabela %1 não existe no arquivo.").arg(table));
     QStringList columns;
     std::vector<Row> rows = database.select(
         QStringLiteral("SELECT rowid, * FROM %1 %2").arg(quoted(table), clause).trimmed(), params,
@@ -238,11 +238,11 @@ void DataControl::setValue(const QString& field, const QVariant& value)
 {
     const int column = fieldIndex(field);
     if (column < 0) {
-        fail(QStringLiteral("The field %1 is not in the record source.").arg(field));
+        fail(QStringLiteral("O campo %1 não existe na origem de registros.").arg(field));
         return;
     }
     if (!state->onRow()) {
-        fail(QStringLiteral("There is no current row."));
+        fail(QStringLiteral("Nenhum registro atual."));
         return;
     }
     state->pending.insert(column, value);
@@ -296,7 +296,7 @@ std::optional<double> DataControl::moneyTotal(const QString& field) const
 void DataControl::addNew()
 {
     if (!state->database.isOpen() || state->fields.isEmpty()) {
-        fail(QStringLiteral("There is no record source."));
+        fail(QStringLiteral("Não há origem de registros."));
         return;
     }
     if (isEditing() && !update())
@@ -375,7 +375,7 @@ void DataControl::cancelUpdate()
 bool DataControl::deleteCurrent()
 {
     if (!state->onRow())
-        return fail(QStringLiteral("There is no current row."));
+        return fail(QStringLiteral("Nenhum registro atual."));
     if (state->addingNew) {
         cancelUpdate();
         return true;

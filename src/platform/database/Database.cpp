@@ -147,12 +147,12 @@ const TableInfo* Database::Shared::checked(const QString& name, const FieldValue
 {
     const TableInfo* info = table(name);
     if (!info) {
-        lastError = QStringLiteral("The table %1 is not in the file.").arg(name);
+        lastError = QStringLiteral("A tabela %1 não existe no arquivo.").arg(name);
         return nullptr;
     }
     for (const auto& [field, value] : values) {
         if (info->indexOf(field) < 0) {
-            lastError = QStringLiteral("The field %1 is not in the table %2.").arg(field, name);
+            lastError = QStringLiteral("O campo %1 não existe na tabela %2.").arg(field, name);
             return nullptr;
         }
     }
@@ -191,7 +191,7 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
             return failed(openErrorOf(shared.connection.lastError()));
         if (!installTextMatch(shared.connection))
             return failed({OpenFailure::NotADatabase,
-                           QStringLiteral("The engine's text comparison could not be set.")});
+                           QStringLiteral("A comparação de textos do banco de dados não pôde ser preparada.")});
     }
     OpenError failure = database.shared->check(options);
     if (failure.failure == OpenFailure::None && fresh)
@@ -222,7 +222,7 @@ QSqlDatabase Database::connection() const
 
 QString Database::lastError() const
 {
-    return shared ? shared->lastError : QStringLiteral("No data file is open.");
+    return shared ? shared->lastError : QStringLiteral("Nenhum arquivo de dados está aberto.");
 }
 
 QStringList Database::tables() const
@@ -330,7 +330,7 @@ bool Database::commit()
 {
     if (!shared || shared->transactionDepth == 0) {
         if (shared)
-            shared->lastError = QStringLiteral("No transaction is open.");
+            shared->lastError = QStringLiteral("Nenhuma transação está aberta.");
         return false;
     }
     if (--shared->transactionDepth > 0)

@@ -69,7 +69,7 @@ bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantLi
         const int index = table.indexOf(field);
         const std::optional<QVariant> kept = storedValue(table, index, value);
         if (!kept) {
-            *error = QStringLiteral("The field %1 holds numbers only, not \"%2\".")
+            *error = QStringLiteral("O campo %1 aceita apenas números, não \"%2\".")
                          .arg(table.fields[index], value.toString());
             return false;
         }
@@ -142,7 +142,7 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
                      params))
         return false;
     if (query.numRowsAffected() == 0) {
-        shared->lastError = QStringLiteral("The row is no longer in the file.");
+        shared->lastError = QStringLiteral("O registro não está mais no arquivo.");
         return false;
     }
     return true;
@@ -164,12 +164,12 @@ bool Database::compactedCopy(const QString& targetPath, QString* error) const
         return false;
     };
     if (!isOpen())
-        return failed(QStringLiteral("No data file is open."));
+        return failed(QStringLiteral("Nenhum arquivo de dados está aberto."));
     const QFileInfo target(targetPath);
     if (target.exists() || target.isSymLink())
-        return failed(QStringLiteral("The file %1 already exists.").arg(targetPath));
+        return failed(QStringLiteral("O arquivo %1 já existe.").arg(targetPath));
     if (!target.dir().exists())
-        return failed(QStringLiteral("The folder %1 does not exist.").arg(target.path()));
+        return failed(QStringLiteral("A pasta %1 não existe.").arg(target.path()));
     if (shared->transactionDepth > 0)
         return failed(QStringLiteral("A copy cannot be made while a transaction is open."));
 
@@ -186,7 +186,7 @@ bool Database::compactedCopy(const QString& targetPath, QString* error) const
     }
     if (!flushToDisk(temporary) || !QFile::rename(temporary, targetPath)) {
         QFile::remove(temporary);
-        return failed(QStringLiteral("The copy could not be written to %1.").arg(targetPath));
+        return failed(QStringLiteral("A cópia não pôde ser gravada em %1.").arg(targetPath));
     }
     if (error)
         error->clear();
