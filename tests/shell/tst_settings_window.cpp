@@ -294,6 +294,7 @@ void SettingsWindowTest::logoLeftAsItWas()
     QCOMPARE(prompt->asked().first().title, QStringLiteral(" Quintara: Serventa"));
     QCOMPARE(prompt->asked().first().icon, PromptIcon::Question);
     QCOMPARE(prompt->asked().first().buttons, platform::PromptButtons::OkCancel);
+    QCOMPARE(prompt->asked().first().defaultButton, 1); // Cancel
     QCOMPARE(prompt->asked().size(), 1 + int(confirmed) + int(!error.isEmpty()));
     if (!error.isEmpty()) {
         QCOMPARE(prompt->last().text, error);

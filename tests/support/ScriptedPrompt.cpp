@@ -72,7 +72,7 @@ std::optional<QVariant> ScriptedPrompt::take(Kind kind, const QString& what)
 PromptAnswer ScriptedPrompt::message(const platform::MessageRequest& request)
 {
     records.append({Kind::Message, request.text, titleOrProgram(request.title), request.icon,
-                    request.buttons, {}, {}, {}});
+                    request.buttons, {}, {}, {}, request.defaultButton});
     const auto value = take(Kind::Message, request.text);
     return value ? static_cast<PromptAnswer>(value->toInt()) : refusing(request.buttons);
 }

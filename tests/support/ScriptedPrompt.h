@@ -21,6 +21,7 @@ public:
         QString folder;   // file dialogs
         QString proposed; // file dialogs and input boxes
         QString filter;
+        int defaultButton = 0; // message boxes: the position of the default button
     };
 
     ScriptedPrompt();  // installs itself
