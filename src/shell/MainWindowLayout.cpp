@@ -239,7 +239,7 @@ void frmMain::arrangeStrip()
                                       (platform::twips(toolsStripHeight) - SSPanel1->height()) / 2);
     SSFrame1->move(besideToolbar, platform::twips(-100));
     SSFrame1->adjustSize();
-    Text1->setFixedSize(qMax(UpDown1->sizeHint().width(), 36), UpDown1->sizeHint().height());
+    Text1->setFixedSize(UpDown1->sizeHint());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

@@ -16,7 +16,7 @@ UpDownButtons::UpDownButtons(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (QToolButton* button : {up, down}) {
-        button->setFixedSize(18, 11);
+        button->setFixedSize(40, 12); // wide enough that the counter box beside it, of the same size, shows "10 / 10"
         layout->addWidget(button);
     }
     connect(up, &QToolButton::clicked, this, &UpDownButtons::stepUp);

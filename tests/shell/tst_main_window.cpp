@@ -4,6 +4,7 @@
 #include "artwork/Artwork.h"
 #include "settings/UserSettingsStore.h"
 #include "shell/MainWindow.h"
+#include "window/Twips.h"
 #include "window/WindowRegistry.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ private slots:
     void brokenSettingsFile();
     void siblingProgramEnablesItsButton();
     void menuPictures();
+    void resizeRules();
     void closeBoxNoKeepsEverything();
     void closeBoxYesClosesAllAndWritesPlacement();
     void refusingWindowStopsTheExit();
@@ -259,6 +261,21 @@ void MainWindowTest::menuPictures()
         QVERIFY2(hasPicture(QLatin1String(item)), item);
     for (const char* item : {"mnusair", "mnusobre", "mnuquant", "mnuacomp"})
         QVERIFY2(!hasPicture(QLatin1String(item)), item);
+}
+
+void MainWindowTest::resizeRules()
+{
+    auto& main = startMainWindow();
+    main.showNormal();
+    main.resize(900, 640);
+    QCoreApplication::processEvents();
+
+    const auto* toolbar = main.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    const auto* frame = main.findChild<QWidget*>(QStringLiteral("SSFrame1"));
+    QCOMPARE(frame->pos(), QPoint(toolbar->width() + platform::twips(200), platform::twips(-100)));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Text1"))->size(), main.findChild<QWidget*>(QStringLiteral("UpDown1"))->size());
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Image2"))->size(), main.size());
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("SSTransition1"))->height(), platform::twips(810));
 }
 
 void MainWindowTest::closeBoxNoKeepsEverything()
