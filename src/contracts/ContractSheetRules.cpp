@@ -93,6 +93,19 @@ std::vector<platform::grid::GridColumn> contractSheetColumns()
     return columns;
 }
 
+std::vector<platform::grid::GridColumn> companionSheetColumns()
+{
+    using namespace sheet;
+    const std::vector<platform::grid::GridColumn> sheetColumns = contractSheetColumns();
+    std::vector<platform::grid::GridColumn> columns;
+    for (const int column :
+         {NrOrdem, Empresa, Endereco, Cidade, Referencia, Cnpj, Tipo, NrContrato, Valor, Ordem, Art,
+          Data, Prazo, DiasUteis, DataTermino, Ano, Recursos, Objeto, Selecionar})
+        columns.push_back(sheetColumns[column]);
+    columns[9].caption = QStringLiteral("Ordem de Compra"); // one blank here
+    return columns;
+}
+
 bool startsWithForbiddenCharacter(const QString& text)
 {
     return !text.isEmpty() && forbiddenFirstCharacters.contains(text.front());

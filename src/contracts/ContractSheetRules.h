@@ -42,6 +42,9 @@ enum Column {
 // The nineteen columns of the contract sheet's grid: caption, field and format; the two date
 // columns carry the date picker's button.
 std::vector<platform::grid::GridColumn> contractSheetColumns();
+// The same columns in the order of the sheet's companion grid: the amount after the contract
+// number, the dates and days before the year, funds and object.
+std::vector<platform::grid::GridColumn> companionSheetColumns();
 
 // The title of the window's message boxes that have one.
 QString suiteTitle();

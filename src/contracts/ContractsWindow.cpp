@@ -10,6 +10,7 @@
 #include "prompt/Prompt.h"
 #include "shell/DataNavigator.h"
 #include "shell/ErrorReport.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProgramStarts.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <string_view>
 
 namespace contracts {
@@ -89,6 +91,15 @@ class TabPlacer {
         if (w >= 0 && pixels > 0)
             widget->setGeometry(twips(x), twips(60), twips(w), pixels);
     }
+    // A caption from x to the control at `right`, its text against that control; a font wider
+    // than the room starts it further left rather than under the control.
+    void captionBefore(QLabel* caption, int x, int right) const
+    {
+        const int end = twips(right - captionGap);
+        const int width = std::max(twips(right - captionGap - x), caption->sizeHint().width());
+        caption->setGeometry(end - width, caption->y(), width, caption->sizeHint().height());
+    }
+    static constexpr int captionGap = 60;
 };
 
 constexpr int gridTop = 3600;
@@ -124,6 +135,8 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
     connect(Command30, &QPushButton::clicked, this, &Demonstrat::Command30_Click);
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnucalc")), &QAction::triggered, this,
             [] { shell::LaunchCalculator(shell::defaultCalculatorPaths()); });
+    connect(menuBar()->findChild<QAction*>(QStringLiteral("mnuinstruc")), &QAction::triggered, this,
+            [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnusobre")), &QAction::triggered, this,
             [this] { this->suite.windows.show(QStringLiteral("spc1")); });
     for (shell::DataNavigator* data : {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8}) {
@@ -259,6 +272,9 @@ void Demonstrat::Command30_Click()
 
 void Demonstrat::placeTotalPanels()
 {
+    // The grids stand at their design left, where the layout keeps them.
+    for (platform::grid::DataGrid* grid : {TDBGrid2, TDBGrid6})
+        grid->move(twips(gridLeft), grid->y());
     const auto under = [](QLabel* panel, platform::grid::DataGrid* grid, int column) {
         const QRect place = grid->columnGeometry(column);
         panel->setGeometry(grid->x() + place.x(), panel->y(), place.width(), panel->height());
@@ -320,7 +336,7 @@ void Demonstrat::layoutSheetTab()
     tab.top(Command31, tab.tabHeight - 1100);
     tab.left(Command31, gridLeft);
     tab.left(SSPanel3, tab.tabWidth - 1755);
-    tab.left(totalContractsLabel, tab.tabWidth - 3300);
+    tab.captionBefore(totalContractsLabel, tab.tabWidth - 3300, tab.tabWidth - 1755);
     tab.width(Picture5, tab.tabWidth - 410);
 }
 

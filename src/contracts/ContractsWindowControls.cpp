@@ -52,12 +52,13 @@ QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text)
     return box;
 }
 
-// A sunken panel that shows a total.
+// A sunken panel that shows a total, its edge drawn on all four sides.
 QLabel* panel(QWidget* parent, const QString& name)
 {
     auto* shown = named<QLabel>(parent, name);
-    shown->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    shown->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    shown->setMargin(2);
     shown->resize(twips(1440), twips(360));
     shown->setFixedHeight(twips(360));
     return shown;
@@ -330,6 +331,7 @@ void Demonstrat::buildSheetTab()
     SSCommand3 = button(sheetTab, QStringLiteral("SSCommand3"), QStringLiteral("Verificar"));
     Combo1 = named<QComboBox>(sheetTab, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
     Text14 = box(QStringLiteral("Text14"));
     setBold(Text14);
     Text20 = box(QStringLiteral("Text20"));
@@ -388,11 +390,11 @@ void Demonstrat::buildSheetTab()
     for (const int column : {sheet::Empresa, sheet::Endereco, sheet::Cidade, sheet::Cnpj})
         offerValues(sheetColumns, column, Data1->control());
     for (platform::grid::DataGrid** grid : {&TDBGrid1, &TDBGrid1a}) {
-        *grid =
-            newGrid(grid == &TDBGrid1 ? QStringLiteral("TDBGrid1") : QStringLiteral("TDBGrid1a"),
-                    sheetTab, contracts);
+        const bool companion = grid == &TDBGrid1a;
+        *grid = newGrid(companion ? QStringLiteral("TDBGrid1a") : QStringLiteral("TDBGrid1"),
+                        sheetTab, contracts);
         (*grid)->setCaption(QStringLiteral("Gerenciamento de Contratos: Cadastro"));
-        (*grid)->setColumns(sheetColumns);
+        (*grid)->setColumns(companion ? companionSheetColumns() : sheetColumns);
         // The company's side and the contract's side, as column groups.
         (*grid)->setSectionCaption(0, QStringLiteral("Contratado / Contratante"));
         const int contractSide = (*grid)->addSection(QStringLiteral("Contrato"), 3);
@@ -407,6 +409,7 @@ void Demonstrat::buildSheetTab()
 
     SSPanel3 = panel(sheetTab, QStringLiteral("SSPanel3"));
     totalContractsLabel = new QLabel(QStringLiteral("Total dos Contratos"), sheetTab);
+    totalContractsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Picture5 = newButtonBar(QStringLiteral("Picture5"), sheetTab);
     Command13 = button(Picture5, QStringLiteral("Command13"), QStringLiteral("&Nova"));
     Command14 = button(Picture5, QStringLiteral("Command14"), QStringLiteral("&Deletar"));
@@ -414,6 +417,7 @@ void Demonstrat::buildSheetTab()
     Command27->setEnabled(false);
     Combo3 = named<QComboBox>(Picture5, QStringLiteral("Combo3"));
     Combo3->setEditable(true);
+    Combo3->setInsertPolicy(QComboBox::NoInsert);
     Text45 = named<QLineEdit>(Picture5, QStringLiteral("Text45"));
     Text45->setText(QStringLiteral("*"));
     Text45->setToolTip(

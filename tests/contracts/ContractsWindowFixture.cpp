@@ -5,6 +5,7 @@
 #include "grid/DataGrid.h"
 #include "grid/SectionView.h"
 #include "shell/DatePicker.h"
+#include "shell/HelpWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -21,6 +22,8 @@ ContractsWindowFixture::ContractsWindowFixture()
 {
     suite = std::make_unique<shell::Suite>(shell::Suite{*registry, *theme, [] { return nullptr; }});
     registry->add(QStringLiteral("Calenda"), [this] { return new shell::Calenda(*registry); });
+    registry->add(QStringLiteral("Ajudagd"),
+                  [this] { return new shell::HelpWindow(shell::modulesHelpOptions(*theme)); });
     contracts::registerContractWindows(*suite);
 }
 

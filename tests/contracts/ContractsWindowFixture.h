@@ -22,7 +22,7 @@ class DataGrid;
 }
 
 // The contracts window on a private copy of the program folder, its boxes answered by a
-// scripted prompt, with the date picker registered beside it.
+// scripted prompt, with the date picker and the modules' help window registered beside it.
 class ContractsWindowFixture {
   public:
     ContractsWindowFixture();

@@ -253,6 +253,8 @@ void ContractSheetTest::headerSortAlternatesAndSkipsExcludedColumns()
     QCOMPARE(companiesInView(),
              (QStringList{"Obras 500 Ltda", "Gama_Engenharia", "D'Ávila 50% Obras",
                           "CONSTRUÇÃO Beta", "Alfa Construções"}));
+    // Filtering and sorting land on rows without writing their defaults.
+    QCOMPARE(fixture->storedField(QStringLiteral("ender")), QStringList(5, QStringLiteral("null")));
 }
 
 void ContractSheetTest::rowWriteWarnsInOrderAndWritesTheRow()

@@ -4,6 +4,7 @@
 #include "database/DataControl.h"
 #include "grid/DataGrid.h"
 #include "locale/Dates.h"
+#include "window/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using platform::PromptAnswer;
+using platform::toTwips;
+using platform::twips;
 using platform::db::DataControl;
 using platform::grid::DataGrid;
 
@@ -48,6 +51,10 @@ class ContractsWindowTest : public QObject {
     }
     void opensOnTheDefaultFile();
     void storedLockAndMeasurementSwitchApplyAtLoad();
+    void typedTextsStayOutOfTheLists();
+    void sheetLayoutFollowsTheTab();
+    void instructionsOpenTheHelpOnTheWindow();
+    void totalPanelsStandUnderTheirColumns();
     void tipsCycleThroughSixteenClicks();
     void mergeBoxJoinsEqualNeighbours();
     void measurementsTabListsContractsOfTheCompany();
@@ -112,6 +119,16 @@ void ContractsWindowTest::opensOnTheDefaultFile()
     QCOMPARE(grid->column(14).caption, QStringLiteral("Ordem  de Compra"));
     QCOMPARE(grid->sectionCaption(1), QStringLiteral("Contrato"));
     QCOMPARE(grid->rowCount(), 4);
+    auto* companion = control<DataGrid>("TDBGrid1a");
+    QStringList companionFields;
+    for (int column = 0; column < companion->columnCount(); ++column)
+        companionFields.append(companion->column(column).dataField);
+    QCOMPARE(companionFields,
+             (QStringList{"nrordem", "empresa", "ender", "cidade", "tipo2", "cnpj", "tipo",
+                          "nrcontr", "valor", "ordem", "art", "data", "prazo", "diasu", "conclu",
+                          "ano", "recursos", "objeto", "adt"}));
+    QCOMPARE(companion->column(9).caption, QStringLiteral("Ordem de Compra"));
+    QCOMPARE(companion->caption(), QStringLiteral("Gerenciamento de Contratos: Cadastro"));
     for (const char* menuItem :
          {"mnunovo", "mnuabrir", "mnusalvar", "mnusair", "mnutodoscont", "mnuleila", "mnuadt",
           "mnumed", "mnuprov", "mnudefin", "mnucalc", "mnuinstruc", "mnusobre"})
@@ -140,6 +157,97 @@ void ContractsWindowTest::storedLockAndMeasurementSwitchApplyAtLoad()
         QVERIFY2(!control<QWidget>(locked)->isEnabled(), locked);
     QVERIFY(control<QLineEdit>("Text6")->isEnabled());
     QVERIFY(!control<QPushButton>("Command24")->isEnabled());
+}
+
+void ContractsWindowTest::typedTextsStayOutOfTheLists()
+{
+    QVERIFY(fixture->open());
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    for (const char* name : {"Combo1", "Combo3"}) {
+        auto* list = control<QComboBox>(name);
+        const int entries = list->count();
+        ContractsWindowFixture::retype(*list->lineEdit(), QStringLiteral("Outro"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCOMPARE(list->count(), entries);
+    }
+}
+
+void ContractsWindowTest::sheetLayoutFollowsTheTab()
+{
+    auto* window = fixture->open();
+    QVERIFY(window);
+    auto* tabs = control<QTabWidget>("SSTab1");
+    auto* panel = control<QLabel>("SSPanel3");
+    QLabel* caption = nullptr;
+    for (QLabel* label : panel->parentWidget()->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Total dos Contratos"))
+            caption = label;
+    }
+    QVERIFY(caption);
+    const auto inTab = [&](const char* name) {
+        const QWidget* widget = control<QWidget>(name);
+        return QRect(widget->mapTo(tabs, QPoint(0, 0)), widget->size());
+    };
+    const auto checkSheetLayout = [&] {
+        const int tabWidth = toTwips(tabs->width());
+        const int tabHeight = toTwips(tabs->height());
+        QCOMPARE(tabs->width(), twips(toTwips(window->width()) - 400));
+        QCOMPARE(panel->x(), twips(tabWidth - 1755));
+        QCOMPARE(inTab("SSPanel3").y(), twips(tabHeight - 1100));
+        QCOMPARE(inTab("Picture5").top(), twips(tabHeight - 600));
+        QCOMPARE(inTab("Picture5").width(), twips(tabWidth - 410));
+        QCOMPARE(inTab("TDBGrid1").width(), twips(tabWidth - 410));
+        // The total lies inside the page, and its caption, whole, ends before it.
+        QVERIFY(tabs->currentWidget()->rect().contains(panel->geometry()));
+        QVERIFY(caption->geometry().right() < panel->geometry().left());
+        QVERIFY(caption->width() >= caption->sizeHint().width());
+        QVERIFY(caption->x() <= twips(tabWidth - 3300));
+    };
+    tabs->setCurrentIndex(1);
+    checkSheetLayout();
+
+    // Resized on another tab, the sheet keeps its layout until it is shown again.
+    const QRect gridBefore = inTab("TDBGrid1");
+    tabs->setCurrentIndex(4);
+    window->resize(window->width() + 120, window->height() + 90);
+    QTRY_COMPARE(tabs->width(), twips(toTwips(window->width()) - 400));
+    QCOMPARE(inTab("TDBGrid1"), gridBefore);
+    tabs->setCurrentIndex(1);
+    checkSheetLayout();
+}
+
+void ContractsWindowTest::instructionsOpenTheHelpOnTheWindow()
+{
+    auto* window = fixture->open();
+    QVERIFY(window);
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuinstruc"))->trigger();
+    QWidget* help = fixture->windows().loaded(QStringLiteral("Ajudagd"));
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->pos(), window->pos());
+}
+
+void ContractsWindowTest::totalPanelsStandUnderTheirColumns()
+{
+    QVERIFY(fixture->open());
+    auto* tabs = control<QTabWidget>("SSTab1");
+    const auto left = [&](const char* name) { return control<QWidget>(name)->x(); };
+    const auto columnLeft = [&](const char* grid, int column) {
+        auto* shown = control<DataGrid>(grid);
+        return shown->x() + shown->columnGeometry(column).x();
+    };
+    const auto columnWidth = [&](const char* grid, int column) {
+        return control<DataGrid>(grid)->columnGeometry(column).width();
+    };
+    tabs->setCurrentIndex(3);
+    QCOMPARE(left("SSPanel1"), columnLeft("TDBGrid2", 5));
+    QCOMPARE(control<QWidget>("SSPanel1")->width(), columnWidth("TDBGrid2", 5));
+    QCOMPARE(left("SSPanel6"),
+             left("SSPanel1") + control<QWidget>("SSPanel1")->width() + twips(100));
+    tabs->setCurrentIndex(2);
+    QCOMPARE(left("SSPanel2"), columnLeft("TDBGrid6", 4));
+    QCOMPARE(left("SSPanel5"), columnLeft("TDBGrid6", 6));
+    QCOMPARE(control<QWidget>("SSPanel5")->width(), columnWidth("TDBGrid6", 6));
 }
 
 void ContractsWindowTest::tipsCycleThroughSixteenClicks()
