@@ -7,14 +7,14 @@
 
 namespace contracts {
 
-std::optional<SortDirection> nextSortDirection(QLineEdit& state, bool reversed)
+std::optional<SortDirection> nextSortDirection(QLineEdit& state)
 {
     if (state.text() == QLatin1String("a"))
         return std::nullopt;
     bool isNumber = false;
     const bool first = state.text().trimmed().toDouble(&isNumber) == 1.0 && isNumber;
     state.setText(first ? QStringLiteral("2") : QStringLiteral("1"));
-    return first != reversed ? SortDirection::Descending : SortDirection::Ascending;
+    return first ? SortDirection::Descending : SortDirection::Ascending;
 }
 
 bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,

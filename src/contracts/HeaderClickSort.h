@@ -19,9 +19,9 @@ namespace contracts {
 
 // The direction of the next header-click sort from a window's sort state, a hidden box shared
 // by the window's sortable grids: "1" (its start) gives descending and leaves "2"; any other
-// value gives ascending and leaves "1". A reversed grid takes the other direction for the same
-// state. Nothing, and the state unchanged, when the state is "a" (sorts switched off).
-std::optional<SortDirection> nextSortDirection(QLineEdit& state, bool reversed = false);
+// value gives ascending and leaves "1". Nothing, and the state unchanged, when the state is "a"
+// (sorts switched off).
+std::optional<SortDirection> nextSortDirection(QLineEdit& state);
 
 // A click on the header of a grid's column: the grid's data control re-reads the whole table
 // ordered by the column's data field (the grid's own binding, checked against the table),

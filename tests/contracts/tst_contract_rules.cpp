@@ -140,7 +140,7 @@ void ContractRulesTest::sortStateAlternates()
     QCOMPARE(state.text(), QStringLiteral("2"));
     QCOMPARE(contracts::nextSortDirection(state), SortDirection::Ascending);
     QCOMPARE(state.text(), QStringLiteral("1"));
-    QCOMPARE(contracts::nextSortDirection(state, true), SortDirection::Ascending);
+    QCOMPARE(contracts::nextSortDirection(state), SortDirection::Descending);
     QCOMPARE(state.text(), QStringLiteral("2"));
     state.setText(QStringLiteral("a"));
     QVERIFY(!contracts::nextSortDirection(state));
