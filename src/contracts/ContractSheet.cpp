@@ -136,16 +136,8 @@ void Demonstrat::Command15_Click()
         Text45->setText(QStringLiteral("*"));
     const std::optional<RecordSource> source =
         queries::contractFilter(Combo3->currentText(), Text45->text());
-    if (!source)
-        return;
-    platform::db::DataControl* view = Data6->control();
-    if (!readSource(*view, *source)) {
-        showReadError(*view);
-        return;
-    }
-    refreshSheetGrids();
-    if (view->recordCount() == 0)
-        showNothingFound(false);
+    if (source)
+        showSheetView(*source, false);
 }
 
 // An entry chosen in the filter list: the selections run at once; the other kinds wait for
@@ -155,16 +147,22 @@ void Demonstrat::Combo3_Click(int index)
     const QString entry = Combo3->itemText(index);
     const std::optional<RecordSource> source = queries::contractSelection(entry);
     Text45->setEnabled(!source);
-    if (!source)
-        return;
+    if (source)
+        showSheetView(*source, entry == QLatin1String("Selecionadas"));
+}
+
+// The sheet shows the contracts of `source`; an empty view says so, the box first for the
+// selection of marked contracts.
+void Demonstrat::showSheetView(const RecordSource& source, bool messageFirst)
+{
     platform::db::DataControl* view = Data6->control();
-    if (!readSource(*view, *source)) {
+    if (!readSource(*view, source)) {
         showReadError(*view);
         return;
     }
     refreshSheetGrids();
     if (view->recordCount() == 0)
-        showNothingFound(entry == QLatin1String("Selecionadas"));
+        showNothingFound(messageFirst);
 }
 
 // Before the grid writes a row: placeholders for an empty company or contract number, and

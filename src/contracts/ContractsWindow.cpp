@@ -308,9 +308,11 @@ void Demonstrat::Form_Resize()
     if (caption == QLatin1String("&Cadastro"))
         layoutSheetTab();
     else if (caption == QLatin1String("&Aditamentos"))
-        layoutAddendaTab();
+        layoutListTab({addendaTab, TDBGrid5, findChild<QWidget*>(QStringLiteral("addendaBoxes")), TDBGrid6,
+                       TDBGrid6a, 1215, Picture3, SSPanel2, SSPanel5, Label50});
     else if (caption == QStringLiteral("&Medições"))
-        layoutMeasurementsTab();
+        layoutListTab({measurementsTab, TDBGrid4, findChild<QWidget*>(QStringLiteral("measurementBoxes")),
+                       TDBGrid2, TDBGrid2a, 1095, Picture6, SSPanel1, SSPanel6, Label51});
     else if (caption == QLatin1String("&Textos"))
         layoutNotesTab();
 }
@@ -340,54 +342,30 @@ void Demonstrat::layoutSheetTab()
     tab.width(Picture5, tab.tabWidth - 410);
 }
 
-void Demonstrat::layoutAddendaTab()
+// The addenda and measurements tabs share one layout: a contract list with the boxes beside
+// it, the tab's grid and its hidden companion, and the bar with the totals under them.
+void Demonstrat::layoutListTab(const ListTab& page)
 {
-    const TabPlacer tab(SSTab1, addendaTab);
+    const TabPlacer tab(SSTab1, page.tab);
     const int listWidth = toTwips(width()) - 8280;
-    tab.above(TDBGrid5, gridLeft, listWidth, gridTop);
-    TDBGrid5->setColumnWidth(1, twips(listWidth - 3000));
+    tab.above(page.list, gridLeft, listWidth, gridTop);
+    page.list->setColumnWidth(1, twips(listWidth - 3000));
     const int boxesLeft = gridLeft + listWidth + 120;
-    tab.above(findChild<QWidget*>(QStringLiteral("addendaBoxes")), boxesLeft,
-              tab.tabWidth - 410 - boxesLeft + gridLeft, gridTop);
-    for (platform::grid::DataGrid* grid : {TDBGrid6, TDBGrid6a}) {
+    tab.above(page.boxes, boxesLeft, tab.tabWidth - 410 - boxesLeft + gridLeft, gridTop);
+    for (platform::grid::DataGrid* grid : {page.grid, page.companion}) {
         tab.left(grid, gridLeft);
         tab.top(grid, gridTop);
         tab.width(grid, tab.tabWidth - 410);
     }
-    tab.height(TDBGrid6,
-               tab.tabHeight - toTwips(Picture3->height()) - toTwips(SSPanel2->height()) - 3900);
-    tab.height(TDBGrid6a, 1215);
-    tab.left(Picture3, gridLeft);
-    tab.top(Picture3, tab.tabHeight - 600);
-    tab.top(SSPanel2, tab.tabHeight - 1100);
-    tab.top(SSPanel5, tab.tabHeight - 1100);
-    tab.top(Label50, tab.tabHeight - 1000);
-    tab.width(Picture3, tab.tabWidth - 410);
-}
-
-void Demonstrat::layoutMeasurementsTab()
-{
-    const TabPlacer tab(SSTab1, measurementsTab);
-    const int listWidth = toTwips(width()) - 8280;
-    tab.above(TDBGrid4, gridLeft, listWidth, gridTop);
-    TDBGrid4->setColumnWidth(1, twips(listWidth - 3000));
-    const int boxesLeft = gridLeft + listWidth + 120;
-    tab.above(findChild<QWidget*>(QStringLiteral("measurementBoxes")), boxesLeft,
-              tab.tabWidth - 410 - boxesLeft + gridLeft, gridTop);
-    for (platform::grid::DataGrid* grid : {TDBGrid2, TDBGrid2a}) {
-        tab.left(grid, gridLeft);
-        tab.top(grid, gridTop);
-        tab.width(grid, tab.tabWidth - 410);
-    }
-    tab.height(TDBGrid2,
-               tab.tabHeight - toTwips(Picture6->height()) - toTwips(SSPanel1->height()) - 3900);
-    tab.height(TDBGrid2a, 1095);
-    tab.left(Picture6, gridLeft);
-    tab.top(Picture6, tab.tabHeight - 600);
-    tab.top(SSPanel1, tab.tabHeight - 1100);
-    tab.top(SSPanel6, tab.tabHeight - 1100);
-    tab.top(Label51, tab.tabHeight - 1000);
-    tab.width(Picture6, tab.tabWidth - 410);
+    tab.height(page.grid,
+               tab.tabHeight - toTwips(page.bar->height()) - toTwips(page.totalPanel->height()) - 3900);
+    tab.height(page.companion, page.companionHeight);
+    tab.left(page.bar, gridLeft);
+    tab.top(page.bar, tab.tabHeight - 600);
+    tab.top(page.totalPanel, tab.tabHeight - 1100);
+    tab.top(page.balancePanel, tab.tabHeight - 1100);
+    tab.top(page.totalLabel, tab.tabHeight - 1000);
+    tab.width(page.bar, tab.tabWidth - 410);
 }
 
 void Demonstrat::layoutNotesTab()

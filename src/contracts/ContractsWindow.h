@@ -31,6 +31,8 @@ struct Suite;
 
 namespace contracts {
 
+struct RecordSource;
+
 // The contracts window: one contracts file at a time, in five tabs (welcome and alert
 // settings, contract sheet, addenda, measurements, notes) over eight data controls on that
 // file. It opens on the program's default contracts file.
@@ -76,8 +78,19 @@ class Demonstrat : public QMainWindow {
     void placeTotalPanels();
     void Form_Resize();
     void layoutSheetTab();
-    void layoutAddendaTab();
-    void layoutMeasurementsTab();
+    struct ListTab {
+        QWidget* tab;
+        platform::grid::DataGrid* list;
+        QWidget* boxes;
+        platform::grid::DataGrid* grid;
+        platform::grid::DataGrid* companion;
+        int companionHeight; // twips
+        QWidget* bar;
+        QWidget* totalPanel;
+        QWidget* balancePanel;
+        QWidget* totalLabel;
+    };
+    void layoutListTab(const ListTab& page);
     void layoutNotesTab();
     void SSTab1_Click();
     void SSCheck1_Click();
@@ -100,6 +113,7 @@ class Demonstrat : public QMainWindow {
     void refreshSheetGrids();
     bool writeCurrentContract();
     void showNothingFound(bool messageFirst);
+    void showSheetView(const RecordSource& source, bool messageFirst);
     void showReadError(platform::db::DataControl& control);
 
     shell::Suite& suite;
