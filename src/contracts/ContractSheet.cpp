@@ -10,7 +10,7 @@
 #include "locale/Dates.h"
 #include "locale/Numbers.h"
 #include "prompt/Prompt.h"
-#include "shell/DataNavigator.h"
+#include "database/DataNavigator.h"
 #include "shell/DatePicker.h"
 #include "shell/Suite.h"
 

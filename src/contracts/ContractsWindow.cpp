@@ -8,7 +8,7 @@
 #include "locale/Dates.h"
 #include "process/ProgramFolder.h"
 #include "prompt/Prompt.h"
-#include "shell/DataNavigator.h"
+#include "database/DataNavigator.h"
 #include "shell/ErrorReport.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramStarts.h"
@@ -139,7 +139,7 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnusobre")), &QAction::triggered, this,
             [this] { this->suite.windows.show(QStringLiteral("spc1")); });
-    for (shell::DataNavigator* data : {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8}) {
+    for (platform::db::DataNavigator* data : {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8}) {
         platform::db::DataControl* control = data->control();
         connect(control, &platform::db::DataControl::failed, this,
                 [this, control] { reportRefusedWrite(control); });
@@ -208,7 +208,7 @@ bool Demonstrat::openFile(const QString& path)
                               {}, platform::PromptIcon::Exclamation);
         return false;
     }
-    const std::initializer_list<std::pair<shell::DataNavigator*, const char*>> sources = {
+    const std::initializer_list<std::pair<platform::db::DataNavigator*, const char*>> sources = {
         {Data4, "empresa"}, {Data1, "contrato"}, {Data2, "med"},      {Data3, "adt"},
         {Data5, "Textos"},  {Data6, "contrato"}, {Data7, "contrato"}, {Data8, "contrato"}};
     for (const auto& [data, table] : sources)

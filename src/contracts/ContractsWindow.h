@@ -20,12 +20,12 @@ class QTextEdit;
 
 namespace platform::db {
 class DataControl;
-}
+class DataNavigator;
+} // namespace platform::db
 namespace platform::grid {
 class DataGrid;
 }
 namespace shell {
-class DataNavigator;
 struct Suite;
 } // namespace shell
 
@@ -64,7 +64,7 @@ class Demonstrat : public QMainWindow {
     void bindSheetBoxes();
     void bindOtherBoxes();
     QWidget* newTab(const QString& caption);
-    shell::DataNavigator* newDataControl(const QString& name, QWidget* parent);
+    platform::db::DataNavigator* newDataControl(const QString& name, QWidget* parent);
     QFrame* newButtonBar(const QString& name, QWidget* tab);
     platform::grid::DataGrid* newGrid(const QString& name, QWidget* parent,
                                       platform::db::DataControl* control);
@@ -122,14 +122,14 @@ class Demonstrat : public QMainWindow {
     QList<QWidget*> settingsLock; // the controls the settings lock disables
 
     // Data controls, with their visible bars
-    shell::DataNavigator* Data1;
-    shell::DataNavigator* Data2;
-    shell::DataNavigator* Data3;
-    shell::DataNavigator* Data4;
-    shell::DataNavigator* Data5;
-    shell::DataNavigator* Data6;
-    shell::DataNavigator* Data7;
-    shell::DataNavigator* Data8;
+    platform::db::DataNavigator* Data1;
+    platform::db::DataNavigator* Data2;
+    platform::db::DataNavigator* Data3;
+    platform::db::DataNavigator* Data4;
+    platform::db::DataNavigator* Data5;
+    platform::db::DataNavigator* Data6;
+    platform::db::DataNavigator* Data7;
+    platform::db::DataNavigator* Data8;
 
     // Top bar
     QFrame* Picture1;

@@ -7,7 +7,7 @@
 #include "grid/DataControlModel.h"
 #include "grid/DataGrid.h"
 #include "richtext/RichTextBinding.h"
-#include "shell/DataNavigator.h"
+#include "database/DataNavigator.h"
 #include "window/Twips.h"
 
 #include <QCheckBox>
@@ -169,9 +169,9 @@ QWidget* Demonstrat::newTab(const QString& caption)
     return tab;
 }
 
-shell::DataNavigator* Demonstrat::newDataControl(const QString& name, QWidget* parent)
+platform::db::DataNavigator* Demonstrat::newDataControl(const QString& name, QWidget* parent)
 {
-    auto* bar = new shell::DataNavigator(name, parent);
+    auto* bar = new platform::db::DataNavigator(name, parent);
     bar->setCaption(name);
     bar->setMinimumWidth(twips(3000));
     return bar;

@@ -5,7 +5,7 @@
 #include "process/ProgramFolder.h"
 #include "richtext/RichTextBinding.h"
 #include "shell/DataFileOpening.h"
-#include "shell/DataNavigator.h"
+#include "database/DataNavigator.h"
 #include "shell/Theme.h"
 #include "window/Pace.h"
 #include "window/Twips.h"
@@ -102,7 +102,7 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Data1 = new DataNavigator(QStringLiteral("Data1"), Frame1);
+    Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), Frame1);
     Data1->setToolTip(QStringLiteral("Desloca-se entre as anotações"));
     OnTopCheck = new QPushButton(QStringLiteral("S&empre visível"), Frame1);
     OnTopCheck->setObjectName(QStringLiteral("OnTopCheck"));

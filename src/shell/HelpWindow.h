@@ -11,10 +11,12 @@ class QTextEdit;
 namespace platform {
 class WindowRegistry;
 }
+namespace platform::db {
+class DataNavigator;
+}
 
 namespace shell {
 
-class DataNavigator;
 class Theme;
 
 // What a help window shows. Rich: the modules' help window, topics in rich text, the
@@ -55,7 +57,7 @@ class HelpWindow : public QWidget {
 
     HelpText text;
     QFrame* Frame1;
-    DataNavigator* Data1;
+    platform::db::DataNavigator* Data1;
     QPushButton* OnTopCheck;
     QPushButton* closeButton; // Command3 in the modules' window, SSCommand1 in the main one
     QLineEdit* Text1;

@@ -8,7 +8,7 @@
 #include "prompt/Prompt.h"
 #include "richtext/RichTextBinding.h"
 #include "shell/DataFileOpening.h"
-#include "shell/DataNavigator.h"
+#include "database/DataNavigator.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
 #include "window/MousePointer.h"
@@ -72,7 +72,7 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setObjectName(QStringLiteral("FormRtf1"));
     setBackColour(*this, QColor(192, 192, 192));
 
-    Data1 = new DataNavigator(QStringLiteral("Data1"), this);
+    Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
     Data1->setGeometry(twips(gap), twips(gap), twips(4455), twips(330));
     DBGrid1 = new platform::grid::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

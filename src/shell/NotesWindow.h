@@ -8,13 +8,14 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
+namespace platform::db {
+class DataNavigator;
+}
 namespace platform::grid {
 class DataGrid;
 }
 
 namespace shell {
-
-class DataNavigator;
 
 struct NotesWindowOptions {
     QString path; // the notes file, table Table2
@@ -57,7 +58,7 @@ class FormRtf1 : public QWidget {
 
     QString path;
     bool notesOpen = false;
-    DataNavigator* Data1;
+    platform::db::DataNavigator* Data1;
     platform::grid::DataGrid* DBGrid1;
     QTextEdit* RTBox1;
     QLineEdit* Text2;

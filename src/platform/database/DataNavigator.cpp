@@ -1,4 +1,4 @@
-#include "shell/DataNavigator.h"
+#include "database/DataNavigator.h"
 
 #include "database/DataControl.h"
 
@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace shell {
+namespace platform::db {
 
 DataNavigator::DataNavigator(const QString& name, QWidget* parent)
-    : QWidget(parent), dataControl(new platform::db::DataControl(this)),
+    : QWidget(parent), dataControl(new DataControl(this)),
       captionLabel(new QLabel(this))
 {
     setObjectName(name);
@@ -75,4 +75,4 @@ void DataNavigator::moveLast()
     dataControl->moveLast();
 }
 
-} // namespace shell
+} // namespace platform::db

@@ -6,10 +6,8 @@ class QLabel;
 class QToolButton;
 
 namespace platform::db {
-class DataControl;
-}
 
-namespace shell {
+class DataControl;
 
 // The visible data control of a window: a bar with the first, previous, next and last buttons
 // around a caption the window writes, over the data control it owns. The control has the
@@ -19,7 +17,7 @@ class DataNavigator : public QWidget {
   public:
     explicit DataNavigator(const QString& name, QWidget* parent = nullptr);
 
-    platform::db::DataControl* control() const { return dataControl; }
+    DataControl* control() const { return dataControl; }
 
     QString caption() const;
     void setCaption(const QString& caption);
@@ -31,8 +29,8 @@ class DataNavigator : public QWidget {
     void moveNext();
     void moveLast();
 
-    platform::db::DataControl* dataControl;
+    DataControl* dataControl;
     QLabel* captionLabel;
 };
 
-} // namespace shell
+} // namespace platform::db
