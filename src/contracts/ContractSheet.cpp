@@ -6,11 +6,11 @@
 #include "contracts/ContractSheetRules.h"
 #include "contracts/HeaderClickSort.h"
 #include "database/DataControl.h"
+#include "database/DataNavigator.h"
 #include "grid/DataGrid.h"
 #include "locale/Dates.h"
 #include "locale/Numbers.h"
 #include "prompt/Prompt.h"
-#include "database/DataNavigator.h"
 #include "shell/DatePicker.h"
 #include "shell/Suite.h"
 

@@ -100,9 +100,12 @@ std::vector<platform::grid::GridColumn> companionSheetColumns()
     std::vector<platform::grid::GridColumn> columns;
     for (const int column :
          {NrOrdem, Empresa, Endereco, Cidade, Referencia, Cnpj, Tipo, NrContrato, Valor, Ordem, Art,
-          Data, Prazo, DiasUteis, DataTermino, Ano, Recursos, Objeto, Selecionar})
+          Data, Prazo, DiasUteis, DataTermino, Ano, Recursos, Objeto, Selecionar}) {
         columns.push_back(sheetColumns[column]);
-    columns[9].caption = QStringLiteral("Ordem de Compra"); // one blank here
+        // The companion's caption has one blank where the sheet's has two.
+        if (column == Ordem)
+            columns.back().caption = QStringLiteral("Ordem de Compra");
+    }
     return columns;
 }
 

@@ -4,11 +4,11 @@
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractTips.h"
 #include "database/DataControl.h"
+#include "database/DataNavigator.h"
 #include "grid/DataGrid.h"
 #include "locale/Dates.h"
 #include "process/ProgramFolder.h"
 #include "prompt/Prompt.h"
-#include "database/DataNavigator.h"
 #include "shell/ErrorReport.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramStarts.h"
@@ -117,7 +117,6 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
     buildMeasurementsTab();
     buildNotesTab();
     buildMenus();
-    settingsLock += {Text13, Text27, Text26};
     bindSheetBoxes();
     bindOtherBoxes();
     Image1->raise();
@@ -139,7 +138,8 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnusobre")), &QAction::triggered, this,
             [this] { this->suite.windows.show(QStringLiteral("spc1")); });
-    for (platform::db::DataNavigator* data : {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8}) {
+    for (platform::db::DataNavigator* data :
+         {Data1, Data2, Data3, Data4, Data5, Data6, Data7, Data8}) {
         platform::db::DataControl* control = data->control();
         connect(control, &platform::db::DataControl::failed, this,
                 [this, control] { reportRefusedWrite(control); });
@@ -308,11 +308,11 @@ void Demonstrat::Form_Resize()
     if (caption == QLatin1String("&Cadastro"))
         layoutSheetTab();
     else if (caption == QLatin1String("&Aditamentos"))
-        layoutListTab({addendaTab, TDBGrid5, findChild<QWidget*>(QStringLiteral("addendaBoxes")), TDBGrid6,
-                       TDBGrid6a, 1215, Picture3, SSPanel2, SSPanel5, Label50});
+        layoutListTab({addendaTab, TDBGrid5, addendaBoxes, TDBGrid6, TDBGrid6a, 1215, Picture3,
+                       SSPanel2, SSPanel5, Label50});
     else if (caption == QStringLiteral("&Medições"))
-        layoutListTab({measurementsTab, TDBGrid4, findChild<QWidget*>(QStringLiteral("measurementBoxes")),
-                       TDBGrid2, TDBGrid2a, 1095, Picture6, SSPanel1, SSPanel6, Label51});
+        layoutListTab({measurementsTab, TDBGrid4, measurementBoxes, TDBGrid2, TDBGrid2a, 1095,
+                       Picture6, SSPanel1, SSPanel6, Label51});
     else if (caption == QLatin1String("&Textos"))
         layoutNotesTab();
 }
@@ -322,8 +322,7 @@ void Demonstrat::layoutSheetTab()
     const TabPlacer tab(SSTab1, sheetTab);
     const int picture = toTwips(Picture5->height());
     const int panel = toTwips(SSPanel3->height());
-    tab.above(findChild<QWidget*>(QStringLiteral("sheetBoxes")), gridLeft, tab.tabWidth - 410,
-              gridTop);
+    tab.above(sheetBoxes, gridLeft, tab.tabWidth - 410, gridTop);
     for (platform::grid::DataGrid* grid : {TDBGrid1, TDBGrid1a}) {
         tab.left(grid, gridLeft);
         tab.top(grid, gridTop);
@@ -357,8 +356,8 @@ void Demonstrat::layoutListTab(const ListTab& page)
         tab.top(grid, gridTop);
         tab.width(grid, tab.tabWidth - 410);
     }
-    tab.height(page.grid,
-               tab.tabHeight - toTwips(page.bar->height()) - toTwips(page.totalPanel->height()) - 3900);
+    tab.height(page.grid, tab.tabHeight - toTwips(page.bar->height()) -
+                              toTwips(page.totalPanel->height()) - 3900);
     tab.height(page.companion, page.companionHeight);
     tab.left(page.bar, gridLeft);
     tab.top(page.bar, tab.tabHeight - 600);

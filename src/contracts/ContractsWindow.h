@@ -64,10 +64,6 @@ class Demonstrat : public QMainWindow {
     void bindSheetBoxes();
     void bindOtherBoxes();
     QWidget* newTab(const QString& caption);
-    platform::db::DataNavigator* newDataControl(const QString& name, QWidget* parent);
-    QFrame* newButtonBar(const QString& name, QWidget* tab);
-    platform::grid::DataGrid* newGrid(const QString& name, QWidget* parent,
-                                      platform::db::DataControl* control);
 
     // Load and window behaviour (ContractsWindow.cpp)
     void Form_Load();
@@ -175,6 +171,7 @@ class Demonstrat : public QMainWindow {
 
     // "&Cadastro"
     QWidget* sheetTab;
+    QWidget* sheetBoxes; // the groups of boxes above the grid
     QLineEdit* Text17;
     QLineEdit* Text6;
     QLineEdit* Text7;
@@ -214,6 +211,7 @@ class Demonstrat : public QMainWindow {
 
     // "&Aditamentos"
     QWidget* addendaTab;
+    QWidget* addendaBoxes; // the groups of boxes beside the contract list
     QLineEdit* Text28;
     QLineEdit* Text29;
     platform::grid::DataGrid* TDBGrid5;
@@ -247,6 +245,7 @@ class Demonstrat : public QMainWindow {
 
     // "&Medições"
     QWidget* measurementsTab;
+    QWidget* measurementBoxes; // the groups of boxes beside the contract list
     QLineEdit* Text31;
     QLineEdit* Text30;
     platform::grid::DataGrid* TDBGrid4;

@@ -3,11 +3,11 @@
 
 #include "contracts/ContractSheetRules.h"
 #include "database/DataControl.h"
+#include "database/DataNavigator.h"
 #include "database/FieldBinding.h"
 #include "grid/DataControlModel.h"
 #include "grid/DataGrid.h"
 #include "richtext/RichTextBinding.h"
-#include "database/DataNavigator.h"
 #include "window/Twips.h"
 
 #include <QCheckBox>
@@ -160,16 +160,7 @@ void offerValues(std::vector<GridColumn>& columns, int column, platform::db::Dat
     };
 }
 
-} // namespace
-
-QWidget* Demonstrat::newTab(const QString& caption)
-{
-    auto* tab = new QWidget(SSTab1);
-    SSTab1->addTab(tab, caption);
-    return tab;
-}
-
-platform::db::DataNavigator* Demonstrat::newDataControl(const QString& name, QWidget* parent)
+platform::db::DataNavigator* newDataControl(const QString& name, QWidget* parent)
 {
     auto* bar = new platform::db::DataNavigator(name, parent);
     bar->setCaption(name);
@@ -177,7 +168,26 @@ platform::db::DataNavigator* Demonstrat::newDataControl(const QString& name, QWi
     return bar;
 }
 
-QFrame* Demonstrat::newButtonBar(const QString& name, QWidget* tab)
+platform::grid::DataGrid* newGrid(const QString& name, QWidget* parent,
+                                  platform::db::DataControl* control)
+{
+    auto* grid = named<platform::grid::DataGrid>(parent, name);
+    grid->setModel(new platform::grid::DataControlModel(control, grid));
+    return grid;
+}
+
+// The filter box of a tab's bottom bar, starting at "*".
+QLineEdit* filterBox(QWidget* bar, const QString& name)
+{
+    auto* box = named<QLineEdit>(bar, name);
+    box->setText(QStringLiteral("*"));
+    box->setToolTip(
+        QStringLiteral("Digite a(s) letra(s) - aceita * e ? Deixe em branco para exibir todas"));
+    return box;
+}
+
+// A tab's bottom bar; its controls are lined up by fillButtonBar once they are all made.
+QFrame* newButtonBar(const QString& name, QWidget* tab)
 {
     auto* bar = named<QFrame>(tab, name);
     bar->setAutoFillBackground(true);
@@ -187,12 +197,26 @@ QFrame* Demonstrat::newButtonBar(const QString& name, QWidget* tab)
     return bar;
 }
 
-platform::grid::DataGrid* Demonstrat::newGrid(const QString& name, QWidget* parent,
-                                              platform::db::DataControl* control)
+// Lines the controls up from the bar's left. The tab's data control, made before the bar
+// because the tab's grids need it, moves into the bar here.
+void fillButtonBar(QFrame* bar, std::initializer_list<QWidget*> controls)
 {
-    auto* grid = named<platform::grid::DataGrid>(parent, name);
-    grid->setModel(new platform::grid::DataControlModel(control, grid));
-    return grid;
+    auto* row = static_cast<QHBoxLayout*>(bar->layout());
+    for (QWidget* control : controls) {
+        if (control->parentWidget() != bar)
+            control->setParent(bar);
+        row->addWidget(control);
+    }
+    row->addStretch();
+}
+
+} // namespace
+
+QWidget* Demonstrat::newTab(const QString& caption)
+{
+    auto* tab = new QWidget(SSTab1);
+    SSTab1->addTab(tab, caption);
+    return tab;
 }
 
 void Demonstrat::buildTopBar()
@@ -348,10 +372,10 @@ void Demonstrat::buildSheetTab()
     SSCommand8 = button(sheetTab, QStringLiteral("SSCommand8"), QStringLiteral("Calcular"));
     Check2 = named<QCheckBox>(sheetTab, QStringLiteral("Check2"));
 
-    auto* boxes = named<QWidget>(sheetTab, QStringLiteral("sheetBoxes"));
-    auto* columns = new QHBoxLayout(boxes);
+    sheetBoxes = named<QWidget>(sheetTab, QStringLiteral("sheetBoxes"));
+    auto* columns = new QHBoxLayout(sheetBoxes);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(FormGroup(boxes, QStringLiteral("Contratado / Contratante"))
+    columns->addWidget(FormGroup(sheetBoxes, QStringLiteral("Contratado / Contratante"))
                            .row(QStringLiteral("NR de Ordem"), Text17)
                            .row(QStringLiteral("Empresa"), Text6)
                            .row(QStringLiteral("Endereço"), Text7)
@@ -360,7 +384,7 @@ void Demonstrat::buildSheetTab()
                            .row(QStringLiteral("CNPJ"), Text25, SSCommand3)
                            .box(),
                        3);
-    columns->addWidget(FormGroup(boxes, QStringLiteral("Contrato"))
+    columns->addWidget(FormGroup(sheetBoxes, QStringLiteral("Contrato"))
                            .row(QStringLiteral("Tipo do Contrato"), Combo1)
                            .row(QStringLiteral("NR do Contrato"), Text14)
                            .row(QStringLiteral("Valor"), Text20)
@@ -370,7 +394,7 @@ void Demonstrat::buildSheetTab()
                            .row(QStringLiteral("Objeto do contrato"), Text19)
                            .box(),
                        3);
-    columns->addWidget(FormGroup(boxes, QString())
+    columns->addWidget(FormGroup(sheetBoxes, QString())
                            .row(QStringLiteral("Data"), Text12, Command10)
                            .row(QStringLiteral("Prazo (em dias)"), Text22, SSCommand8)
                            .row(QStringLiteral("Data Conclusão"), Text13)
@@ -418,21 +442,15 @@ void Demonstrat::buildSheetTab()
     Combo3 = named<QComboBox>(Picture5, QStringLiteral("Combo3"));
     Combo3->setEditable(true);
     Combo3->setInsertPolicy(QComboBox::NoInsert);
-    Text45 = named<QLineEdit>(Picture5, QStringLiteral("Text45"));
-    Text45->setText(QStringLiteral("*"));
-    Text45->setToolTip(
-        QStringLiteral("Digite a(s) letra(s) - aceita * e ? Deixe em branco para exibir todas"));
+    Text45 = filterBox(Picture5, QStringLiteral("Text45"));
     Command15 = button(Picture5, QStringLiteral("Command15"), QStringLiteral("Filtrar"));
-    auto* bar = static_cast<QHBoxLayout*>(Picture5->layout());
-    Data6->setParent(Picture5);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Data6, Command13, Command14, Command27,
-                                                           Combo3, Text45, Command15})
-        bar->addWidget(widget);
-    bar->addStretch();
+    fillButtonBar(Picture5, {Data6, Command13, Command14, Command27, Combo3, Text45, Command15});
     Command31 = button(sheetTab, QStringLiteral("Command31"), QStringLiteral("&Totalizar"));
     Command31->setEnabled(false);
     Command2 = button(sheetTab, QStringLiteral("Command2"), QString());
     Command2->hide();
+    // The boxes that "Calcular" fills are locked with the settings.
+    settingsLock += {Text13, Text27, Text26};
 }
 
 void Demonstrat::buildAddendaTab()
@@ -462,10 +480,10 @@ void Demonstrat::buildAddendaTab()
     Text47 = hiddenBox(tab, QStringLiteral("Text47"), QString());
     Text61 = hiddenBox(tab, QStringLiteral("Text61"), QString());
 
-    auto* top = named<QWidget>(tab, QStringLiteral("addendaBoxes"));
-    auto* columns = new QHBoxLayout(top);
+    addendaBoxes = named<QWidget>(tab, QStringLiteral("addendaBoxes"));
+    auto* columns = new QHBoxLayout(addendaBoxes);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(FormGroup(top, QStringLiteral("Contrato"))
+    columns->addWidget(FormGroup(addendaBoxes, QStringLiteral("Contrato"))
                            .row(QStringLiteral("Empresa"), Text28)
                            .row(QStringLiteral("NR do Contrato"), Text29)
                            .row(QStringLiteral("Total Contratado"), SSPanel7)
@@ -474,7 +492,7 @@ void Demonstrat::buildAddendaTab()
                            .row(QString(), refreshOnAddenda)
                            .row(QString(), Data7)
                            .box());
-    columns->addWidget(FormGroup(top, QStringLiteral("Aditamento"))
+    columns->addWidget(FormGroup(addendaBoxes, QStringLiteral("Aditamento"))
                            .row(QStringLiteral("NR do Aditamento"), Text51)
                            .row(QStringLiteral("Referência / obs."), Text52)
                            .row(QStringLiteral("Data"), Text50, Command19)
@@ -503,16 +521,9 @@ void Demonstrat::buildAddendaTab()
     setBold(Command26);
     Command26->setEnabled(false);
     Command18 = button(Picture3, QStringLiteral("Command18"), QStringLiteral("&Exibir todas"));
-    Text56 = named<QLineEdit>(Picture3, QStringLiteral("Text56"));
-    Text56->setText(QStringLiteral("*"));
-    Text56->setToolTip(Text45->toolTip());
+    Text56 = filterBox(Picture3, QStringLiteral("Text56"));
     Command20 = button(Picture3, QStringLiteral("Command20"), QStringLiteral("Filtrar"));
-    auto* bar = static_cast<QHBoxLayout*>(Picture3->layout());
-    Data3->setParent(Picture3);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Data3, Command16, Command17, Command26,
-                                                           Command18, Text56, Command20})
-        bar->addWidget(widget);
-    bar->addStretch();
+    fillButtonBar(Picture3, {Data3, Command16, Command17, Command26, Command18, Text56, Command20});
 }
 
 void Demonstrat::buildMeasurementsTab()
@@ -543,10 +554,10 @@ void Demonstrat::buildMeasurementsTab()
     Text58 = hiddenBox(tab, QStringLiteral("Text58"), QString());
     Text62 = hiddenBox(tab, QStringLiteral("Text62"), QString());
 
-    auto* top = named<QWidget>(tab, QStringLiteral("measurementBoxes"));
-    auto* columns = new QHBoxLayout(top);
+    measurementBoxes = named<QWidget>(tab, QStringLiteral("measurementBoxes"));
+    auto* columns = new QHBoxLayout(measurementBoxes);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(FormGroup(top, QStringLiteral("Contrato"))
+    columns->addWidget(FormGroup(measurementBoxes, QStringLiteral("Contrato"))
                            .row(QStringLiteral("Empresa"), Text31)
                            .row(QStringLiteral("NR do Contrato"), Text30)
                            .row(QStringLiteral("Total Contratado"), SSPanel4)
@@ -555,7 +566,7 @@ void Demonstrat::buildMeasurementsTab()
                            .row(QString(), refreshOnMeasurements)
                            .row(QString(), Data8)
                            .box());
-    columns->addWidget(FormGroup(top, QStringLiteral("Medição"))
+    columns->addWidget(FormGroup(measurementBoxes, QStringLiteral("Medição"))
                            .row(QStringLiteral("NR da Medição"), Text39)
                            .row(QStringLiteral("Referência / obs."), Text38)
                            .row(QStringLiteral("Data"), Text40, Command12)
@@ -582,17 +593,10 @@ void Demonstrat::buildMeasurementsTab()
     Command25 = button(Picture6, QStringLiteral("Command25"), QStringLiteral("&Atualizar"));
     setBold(Command25);
     Command25->setEnabled(false);
-    Text57 = named<QLineEdit>(Picture6, QStringLiteral("Text57"));
-    Text57->setText(QStringLiteral("*"));
-    Text57->setToolTip(Text45->toolTip());
+    Text57 = filterBox(Picture6, QStringLiteral("Text57"));
     Command21 = button(Picture6, QStringLiteral("Command21"), QStringLiteral("Filtrar"));
     Command8 = button(Picture6, QStringLiteral("Command8"), QStringLiteral("&Exibir todas"));
-    auto* bar = static_cast<QHBoxLayout*>(Picture6->layout());
-    Data2->setParent(Picture6);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Data2, Command3, Command11, Command25,
-                                                           Text57, Command21, Command8})
-        bar->addWidget(widget);
-    bar->addStretch();
+    fillButtonBar(Picture6, {Data2, Command3, Command11, Command25, Text57, Command21, Command8});
 }
 
 void Demonstrat::buildNotesTab()
@@ -612,11 +616,7 @@ void Demonstrat::buildNotesTab()
     Command9->setToolTip(
         QStringLiteral("Atualiza as modificações do texto no banco de dados (salva)."));
     Command9->setEnabled(false);
-    auto* bar = static_cast<QHBoxLayout*>(Picture4->layout());
-    Data5->setParent(Picture4);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Data5, Command6, Command7, Command9})
-        bar->addWidget(widget);
-    bar->addStretch();
+    fillButtonBar(Picture4, {Data5, Command6, Command7, Command9});
 }
 
 void Demonstrat::buildMenus()

@@ -24,10 +24,11 @@ bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::D
         excludedCaptions.contains(grid.column(column).caption))
         return true;
     const QString field = grid.column(column).dataField;
-    if (field.isEmpty() || !control.database().hasField(table, field) ||
-        state.text() == QLatin1String("a"))
+    if (field.isEmpty() || !control.database().hasField(table, field))
         return true;
     const std::optional<SortDirection> direction = nextSortDirection(state);
+    if (!direction)
+        return true;
     const auto source = queries::sortedBy(control.database(), table, field, *direction);
     return source && readSource(control, *source);
 }

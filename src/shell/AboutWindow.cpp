@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "process/ProgramStart.h"
 #include "shell/BuildInfo.h"
+#include "shell/Theme.h"
 #include "shell/WindowCentring.h"
 #include "window/MousePointer.h"
 #include "window/Twips.h"
@@ -29,19 +30,13 @@ QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, con
     return label;
 }
 
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-}
-
 } // namespace
 
 AboutLinks buildAboutLinks()
 {
     return {QString::fromUtf8(buildinfo::makerName), QString::fromUtf8(buildinfo::makerNotice),
-            QString::fromUtf8(buildinfo::makerWebAddress), QString::fromUtf8(buildinfo::makerSupportEmail),
+            QString::fromUtf8(buildinfo::makerWebAddress),
+            QString::fromUtf8(buildinfo::makerSupportEmail),
             QString::fromUtf8(buildinfo::productName)};
 }
 
@@ -55,11 +50,14 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     setFixedSize(platform::twips(9075), platform::twips(3720));
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, orange);
-    QImage picture = artwork::backgroundPicture(4).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = artwork::backgroundPicture(4).scaled(size(), Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
     {
+        // The band under the picture, where the texts stand, is tinted with the window's orange.
+        QColor band = orange;
+        band.setAlpha(200);
         QPainter shade(&picture);
-        shade.fillRect(QRect(0, platform::twips(2900), width(), height()), QColor(255, 128, 0, 200));
+        shade.fillRect(QRect(0, platform::twips(2900), width(), height()), band);
     }
     colours.setBrush(QPalette::Window, QBrush(picture));
     setPalette(colours);
@@ -74,7 +72,7 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     versionFont.setBold(true);
     versionFont.setPointSizeF(9.75);
     Label1->setFont(versionFont);
-    setTextColour(Label1, grey);
+    setTextColour(*Label1, grey);
     Label1->adjustSize();
 
     Label2 = placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
@@ -82,11 +80,11 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     makerFont.setBold(true);
     makerFont.setPointSizeF(8.25);
     Label2->setFont(makerFont);
-    setTextColour(Label2, Qt::black);
+    setTextColour(*Label2, Qt::black);
     Label2->adjustSize();
 
     Label7 = placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
-    setTextColour(Label7, grey);
+    setTextColour(*Label7, grey);
 
     Label4 = placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
     Label6 = placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
@@ -98,7 +96,8 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
 
     Command1 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(platform::twips(7920), platform::twips(3000), platform::twips(975), platform::twips(375));
+    Command1->setGeometry(platform::twips(7920), platform::twips(3000), platform::twips(975),
+                          platform::twips(375));
     QPalette buttonColours = Command1->palette();
     buttonColours.setColor(QPalette::Button, orange);
     Command1->setPalette(buttonColours);
@@ -107,19 +106,16 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     CentreForm(*this);
 }
 
-void spc1::setLinkColour(QLabel* link, const QColor& colour)
-{
-    setTextColour(link, colour);
-}
-
 void spc1::openLink(QLabel* link)
 {
     if (link == Label4) {
         platform::openWithDesktop(links.webAddress);
         return;
     }
-    const QString subject = QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("Suporte ") + links.productName));
-    platform::openWithDesktop(QStringLiteral("mailto:%1?subject=%2").arg(links.supportEmail, subject));
+    const QString subject =
+        QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("Suporte ") + links.productName));
+    platform::openWithDesktop(
+        QStringLiteral("mailto:%1?subject=%2").arg(links.supportEmail, subject));
 }
 
 bool spc1::eventFilter(QObject* watched, QEvent* event)
@@ -129,19 +125,19 @@ bool spc1::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        setLinkColour(link, pressedColour());
+        setTextColour(*link, pressedColour());
         return true;
     case QEvent::MouseButtonRelease:
-        setLinkColour(link, releasedColour());
+        setTextColour(*link, releasedColour());
         if (link->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
             openLink(link);
         return true;
     case QEvent::MouseMove: {
         const QColor now = link->palette().color(QPalette::WindowText);
         if (now == pressedColour())
-            setLinkColour(link, releasedColour());
+            setTextColour(*link, releasedColour());
         else if (now == releasedColour())
-            setLinkColour(link, pressedColour());
+            setTextColour(*link, pressedColour());
         platform::setProgramPointer(Qt::UpArrowCursor);
         return true;
     }

@@ -22,20 +22,19 @@ AboutLinks buildAboutLinks();
 // and to a new support e-mail.
 class spc1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit spc1(AboutLinks links = buildAboutLinks(), QWidget* parent = nullptr);
 
     static QColor pressedColour() { return QColor(255, 0, 0); }
     static QColor releasedColour() { return QColor(0, 0, 255); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void openLink(QLabel* link);
-    static void setLinkColour(QLabel* link, const QColor& colour);
 
     AboutLinks links;
     QLabel* Label1;

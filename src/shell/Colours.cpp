@@ -2,10 +2,14 @@
 
 namespace shell {
 
+namespace {
+
 QColor colourFromNumber(quint32 number)
 {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
+
+} // namespace
 
 std::optional<QColor> colourFromNumberText(const QString& text)
 {

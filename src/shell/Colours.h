@@ -9,6 +9,5 @@ namespace shell {
 // A colour number of the settings files: decimal digits or "&H" hexadecimal digits of a
 // 32-bit value in blue-green-red order (0x00BBGGRR). Anything else is no colour.
 std::optional<QColor> colourFromNumberText(const QString& text);
-QColor colourFromNumber(quint32 number);
 
 } // namespace shell

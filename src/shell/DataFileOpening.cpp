@@ -2,6 +2,7 @@
 
 #include "database/DataControl.h"
 #include "database/Database.h"
+#include "database/FieldBinding.h"
 #include "prompt/Prompt.h"
 
 #include <QDir>
@@ -57,6 +58,20 @@ bool openShippedTable(platform::db::DataControl& control, const QString& path,
     }
     if (control.recordCount() == 0)
         report(QStringLiteral("O arquivo %1 não contém %2.").arg(file, rowsName));
+    return true;
+}
+
+bool openPages(platform::db::DataControl& control, const QString& path, const PagesTable& pages,
+               QLineEdit& titleBox, QTextEdit& pageBox)
+{
+    if (!openShippedTable(control, path, {pages.table, {pages.titleField, pages.textField}},
+                          pages.rowsName))
+        return false;
+    platform::db::FieldBinding::bind(&titleBox, &control, pages.titleField);
+    platform::rtf::RichTextBinding::bind(&pageBox, &control, pages.textField, pages.textFormat);
+    // Going to the last page and back makes the page count known before the first shows.
+    control.moveLast();
+    control.moveFirst();
     return true;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "richtext/RichTextBinding.h"
+
 #include <QString>
+
+class QLineEdit;
+class QTextEdit;
 
 namespace platform::db {
 class DataControl;
@@ -16,5 +21,19 @@ namespace shell {
 // "tópicos de ajuda"), but the control is on it and the result is true. Nothing is written.
 bool openShippedTable(platform::db::DataControl& control, const QString& path,
                       const platform::db::TableRequirement& table, const QString& rowsName);
+
+// A shipped table of pages, each a title over a text: the help topics, the notes.
+struct PagesTable {
+    QString table;
+    QString titleField;
+    QString textField;
+    QString rowsName; // what the table lacks when it has no rows
+    platform::rtf::RichTextBinding::Format textFormat = platform::rtf::RichTextBinding::Format::Rtf;
+};
+
+// Opens the table as openShippedTable does and, when it opened, shows its first page: the title
+// in `titleBox`, the text in `pageBox`.
+bool openPages(platform::db::DataControl& control, const QString& path, const PagesTable& pages,
+               QLineEdit& titleBox, QTextEdit& pageBox);
 
 } // namespace shell

@@ -99,7 +99,8 @@ void Calenda::MonthView1_DateClick(const QDate& day)
     close();
 }
 
-void DatePicker(platform::WindowRegistry& windows, const QString& code, std::optional<QPoint> buttonTwips)
+void DatePicker(platform::WindowRegistry& windows, const QString& code,
+                std::optional<QPoint> buttonTwips)
 {
     windows.show(QStringLiteral("Calenda"));
     QWidget* picker = windows.loaded(QStringLiteral("Calenda"));
@@ -107,7 +108,8 @@ void DatePicker(platform::WindowRegistry& windows, const QString& code, std::opt
         return;
     picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(code);
     if (buttonTwips)
-        picker->move(platform::twips(buttonTwips->x() + 700), platform::twips(buttonTwips->y() + 1500));
+        picker->move(platform::twips(buttonTwips->x() + 700),
+                     platform::twips(buttonTwips->y() + 1500));
 }
 
 } // namespace shell

@@ -18,12 +18,12 @@ namespace shell {
 // code in its hidden box names, in whichever window holds it; then the picker closes.
 class Calenda : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Calenda(platform::WindowRegistry& windows, QWidget* parent = nullptr);
 
     void MonthView1_DateClick(const QDate& day);
 
-private:
+  private:
     platform::WindowRegistry& windows;
     QCalendarWidget* MonthView1;
     QLineEdit* Text1;

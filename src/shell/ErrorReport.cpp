@@ -5,13 +5,18 @@
 
 namespace shell {
 
-QString errorReportText(const QString& message, const QString& procedureName, const ErrorInfo& error)
+namespace {
+
+QString errorReportText(const QString& message, const QString& procedureName,
+                        const ErrorInfo& error)
 {
     const QString lineBreak = QStringLiteral("\r\n");
     return message + lineBreak + QStringLiteral("Error : ") + error.description + lineBreak +
            QStringLiteral("Error No. : ") + QString::number(error.number) + lineBreak +
            QStringLiteral("Procedure : ") + procedureName;
 }
+
+} // namespace
 
 ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path)
 {
@@ -27,7 +32,8 @@ ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path)
         return {QStringLiteral("Tabela não encontrada: ") + error.detail, 3078};
     case OpenFailure::MissingField:
         return {QStringLiteral("Item não encontrado nesta coleção: ") + error.detail, 3265};
-    case OpenFailure::None: break;
+    case OpenFailure::None:
+        break;
     }
     return {error.detail, 0};
 }

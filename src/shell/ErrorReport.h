@@ -17,11 +17,9 @@ struct ErrorInfo {
 // How a data file at `path` that could not be opened reads in an error report.
 ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path);
 
-// The one standard report of an unexpected failure: the caller's sentence, the error's
-// description and number, and the procedure that failed, under the program's title.
+// The one standard report of an unexpected failure, under the program's title: four lines
+// joined by CR LF, the caller's sentence, the error's description and number, and the
+// procedure that failed.
 void ShowErrorReport(const QString& message, const QString& procedureName, const ErrorInfo& error);
-
-// The text of that report, four lines joined by CR LF.
-QString errorReportText(const QString& message, const QString& procedureName, const ErrorInfo& error);
 
 } // namespace shell

@@ -1,12 +1,11 @@
 #include "shell/HelpWindow.h"
 
 #include "database/DataControl.h"
-#include "database/FieldBinding.h"
-#include "process/ProgramFolder.h"
-#include "richtext/RichTextBinding.h"
-#include "shell/DataFileOpening.h"
 #include "database/DataNavigator.h"
+#include "process/ProgramFolder.h"
+#include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
 #include "window/Pace.h"
 #include "window/Twips.h"
 #include "window/WindowRegistry.h"
@@ -54,23 +53,6 @@ Design designOf(HelpText text)
     if (text == HelpText::Rich)
         return {{4485, 5985}, QColor(224, 224, 224), "Command3", "Fecha o formulário"};
     return {{4350, 5925}, QColor(255, 255, 255), "SSCommand1", "Fecha a Ajuda"};
-}
-
-void setGeometryTwips(QWidget* control, int left, int top, int width, int height)
-{
-    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-QSize outerSizeTwips(const QWidget& window)
-{
-    return {toTwips(window.frameGeometry().width()), toTwips(window.frameGeometry().height())};
-}
-
-void setOuterSizeTwips(QWidget& window, int width, int height)
-{
-    const QSize frame = window.frameGeometry().size() - window.size();
-    window.resize(std::max(0, twips(width) - frame.width()),
-                  std::max(0, twips(height) - frame.height()));
 }
 
 } // namespace
@@ -174,22 +156,13 @@ void HelpWindow::applyTheme(Theme& theme)
 
 void HelpWindow::bindTopics(const QString& path)
 {
-    platform::db::DataControl* control = Data1->control();
-    if (!openShippedTable(
-            *control, path,
-            {QStringLiteral("Ajuda"), {QStringLiteral("tit"), QStringLiteral("memo")}},
-            QStringLiteral("tópicos de ajuda"))) {
+    const PagesTable topics{QStringLiteral("Ajuda"), QStringLiteral("tit"), QStringLiteral("memo"),
+                            QStringLiteral("tópicos de ajuda"),
+                            text == HelpText::Rich
+                                ? platform::rtf::RichTextBinding::Format::Rtf
+                                : platform::rtf::RichTextBinding::Format::PlainText};
+    if (!openPages(*Data1->control(), path, topics, *Text1, *RichTextBox1))
         Data1->setEnabled(false);
-        return;
-    }
-    platform::db::FieldBinding::bind(Text1, control, QStringLiteral("tit"));
-    platform::rtf::RichTextBinding::bind(RichTextBox1, control, QStringLiteral("memo"),
-                                         text == HelpText::Rich
-                                             ? platform::rtf::RichTextBinding::Format::Rtf
-                                             : platform::rtf::RichTextBinding::Format::PlainText);
-    // Going to the last topic and back makes the topic count known before the first shows.
-    control->moveLast();
-    control->moveFirst();
 }
 
 void HelpWindow::Data1_Reposition()

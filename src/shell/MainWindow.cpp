@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -31,10 +30,8 @@ namespace shell {
 namespace {
 
 const QString programSettingsName = QStringLiteral(" Quintara: Serventa");
-const QString siblingProgramName = QStringLiteral("Quintara_Dravena.exe");
 const QString tenthBackgroundFile = QStringLiteral("\\sistema\\pano_de_fundo_10.jpg");
 const QColor defaultBackColour(166, 202, 240);
-
 
 // A failure in the main window's load: reported once, and the load stops there.
 struct LoadFailure {
@@ -59,6 +56,13 @@ ErrorInfo indexOutOfBounds()
 ErrorInfo invalidPicture(const QString& why)
 {
     return {QStringLiteral("Figura inválida: ") + why, 481};
+}
+
+void setWindowColour(QWidget& window, const QColor& colour)
+{
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, colour);
+    window.setPalette(colours);
 }
 
 } // namespace
@@ -154,9 +158,7 @@ void frmMain::loadSteps()
     // The calculator item is offered whether or not one of the calculator paths exists.
     mnuf->findChild<QAction*>(QStringLiteral("mnucalc"))->setVisible(true);
     SSTransition1->setFixedHeight(platform::twips(stripHeightMain));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, defaultBackColour);
-    setPalette(colours);
+    setWindowColour(*this, defaultBackColour);
     bindSettingsFiles();
     applyStyleColour();
     // Only the exact text "10" shows the picture file; " 10" shows the list's tenth picture.
@@ -167,7 +169,8 @@ void frmMain::loadSteps()
         throw LoadFailure{indexOutOfBounds()};
     BackgroundIndex = *number;
     QString pictureError;
-    if (!showBackground(BackgroundIndex, pictureFile ? PictureSource::FileForTenth : PictureSource::List,
+    if (!showBackground(BackgroundIndex,
+                        pictureFile ? PictureSource::FileForTenth : PictureSource::List,
                         &pictureError))
         throw LoadFailure{invalidPicture(pictureError)};
     checkSiblingProgram();
@@ -226,10 +229,11 @@ void frmMain::bindSettingsFiles()
 
 void frmMain::applyStyleColour()
 {
-    static const QList<std::pair<QString, QColor>> styles = {{QStringLiteral("1"), QColor(234, 255, 234)},
-                                                             {QStringLiteral("2"), QColor(227, 227, 230)},
-                                                             {QStringLiteral("3"), QColor(240, 247, 255)},
-                                                             {QStringLiteral("4"), QColor(241, 247, 234)}};
+    static const QList<std::pair<QString, QColor>> styles = {
+        {QStringLiteral("1"), QColor(234, 255, 234)},
+        {QStringLiteral("2"), QColor(227, 227, 230)},
+        {QStringLiteral("3"), QColor(240, 247, 255)},
+        {QStringLiteral("4"), QColor(241, 247, 234)}};
     const QString style = Text19->text();
     QColor colour = defaultBackColour;
     for (const auto& [name, styleColour] : styles)
@@ -241,9 +245,7 @@ void frmMain::applyStyleColour()
             throw LoadFailure{typeMismatch()};
         colour = *custom;
     }
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
-    setPalette(colours);
+    setWindowColour(*this, colour);
 }
 
 bool frmMain::showBackground(int position, PictureSource source, QString* error)
@@ -268,17 +270,16 @@ bool frmMain::showBackground(int position, PictureSource source, QString* error)
 
 void frmMain::checkSiblingProgram()
 {
-    const QString sibling = QDir(platform::programFolder()).absoluteFilePath(QStringLiteral("../") + siblingProgramName);
-    if (!QFileInfo::exists(QDir::cleanPath(sibling)))
+    if (!QFileInfo::exists(siblingProgramPath()))
         Toolbar1->findChild<QAction*>(QStringLiteral("dravena"))->setEnabled(false);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!programClose) {
-        const auto answer = platform::showMessage(QStringLiteral(" Sair dos Quintara: Serventa?"),
-                                                  QStringLiteral(" Talvoran Quintara"),
-                                                  platform::PromptIcon::Question, platform::PromptButtons::YesNo);
+        const auto answer = platform::showMessage(
+            QStringLiteral(" Sair dos Quintara: Serventa?"), QStringLiteral(" Talvoran Quintara"),
+            platform::PromptIcon::Question, platform::PromptButtons::YesNo);
         if (answer != platform::PromptAnswer::Yes) {
             event->ignore();
             return;
@@ -307,8 +308,10 @@ void frmMain::MDIForm_Unload()
     const QRect placement = frameGeometry();
     store.setValue(QStringLiteral("MainLeft"), QString::number(platform::toTwips(placement.x())));
     store.setValue(QStringLiteral("MainTop"), QString::number(platform::toTwips(placement.y())));
-    store.setValue(QStringLiteral("MainWidth"), QString::number(platform::toTwips(placement.width())));
-    store.setValue(QStringLiteral("MainHeight"), QString::number(platform::toTwips(placement.height())));
+    store.setValue(QStringLiteral("MainWidth"),
+                   QString::number(platform::toTwips(placement.width())));
+    store.setValue(QStringLiteral("MainHeight"),
+                   QString::number(platform::toTwips(placement.height())));
 }
 
 } // namespace shell

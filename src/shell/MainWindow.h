@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
-class QToolButton;
 
 namespace platform {
 class WindowRegistry;
@@ -38,8 +37,9 @@ struct MainWindowOptions {
 // the hidden boxes bound to the two settings files; the background picture; the status bar.
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
-    frmMain(platform::WindowRegistry& windows, MainWindowOptions options, QWidget* parent = nullptr);
+  public:
+    frmMain(platform::WindowRegistry& windows, MainWindowOptions options,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Runs the load and shows the window maximised, unless the load ended the program.
@@ -62,11 +62,11 @@ public:
     void setMainToolbarVisible(bool visible);
     void setTopStripHeight(int twips);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // Heights of the top strip and its toolbars, in twips.
     static constexpr int stripHeightMain = 810;
     static constexpr int stripHeightWithTools = 1385;
@@ -93,6 +93,8 @@ private:
     void Toolbar1_ButtonMenuClick(const QString& text);
     void Toolbar4_ButtonClick(const QString& key);
     void exitCommand();
+    void showModule(const QString& kind, const QString& status);
+    void showSettings();
     void toggleToolsStrip();
     void closeToolsStrip();
     void setStatus(const QString& text);

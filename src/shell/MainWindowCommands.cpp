@@ -10,20 +10,17 @@
 #include "window/WindowRegistry.h"
 
 #include <QAction>
-#include <QMenuBar>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace shell {
 
 namespace {
 
 const QString documentsStatus = QStringLiteral("Gerenciamento de projetos e documentos");
-const QString settingsStatus = QStringLiteral("Configurações do Quintara: Serventa");
 
 } // namespace
 
@@ -32,38 +29,34 @@ void frmMain::connectCommands()
     const auto onMenu = [this](const QString& name, auto handler) {
         connect(menuBar()->findChild<QAction*>(name), &QAction::triggered, this, handler);
     };
-    onMenu(QStringLiteral("mnuDemonstrat"), [this] {
-        closeToolsStrip();
-        windows.show(QStringLiteral("config"));
-        setStatus(documentsStatus);
-    });
+    onMenu(QStringLiteral("mnuDemonstrat"),
+           [this] { showModule(QStringLiteral("config"), documentsStatus); });
     onMenu(QStringLiteral("mnuvadrel"), [this] { windows.show(QStringLiteral("Demonstrat")); });
     onMenu(QStringLiteral("mnuquant"), [this] { windows.show(QStringLiteral("medicao")); });
-    onMenu(QStringLiteral("mnupercentuais"), [this] { windows.show(QStringLiteral("medicaoperc")); });
+    onMenu(QStringLiteral("mnupercentuais"),
+           [this] { windows.show(QStringLiteral("medicaoperc")); });
     onMenu(QStringLiteral("mnuacomp"), [this] { windows.show(QStringLiteral("medic")); });
     onMenu(QStringLiteral("mnudo"), [] { StartSiteDiary(); });
     onMenu(QStringLiteral("mnuprogram"), [this] { windows.show(QStringLiteral("programacao")); });
     onMenu(QStringLiteral("mnusair"), [this] { exitCommand(); });
-    onMenu(QStringLiteral("mnuconfig"), [this] {
-        windows.show(QStringLiteral("dadoscomuns"));
-        setStatus(settingsStatus);
-    });
+    onMenu(QStringLiteral("mnuconfig"), [this] { showSettings(); });
     onMenu(QStringLiteral("mnuforn"), [this] { windows.show(QStringLiteral("Cadastro")); });
     onMenu(QStringLiteral("mnucalc"), [this] { LaunchCalculator(options.calculatorPaths); });
     onMenu(QStringLiteral("mnuajuda"), [this] { windows.show(QStringLiteral("Ajubd")); });
     onMenu(QStringLiteral("mnusobre"), [this] { windows.show(QStringLiteral("spc1")); });
 
-    for (QAction* button : Toolbar1->actions())
-        if (!button->isSeparator())
-            connect(button, &QAction::triggered, this,
-                    [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
+    const auto onButtons = [this](QToolBar* toolbar, void (frmMain::*handler)(const QString&)) {
+        for (QAction* button : toolbar->actions())
+            if (!button->isSeparator())
+                connect(
+                    button, &QAction::triggered, this,
+                    [this, handler, key = button->data().toString()] { (this->*handler)(key); });
+    };
+    onButtons(Toolbar1, &frmMain::Toolbar1_ButtonClick);
+    onButtons(Toolbar4, &frmMain::Toolbar4_ButtonClick);
     for (QAction* item : measurementsMenu->actions())
         connect(item, &QAction::triggered, this,
                 [this, text = item->text()] { Toolbar1_ButtonMenuClick(text); });
-    for (QAction* button : Toolbar4->actions())
-        if (!button->isSeparator())
-            connect(button, &QAction::triggered, this,
-                    [this, key = button->data().toString()] { Toolbar4_ButtonClick(key); });
     connect(UpDown1, &UpDownButtons::stepUp, this, &frmMain::UpDown1_UpClick);
     connect(UpDown1, &UpDownButtons::stepDown, this, &frmMain::UpDown1_DownClick);
 }
@@ -74,11 +67,6 @@ void frmMain::Toolbar1_ButtonClick(const QString& key)
         TransitionEffect(*SSTransition1, 800, 0);
         Toolbar1->repaint();
     }
-    const auto showModule = [this](const QString& window, const QString& status) {
-        closeToolsStrip();
-        windows.show(window);
-        setStatus(status);
-    };
     if (key == QLatin1String("morvik")) {
         platform::setProgramPointer(Qt::WaitCursor);
         showModule(QStringLiteral("config"), documentsStatus);
@@ -123,16 +111,29 @@ void frmMain::Toolbar4_ButtonClick(const QString& key)
     } else if (key == QLatin1String("mnufornec")) {
         windows.show(QStringLiteral("Cadastro"));
     } else if (key == QLatin1String("config")) {
-        windows.show(QStringLiteral("dadoscomuns"));
-        setStatus(settingsStatus);
+        showSettings();
     }
+}
+
+void frmMain::showModule(const QString& kind, const QString& status)
+{
+    closeToolsStrip();
+    windows.show(kind);
+    setStatus(status);
+}
+
+void frmMain::showSettings()
+{
+    windows.show(QStringLiteral("dadoscomuns"));
+    setStatus(QStringLiteral("Configurações do Quintara: Serventa"));
 }
 
 void frmMain::exitCommand()
 {
-    const auto answer = platform::showMessage(
-        QStringLiteral(" Sair dos Quintara: Serventa?"), QStringLiteral(" Confirmação de Saída do Quintara: Serventa"),
-        platform::PromptIcon::Question, platform::PromptButtons::OkCancel);
+    const auto answer =
+        platform::showMessage(QStringLiteral(" Sair dos Quintara: Serventa?"),
+                              QStringLiteral(" Confirmação de Saída do Quintara: Serventa"),
+                              platform::PromptIcon::Question, platform::PromptButtons::OkCancel);
     if (answer != platform::PromptAnswer::Ok)
         return;
     // Closing the documents sheet shows its home page again, so the page goes after it.
@@ -151,8 +152,7 @@ void frmMain::closeToolsStrip()
 void frmMain::toggleToolsStrip()
 {
     if (Toolbar4->isVisible()) {
-        Toolbar4->hide();
-        SSTransition1->setFixedHeight(platform::twips(stripHeightMain));
+        closeToolsStrip();
         setStatus(QStringLiteral("Ferramentas"));
         return;
     }

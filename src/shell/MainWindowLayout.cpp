@@ -66,7 +66,8 @@ void frmMain::buildMenus()
 {
     mnuger = menuBar()->addMenu(QStringLiteral("&Principal"));
     mnuger->setObjectName(QStringLiteral("mnuger"));
-    addItem(mnuger, QStringLiteral("mnuDemonstrat"), QStringLiteral("&Gerenciamento de documentos"));
+    addItem(mnuger, QStringLiteral("mnuDemonstrat"),
+            QStringLiteral("&Gerenciamento de documentos"));
     addItem(mnuger, QStringLiteral("mnuvadrel"), QStringLiteral("Gerenciamento de &contratos"));
     mnumed = mnuger->addMenu(QStringLiteral("&Medições de obras"));
     mnumed->setObjectName(QStringLiteral("mnumed"));
@@ -83,7 +84,8 @@ void frmMain::buildMenus()
     mnuf = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
     mnuf->setObjectName(QStringLiteral("mnuf"));
     addItem(mnuf, QStringLiteral("mnuconfig"), QStringLiteral("&Configurações"));
-    QAction* visible = addItem(mnuf, QStringLiteral("mnuvisiveis"), QStringLiteral("&Barras de ferramentas visíveis"));
+    QAction* visible = addItem(mnuf, QStringLiteral("mnuvisiveis"),
+                               QStringLiteral("&Barras de ferramentas visíveis"));
     visible->setCheckable(true);
     visible->setChecked(true);
     visible->setVisible(false);
@@ -116,18 +118,25 @@ void frmMain::buildTopStrip()
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setIconSize(QSize(24, 24));
     addButtons(Toolbar1, {{{}, {}, {}},
-                          {QStringLiteral("morvik"), QStringLiteral("Morvik"), QStringLiteral("Gerenciamento de projetos e documentos")},
-                          {QStringLiteral("vadrel"), QStringLiteral("Vadrel"), QStringLiteral("Gerenciamento de contratos")},
+                          {QStringLiteral("morvik"), QStringLiteral("Morvik"),
+                           QStringLiteral("Gerenciamento de projetos e documentos")},
+                          {QStringLiteral("vadrel"), QStringLiteral("Vadrel"),
+                           QStringLiteral("Gerenciamento de contratos")},
                           {{}, {}, {}},
-                          {QStringLiteral("Medicoesdeobras"), QStringLiteral("Medições"), QStringLiteral("Opções de medição de obras")},
+                          {QStringLiteral("Medicoesdeobras"), QStringLiteral("Medições"),
+                           QStringLiteral("Opções de medição de obras")},
                           {{}, {}, {}},
-                          {QStringLiteral("diario"), QStringLiteral("Diário de obras"), QStringLiteral("Abre o Diário de Obra")},
-                          {QStringLiteral("programa"), QStringLiteral("Programações"), QStringLiteral("Programações de serviços")},
+                          {QStringLiteral("diario"), QStringLiteral("Diário de obras"),
+                           QStringLiteral("Abre o Diário de Obra")},
+                          {QStringLiteral("programa"), QStringLiteral("Programações"),
+                           QStringLiteral("Programações de serviços")},
                           {{}, {}, {}},
-                          {QStringLiteral("ferramentas"), QStringLiteral("Ferramentas"), QStringLiteral("Ferramentas")},
+                          {QStringLiteral("ferramentas"), QStringLiteral("Ferramentas"),
+                           QStringLiteral("Ferramentas")},
                           {QStringLiteral("dravena"), QStringLiteral("Dravena"), {}},
                           {{}, {}, {}},
-                          {QStringLiteral("sair"), QStringLiteral("&Sair"), QStringLiteral("Fecha o Quintara")}});
+                          {QStringLiteral("sair"), QStringLiteral("&Sair"),
+                           QStringLiteral("Fecha o Quintara")}});
     measurementsMenu = new QMenu(Toolbar1);
     measurementsMenu->setObjectName(QStringLiteral("MedicoesMenu"));
     measurementsMenu->addAction(QStringLiteral("Por quantidades"));
@@ -136,7 +145,8 @@ void frmMain::buildTopStrip()
     measurementsMenu->addAction(QStringLiteral("Acompanhamento das medições"));
     auto* measurements = Toolbar1->findChild<QAction*>(QStringLiteral("Medicoesdeobras"));
     measurements->setMenu(measurementsMenu);
-    qobject_cast<QToolButton*>(Toolbar1->widgetForAction(measurements))->setPopupMode(QToolButton::MenuButtonPopup);
+    qobject_cast<QToolButton*>(Toolbar1->widgetForAction(measurements))
+        ->setPopupMode(QToolButton::MenuButtonPopup);
 
     Toolbar4 = new QToolBar(SSTransition1);
     Toolbar4->setObjectName(QStringLiteral("Toolbar4"));
@@ -147,7 +157,8 @@ void frmMain::buildTopStrip()
                           {{}, {}, {}},
                           {QStringLiteral("mnufornec"), QStringLiteral("Cadastro"), {}},
                           {{}, {}, {}},
-                          {QStringLiteral("config"), QStringLiteral("Configurações"), QStringLiteral("Configurações do Quintara")}});
+                          {QStringLiteral("config"), QStringLiteral("Configurações"),
+                           QStringLiteral("Configurações do Quintara")}});
     Toolbar4->hide();
 
     SSPanel1 = new QLabel(SSTransition1);
@@ -202,8 +213,12 @@ void frmMain::buildStatusBar()
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     setStatusBar(sbStatusBar);
-    const QStringList texts = {QStringLiteral("Monitorando..."), {}, {}, QStringLiteral("INS"),
-                               QStringLiteral("CAPS"), QStringLiteral("NUM")};
+    const QStringList texts = {QStringLiteral("Monitorando..."),
+                               {},
+                               {},
+                               QStringLiteral("INS"),
+                               QStringLiteral("CAPS"),
+                               QStringLiteral("NUM")};
     for (int panel = 0; panel < texts.size(); ++panel) {
         auto* label = new QLabel(texts[panel], sbStatusBar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel + 1));

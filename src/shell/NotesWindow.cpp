@@ -1,15 +1,14 @@
 #include "shell/NotesWindow.h"
 
 #include "database/DataControl.h"
-#include "database/FieldBinding.h"
+#include "database/DataNavigator.h"
 #include "grid/DataControlModel.h"
 #include "grid/DataGrid.h"
 #include "process/ProgramFolder.h"
 #include "prompt/Prompt.h"
-#include "richtext/RichTextBinding.h"
 #include "shell/DataFileOpening.h"
-#include "database/DataNavigator.h"
 #include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
 #include "window/MousePointer.h"
 #include "window/Twips.h"
@@ -25,7 +24,6 @@ namespace shell {
 
 namespace {
 
-using platform::toTwips;
 using platform::twips;
 
 constexpr int nameLength = 80;
@@ -73,7 +71,7 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setBackColour(*this, QColor(192, 192, 192));
 
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
-    Data1->setGeometry(twips(gap), twips(gap), twips(4455), twips(330));
+    setGeometryTwips(Data1, gap, gap, 4455, 330);
     DBGrid1 = new platform::grid::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(new platform::grid::DataControlModel(Data1->control(), DBGrid1));
@@ -98,7 +96,7 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
                       QStringLiteral("Fecha o formulário"));
     Command4->setEnabled(false);
 
-    DBGrid1->setGeometry(twips(gap), twips(listsTop), twips(listWidth), 0);
+    setGeometryTwips(DBGrid1, gap, listsTop, listWidth, 0);
     RTBox1->move(twips(pageLeft), twips(listsTop));
     resize(twips(designWidth), twips(designHeight));
     arrange();
@@ -114,29 +112,22 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
 
     if (options.centre)
         options.centre(*this);
-    bindNotes(options.path);
+    bindNotes();
     setWindowTitle(options.caption);
 }
 
-void FormRtf1::bindNotes(const QString& notesPath)
+void FormRtf1::bindNotes()
 {
-    platform::db::DataControl* control = Data1->control();
-    notesOpen = openShippedTable(
-        *control, notesPath,
-        {QStringLiteral("Table2"), {QStringLiteral("Item"), QStringLiteral("Memo")}},
-        QStringLiteral("apontamentos"));
-    if (!notesOpen) {
-        for (QWidget* command : {static_cast<QWidget*>(Data1), static_cast<QWidget*>(Command7),
-                                 static_cast<QWidget*>(Command8)})
-            command->setEnabled(false);
-        RTBox1->setReadOnly(true);
-        Text2->setReadOnly(true);
+    notesOpen = openPages(*Data1->control(), path,
+                          {QStringLiteral("Table2"), QStringLiteral("Item"), QStringLiteral("Memo"),
+                           QStringLiteral("apontamentos")},
+                          *Text2, *RTBox1);
+    if (notesOpen)
         return;
-    }
-    platform::db::FieldBinding::bind(Text2, control, QStringLiteral("Item"));
-    platform::rtf::RichTextBinding::bind(RTBox1, control, QStringLiteral("Memo"));
-    control->moveLast();
-    control->moveFirst();
+    for (QWidget* command : std::initializer_list<QWidget*>{Data1, Command7, Command8})
+        command->setEnabled(false);
+    RTBox1->setReadOnly(true);
+    Text2->setReadOnly(true);
 }
 
 bool FormRtf1::isEdited() const
@@ -147,8 +138,7 @@ bool FormRtf1::isEdited() const
 void FormRtf1::setEdited(bool edited)
 {
     Command4->setEnabled(edited);
-    for (QWidget* command : {static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command8),
-                             static_cast<QWidget*>(Command2), static_cast<QWidget*>(Data1)})
+    for (QWidget* command : std::initializer_list<QWidget*>{Command7, Command8, Command2, Data1})
         command->setEnabled(!edited);
 }
 
@@ -273,8 +263,9 @@ void FormRtf1::resizeEvent(QResizeEvent* event)
 
 void FormRtf1::arrange()
 {
-    const int width = toTwips(frameGeometry().width());
-    const int height = toTwips(frameGeometry().height());
+    const QSize window = outerSizeTwips(*this);
+    const int width = window.width();
+    const int height = window.height();
     if (width - pageWidthAllowance >= 0)
         RTBox1->resize(twips(width - pageWidthAllowance), RTBox1->height());
     if (height - listHeightAllowance >= 0)

@@ -52,11 +52,11 @@ class FormRtf1 : public QWidget {
 
   private:
     void arrange();
-    void bindNotes(const QString& path);
+    void bindNotes();
     void setEdited(bool edited);
     void reportWriteFailure();
 
-    QString path;
+    QString path; // the notes file, named when a write fails
     bool notesOpen = false;
     platform::db::DataNavigator* Data1;
     platform::grid::DataGrid* DBGrid1;

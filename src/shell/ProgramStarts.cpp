@@ -40,7 +40,8 @@ bool StartSiblingProgram()
     const QFileInfo sibling(siblingProgramPath());
     if (!sibling.isFile() || !sibling.isExecutable())
         return false;
-    return platform::startProgram(sibling.filePath(), platform::StartWindowState::MinimisedWithoutFocus);
+    return platform::startProgram(sibling.filePath(),
+                                  platform::StartWindowState::MinimisedWithoutFocus);
 }
 
 } // namespace shell

@@ -12,7 +12,8 @@ QStringList defaultCalculatorPaths();
 void LaunchCalculator(const QStringList& paths);
 // Starts the site diary program from its folder under the suite's, without waiting for it.
 void StartSiteDiary();
-// The sibling edition-one program, beside the suite's folder.
+// The sibling edition-one program, beside the suite's folder: the one file that the main
+// window's load looks for and StartSiblingProgram starts.
 QString siblingProgramPath();
 // Starts it when it is an executable file; true when it started.
 bool StartSiblingProgram();

@@ -42,18 +42,19 @@ struct TemplateFields {
     QStringList names() const { return {company, work, client, logo}; }
 };
 
-const TemplateFields measurementTemplate{QStringLiteral("\\sistema\\medicao.kvt"),
-                                         QStringLiteral("Dados"),
-                                         QStringLiteral("Empresa"),
-                                         QStringLiteral("Obra"),
-                                         QStringLiteral("Cliente"),
-                                         QStringLiteral("logo")};
-const TemplateFields controlTemplate{QStringLiteral("\\sistema\\medic.kvt"),
-                                     QStringLiteral("Dados"),
-                                     QStringLiteral("Empresa"),
-                                     QStringLiteral("Obra"),
-                                     QStringLiteral("Cliente"),
-                                     QStringLiteral("logo")};
+// The measurement and measurement-control templates keep them in their header row.
+TemplateFields headerRowOf(const QString& file)
+{
+    return {file,
+            QStringLiteral("Dados"),
+            QStringLiteral("Empresa"),
+            QStringLiteral("Obra"),
+            QStringLiteral("Cliente"),
+            QStringLiteral("logo")};
+}
+
+const TemplateFields measurementTemplate = headerRowOf(QStringLiteral("\\sistema\\medicao.kvt"));
+const TemplateFields controlTemplate = headerRowOf(QStringLiteral("\\sistema\\medic.kvt"));
 const TemplateFields modelsTemplate{QStringLiteral("\\sistema\\modelos.kvt"),
                                     QStringLiteral("PhoneList"),
                                     QStringLiteral("titulo"),
@@ -88,12 +89,11 @@ bool openTemplate(platform::db::DataControl& control, const TemplateFields& fiel
     return opened && control.recordCount() > 0;
 }
 
-bool reportWriteFailure(const TemplateFields& fields, const QString& error)
+void reportWriteFailure(const TemplateFields& fields, const QString& error)
 {
     platform::showMessage(QStringLiteral("O arquivo %1 não pôde ser gravado:\r\n%2")
                               .arg(QDir::toNativeSeparators(fields.path()), error),
                           {}, platform::PromptIcon::Exclamation);
-    return false;
 }
 
 // The four values in one transaction; a failure leaves the template as it was.
@@ -107,7 +107,8 @@ bool writeDefaults(platform::db::DataControl& control, const TemplateFields& fie
     if (control.update())
         return true;
     control.cancelUpdate();
-    return reportWriteFailure(fields, control.lastError());
+    reportWriteFailure(fields, control.lastError());
+    return false;
 }
 
 QByteArray pngBytes(const QImage& picture)
@@ -137,13 +138,6 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& tip = {}
     box->setObjectName(name);
     box->setToolTip(tip);
     return box;
-}
-
-void setTextColour(QWidget& control, const QColor& colour)
-{
-    QPalette colours = control.palette();
-    colours.setColor(QPalette::WindowText, colour);
-    control.setPalette(colours);
 }
 
 } // namespace
@@ -233,10 +227,8 @@ void dadoscomuns::buildControls()
     Data11 = new platform::db::DataControl(this);
     Data11->setObjectName(QStringLiteral("Data11"));
 
-    for (QWidget* watched : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(workBox),
-                             static_cast<QWidget*>(clientBox), static_cast<QWidget*>(Picture3),
-                             static_cast<QWidget*>(SSPanel1), static_cast<QWidget*>(SSPanel2),
-                             static_cast<QWidget*>(pnlTitle)})
+    for (QWidget* watched : std::initializer_list<QWidget*>{Text3, workBox, clientBox, Picture3,
+                                                            SSPanel1, SSPanel2, pnlTitle})
         watched->installEventFilter(this);
     connect(Check1, &QCheckBox::clicked, this, &dadoscomuns::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &dadoscomuns::Check2_Click);
@@ -257,7 +249,7 @@ void dadoscomuns::Form_Load()
         Frame3->setEnabled(false);
         SSPanel1->setEnabled(false);
     }
-    if (const frmMain* main = suite.mainWindow ? suite.mainWindow() : nullptr) {
+    if (const frmMain* main = suite.mainWindowIfUp()) {
         Check2->setChecked(main->toolbarsVisibleTicked());
         setWindowIcon(main->windowIcon());
         Check1->setChecked(main->effectsFlag());
@@ -271,9 +263,8 @@ void dadoscomuns::applyTheme()
     suite.theme.ApplyControlTheme(*this, 7, 0, 0, 0, 0, 0);
     suite.theme.ApplyFormTheme(*this);
     const QColor windowColour = backColour(*this);
-    for (QWidget* control : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Check1),
-                             static_cast<QWidget*>(Check2), static_cast<QWidget*>(SSPanel2),
-                             static_cast<QWidget*>(SSPanel1), static_cast<QWidget*>(pnlTitle)})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Frame3, Check1, Check2, SSPanel2, SSPanel1, pnlTitle})
         setBackColour(*control, windowColour);
     const QColor boxColour = backColour(*Text3);
     setBackColour(*workBox, boxColour);
@@ -400,13 +391,13 @@ void dadoscomuns::SSPanel2_Click()
 
 void dadoscomuns::Check1_Click()
 {
-    if (frmMain* main = suite.mainWindow ? suite.mainWindow() : nullptr)
+    if (frmMain* main = suite.mainWindowIfUp())
         main->setEffectsFlag(Check1->isChecked());
 }
 
 void dadoscomuns::Check2_Click()
 {
-    frmMain* main = suite.mainWindow ? suite.mainWindow() : nullptr;
+    frmMain* main = suite.mainWindowIfUp();
     if (!main)
         return;
     const bool visible = Check2->isChecked();

@@ -1,5 +1,6 @@
 #include "shell/ShrinkAndUnload.h"
 
+#include "shell/TwipsGeometry.h"
 #include "window/MousePointer.h"
 #include "window/Pace.h"
 #include "window/Twips.h"
@@ -21,11 +22,11 @@ constexpr int step = 220;
 void setHeightCentred(QWidget& form, int heightTwips)
 {
     const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    const int frameExtra = form.frameGeometry().height() - form.height();
-    form.resize(form.width(), std::max(0, platform::twips(heightTwips) - frameExtra));
+    setOuterSizeTwips(form, outerSizeTwips(form).width(), heightTwips);
     const int screenHeight = platform::toTwips(screen->geometry().height());
-    const int heightNow = platform::toTwips(form.frameGeometry().height());
-    form.move(form.frameGeometry().x(), screen->geometry().y() + platform::twips((screenHeight - heightNow) / 2));
+    const int heightNow = outerSizeTwips(form).height();
+    form.move(form.frameGeometry().x(),
+              screen->geometry().y() + platform::twips((screenHeight - heightNow) / 2));
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void ShrinkAndUnloadForm(QWidget& form)
     if (form.layout())
         form.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     form.setMinimumSize(0, 0);
-    const int heightTwips = platform::toTwips(form.frameGeometry().height());
+    const int heightTwips = outerSizeTwips(form).height();
     if (heightTwips >= step) {
         platform::setProgramPointer(Qt::WaitCursor);
         if (heightTwips <= std::numeric_limits<qint16>::max()) {

@@ -10,15 +10,15 @@ namespace shell {
 // The start-up splash: shows the suite's picture until its timer opens the main window.
 class spc2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int delayMilliseconds = 2150;
 
     explicit spc2(std::function<void()> showMainWindow, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Timer1_Timer();
 
     std::function<void()> showMainWindow;

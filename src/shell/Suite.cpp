@@ -10,16 +10,22 @@
 
 namespace shell {
 
+frmMain* Suite::mainWindowIfUp() const
+{
+    return mainWindow ? mainWindow() : nullptr;
+}
+
 bool Suite::effectsFlag() const
 {
-    const frmMain* main = mainWindow ? mainWindow() : nullptr;
+    const frmMain* main = mainWindowIfUp();
     return main && main->effectsFlag();
 }
 
 void registerShellWindows(Suite& suite)
 {
     suite.windows.add(QStringLiteral("spc1"), [] { return new spc1; });
-    suite.windows.add(QStringLiteral("Calenda"), [&windows = suite.windows] { return new Calenda(windows); });
+    suite.windows.add(QStringLiteral("Calenda"),
+                      [&windows = suite.windows] { return new Calenda(windows); });
     suite.windows.add(dadoscomuns::kind(), [&suite] { return new dadoscomuns(suite); });
     suite.windows.add(QStringLiteral("Ajubd"), [] { return new HelpWindow(mainHelpOptions()); });
     suite.windows.add(QStringLiteral("Ajudagd"),

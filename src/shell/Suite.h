@@ -15,9 +15,11 @@ class frmMain;
 struct Suite {
     platform::WindowRegistry& windows;
     Theme& theme;
-    // The main window once it is up (nullptr before, and in tests that do without it).
+    // The main window once it is up (nullptr before); empty in tests that do without it.
     std::function<frmMain*()> mainWindow;
 
+    // The main window if there is one up, nullptr otherwise.
+    frmMain* mainWindowIfUp() const;
     // The main window's effects switch: module toolbars play their transition when it is set.
     bool effectsFlag() const;
 };

@@ -18,16 +18,24 @@ namespace {
 using StyleTable = std::array<quint32, ThemePalette::entries>;
 
 const std::array<std::pair<const char*, StyleTable>, 4> builtInStyles = {{
-    {"1", {0x8000, 0xFFFFFF, 0xFFC0C0, 0x0, 0xE6FAFF, 0xF5F5F5, 0xEAFFEA, 0xF5F5F5, 0xEAFFEA, 0xDEFFDE}},
-    {"2", {0xB1A9AA, 0xFFFFFF, 0xDFD2AC, 0x0, 0xF0F7E6, 0xE9FBFE, 0xE6E3E3, 0xE9FBFE, 0xF5F2E7, 0xE6E3E3}},
-    {"3", {0xFF6700, 0xFFFFFF, 0xFFA466, 0xFFFFFF, 0xFFF2EA, 0xFFFFFF, 0xEFEFEF, 0xFFFFFF, 0xFFF7F0, 0xFFF2EA}},
-    {"4", {0x229F71, 0xFFFFFF, 0x44B790, 0xFFFFFF, 0xC9F1E8, 0xFFFFFF, 0xEFEFEF, 0xFFFFFF, 0xEAF7F1, 0xC9F1E8}},
+    {"1",
+     {0x8000, 0xFFFFFF, 0xFFC0C0, 0x0, 0xE6FAFF, 0xF5F5F5, 0xEAFFEA, 0xF5F5F5, 0xEAFFEA, 0xDEFFDE}},
+    {"2",
+     {0xB1A9AA, 0xFFFFFF, 0xDFD2AC, 0x0, 0xF0F7E6, 0xE9FBFE, 0xE6E3E3, 0xE9FBFE, 0xF5F2E7,
+      0xE6E3E3}},
+    {"3",
+     {0xFF6700, 0xFFFFFF, 0xFFA466, 0xFFFFFF, 0xFFF2EA, 0xFFFFFF, 0xEFEFEF, 0xFFFFFF, 0xFFF7F0,
+      0xFFF2EA}},
+    {"4",
+     {0x229F71, 0xFFFFFF, 0x44B790, 0xFFFFFF, 0xC9F1E8, 0xFFFFFF, 0xEFEFEF, 0xFFFFFF, 0xEAF7F1,
+      0xC9F1E8}},
 }};
 
 bool isBox(const QWidget& control)
 {
     return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QComboBox*>(&control) ||
-           qobject_cast<const QTextEdit*>(&control) || qobject_cast<const QPlainTextEdit*>(&control) ||
+           qobject_cast<const QTextEdit*>(&control) ||
+           qobject_cast<const QPlainTextEdit*>(&control) ||
            qobject_cast<const QAbstractSpinBox*>(&control);
 }
 
@@ -79,7 +87,9 @@ std::optional<QColor> ThemePalette::colour(int entry) const
     return colourFromNumberText(text(entry));
 }
 
-Theme::Theme(std::function<StyleSettings()> readSettings) : readSettings(std::move(readSettings)) {}
+Theme::Theme(std::function<StyleSettings()> readSettings) : readSettings(std::move(readSettings))
+{
+}
 
 void Theme::LoadThemePalette(QWidget& form)
 {
@@ -135,7 +145,8 @@ void Theme::ApplyControlTheme(QWidget& form, int nText, int nSSCommand, int nCom
             continue;
         for (int index = 1; index <= std::min(count, family.lastKnown); ++index) {
             // An indexed group ("Command1(0)", "Command1(1)") has no control of the bare name.
-            const auto named = form.findChildren<QWidget*>(QString::fromLatin1(family.prefix) + QString::number(index));
+            const auto named = form.findChildren<QWidget*>(QString::fromLatin1(family.prefix) +
+                                                           QString::number(index));
             if (named.size() == 1)
                 setBackColour(*named.first(), *colour);
         }
@@ -160,6 +171,13 @@ void setBackColour(QWidget& control, const QColor& colour)
 QColor backColour(const QWidget& control)
 {
     return control.palette().color(backRole(control));
+}
+
+void setTextColour(QWidget& control, const QColor& colour)
+{
+    QPalette colours = control.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    control.setPalette(colours);
 }
 
 } // namespace shell

@@ -21,7 +21,7 @@ struct StyleSettings {
 // The ten colours PC1 to PC10 of the chosen colour style, for the whole run. Each entry is
 // the text of a colour number (decimal, or "&H" hexadecimal in blue-green-red order).
 class ThemePalette {
-public:
+  public:
     static constexpr int entries = 10;
 
     ThemePalette();
@@ -31,14 +31,14 @@ public:
     QString text(int entry) const;                 // entry 1 to 10
     std::optional<QColor> colour(int entry) const; // nullopt when the text is no colour number
 
-private:
+  private:
     std::array<QString, entries> values;
 };
 
 // The theme service: reloads the palette from the main window's style settings at every
 // call and colours windows, grids and controls with it.
 class Theme {
-public:
+  public:
     explicit Theme(std::function<StyleSettings()> readSettings);
 
     const ThemePalette& palette() const { return themePalette; }
@@ -51,7 +51,7 @@ public:
                            int nData, int nCombo);
     void ApplyFormTheme(QWidget& form);
 
-private:
+  private:
     std::function<StyleSettings()> readSettings;
     ThemePalette themePalette;
 };
@@ -60,5 +60,7 @@ private:
 // window of anything else.
 void setBackColour(QWidget& control, const QColor& colour);
 QColor backColour(const QWidget& control);
+// Sets the colour of a control's own text (a label's, a panel's caption).
+void setTextColour(QWidget& control, const QColor& colour);
 
 } // namespace shell

@@ -10,18 +10,18 @@ namespace shell {
 // text of the new value in the window's message area, and at the reset value starts again,
 // so that the next click shows the intro.
 class TipCycler {
-public:
+  public:
     struct Counter {
         std::function<QString()> read;
         std::function<void(const QString&)> write;
     };
 
-    TipCycler(Counter counter, std::function<void(const QString&)> showText, QMap<int, QString> texts,
-              int resetValue, int resetTo = 0);
+    TipCycler(Counter counter, std::function<void(const QString&)> showText,
+              QMap<int, QString> texts, int resetValue, int resetTo = 0);
 
     void click();
 
-private:
+  private:
     Counter counter;
     std::function<void(const QString&)> showText;
     QMap<int, QString> texts;

@@ -16,7 +16,7 @@ int played = 0;
 
 // A band of light sweeping left to right over the strip.
 class Wipe : public QWidget {
-public:
+  public:
     explicit Wipe(QWidget& strip) : QWidget(&strip)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,7 +30,7 @@ public:
         repaint();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -38,7 +38,7 @@ protected:
         painter.fillRect(QRect(edge, 0, width() - edge, height()), QColor(255, 255, 255, 110));
     }
 
-private:
+  private:
     double progress = 0;
 };
 

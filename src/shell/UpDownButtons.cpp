@@ -5,9 +5,10 @@
 
 namespace shell {
 
-UpDownButtons::UpDownButtons(QWidget* parent)
-    : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this))
+UpDownButtons::UpDownButtons(QWidget* parent) : QWidget(parent)
 {
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
     up->setObjectName(QStringLiteral("up"));
     down->setObjectName(QStringLiteral("down"));
     up->setArrowType(Qt::UpArrow);
@@ -16,7 +17,8 @@ UpDownButtons::UpDownButtons(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (QToolButton* button : {up, down}) {
-        button->setFixedSize(40, 12); // wide enough that the counter box beside it, of the same size, shows "10 / 10"
+        // Wide enough that the counter box beside them, made the same size, shows "10 / 10".
+        button->setFixedSize(40, 12);
         layout->addWidget(button);
     }
     connect(up, &QToolButton::clicked, this, &UpDownButtons::stepUp);

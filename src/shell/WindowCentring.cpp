@@ -1,5 +1,6 @@
 #include "shell/WindowCentring.h"
 
+#include "shell/TwipsGeometry.h"
 #include "window/MousePointer.h"
 #include "window/Twips.h"
 
@@ -15,7 +16,7 @@ void CentreForm(QWidget& form)
     const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
     const float screenWidth = static_cast<float>(platform::toTwips(screenArea.width()));
-    const float formWidth = static_cast<float>(platform::toTwips(form.frameGeometry().width()));
+    const float formWidth = static_cast<float>(outerSizeTwips(form).width());
     const float left = screenWidth / 2 - formWidth / 2;
     form.move(screenArea.x() + platform::twips(left), screenArea.y() + platform::twips(50));
     platform::setDefaultPointer();

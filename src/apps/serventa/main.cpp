@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));
     platform::WindowRegistry windows;
     std::unique_ptr<shell::frmMain> mainWindow;
-    shell::Theme theme([&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
+    shell::Theme theme(
+        [&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
     shell::Suite suite{windows, theme, [&] { return mainWindow.get(); }};
     shell::registerShellWindows(suite);
     contracts::registerContractWindows(suite);

@@ -70,20 +70,15 @@ Database DataControl::database() const
 
 bool DataControl::setTable(const QString& table)
 {
-    return load(table, QStringLiteral("ORDER BY rowid"), {});
-}
-
-bool DataControl::setQuery(const QString& table, const QString& clause, const QVariantList& params)
-{
-    return load(table, clause, params);
+    return setQuery(table, QStringLiteral("ORDER BY rowid"));
 }
 
 bool DataControl::refresh()
 {
-    return load(state->table, state->clause, state->params);
+    return setQuery(state->table, state->clause, state->params);
 }
 
-bool DataControl::load(const QString& table, const QString& clause, const QVariantList& params)
+bool DataControl::setQuery(const QString& table, const QString& clause, const QVariantList& params)
 {
     if (isEditing() && !update())
         return false;
@@ -101,7 +96,7 @@ bool DataControl::load(const QString& table, const QString& clause, const QVaria
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
-    take(table, clause, params, columns, std::move(rows));
+    takeRecordSource(table, clause, params, columns, std::move(rows));
     return true;
 }
 
@@ -116,12 +111,13 @@ bool DataControl::readAs(const DataControl& other)
     std::vector<Row> rows = source.rows;
     if (source.addingNew && !rows.empty())
         rows.pop_back();
-    take(source.table, source.clause, source.params, source.fields, std::move(rows));
+    takeRecordSource(source.table, source.clause, source.params, source.fields, std::move(rows));
     return true;
 }
 
-void DataControl::take(const QString& table, const QString& clause, const QVariantList& params,
-                       const QStringList& fields, std::vector<Row> rows)
+void DataControl::takeRecordSource(const QString& table, const QString& clause,
+                                   const QVariantList& params, const QStringList& fields,
+                                   std::vector<Row> rows)
 {
     emit rowsAboutToBeReset();
     state->table = table;
@@ -147,9 +143,7 @@ QStringList DataControl::fields() const
 
 int DataControl::fieldIndex(const QString& field) const
 {
-    const auto found = std::find_if(state->fields.cbegin(), state->fields.cend(),
-                                    [&](const QString& name) { return sameName(name, field); });
-    return found == state->fields.cend() ? -1 : int(found - state->fields.cbegin());
+    return nameIndex(state->fields, field);
 }
 
 int DataControl::recordCount() const

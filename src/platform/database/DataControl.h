@@ -100,9 +100,8 @@ class DataControl : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool load(const QString& table, const QString& clause, const QVariantList& params);
-    void take(const QString& table, const QString& clause, const QVariantList& params,
-              const QStringList& fields, std::vector<Row> rows);
+    void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
+                          const QStringList& fields, std::vector<Row> rows);
     bool go(int position);
     void announce();
     void removeRow(int row);

@@ -9,8 +9,7 @@
 namespace platform::db {
 
 DataNavigator::DataNavigator(const QString& name, QWidget* parent)
-    : QWidget(parent), dataControl(new DataControl(this)),
-      captionLabel(new QLabel(this))
+    : QWidget(parent), dataControl(new DataControl(this)), captionLabel(new QLabel(this))
 {
     setObjectName(name);
     dataControl->setObjectName(name);
@@ -37,7 +36,6 @@ QToolButton* DataNavigator::addButton(const QString& name, const QString& text,
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setText(text);
-    button->setAutoRaise(false);
     connect(button, &QToolButton::clicked, this, move);
     return button;
 }

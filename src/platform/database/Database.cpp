@@ -12,16 +12,6 @@ namespace {
 // A statement waits this long for another connection's lock; past it the file is locked.
 constexpr int busyTimeoutMilliseconds = 250;
 
-QString foldedName(const QString& name)
-{
-    QString folded = name;
-    for (QChar& c : folded) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 32);
-    }
-    return folded;
-}
-
 OpenError openErrorOf(const QSqlError& error)
 {
     enum { busy = 5, locked = 6, cannotOpen = 14 }; // the engine's primary result codes
@@ -132,7 +122,7 @@ OpenError Database::Shared::check(const OpenOptions& options)
 
 // Rollback journal (a file with a side log cannot be copied like a document) and every
 // commit on disk before it returns.
-OpenError Database::Shared::settle()
+OpenError Database::Shared::makeWritesDurable()
 {
     QSqlQuery query(connection);
     for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
@@ -143,7 +133,7 @@ OpenError Database::Shared::settle()
     return {};
 }
 
-const TableInfo* Database::Shared::checked(const QString& name, const FieldValues& values)
+const TableInfo* Database::Shared::tableToWrite(const QString& name, const FieldValues& values)
 {
     const TableInfo* info = table(name);
     if (!info) {
@@ -190,12 +180,14 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
         if (!shared.connection.open())
             return failed(openErrorOf(shared.connection.lastError()));
         if (!installTextMatch(shared.connection))
-            return failed({OpenFailure::NotADatabase,
-                           QStringLiteral("A comparação de textos do banco de dados não pôde ser preparada.")});
+            return failed(
+                {OpenFailure::NotADatabase,
+                 QStringLiteral(
+                     "A comparação de textos do banco de dados não pôde ser preparada.")});
     }
     OpenError failure = database.shared->check(options);
     if (failure.failure == OpenFailure::None && fresh)
-        failure = database.shared->settle();
+        failure = database.shared->makeWritesDurable();
     if (failure.failure != OpenFailure::None)
         return failed(failure);
     if (fresh)

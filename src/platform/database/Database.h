@@ -109,6 +109,8 @@ class Database {
 QString quoted(const QString& identifier);
 // Whether two names are the same to the engine, which folds the case of ASCII letters only.
 bool sameName(const QString& a, const QString& b);
+// The position of the name in the list, matched as sameName() matches; -1 when absent.
+int nameIndex(const QStringList& names, const QString& name);
 
 // A user's pattern with the wildcards "*" and "?" as the engine's LIKE pattern, the user's
 // own "%", "_" and backslash matching themselves; bind it to the "?" of likeCondition().

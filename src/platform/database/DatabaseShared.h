@@ -14,14 +14,7 @@ struct TableInfo {
     QStringList fields;
     QStringList types; // as declared, upper case
 
-    int indexOf(const QString& field) const
-    {
-        for (int i = 0; i < fields.size(); ++i) {
-            if (sameName(fields[i], field))
-                return i;
-        }
-        return -1;
-    }
+    int indexOf(const QString& field) const { return nameIndex(fields, field); }
     bool isMoney(int field) const { return types[field] == QLatin1String("CURRENCY"); }
     // The engine's column affinity rules, in its order.
     bool isNumber(int field) const
@@ -35,6 +28,8 @@ struct TableInfo {
     bool isWholeNumber(int field) const { return types[field].contains(QLatin1String("INT")); }
 };
 
+// A name as the engine keys it: ASCII letters in lower case, every other character as it is.
+QString foldedName(const QString& name);
 QString engineText(const QSqlError& error);
 // Prepares, binds and runs one statement; the error when it fails.
 QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params);
@@ -54,10 +49,10 @@ struct Database::Shared {
     bool run(const QString& sql, const QVariantList& params = {});
     const TableInfo* table(const QString& name); // nothing when the file has no such table
     // The table, or nothing with lastError when it or one of the fields is absent.
-    const TableInfo* checked(const QString& name, const FieldValues& values);
+    const TableInfo* tableToWrite(const QString& name, const FieldValues& values);
     // The file is readable and holds the tables and fields asked for.
     OpenError check(const OpenOptions& options);
-    OpenError settle();
+    OpenError makeWritesDurable();
 };
 
 } // namespace platform::db

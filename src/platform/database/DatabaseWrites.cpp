@@ -35,7 +35,7 @@ std::optional<QVariant> numberToStore(const TableInfo& table, int field, const Q
     if (!isNumber || !std::isfinite(number))
         return std::nullopt;
     if (table.isMoney(field))
-        return fromTenThousandths(toTenThousandths(number));
+        return roundMoney(number);
     if (!table.isWholeNumber(field))
         return number;
     constexpr double largestWhole = 9007199254740992.0; // 2^53: beyond it doubles skip integers
@@ -96,7 +96,7 @@ bool flushToDisk(const QString& path)
 
 bool Database::insertRow(const QString& table, const FieldValues& values, qint64* rowid)
 {
-    const TableInfo* info = shared ? shared->checked(table, values) : nullptr;
+    const TableInfo* info = shared ? shared->tableToWrite(table, values) : nullptr;
     if (!info)
         return false;
     QVariantList params;
@@ -123,7 +123,7 @@ bool Database::insertRow(const QString& table, const FieldValues& values, qint64
 
 bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& values)
 {
-    const TableInfo* info = shared ? shared->checked(table, values) : nullptr;
+    const TableInfo* info = shared ? shared->tableToWrite(table, values) : nullptr;
     if (!info)
         return false;
     if (values.isEmpty())
@@ -150,7 +150,7 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
 
 bool Database::deleteRow(const QString& table, qint64 rowid)
 {
-    if (!shared || !shared->checked(table, {}))
+    if (!shared || !shared->tableToWrite(table, {}))
         return false;
     return shared->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)),
                        {rowid});

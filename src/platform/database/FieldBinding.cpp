@@ -19,14 +19,7 @@ QString textOf(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        return formatFooter(value.toDouble());
-    default:
-        return value.toString();
-    }
+    return holdsNumber(value) ? formatFooter(value.toDouble()) : value.toString();
 }
 
 QString dateTextOf(const QVariant& value)

@@ -33,13 +33,11 @@ class FieldBinding : public QObject {
     static FieldBinding* bind(QLabel* label, DataControl* control,
                               const QString& field); // shows only
 
-    QString field() const { return fieldName; }
-    void showCurrent();
-
   private:
     using Show = std::function<void(const QVariant&)>;
 
     FieldBinding(QWidget* widget, DataControl* control, QString field, Show show);
+    void showCurrent();
     void edited(const QVariant& value);
     void editedText(const QString& text);
 

@@ -1,9 +1,22 @@
-#include "database/Database.h"
+#include "database/DatabaseShared.h"
+#include "database/TextMatch.h"
+#include "locale/Numbers.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::db {
+
+namespace {
+
+// The engine folds the case of ASCII letters only when it matches names.
+QChar foldedAscii(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+}
+
+} // namespace
 
 QString quoted(const QString& identifier)
 {
@@ -12,35 +25,33 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+QString foldedName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded)
+        c = foldedAscii(c);
+    return folded;
+}
+
 bool sameName(const QString& a, const QString& b)
 {
-    if (a.size() != b.size())
-        return false;
-    const auto folded = [](QChar c) {
-        return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
-    };
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (folded(a[i]) != folded(b[i]))
-            return false;
-    }
-    return true;
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](QChar x, QChar y) { return foldedAscii(x) == foldedAscii(y); });
+}
+
+int nameIndex(const QStringList& names, const QString& name)
+{
+    const auto found = std::find_if(names.cbegin(), names.cend(),
+                                    [&](const QString& each) { return sameName(each, name); });
+    return found == names.cend() ? -1 : int(found - names.cbegin());
 }
 
 QString likePattern(const QString& pattern)
 {
-    QString result;
-    result.reserve(pattern.size());
-    for (const QChar c : pattern) {
-        if (c == QLatin1Char('*'))
-            result += QLatin1Char('%');
-        else if (c == QLatin1Char('?'))
-            result += QLatin1Char('_');
-        else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            result += QLatin1Char('\\') + c;
-        else
-            result += c;
-    }
-    return result;
+    // The literal pattern leaves "*" and "?" as they are, so each one left is the user's wildcard.
+    return literalPattern(pattern)
+        .replace(QLatin1Char('*'), QLatin1Char('%'))
+        .replace(QLatin1Char('?'), QLatin1Char('_'));
 }
 
 QString likeCondition(const QString& field)
@@ -82,21 +93,10 @@ std::optional<qint64> moneyOf(const QVariant& value)
         return std::nullopt;
     bool isNumber = false;
     double number = 0.0;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (holdsNumber(value))
         number = value.toDouble(&isNumber);
-        break;
-    case QMetaType::QString:
+    else if (value.typeId() == QMetaType::QString)
         number = value.toString().trimmed().toDouble(&isNumber);
-        break;
-    default:
-        break;
-    }
     if (!isNumber || !std::isfinite(number))
         return std::nullopt;
     return toTenThousandths(number);

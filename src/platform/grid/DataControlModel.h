@@ -16,8 +16,6 @@ class DataControlModel : public RecordModel {
   public:
     explicit DataControlModel(db::DataControl* control, QObject* parent = nullptr);
 
-    db::DataControl* dataControl() const { return control; }
-
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -105,10 +105,7 @@ void DataGrid::applyTheme()
     QPalette colours = palette();
     colours.setColor(QPalette::Window, look.deadAreaBackColor);
     setPalette(colours);
-    QPalette captionColours = captionBar->palette();
-    captionColours.setColor(QPalette::Window, look.captionBackColor);
-    captionColours.setColor(QPalette::WindowText, look.captionForeColor);
-    captionBar->setPalette(captionColours);
+    captionBar->setPalette(look.captionPalette(captionBar->palette()));
     QFont captionFont = captionBar->font();
     captionFont.setBold(look.captionBold);
     captionBar->setFont(captionFont);
@@ -353,10 +350,10 @@ void DataGrid::followRecord(int row)
     const QModelIndex target =
         row >= 0 ? gridModel->index(row, std::max(column, 0)) : QModelIndex();
     selection->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
-    for (SectionView* view : views) {
-        if (target.isValid())
-            view->table()->scrollTo(target);
-    }
+    if (!target.isValid())
+        return;
+    for (SectionView* view : views)
+        view->table()->scrollTo(target);
 }
 
 void DataGrid::restoreCurrentRow()

@@ -17,7 +17,6 @@ class QHBoxLayout;
 namespace platform::grid {
 
 class GridModel;
-class RecordModel;
 class SectionView;
 
 // The data grid of the windows: a caption bar over one or more sections (column groups side
@@ -69,8 +68,6 @@ class DataGrid : public QFrame {
     void setColumns(std::vector<GridColumn> columns);
     int columnCount() const;
     const GridColumn& column(int index) const;
-    void setColumn(int index, GridColumn column);
-    int findColumn(const QString& caption) const; // -1 when no column has that caption
 
     // Sections: the grid starts with one, captionless, of weight 1. The setters return false,
     // changing nothing, when the grid has no such section.
@@ -200,6 +197,13 @@ class DataGrid : public QFrame {
         sections[section].columns[column].*field = value;
         applySection(section);
         return true;
+    }
+    // The column's setting in the section; the type's empty value when either is absent.
+    template <typename T>
+    T sectionColumnValue(int section, int column, T SectionColumn::*field) const
+    {
+        const SectionColumn* shown = sectionColumn(section, column);
+        return shown ? shown->*field : T{};
     }
     const SectionColumn* sectionColumn(int section, int column) const;
     SectionView* addSectionView(int section);

@@ -40,21 +40,6 @@ const GridColumn& DataGrid::column(int index) const
     return gridModel->columns().at(index);
 }
 
-void DataGrid::setColumn(int index, GridColumn column)
-{
-    gridModel->setColumn(index, std::move(column));
-}
-
-int DataGrid::findColumn(const QString& caption) const
-{
-    const auto& columns = gridModel->columns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].caption == caption)
-            return int(i);
-    }
-    return -1;
-}
-
 // Sections
 
 int DataGrid::addSection(const QString& caption, int weight)
@@ -104,16 +89,14 @@ bool DataGrid::setSectionWeight(int section, int weight)
 
 const SectionColumn* DataGrid::sectionColumn(int section, int column) const
 {
-    if (section < 0 || section >= sectionCount() || column < 0 ||
-        column >= int(sections[section].columns.size()))
+    if (!hasSection(section) || column < 0 || column >= int(sections[section].columns.size()))
         return nullptr;
     return &sections[section].columns[column];
 }
 
 bool DataGrid::isColumnVisible(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown && shown->visible;
+    return sectionColumnValue(section, column, &SectionColumn::visible);
 }
 
 bool DataGrid::setColumnVisible(int column, bool visible, int section)
@@ -123,8 +106,7 @@ bool DataGrid::setColumnVisible(int column, bool visible, int section)
 
 int DataGrid::columnWidth(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown ? shown->width : 0;
+    return sectionColumnValue(section, column, &SectionColumn::width);
 }
 
 bool DataGrid::setColumnWidth(int column, int pixels, int section)
@@ -134,8 +116,7 @@ bool DataGrid::setColumnWidth(int column, int pixels, int section)
 
 bool DataGrid::isColumnLocked(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown && shown->locked;
+    return sectionColumnValue(section, column, &SectionColumn::locked);
 }
 
 bool DataGrid::setColumnLocked(int column, bool locked, int section)
@@ -145,8 +126,7 @@ bool DataGrid::setColumnLocked(int column, bool locked, int section)
 
 bool DataGrid::isColumnMerged(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown && shown->merged;
+    return sectionColumnValue(section, column, &SectionColumn::merged);
 }
 
 bool DataGrid::setColumnMerged(int column, bool merged, int section)
@@ -156,8 +136,7 @@ bool DataGrid::setColumnMerged(int column, bool merged, int section)
 
 QColor DataGrid::columnBackColor(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown ? shown->backColor : QColor();
+    return sectionColumnValue(section, column, &SectionColumn::backColor);
 }
 
 bool DataGrid::setColumnBackColor(int column, const QColor& color, int section)
@@ -167,8 +146,7 @@ bool DataGrid::setColumnBackColor(int column, const QColor& color, int section)
 
 QColor DataGrid::columnHeadingBackColor(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown ? shown->headingBackColor : QColor();
+    return sectionColumnValue(section, column, &SectionColumn::headingBackColor);
 }
 
 bool DataGrid::setColumnHeadingBackColor(int column, const QColor& color, int section)
@@ -178,8 +156,7 @@ bool DataGrid::setColumnHeadingBackColor(int column, const QColor& color, int se
 
 QString DataGrid::columnFooterText(int column, int section) const
 {
-    const SectionColumn* shown = sectionColumn(section, column);
-    return shown ? shown->footerText : QString();
+    return sectionColumnValue(section, column, &SectionColumn::footerText);
 }
 
 bool DataGrid::setColumnFooterText(int column, const QString& text, int section)

@@ -25,8 +25,7 @@ QRect DataGrid::columnGeometry(int column, int section) const
 {
     if (section < 0)
         section = sectionShowing(column);
-    if (section < 0 || section >= sectionCount() || column < 0 || column >= columnCount() ||
-        sections[section].weight <= 0 || !isColumnVisible(column, section))
+    if (!isColumnVisible(column, section) || sections[section].weight <= 0)
         return QRect();
     const QTableView* table = views[section]->table();
     const QHeaderView* header = table->horizontalHeader();
@@ -41,7 +40,7 @@ QRect DataGrid::cellRect(int row, int column, int section) const
 {
     if (section < 0)
         section = sectionShowing(column);
-    if (section < 0 || section >= sectionCount())
+    if (!hasSection(section))
         return QRect();
     const QTableView* table = views[section]->table();
     const QRect cell = table->visualRect(gridModel->index(row, column));

@@ -12,21 +12,6 @@ namespace platform::grid {
 
 namespace {
 
-bool isNumeric(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The number pattern behind a named numeric format; empty for the general form.
 std::optional<QString> namedNumberPattern(const QString& format)
 {
@@ -118,7 +103,7 @@ std::optional<QDateTime> dateTimeOf(const QVariant& value)
 
 std::optional<double> numberOf(const QVariant& value)
 {
-    if (isNumeric(value))
+    if (holdsNumber(value))
         return value.toDouble();
     return std::nullopt;
 }

@@ -21,7 +21,7 @@ struct GridColumn {
     }
 
     QString caption;
-    QString dataField; // matched against the model's field names, ignoring ASCII case
+    QString dataField; // matched against the model's field names, ignoring case
     // "General Number", "Currency", "Fixed", "Standard", "Percent", "Short Date", or a pattern
     // such as "#,##0.00", "0.00%" or "dd/mm/yyyy"; empty shows the value as it is.
     QString numberFormat;

@@ -32,7 +32,6 @@ class GridDelegate : public QStyledItemDelegate {
 
     // The cell's whole text when its width cuts it; empty otherwise.
     QString cutText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    bool canEdit(const QModelIndex& index) const;
 
   signals:
     void buttonClicked(int column);
@@ -47,6 +46,7 @@ class GridDelegate : public QStyledItemDelegate {
     };
     Merge mergeOf(const QModelIndex& index, const QStyleOptionViewItem& option) const;
     CellStyle styleOf(const QModelIndex& index, const Merge& merge) const;
+    bool canEdit(const QModelIndex& index) const;
     bool hasButton(const QModelIndex& index) const;
     QRect buttonRect(const QRect& cell) const;
     QRect textRect(const QRect& cell, const QModelIndex& index) const;

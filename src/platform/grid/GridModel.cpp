@@ -1,20 +1,11 @@
 #include "grid/GridModel.h"
 
+#include "database/Database.h"
 #include "grid/DisplayFormat.h"
 #include "grid/RecordModel.h"
+#include "locale/Numbers.h"
 
 namespace platform::grid {
-
-namespace {
-
-bool isNumber(const QVariant& value)
-{
-    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
-           value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::UInt ||
-           value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::Float;
-}
-
-} // namespace
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -49,15 +40,6 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     gridColumns = std::move(columns);
     mapFields();
     endResetModel();
-}
-
-void GridModel::setColumn(int index, GridColumn column)
-{
-    gridColumns.at(index) = std::move(column);
-    mapFields();
-    emit headerDataChanged(Qt::Horizontal, index, index);
-    if (rowCount() > 0)
-        emit dataChanged(this->index(0, index), this->index(rowCount() - 1, index));
 }
 
 void GridModel::setAllowAddNew(bool allow)
@@ -103,7 +85,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (checkBox)
             return QVariant::fromValue(Qt::AlignCenter);
         const bool numeric = formatKind(column.numberFormat) == ValueKind::Number ||
-                             isNumber(storedValue(index.row(), index.column()));
+                             holdsNumber(storedValue(index.row(), index.column()));
         return QVariant::fromValue((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     // The new-row line reads as a row of empty values, as the row it becomes starts.
@@ -195,15 +177,14 @@ QVariant GridModel::storedValue(int row, int column) const
 QVariant GridModel::valueToStore(int row, int column, const QVariant& value, int role) const
 {
     if (role == Qt::CheckStateRole)
-        return value.toInt() == Qt::Checked ? -1 : 0;
-    // yes/no is kept as -1/0, the way the data files have always held it
+        return db::yesNo(value.toInt() == Qt::Checked);
     if (value.typeId() == QMetaType::Bool &&
         gridColumns[column].presentation == GridColumn::Presentation::CheckBox)
-        return value.toBool() ? -1 : 0;
+        return db::yesNo(value.toBool());
     if (role == ValueRole || value.typeId() != QMetaType::QString)
         return value;
     ValueKind kind = formatKind(gridColumns[column].numberFormat);
-    if (kind == ValueKind::Text && isNumber(storedValue(row, column)))
+    if (kind == ValueKind::Text && holdsNumber(storedValue(row, column)))
         kind = ValueKind::Number;
     return entryValue(value.toString(), kind);
 }

@@ -25,7 +25,6 @@ class GridModel : public QAbstractTableModel {
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return gridColumns; }
-    void setColumn(int index, GridColumn column);
 
     void setAllowAddNew(bool allow);
     bool allowAddNew() const { return addNewLine; }

@@ -21,4 +21,11 @@ GridTheme GridTheme::fromPalette(const QPalette& palette)
     return theme;
 }
 
+QPalette GridTheme::captionPalette(QPalette palette) const
+{
+    palette.setColor(QPalette::Window, captionBackColor);
+    palette.setColor(QPalette::WindowText, captionForeColor);
+    return palette;
+}
+
 } // namespace platform::grid

@@ -25,6 +25,8 @@ struct GridTheme {
     bool cellTips = false; // a tip with the whole text of a cell whose text is cut
 
     static GridTheme fromPalette(const QPalette& palette);
+    // A caption bar's palette: `palette` with the caption colours.
+    QPalette captionPalette(QPalette palette) const;
 };
 
 // The look of one cell, which a row style handler may change before the cell is painted.

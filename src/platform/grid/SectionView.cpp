@@ -50,6 +50,7 @@ SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
     rowHeader->setSectionResizeMode(QHeaderView::Fixed);
     rowHeader->setHighlightSections(false);
     connect(cellDelegate, &GridDelegate::dropDownClicked, this, &SectionView::openDropDown);
+    // Made once the view has its own heading, whose moves and resizes the footer follows.
     footerBar = new GridFooter(grid, section, view, this);
     footerBar->setObjectName(QStringLiteral("footer"));
 
@@ -65,10 +66,7 @@ SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
 void SectionView::applyLook()
 {
     const GridTheme& theme = grid->theme();
-    QPalette captionColours = captionLabel->palette();
-    captionColours.setColor(QPalette::Window, theme.captionBackColor);
-    captionColours.setColor(QPalette::WindowText, theme.captionForeColor);
-    captionLabel->setPalette(captionColours);
+    captionLabel->setPalette(theme.captionPalette(captionLabel->palette()));
 
     // What shows where no cell or heading is: the dead area.
     for (QWidget* area : {static_cast<QWidget*>(view), view->viewport(),

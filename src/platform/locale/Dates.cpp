@@ -48,6 +48,14 @@ int fullYear(const QString& yearText)
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
+std::optional<QDate> validDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 } // namespace
 
 std::optional<QDate> readDate(const QString& text)
@@ -72,10 +80,7 @@ std::optional<QDate> readDate(const QString& text)
             year = fullYear(captured);
         }
     }
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    return validDate(year, month, day);
 }
 
 QString formatShortDate(const QDate& date)
@@ -100,11 +105,8 @@ std::optional<QDate> fromStoredDate(const QString& text)
     const QRegularExpressionMatch match = stored.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+    return validDate(match.captured(1).toInt(), match.captured(2).toInt(),
                      match.captured(3).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
 }
 
 } // namespace platform

@@ -221,6 +221,21 @@ QString formatNumber(double value, const QString& patternText)
                           pattern.suffix);
 }
 
+bool holdsNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString formatFooter(double value)
 {
     const QLocale locale;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -22,6 +23,10 @@ std::optional<int> readWholeNumber(const QString& text);
 // written as they stand, the sign ahead of them all. Halves round away from zero, on the
 // value's 15 significant digits, so 2.675 shows as 2,68.
 QString formatNumber(double value, const QString& pattern);
+
+// Whether the value is held as a number (any integer or floating type), not as text that may
+// read as one.
+bool holdsNumber(const QVariant& value);
 
 // A grid footer's sum: up to 15 significant digits, no grouping, never an exponent
 // (1234567,89).

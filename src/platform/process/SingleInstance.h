@@ -10,12 +10,12 @@ namespace platform {
 // user's own (the runtime folder, private to the user), never a shared one. The first
 // instance holds the lock for its whole life; a stale lock of a dead process is taken over.
 class SingleInstanceLock {
-public:
+  public:
     explicit SingleInstanceLock(const QString& programName, const QString& folder = {});
 
     bool anotherInstanceRuns() const { return !held; }
 
-private:
+  private:
     std::unique_ptr<QLockFile> lock;
     bool held = false;
 };

@@ -34,7 +34,7 @@ struct FileRequest {
 // Every message box, input box and file or colour dialog of the program goes through
 // the installed prompt, so windows can be driven headless by a scripted one.
 class Prompt {
-public:
+  public:
     virtual ~Prompt() = default;
     virtual PromptAnswer message(const MessageRequest& request) = 0;
     virtual std::optional<QString> input(const InputRequest& request) = 0; // nullopt: cancelled

@@ -23,11 +23,16 @@ QString titleOrProgram(const QString& title)
 QMessageBox::Icon qtIcon(PromptIcon icon)
 {
     switch (icon) {
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::Exclamation: return QMessageBox::Warning;
-    case PromptIcon::Critical: return QMessageBox::Critical;
-    case PromptIcon::None: break;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Exclamation:
+        return QMessageBox::Warning;
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -35,7 +40,8 @@ QMessageBox::Icon qtIcon(PromptIcon icon)
 std::vector<std::pair<QMessageBox::StandardButton, PromptAnswer>> buttonsOf(PromptButtons buttons)
 {
     switch (buttons) {
-    case PromptButtons::Ok: return {{QMessageBox::Ok, PromptAnswer::Ok}};
+    case PromptButtons::Ok:
+        return {{QMessageBox::Ok, PromptAnswer::Ok}};
     case PromptButtons::OkCancel:
         return {{QMessageBox::Ok, PromptAnswer::Ok}, {QMessageBox::Cancel, PromptAnswer::Cancel}};
     case PromptButtons::YesNo:
@@ -45,7 +51,8 @@ std::vector<std::pair<QMessageBox::StandardButton, PromptAnswer>> buttonsOf(Prom
                 {QMessageBox::No, PromptAnswer::No},
                 {QMessageBox::Cancel, PromptAnswer::Cancel}};
     case PromptButtons::RetryCancel:
-        return {{QMessageBox::Retry, PromptAnswer::Retry}, {QMessageBox::Cancel, PromptAnswer::Cancel}};
+        return {{QMessageBox::Retry, PromptAnswer::Retry},
+                {QMessageBox::Cancel, PromptAnswer::Cancel}};
     }
     return {{QMessageBox::Ok, PromptAnswer::Ok}};
 }
@@ -80,9 +87,9 @@ PromptAnswer QtPrompt::message(const MessageRequest& request)
 std::optional<QString> QtPrompt::input(const InputRequest& request)
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                               titleOrProgram(request.title), request.text,
-                                               QLineEdit::Normal, request.proposed, &accepted);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), titleOrProgram(request.title),
+                              request.text, QLineEdit::Normal, request.proposed, &accepted);
     if (!accepted)
         return std::nullopt;
     return text;

@@ -6,7 +6,7 @@ namespace platform {
 
 // The production prompt: Qt's standard dialogs, parented to the active window.
 class QtPrompt final : public Prompt {
-public:
+  public:
     PromptAnswer message(const MessageRequest& request) override;
     std::optional<QString> input(const InputRequest& request) override;
     QString openFileName(const FileRequest& request) override;

@@ -26,11 +26,9 @@ class RichTextBinding : public QObject {
     static RichTextBinding* bind(QTextEdit* box, db::DataControl* control, const QString& field,
                                  Format format = Format::Rtf);
 
-    QString field() const { return fieldName; }
-    void showCurrent();
-
   private:
     RichTextBinding(QTextEdit* box, db::DataControl* control, QString field, Format format);
+    void showCurrent();
     QString storedText() const;
     QString boxText() const;
     void boxChanged();

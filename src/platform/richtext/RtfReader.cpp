@@ -2,6 +2,7 @@
 #include "richtext/Rtf.h"
 #include "richtext/RtfTokenizer.h"
 #include "richtext/RtfWords.h"
+#include "richtext/ShownCharacters.h"
 
 #include <QColor>
 #include <QHash>
@@ -42,15 +43,6 @@ struct GroupState {
 };
 
 enum class Placement { WholeDocument, AtCursor };
-
-bool isShownCharacter(QChar c)
-{
-    const char16_t code = c.unicode();
-    if (code == u'\t')
-        return true;
-    return code >= 0x20 && !(code >= 0x7F && code < 0xA0) &&
-           code != QChar::ObjectReplacementCharacter;
-}
 
 // Text as a document can show it: no control characters but tabs and line feeds, and no
 // lone surrogates (from a damaged \u pair), which would make the document's text invalid.

@@ -1,5 +1,6 @@
 #include "richtext/CodePage1252.h"
 #include "richtext/Rtf.h"
+#include "richtext/ShownCharacters.h"
 
 #include <QColor>
 #include <QList>
@@ -220,8 +221,7 @@ void RtfWriter::character(QChar c)
             out += u' ';
         out += c;
         afterWord = false;
-    } else if (code < 0x20 || (code >= 0x7F && code < 0xA0) ||
-               code == QChar::ObjectReplacementCharacter) {
+    } else if (!isShownCharacter(c)) {
         return;
     } else if (const std::optional<uchar> byte = toWindows1252(c)) {
         symbol(QStringLiteral("\\'%1").arg(*byte, 2, 16, QLatin1Char('0')));

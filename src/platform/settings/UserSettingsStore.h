@@ -6,13 +6,13 @@ namespace platform {
 
 // The per-user store of text values: application name as given, section "Settings".
 class UserSettingsStore {
-public:
+  public:
     explicit UserSettingsStore(QString applicationName);
 
     QString value(const QString& key, const QString& fallback = {}) const;
     void setValue(const QString& key, const QString& value);
 
-private:
+  private:
     QString applicationName;
 };
 

@@ -12,7 +12,7 @@ Qt::CursorShape programPointer();
 
 // Shows the hourglass while long work runs and the default pointer when it ends, on every path.
 class BusyPointer {
-public:
+  public:
     BusyPointer();
     ~BusyPointer();
     BusyPointer(const BusyPointer&) = delete;

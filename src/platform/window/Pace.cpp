@@ -8,11 +8,6 @@ namespace {
 double factor = 1.0;
 }
 
-double pace()
-{
-    return factor;
-}
-
 void setPace(double newFactor)
 {
     factor = newFactor;

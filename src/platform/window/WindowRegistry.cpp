@@ -9,11 +9,6 @@ void WindowRegistry::add(const QString& kind, Factory factory)
     factories.insert(kind, std::move(factory));
 }
 
-bool WindowRegistry::knows(const QString& kind) const
-{
-    return factories.contains(kind);
-}
-
 QWidget* WindowRegistry::loaded(const QString& kind) const
 {
     QWidget* found = windows.value(kind).data();

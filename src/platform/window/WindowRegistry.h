@@ -16,11 +16,10 @@ namespace platform {
 // is not built yet: asking for it gives nothing and showing it does nothing.
 class WindowRegistry : public QObject {
     Q_OBJECT
-public:
+  public:
     using Factory = std::function<QWidget*()>;
 
     void add(const QString& kind, Factory factory);
-    bool knows(const QString& kind) const;
 
     QWidget* window(const QString& kind);       // makes it when not loaded
     QWidget* loaded(const QString& kind) const; // never makes it
@@ -42,7 +41,7 @@ public:
     bool closeAll();
     QStringList loadedKinds() const;
 
-private:
+  private:
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<QWidget>> windows;
     QStringList madeOrder;

@@ -17,7 +17,8 @@ QColor hueColour(int hue, int saturation, int value)
     return QColor::fromHsv(hue % 360, saturation, value);
 }
 
-void drawSkyline(QPainter& painter, const QSize& size, int seed, const QColor& near, const QColor& far)
+void drawSkyline(QPainter& painter, const QSize& size, int seed, const QColor& near,
+                 const QColor& far)
 {
     QRandomGenerator random(static_cast<quint32>(seed));
     const int ground = size.height() * 3 / 4;
@@ -50,11 +51,16 @@ void drawPictogram(QPainter& painter, int index, const QRectF& box, const QColor
     painter.setBrush(Qt::NoBrush);
     const QPointF centre = box.center();
     switch (index % 6) {
-    case 0: painter.drawRect(box.adjusted(3, 2, -3, -2)); // document
-        painter.drawLine(QPointF(box.left() + 5, centre.y() - 2), QPointF(box.right() - 5, centre.y() - 2));
-        painter.drawLine(QPointF(box.left() + 5, centre.y() + 2), QPointF(box.right() - 5, centre.y() + 2));
+    case 0:
+        painter.drawRect(box.adjusted(3, 2, -3, -2)); // document
+        painter.drawLine(QPointF(box.left() + 5, centre.y() - 2),
+                         QPointF(box.right() - 5, centre.y() - 2));
+        painter.drawLine(QPointF(box.left() + 5, centre.y() + 2),
+                         QPointF(box.right() - 5, centre.y() + 2));
         break;
-    case 1: painter.drawEllipse(box.adjusted(3, 3, -3, -3)); break;
+    case 1:
+        painter.drawEllipse(box.adjusted(3, 3, -3, -3));
+        break;
     case 2: { // ruler
         painter.drawRect(box.adjusted(2, 5, -2, -5));
         for (double x = box.left() + 4; x < box.right() - 2; x += 3)
@@ -70,12 +76,15 @@ void drawPictogram(QPainter& painter, int index, const QRectF& box, const QColor
         painter.drawRect(QRectF(box.left() + 4, centre.y(), box.width() - 8, box.height() / 2 - 2));
         break;
     }
-    case 4: painter.drawLine(box.bottomLeft() + QPointF(3, -3), box.topRight() + QPointF(-3, 3)); // pencil
+    case 4:
+        painter.drawLine(box.bottomLeft() + QPointF(3, -3),
+                         box.topRight() + QPointF(-3, 3)); // pencil
         painter.drawLine(box.bottomLeft() + QPointF(3, -6), box.bottomLeft() + QPointF(6, -3));
         break;
     default: // chart bars
         for (int bar = 0; bar < 3; ++bar)
-            painter.drawRect(QRectF(box.left() + 3 + bar * 4, box.bottom() - 4 - (bar + 1) * 3, 3, (bar + 1) * 3));
+            painter.drawRect(QRectF(box.left() + 3 + bar * 4, box.bottom() - 4 - (bar + 1) * 3, 3,
+                                    (bar + 1) * 3));
         break;
     }
 }
@@ -93,7 +102,8 @@ QImage backgroundPicture(int position)
     sky.setColorAt(0.75, hueColour(hue + 20, 40, 255));
     sky.setColorAt(1, hueColour(hue + 40, 60, 200));
     painter.fillRect(image.rect(), sky);
-    drawSkyline(painter, backgroundSize, position, hueColour(hue + 180, 60, 120), hueColour(hue + 180, 30, 190));
+    drawSkyline(painter, backgroundSize, position, hueColour(hue + 180, 60, 120),
+                hueColour(hue + 180, 30, 190));
     return image;
 }
 
@@ -110,7 +120,8 @@ QImage splashPicture()
     painter.setPen(Qt::white);
     QFont title(QStringLiteral("Sans Serif"), 40, QFont::Bold);
     painter.setFont(title);
-    painter.drawText(QRect(30, 30, 800, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quintara Serventa"));
+    painter.drawText(QRect(30, 30, 800, 80), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Quintara Serventa"));
     painter.setFont(QFont(QStringLiteral("Sans Serif"), 14));
     painter.drawText(QRect(34, 110, 800, 40), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Contratos, medições, programações e documentos de obras"));

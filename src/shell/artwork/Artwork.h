@@ -8,7 +8,6 @@
 namespace artwork {
 
 inline constexpr int backgroundCount = 10;
-inline constexpr int menuPictureCount = 53;
 
 // A city skyline under construction, in the colours of its position (1 to 10).
 QImage backgroundPicture(int position);

@@ -29,7 +29,7 @@ const QColor highlight(40, 60, 160);
 const QColor deadArea(234, 255, 234);
 
 // A table model whose header names the fields, one row per list of values.
-std::unique_ptr<QStandardItemModel> tableOf(const QStringList& fields,
+std::unique_ptr<QStandardItemModel> modelOf(const QStringList& fields,
                                             const QList<QVariantList>& rows)
 {
     auto model = std::make_unique<QStandardItemModel>(int(rows.size()), int(fields.size()));
@@ -41,7 +41,7 @@ std::unique_ptr<QStandardItemModel> tableOf(const QStringList& fields,
     return model;
 }
 
-QTableView* tableOf(DataGrid& grid, int section)
+QTableView* sectionTable(DataGrid& grid, int section)
 {
     return grid.findChild<SectionView*>(QStringLiteral("section%1").arg(section))->table();
 }
@@ -51,7 +51,6 @@ QColor pixel(const QImage& image, QPoint at)
     return image.pixelColor(at);
 }
 
-// A point inside the cell that its text does not reach.
 // The cell editor the view has open; closed ones linger until deleted later.
 QLineEdit* openEditor(QTableView* table)
 {
@@ -62,6 +61,7 @@ QLineEdit* openEditor(QTableView* table)
     return nullptr;
 }
 
+// A point inside the cell that its text does not reach.
 QPoint blankOf(const QRect& cell)
 {
     return QPoint(cell.left() + 1, cell.center().y());
@@ -107,7 +107,7 @@ class DataGridTest : public QObject {
 
 void DataGridTest::themePropertiesShowInThePaintedGrid()
 {
-    auto model = tableOf({"nome", "valor"}, {{"Alfa", 1.0}, {"Beta", 2.0}, {"Gama", 3.0}});
+    auto model = modelOf({"nome", "valor"}, {{"Alfa", 1.0}, {"Beta", 2.0}, {"Gama", 3.0}});
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"Nome", "nome"}, {"Valor", "valor", "Standard"}});
@@ -177,7 +177,7 @@ void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
     QList<QVariantList> rows;
     for (int i = 0; i < 60; ++i)
         rows.append({i, QString("Serviço %1").arg(i), i * 2, i * 3});
-    auto model = tableOf({"item", "servico", "quant", "valor"}, rows);
+    auto model = modelOf({"item", "servico", "quant", "valor"}, rows);
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns(
@@ -192,8 +192,8 @@ void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
         grid.setColumnVisible(column, false, 1);
     show(grid, {600, 300});
 
-    QTableView* left = tableOf(grid, 0);
-    QTableView* right = tableOf(grid, 1);
+    QTableView* left = sectionTable(grid, 0);
+    QTableView* right = sectionTable(grid, 1);
     QVERIFY(left->isColumnHidden(2) && !left->isColumnHidden(0));
     QVERIFY(right->isColumnHidden(0) && !right->isColumnHidden(3));
     QCOMPARE(grid.sectionAt(grid.cellRect(0, 3).center()), 1);
@@ -225,7 +225,7 @@ void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
 
 void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
 {
-    auto model = tableOf({"empresa"}, {{"Alfa"}, {"Alfa"}, {"Beta"}});
+    auto model = modelOf({"empresa"}, {{"Alfa"}, {"Alfa"}, {"Beta"}});
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"Empresa", "empresa"}});
@@ -248,7 +248,7 @@ void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
     QVERIFY(inkIn(image, third, highlight) > 0);
 
     // Neither a merged cell nor a locked one is edited.
-    QTableView* table = tableOf(grid, 0);
+    QTableView* table = sectionTable(grid, 0);
     table->edit(table->model()->index(1, 0));
     QVERIFY(!openEditor(table));
     grid.setColumnMerged(0, false);
@@ -267,7 +267,7 @@ void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
 
 void DataGridTest::cellsShowTheirColumnFormat()
 {
-    auto model = tableOf({"valor", "perc", "data", "qtd", "adt"},
+    auto model = modelOf({"valor", "perc", "data", "qtd", "adt"},
                          {{1500.5, 0.125, "2024-03-05", 1234567.89, -1}});
     DataGrid grid;
     grid.setModel(model.get());
@@ -285,7 +285,7 @@ void DataGridTest::cellsShowTheirColumnFormat()
 
     show(grid, {700, 200});
     grid.setCurrentCell(0, 0);
-    QTableView* table = tableOf(grid, 0);
+    QTableView* table = sectionTable(grid, 0);
     QVERIFY(table->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     const auto typeInto = [&](int column, const QString& text) {
         table->setCurrentIndex(table->model()->index(0, column));
@@ -314,7 +314,7 @@ void DataGridTest::cellsShowTheirColumnFormat()
 
 void DataGridTest::rowUpdateMayChangeTheRowBeforeItIsWritten()
 {
-    auto model = tableOf({"empresa", "nrcontr"}, {{"Alfa", "C1"}, {"Beta", "C2"}});
+    auto model = modelOf({"empresa", "nrcontr"}, {{"Alfa", "C1"}, {"Beta", "C2"}});
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"Empresa", "empresa"}, {"NR Contrato", "nrcontr"}});
@@ -352,7 +352,7 @@ void DataGridTest::rowUpdateMayChangeTheRowBeforeItIsWritten()
 
 void DataGridTest::typingInTheNewRowLineStartsARow()
 {
-    auto model = tableOf({"empresa"}, {{"Alfa"}, {"Beta"}});
+    auto model = modelOf({"empresa"}, {{"Alfa"}, {"Beta"}});
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"Empresa", "empresa"}});
@@ -360,7 +360,7 @@ void DataGridTest::typingInTheNewRowLineStartsARow()
     show(grid);
     QSignalSpy addNew(&grid, &DataGrid::addNew);
     QSignalSpy updates(&grid, &DataGrid::rowUpdate);
-    QTableView* table = tableOf(grid, 0);
+    QTableView* table = sectionTable(grid, 0);
 
     QCOMPARE(table->model()->rowCount(), 3);
     QVERIFY(grid.isAddNewRow(2));
@@ -387,7 +387,7 @@ void DataGridTest::typingInTheNewRowLineStartsARow()
 
 void DataGridTest::headerClickAndCellButtonNotify()
 {
-    auto model = tableOf({"empresa", "data"}, {{"Alfa", "2024-01-02"}, {"Beta", "2024-02-03"}});
+    auto model = modelOf({"empresa", "data"}, {{"Alfa", "2024-01-02"}, {"Beta", "2024-02-03"}});
     DataGrid grid;
     grid.setModel(model.get());
     GridColumn date("Data", "data", "Short Date");
@@ -398,14 +398,14 @@ void DataGridTest::headerClickAndCellButtonNotify()
     QSignalSpy headers(&grid, &DataGrid::headerClicked);
     QSignalSpy buttons(&grid, &DataGrid::columnButtonClicked);
 
-    QHeaderView* header = tableOf(grid, 0)->horizontalHeader();
+    QHeaderView* header = sectionTable(grid, 0)->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
     QCOMPARE(headers.count(), 1);
     QCOMPARE(headers.first().first(), QVariant(1));
     QCOMPARE(grid.currentRow(), 1); // a heading click does not move the current row
 
-    QTableView* table = tableOf(grid, 0);
+    QTableView* table = sectionTable(grid, 0);
     const QRect cell = table->visualRect(table->model()->index(1, 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       QPoint(cell.right() - 4, cell.center().y()));
@@ -418,7 +418,7 @@ void DataGridTest::headerClickAndCellButtonNotify()
 
 void DataGridTest::valueListsOfferTheirItems()
 {
-    auto model = tableOf({"empresa"}, {{"Alfa"}, {"Beta"}});
+    auto model = modelOf({"empresa"}, {{"Alfa"}, {"Beta"}});
     DataGrid grid;
     grid.setModel(model.get());
     GridColumn company("Empresa", "empresa");
@@ -432,7 +432,7 @@ void DataGridTest::valueListsOfferTheirItems()
     show(grid);
     grid.setCurrentCell(1, 0);
 
-    QTableView* table = tableOf(grid, 0);
+    QTableView* table = sectionTable(grid, 0);
     const QRect cell = table->visualRect(table->model()->index(1, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       QPoint(cell.right() - 4, cell.center().y()));
@@ -453,7 +453,7 @@ void DataGridTest::valueListsOfferTheirItems()
 void DataGridTest::cutTextGetsATip()
 {
     const QString longName = "Construtora Alfa de Obras e Serviços Ltda";
-    auto model = tableOf({"empresa"}, {{longName}, {"Beta"}});
+    auto model = modelOf({"empresa"}, {{longName}, {"Beta"}});
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"Empresa", "empresa"}});
@@ -467,7 +467,7 @@ void DataGridTest::cutTextGetsATip()
     QCOMPARE(grid.cellTipAt(cutCell), longName);
     QCOMPARE(grid.cellTipAt(shortCell), QString());
 
-    QTableView* table = tableOf(grid, 0);
+    QTableView* table = sectionTable(grid, 0);
     const QPoint local = table->viewport()->mapFrom(&grid, cutCell);
     QHelpEvent event(QEvent::ToolTip, local, table->viewport()->mapToGlobal(local));
     QCoreApplication::sendEvent(table->viewport(), &event);
@@ -480,7 +480,7 @@ void DataGridTest::cutTextGetsATip()
 
 void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
 {
-    auto model = tableOf({"nr", "empresa", "valor"}, {{"1", "Alfa", 10.0}, {"2", "Beta", 20.0}});
+    auto model = modelOf({"nr", "empresa", "valor"}, {{"1", "Alfa", 10.0}, {"2", "Beta", 20.0}});
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"NR", "nr"}, {"Empresa", "empresa"}, {"Valor", "valor", "Standard"}});
@@ -494,7 +494,7 @@ void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
     QVERIFY(resized.isEmpty()); // only the user's resizing notifies
     QVERIFY(!moved.isEmpty());
 
-    tableOf(grid, 0)->horizontalHeader()->resizeSection(1, 90); // as the user drags
+    sectionTable(grid, 0)->horizontalHeader()->resizeSection(1, 90); // as the user drags
     QCOMPARE(resized.count(), 1);
     QCOMPARE(resized.first().first(), QVariant(1));
     QCOMPARE(grid.columnWidth(1), 90);

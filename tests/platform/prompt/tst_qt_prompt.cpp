@@ -11,7 +11,7 @@ using platform::PromptButtons;
 
 class QtPromptTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void messageBox_data();
     void messageBox();
 };
@@ -25,10 +25,12 @@ void QtPromptTest::messageBox_data()
     QTest::addColumn<int>("answer");
     QTest::newRow("yes/no, No clicked") << int(PromptButtons::YesNo) << 0 << int(QMessageBox::Yes)
                                         << int(QMessageBox::No) << int(PromptAnswer::No);
-    QTest::newRow("ok/cancel, default Cancel, Esc") << int(PromptButtons::OkCancel) << 1 << int(QMessageBox::Cancel)
-                                                    << 0 << int(PromptAnswer::Cancel);
-    QTest::newRow("ok/cancel, OK clicked") << int(PromptButtons::OkCancel) << 1 << int(QMessageBox::Cancel)
-                                           << int(QMessageBox::Ok) << int(PromptAnswer::Ok);
+    QTest::newRow("ok/cancel, default Cancel, Esc")
+        << int(PromptButtons::OkCancel) << 1 << int(QMessageBox::Cancel) << 0
+        << int(PromptAnswer::Cancel);
+    QTest::newRow("ok/cancel, OK clicked")
+        << int(PromptButtons::OkCancel) << 1 << int(QMessageBox::Cancel) << int(QMessageBox::Ok)
+        << int(PromptAnswer::Ok);
 }
 
 void QtPromptTest::messageBox()
@@ -52,8 +54,9 @@ void QtPromptTest::messageBox()
             QTest::keyClick(box, Qt::Key_Escape);
     });
 
-    const PromptAnswer result = platform::showMessage(QStringLiteral("Continuar?"), {}, platform::PromptIcon::Question,
-                                                      PromptButtons(buttons), defaultButton);
+    const PromptAnswer result =
+        platform::showMessage(QStringLiteral("Continuar?"), {}, platform::PromptIcon::Question,
+                              PromptButtons(buttons), defaultButton);
 
     QCOMPARE(int(result), answer);
     QCOMPARE(seenTitle, QStringLiteral(" Quintara: Serventa"));

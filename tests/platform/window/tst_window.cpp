@@ -13,10 +13,10 @@
 namespace {
 
 class Refusing : public QWidget {
-public:
+  public:
     bool refuse = true;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuse); }
 };
 
@@ -24,7 +24,7 @@ protected:
 
 class WindowLayerTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void registryMakesOneWindowPerKindAndAfreshAfterClose();
     void registryIgnoresKindsNotBuilt();
     void closeAllStopsAtARefusingWindow();
@@ -38,7 +38,10 @@ void WindowLayerTest::registryMakesOneWindowPerKindAndAfreshAfterClose()
 {
     platform::WindowRegistry windows;
     int made = 0;
-    windows.add(QStringLiteral("medicao"), [&] { ++made; return new QWidget; });
+    windows.add(QStringLiteral("medicao"), [&] {
+        ++made;
+        return new QWidget;
+    });
     QWidget* first = windows.window(QStringLiteral("medicao"));
     windows.show(QStringLiteral("medicao"));
     QCOMPARE(windows.window(QStringLiteral("medicao")), first);
@@ -72,7 +75,7 @@ void WindowLayerTest::closeAllStopsAtARefusingWindow()
     windows.add(QStringLiteral("a"), [] { return new QWidget; });
     windows.add(QStringLiteral("notes"), [&] { return refusing = new Refusing; });
     windows.add(QStringLiteral("c"), [] { return new QWidget; });
-    for (const QString kind : {QStringLiteral("a"), QStringLiteral("notes"), QStringLiteral("c")})
+    for (const QString& kind : {QStringLiteral("a"), QStringLiteral("notes"), QStringLiteral("c")})
         windows.show(kind);
 
     QVERIFY(!windows.closeAll());
@@ -120,7 +123,8 @@ void WindowLayerTest::userSettingsGoToTheSettingsSection()
     platform::UserSettingsStore store(QStringLiteral(" Quintara: Serventa"));
     store.setValue(QStringLiteral("MainLeft"), QStringLiteral("-120"));
     QCOMPARE(store.value(QStringLiteral("MainLeft")), QStringLiteral("-120"));
-    QCOMPARE(store.value(QStringLiteral("MainTop"), QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(store.value(QStringLiteral("MainTop"), QStringLiteral("none")),
+             QStringLiteral("none"));
 
     const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quintara"),
                          QStringLiteral(" Quintara: Serventa"));
