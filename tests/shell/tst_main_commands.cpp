@@ -249,7 +249,7 @@ void MainCommandsTest::exitCommand()
     QFETCH(bool, fromToolbar);
     QFETCH(int, answer);
     QStringList closedOrder;
-    for (const QString kind : {QStringLiteral("config"), QStringLiteral("Velmor"), QStringLiteral("medicao")}) {
+    for (const QString& kind : {QStringLiteral("config"), QStringLiteral("Velmor"), QStringLiteral("medicao")}) {
         windows->add(kind, [kind, &closedOrder] { return new ClosingNoted(kind, closedOrder); });
         windows->show(kind);
     }

@@ -331,7 +331,7 @@ bool Database::commit()
         shared->rollbackOnly = false;
         shared->run(QStringLiteral("ROLLBACK"));
         shared->lastError =
-            QStringLiteral("A part of the transaction failed: nothing was written.");
+            QStringLiteral("Uma parte da gravação falhou: nada foi gravado.");
         return false;
     }
     if (shared->run(QStringLiteral("COMMIT")))

@@ -171,7 +171,7 @@ bool Database::compactedCopy(const QString& targetPath, QString* error) const
     if (!target.dir().exists())
         return failed(QStringLiteral("A pasta %1 não existe.").arg(target.path()));
     if (shared->transactionDepth > 0)
-        return failed(QStringLiteral("A copy cannot be made while a transaction is open."));
+        return failed(QStringLiteral("Não é possível copiar o arquivo durante uma gravação."));
 
     const QString temporary = target.dir().filePath(
         QStringLiteral(".%1.%2.part")

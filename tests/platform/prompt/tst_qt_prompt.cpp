@@ -45,7 +45,12 @@ void QtPromptTest::messageBox()
     int seenDefault = 0;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box) {
+            // Whatever is showing must still close, or the test would hang instead of failing.
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            QFAIL("the prompt showed no message box");
+        }
         seenTitle = box->windowTitle();
         seenDefault = box->standardButton(box->defaultButton());
         if (clicked)
