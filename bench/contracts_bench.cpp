@@ -3,13 +3,13 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "contracts/ContractsWindow.h"
-#include "database/DataControl.h"
-#include "database/Database.h"
-#include "grid/DataGrid.h"
-#include "grid/SectionView.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/SectionView.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,7 +2,7 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "shell/MainWindow.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

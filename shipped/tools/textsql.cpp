@@ -4,7 +4,7 @@
 // A text file is UTF-8: its first line is the row's title, the lines after it the row's text,
 // one paragraph per line. A line starting with "# " is a heading, written bold in RTF. The
 // rows are written in the order of the files given.
-#include "richtext/Rtf.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "contracts/CnpjAndWorkingDays.h"
 
-#include "locale/Dates.h"
+#include "platform/locale/Dates.h"
 
 #include <algorithm>
 #include <array>

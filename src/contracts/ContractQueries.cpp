@@ -1,8 +1,8 @@
 #include "contracts/ContractQueries.h"
 
-#include "database/DataControl.h"
-#include "database/Database.h"
-#include "database/TextMatch.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/database/TextMatch.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "contracts/ContractSheetRules.h"
 
-#include "grid/DataGrid.h"
-#include "locale/Dates.h"
-#include "locale/Numbers.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prompt/Prompt.h"
+#include "platform/prompt/Prompt.h"
 
 #include <QList>
 #include <QString>

@@ -2,13 +2,13 @@
 #include "contracts/ContractsWindow.h"
 
 #include "contracts/ContractSheetRules.h"
-#include "database/DataControl.h"
-#include "database/DataNavigator.h"
-#include "database/FieldBinding.h"
-#include "grid/DataControlModel.h"
-#include "grid/DataGrid.h"
-#include "richtext/RichTextBinding.h"
-#include "window/Twips.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/database/FieldBinding.h"
+#include "platform/grid/DataControlModel.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/richtext/RichTextBinding.h"
+#include "platform/window/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "contracts/HeaderClickSort.h"
 
-#include "database/DataControl.h"
-#include "grid/DataGrid.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QLineEdit>
 

@@ -1,12 +1,12 @@
 #include "shell/AboutWindow.h"
 
 #include "artwork/Artwork.h"
-#include "process/ProgramStart.h"
+#include "platform/process/ProgramStart.h"
 #include "shell/BuildInfo.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
-#include "window/MousePointer.h"
-#include "window/Twips.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>

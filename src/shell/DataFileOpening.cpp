@@ -1,9 +1,9 @@
 #include "shell/DataFileOpening.h"
 
-#include "database/DataControl.h"
-#include "database/Database.h"
-#include "database/FieldBinding.h"
-#include "prompt/Prompt.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/database/FieldBinding.h"
+#include "platform/prompt/Prompt.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "richtext/RichTextBinding.h"
+#include "platform/richtext/RichTextBinding.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "shell/DatePicker.h"
 
-#include "grid/DataGrid.h"
-#include "locale/Dates.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/locale/Dates.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

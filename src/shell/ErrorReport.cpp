@@ -1,7 +1,7 @@
 #include "shell/ErrorReport.h"
 
-#include "database/Database.h"
-#include "prompt/Prompt.h"
+#include "platform/database/Database.h"
+#include "platform/prompt/Prompt.h"
 
 namespace shell {
 

@@ -1,14 +1,14 @@
 #include "shell/HelpWindow.h"
 
-#include "database/DataControl.h"
-#include "database/DataNavigator.h"
-#include "process/ProgramFolder.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/process/ProgramFolder.h"
 #include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
-#include "window/Pace.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Pace.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,17 +1,17 @@
 #include "shell/MainWindow.h"
 
 #include "artwork/Artwork.h"
-#include "database/FieldBinding.h"
-#include "locale/Numbers.h"
-#include "process/ProgramFolder.h"
-#include "prompt/Prompt.h"
-#include "settings/UserSettingsStore.h"
+#include "platform/database/FieldBinding.h"
+#include "platform/locale/Numbers.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/settings/UserSettingsStore.h"
 #include "shell/Colours.h"
 #include "shell/ErrorReport.h"
 #include "shell/ShrinkAndUnload.h"
 #include "shell/WindowCentring.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/DataControl.h"
+#include "platform/database/DataControl.h"
 #include "shell/ProgramStarts.h"
 #include "shell/Theme.h"
 

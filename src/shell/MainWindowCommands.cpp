@@ -2,12 +2,12 @@
 #include "shell/MainWindow.h"
 
 #include "artwork/Artwork.h"
-#include "prompt/Prompt.h"
+#include "platform/prompt/Prompt.h"
 #include "shell/TransitionEffect.h"
 #include "shell/UpDownButtons.h"
-#include "window/MousePointer.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "artwork/Artwork.h"
 #include "shell/UpDownButtons.h"
-#include "window/Twips.h"
+#include "platform/window/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>

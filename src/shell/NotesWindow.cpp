@@ -1,17 +1,17 @@
 #include "shell/NotesWindow.h"
 
-#include "database/DataControl.h"
-#include "database/DataNavigator.h"
-#include "grid/DataControlModel.h"
-#include "grid/DataGrid.h"
-#include "process/ProgramFolder.h"
-#include "prompt/Prompt.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/grid/DataControlModel.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
 #include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
-#include "window/MousePointer.h"
-#include "window/Twips.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
 
 #include <QCloseEvent>
 #include <QDir>

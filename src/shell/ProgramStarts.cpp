@@ -1,7 +1,7 @@
 #include "shell/ProgramStarts.h"
 
-#include "process/ProgramFolder.h"
-#include "process/ProgramStart.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/process/ProgramStart.h"
 
 #include <QDir>
 #include <QFileInfo>

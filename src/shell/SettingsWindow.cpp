@@ -1,17 +1,17 @@
 #include "shell/SettingsWindow.h"
 
-#include "database/DataControl.h"
-#include "database/FieldBinding.h"
-#include "process/ProgramFolder.h"
-#include "prompt/Prompt.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/FieldBinding.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
 #include "shell/DataFileOpening.h"
 #include "shell/MainWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
-#include "window/MousePointer.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "shell/ShrinkAndUnload.h"
 
 #include "shell/TwipsGeometry.h"
-#include "window/MousePointer.h"
-#include "window/Pace.h"
-#include "window/Twips.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Pace.h"
+#include "platform/window/Twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

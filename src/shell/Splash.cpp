@@ -2,9 +2,9 @@
 
 #include "artwork/Artwork.h"
 #include "shell/WindowCentring.h"
-#include "window/MousePointer.h"
-#include "window/Pace.h"
-#include "window/Twips.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Pace.h"
+#include "platform/window/Twips.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/SettingsWindow.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/WindowRegistry.h"
 
 namespace shell {
 

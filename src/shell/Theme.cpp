@@ -1,6 +1,6 @@
 #include "shell/Theme.h"
 
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 #include "shell/Colours.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "shell/TransitionEffect.h"
 
-#include "window/Pace.h"
+#include "platform/window/Pace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

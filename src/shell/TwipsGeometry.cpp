@@ -1,6 +1,6 @@
 #include "shell/TwipsGeometry.h"
 
-#include "window/Twips.h"
+#include "platform/window/Twips.h"
 
 #include <QWidget>
 #include <algorithm>

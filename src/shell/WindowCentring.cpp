@@ -1,8 +1,8 @@
 #include "shell/WindowCentring.h"
 
 #include "shell/TwipsGeometry.h"
-#include "window/MousePointer.h"
-#include "window/Twips.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,8 +2,8 @@
 
 #include "SqlFixture.h"
 #include "contracts/ContractsWindow.h"
-#include "grid/DataGrid.h"
-#include "grid/SectionView.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/SectionView.h"
 #include "shell/DatePicker.h"
 #include "shell/HelpWindow.h"
 

@@ -4,7 +4,7 @@
 #include "ScriptedPrompt.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QPoint>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "contracts/ContractsWindow.h"
-#include "database/DataControl.h"
-#include "grid/DataGrid.h"
-#include "locale/Dates.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/locale/Dates.h"
 #include "shell/DatePicker.h"
 
 #include <QComboBox>

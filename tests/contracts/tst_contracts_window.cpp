@@ -1,10 +1,10 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "contracts/ContractsWindow.h"
-#include "database/DataControl.h"
-#include "grid/DataGrid.h"
-#include "locale/Dates.h"
-#include "window/Twips.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/locale/Dates.h"
+#include "platform/window/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "ProgramFolderFixture.h"
-#include "richtext/Rtf.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QSet>
 #include <QSqlDatabase>

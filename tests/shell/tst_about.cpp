@@ -1,6 +1,6 @@
-#include "process/ProgramStart.h"
+#include "platform/process/ProgramStart.h"
 #include "shell/AboutWindow.h"
-#include "window/MousePointer.h"
+#include "platform/window/MousePointer.h"
 
 #include <QLabel>
 #include <QPushButton>

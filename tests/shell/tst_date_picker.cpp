@@ -1,7 +1,7 @@
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 #include "shell/DatePicker.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
-#include "richtext/Rtf.h"
+#include "platform/richtext/Rtf.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>

@@ -2,11 +2,11 @@
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
 #include "artwork/Artwork.h"
-#include "process/ProgramStart.h"
+#include "platform/process/ProgramStart.h"
 #include "shell/MainWindow.h"
 #include "shell/TransitionEffect.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
 #include "artwork/Artwork.h"
-#include "settings/UserSettingsStore.h"
+#include "platform/settings/UserSettingsStore.h"
 #include "shell/MainWindow.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>

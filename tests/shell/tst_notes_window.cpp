@@ -1,13 +1,13 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
-#include "grid/DataGrid.h"
-#include "richtext/Rtf.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/richtext/Rtf.h"
 #include "shell/NotesWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QDir>

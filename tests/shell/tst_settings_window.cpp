@@ -5,8 +5,8 @@
 #include "shell/SettingsWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QBuffer>

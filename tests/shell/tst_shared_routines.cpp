@@ -2,9 +2,9 @@
 #include "shell/ErrorReport.h"
 #include "shell/ShrinkAndUnload.h"
 #include "shell/WindowCentring.h"
-#include "window/MousePointer.h"
-#include "window/Pace.h"
-#include "window/Twips.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Pace.h"
+#include "platform/window/Twips.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>

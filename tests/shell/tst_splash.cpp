@@ -1,6 +1,6 @@
 #include "shell/Splash.h"
-#include "window/Pace.h"
-#include "window/Twips.h"
+#include "platform/window/Pace.h"
+#include "platform/window/Twips.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 #include "shell/Theme.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ProgramFolderFixture.h"
 
-#include "process/ProgramFolder.h"
-#include "window/Pace.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/window/Pace.h"
 
 #include <QDir>
 #include <QDirIterator>

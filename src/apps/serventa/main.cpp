@@ -1,11 +1,11 @@
 #include "contracts/ContractsWindow.h"
-#include "process/SingleInstance.h"
-#include "prompt/Prompt.h"
+#include "platform/process/SingleInstance.h"
+#include "platform/prompt/Prompt.h"
 #include "shell/MainWindow.h"
 #include "shell/Splash.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "window/WindowRegistry.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "database/DataControl.h"
+#include "platform/database/DataControl.h"
 
 #include <QEvent>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "database/DataNavigator.h"
+#include "platform/database/DataNavigator.h"
 
-#include "database/DataControl.h"
+#include "platform/database/DataControl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

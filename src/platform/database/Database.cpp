@@ -1,5 +1,5 @@
-#include "database/DatabaseShared.h"
-#include "database/TextMatch.h"
+#include "platform/database/DatabaseShared.h"
+#include "platform/database/TextMatch.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>

@@ -2,7 +2,7 @@
 
 // The connection behind every handle on one data file; for the layer's own sources only.
 
-#include "database/Database.h"
+#include "platform/database/Database.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "database/DatabaseShared.h"
+#include "platform/database/DatabaseShared.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "database/FieldBinding.h"
+#include "platform/database/FieldBinding.h"
 
-#include "database/DataControl.h"
-#include "locale/Dates.h"
-#include "locale/Numbers.h"
+#include "platform/database/DataControl.h"
+#include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

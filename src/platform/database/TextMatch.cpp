@@ -1,4 +1,4 @@
-#include "database/TextMatch.h"
+#include "platform/database/TextMatch.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>

@@ -1,6 +1,6 @@
-#include "database/DatabaseShared.h"
-#include "database/TextMatch.h"
-#include "locale/Numbers.h"
+#include "platform/database/DatabaseShared.h"
+#include "platform/database/TextMatch.h"
+#include "platform/locale/Numbers.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "grid/DataControlModel.h"
+#include "platform/grid/DataControlModel.h"
 
-#include "database/DataControl.h"
+#include "platform/database/DataControl.h"
 
 namespace platform::grid {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/RecordModel.h"
+#include "platform/grid/RecordModel.h"
 
 namespace platform::db {
 class DataControl;

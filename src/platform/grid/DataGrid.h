@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/GridColumn.h"
-#include "grid/GridTheme.h"
+#include "platform/grid/GridColumn.h"
+#include "platform/grid/GridTheme.h"
 
 #include <QFrame>
 #include <QModelIndex>

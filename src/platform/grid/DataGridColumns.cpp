@@ -1,7 +1,7 @@
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 
-#include "grid/GridModel.h"
-#include "grid/SectionView.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/SectionView.h"
 
 // The columns and sections of a grid, and how each section shows each column.
 

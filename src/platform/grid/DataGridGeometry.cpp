@@ -1,8 +1,8 @@
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 
-#include "grid/GridDelegate.h"
-#include "grid/GridModel.h"
-#include "grid/SectionView.h"
+#include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/SectionView.h"
 
 #include <QHeaderView>
 #include <QTableView>

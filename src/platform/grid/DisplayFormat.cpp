@@ -1,7 +1,7 @@
-#include "grid/DisplayFormat.h"
+#include "platform/grid/DisplayFormat.h"
 
-#include "locale/Dates.h"
-#include "locale/Numbers.h"
+#include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "grid/GridDelegate.h"
+#include "platform/grid/GridDelegate.h"
 
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/GridTheme.h"
+#include "platform/grid/GridTheme.h"
 
 #include <QStyledItemDelegate>
 

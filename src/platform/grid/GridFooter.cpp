@@ -1,6 +1,6 @@
-#include "grid/GridFooter.h"
+#include "platform/grid/GridFooter.h"
 
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "grid/GridHeader.h"
+#include "platform/grid/GridHeader.h"
 
-#include "grid/DataGrid.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,9 +1,9 @@
-#include "grid/GridModel.h"
+#include "platform/grid/GridModel.h"
 
-#include "database/Database.h"
-#include "grid/DisplayFormat.h"
-#include "grid/RecordModel.h"
-#include "locale/Numbers.h"
+#include "platform/database/Database.h"
+#include "platform/grid/DisplayFormat.h"
+#include "platform/grid/RecordModel.h"
+#include "platform/locale/Numbers.h"
 
 namespace platform::grid {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/GridColumn.h"
+#include "platform/grid/GridColumn.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

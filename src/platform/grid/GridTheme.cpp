@@ -1,4 +1,4 @@
-#include "grid/GridTheme.h"
+#include "platform/grid/GridTheme.h"
 
 namespace platform::grid {
 

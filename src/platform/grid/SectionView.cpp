@@ -1,10 +1,10 @@
-#include "grid/SectionView.h"
+#include "platform/grid/SectionView.h"
 
-#include "grid/DataGrid.h"
-#include "grid/GridDelegate.h"
-#include "grid/GridFooter.h"
-#include "grid/GridHeader.h"
-#include "grid/GridModel.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridFooter.h"
+#include "platform/grid/GridHeader.h"
+#include "platform/grid/GridModel.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>

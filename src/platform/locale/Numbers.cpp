@@ -1,4 +1,4 @@
-#include "locale/Numbers.h"
+#include "platform/locale/Numbers.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "process/ProgramFolder.h"
+#include "platform/process/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "process/ProgramStart.h"
+#include "platform/process/ProgramStart.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "process/SingleInstance.h"
+#include "platform/process/SingleInstance.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "prompt/Prompt.h"
+#include "platform/prompt/Prompt.h"
 
-#include "prompt/QtPrompt.h"
+#include "platform/prompt/QtPrompt.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "prompt/QtPrompt.h"
+#include "platform/prompt/QtPrompt.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
-#include "richtext/RichTextBinding.h"
+#include "platform/richtext/RichTextBinding.h"
 
-#include "database/DataControl.h"
-#include "richtext/Rtf.h"
+#include "platform/database/DataControl.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QScopedValueRollback>
 #include <QTextDocument>

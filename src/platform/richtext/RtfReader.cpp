@@ -1,8 +1,8 @@
-#include "richtext/CodePage1252.h"
-#include "richtext/Rtf.h"
-#include "richtext/RtfTokenizer.h"
-#include "richtext/RtfWords.h"
-#include "richtext/ShownCharacters.h"
+#include "platform/richtext/CodePage1252.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/richtext/RtfTokenizer.h"
+#include "platform/richtext/RtfWords.h"
+#include "platform/richtext/ShownCharacters.h"
 
 #include <QColor>
 #include <QHash>

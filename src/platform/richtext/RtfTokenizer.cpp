@@ -1,4 +1,4 @@
-#include "richtext/RtfTokenizer.h"
+#include "platform/richtext/RtfTokenizer.h"
 
 #include <QString>
 

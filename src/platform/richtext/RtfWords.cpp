@@ -1,4 +1,4 @@
-#include "richtext/RtfWords.h"
+#include "platform/richtext/RtfWords.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "richtext/CodePage1252.h"
-#include "richtext/Rtf.h"
-#include "richtext/ShownCharacters.h"
+#include "platform/richtext/CodePage1252.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/richtext/ShownCharacters.h"
 
 #include <QColor>
 #include <QList>

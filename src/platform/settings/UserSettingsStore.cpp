@@ -1,4 +1,4 @@
-#include "settings/UserSettingsStore.h"
+#include "platform/settings/UserSettingsStore.h"
 
 #include <QSettings>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "window/MousePointer.h"
+#include "platform/window/MousePointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "window/Pace.h"
+#include "platform/window/Pace.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "window/WindowRegistry.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <utility>
 

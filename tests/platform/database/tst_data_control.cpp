@@ -1,6 +1,6 @@
 #include "ExclusiveLock.h"
 #include "SqlFixture.h"
-#include "database/DataControl.h"
+#include "platform/database/DataControl.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

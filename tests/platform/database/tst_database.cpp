@@ -1,6 +1,6 @@
 #include "ExclusiveLock.h"
 #include "SqlFixture.h"
-#include "database/Database.h"
+#include "platform/database/Database.h"
 
 #include <QDate>
 #include <QDir>

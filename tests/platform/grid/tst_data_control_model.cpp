@@ -1,7 +1,7 @@
-#include "database/DataControl.h"
-#include "grid/DataControlModel.h"
-#include "grid/DataGrid.h"
-#include "grid/SectionView.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataControlModel.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/SectionView.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "grid/DataGrid.h"
-#include "grid/GridHeader.h"
-#include "grid/SectionView.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/GridHeader.h"
+#include "platform/grid/SectionView.h"
 
 #include <QComboBox>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "grid/DisplayFormat.h"
+#include "platform/grid/DisplayFormat.h"
 
 #include <QDate>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "locale/Dates.h"
+#include "platform/locale/Dates.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "prompt/Prompt.h"
+#include "platform/prompt/Prompt.h"
 
 #include <QApplication>
 #include <QMessageBox>

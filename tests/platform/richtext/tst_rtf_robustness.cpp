@@ -1,5 +1,5 @@
 #include "DocumentDescription.h"
-#include "richtext/Rtf.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QRandomGenerator>
 #include <QTextCursor>

@@ -1,8 +1,8 @@
-#include "process/SingleInstance.h"
-#include "settings/UserSettingsStore.h"
-#include "window/MousePointer.h"
-#include "window/Twips.h"
-#include "window/WindowRegistry.h"
+#include "platform/process/SingleInstance.h"
+#include "platform/settings/UserSettingsStore.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
