@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
@@ -27,6 +28,8 @@ struct DataControl::State {
     bool addingNew = false;
     int rowBeforeNew = -1;
     QString lastError;
+    WriteRule writeRule;
+    bool writing = false; // inside the door: moves and re-reads wait for the write
     bool announcing = false;
     bool movedWhileAnnouncing = false;
     QPointer<QWidget> closingWindow;
@@ -51,8 +54,7 @@ DataControl::~DataControl() = default;
 
 void DataControl::setDatabase(const Database& database)
 {
-    if (isEditing())
-        update();
+    update();
     state->dropPending();
     emit rowsAboutToBeReset();
     state->database = database;
@@ -80,7 +82,7 @@ bool DataControl::refresh()
 
 bool DataControl::setQuery(const QString& table, const QString& clause, const QVariantList& params)
 {
-    if (isEditing() && !update())
+    if (!update())
         return false;
     Database& database = state->database;
     if (!database.isOpen())
@@ -106,7 +108,7 @@ bool DataControl::readAs(const DataControl& other)
     if (source.fields.isEmpty() || !source.database.isOpen() ||
         source.database.path() != state->database.path())
         return false;
-    if (isEditing() && !update())
+    if (!update())
         return false;
     std::vector<Row> rows = source.rows;
     if (source.addingNew && !rows.empty())
@@ -195,7 +197,7 @@ bool DataControl::go(int position)
 {
     if (position == state->current)
         return state->onRow();
-    if (isEditing() && !update())
+    if (!update())
         return false;
     state->current = std::clamp(position, -1, state->count());
     announce();
@@ -293,7 +295,7 @@ void DataControl::addNew()
         fail(QStringLiteral("Não há origem de registros."));
         return;
     }
-    if (isEditing() && !update())
+    if (!update())
         return;
     state->rowBeforeNew = position();
     const int row = state->count();
@@ -318,8 +320,38 @@ bool DataControl::isAddingNew() const
 
 bool DataControl::update()
 {
-    if (!state->editing)
+    if (state->writing)
+        return false;
+    if (!state->onRow())
         return true;
+    QScopedValueRollback guard(state->writing, true);
+    const QPointer<DataControl> self(this);
+    emit aboutToWriteRow();
+    if (!self)
+        return false;
+    if (!state->editing || !state->onRow())
+        return true;
+    applyWriteRule();
+    return writeCurrent();
+}
+
+void DataControl::applyWriteRule()
+{
+    if (!state->writeRule)
+        return;
+    QVariantList values;
+    for (int column = 0; column < state->fields.size(); ++column)
+        values.append(valueAt(state->current, column));
+    RowValues row(state->fields, values);
+    state->writeRule(row);
+    for (int column : row.changedColumns())
+        state->pending.insert(column, row.values().at(column));
+    if (!row.changedColumns().isEmpty())
+        emit rowChanged(state->current);
+}
+
+bool DataControl::writeCurrent()
+{
     Database& database = state->database;
     Row& row = state->rows[state->current];
     FieldValues values;
@@ -336,15 +368,9 @@ bool DataControl::update()
         return fail(database.lastError());
 
     row.rowid = rowid;
-    const std::vector<Row> stored = database.select(
-        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(state->table)),
-        {rowid}, true);
-    if (stored.size() == 1 && stored.front().values.size() == row.values.size()) {
-        row.values = stored.front().values;
-    } else {
-        for (auto it = state->pending.cbegin(); it != state->pending.cend(); ++it)
-            row.values[it.key()] = it.value();
-    }
+    for (auto it = state->pending.cbegin(); it != state->pending.cend(); ++it)
+        row.values[it.key()] = it.value();
+    rereadRow(state->current);
     state->dropPending();
     state->lastError.clear();
     emit rowChanged(state->current);
@@ -368,6 +394,15 @@ void DataControl::cancelUpdate()
 
 bool DataControl::deleteCurrent()
 {
+    if (!state->onRow())
+        return fail(QStringLiteral("Nenhum registro atual."));
+    if (state->writing)
+        return false;
+    {
+        // Open editors give up what they hold now, not into the row that follows.
+        QScopedValueRollback guard(state->writing, true);
+        emit aboutToWriteRow();
+    }
     if (!state->onRow())
         return fail(QStringLiteral("Nenhum registro atual."));
     if (state->addingNew) {
@@ -426,9 +461,84 @@ bool DataControl::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (closing && isEditing())
-        update();
+    if (closing && !update() && event->type() == QEvent::Close) {
+        state->windowClosing = false;
+        event->ignore();
+        return true; // the window stays open with the edit the file refused
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void DataControl::setWriteRule(WriteRule rule)
+{
+    state->writeRule = std::move(rule);
+}
+
+bool DataControl::writeRows(const QList<RowEdit>& edits)
+{
+    if (!update())
+        return false;
+    Database& database = state->database;
+    for (const RowEdit& edit : edits) {
+        if (edit.row < 0 || edit.row >= state->count() || state->rows[edit.row].rowid == 0)
+            return fail(QStringLiteral("Nenhum registro atual."));
+    }
+    const bool written = database.inTransaction([&] {
+        for (const RowEdit& edit : edits) {
+            if (!database.updateRow(state->table, state->rows[edit.row].rowid, edit.values))
+                return false;
+        }
+        return true;
+    });
+    if (!written)
+        return fail(database.lastError());
+    for (const RowEdit& edit : edits)
+        rereadRow(edit.row);
+    state->lastError.clear();
+    for (const RowEdit& edit : edits)
+        emit rowChanged(edit.row);
+    return true;
+}
+
+bool DataControl::appendRows(const QList<FieldValues>& rows)
+{
+    if (!update())
+        return false;
+    if (!state->database.isOpen() || state->fields.isEmpty())
+        return fail(QStringLiteral("Não há origem de registros."));
+    Database& database = state->database;
+    std::vector<qint64> rowids;
+    const bool written = database.inTransaction([&] {
+        for (const FieldValues& values : rows) {
+            qint64 rowid = 0;
+            if (!database.insertRow(state->table, values, &rowid))
+                return false;
+            rowids.push_back(rowid);
+        }
+        return true;
+    });
+    if (!written)
+        return fail(database.lastError());
+    for (const qint64 rowid : rowids) {
+        const int row = state->count();
+        emit rowAboutToBeInserted(row);
+        state->rows.push_back(Row{rowid, QVariantList(state->fields.size())});
+        rereadRow(row);
+        emit rowInserted(row);
+    }
+    state->lastError.clear();
+    return true;
+}
+
+// The row as the file now holds it.
+void DataControl::rereadRow(int row)
+{
+    Row& target = state->rows[row];
+    const std::vector<Row> stored = state->database.select(
+        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(state->table)),
+        {target.rowid}, true);
+    if (stored.size() == 1 && stored.front().values.size() == target.values.size())
+        target.values = stored.front().values;
 }
 
 bool DataControl::fail(const QString& message)

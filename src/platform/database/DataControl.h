@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/database/Database.h"
+#include "platform/database/RowValues.h"
 
 #include <QObject>
+#include <QList>
+#include <functional>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -18,9 +21,23 @@ namespace platform::db {
 // Positions run from before the first row (BOF) through the rows to past the last (EOF);
 // an empty record source is at both ends. A move, a re-read of the record source or
 // another database first writes the pending edit, and does not happen when that write fails.
+//
+// Every write of the current row, whatever causes it (a move, a re-read, add, delete, a file
+// switch, update(), the window's close), passes one door: aboutToWriteRow() lets bound
+// editors put what the user typed into the row, then the write rule runs on the row's values,
+// then the row is written. A write that fails keeps the edit and emits failed().
 class DataControl : public QObject {
     Q_OBJECT
   public:
+    // Reads the row being written, with its edit, and may change its values; what it
+    // changes is written with the rest.
+    using WriteRule = std::function<void(RowValues& row)>;
+    // One row's changes for writeRows(): the row's position and its new values.
+    struct RowEdit {
+        int row;
+        FieldValues values;
+    };
+
     explicit DataControl(QObject* parent = nullptr);
     ~DataControl() override;
 
@@ -80,10 +97,22 @@ class DataControl : public QObject {
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
     QString lastError() const;
 
-    // Writes the pending edit when `window` closes, edits its close handler makes included.
+    // Writes the pending edit when `window` closes, edits its close handler makes included;
+    // a close whose write fails is refused, the edit kept.
     void writePendingOnClose(QWidget* window);
 
+    void setWriteRule(WriteRule rule);
+
+    // Batch writes: many rows in one transaction, all or nothing, without moving the current
+    // row and without the write rule (the caller applies its rules to the values). A pending
+    // edit is written first. False with lastError() when anything failed; nothing changed then.
+    bool writeRows(const QList<RowEdit>& edits);
+    bool appendRows(const QList<FieldValues>& rows);
+
   signals:
+    // The current row is about to be written: bound editors commit what they hold with
+    // setValue(). Also announced when there is no pending edit, as an open editor may hold one.
+    void aboutToWriteRow();
     // The current row changed or was re-read. Never re-entered: a move made by a slot while
     // it is delivered is announced by one more delivery afterwards.
     void repositioned();
@@ -103,6 +132,9 @@ class DataControl : public QObject {
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, std::vector<Row> rows);
     bool go(int position);
+    void applyWriteRule();
+    bool writeCurrent();
+    void rereadRow(int row);
     void announce();
     void removeRow(int row);
     bool fail(const QString& message);

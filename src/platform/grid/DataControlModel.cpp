@@ -17,6 +17,7 @@ DataControlModel::DataControlModel(db::DataControl* control, QObject* parent)
             [this](int row) { beginRemoveRows({}, row, row); });
     connect(control, &DataControl::rowRemoved, this, [this] { endRemoveRows(); });
     connect(control, &DataControl::rowChanged, this, &DataControlModel::rowChanged);
+    connect(control, &DataControl::aboutToWriteRow, this, &RecordModel::aboutToWriteRecord);
     connect(control, &DataControl::repositioned, this,
             [this] { emit currentRecordChanged(this->control->position()); });
 }
@@ -80,7 +81,12 @@ void DataControlModel::moveToRecord(int row)
 
 bool DataControlModel::writeRecord()
 {
-    return !control->isEditing() || control->update();
+    return control->update();
+}
+
+bool DataControlModel::isRecordEdited() const
+{
+    return control->isEditing();
 }
 
 int DataControlModel::addRecord()

@@ -28,6 +28,7 @@ class DataControlModel : public RecordModel {
     void moveToRecord(int row) override;
     bool writeRecord() override;
     int addRecord() override;
+    bool isRecordEdited() const override;
 
   private:
     bool holds(const QModelIndex& index) const;

@@ -70,8 +70,10 @@ void DataGrid::setModel(QAbstractItemModel* model)
     if (RecordModel* old = gridModel->records())
         old->disconnect(this);
     gridModel->setSource(model);
-    if (RecordModel* records = gridModel->records())
+    if (RecordModel* records = gridModel->records()) {
         connect(records, &RecordModel::currentRecordChanged, this, &DataGrid::followRecord);
+        connect(records, &RecordModel::aboutToWriteRecord, this, &DataGrid::prepareWrite);
+    }
 }
 
 QAbstractItemModel* DataGrid::model() const
@@ -102,6 +104,7 @@ void DataGrid::setRowStyleHandler(RowStyleHandler handler)
 
 void DataGrid::applyTheme()
 {
+    currentRowText = look.currentRowForeColor();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, look.deadAreaBackColor);
     setPalette(colours);
@@ -165,8 +168,16 @@ SectionView* DataGrid::addSectionView(int section)
     connect(header, &QHeaderView::sectionMoved, this, &DataGrid::columnGeometryChanged);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &DataGrid::columnGeometryChanged);
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &DataGrid::syncVerticalScroll);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, section](int value) {
+        // A hidden section keeps an old size, and with it a range that must not hold the
+        // others back.
+            syncVerticalScroll(value);
+    });
+    // Whether a section can scroll sideways, and how far its rows go, change with its size.
+    connect(table->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &DataGrid::alignSections);
+    connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &DataGrid::alignSections);
     connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
     connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
     return view;
@@ -215,7 +226,34 @@ void DataGrid::layoutSections()
     for (int i = 0; i < sectionCount(); ++i)
         views[i]->table()->setVerticalScrollBarPolicy(i == lastShown ? Qt::ScrollBarAsNeeded
                                                                      : Qt::ScrollBarAlwaysOff);
+    alignSections();
     emit columnGeometryChanged();
+}
+
+// Sections side by side show each row at the same height. Their headings, captions, rows and
+// footers are of one height by construction; what could still differ is the horizontal scroll
+// bar, which shortens a section's rows area and lets it scroll further down. So sections side
+// by side show that bar together or not at all.
+void DataGrid::alignSections()
+{
+    if (aligningSections)
+        return;
+    QScopedValueRollback guard(aligningSections, true);
+    int shown = 0;
+    bool anyScrollsSideways = false;
+    for (int i = 0; i < sectionCount(); ++i) {
+        if (sections[i].weight <= 0)
+            continue;
+        ++shown;
+        anyScrollsSideways =
+            anyScrollsSideways || views[i]->table()->horizontalScrollBar()->maximum() > 0;
+    }
+    const Qt::ScrollBarPolicy policy = shown < 2            ? Qt::ScrollBarAsNeeded
+                                       : anyScrollsSideways ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff;
+    for (SectionView* view : views)
+        view->table()->setHorizontalScrollBarPolicy(policy);
+    syncVerticalScroll(topRow);
 }
 
 void DataGrid::storeUserWidth(int section, int column, int width)
@@ -229,6 +267,7 @@ void DataGrid::storeUserWidth(int section, int column, int width)
 
 void DataGrid::syncVerticalScroll(int value)
 {
+    topRow = value;
     for (SectionView* view : views)
         view->table()->verticalScrollBar()->setValue(value);
     repaintRows();
@@ -291,6 +330,8 @@ void DataGrid::setCellValue(int column, const QVariant& value)
 
 bool DataGrid::commitRow()
 {
+    if (RecordModel* records = gridModel->records())
+        return records->writeRecord(); // through prepareWrite()
     const int row = gridModel->editedRow();
     if (row < 0 || writingRow >= 0)
         return true;
@@ -299,12 +340,27 @@ bool DataGrid::commitRow()
         emit rowUpdate(row);
     }
     gridModel->setEditedRow(-1);
-    RecordModel* records = gridModel->records();
-    const bool written =
-        records ? records->writeRecord() : gridModel->source() && gridModel->source()->submit();
+    const bool written = gridModel->source() && gridModel->source()->submit();
     if (!written)
         gridModel->setEditedRow(row); // still the grid's edit: the rules run again next time
     return written;
+}
+
+// Every write of the current record passes here first, whoever causes it: the open cell
+// editor gives up what the user typed, then the row-update notification runs on the row.
+void DataGrid::prepareWrite()
+{
+    if (writingRow >= 0)
+        return;
+    for (SectionView* view : views)
+        view->delegate()->commitOpenEditor();
+    const RecordModel* records = gridModel->records();
+    const int row = records->currentRecord();
+    gridModel->setEditedRow(-1);
+    if (row < 0 || !records->isRecordEdited())
+        return;
+    QScopedValueRollback guard(writingRow, row);
+    emit rowUpdate(row);
 }
 
 void DataGrid::refresh()

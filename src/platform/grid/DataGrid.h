@@ -133,6 +133,9 @@ class DataGrid : public QFrame {
     void setAlternatingRowStyle(bool on) { changeTheme(&GridTheme::alternatingRows, on); }
     bool cellTips() const { return look.cellTips; }
     void setCellTips(bool on) { changeTheme(&GridTheme::cellTips, on); }
+    // The current row's text colour as painted: the highlight text colour where it reads on the
+    // highlight colour, otherwise the rows' text colour.
+    QColor currentRowForeColor() const { return currentRowText; }
     void setRowStyleHandler(RowStyleHandler handler);
     const RowStyleHandler& rowStyleHandler() const { return rowStyle; }
 
@@ -213,8 +216,10 @@ class DataGrid : public QFrame {
     void layoutSections();
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecord(int row);
+    void prepareWrite();
     void restoreCurrentRow();
     void syncVerticalScroll(int value);
+    void alignSections();
     void repaintRows();
     int firstShownColumn() const;
     int sectionShowing(int column) const;
@@ -228,6 +233,7 @@ class DataGrid : public QFrame {
     std::vector<GridSection> sections;
     std::vector<SectionView*> views;
     GridTheme look;
+    QColor currentRowText;
     RowStyleHandler rowStyle;
     QString captionText;
     bool readOnly = false;
@@ -238,6 +244,9 @@ class DataGrid : public QFrame {
     bool following = false;    // the view follows the model's current record
     bool movingRecord = false; // the model follows the view
     bool applyingState = false;
+    int topRow = 0; // the first row every section shows
+    bool scrollingRows = false;
+    bool aligningSections = false;
 };
 
 } // namespace platform::grid

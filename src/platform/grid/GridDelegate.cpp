@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolTip>
 
@@ -62,9 +63,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawLine(cell.topRight(), cell.bottomRight());
     if (!merge.withBelow)
         painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-    if (option.state.testFlag(QStyle::State_HasFocus)) {
-        QPen focus(style.foreColor, 1, Qt::DotLine);
-        painter->setPen(focus);
+    if (index.row() == grid->currentRow() && index.column() == grid->currentColumn()) {
+        // Framed whether the grid has the focus or not, two pixels wide over the cell's lines.
+        painter->setPen(readableOn(style.backColor, style.foreColor, grid->theme().foreColor));
+        painter->drawRect(cell.adjusted(0, 0, -1, -1));
         painter->drawRect(cell.adjusted(1, 1, -2, -2));
     }
     painter->restore();
@@ -108,7 +110,7 @@ CellStyle GridDelegate::styleOf(const QModelIndex& index, const Merge& merge) co
     const bool oneCell = !merge.withAbove && !merge.withBelow;
     if (oneCell && index.row() == grid->currentRow()) {
         style.backColor = theme.highlightBackColor;
-        style.foreColor = theme.highlightForeColor;
+        style.foreColor = grid->currentRowForeColor();
     }
     if (grid->rowStyleHandler() && !grid->isAddNewRow(index.row()))
         grid->rowStyleHandler()(section, index.row(), style);
@@ -189,11 +191,24 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->addItems(column.valueSource ? column.valueSource() : column.valueItems);
+        openEditor = combo;
         return combo;
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
+    openEditor = edit;
     return edit;
+}
+
+void GridDelegate::commitOpenEditor()
+{
+    QWidget* editor = openEditor;
+    // A view hides the editors it closes and deletes them later.
+    if (!editor || editor->isHidden() || committing)
+        return;
+    openEditor = nullptr;
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -213,8 +228,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         text = combo->currentText();
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
         text = edit->text();
-    if (text != index.data(Qt::EditRole).toString())
+    if (text != index.data(Qt::EditRole).toString()) {
+        QScopedValueRollback guard(committing, true);
         model->setData(index, text, Qt::EditRole);
+    }
 }
 
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

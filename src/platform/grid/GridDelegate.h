@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridTheme.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace platform::grid {
@@ -30,6 +31,9 @@ class GridDelegate : public QStyledItemDelegate {
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // Puts the open cell editor's text into the model and closes the editor.
+    void commitOpenEditor();
+
     // The cell's whole text when its width cuts it; empty otherwise.
     QString cutText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
@@ -57,6 +61,8 @@ class GridDelegate : public QStyledItemDelegate {
 
     DataGrid* grid;
     int section;
+    mutable QPointer<QWidget> openEditor;
+    mutable bool committing = false; // the editor's text is on its way to the model
 };
 
 } // namespace platform::grid

@@ -16,10 +16,14 @@ class RecordModel : public QAbstractTableModel {
     virtual void moveToRecord(int row) = 0;
     virtual bool writeRecord() = 0; // the pending edit of the current record, if any
     virtual int addRecord() = 0;    // a new pending record at the end, made current; its row
+    virtual bool isRecordEdited() const = 0; // the current record has a pending edit
 
   signals:
     // Also after rows were inserted or removed, and after a reset.
     void currentRecordChanged(int row);
+    // The current record is about to be written, whatever causes the write: a grid commits
+    // its open cell editor and runs its row-update notification now.
+    void aboutToWriteRecord();
 };
 
 } // namespace platform::grid

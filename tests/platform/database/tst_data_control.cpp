@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace platform::db;
 
@@ -347,6 +348,122 @@ class TestDataControl : public QObject {
         QVERIFY(!control->moneyTotal(QStringLiteral("valor")));
         control->setValue(QStringLiteral("valor"), QVariant());
         QVERIFY(!control->moneyTotal(QStringLiteral("valor")));
+    }
+
+    // Every way of leaving a row passes the door: what an open editor holds goes in at the
+    // announcement, the write rule sees it and what the rule sets is written with it.
+    void everyWriteGoesThroughTheDoor_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"move", "refresh", "filter", "add", "update", "delete other",
+                                "file switch", "close"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+
+    void everyWriteGoesThroughTheDoor()
+    {
+        QFETCH(QString, how);
+        // An editor holding typed text that the control has not seen yet; it closes once it
+        // has given its text.
+        const QString typed = QStringLiteral("Construtora Beta");
+        bool editorOpen = true;
+        connect(control.get(), &DataControl::aboutToWriteRow, this, [&, typed] {
+            if (std::exchange(editorOpen, false))
+                control->setValue(QStringLiteral("empresa"), typed);
+        });
+        int ruleRuns = 0;
+        control->setWriteRule([&ruleRuns](RowValues& row) {
+            ++ruleRuns;
+            row.setValue(QStringLiteral("nr"), row.value(QStringLiteral("empresa")).toString());
+        });
+        QWidget window;
+        control->writePendingOnClose(&window);
+        window.show();
+
+        if (how == QLatin1String("move"))
+            QVERIFY(control->moveNext());
+        else if (how == QLatin1String("refresh"))
+            QVERIFY(control->refresh());
+        else if (how == QLatin1String("filter"))
+            QVERIFY(control->setQuery(QStringLiteral("med"), QStringLiteral("WHERE nr <> ?"),
+                                      {QStringLiteral("2")}));
+        else if (how == QLatin1String("add"))
+            control->addNew();
+        else if (how == QLatin1String("update"))
+            QVERIFY(control->update());
+        else if (how == QLatin1String("delete other")) {
+            QVERIFY(control->update());
+            QVERIFY(control->moveTo(1));
+            QVERIFY(control->deleteCurrent());
+            QVERIFY(control->moveFirst());
+        } else if (how == QLatin1String("file switch")) {
+            const QString otherPath = dir->filePath(QStringLiteral("outro.mdb"));
+            QVERIFY(runSql(otherPath, {QStringLiteral("CREATE TABLE med (nr TEXT)")}));
+            control->setDatabase(Database::open(otherPath, {}, nullptr));
+        } else if (how == QLatin1String("close"))
+            QVERIFY(window.close());
+        control->disconnect(this);
+
+        QCOMPARE(stored(QStringLiteral("SELECT nr || '|' || empresa FROM med WHERE rowid = 1"))
+                     .toString(),
+                 typed + QLatin1Char('|') + typed);
+        QCOMPARE(ruleRuns, 1);
+    }
+
+    void closeIsRefusedWhileTheFileRefusesTheRow()
+    {
+        QWidget window;
+        control->writePendingOnClose(&window);
+        window.show();
+        control->setValue(QStringLiteral("nr"), QVariant());
+        QSignalSpy failures(control.get(), &DataControl::failed);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(control->isEditing());
+        control->setValue(QStringLiteral("nr"), QStringLiteral("1B"));
+        QVERIFY(window.close());
+        QCOMPARE(stored(QStringLiteral("SELECT nr FROM med WHERE rowid = 1")).toString(),
+                 QStringLiteral("1B"));
+    }
+
+    void moveRequestedWhileWritingWaits()
+    {
+        bool moved = true;
+        control->setWriteRule([&](RowValues&) { moved = control->moveNext(); });
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa S.A."));
+        QVERIFY(control->update());
+        QVERIFY(!moved);
+        QCOMPARE(control->position(), 0);
+    }
+
+    void batchWritesAreAllOrNothing()
+    {
+        QVERIFY(control->moveTo(1));
+        QSignalSpy moves(control.get(), &DataControl::repositioned);
+        QVERIFY(control->writeRows({{0, {{QStringLiteral("empresa"), QStringLiteral("A")}}},
+                                    {2, {{QStringLiteral("empresa"), QStringLiteral("C")}}}}));
+        QCOMPARE(moves.size(), 0);
+        QCOMPARE(control->position(), 1);
+        QCOMPARE(control->valueAt(2, 1).toString(), QStringLiteral("C"));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(empresa, ',') FROM med")).toString(),
+                 QStringLiteral("A,Beta,C"));
+
+        // The second row refuses its value: the first is not written either.
+        QVERIFY(!control->writeRows({{0, {{QStringLiteral("empresa"), QStringLiteral("X")}}},
+                                     {1, {{QStringLiteral("nr"), QVariant()}}}}));
+        QVERIFY(!control->lastError().isEmpty());
+        QVERIFY(!control->appendRows({{{QStringLiteral("nr"), QStringLiteral("4")}},
+                                      {{QStringLiteral("nr"), QVariant()}}}));
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(empresa, ',') FROM med")).toString(),
+                 QStringLiteral("A,Beta,C"));
+
+        QVERIFY(control->appendRows({{{QStringLiteral("nr"), QStringLiteral("4")},
+                                      {QStringLiteral("valor"), 1.5}}}));
+        QCOMPARE(control->recordCount(), 4);
+        QCOMPARE(control->valueAt(3, 2).toDouble(), 1.5);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 4);
     }
 
     void anotherFileGetsTheEditFirst()

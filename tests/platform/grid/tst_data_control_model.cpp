@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -114,6 +115,8 @@ class DataControlModelTest : public QObject {
     void gridsSharingAControlFollowIt();
     void theNewRowLineAddsARecord();
     void aRowTheFileRefusesKeepsTheGridOnIt();
+    void anOpenEditorIsWrittenWhateverLeavesTheRow_data();
+    void anOpenEditorIsWrittenWhateverLeavesTheRow();
 };
 
 void DataControlModelTest::modelsPassTheItemModelTester()
@@ -265,3 +268,55 @@ void DataControlModelTest::aRowTheFileRefusesKeepsTheGridOnIt()
 
 QTEST_MAIN(DataControlModelTest)
 #include "tst_data_control_model.moc"
+
+void DataControlModelTest::anOpenEditorIsWrittenWhateverLeavesTheRow_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"navigator", "re-query", "new row", "update", "close"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// The user types into a cell and, without pressing Enter, leaves the row by something other
+// than the grid: the typed text is written and the grid's row update ran on it once.
+void DataControlModelTest::anOpenEditorIsWrittenWhateverLeavesTheRow()
+{
+    QFETCH(QString, how);
+    QWidget window;
+    DataGrid* grid = gridOn(*new DataGrid(&window));
+    control->writePendingOnClose(&window);
+    window.resize(420, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList seen;
+    connect(grid, &DataGrid::rowUpdate, grid, [&](int row) {
+        seen << QString("%1:%2").arg(row).arg(grid->cellText(0));
+    });
+    grid->setCurrentCell(0, 0);
+    QTableView* table = tableOf(*grid);
+    table->edit(table->currentIndex());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
+        if (open->isVisible())
+            editor = open;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Construtora Beta");
+    const QPointer<QLineEdit> typedInto(editor);
+
+    if (how == "navigator")
+        QVERIFY(control->moveNext());
+    else if (how == "re-query")
+        QVERIFY(control->refresh());
+    else if (how == "new row")
+        control->addNew();
+    else if (how == "update")
+        QVERIFY(control->update());
+    else if (how == "close")
+        QVERIFY(window.close());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(stored("SELECT empresa FROM contrato WHERE rowid = 1"), QVariant("Construtora Beta"));
+    QCOMPARE(seen, QStringList{"0:Construtora Beta"});
+    QVERIFY(!typedInto || !typedInto->isVisible() || how == "close");
+}
