@@ -26,9 +26,8 @@ const QString inStoredOrder = QStringLiteral("ORDER BY rowid");
 
 QString orderedBy(const QString& field, SortDirection direction = SortDirection::Ascending)
 {
-    return QStringLiteral("ORDER BY %1 COLLATE NOCASE %2, rowid")
-        .arg(quoted(field), direction == SortDirection::Ascending ? QStringLiteral("ASC")
-                                                                  : QStringLiteral("DESC"));
+    return QStringLiteral("ORDER BY %1, rowid")
+        .arg(orderTerm(field, direction == SortDirection::Descending));
 }
 
 RecordSource fieldLike(const QString& table, const QString& field, const QString& pattern)

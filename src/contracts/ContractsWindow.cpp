@@ -1,6 +1,7 @@
 #include "contracts/ContractsWindow.h"
 
 #include "artwork/Artwork.h"
+#include "contracts/ContractDateTargets.h"
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractTips.h"
 #include "platform/database/DataControl.h"
@@ -449,6 +450,7 @@ bool Demonstrat::eventFilter(QObject* watched, QEvent* event)
 void registerContractWindows(shell::Suite& suite)
 {
     suite.windows.add(QStringLiteral("Demonstrat"), [&suite] { return new Demonstrat(suite); });
+    registerContractDateTargets(suite.dateTargets);
 }
 
 } // namespace contracts

@@ -1,69 +1,22 @@
 #include "shell/DatePicker.h"
 
-#include "platform/grid/DataGrid.h"
-#include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/DateTargets.h"
+#include "shell/WindowKinds.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <array>
 
 namespace shell {
 
-namespace {
-
-struct Target {
-    const char* code;
-    const char* window;
-    const char* control;
-    int gridColumn; // -1: a text box, which takes the date as short date text
-};
-
-const std::array<Target, 16> targets = {{
-    {"1", "programacao", "Text3", -1},
-    {"2", "dadosprog", "Text4", -1},
-    {"3", "dadosprog", "Text7", -1},
-    {"4", "dadosprog", "Text6", -1},
-    {"5", "dadosprog", "Text3", -1},
-    {"gg1", "Velmor", "TDBGrid1", 6},
-    {"gg2", "Velmor", "TDBGrid1", 7},
-    {"gg3", "Velmor", "TDBGrid1", 33},
-    {"gg4", "Velmor", "TDBGrid1", 19},
-    {"gg5", "Velmor", "TDBGrid1", 27},
-    {"gg6", "Velmor", "TDBGrid1", 32},
-    {"gg7", "Velmor", "TDBGrid1", 20},
-    {"demo1", "Demonstrat", "TDBGrid1", 9},
-    {"demo2", "Demonstrat", "TDBGrid1", 16},
-    {"demo3", "Demonstrat", "TDBGrid6", 3},
-    {"demo4", "Demonstrat", "TDBGrid2", 4},
-}};
-
-void writeDate(QWidget& window, const Target& target, const QDate& day)
-{
-    const QString control = QString::fromLatin1(target.control);
-    if (target.gridColumn < 0) {
-        if (auto* box = window.findChild<QLineEdit*>(control)) {
-            box->setText(platform::formatShortDate(day));
-            box->repaint();
-        }
-        return;
-    }
-    if (auto* grid = window.findChild<platform::grid::DataGrid*>(control)) {
-        grid->setCellValue(target.gridColumn, day);
-        grid->refresh();
-    }
-}
-
-} // namespace
-
-Calenda::Calenda(platform::WindowRegistry& windows, QWidget* parent)
+Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      windows(windows)
+      windows(windows), targets(targets)
 {
-    setObjectName(QStringLiteral("Calenda"));
+    setObjectName(kinds::DatePicker);
     setWindowTitle(QStringLiteral("  Vadrel-Medic"));
     setFixedSize(platform::twips(2520), platform::twips(2385));
     move(platform::twips(4605), platform::twips(615));
@@ -87,23 +40,18 @@ Calenda::Calenda(platform::WindowRegistry& windows, QWidget* parent)
 
 void Calenda::MonthView1_DateClick(const QDate& day)
 {
-    const QString code = Text1->text();
-    for (const Target& target : targets) {
-        if (code != QLatin1String(target.code))
-            continue;
-        // A caller that has closed meanwhile is not made again: the day goes nowhere.
-        if (QWidget* window = windows.loaded(QString::fromLatin1(target.window)))
-            writeDate(*window, target, day);
-        break;
-    }
+    // A caller that has closed meanwhile is not made again: the day goes nowhere.
+    if (const DateTarget* target = targets.find(Text1->text()))
+        if (QWidget* window = windows.loaded(target->window))
+            target->write(*window, day);
     close();
 }
 
 void DatePicker(platform::WindowRegistry& windows, const QString& code,
                 std::optional<QPoint> buttonTwips)
 {
-    windows.show(QStringLiteral("Calenda"));
-    QWidget* picker = windows.loaded(QStringLiteral("Calenda"));
+    windows.show(kinds::DatePicker);
+    QWidget* picker = windows.loaded(kinds::DatePicker);
     if (!picker)
         return;
     picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(code);

@@ -14,17 +14,22 @@ class WindowRegistry;
 
 namespace shell {
 
+class DateTargets;
+
 // The date picker: a month calendar whose clicked day goes into the control that the target
-// code in its hidden box names, in whichever window holds it; then the picker closes.
+// code in its hidden box names, in whichever window registered the code; then the picker
+// closes.
 class Calenda : public QWidget {
     Q_OBJECT
   public:
-    explicit Calenda(platform::WindowRegistry& windows, QWidget* parent = nullptr);
+    Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
+            QWidget* parent = nullptr);
 
     void MonthView1_DateClick(const QDate& day);
 
   private:
     platform::WindowRegistry& windows;
+    const DateTargets& targets;
     QCalendarWidget* MonthView1;
     QLineEdit* Text1;
     QLabel* Label1;

@@ -1,14 +1,17 @@
 #include "shell/HelpWindow.h"
 
+#include "files/ContractDatabase.h"
+#include "files/PagesFiles.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
 #include "platform/process/ProgramFolder.h"
-#include "shell/DataFileOpening.h"
-#include "shell/Theme.h"
-#include "shell/TwipsGeometry.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/DataFileOpening.h"
+#include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
+#include "shell/WindowKinds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,15 +62,14 @@ Design designOf(HelpText text)
 
 HelpWindowOptions modulesHelpOptions(Theme& theme)
 {
-    return {QStringLiteral("Ajudagd"), QStringLiteral(" Ajuda do Talvoran Vadrel"),
-            platform::programPath(QStringLiteral("\\sistema\\vadrel.kvt")), HelpText::Rich, &theme};
+    return {kinds::ModulesHelp, QStringLiteral(" Ajuda do Talvoran Vadrel"),
+            platform::programPath(files::contractDatabase::templateFile), HelpText::Rich, &theme};
 }
 
 HelpWindowOptions mainHelpOptions()
 {
-    return {QStringLiteral("Ajubd"), QStringLiteral(" Ajuda do Tessaro"),
-            platform::programPath(QStringLiteral("\\Bancos_Dados\\001.mdb")), HelpText::Plain,
-            nullptr};
+    return {kinds::MainHelp, QStringLiteral(" Ajuda do Tessaro"),
+            platform::programPath(files::helpTopics::mainHelpFile), HelpText::Plain, nullptr};
 }
 
 HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
@@ -156,8 +158,8 @@ void HelpWindow::applyTheme(Theme& theme)
 
 void HelpWindow::bindTopics(const QString& path)
 {
-    const PagesTable topics{QStringLiteral("Ajuda"), QStringLiteral("tit"), QStringLiteral("memo"),
-                            QStringLiteral("tópicos de ajuda"),
+    const PagesTable topics{files::helpTopics::table, files::helpTopics::titleField,
+                            files::helpTopics::textField, QStringLiteral("tópicos de ajuda"),
                             text == HelpText::Rich
                                 ? platform::rtf::RichTextBinding::Format::Rtf
                                 : platform::rtf::RichTextBinding::Format::PlainText};

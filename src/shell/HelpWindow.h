@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WindowKinds.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -68,6 +70,6 @@ class HelpWindow : public QWidget {
 // width following up to 4450, and puts it on the caller's left and top. Events go on being
 // handled while it grows; the pace comes from the program's animation pace.
 void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller,
-                    const QString& kind = QStringLiteral("Ajudagd"));
+                    const QString& kind = kinds::ModulesHelp);
 
 } // namespace shell

@@ -3,11 +3,12 @@
 
 #include "artwork/Artwork.h"
 #include "platform/prompt/Prompt.h"
-#include "shell/TransitionEffect.h"
-#include "shell/UpDownButtons.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/TransitionEffect.h"
+#include "shell/UpDownButtons.h"
+#include "shell/WindowKinds.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,20 +31,19 @@ void frmMain::connectCommands()
         connect(menuBar()->findChild<QAction*>(name), &QAction::triggered, this, handler);
     };
     onMenu(QStringLiteral("mnuDemonstrat"),
-           [this] { showModule(QStringLiteral("config"), documentsStatus); });
-    onMenu(QStringLiteral("mnuvadrel"), [this] { windows.show(QStringLiteral("Demonstrat")); });
-    onMenu(QStringLiteral("mnuquant"), [this] { windows.show(QStringLiteral("medicao")); });
-    onMenu(QStringLiteral("mnupercentuais"),
-           [this] { windows.show(QStringLiteral("medicaoperc")); });
-    onMenu(QStringLiteral("mnuacomp"), [this] { windows.show(QStringLiteral("medic")); });
+           [this] { showModule(kinds::DocumentsHome, documentsStatus); });
+    onMenu(QStringLiteral("mnuvadrel"), [this] { windows.show(kinds::Contracts); });
+    onMenu(QStringLiteral("mnuquant"), [this] { windows.show(kinds::QuantitySheet); });
+    onMenu(QStringLiteral("mnupercentuais"), [this] { windows.show(kinds::PercentageSheet); });
+    onMenu(QStringLiteral("mnuacomp"), [this] { windows.show(kinds::MeasurementControl); });
     onMenu(QStringLiteral("mnudo"), [] { StartSiteDiary(); });
-    onMenu(QStringLiteral("mnuprogram"), [this] { windows.show(QStringLiteral("programacao")); });
+    onMenu(QStringLiteral("mnuprogram"), [this] { windows.show(kinds::Programming); });
     onMenu(QStringLiteral("mnusair"), [this] { exitCommand(); });
     onMenu(QStringLiteral("mnuconfig"), [this] { showSettings(); });
-    onMenu(QStringLiteral("mnuforn"), [this] { windows.show(QStringLiteral("Cadastro")); });
+    onMenu(QStringLiteral("mnuforn"), [this] { windows.show(kinds::Register); });
     onMenu(QStringLiteral("mnucalc"), [this] { LaunchCalculator(options.calculatorPaths); });
-    onMenu(QStringLiteral("mnuajuda"), [this] { windows.show(QStringLiteral("Ajubd")); });
-    onMenu(QStringLiteral("mnusobre"), [this] { windows.show(QStringLiteral("spc1")); });
+    onMenu(QStringLiteral("mnuajuda"), [this] { windows.show(kinds::MainHelp); });
+    onMenu(QStringLiteral("mnusobre"), [this] { windows.show(kinds::About); });
 
     const auto onButtons = [this](QToolBar* toolbar, void (frmMain::*handler)(const QString&)) {
         for (QAction* button : toolbar->actions())
@@ -69,11 +69,11 @@ void frmMain::Toolbar1_ButtonClick(const QString& key)
     }
     if (key == QLatin1String("morvik")) {
         platform::setProgramPointer(Qt::WaitCursor);
-        showModule(QStringLiteral("config"), documentsStatus);
+        showModule(kinds::DocumentsHome, documentsStatus);
     } else if (key == QLatin1String("vadrel")) {
-        showModule(QStringLiteral("Demonstrat"), QStringLiteral("Gerenciamento de contratos"));
+        showModule(kinds::Contracts, QStringLiteral("Gerenciamento de contratos"));
     } else if (key == QLatin1String("Medicoesdeobras")) {
-        showModule(QStringLiteral("medicao"), QStringLiteral("Medições de obras"));
+        showModule(kinds::QuantitySheet, QStringLiteral("Medições de obras"));
     } else if (key == QLatin1String("diario")) {
         platform::setProgramPointer(Qt::WaitCursor);
         closeToolsStrip();
@@ -81,7 +81,7 @@ void frmMain::Toolbar1_ButtonClick(const QString& key)
         StartSiteDiary();
     } else if (key == QLatin1String("programa")) {
         platform::setProgramPointer(Qt::WaitCursor);
-        showModule(QStringLiteral("programacao"), QStringLiteral("Programação de serviços"));
+        showModule(kinds::Programming, QStringLiteral("Programação de serviços"));
     } else if (key == QLatin1String("ferramentas")) {
         toggleToolsStrip();
     } else if (key == QLatin1String("dravena")) {
@@ -97,11 +97,11 @@ void frmMain::Toolbar1_ButtonClick(const QString& key)
 void frmMain::Toolbar1_ButtonMenuClick(const QString& text)
 {
     if (text == QLatin1String("Por quantidades"))
-        windows.show(QStringLiteral("medicao"));
+        windows.show(kinds::QuantitySheet);
     else if (text == QLatin1String("Por percentuais"))
-        windows.show(QStringLiteral("medicaoperc"));
+        windows.show(kinds::PercentageSheet);
     else if (text == QLatin1String("Acompanhamento das medições"))
-        windows.show(QStringLiteral("medic"));
+        windows.show(kinds::MeasurementControl);
 }
 
 void frmMain::Toolbar4_ButtonClick(const QString& key)
@@ -109,7 +109,7 @@ void frmMain::Toolbar4_ButtonClick(const QString& key)
     if (key == QLatin1String("mnucalc")) {
         LaunchCalculator(options.calculatorPaths);
     } else if (key == QLatin1String("mnufornec")) {
-        windows.show(QStringLiteral("Cadastro"));
+        windows.show(kinds::Register);
     } else if (key == QLatin1String("config")) {
         showSettings();
     }
@@ -124,7 +124,7 @@ void frmMain::showModule(const QString& kind, const QString& status)
 
 void frmMain::showSettings()
 {
-    windows.show(QStringLiteral("dadoscomuns"));
+    windows.show(kinds::Settings);
     setStatus(QStringLiteral("Configurações do Quintara: Serventa"));
 }
 
@@ -137,8 +137,8 @@ void frmMain::exitCommand()
     if (answer != platform::PromptAnswer::Ok)
         return;
     // Closing the documents sheet shows its home page again, so the page goes after it.
-    windows.close(QStringLiteral("Velmor"));
-    windows.close(QStringLiteral("config"));
+    windows.close(kinds::DocumentsSheet);
+    windows.close(kinds::DocumentsHome);
     closeByProgram();
 }
 

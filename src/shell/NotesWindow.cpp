@@ -1,17 +1,19 @@
 #include "shell/NotesWindow.h"
 
+#include "files/PagesFiles.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
 #include "platform/grid/DataControlModel.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
 #include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
-#include "platform/window/MousePointer.h"
-#include "platform/window/Twips.h"
+#include "shell/WindowKinds.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -59,7 +61,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
 
 NotesWindowOptions suiteNotesOptions()
 {
-    const QString path = platform::programPath(QStringLiteral("\\Bancos_Dados\\apontamentos.mdb"));
+    const QString path = platform::programPath(files::notes::file);
     return {path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
             [](QWidget& window) { CentreForm(window); }};
 }
@@ -67,7 +69,7 @@ NotesWindowOptions suiteNotesOptions()
 FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window), path(options.path)
 {
-    setObjectName(QStringLiteral("FormRtf1"));
+    setObjectName(kinds::Notes);
     setBackColour(*this, QColor(192, 192, 192));
 
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
@@ -119,7 +121,7 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
 void FormRtf1::bindNotes()
 {
     notesOpen = openPages(*Data1->control(), path,
-                          {QStringLiteral("Table2"), QStringLiteral("Item"), QStringLiteral("Memo"),
+                          {files::notes::table, files::notes::titleField, files::notes::textField,
                            QStringLiteral("apontamentos")},
                           *Text2, *RTBox1);
     if (notesOpen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WindowKinds.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -24,7 +26,7 @@ class dadoscomuns : public QWidget {
   public:
     explicit dadoscomuns(Suite& suite, QWidget* parent = nullptr);
 
-    static QString kind() { return QStringLiteral("dadoscomuns"); }
+    static QString kind() { return kinds::Settings; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

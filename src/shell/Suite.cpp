@@ -1,12 +1,13 @@
 #include "shell/Suite.h"
 
+#include "platform/window/WindowRegistry.h"
 #include "shell/AboutWindow.h"
 #include "shell/DatePicker.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/SettingsWindow.h"
-#include "platform/window/WindowRegistry.h"
+#include "shell/WindowKinds.h"
 
 namespace shell {
 
@@ -23,14 +24,14 @@ bool Suite::effectsFlag() const
 
 void registerShellWindows(Suite& suite)
 {
-    suite.windows.add(QStringLiteral("spc1"), [] { return new spc1; });
-    suite.windows.add(QStringLiteral("Calenda"),
-                      [&windows = suite.windows] { return new Calenda(windows); });
-    suite.windows.add(dadoscomuns::kind(), [&suite] { return new dadoscomuns(suite); });
-    suite.windows.add(QStringLiteral("Ajubd"), [] { return new HelpWindow(mainHelpOptions()); });
-    suite.windows.add(QStringLiteral("Ajudagd"),
+    suite.windows.add(kinds::About, [] { return new spc1; });
+    suite.windows.add(kinds::DatePicker,
+                      [&suite] { return new Calenda(suite.windows, suite.dateTargets); });
+    suite.windows.add(kinds::Settings, [&suite] { return new dadoscomuns(suite); });
+    suite.windows.add(kinds::MainHelp, [] { return new HelpWindow(mainHelpOptions()); });
+    suite.windows.add(kinds::ModulesHelp,
                       [&theme = suite.theme] { return new HelpWindow(modulesHelpOptions(theme)); });
-    suite.windows.add(QStringLiteral("FormRtf1"), [] { return new FormRtf1(suiteNotesOptions()); });
+    suite.windows.add(kinds::Notes, [] { return new FormRtf1(suiteNotesOptions()); });
 }
 
 } // namespace shell

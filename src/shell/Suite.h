@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/DateTargets.h"
+
 #include <functional>
 
 namespace platform {
@@ -17,6 +19,8 @@ struct Suite {
     Theme& theme;
     // The main window once it is up (nullptr before); empty in tests that do without it.
     std::function<frmMain*()> mainWindow;
+    // The date picker's codes, which the windows owning the target controls register.
+    DateTargets dateTargets{};
 
     // The main window if there is one up, nullptr otherwise.
     frmMain* mainWindowIfUp() const;

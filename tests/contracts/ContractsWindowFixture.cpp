@@ -4,8 +4,6 @@
 #include "contracts/ContractsWindow.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
-#include "shell/DatePicker.h"
-#include "shell/HelpWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,28 +11,21 @@
 #include <QTest>
 
 ContractsWindowFixture::ContractsWindowFixture()
-    : folder(std::make_unique<ProgramFolderFixture>()),
-      scripted(std::make_unique<ScriptedPrompt>()),
-      registry(std::make_unique<platform::WindowRegistry>()),
-      theme(std::make_unique<shell::Theme>([] {
-          return shell::StyleSettings{QStringLiteral("1"), {}};
-      }))
+    : fixture([](shell::Suite& suite) {
+          shell::registerShellWindows(suite);
+          contracts::registerContractWindows(suite);
+      })
 {
-    suite = std::make_unique<shell::Suite>(shell::Suite{*registry, *theme, [] { return nullptr; }});
-    registry->add(QStringLiteral("Calenda"), [this] { return new shell::Calenda(*registry); });
-    registry->add(QStringLiteral("Ajudagd"),
-                  [this] { return new shell::HelpWindow(shell::modulesHelpOptions(*theme)); });
-    contracts::registerContractWindows(*suite);
 }
 
 ContractsWindowFixture::~ContractsWindowFixture()
 {
-    registry->closeAll();
+    fixture.windows().closeAll();
 }
 
 QString ContractsWindowFixture::contractsFile() const
 {
-    return folder->path(QStringLiteral("Contratos/contratos.mdb"));
+    return fixture.folder().path(QStringLiteral("Contratos/contratos.mdb"));
 }
 
 bool ContractsWindowFixture::addContracts(const QStringList& rows)
@@ -50,7 +41,7 @@ bool ContractsWindowFixture::addContracts(const QStringList& rows)
 
 contracts::Demonstrat* ContractsWindowFixture::open()
 {
-    registry->show(QStringLiteral("Demonstrat"));
+    windows().show(shell::kinds::Contracts);
     auto* shown = window();
     if (shown && !QTest::qWaitForWindowExposed(shown))
         return nullptr;
@@ -59,7 +50,7 @@ contracts::Demonstrat* ContractsWindowFixture::open()
 
 contracts::Demonstrat* ContractsWindowFixture::window() const
 {
-    return registry->loaded<contracts::Demonstrat>(QStringLiteral("Demonstrat"));
+    return fixture.windows().loaded<contracts::Demonstrat>(shell::kinds::Contracts);
 }
 
 QTableView* ContractsWindowFixture::sectionTable(platform::grid::DataGrid& grid, int section)

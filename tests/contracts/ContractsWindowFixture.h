@@ -1,14 +1,10 @@
 #pragma once
 
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
-#include "shell/Suite.h"
-#include "shell/Theme.h"
-#include "platform/window/WindowRegistry.h"
+#include "SuiteFixture.h"
+#include "shell/WindowKinds.h"
 
 #include <QPoint>
 #include <QStringList>
-#include <memory>
 
 class QHeaderView;
 class QLineEdit;
@@ -22,7 +18,7 @@ class DataGrid;
 }
 
 // The contracts window on a private copy of the program folder, its boxes answered by a
-// scripted prompt, with the date picker and the modules' help window registered beside it.
+// scripted prompt, with the shell's windows (the date picker, the modules' help) beside it.
 class ContractsWindowFixture {
   public:
     ContractsWindowFixture();
@@ -40,8 +36,8 @@ class ContractsWindowFixture {
         return reinterpret_cast<QObject*>(window())->findChild<Widget*>(name);
     }
 
-    ScriptedPrompt& prompt() { return *scripted; }
-    platform::WindowRegistry& windows() { return *registry; }
+    ScriptedPrompt& prompt() { return fixture.prompt(); }
+    platform::WindowRegistry& windows() { return fixture.windows(); }
 
     // Grid handling, as a user does it.
     static QTableView* sectionTable(platform::grid::DataGrid& grid, int section);
@@ -57,9 +53,5 @@ class ContractsWindowFixture {
     QStringList storedField(const QString& field) const;
 
   private:
-    std::unique_ptr<ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedPrompt> scripted;
-    std::unique_ptr<platform::WindowRegistry> registry;
-    std::unique_ptr<shell::Theme> theme;
-    std::unique_ptr<shell::Suite> suite;
+    SuiteFixture fixture;
 };

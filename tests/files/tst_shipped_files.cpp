@@ -85,8 +85,9 @@ const QStringList measurementMoney{"prunit", "vcontrato", "medidov", "amedirr",
 const QStringList header{"Obra",        "Empresa",       "Cliente", "logo",          "Contrato",
                          "data",        "TotalMedido",   "dataini", "dataterm",      "feito",
                          "Númerodamed", "NomedaMedição", "Período", "Classificação", "Memo"};
-const QString emptyHeader = QStringLiteral("data = '1900-01-01' AND dataini = '1900-01-01' AND "
-                                           "dataterm = '1900-01-01' AND TotalMedido = 0");
+// Empty dates are stored empty.
+const QString emptyHeader = QStringLiteral("data IS NULL AND dataini IS NULL AND "
+                                           "dataterm IS NULL AND TotalMedido = 0");
 const QStringList controlRows =
     QStringList{"i", "Item", "Serviços", "um", "prunit", "totss", "QuantTotal", "Un"} +
     numbered({"q", "v"}, 18) + QStringList{"bolea", "Observações"};

@@ -1,17 +1,23 @@
+#include "SuiteFixture.h"
 #include "platform/grid/DataGrid.h"
-#include "shell/DatePicker.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/DatePicker.h"
+#include "shell/DateTargets.h"
+#include "shell/WindowKinds.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStandardItemModel>
 #include <QTest>
+
+using shell::kinds::Contracts;
+using shell::kinds::Programming;
 
 namespace {
 
 const QDate picked(2026, 3, 9);
+const QString programmingHeader = QStringLiteral("dadosprog");
 
 QWidget* windowWithBoxes(const QStringList& names)
 {
@@ -54,35 +60,43 @@ private slots:
 
 private:
     void pick(const QDate& day);
-    std::unique_ptr<platform::WindowRegistry> windows;
+    std::unique_ptr<SuiteFixture> fixture;
+    platform::WindowRegistry* windows = nullptr;
 };
 
 void DatePickerTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    windows = std::make_unique<platform::WindowRegistry>();
-    auto& registry = *windows;
-    registry.add(QStringLiteral("Calenda"), [&registry] { return new shell::Calenda(registry); });
-    registry.add(QStringLiteral("programacao"), [] { return windowWithBoxes({QStringLiteral("Text3")}); });
-    registry.add(QStringLiteral("dadosprog"), [] {
+    fixture = std::make_unique<SuiteFixture>();
+    windows = &fixture->windows();
+    windows->add(Programming, [] { return windowWithBoxes({QStringLiteral("Text3")}); });
+    windows->add(programmingHeader, [] {
         return windowWithBoxes({QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text6"), QStringLiteral("Text7")});
     });
-    registry.add(QStringLiteral("Demonstrat"), [] { return windowWithGrid(); });
+    windows->add(Contracts, [] { return windowWithGrid(); });
+    // The codes these windows register, as their modules do; "gg1" only to show that the
+    // letter case counts.
+    shell::DateTargets& targets = fixture->suite().dateTargets;
+    targets.add(QStringLiteral("1"), shell::textBoxDate(Programming, QStringLiteral("Text3")));
+    targets.add(QStringLiteral("3"), shell::textBoxDate(programmingHeader, QStringLiteral("Text7")));
+    targets.add(QStringLiteral("4"), shell::textBoxDate(programmingHeader, QStringLiteral("Text6")));
+    targets.add(QStringLiteral("5"), shell::textBoxDate(programmingHeader, QStringLiteral("Text3")));
+    targets.add(QStringLiteral("gg1"), shell::textBoxDate(programmingHeader, QStringLiteral("Text3")));
+    targets.add(QStringLiteral("demo2"), shell::gridDate(Contracts, QStringLiteral("TDBGrid1"), QStringLiteral("f16")));
 }
 
 void DatePickerTest::cleanup()
 {
-    windows->closeAll();
-    windows.reset();
+    windows = nullptr;
+    fixture.reset();
 }
 
 void DatePickerTest::pick(const QDate& day)
 {
-    auto* picker = windows->loaded(QStringLiteral("Calenda"));
+    auto* picker = windows->loaded(shell::kinds::DatePicker);
     QVERIFY(picker);
     QCOMPARE(picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(), QDate::currentDate());
     static_cast<shell::Calenda*>(picker)->MonthView1_DateClick(day);
-    QCOMPARE(windows->loaded(QStringLiteral("Calenda")), nullptr);
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
 }
 
 void DatePickerTest::writesIntoTheTargetOfTheCode_data()
@@ -91,11 +105,11 @@ void DatePickerTest::writesIntoTheTargetOfTheCode_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("1") << "1" << "programacao" << "Text3" << "09/03/2026";
-    QTest::newRow("3 Início") << "3" << "dadosprog" << "Text7" << "09/03/2026";
-    QTest::newRow("5 Em") << "5" << "dadosprog" << "Text3" << "09/03/2026";
-    QTest::newRow("other case names nothing") << "GG1" << "dadosprog" << "Text3" << "";
-    QTest::newRow("empty names nothing") << "" << "programacao" << "Text3" << "";
+    QTest::newRow("1") << "1" << Programming << "Text3" << "09/03/2026";
+    QTest::newRow("3 Início") << "3" << programmingHeader << "Text7" << "09/03/2026";
+    QTest::newRow("5 Em") << "5" << programmingHeader << "Text3" << "09/03/2026";
+    QTest::newRow("other case names nothing") << "GG1" << programmingHeader << "Text3" << "";
+    QTest::newRow("empty names nothing") << "" << Programming << "Text3" << "";
 }
 
 void DatePickerTest::writesIntoTheTargetOfTheCode()
@@ -112,34 +126,34 @@ void DatePickerTest::writesIntoTheTargetOfTheCode()
 
 void DatePickerTest::secondShowReplacesTheTarget()
 {
-    windows->show(QStringLiteral("dadosprog"));
+    windows->show(programmingHeader);
     shell::DatePicker(*windows, QStringLiteral("3"), QPoint(1000, 2000));
     shell::DatePicker(*windows, QStringLiteral("4"), QPoint(3000, 600));
-    QCOMPARE(windows->loaded(QStringLiteral("Calenda"))->pos(), QPoint(platform::twips(3700), platform::twips(2100)));
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(), QPoint(platform::twips(3700), platform::twips(2100)));
     pick(picked);
-    auto* dialog = windows->loaded(QStringLiteral("dadosprog"));
+    auto* dialog = windows->loaded(programmingHeader);
     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), QString());
     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text6"))->text(), QStringLiteral("09/03/2026"));
 }
 
 void DatePickerTest::gridTargetTakesADate()
 {
-    windows->show(QStringLiteral("Demonstrat"));
+    windows->show(Contracts);
     shell::DatePicker(*windows, QStringLiteral("demo2"));
-    QCOMPARE(windows->loaded(QStringLiteral("Calenda"))->pos(), QPoint(platform::twips(4605), platform::twips(615)));
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(), QPoint(platform::twips(4605), platform::twips(615)));
     pick(picked);
-    auto* grid = windows->loaded(QStringLiteral("Demonstrat"))->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
+    auto* grid = windows->loaded(Contracts)->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
     QCOMPARE(grid->model()->index(1, 16).data().toDate(), picked);
     QVERIFY(!grid->model()->index(1, 9).data().isValid());
 }
 
 void DatePickerTest::closedCallerGetsNothing()
 {
-    windows->show(QStringLiteral("programacao"));
+    windows->show(Programming);
     shell::DatePicker(*windows, QStringLiteral("1"));
-    QVERIFY(windows->close(QStringLiteral("programacao")));
+    QVERIFY(windows->close(Programming));
     pick(picked);
-    QCOMPARE(windows->loaded(QStringLiteral("programacao")), nullptr);
+    QCOMPARE(windows->loaded(Programming), nullptr);
 }
 
 QTEST_MAIN(DatePickerTest)

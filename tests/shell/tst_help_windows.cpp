@@ -1,10 +1,8 @@
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "SuiteFixture.h"
 #include "platform/richtext/Rtf.h"
 #include "shell/HelpWindow.h"
-#include "shell/Suite.h"
-#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 
@@ -74,37 +72,27 @@ class HelpWindowsTest : public QObject {
     QAbstractButton* navigatorButton(QWidget* window, const QString& name);
     QString position(QWidget* window);
 
-    std::unique_ptr<ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedPrompt> prompt;
-    std::unique_ptr<platform::WindowRegistry> windows;
-    std::unique_ptr<shell::Theme> theme;
-    std::unique_ptr<shell::Suite> suite;
+    std::unique_ptr<SuiteFixture> fixture;
+    ProgramFolderFixture* folder = nullptr;
+    ScriptedPrompt* prompt = nullptr;
+    platform::WindowRegistry* windows = nullptr;
 };
 
 void HelpWindowsTest::init()
 {
-    folder = std::make_unique<ProgramFolderFixture>();
-    QVERIFY(folder->isValid());
-    prompt = std::make_unique<ScriptedPrompt>();
+    fixture = std::make_unique<SuiteFixture>();
+    QVERIFY(fixture->isValid());
+    folder = &fixture->folder();
+    prompt = &fixture->prompt();
+    windows = &fixture->windows();
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
-    windows = std::make_unique<platform::WindowRegistry>();
-    theme = std::make_unique<shell::Theme>([] {
-        return shell::StyleSettings{QStringLiteral("1"), {}};
-    });
-    suite = std::make_unique<shell::Suite>(shell::Suite{*windows, *theme, {}});
-    shell::registerShellWindows(*suite);
 }
 
 void HelpWindowsTest::cleanup()
 {
     windows->closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    suite.reset();
-    theme.reset();
-    windows.reset();
     QCOMPARE(prompt->pending(), 0);
-    prompt.reset();
-    folder.reset();
+    fixture.reset();
 }
 
 QWidget* HelpWindowsTest::helpWindow(const QString& kind)
@@ -133,8 +121,8 @@ void HelpWindowsTest::pagesThroughTheTopics_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("showsPosition");
     QTest::newRow("modules' help")
-        << "Ajudagd" << modulesHelp << " Ajuda do Talvoran Vadrel" << true;
-    QTest::newRow("main help") << "Ajubd" << mainHelp << " Ajuda do Tessaro" << false;
+        << shell::kinds::ModulesHelp << modulesHelp << " Ajuda do Talvoran Vadrel" << true;
+    QTest::newRow("main help") << shell::kinds::MainHelp << mainHelp << " Ajuda do Tessaro" << false;
 }
 
 // Twelve topics in stored order: the buttons page through them and stop at both ends, and the
@@ -185,7 +173,7 @@ void HelpWindowsTest::pagesThroughTheTopics()
 
 void HelpWindowsTest::modulesHelpTakesTheTheme()
 {
-    QWidget* help = helpWindow(QStringLiteral("Ajudagd"));
+    QWidget* help = helpWindow(shell::kinds::ModulesHelp);
     QVERIFY(help);
     const QColor pc8 = rgb(0xF5F5F5), pc9 = rgb(0xEAFFEA), pc10 = rgb(0xDEFFDE);
     QCOMPARE(shell::backColour(*help), pc9);
@@ -201,7 +189,7 @@ void HelpWindowsTest::modulesHelpTakesTheTheme()
 
 void HelpWindowsTest::mainHelpIsPlainAndFixed()
 {
-    QWidget* help = helpWindow(QStringLiteral("Ajubd"));
+    QWidget* help = helpWindow(shell::kinds::MainHelp);
     QVERIFY(help);
     QCOMPARE(shell::backColour(*help), QColor(Qt::white));
     QCOMPARE(help->minimumSize(), help->maximumSize());
@@ -220,9 +208,9 @@ void HelpWindowsTest::mainHelpIsPlainAndFixed()
 void HelpWindowsTest::openHelpWindowGrowsOverTheCaller_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("modules' help") << "Ajudagd";
+    QTest::newRow("modules' help") << shell::kinds::ModulesHelp;
     // The diary grows its copy of the main help window the same way.
-    QTest::newRow("main help") << "Ajubd";
+    QTest::newRow("main help") << shell::kinds::MainHelp;
 }
 
 void HelpWindowsTest::openHelpWindowGrowsOverTheCaller()
@@ -239,7 +227,7 @@ void HelpWindowsTest::openHelpWindowGrowsOverTheCaller()
     QVERIFY(help->isVisible());
     QCOMPARE(help->frameGeometry().size(), QSize(twips(4450), twips(6315)));
     QCOMPARE(help->pos(), caller.pos());
-    if (kind == QLatin1String("Ajubd")) {
+    if (kind == shell::kinds::MainHelp) {
         QCOMPARE(help->minimumSize(), help->maximumSize());
         return;
     }
@@ -265,12 +253,12 @@ void HelpWindowsTest::openingAgainMovesAndReplays()
     second.show();
 
     shell::OpenHelpWindow(*windows, first);
-    QWidget* help = windows->loaded(QStringLiteral("Ajudagd"));
+    QWidget* help = windows->loaded(shell::kinds::ModulesHelp);
     QTest::mouseClick(navigatorButton(help, QStringLiteral("Last")), Qt::LeftButton);
     help->resize(600, 100);
     shell::OpenHelpWindow(*windows, second);
 
-    QCOMPARE(windows->loaded(QStringLiteral("Ajudagd")), help);
+    QCOMPARE(windows->loaded(shell::kinds::ModulesHelp), help);
     QCOMPARE(help->frameGeometry().size(), QSize(twips(4450), twips(6315)));
     QCOMPARE(help->pos(), second.pos());
     QCOMPARE(position(help), QStringLiteral("15 / 15"));
@@ -278,7 +266,7 @@ void HelpWindowsTest::openingAgainMovesAndReplays()
 
 void HelpWindowsTest::keepOnTopKeepsThePlace()
 {
-    QWidget* help = helpWindow(QStringLiteral("Ajudagd"));
+    QWidget* help = helpWindow(shell::kinds::ModulesHelp);
     help->setGeometry(70, 80, 320, 400);
     const QRect place = help->geometry();
     auto* onTop = help->findChild<QAbstractButton*>(QStringLiteral("OnTopCheck"));
@@ -303,9 +291,9 @@ void HelpWindowsTest::closeButtonUnloads_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("button");
-    QTest::newRow("modules' help") << "Ajudagd"
+    QTest::newRow("modules' help") << shell::kinds::ModulesHelp
                                    << "Command3";
-    QTest::newRow("main help") << "Ajubd"
+    QTest::newRow("main help") << shell::kinds::MainHelp
                                << "SSCommand1";
 }
 
@@ -325,7 +313,7 @@ void HelpWindowsTest::closeButtonUnloads()
     help = helpWindow(kind);
     QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(help->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
-             topicField(folder->path(kind == QLatin1String("Ajubd") ? mainHelp : modulesHelp),
+             topicField(folder->path(kind == shell::kinds::MainHelp ? mainHelp : modulesHelp),
                         QStringLiteral("tit"), 0));
 }
 
@@ -335,14 +323,14 @@ void HelpWindowsTest::unusableFileIsReported_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("statements"); // empty: the file is removed
     QTest::addColumn<QString>("message");        // %1: the file
-    QTest::newRow("missing") << "Ajudagd" << modulesHelp << QStringList()
+    QTest::newRow("missing") << shell::kinds::ModulesHelp << modulesHelp << QStringList()
                              << "O arquivo %1 não foi encontrado.";
-    QTest::newRow("no table") << "Ajubd" << mainHelp << QStringList{"DROP TABLE Ajuda"}
+    QTest::newRow("no table") << shell::kinds::MainHelp << mainHelp << QStringList{"DROP TABLE Ajuda"}
                               << "O arquivo %1 não contém a tabela Ajuda.";
-    QTest::newRow("no field") << "Ajudagd" << modulesHelp
+    QTest::newRow("no field") << shell::kinds::ModulesHelp << modulesHelp
                               << QStringList{"ALTER TABLE Ajuda RENAME COLUMN memo TO texto"}
                               << "A tabela Ajuda do arquivo %1 não contém o campo memo.";
-    QTest::newRow("no topics") << "Ajubd" << mainHelp << QStringList{"DELETE FROM Ajuda"}
+    QTest::newRow("no topics") << shell::kinds::MainHelp << mainHelp << QStringList{"DELETE FROM Ajuda"}
                                << "O arquivo %1 não contém tópicos de ajuda.";
 }
 

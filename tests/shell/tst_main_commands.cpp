@@ -1,10 +1,10 @@
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "SuiteFixture.h"
 #include "artwork/Artwork.h"
 #include "platform/process/ProgramStart.h"
 #include "shell/MainWindow.h"
 #include "shell/TransitionEffect.h"
+#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 
@@ -68,9 +68,10 @@ private:
     QString status() const;
     int stripHeight() const;
 
-    std::unique_ptr<ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedPrompt> prompt;
-    std::unique_ptr<platform::WindowRegistry> windows;
+    std::unique_ptr<SuiteFixture> fixture;
+    ProgramFolderFixture* folder = nullptr;
+    ScriptedPrompt* prompt = nullptr;
+    platform::WindowRegistry* windows = nullptr;
     std::unique_ptr<shell::frmMain> window;
     shell::MainWindowOptions options;
     QStringList started;
@@ -79,9 +80,11 @@ private:
 
 void MainCommandsTest::init()
 {
-    folder = std::make_unique<ProgramFolderFixture>();
-    prompt = std::make_unique<ScriptedPrompt>();
-    windows = std::make_unique<platform::WindowRegistry>();
+    // No module window is registered: the commands that show one show nothing.
+    fixture = std::make_unique<SuiteFixture>(SuiteFixture::Registration());
+    folder = &fixture->folder();
+    prompt = &fixture->prompt();
+    windows = &fixture->windows();
     options = {};
     programEnds = 0;
     options.endProgram = [this] { ++programEnds; };
@@ -95,11 +98,9 @@ void MainCommandsTest::init()
 void MainCommandsTest::cleanup()
 {
     window.reset();
-    windows.reset();
     platform::installProgramStarter({});
     QCOMPARE(prompt->pending(), 0);
-    prompt.reset();
-    folder.reset();
+    fixture.reset();
 }
 
 shell::frmMain& MainCommandsTest::startMainWindow()
@@ -249,7 +250,8 @@ void MainCommandsTest::exitCommand()
     QFETCH(bool, fromToolbar);
     QFETCH(int, answer);
     QStringList closedOrder;
-    for (const QString& kind : {QStringLiteral("config"), QStringLiteral("Velmor"), QStringLiteral("medicao")}) {
+    using namespace shell::kinds;
+    for (const QString& kind : {DocumentsHome, DocumentsSheet, QuantitySheet}) {
         windows->add(kind, [kind, &closedOrder] { return new ClosingNoted(kind, closedOrder); });
         windows->show(kind);
     }
@@ -271,7 +273,7 @@ void MainCommandsTest::exitCommand()
         QCOMPARE(status(), fromToolbar ? QStringLiteral("Saindo...") : QStringLiteral("Monitorando..."));
     } else {
         QCOMPARE(programEnds, 1);
-        QCOMPARE(closedOrder, QStringList({QStringLiteral("Velmor"), QStringLiteral("config"), QStringLiteral("medicao")}));
+        QCOMPARE(closedOrder, QStringList({DocumentsSheet, DocumentsHome, QuantitySheet}));
     }
 }
 

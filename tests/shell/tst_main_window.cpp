@@ -1,9 +1,9 @@
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "SuiteFixture.h"
 #include "artwork/Artwork.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 
@@ -61,9 +61,10 @@ private slots:
 private:
     shell::frmMain& startMainWindow();
 
-    std::unique_ptr<ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedPrompt> prompt;
-    std::unique_ptr<platform::WindowRegistry> windows;
+    std::unique_ptr<SuiteFixture> fixture;
+    ProgramFolderFixture* folder = nullptr;
+    ScriptedPrompt* prompt = nullptr;
+    platform::WindowRegistry* windows = nullptr;
     std::unique_ptr<shell::frmMain> window;
     int programEnds = 0;
     shell::MainWindowOptions options;
@@ -71,10 +72,12 @@ private:
 
 void MainWindowTest::init()
 {
-    folder = std::make_unique<ProgramFolderFixture>();
-    QVERIFY(folder->isValid());
-    prompt = std::make_unique<ScriptedPrompt>();
-    windows = std::make_unique<platform::WindowRegistry>();
+    // No window is registered but those a test adds.
+    fixture = std::make_unique<SuiteFixture>(SuiteFixture::Registration());
+    QVERIFY(fixture->isValid());
+    folder = &fixture->folder();
+    prompt = &fixture->prompt();
+    windows = &fixture->windows();
     programEnds = 0;
     options = {};
     options.endProgram = [this] { ++programEnds; };
@@ -84,10 +87,8 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     window.reset();
-    windows.reset();
     QCOMPARE(prompt->pending(), 0);
-    prompt.reset();
-    folder.reset();
+    fixture.reset();
 }
 
 shell::frmMain& MainWindowTest::startMainWindow()
@@ -280,9 +281,9 @@ void MainWindowTest::resizeRules()
 
 void MainWindowTest::closeBoxNoKeepsEverything()
 {
-    windows->add(QStringLiteral("medicao"), [] { return new QWidget; });
+    windows->add(shell::kinds::QuantitySheet, [] { return new QWidget; });
     auto& main = startMainWindow();
-    windows->show(QStringLiteral("medicao"));
+    windows->show(shell::kinds::QuantitySheet);
     prompt->answer(PromptAnswer::No);
 
     QVERIFY(!main.close());
@@ -292,20 +293,20 @@ void MainWindowTest::closeBoxNoKeepsEverything()
     QCOMPARE(prompt->last().buttons, platform::PromptButtons::YesNo);
     QCOMPARE(prompt->last().icon, platform::PromptIcon::Question);
     QVERIFY(main.isVisible());
-    QCOMPARE(windows->loadedKinds(), QStringList{QStringLiteral("medicao")});
+    QCOMPARE(windows->loadedKinds(), QStringList{shell::kinds::QuantitySheet});
     QCOMPARE(programEnds, 0);
     QVERIFY(platform::UserSettingsStore(QStringLiteral(" Quintara: Serventa")).value(QStringLiteral("MainLeft")).isEmpty());
 }
 
 void MainWindowTest::closeBoxYesClosesAllAndWritesPlacement()
 {
-    windows->add(QStringLiteral("medicao"), [] { return new QWidget; });
-    windows->add(QStringLiteral("medic"), [] { return new QWidget; });
+    windows->add(shell::kinds::QuantitySheet, [] { return new QWidget; });
+    windows->add(shell::kinds::MeasurementControl, [] { return new QWidget; });
     auto& main = startMainWindow();
     main.showNormal();
     main.setGeometry(100, 120, 800, 600);
-    windows->show(QStringLiteral("medicao"));
-    windows->show(QStringLiteral("medic"));
+    windows->show(shell::kinds::QuantitySheet);
+    windows->show(shell::kinds::MeasurementControl);
     main.findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->click();
     prompt->answer(PromptAnswer::Yes);
 
@@ -323,16 +324,16 @@ void MainWindowTest::closeBoxYesClosesAllAndWritesPlacement()
 
 void MainWindowTest::refusingWindowStopsTheExit()
 {
-    windows->add(QStringLiteral("FormRtf1"), [] { return new NoteKeeper; });
+    windows->add(shell::kinds::Notes, [] { return new NoteKeeper; });
     auto& main = startMainWindow();
-    windows->show(QStringLiteral("FormRtf1"));
+    windows->show(shell::kinds::Notes);
     prompt->answer(PromptAnswer::Yes);
 
     QVERIFY(!main.close());
 
     QVERIFY(main.isVisible());
     QCOMPARE(programEnds, 0);
-    QCOMPARE(windows->loadedKinds(), QStringList{QStringLiteral("FormRtf1")});
+    QCOMPARE(windows->loadedKinds(), QStringList{shell::kinds::Notes});
 }
 
 void MainWindowTest::secondInstanceEndsWithoutMainWindow()

@@ -1,11 +1,9 @@
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "SuiteFixture.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/richtext/Rtf.h"
 #include "shell/NotesWindow.h"
-#include "shell/Suite.h"
-#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 
@@ -27,7 +25,7 @@ using platform::PromptAnswer;
 namespace {
 
 const QString notesFile = QStringLiteral("Bancos_Dados/apontamentos.mdb");
-const QString kind = QStringLiteral("FormRtf1");
+const QString kind = shell::kinds::Notes;
 const QString program = QStringLiteral(" Quintara: Serventa");
 const QString updateFirst =
     QStringLiteral("Atualize a anotação antes de sair para não perder dados.");
@@ -86,27 +84,22 @@ class NotesWindowTest : public QObject {
     QStringList storedNames() const;
     QString storedPage(int row) const;
 
-    std::unique_ptr<ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedPrompt> prompt;
-    std::unique_ptr<platform::WindowRegistry> windows;
-    std::unique_ptr<shell::Theme> theme;
-    std::unique_ptr<shell::Suite> suite;
+    std::unique_ptr<SuiteFixture> fixture;
+    ProgramFolderFixture* folder = nullptr;
+    ScriptedPrompt* prompt = nullptr;
+    platform::WindowRegistry* windows = nullptr;
     QString path;
 };
 
 void NotesWindowTest::init()
 {
-    folder = std::make_unique<ProgramFolderFixture>();
-    QVERIFY(folder->isValid());
+    fixture = std::make_unique<SuiteFixture>();
+    QVERIFY(fixture->isValid());
+    folder = &fixture->folder();
+    prompt = &fixture->prompt();
+    windows = &fixture->windows();
     path = folder->path(notesFile);
-    prompt = std::make_unique<ScriptedPrompt>();
     platform::setProgramTitle(program);
-    windows = std::make_unique<platform::WindowRegistry>();
-    theme = std::make_unique<shell::Theme>([] {
-        return shell::StyleSettings{QStringLiteral("1"), {}};
-    });
-    suite = std::make_unique<shell::Suite>(shell::Suite{*windows, *theme, {}});
-    shell::registerShellWindows(*suite);
 }
 
 void NotesWindowTest::cleanup()
@@ -118,13 +111,8 @@ void NotesWindowTest::cleanup()
                           Qt::LeftButton);
     }
     windows->closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    suite.reset();
-    theme.reset();
-    windows.reset();
     QCOMPARE(prompt->pending(), 0);
-    prompt.reset();
-    folder.reset();
+    fixture.reset();
 }
 
 // The notes "Nota 1" .. "Nota n", each page holding "Página k".

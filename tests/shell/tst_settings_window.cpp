@@ -1,10 +1,8 @@
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "SuiteFixture.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsWindow.h"
-#include "shell/Suite.h"
-#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 
@@ -137,28 +135,27 @@ class SettingsWindowTest : public QObject {
     shell::dadoscomuns* openWindow();
     template <typename Control> Control* control(const QString& name)
     {
-        QWidget* window = windows->loaded(QStringLiteral("dadoscomuns"));
+        QWidget* window = windows->loaded(shell::kinds::Settings);
         return window ? window->findChild<Control*>(name) : nullptr;
     }
 
-    std::unique_ptr<ProgramFolderFixture> folder;
-    std::unique_ptr<ScriptedPrompt> prompt;
-    std::unique_ptr<platform::WindowRegistry> windows;
+    std::unique_ptr<SuiteFixture> fixture;
+    ProgramFolderFixture* folder = nullptr;
+    ScriptedPrompt* prompt = nullptr;
+    platform::WindowRegistry* windows = nullptr;
     std::unique_ptr<shell::frmMain> main;
-    std::unique_ptr<shell::Theme> theme;
-    std::unique_ptr<shell::Suite> suite;
 };
 
 void SettingsWindowTest::init()
 {
-    folder = std::make_unique<ProgramFolderFixture>();
-    QVERIFY(folder->isValid());
-    prompt = std::make_unique<ScriptedPrompt>();
+    fixture = std::make_unique<SuiteFixture>(shell::registerShellWindows,
+                                             [this] { return main->styleSettings(); });
+    QVERIFY(fixture->isValid());
+    folder = &fixture->folder();
+    prompt = &fixture->prompt();
+    windows = &fixture->windows();
+    fixture->suite().mainWindow = [this] { return main.get(); };
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
-    windows = std::make_unique<platform::WindowRegistry>();
-    theme = std::make_unique<shell::Theme>([this] { return main->styleSettings(); });
-    suite.reset(new shell::Suite{*windows, *theme, [this] { return main.get(); }});
-    shell::registerShellWindows(*suite);
     shell::MainWindowOptions options;
     options.endProgram = [] {};
     main = std::make_unique<shell::frmMain>(*windows, options);
@@ -168,20 +165,16 @@ void SettingsWindowTest::cleanup()
 {
     windows->closeAll();
     main.reset();
-    suite.reset();
-    theme.reset();
-    windows.reset();
     QCOMPARE(prompt->pending(), 0);
-    prompt.reset();
-    folder.reset();
+    fixture.reset();
 }
 
 shell::dadoscomuns* SettingsWindowTest::openWindow()
 {
     if (!main->isVisible())
         main->start();
-    windows->show(QStringLiteral("dadoscomuns"));
-    return windows->loaded<shell::dadoscomuns>(QStringLiteral("dadoscomuns"));
+    windows->show(shell::kinds::Settings);
+    return windows->loaded<shell::dadoscomuns>(shell::kinds::Settings);
 }
 
 void SettingsWindowTest::atualizarWritesTheThreeTextFieldsOnly()
@@ -247,7 +240,7 @@ void SettingsWindowTest::copyWritesTheFourFieldsOfEachTemplate()
     QCOMPARE(contentsExcept(target, table, fields), untouched);
     QCOMPARE(contentsExcept(measurement, {}, {}), measurementBefore);
     click(control<QLabel>(QStringLiteral("pnlTitle")));
-    QVERIFY(!windows->loaded(QStringLiteral("dadoscomuns")));
+    QVERIFY(!windows->loaded(shell::kinds::Settings));
     QCOMPARE(querySingle(measurement, QStringLiteral("SELECT Empresa FROM Dados")).toString(),
              QStringLiteral("Nova Empresa"));
     QVERIFY(prompt->asked().isEmpty());
@@ -300,7 +293,7 @@ void SettingsWindowTest::logoLeftAsItWas()
         QCOMPARE(prompt->last().text, error);
         QCOMPARE(prompt->last().icon, PromptIcon::Exclamation);
     }
-    QCOMPARE(windows->loaded<shell::dadoscomuns>(QStringLiteral("dadoscomuns")), window.data());
+    QCOMPARE(windows->loaded<shell::dadoscomuns>(shell::kinds::Settings), window.data());
     window->close();
     QCOMPARE(bytesOf(path), before);
 }
@@ -341,7 +334,7 @@ void SettingsWindowTest::pictureStoredAsPng()
     // The window has been opened afresh on the stored row.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
-    auto* again = windows->loaded<shell::dadoscomuns>(QStringLiteral("dadoscomuns"));
+    auto* again = windows->loaded<shell::dadoscomuns>(shell::kinds::Settings);
     QVERIFY(again && again->isVisible());
     QVERIFY(!control<QLabel>(QStringLiteral("Picture3"))->pixmap().isNull());
     QVERIFY(control<QLabel>(QStringLiteral("SSPanel1"))->isEnabled());
@@ -370,7 +363,7 @@ void SettingsWindowTest::effectsSwitchStored()
     QCOMPARE(main->findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->isChecked(), set);
     QCOMPARE(querySingle(path, QStringLiteral("SELECT efeitos FROM configura")).toInt(),
              set ? -1 : 0);
-    QVERIFY(windows->close(QStringLiteral("dadoscomuns")));
+    QVERIFY(windows->close(shell::kinds::Settings));
     openWindow();
     QCOMPARE(control<QCheckBox>(QStringLiteral("Check1"))->isChecked(), set);
 }
@@ -394,7 +387,7 @@ void SettingsWindowTest::toolbarSwitch()
 
     QCOMPARE(main->effectsFlag(), effects);
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuvisiveis"))->isChecked());
-    QVERIFY(windows->close(QStringLiteral("dadoscomuns")));
+    QVERIFY(windows->close(shell::kinds::Settings));
     openWindow();
     QVERIFY(control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
     QVERIFY(toolbar->isHidden());

@@ -13,14 +13,14 @@ CREATE TABLE contrato (
     tipo TEXT,
     nrcontr TEXT,
     ano TEXT,
-    data TEXT,
+    data DATE TEXT,
     objeto TEXT,
     valor CURRENCY,
     recursos TEXT,
     prazo INTEGER,
     ordem TEXT,
     art TEXT,
-    conclu TEXT,
+    conclu DATE TEXT,
     diasu INTEGER,
     adt INTEGER DEFAULT 0
 );
@@ -30,7 +30,7 @@ CREATE TABLE adt (
     nrcontr TEXT,
     empresa TEXT,
     nr TEXT,
-    data TEXT,
+    data DATE TEXT,
     valor CURRENCY,
     ref TEXT,
     pr INTEGER,
@@ -43,7 +43,7 @@ CREATE TABLE med (
     empresa TEXT,
     nr TEXT,
     ref TEXT,
-    data TEXT,
+    data DATE TEXT,
     valor CURRENCY,
     obs TEXT
 );
@@ -66,7 +66,7 @@ CREATE TABLE empresa (
     cnpj TEXT,
     "end" TEXT,
     ref TEXT,
-    data TEXT,
+    data DATE TEXT,
     usu TEXT,
     obs TEXT,
     cc INTEGER DEFAULT 0,
@@ -89,7 +89,7 @@ CREATE TABLE empresa (
     w REAL
 );
 INSERT INTO empresa VALUES (
-    '', '', '', '', '1900-01-01', '', '',
+    '', '', '', '', NULL, '', '',
     0, 0, 0,
     0, 0, 0,
     0, 0, 0,

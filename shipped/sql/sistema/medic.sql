@@ -32,9 +32,9 @@ CREATE TABLE Dados (
     logo BLOB,
     Contrato TEXT,
     TotalMedido CURRENCY,
-    data TEXT,
-    dataini TEXT,
-    dataterm TEXT,
+    data DATE TEXT,
+    dataini DATE TEXT,
+    dataterm DATE TEXT,
     feito TEXT,
     "Númerodamed" TEXT,
     "NomedaMedição" TEXT,
@@ -48,7 +48,7 @@ CREATE TABLE Dados (
     duracrono TEXT
 );
 INSERT INTO Dados VALUES (
-    '', '', '', NULL, '', 0, '1900-01-01', '1900-01-01', '1900-01-01', '', '', '', '', '',
+    '', '', '', NULL, '', 0, NULL, NULL, NULL, '', '', '', '', '',
     'Editar títulos diretamente na planilha', 0, 0, 'Controle de medição', '12', 'Mês'
 );
 

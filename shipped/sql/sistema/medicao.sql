@@ -36,10 +36,10 @@ CREATE TABLE Dados (
     Cliente TEXT,
     logo BLOB,
     Contrato TEXT,
-    data TEXT,
+    data DATE TEXT,
     TotalMedido CURRENCY,
-    dataini TEXT,
-    dataterm TEXT,
+    dataini DATE TEXT,
+    dataterm DATE TEXT,
     feito TEXT,
     "Númerodamed" TEXT,
     "NomedaMedição" TEXT,
@@ -48,7 +48,7 @@ CREATE TABLE Dados (
     Memo TEXT
 );
 INSERT INTO Dados VALUES (
-    '', '', '', NULL, '', '1900-01-01', 0, '1900-01-01', '1900-01-01', '', '', '', '', '', ''
+    '', '', '', NULL, '', NULL, 0, NULL, NULL, '', '', '', '', '', ''
 );
 
 -- The one column-visibility row: a yes/no per sheet column (the column of amedirr is amedirv).

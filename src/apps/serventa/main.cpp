@@ -1,4 +1,4 @@
-#include "contracts/ContractsWindow.h"
+#include "apps/serventa/SuiteWindows.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/prompt/Prompt.h"
 #include "shell/MainWindow.h"
@@ -28,8 +28,7 @@ int main(int argc, char** argv)
     shell::Theme theme(
         [&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
     shell::Suite suite{windows, theme, [&] { return mainWindow.get(); }};
-    shell::registerShellWindows(suite);
-    contracts::registerContractWindows(suite);
+    serventa::registerSuiteWindows(suite);
 
     auto* splash = new shell::spc2([&] {
         shell::MainWindowOptions options;

@@ -119,6 +119,10 @@ QString likePattern(const QString& pattern);
 // the case of every letter, accented ones included (TextMatch.h).
 QString likeCondition(const QString& field);
 
+// An ORDER BY term on a field checked against the table, text in the Portuguese order
+// (TextMatch.h): `"field" COLLATE PORTUGUESE` with " DESC" when descending.
+QString orderTerm(const QString& field, bool descending = false);
+
 // Yes/no fields hold -1 for yes and 0 for no; any non-zero number reads as yes.
 bool isYes(const QVariant& value);
 QVariant yesNo(bool yes);

@@ -26,6 +26,8 @@ struct TableInfo {
         return !(has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.isEmpty());
     }
     bool isWholeNumber(int field) const { return types[field].contains(QLatin1String("INT")); }
+    // Declared "DATE TEXT": text affinity, holding ISO dates.
+    bool isDate(int field) const { return types[field].startsWith(QLatin1String("DATE")); }
 };
 
 // A name as the engine keys it: ASCII letters in lower case, every other character as it is.

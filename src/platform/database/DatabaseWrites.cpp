@@ -1,4 +1,5 @@
 #include "platform/database/DatabaseShared.h"
+#include "platform/locale/Dates.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -44,6 +45,22 @@ std::optional<QVariant> numberToStore(const TableInfo& table, int field, const Q
     return qint64(number);
 }
 
+// A date field holds ISO dates ("YYYY-MM-DD", with " HH:MM:SS" where a time is kept) or
+// nothing; a date typed the user's way ("13/12/2026") is stored as ISO, other text refused.
+std::optional<QVariant> dateToStore(const QVariant& value)
+{
+    if (value.isNull())
+        return value;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QVariant();
+    if (fromStoredDate(text))
+        return text;
+    if (const std::optional<QDate> date = readDate(text))
+        return date->toString(Qt::ISODate);
+    return std::nullopt;
+}
+
 std::optional<QVariant> storedValue(const TableInfo& table, int field, const QVariant& value)
 {
     switch (value.typeId()) {
@@ -56,6 +73,8 @@ std::optional<QVariant> storedValue(const TableInfo& table, int field, const QVa
     default:
         break;
     }
+    if (table.isDate(field))
+        return dateToStore(value);
     if (table.isNumber(field))
         return numberToStore(table, field, value);
     return value;
@@ -69,8 +88,10 @@ bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantLi
         const int index = table.indexOf(field);
         const std::optional<QVariant> kept = storedValue(table, index, value);
         if (!kept) {
-            *error = QStringLiteral("O campo %1 aceita apenas números, não \"%2\".")
-                         .arg(table.fields[index], value.toString());
+            const QString accepted = table.isDate(index) ? QStringLiteral("datas")
+                                                         : QStringLiteral("números");
+            *error = QStringLiteral("O campo %1 aceita apenas %2, não \"%3\".")
+                         .arg(table.fields[index], accepted, value.toString());
             return false;
         }
         stored->append(*kept);

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace platform::db {
 
 namespace {
@@ -42,7 +44,54 @@ void likeFunction(sqlite3_context* context, int argumentCount, sqlite3_value** a
     sqlite3_result_int(context, likeMatches(textOf(arguments[0]), textOf(arguments[1]), escape));
 }
 
+// The letter without its accents and case: "Á" and "a" give "a".
+char32_t baseLetter(char32_t point)
+{
+    for (QString parts = QChar::decomposition(point); !parts.isEmpty();
+         parts = QChar::decomposition(point))
+        point = parts.toUcs4().constFirst();
+    return QChar::toCaseFolded(point);
+}
+
+int compareBy(QStringView a, QStringView b, char32_t (*key)(char32_t))
+{
+    const QList<uint> left = a.toUcs4();
+    const QList<uint> right = b.toUcs4();
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char32_t l = key(left[i]);
+        const char32_t r = key(right[i]);
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
+char32_t caseFolded(char32_t point)
+{
+    return QChar::toCaseFolded(point);
+}
+
+// The engine's collation callback over two UTF-8 texts.
+int portugueseCollationFunction(void*, int leftBytes, const void* left, int rightBytes,
+                                const void* right)
+{
+    const QString a = QString::fromUtf8(static_cast<const char*>(left), leftBytes);
+    const QString b = QString::fromUtf8(static_cast<const char*>(right), rightBytes);
+    return comparePortuguese(a, b);
+}
+
 } // namespace
+
+int comparePortuguese(QStringView a, QStringView b)
+{
+    if (const int letters = compareBy(a, b, baseLetter))
+        return letters;
+    if (const int accents = compareBy(a, b, caseFolded))
+        return accents;
+    // Lower case before upper case: the reverse of the code order.
+    return -compareBy(a, b, [](char32_t point) { return point; });
+}
 
 bool likeMatches(const QString& pattern, const QString& text, QChar escape)
 {
@@ -116,7 +165,8 @@ bool installTextMatch(const QSqlDatabase& connection)
                                        nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
     }
-    return true;
+    return sqlite3_create_collation_v2(engine, portugueseCollation, SQLITE_UTF8, nullptr,
+                                       portugueseCollationFunction, nullptr) == SQLITE_OK;
 }
 
 } // namespace platform::db

@@ -20,7 +20,16 @@ bool likeMatches(const QString& pattern, const QString& text, QChar escape = QCh
 // of likeCondition().
 QString literalPattern(const QString& text);
 
-// Replaces LIKE on the connection; false when the connection is not the engine's.
+// Text ordered the Portuguese way: case and accents ignored first, so "Álvaro" sorts beside
+// "alvaro" and both before "Zeta"; among texts equal so, unaccented before accented and lower
+// case before upper case. Blanks, "-" and "_" sort before digits and letters.
+int comparePortuguese(QStringView a, QStringView b);
+
+// The collation of comparePortuguese() on every connection, for ORDER BY (see orderTerm()).
+inline constexpr char portugueseCollation[] = "PORTUGUESE";
+
+// Replaces LIKE and adds the Portuguese collation on the connection; false when the
+// connection is not the engine's.
 bool installTextMatch(const QSqlDatabase& connection);
 
 } // namespace platform::db

@@ -59,6 +59,12 @@ QString likeCondition(const QString& field)
     return quoted(field) + QLatin1String(" LIKE ? ESCAPE '\\'");
 }
 
+QString orderTerm(const QString& field, bool descending)
+{
+    return quoted(field) + QLatin1String(" COLLATE ") + QLatin1String(portugueseCollation) +
+           (descending ? QLatin1String(" DESC") : QLatin1String(""));
+}
+
 bool isYes(const QVariant& value)
 {
     return value.toDouble() != 0.0;

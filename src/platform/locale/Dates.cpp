@@ -88,16 +88,6 @@ QString formatShortDate(const QDate& date)
     return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
 }
 
-QDate emptyDate()
-{
-    return QDate(1900, 1, 1);
-}
-
-QString toStoredDate(const QDate& date)
-{
-    return (date.isValid() ? date : emptyDate()).toString(Qt::ISODate);
-}
-
 std::optional<QDate> fromStoredDate(const QString& text)
 {
     static const QRegularExpression stored(

@@ -18,12 +18,6 @@ std::optional<QDate> readDate(const QString& text);
 // The locale's short form ("05/03/2024"); empty for a null date.
 QString formatShortDate(const QDate& date);
 
-// The date that stands for "no date" in data files: 01/01/1900.
-QDate emptyDate();
-
-// ISO "YYYY-MM-DD" as data files keep dates; a null date is kept as the empty date.
-QString toStoredDate(const QDate& date);
-
 // A date as data files keep it, "YYYY-MM-DD" optionally followed by " HH:MM:SS", whose time
 // is dropped.
 std::optional<QDate> fromStoredDate(const QString& text);

@@ -4,9 +4,21 @@
 
 namespace platform {
 
+WindowRegistry::~WindowRegistry()
+{
+    // A closed window may still wait for its deferred deletion: it goes now as well.
+    for (const QPointer<QWidget>& window : std::exchange(owned, {}))
+        delete window.data();
+}
+
 void WindowRegistry::add(const QString& kind, Factory factory)
 {
     factories.insert(kind, std::move(factory));
+}
+
+bool WindowRegistry::knows(const QString& kind) const
+{
+    return factories.contains(kind);
 }
 
 QWidget* WindowRegistry::loaded(const QString& kind) const
@@ -30,6 +42,8 @@ QWidget* WindowRegistry::window(const QString& kind)
     if (!made)
         return nullptr;
     made->setAttribute(Qt::WA_DeleteOnClose);
+    owned.removeIf([](const QPointer<QWidget>& window) { return window.isNull(); });
+    owned.append(made);
     windows.insert(kind, made);
     madeOrder.removeAll(kind);
     madeOrder.append(kind);

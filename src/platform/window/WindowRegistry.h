@@ -14,12 +14,21 @@ namespace platform {
 // when first shown or first asked for; showing a loaded window only raises it; closing it
 // destroys it, so the next use makes it afresh. A kind without a factory is a window that
 // is not built yet: asking for it gives nothing and showing it does nothing.
+//
+// The registry owns the windows it makes: a closed window deletes itself, and the windows
+// still there when the registry goes are deleted with it, unasked.
 class WindowRegistry : public QObject {
     Q_OBJECT
   public:
     using Factory = std::function<QWidget*()>;
 
+    WindowRegistry() = default;
+    ~WindowRegistry() override;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
     void add(const QString& kind, Factory factory);
+    bool knows(const QString& kind) const; // whether a factory was added for it
 
     QWidget* window(const QString& kind);       // makes it when not loaded
     QWidget* loaded(const QString& kind) const; // never makes it
@@ -45,6 +54,8 @@ class WindowRegistry : public QObject {
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<QWidget>> windows;
     QStringList madeOrder;
+    // Every window made and not yet deleted, closed ones waiting for their deletion included.
+    QList<QPointer<QWidget>> owned;
 };
 
 } // namespace platform

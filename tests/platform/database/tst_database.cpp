@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -62,13 +64,15 @@ class TestDatabase : public QObject {
     }
 
   private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
         path = dir->filePath(QStringLiteral("contratos.mdb"));
         QVERIFY(
             runSql(path, {QStringLiteral("CREATE TABLE contrato (empresa TEXT, valor CURRENCY, "
-                                         "taxa REAL, adt INTEGER, data TEXT)"),
+                                         "taxa REAL, adt INTEGER, data DATE TEXT)"),
                           QStringLiteral("INSERT INTO contrato VALUES ('Alfa', 269.34, 0.5, -1, "
                                          "'2024-01-31'), ('Beta', 558.49, 0, 0, NULL), "
                                          "('Alfa', 162.17, 1, 0, NULL)")}));
@@ -222,6 +226,55 @@ class TestDatabase : public QObject {
         QTest::newRow("date and time")
             << "data" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)))
             << QVariant("2024-03-05 14:07:09");
+        QTest::newRow("date typed the Brazilian way")
+            << "data" << QVariant("13/12/2026") << QVariant("2026-12-13");
+        QTest::newRow("date as the file keeps it")
+            << "data" << QVariant(" 2026-12-13 ") << QVariant("2026-12-13");
+        QTest::newRow("empty date stored empty") << "data" << QVariant("  ") << QVariant("");
+        QTest::newRow("text that is no date is refused")
+            << "data" << QVariant("amanhã") << QVariant();
+        QTest::newRow("no such day is refused") << "data" << QVariant("31/02/2026") << QVariant();
+    }
+
+    void refusalSaysWhatTheFieldTakes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("number") << "valor" << "abc"
+                                << "O campo valor aceita apenas números, não \"abc\".";
+        QTest::newRow("date") << "data" << "amanhã"
+                              << "O campo data aceita apenas datas, não \"amanhã\".";
+    }
+
+    void refusalSaysWhatTheFieldTakes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        Database database = openData();
+        QVERIFY(!database.updateRow(QStringLiteral("contrato"), 1, {{field, value}}));
+        QCOMPARE(database.lastError(), message);
+    }
+
+    void textIsOrderedThePortugueseWay()
+    {
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE nomes (nome TEXT)"),
+                              QStringLiteral("INSERT INTO nomes VALUES ('Zeta'), ('Álvaro'), "
+                                             "('ÉDEN'), ('alvaro'), ('Éden'), ('_base'), "
+                                             "('-traço'), ('Eva'), (NULL), ('10')")}));
+        Database database = openData();
+        for (const bool descending : {false, true}) {
+            QStringList order;
+            for (const Row& row : database.select(QStringLiteral("SELECT nome FROM nomes ORDER BY ") +
+                                                  orderTerm(QStringLiteral("nome"), descending)))
+                order.append(row.values.value(0).toString());
+            QStringList expected{"", "-traço", "10", "_base", "alvaro",
+                                 "Álvaro", "Éden", "ÉDEN", "Eva", "Zeta"};
+            if (descending)
+                std::reverse(expected.begin(), expected.end());
+            QCOMPARE(order, expected);
+        }
     }
 
     void valuesAreStoredAsTheFileKeepsThem()

@@ -64,23 +64,6 @@ class DatesTest : public QObject {
             QCOMPARE(platform::readDate(expected), date);
     }
 
-    void toStoredDate_data()
-    {
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("date") << QDate(2024, 3, 5) << "2024-03-05";
-        QTest::newRow("empty date") << platform::emptyDate() << "1900-01-01";
-        QTest::newRow("null date is kept as the empty date") << QDate() << "1900-01-01";
-    }
-
-    void toStoredDate()
-    {
-        QFETCH(QDate, date);
-        QFETCH(QString, expected);
-        QCOMPARE(platform::toStoredDate(date), expected);
-    }
-
     void fromStoredDate_data()
     {
         QTest::addColumn<QString>("text");
@@ -88,7 +71,7 @@ class DatesTest : public QObject {
 
         QTest::newRow("date") << "2024-03-05" << QDate(2024, 3, 5);
         QTest::newRow("time dropped") << "2024-03-05 14:30:00" << QDate(2024, 3, 5);
-        QTest::newRow("empty date") << "1900-01-01" << platform::emptyDate();
+        QTest::newRow("first day of 1900") << "1900-01-01" << QDate(1900, 1, 1);
         QTest::newRow("empty") << "" << QDate();
         QTest::newRow("short form") << "05/03/2024" << QDate();
         QTest::newRow("no such day") << "2024-02-30" << QDate();

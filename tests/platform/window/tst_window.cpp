@@ -28,6 +28,7 @@ class WindowLayerTest : public QObject {
     void registryMakesOneWindowPerKindAndAfreshAfterClose();
     void registryIgnoresKindsNotBuilt();
     void closeAllStopsAtARefusingWindow();
+    void registryDeletesItsWindowsWhenItGoes();
     void busyPointerRestoresTheDefaultOnEveryPath();
     void twipsRoundToPixels();
     void secondLockMeansAnotherInstance();
@@ -84,6 +85,31 @@ void WindowLayerTest::closeAllStopsAtARefusingWindow()
     refusing->refuse = false;
     QVERIFY(windows.closeAll());
     QVERIFY(windows.loadedKinds().isEmpty());
+}
+
+// Shown, only referenced, or closed and waiting for its deferred deletion: none outlives the
+// registry.
+void WindowLayerTest::registryDeletesItsWindowsWhenItGoes()
+{
+    QPointer<QWidget> shown;
+    QPointer<QWidget> referenced;
+    QPointer<QWidget> closed;
+    {
+        platform::WindowRegistry windows;
+        for (const QString& kind : {QStringLiteral("medicao"), QStringLiteral("medic"),
+                                    QStringLiteral("programacao")})
+            windows.add(kind, [] { return new QWidget; });
+        windows.show(QStringLiteral("medicao"));
+        shown = windows.loaded(QStringLiteral("medicao"));
+        referenced = windows.window(QStringLiteral("medic"));
+        windows.show(QStringLiteral("programacao"));
+        closed = windows.loaded(QStringLiteral("programacao"));
+        QVERIFY(windows.close(QStringLiteral("programacao")));
+        QVERIFY(shown && referenced && closed);
+    }
+    QVERIFY(shown.isNull());
+    QVERIFY(referenced.isNull());
+    QVERIFY(closed.isNull());
 }
 
 void WindowLayerTest::busyPointerRestoresTheDefaultOnEveryPath()

@@ -1,0 +1,14 @@
+#include "apps/serventa/SuiteWindows.h"
+
+#include "contracts/ContractsWindow.h"
+#include "shell/Suite.h"
+
+namespace serventa {
+
+void registerSuiteWindows(shell::Suite& suite)
+{
+    shell::registerShellWindows(suite);
+    contracts::registerContractWindows(suite);
+}
+
+} // namespace serventa

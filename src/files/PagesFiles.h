@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/database/Database.h"
+
+#include <QString>
+
+// The shipped files kept as pages, each page a title over a text: the help topics and the
+// notes. Paths are under the program folder.
+namespace files {
+
+namespace helpTopics {
+// The main window's help; the modules' help reads the same table in the contracts template.
+inline const QString mainHelpFile = QStringLiteral("\\Bancos_Dados\\001.mdb");
+inline const QString table = QStringLiteral("Ajuda");
+inline const QString titleField = QStringLiteral("tit");
+inline const QString textField = QStringLiteral("memo");
+platform::db::TableRequirement requirement();
+} // namespace helpTopics
+
+namespace notes {
+inline const QString file = QStringLiteral("\\Bancos_Dados\\apontamentos.mdb");
+inline const QString table = QStringLiteral("Table2");
+inline const QString titleField = QStringLiteral("Item");
+inline const QString textField = QStringLiteral("Memo");
+platform::db::TableRequirement requirement();
+} // namespace notes
+
+} // namespace files
