@@ -213,7 +213,7 @@ class ShippedFilesTest : public QObject {
         QVERIFY(data.isOpen());
         QStringList declared;
         QStringList currency;
-        const QSet<QString> types{"TEXT", "INTEGER", "REAL", "CURRENCY", "BLOB"};
+        const QSet<QString> types{"TEXT", "DATE TEXT", "INTEGER", "REAL", "CURRENCY", "BLOB"};
         for (const QVariantList& field :
              data.rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table})) {
             declared.append(field[0].toString());
