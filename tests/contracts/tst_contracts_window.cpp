@@ -221,7 +221,7 @@ void ContractsWindowTest::instructionsOpenTheHelpOnTheWindow()
     auto* window = fixture->open();
     QVERIFY(window);
     window->menuBar()->findChild<QAction*>(QStringLiteral("mnuinstruc"))->trigger();
-    QWidget* help = fixture->windows().loaded(QStringLiteral("Ajudagd"));
+    QWidget* help = fixture->windows().loaded(shell::kinds::ModulesHelp);
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->pos(), window->pos());
@@ -275,7 +275,7 @@ void ContractsWindowTest::tipsCycleThroughSixteenClicks()
     QCOMPARE(banner->text(), intro);
 
     // A new window starts the rotation again.
-    QVERIFY(fixture->windows().close(QStringLiteral("Demonstrat")));
+    QVERIFY(fixture->windows().close(shell::kinds::Contracts));
     QVERIFY(fixture->open());
     QCOMPARE(control<QPushButton>("SSCommand6")->text(), QStringLiteral("0"));
 }
@@ -378,7 +378,7 @@ void ContractsWindowTest::damagedFileOpensOnNothing()
     QTest::keyClick(control<QLineEdit>("Text6"), Qt::Key_A);
     control<QTabWidget>("SSTab1")->setCurrentIndex(3);
     QCOMPARE(fixture->prompt().asked().size(), 1);
-    QVERIFY(fixture->windows().close(QStringLiteral("Demonstrat")));
+    QVERIFY(fixture->windows().close(shell::kinds::Contracts));
     QCOMPARE(QFile::exists(path), damage != Damage::Missing);
 }
 
