@@ -41,6 +41,8 @@ private slots:
     void badCustomColourSkipsOnlyItsFamilies();
     void formThemeSetsOnlyTheBackground();
     void gridThemePaintsStyleOne();
+    void gridThemeKeepsTheCurrentRowReadable_data();
+    void gridThemeKeepsTheCurrentRowReadable();
     void gridThemeSkipsWhatIsMissing();
 };
 
@@ -207,6 +209,56 @@ void ThemeTest::gridThemePaintsStyleOne()
     const QRect lastRow = grid->cellRect(2, 0);
     QCOMPARE(pixel(painted, QPoint(lastRow.center().x(), lastRow.bottom() + 30)), QColor(234, 255, 234)); // dead area
     QCOMPARE(form.palette().color(QPalette::Window), QColor(234, 255, 234));
+}
+
+void ThemeTest::gridThemeKeepsTheCurrentRowReadable_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char* style : {"1", "2", "3", "4"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// Every style gives the highlight the even rows' colour and, as its text colour, the odd rows'
+// near-white: the grid keeps the current row's text and the current cell's frame readable on it.
+void ThemeTest::gridThemeKeepsTheCurrentRowReadable()
+{
+    using platform::grid::contrastRatio;
+    using platform::grid::readableContrast;
+    QFETCH(QString, style);
+    Theme theme([&] { return StyleSettings{style, {}}; });
+    QWidget form;
+    auto* grid = addGrid(form, QStringLiteral("TDBGrid1"), 3, 3);
+    form.resize(520, 320);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    grid->setCurrentCell(1, 1);
+
+    theme.ApplyGridTheme(form, 1);
+
+    const QColor highlight = theme.palette().colour(5).value();
+    QCOMPARE(grid->highlightBackColor(), highlight);
+    const QImage painted = grid->grab().toImage();
+    const auto mostContrast = [&](const QRect& area) {
+        double most = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                most = std::max(most, contrastRatio(painted.pixelColor(x, y), highlight));
+        }
+        return most;
+    };
+    const QRect text = grid->cellRect(1, 0); // "linha 1"
+    QCOMPARE(pixel(painted, QPoint(text.left() + 1, text.center().y())), highlight);
+    QVERIFY(mostContrast(text.adjusted(3, 3, -3, -3)) >= readableContrast);
+
+    const QRect current = grid->cellRect(1, 1);
+    for (const QPoint& edge : {QPoint(current.left() + 1, current.center().y()),
+                               QPoint(current.center().x(), current.top() + 1),
+                               QPoint(current.right() - 1, current.center().y()),
+                               QPoint(current.center().x(), current.bottom() - 1)})
+        QVERIFY(contrastRatio(pixel(painted, edge), highlight) >= readableContrast);
+    QCOMPARE(mostContrast(current.adjusted(3, 3, -3, -3)), 1.0); // framed, not filled
+    const QRect next = grid->cellRect(1, 2);
+    QCOMPARE(pixel(painted, QPoint(next.left() + 1, next.center().y())), highlight);
 }
 
 void ThemeTest::gridThemeSkipsWhatIsMissing()

@@ -168,16 +168,17 @@ SectionView* DataGrid::addSectionView(int section)
     connect(header, &QHeaderView::sectionMoved, this, &DataGrid::columnGeometryChanged);
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &DataGrid::columnGeometryChanged);
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, section](int value) {
-        // A hidden section keeps an old size, and with it a range that must not hold the
-        // others back.
-            syncVerticalScroll(value);
-    });
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, section](int value) {
+                // A hidden section keeps an old size, and with it a range that must not hold the
+                // others back.
+                if (sections.at(section).weight > 0)
+                    syncVerticalScroll(value);
+            });
     // Whether a section can scroll sideways, and how far its rows go, change with its size.
     connect(table->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             &DataGrid::alignSections);
-    connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &DataGrid::alignSections);
+    connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DataGrid::alignSections);
     connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
     connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
     return view;
@@ -267,9 +268,21 @@ void DataGrid::storeUserWidth(int section, int column, int width)
 
 void DataGrid::syncVerticalScroll(int value)
 {
+    if (scrollingRows)
+        return;
+    QScopedValueRollback guard(scrollingRows, true);
+    // A section that cannot scroll as far (its size not yet laid out) holds the others back:
+    // level rows come first.
     topRow = value;
+    for (int i = 0; i < sectionCount(); ++i) {
+        if (sections[i].weight <= 0)
+            continue;
+        QScrollBar* bar = views[i]->table()->verticalScrollBar();
+        bar->setValue(topRow);
+        topRow = std::min(topRow, bar->value());
+    }
     for (SectionView* view : views)
-        view->table()->verticalScrollBar()->setValue(value);
+        view->table()->verticalScrollBar()->setValue(topRow);
     repaintRows();
 }
 

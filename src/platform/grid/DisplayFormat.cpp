@@ -32,7 +32,7 @@ std::optional<QString> namedNumberPattern(const QString& format)
 // The Qt date pattern of a named or written date format: "m" is the month unless it follows
 // an hour, where it is the minute, as in the formats the windows were written with; "n" is the
 // minute too.
-QString datePattern(const QString& format)
+QString qtDatePattern(const QString& format)
 {
     const QString name = format.trimmed().toLower();
     if (name == QLatin1String("short date"))
@@ -93,9 +93,13 @@ std::optional<QDateTime> dateTimeOf(const QVariant& value)
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     const QString text = value.toString();
-    QDateTime stamp = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (stamp.isValid())
-        return stamp;
+    static const QString storedStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    // Reading a pattern is costly and most stored dates carry no time.
+    if (text.size() == storedStamp.size()) {
+        const QDateTime stamp = QDateTime::fromString(text, storedStamp);
+        if (stamp.isValid())
+            return stamp;
+    }
     if (const std::optional<QDate> date = fromStoredDate(text))
         return date->startOfDay();
     return std::nullopt;
@@ -110,32 +114,33 @@ std::optional<double> numberOf(const QVariant& value)
 
 } // namespace
 
-ValueKind formatKind(const QString& format)
+DisplayFormat::DisplayFormat(const QString& format)
 {
     if (format.trimmed().isEmpty())
-        return ValueKind::Text;
+        return;
     const std::optional<QString> named = namedNumberPattern(format);
-    if (named || format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#')))
-        return ValueKind::Number;
-    if (looksLikeDatePattern(format))
-        return ValueKind::Date;
-    return ValueKind::Text;
+    if (named || format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#'))) {
+        valueKind = ValueKind::Number;
+        numberPattern = named.value_or(format);
+    } else if (looksLikeDatePattern(format)) {
+        valueKind = ValueKind::Date;
+        datePattern = qtDatePattern(format);
+    }
 }
 
-QString displayText(const QVariant& value, const QString& format)
+QString DisplayFormat::display(const QVariant& value) const
 {
     if (value.isNull())
         return QString();
-    switch (formatKind(format)) {
+    switch (valueKind) {
     case ValueKind::Number:
-        if (const std::optional<double> number = numberOf(value)) {
-            const QString pattern = namedNumberPattern(format).value_or(format);
-            return pattern.isEmpty() ? formatFooter(*number) : formatNumber(*number, pattern);
-        }
+        if (const std::optional<double> number = numberOf(value))
+            return numberPattern.isEmpty() ? formatFooter(*number)
+                                           : formatNumber(*number, numberPattern);
         break;
     case ValueKind::Date:
         if (const std::optional<QDateTime> stamp = dateTimeOf(value))
-            return QLocale().toString(*stamp, datePattern(format));
+            return QLocale().toString(*stamp, datePattern);
         break;
     case ValueKind::Text:
         if (const std::optional<double> number = numberOf(value))
@@ -145,13 +150,13 @@ QString displayText(const QVariant& value, const QString& format)
     return value.toString();
 }
 
-QString editText(const QVariant& value, const QString& format)
+QString DisplayFormat::edit(const QVariant& value) const
 {
     if (value.isNull())
         return QString();
     if (const std::optional<double> number = numberOf(value))
         return formatFooter(*number);
-    if (formatKind(format) == ValueKind::Date) {
+    if (valueKind == ValueKind::Date) {
         if (const std::optional<QDateTime> stamp = dateTimeOf(value))
             return formatShortDate(stamp->date());
     }

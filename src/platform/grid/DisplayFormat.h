@@ -5,19 +5,34 @@
 
 namespace platform::grid {
 
-// How a column's display format shows a value and reads back what the user typed, by the
-// user's locale.
+// The kinds of value a column's display format shows, by the user's locale.
 enum class ValueKind { Text, Number, Date };
 
-// Number for numeric formats, Date for date formats, Text for an empty or unknown format.
-ValueKind formatKind(const QString& format);
+// A column's display format, read once: how it shows a value and which kind of value it reads
+// what the user typed as. Named formats ("Currency", "Short Date") take the locale in force when
+// the format is read; the grid reads its columns' formats again whenever its columns are set.
+class DisplayFormat {
+  public:
+    // "General Number", "Currency", "Fixed", "Standard", "Percent", "Short Date" and the other
+    // named formats, or a pattern such as "#,##0.00", "0.00%" or "dd/mm/yyyy"; empty or
+    // unknown shows values as they are.
+    explicit DisplayFormat(const QString& format = {});
 
-// The value as a cell shows it. Numbers without a format show up to 15 significant digits;
-// a value the format cannot read (text in a numeric column) shows as it is.
-QString displayText(const QVariant& value, const QString& format);
+    // Number for numeric formats, Date for date formats, Text for an empty or unknown format.
+    ValueKind kind() const { return valueKind; }
 
-// The value as the cell editor offers it: numbers without grouping, dates in the short form.
-QString editText(const QVariant& value, const QString& format);
+    // The value as a cell shows it. Numbers without a format show up to 15 significant digits;
+    // a value the format cannot read (text in a numeric column) shows as it is.
+    QString display(const QVariant& value) const;
+
+    // The value as the cell editor offers it: numbers without grouping, dates in the short form.
+    QString edit(const QVariant& value) const;
+
+  private:
+    ValueKind valueKind = ValueKind::Text;
+    QString numberPattern; // empty: the general form
+    QString datePattern;   // Qt's pattern
+};
 
 // What the user typed, as the value to store: a number or a date when the text reads as one,
 // null for an empty entry in a number or date column, otherwise the text itself, so that rules

@@ -1,7 +1,6 @@
 #include "platform/grid/GridModel.h"
 
 #include "platform/database/Database.h"
-#include "platform/grid/DisplayFormat.h"
 #include "platform/grid/RecordModel.h"
 #include "platform/locale/Numbers.h"
 
@@ -38,6 +37,9 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
 {
     beginResetModel();
     gridColumns = std::move(columns);
+    formats.clear();
+    for (const GridColumn& column : gridColumns)
+        formats.emplace_back(column.numberFormat);
     mapFields();
     endResetModel();
 }
@@ -78,13 +80,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!holds(index))
         return QVariant();
     const GridColumn& column = gridColumns[index.column()];
+    const DisplayFormat& format = formats[index.column()];
     const bool checkBox = column.presentation == GridColumn::Presentation::CheckBox;
     if (role == Qt::TextAlignmentRole) {
         if (column.alignment)
             return QVariant::fromValue(column.alignment);
         if (checkBox)
             return QVariant::fromValue(Qt::AlignCenter);
-        const bool numeric = formatKind(column.numberFormat) == ValueKind::Number ||
+        const bool numeric = format.kind() == ValueKind::Number ||
                              holdsNumber(storedValue(index.row(), index.column()));
         return QVariant::fromValue((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
@@ -92,9 +95,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const QVariant value = storedValue(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return checkBox ? QVariant() : QVariant(displayText(value, column.numberFormat));
+        return checkBox ? QVariant() : QVariant(format.display(value));
     case Qt::EditRole:
-        return editText(value, column.numberFormat);
+        return format.edit(value);
     case Qt::CheckStateRole:
         if (!checkBox || isAddNewRow(index.row()))
             return QVariant();
@@ -183,7 +186,7 @@ QVariant GridModel::valueToStore(int row, int column, const QVariant& value, int
         return db::yesNo(value.toBool());
     if (role == ValueRole || value.typeId() != QMetaType::QString)
         return value;
-    ValueKind kind = formatKind(gridColumns[column].numberFormat);
+    ValueKind kind = formats[column].kind();
     if (kind == ValueKind::Text && holdsNumber(storedValue(row, column)))
         kind = ValueKind::Number;
     return entryValue(value.toString(), kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid/DisplayFormat.h"
 #include "platform/grid/GridColumn.h"
 
 #include <QAbstractTableModel>
@@ -60,7 +61,8 @@ class GridModel : public QAbstractTableModel {
 
     QPointer<QAbstractItemModel> sourceModel;
     std::vector<GridColumn> gridColumns;
-    std::vector<int> sourceColumns; // per grid column; -1 when its field is absent
+    std::vector<DisplayFormat> formats; // per grid column, read once from its number format
+    std::vector<int> sourceColumns;     // per grid column; -1 when its field is absent
     bool addNewLine = false;
     bool appendShifted = false;
     bool changingRows = false;

@@ -1,6 +1,43 @@
 #include "platform/grid/GridTheme.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::grid {
+
+namespace {
+
+// The relative luminance of an sRGB colour: its channels made linear and weighted by how bright
+// the eye finds each.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor readableOn(const QColor& back, const QColor& preferred, const QColor& fallback)
+{
+    if (contrastRatio(preferred, back) >= readableContrast)
+        return preferred;
+    if (contrastRatio(fallback, back) >= readableContrast)
+        return fallback;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
+}
 
 GridTheme GridTheme::fromPalette(const QPalette& palette)
 {
@@ -19,6 +56,11 @@ GridTheme GridTheme::fromPalette(const QPalette& palette)
     theme.deadAreaBackColor = palette.color(QPalette::Dark);
     theme.gridLineColor = palette.color(QPalette::Mid);
     return theme;
+}
+
+QColor GridTheme::currentRowForeColor() const
+{
+    return readableOn(highlightBackColor, highlightForeColor, foreColor);
 }
 
 QPalette GridTheme::captionPalette(QPalette palette) const

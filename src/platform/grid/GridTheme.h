@@ -25,9 +25,25 @@ struct GridTheme {
     bool cellTips = false; // a tip with the whole text of a cell whose text is cut
 
     static GridTheme fromPalette(const QPalette& palette);
+    // The text colour of the current row: the highlight's own where it reads on the highlight,
+    // otherwise the rows' text colour (see readableOn).
+    QColor currentRowForeColor() const;
     // A caption bar's palette: `palette` with the caption colours.
     QPalette captionPalette(QPalette palette) const;
 };
+
+// How far apart two colours are in brightness: the ratio of their relative luminances, each
+// plus 0.05, the lighter over the darker, as in the Web Content Accessibility Guidelines. It goes
+// from 1 (the same brightness) to 21 (black and white).
+double contrastRatio(const QColor& first, const QColor& second);
+
+// The least contrast at which text and lines read on their background; the guidelines ask as
+// much of large text and of the parts of a control.
+inline constexpr double readableContrast = 3.0;
+
+// A colour for text or lines on `back`: `preferred` when it reads there, otherwise `fallback`
+// when that does, otherwise black or white, whichever stands out more.
+QColor readableOn(const QColor& back, const QColor& preferred, const QColor& fallback);
 
 // The look of one cell, which a row style handler may change before the cell is painted.
 struct CellStyle {

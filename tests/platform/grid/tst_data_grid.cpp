@@ -2,6 +2,7 @@
 #include "platform/grid/GridHeader.h"
 #include "platform/grid/SectionView.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -12,9 +13,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
+using platform::grid::contrastRatio;
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
+using platform::grid::readableOn;
 using platform::grid::SectionView;
 
 namespace {
@@ -93,7 +97,13 @@ class DataGridTest : public QObject {
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
 
+    void gridModelPassesTheItemModelTester();
     void themePropertiesShowInThePaintedGrid();
+    void contrastIsTheLuminanceRatio_data();
+    void contrastIsTheLuminanceRatio();
+    void currentRowTextReadsOnTheHighlight_data();
+    void currentRowTextReadsOnTheHighlight();
+    void sectionsKeepTheirRowsLevel();
     void sectionsShareTheCurrentRowAndHideAtWeightZero();
     void mergingJoinsEqualNeighboursAndCanBeSwitchedOff();
     void cellsShowTheirColumnFormat();
@@ -104,6 +114,39 @@ class DataGridTest : public QObject {
     void cutTextGetsATip();
     void columnGeometryFollowsWidthsAndPointLookups();
 };
+
+// The grid's own model over a plain table model, through every change of shape the source
+// can make, with the new-row line on and off.
+void DataGridTest::gridModelPassesTheItemModelTester()
+{
+    auto model = modelOf({"nome", "valor"}, {{"Alfa", 1.0}, {"Beta", 2.0}, {"Gama", 3.0}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Nome", "nome"}, {"Valor", "valor", "Standard"}, {"Sem campo", "nada"}});
+    QAbstractItemModel* rows = sectionTable(grid, 0)->model();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    grid.setAllowAddNew(true);
+    QCOMPARE(rows->rowCount(), 4);
+    model->insertRow(1);                 // in the middle
+    model->appendRow(new QStandardItem); // under the last row, above the new-row line
+    QCOMPARE(rows->rowCount(), 6);
+    QVERIFY(grid.isAddNewRow(5));
+    model->removeRows(0, 2); // Beta, Gama, the empty row
+    model->insertColumn(0);
+    model->setHorizontalHeaderLabels({"extra", "nome", "valor"});
+    QCOMPARE(grid.cellText(1, 0), QString("Gama"));
+    QCOMPARE(grid.cellText(1, 1), QString("3,00"));
+    QVERIFY(rows->setData(rows->index(3, 0), "Delta")); // the new-row line starts a row
+    QCOMPARE(model->rowCount(), 4);
+    QVERIFY(grid.isAddNewRow(4));
+    grid.setAllowAddNew(false);
+    grid.setColumns({{"Nome", "nome"}});
+    model->clear();
+    QCOMPARE(rows->rowCount(), 0);
+    grid.setModel(nullptr);
+    QCOMPARE(rows->columnCount(), 1);
+}
 
 void DataGridTest::themePropertiesShowInThePaintedGrid()
 {
@@ -172,6 +215,86 @@ void DataGridTest::themePropertiesShowInThePaintedGrid()
     QCOMPARE(pixel(styled, blankOf(grid.cellRect(0, 1))), even);
 }
 
+void DataGridTest::contrastIsTheLuminanceRatio_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same colour") << QColor(0, 128, 0) << QColor(0, 128, 0) << 1.0;
+    QTest::newRow("mid grey on white") << QColor(119, 119, 119) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    QTest::newRow("near-white on cream") << odd << even << 1.04;
+}
+
+void DataGridTest::contrastIsTheLuminanceRatio()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(first, second) - ratio) < 0.01,
+             qPrintable(QString::number(contrastRatio(first, second))));
+}
+
+void DataGridTest::currentRowTextReadsOnTheHighlight_data()
+{
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("highlightText");
+    QTest::addColumn<QColor>("rowText");
+    QTest::addColumn<QColor>("shown");
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    QTest::newRow("the highlight's own where it reads") << highlight << white << black << white;
+    QTest::newRow("the rows' text on a pale highlight") << even << odd << black << black;
+    QTest::newRow("white when neither reads on dark")
+        << highlight << QColor(50, 70, 170) << QColor(30, 50, 150) << white;
+    QTest::newRow("black when neither reads on light") << deadArea << even << white << black;
+}
+
+void DataGridTest::currentRowTextReadsOnTheHighlight()
+{
+    QFETCH(QColor, back);
+    QFETCH(QColor, highlightText);
+    QFETCH(QColor, rowText);
+    QFETCH(QColor, shown);
+    QCOMPARE(readableOn(back, highlightText, rowText), shown);
+
+    auto model = modelOf({"nome"}, {{"Alfa"}, {"Beta"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Nome", "nome"}, {"Outro", "outro"}});
+    grid.setHighlightBackColor(back);
+    grid.setHighlightForeColor(highlightText);
+    grid.setForeColor(rowText);
+    QCOMPARE(grid.currentRowForeColor(), shown);
+    QCOMPARE(grid.highlightForeColor(), highlightText); // the setting itself stays
+    show(grid);
+    grid.setCurrentCell(1, 1);
+
+    // The text of the current row is painted in that colour, and the current cell is framed
+    // in it.
+    const QImage image = grid.grab().toImage();
+    const QRect text = grid.cellRect(1, 0);
+    QCOMPARE(pixel(image, blankOf(text)), back);
+    QVERIFY(inkIn(image, text, back) > 0);
+    QList<QColor> inks;
+    for (int y = text.top() + 1; y < text.bottom() - 1; ++y) {
+        for (int x = text.left() + 1; x < text.right() - 1; ++x)
+            inks.append(image.pixelColor(x, y));
+    }
+    QVERIFY(inks.contains(shown));
+    const QRect current = grid.cellRect(1, 1);
+    for (const QPoint& edge : {QPoint(current.left(), current.center().y()),
+                               QPoint(current.left() + 1, current.center().y()),
+                               QPoint(current.center().x(), current.top()),
+                               QPoint(current.right() - 1, current.center().y()),
+                               QPoint(current.center().x(), current.bottom() - 1)})
+        QCOMPARE(pixel(image, edge), shown);
+    QCOMPARE(inkIn(image, current.adjusted(2, 2, -2, -2), back), 0); // a frame, not a fill
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(0, 1))), grid.evenRowBackColor());
+}
+
 void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
 {
     QList<QVariantList> rows;
@@ -221,6 +344,108 @@ void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
     grid.setSectionWeight(0, 1);
     QVERIFY(left->isVisible());
     QCOMPARE(grid.sectionCaption(0), QString("DESCRIÇÃO"));
+}
+
+// Rows of sections side by side at the same heights, whatever differs between the sections (a
+// caption on one only, a heading that wraps, a horizontal scroll bar on one) and however the
+// rows were scrolled.
+void DataGridTest::sectionsKeepTheirRowsLevel()
+{
+    QList<QVariantList> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.append({i, QString("Serviço %1").arg(i), i * 2, i * 3, i * 4});
+    auto model = modelOf({"item", "servico", "quant", "valor", "total"}, rows);
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Item", "item"},
+                     {"Descrição dos serviços contratados", "servico"},
+                     {"Quant.", "quant"},
+                     {"Valor", "valor"},
+                     {"Total", "total"}});
+    grid.setColumnFooters(true);
+    grid.setColumnWidth(1, 60); // its heading wraps
+    grid.addSection("HISTÓRICO", 2);
+    for (int column : {2, 3, 4}) {
+        grid.setColumnVisible(column, false, 0);
+        grid.setColumnWidth(column, 250, 1); // wider than the section: it scrolls sideways
+    }
+    for (int column : {0, 1})
+        grid.setColumnVisible(column, false, 1);
+    show(grid, {600, 300});
+    QTableView* left = sectionTable(grid, 0);
+    QTableView* right = sectionTable(grid, 1);
+
+    // What is out of line, if anything.
+    const auto misalignment = [&]() -> QString {
+        const int top = left->rowAt(0);
+        if (top < 0 || right->rowAt(0) != top)
+            return QString("first rows %1 and %2").arg(top).arg(right->rowAt(0));
+        for (int row = top; row < top + 12 && row < grid.rowCount(); ++row) {
+            const QRect inLeft = grid.cellRect(row, 1, 0);
+            const QRect inRight = grid.cellRect(row, 3, 1);
+            if (inLeft.top() != inRight.top() || inLeft.height() != inRight.height())
+                return QString("row %1 at %2 and %3").arg(row).arg(inLeft.top()).arg(inRight.top());
+        }
+        // Rows areas of one height scroll as far.
+        if (left->viewport()->height() != right->viewport()->height())
+            return QString("rows areas %1 and %2 high")
+                .arg(left->viewport()->height())
+                .arg(right->viewport()->height());
+        return QString();
+    };
+    QVERIFY(right->horizontalScrollBar()->isVisible());
+    QCOMPARE(misalignment(), QString());
+    QVERIFY(left->horizontalScrollBar()->isVisible()); // its rows area as high
+
+    // The wheel over the section without a scroll bar.
+    const QPoint over = left->viewport()->rect().center();
+    QWheelEvent wheel(over, left->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -360),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(left->viewport(), &wheel);
+    QVERIFY(left->rowAt(0) > 0);
+    QCOMPARE(misalignment(), QString());
+
+    // Keys in either section, to the last row and back.
+    QTest::mouseClick(right->viewport(), Qt::LeftButton, {},
+                      grid.cellRect(left->rowAt(0) + 1, 2, 1)
+                          .translated(-right->viewport()->mapTo(&grid, QPoint(0, 0)))
+                          .center());
+    QCOMPARE(grid.currentColumn(), 2);
+    QTest::keyClick(right, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid.currentRow(), 199);
+    QCOMPARE(misalignment(), QString());
+    QVERIFY(left->viewport()->rect().contains(left->visualRect(left->model()->index(199, 1))));
+    grid.setCurrentCell(100, 1);
+    QTest::keyClick(left, Qt::Key_PageUp);
+    QCOMPARE(misalignment(), QString());
+
+    // The scroll bar.
+    right->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(misalignment(), QString());
+
+    // Resizing, taller, shorter, and wide enough for every column.
+    for (const QSize size : {QSize(600, 500), QSize(450, 200), QSize(1400, 300)}) {
+        grid.resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(misalignment(), QString());
+    }
+    QVERIFY(!left->horizontalScrollBar()->isVisible());
+    QVERIFY(!right->horizontalScrollBar()->isVisible());
+
+    // A hidden section keeps the size it had, which does not hold the others back, and shown
+    // again it takes the rows where the others are.
+    grid.resize(600, 500);
+    grid.setSectionWeight(1, 0);
+    grid.resize(600, 250);
+    QCoreApplication::processEvents();
+    QScrollBar* rowsBar = left->verticalScrollBar();
+    QVERIFY(rowsBar->isVisible());
+    rowsBar->setValue(rowsBar->maximum());
+    QCOMPARE(rowsBar->value(), rowsBar->maximum());
+    grid.setSectionWeight(1, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(misalignment(), QString());
+    QVERIFY(left->rowAt(0) > 150);
 }
 
 void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()

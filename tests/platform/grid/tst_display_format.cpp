@@ -56,7 +56,7 @@ class DisplayFormatTest : public QObject {
         QFETCH(QVariant, value);
         QFETCH(QString, format);
         QFETCH(QString, shown);
-        QCOMPARE(displayText(value, format), shown);
+        QCOMPARE(DisplayFormat(format).display(value), shown);
     }
 
     void readsWhatTheUserTyped_data()
@@ -83,11 +83,11 @@ class DisplayFormatTest : public QObject {
 
     void editTextHasNoGrouping()
     {
-        QCOMPARE(editText(1500.5, "Standard"), QString("1500,5"));
-        QCOMPARE(editText("2024-03-05", "dd/mm/yyyy"), QString("05/03/2024"));
-        QCOMPARE(formatKind("#,##0.00"), ValueKind::Number);
-        QCOMPARE(formatKind("dd/mm/yyyy"), ValueKind::Date);
-        QCOMPARE(formatKind(""), ValueKind::Text);
+        QCOMPARE(DisplayFormat("Standard").edit(1500.5), QString("1500,5"));
+        QCOMPARE(DisplayFormat("dd/mm/yyyy").edit("2024-03-05"), QString("05/03/2024"));
+        QCOMPARE(DisplayFormat("#,##0.00").kind(), ValueKind::Number);
+        QCOMPARE(DisplayFormat("dd/mm/yyyy").kind(), ValueKind::Date);
+        QCOMPARE(DisplayFormat("").kind(), ValueKind::Text);
     }
 };
 
