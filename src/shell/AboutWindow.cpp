@@ -53,11 +53,12 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     QImage picture = artwork::backgroundPicture(4).scaled(size(), Qt::IgnoreAspectRatio,
                                                           Qt::SmoothTransformation);
     {
-        // The band under the picture, where the texts stand, is tinted with the window's orange.
-        QColor band = orange;
-        band.setAlpha(200);
+        // The texts stand on a plain light band under the picture, where the grey, black, red
+        // and blue texts all read; an orange rule parts it from the picture.
+        const QRect band(0, platform::twips(2900), width(), height() - platform::twips(2900));
         QPainter shade(&picture);
-        shade.fillRect(QRect(0, platform::twips(2900), width(), height()), band);
+        shade.fillRect(band, QColor(255, 250, 244));
+        shade.fillRect(QRect(band.topLeft(), QSize(width(), 3)), orange);
     }
     colours.setBrush(QPalette::Window, QBrush(picture));
     setPalette(colours);
@@ -155,7 +156,9 @@ void spc1::mouseMoveEvent(QMouseEvent* event)
 void spc1::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
-    close();
+    // Labels pass their clicks on to the window; only a click on the background closes it.
+    if (!childAt(event->position().toPoint()))
+        close();
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "artwork/Artwork.h"
+#include "artwork/CommandPictures.h"
 #include "platform/database/FieldBinding.h"
 #include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
@@ -56,13 +57,6 @@ ErrorInfo indexOutOfBounds()
 ErrorInfo invalidPicture(const QString& why)
 {
     return {QStringLiteral("Figura inválida: ") + why, 481};
-}
-
-void setWindowColour(QWidget& window, const QColor& colour)
-{
-    QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, colour);
-    window.setPalette(colours);
 }
 
 } // namespace
@@ -158,7 +152,7 @@ void frmMain::loadSteps()
     // The calculator item is offered whether or not one of the calculator paths exists.
     mnuf->findChild<QAction*>(QStringLiteral("mnucalc"))->setVisible(true);
     SSTransition1->setFixedHeight(platform::twips(stripHeightMain));
-    setWindowColour(*this, defaultBackColour);
+    setBackColour(*this, defaultBackColour);
     bindSettingsFiles();
     applyStyleColour();
     // Only the exact text "10" shows the picture file; " 10" shows the list's tenth picture.
@@ -187,7 +181,7 @@ void frmMain::setMenuPictures()
             if (item->isVisible())
                 shown.append(item);
         if (position < shown.size())
-            shown[position]->setIcon(QIcon(QPixmap::fromImage(artwork::menuPicture(picture))));
+            shown[position]->setIcon(artwork::menuIcon(picture));
     }
 }
 
@@ -245,7 +239,7 @@ void frmMain::applyStyleColour()
             throw LoadFailure{typeMismatch()};
         colour = *custom;
     }
-    setWindowColour(*this, colour);
+    setBackColour(*this, colour);
 }
 
 bool frmMain::showBackground(int position, PictureSource source, QString* error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/DataControl.h"
+#include "shell/LockKeys.h"
 #include "shell/ProgramStarts.h"
 #include "shell/Theme.h"
 
@@ -31,6 +32,8 @@ struct MainWindowOptions {
     QStringList calculatorPaths = defaultCalculatorPaths();
     // Ends the program once the main window has gone.
     std::function<void()> endProgram;
+    // The caps-lock and num-lock states shown in the status bar.
+    std::function<std::optional<bool>(LockKey)> lockKeyState = readLockKey;
 };
 
 // The suite's main window: top strip with the main toolbar, tools strip, background frame and
@@ -63,6 +66,7 @@ class frmMain : public QMainWindow {
     void setTopStripHeight(int twips);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -76,6 +80,7 @@ class frmMain : public QMainWindow {
     void buildTopStrip();
     void buildMenus();
     void buildStatusBar();
+    void showKeyStates();
     void MDIForm_Load();
     void loadSteps();
     void setMenuPictures();
@@ -86,6 +91,7 @@ class frmMain : public QMainWindow {
     void checkSiblingProgram();
     void MDIForm_Unload();
     void arrangeStrip();
+    QSize counterBoxSize() const;
 
     // Commands.
     void connectCommands();
@@ -107,6 +113,7 @@ class frmMain : public QMainWindow {
     bool programClose = false;
     bool ended = false;
     int BackgroundIndex = 0;
+    bool insertKeyOn = false; // toggled by the Insert key in any of the suite's windows
     QImage Image1;
     QImage windowPicture;
 

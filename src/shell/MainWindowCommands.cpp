@@ -185,12 +185,12 @@ void frmMain::stepBackground(int position)
 {
     BackgroundIndex = position;
     showBackground(position, PictureSource::FileForTenth);
-    if (isVisible()) {
-        showMinimized();
+    // The new picture is already stretched over the window; a minimise and maximise round
+    // trip to redraw it could leave the window minimised where the window manager lags.
+    if (isVisible())
         showMaximized();
-    }
     Text1->setText(QStringLiteral("%1 / %2").arg(position).arg(artwork::backgroundCount));
-    Data2->setValue(QStringLiteral("PanoFundo"), QString::number(position));
+    Data2->setValue(QStringLiteral("PanoFundo"), position);
 }
 
 } // namespace shell

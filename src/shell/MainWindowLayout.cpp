@@ -2,17 +2,22 @@
 #include "shell/MainWindow.h"
 
 #include "artwork/Artwork.h"
+#include "artwork/CommandPictures.h"
 #include "shell/UpDownButtons.h"
 #include "platform/window/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -235,11 +240,40 @@ void frmMain::buildStatusBar()
         const QDateTime now = QDateTime::currentDateTime();
         statusPanels[1]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
         statusPanels[2]->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
+        // The locks may also change while another program has the keyboard.
+        showKeyStates();
     };
     showClock();
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, showClock);
     clock->start(1000);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// A key panel reads normally while its key is on and dimmed while it is off, or when the
+// windowing system does not tell.
+void frmMain::showKeyStates()
+{
+    statusPanels[3]->setEnabled(insertKeyOn);
+    statusPanels[4]->setEnabled(options.lockKeyState(LockKey::CapsLock).value_or(false));
+    statusPanels[5]->setEnabled(options.lockKeyState(LockKey::NumLock).value_or(false));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Each key reaches the suite's focused top-level window once, before any of its widgets.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (keyEvent && watched->isWindowType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && event->type() == QEvent::KeyPress &&
+            !key->isAutoRepeat()) {
+            insertKeyOn = !insertKeyOn;
+            showKeyStates();
+        } else if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock) {
+            showKeyStates();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::arrangeStrip()
@@ -254,7 +288,27 @@ void frmMain::arrangeStrip()
                                       (platform::twips(toolsStripHeight) - SSPanel1->height()) / 2);
     SSFrame1->move(besideToolbar, platform::twips(-100));
     SSFrame1->adjustSize();
-    Text1->setFixedSize(UpDown1->sizeHint());
+    Text1->setFixedSize(counterBoxSize());
+}
+
+// The size of the up-down buttons, and never too small to show the widest counter, "10 / 10",
+// whole in the box's own font and style.
+QSize frmMain::counterBoxSize() const
+{
+    // A line edit keeps a margin of 2 pixels beside its text and 1 above and below it.
+    constexpr int sideMargin = 2;
+    constexpr int topMargin = 1;
+    const QFontMetrics metrics(Text1->font());
+    const QMargins textMargins = Text1->textMargins();
+    const QString widest = QStringLiteral("%1 / %1").arg(artwork::backgroundCount);
+    const QSize text(metrics.horizontalAdvance(widest) + 2 * sideMargin + textMargins.left() +
+                         textMargins.right(),
+                     metrics.height() + 2 * topMargin + textMargins.top() + textMargins.bottom());
+    QStyleOptionFrame frame;
+    frame.initFrom(Text1);
+    frame.lineWidth = Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Text1);
+    const QSize needed = Text1->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, Text1);
+    return UpDown1->sizeHint().expandedTo(needed);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -46,6 +49,19 @@ QPalette::ColorRole backRole(const QWidget& control)
     if (qobject_cast<const QAbstractButton*>(&control))
         return QPalette::Button;
     return QPalette::Window;
+}
+
+// A window's colour is for the area its controls stand on: its menu bar and status bar keep the
+// desktop's look.
+void keepBarsPlain(QWidget& window)
+{
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<QMenuBar*>(child) && !qobject_cast<QStatusBar*>(child))
+            continue;
+        QPalette colours = child->palette();
+        colours.setColor(QPalette::Window, QApplication::palette(child).color(QPalette::Window));
+        child->setPalette(colours);
+    }
 }
 
 struct Family {
@@ -164,8 +180,10 @@ void setBackColour(QWidget& control, const QColor& colour)
     QPalette colours = control.palette();
     colours.setColor(role, colour);
     control.setPalette(colours);
-    if (role == QPalette::Window)
+    if (role == QPalette::Window) {
         control.setAutoFillBackground(true);
+        keepBarsPlain(control);
+    }
 }
 
 QColor backColour(const QWidget& control)

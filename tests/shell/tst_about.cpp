@@ -3,8 +3,11 @@
 #include "platform/window/MousePointer.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
@@ -13,6 +16,9 @@ private slots:
     void linkColours();
     void linksOpenWithTheDesktop();
     void okCloses();
+    void textsReadOnTheirBand();
+    void onlyTheBackgroundClosesOnClick_data();
+    void onlyTheBackgroundClosesOnClick();
 };
 
 namespace {
@@ -26,6 +32,23 @@ shell::AboutLinks links()
 QColor colourOf(QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
+}
+
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 } // namespace
@@ -87,6 +110,60 @@ void AboutWindowTest::okCloses()
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch.isNull());
+}
+
+// Every text colour a label can take stands out from every pixel painted behind the label, by
+// at least the 3:1 that bold and link texts need.
+void AboutWindowTest::textsReadOnTheirBand()
+{
+    shell::spc1 about(links());
+    const auto labels = about.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 5);
+    for (QLabel* label : labels)
+        label->hide();
+    const QImage background = about.grab().toImage();
+    for (QLabel* label : labels) {
+        QList<QColor> colours = {colourOf(label)};
+        if (label->objectName() == QLatin1String("Label4") ||
+            label->objectName() == QLatin1String("Label6"))
+            colours << shell::spc1::pressedColour() << shell::spc1::releasedColour();
+        const QRect area = label->geometry().intersected(background.rect());
+        QVERIFY(!area.isEmpty());
+        for (const QColor& text : colours) {
+            double worst = 21;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    worst = std::min(worst, contrast(text, background.pixelColor(x, y)));
+            QVERIFY2(worst >= 3.0, qPrintable(QStringLiteral("%1 in %2: %3")
+                                                  .arg(label->objectName(), text.name())
+                                                  .arg(worst)));
+        }
+    }
+}
+
+void AboutWindowTest::onlyTheBackgroundClosesOnClick_data()
+{
+    QTest::addColumn<QString>("target"); // empty: the background
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("version") << "Label1" << false;
+    QTest::newRow("maker") << "Label2" << false;
+    QTest::newRow("notice") << "Label7" << false;
+    QTest::newRow("background") << "" << true;
+}
+
+void AboutWindowTest::onlyTheBackgroundClosesOnClick()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, closes);
+    shell::spc1 about(links());
+    about.show();
+    QWidget* clicked = target.isEmpty() ? &about : about.findChild<QWidget*>(target);
+    QVERIFY(clicked);
+    QVERIFY(!target.isEmpty() || !about.childAt(QPoint(4, 4)));
+
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, 4));
+
+    QCOMPARE(about.isVisible(), !closes);
 }
 
 QTEST_MAIN(AboutWindowTest)

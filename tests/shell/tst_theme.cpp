@@ -1,11 +1,15 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/Theme.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTest>
 
 using shell::StyleSettings;
@@ -40,6 +44,7 @@ private slots:
     void controlThemeNameRules();
     void badCustomColourSkipsOnlyItsFamilies();
     void formThemeSetsOnlyTheBackground();
+    void formThemeLeavesMenuAndStatusBarsPlain();
     void gridThemePaintsStyleOne();
     void gridThemeKeepsTheCurrentRowReadable_data();
     void gridThemeKeepsTheCurrentRowReadable();
@@ -151,6 +156,23 @@ void ThemeTest::formThemeSetsOnlyTheBackground()
     theme.ApplyFormTheme(form);
     QCOMPARE(form.palette().color(QPalette::Window), QColor(231, 242, 245));
     QCOMPARE(text1->palette().color(QPalette::Base), before);
+}
+
+void ThemeTest::formThemeLeavesMenuAndStatusBarsPlain()
+{
+    Theme theme([] { return StyleSettings{QStringLiteral("Person"), customColours()}; });
+    QMainWindow form;
+    form.menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    form.statusBar()->showMessage(QStringLiteral("Pronto"));
+    form.setCentralWidget(new QWidget);
+
+    theme.ApplyFormTheme(form);
+
+    const QColor pc9(9, 9, 9);
+    QCOMPARE(form.palette().color(QPalette::Window), pc9);
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), pc9);
+    for (QWidget* bar : {static_cast<QWidget*>(form.menuBar()), static_cast<QWidget*>(form.statusBar())})
+        QCOMPARE(bar->palette().color(QPalette::Window), QApplication::palette(bar).color(QPalette::Window));
 }
 
 namespace {

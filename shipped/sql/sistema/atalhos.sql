@@ -4,11 +4,11 @@ CREATE TABLE ConfigDiversas (
     Num_estilo TEXT,
     Cor1 TEXT, Cor2 TEXT, Cor3 TEXT, Cor4 TEXT, Cor5 TEXT, Cor6 TEXT, Cor7 TEXT, Cor8 TEXT, Cor9 TEXT,
     Cor20 TEXT,
-    PanoFundo TEXT
+    PanoFundo INTEGER
 );
 INSERT INTO ConfigDiversas VALUES (
     '1',
     '6697728', '16777215', '15652797', '0', '16775920', '16777215', '15790320', '16777215', '16774625',
     '16771280',
-    '1'
+    1
 );

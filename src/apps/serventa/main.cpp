@@ -2,24 +2,19 @@
 #include "platform/process/SingleInstance.h"
 #include "platform/prompt/Prompt.h"
 #include "shell/MainWindow.h"
+#include "shell/PortugueseLocale.h"
 #include "shell/Splash.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTranslator qtTranslation;
-    if (qtTranslation.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslation);
+    shell::runInPortuguese();
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
 
     const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRandomGenerator>
 
 namespace artwork {
@@ -45,50 +44,6 @@ void drawSkyline(QPainter& painter, const QSize& size, int seed, const QColor& n
     painter.fillRect(QRect(mast + 190, top + 120, 20, 14), near.darker(130));
 }
 
-void drawPictogram(QPainter& painter, int index, const QRectF& box, const QColor& ink)
-{
-    painter.setPen(QPen(ink, 1.4));
-    painter.setBrush(Qt::NoBrush);
-    const QPointF centre = box.center();
-    switch (index % 6) {
-    case 0:
-        painter.drawRect(box.adjusted(3, 2, -3, -2)); // document
-        painter.drawLine(QPointF(box.left() + 5, centre.y() - 2),
-                         QPointF(box.right() - 5, centre.y() - 2));
-        painter.drawLine(QPointF(box.left() + 5, centre.y() + 2),
-                         QPointF(box.right() - 5, centre.y() + 2));
-        break;
-    case 1:
-        painter.drawEllipse(box.adjusted(3, 3, -3, -3));
-        break;
-    case 2: { // ruler
-        painter.drawRect(box.adjusted(2, 5, -2, -5));
-        for (double x = box.left() + 4; x < box.right() - 2; x += 3)
-            painter.drawLine(QPointF(x, box.top() + 5), QPointF(x, box.top() + 8));
-        break;
-    }
-    case 3: { // house
-        QPainterPath roof;
-        roof.moveTo(box.left() + 2, centre.y());
-        roof.lineTo(centre.x(), box.top() + 2);
-        roof.lineTo(box.right() - 2, centre.y());
-        painter.drawPath(roof);
-        painter.drawRect(QRectF(box.left() + 4, centre.y(), box.width() - 8, box.height() / 2 - 2));
-        break;
-    }
-    case 4:
-        painter.drawLine(box.bottomLeft() + QPointF(3, -3),
-                         box.topRight() + QPointF(-3, 3)); // pencil
-        painter.drawLine(box.bottomLeft() + QPointF(3, -6), box.bottomLeft() + QPointF(6, -3));
-        break;
-    default: // chart bars
-        for (int bar = 0; bar < 3; ++bar)
-            painter.drawRect(QRectF(box.left() + 3 + bar * 4, box.bottom() - 4 - (bar + 1) * 3, 3,
-                                    (bar + 1) * 3));
-        break;
-    }
-}
-
 } // namespace
 
 QImage backgroundPicture(int position)
@@ -126,36 +81,6 @@ QImage splashPicture()
     painter.drawText(QRect(34, 110, 800, 40), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Contratos, medições, programações e documentos de obras"));
     return image;
-}
-
-QImage menuPicture(int index)
-{
-    QImage image(QSize(16, 16), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor tint = hueColour(index * 47, 150, 210);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint.lighter(150));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    drawPictogram(painter, index, QRectF(0, 0, 16, 16), tint.darker(200));
-    return image;
-}
-
-QIcon toolbarIcon(const QString& key)
-{
-    QImage image(QSize(32, 32), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int index = static_cast<int>(qHash(key) % 360);
-    const QColor tint = hueColour(index, 140, 200);
-    painter.setPen(QPen(tint.darker(160), 1));
-    painter.setBrush(tint.lighter(140));
-    painter.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-    painter.scale(2, 2);
-    drawPictogram(painter, index, QRectF(0, 0, 16, 16), tint.darker(220));
-    return QIcon(QPixmap::fromImage(image));
 }
 
 QIcon windowIcon()
