@@ -7,6 +7,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "shell/DataFileOpening.h"
@@ -83,7 +84,7 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     DBGrid1->setColumns({item});
     DBGrid1->setReadOnly(true);
     DBGrid1->setAllowAddNew(false);
-    RTBox1 = new QTextEdit(this);
+    RTBox1 = new platform::rtf::RichTextBox(this);
     RTBox1->setObjectName(QStringLiteral("RTBox1"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
