@@ -3,6 +3,7 @@
 #include "artwork/Artwork.h"
 #include "platform/process/ProgramStart.h"
 #include "shell/BuildInfo.h"
+#include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
 #include "platform/window/MousePointer.h"
@@ -20,15 +21,6 @@ namespace {
 
 const QColor orange(255, 128, 0);
 const QColor grey(128, 128, 128);
-
-QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(platform::twips(left), platform::twips(top));
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 
@@ -64,11 +56,11 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     setPalette(colours);
     setMouseTracking(true);
 
-    Label1 = placedLabel(this, QStringLiteral("Label1"), 5880, 3120,
-                         QStringLiteral("Versão %1.%2.%3")
-                             .arg(buildinfo::versionMajor)
-                             .arg(buildinfo::versionMinor)
-                             .arg(buildinfo::versionPatch));
+    Label1 = kit::placedLabel(this, QStringLiteral("Label1"), 5880, 3120,
+                              QStringLiteral("Versão %1.%2.%3")
+                                  .arg(buildinfo::versionMajor)
+                                  .arg(buildinfo::versionMinor)
+                                  .arg(buildinfo::versionPatch));
     QFont versionFont = Label1->font();
     versionFont.setBold(true);
     versionFont.setPointSizeF(9.75);
@@ -76,7 +68,7 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     setTextColour(*Label1, grey);
     Label1->adjustSize();
 
-    Label2 = placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
+    Label2 = kit::placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
     QFont makerFont = Label2->font();
     makerFont.setBold(true);
     makerFont.setPointSizeF(8.25);
@@ -84,11 +76,11 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     setTextColour(*Label2, Qt::black);
     Label2->adjustSize();
 
-    Label7 = placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
+    Label7 = kit::placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
     setTextColour(*Label7, grey);
 
-    Label4 = placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
-    Label6 = placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
+    Label4 = kit::placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
+    Label6 = kit::placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
     Label6->setFixedWidth(platform::twips(2700));
     for (QLabel* link : {Label4, Label6}) {
         link->setMouseTracking(true);

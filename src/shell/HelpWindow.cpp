@@ -8,6 +8,7 @@
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -84,28 +85,23 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
     setWindowTitle(options.caption);
     setBackColour(*this, design.background);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = kit::named<QFrame>(this, QStringLiteral("Frame1"));
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), Frame1);
     Data1->setToolTip(QStringLiteral("Desloca-se entre as anotações"));
-    OnTopCheck = new QPushButton(QStringLiteral("S&empre visível"), Frame1);
-    OnTopCheck->setObjectName(QStringLiteral("OnTopCheck"));
+    OnTopCheck =
+        kit::button(Frame1, QStringLiteral("OnTopCheck"), QStringLiteral("S&empre visível"),
+                    QStringLiteral("Opção para manter o formulário no primeiro plano da tela"));
     OnTopCheck->setCheckable(true);
-    OnTopCheck->setToolTip(
-        QStringLiteral("Opção para manter o formulário no primeiro plano da tela"));
-    closeButton = new QPushButton(QStringLiteral("&Fechar"), this);
-    closeButton->setObjectName(QString::fromLatin1(design.closeName));
-    closeButton->setToolTip(QString::fromUtf8(design.closeTip));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    closeButton = kit::button(this, QString::fromLatin1(design.closeName),
+                              QStringLiteral("&Fechar"), QString::fromUtf8(design.closeTip));
+    Text1 = kit::box(this, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(8.25);
     titleFont.setBold(true);
     Text1->setFont(titleFont);
-    RichTextBox1 = new QTextEdit(this);
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1 = kit::named<QTextEdit>(this, QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
     if (text == HelpText::Plain) {
         RichTextBox1->setAcceptRichText(false);

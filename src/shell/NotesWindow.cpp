@@ -3,12 +3,13 @@
 #include "files/PagesFiles.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
-#include "platform/grid/DataControlModel.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
+#include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -49,14 +50,6 @@ constexpr int buttonHeight = 345;
 const QString newNoteText =
     QStringLiteral("Insira nesta tela seus apontamentos e nomeie-os na caixa de texto abaixo.");
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip)
-{
-    auto* made = new QPushButton(text, parent);
-    made->setObjectName(name);
-    made->setToolTip(tip);
-    return made;
-}
-
 } // namespace
 
 NotesWindowOptions suiteNotesOptions()
@@ -74,28 +67,24 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
 
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
     setGeometryTwips(Data1, gap, gap, 4455, 330);
-    DBGrid1 = new platform::grid::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(new platform::grid::DataControlModel(Data1->control(), DBGrid1));
+    DBGrid1 = kit::dataGrid(this, QStringLiteral("DBGrid1"), Data1->control());
     DBGrid1->setCaption(QStringLiteral("Apontamentos"));
     platform::grid::GridColumn item(QStringLiteral("Item"), QStringLiteral("Item"));
     item.width = twips(listWidth - 390);
     DBGrid1->setColumns({item});
     DBGrid1->setReadOnly(true);
     DBGrid1->setAllowAddNew(false);
-    RTBox1 = new QTextEdit(this);
-    RTBox1->setObjectName(QStringLiteral("RTBox1"));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    RTBox1 = kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RTBox1"));
+    Text2 = kit::box(this, QStringLiteral("Text2"));
     Text2->setMaxLength(nameLength);
-    Command7 = button(this, QStringLiteral("Command7"), QStringLiteral("&Novo"),
-                      QStringLiteral("Insere nova anotação no Banco-de-textos"));
-    Command8 = button(this, QStringLiteral("Command8"), QStringLiteral("&Remover"),
-                      QStringLiteral("Exclue a anotação atual"));
-    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("&Atualizar"),
-                      QStringLiteral("Atualiza (salva) as edições do Usuário"));
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("&Fechar"),
-                      QStringLiteral("Fecha o formulário"));
+    Command7 = kit::button(this, QStringLiteral("Command7"), QStringLiteral("&Novo"),
+                           QStringLiteral("Insere nova anotação no Banco-de-textos"));
+    Command8 = kit::button(this, QStringLiteral("Command8"), QStringLiteral("&Remover"),
+                           QStringLiteral("Exclue a anotação atual"));
+    Command4 = kit::button(this, QStringLiteral("Command4"), QStringLiteral("&Atualizar"),
+                           QStringLiteral("Atualiza (salva) as edições do Usuário"));
+    Command2 = kit::button(this, QStringLiteral("Command2"), QStringLiteral("&Fechar"),
+                           QStringLiteral("Fecha o formulário"));
     Command4->setEnabled(false);
 
     setGeometryTwips(DBGrid1, gap, listsTop, listWidth, 0);

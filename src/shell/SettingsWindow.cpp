@@ -4,6 +4,7 @@
 #include "platform/database/FieldBinding.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
 #include "shell/MainWindow.h"
 #include "shell/Suite.h"
@@ -120,26 +121,6 @@ QByteArray pngBytes(const QImage& picture)
     return bytes;
 }
 
-QLabel* makePanel(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* panel = new QLabel(caption, parent);
-    panel->setObjectName(name);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setMinimumHeight(platform::twips(375));
-    panel->setCursor(Qt::PointingHandCursor);
-    return panel;
-}
-
-QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& tip = {})
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setToolTip(tip);
-    return box;
-}
-
 } // namespace
 
 dadoscomuns::dadoscomuns(Suite& suite, QWidget* parent)
@@ -171,24 +152,22 @@ void dadoscomuns::buildControls()
     layout->addWidget(titleLabel);
     layout->addWidget(instructionLabel);
 
-    Frame3 = new QGroupBox(QStringLiteral("   Empresas   "), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("   Empresas   "));
     auto* values = new QGridLayout(Frame3);
     const QString workTip = QStringLiteral("O nome do empreendimento / projeto.");
-    Text3 = makeBox(Frame3, QStringLiteral("Text3"));
-    workBox = makeBox(Frame3, QStringLiteral("Text42(2)"), workTip);
-    clientBox = makeBox(Frame3, QStringLiteral("Text42(11)"), workTip);
+    Text3 = kit::box(Frame3, QStringLiteral("Text3"));
+    workBox = kit::box(Frame3, QStringLiteral("Text42(2)"), {}, workTip);
+    clientBox = kit::box(Frame3, QStringLiteral("Text42(11)"), {}, workTip);
     workBox->setMaxLength(boxMaxLength);
     clientBox->setMaxLength(boxMaxLength);
-    Picture3 = new QLabel(Frame3);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3 = kit::named<QLabel>(Frame3, QStringLiteral("Picture3"));
     Picture3->setFixedSize(platform::twips(logoWidthTwips), platform::twips(logoHeightTwips));
     Picture3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Picture3->setFrameShape(QFrame::Box);
     Picture3->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
     auto* logoHint = new QLabel(QStringLiteral("Dois cliques para carregar"), Frame3);
-    SSPanel2 = makePanel(Frame3, QStringLiteral("SSPanel2"),
-                         QStringLiteral("Default em todas as  novas medições e modelos"));
+    SSPanel2 = kit::panelButton(Frame3, QStringLiteral("SSPanel2"),
+                                QStringLiteral("Default em todas as  novas medições e modelos"));
     values->addWidget(new QLabel(QStringLiteral("Empresa"), Frame3), 0, 0);
     values->addWidget(Text3, 0, 1, 1, 2);
     values->addWidget(new QLabel(QStringLiteral(" Empreendimento"), Frame3), 1, 0);
@@ -204,14 +183,14 @@ void dadoscomuns::buildControls()
     layout->addWidget(Frame3);
 
     auto* bottom = new QHBoxLayout;
-    Check1 = new QCheckBox(QStringLiteral("Ativar efeitos especiais"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check2 = new QCheckBox(QStringLiteral("Barras de ferramentas visíveis"), this);
-    Check2->setObjectName(QStringLiteral("Check2"));
+    Check1 =
+        kit::checkBox(this, QStringLiteral("Check1"), QStringLiteral("Ativar efeitos especiais"));
+    Check2 = kit::checkBox(this, QStringLiteral("Check2"),
+                           QStringLiteral("Barras de ferramentas visíveis"));
     Check1->setChecked(true);
     Check2->setChecked(true);
-    SSPanel1 = makePanel(this, QStringLiteral("SSPanel1"), QStringLiteral("Atualizar"));
-    pnlTitle = makePanel(this, QStringLiteral("pnlTitle"), QStringLiteral("Fechar"));
+    SSPanel1 = kit::panelButton(this, QStringLiteral("SSPanel1"), QStringLiteral("Atualizar"));
+    pnlTitle = kit::panelButton(this, QStringLiteral("pnlTitle"), QStringLiteral("Fechar"));
     auto* switches = new QVBoxLayout;
     switches->addWidget(Check1);
     switches->addWidget(Check2);

@@ -2,20 +2,24 @@
 #include "SuiteFixture.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/richtext/Rtf.h"
-#include "shell/NotesWindow.h"
-#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/NotesWindow.h"
+#include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
@@ -72,6 +76,7 @@ class NotesWindowTest : public QObject {
     void rules_data();
     void rules();
     void pageEditIsStoredAsRichText();
+    void pastedPageShowsWhatIsStored();
     void suiteExitStopsWhileEdited();
     void unusableFileIsReported_data();
     void unusableFileIsReported();
@@ -374,6 +379,33 @@ void NotesWindowTest::pageEditIsStoredAsRichText()
     run(window, QStringLiteral("Command2"));
     QCOMPARE(windows->loaded(kind), nullptr);
     QVERIFY(prompt->asked().isEmpty());
+}
+
+// A pasted table comes in as text and a picture or a struck-through run as what the page stores,
+// so nothing shown is lost when the note is written.
+void NotesWindowTest::pastedPageShowsWhatIsStored()
+{
+    shapeNotes(3);
+    QWidget* window = showNotes();
+    auto* page = control<QTextEdit>(QStringLiteral("RTBox1"));
+    page->moveCursor(QTextCursor::End);
+    auto* data = new QMimeData;
+    data->setHtml(QStringLiteral("<table><tr><td>Cimento</td><td><s>12</s> sacos</td></tr></table>"
+                                 "<p>foto <img src='foto.png' width=40 height=30></p>"));
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(static_cast<shell::FormRtf1*>(window)->isEdited());
+
+    QCOMPARE(page->toPlainText(), QStringLiteral("Página 1\nCimento\t12 sacos\n\nfoto "));
+    QVERIFY(page->document()->rootFrame()->childFrames().isEmpty());
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            QVERIFY(!fragment.fragment().charFormat().isImageFormat());
+            QVERIFY(!fragment.fragment().charFormat().fontStrikeOut());
+        }
+    }
+    run(window, QStringLiteral("Command4"));
+    QCOMPARE(storedPage(0), page->toPlainText());
 }
 
 // The suite's exit closes every window and stops at the notes while they hold an edit.

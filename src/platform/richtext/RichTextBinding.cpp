@@ -16,10 +16,14 @@ RichTextBinding::RichTextBinding(QTextEdit* box, db::DataControl* control, QStri
 {
     connect(control, &db::DataControl::repositioned, this, &RichTextBinding::showCurrent);
     connect(control, &db::DataControl::rowsReset, this, &RichTextBinding::showCurrent);
+    connect(control, &db::DataControl::aboutToWriteRow, this, &RichTextBinding::commit);
     // A write re-reads the row: the box already holds what was stored from it, and showing it
-    // again would only lose the user's place in the text.
+    // again would only lose the user's place in the text. A row whose edit went (a cancelled
+    // edit) shows again what it holds.
     connect(control, &db::DataControl::rowChanged, this, [this](int row) {
-        if (!editing && row == this->control->position() && storedText() != shownText)
+        if (editing || row != this->control->position())
+            return;
+        if (storedText() != shownText || (unstored && !this->control->isEditing()))
             showCurrent();
     });
     connect(box->document(), &QTextDocument::contentsChange, this, &RichTextBinding::boxChanged);
@@ -57,15 +61,31 @@ void RichTextBinding::showCurrent()
     // Undoing past this point would bring back the text of another row.
     box->document()->clearUndoRedoStacks();
     box->document()->setModified(false);
+    unstored = false;
 }
 
 void RichTextBinding::boxChanged()
 {
     if (showing || !control || control->position() < 0)
         return;
+    if (control->isEditing())
+        unstored = true;
+    else
+        storeBoxText();
+}
+
+void RichTextBinding::storeBoxText()
+{
     const QScopedValueRollback guard(editing, true);
     shownText = boxText();
+    unstored = false;
     control->setValue(fieldName, shownText);
+}
+
+void RichTextBinding::commit()
+{
+    if (unstored && control && control->position() >= 0)
+        storeBoxText();
 }
 
 } // namespace platform::rtf

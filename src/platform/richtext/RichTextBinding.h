@@ -17,7 +17,10 @@ namespace platform::rtf {
 // the control moves or re-reads, and when the row's value changes other than through the box.
 // Every change of the box's document that the binding did not make itself (the user's typing
 // as well as a window's code setting the box) becomes the row's pending edit, written as RTF
-// for a rich box. The binding lives as long as its box.
+// for a rich box. The box's text is put into the row when the control is about to write it, not
+// at every change, as writing a long page takes time; only a change to a row that holds no edit
+// yet is put in at once, so that the control knows the row is edited. The binding lives as
+// long as its box.
 class RichTextBinding : public QObject {
     Q_OBJECT
   public:
@@ -32,14 +35,17 @@ class RichTextBinding : public QObject {
     QString storedText() const;
     QString boxText() const;
     void boxChanged();
+    void storeBoxText();
+    void commit();
 
     QTextEdit* box;
     QPointer<db::DataControl> control;
     QString fieldName;
     Format format;
-    QString shownText;    // the field's text as the box holds it, shown or stored from the box
-    bool showing = false; // the box is changing because the binding shows a value
-    bool editing = false; // the control is changing because of the box
+    QString shownText;     // the field's text as the box holds it, shown or stored from the box
+    bool showing = false;  // the box is changing because the binding shows a value
+    bool editing = false;  // the control is changing because of the box
+    bool unstored = false; // the box holds changes that the row does not have yet
 };
 
 } // namespace platform::rtf

@@ -33,8 +33,9 @@ QString writeRtf(const QTextCursor& selection);
 
 QString plainTextOfRtf(const QString& rtf);
 
-// The text of an RTF file's bytes: bytes above 0x7F are Windows-1252, as writers that do not
-// escape them mean them.
+// The text of an RTF file's bytes: bytes above 0x7F are in the code page the file's header
+// declares (\ansicpgN; Windows-1252 when it declares none), as writers that do not escape
+// them mean them.
 QString decodeRtfFile(const QByteArray& bytes);
 
 } // namespace platform::rtf

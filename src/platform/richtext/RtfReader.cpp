@@ -1,4 +1,4 @@
-#include "platform/richtext/CodePage1252.h"
+#include "platform/richtext/CodePages.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/RtfTokenizer.h"
 #include "platform/richtext/RtfWords.h"
@@ -17,7 +17,7 @@ namespace platform::rtf {
 
 namespace {
 
-// Nesting beyond this shares the innermost group's state, so deep input costs no memory.
+// Groups nested deeper than this get no state of their own, so deep input costs no memory.
 constexpr std::size_t maxGroupDepth = 512;
 constexpr int maxHalfPoints = 3276;
 constexpr int maxUnicodeSkip = 16;
@@ -28,6 +28,7 @@ struct CharState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool hidden = false;
     int colour = 0;
 
     bool operator==(const CharState&) const = default;
@@ -75,6 +76,8 @@ class RtfReader {
 
   private:
     bool take(const RtfToken& token);
+    bool takesBeyondDepth(const RtfToken& token);
+    int byteCodePage() const;
     void openGroup();
     bool closeGroup();
     void controlWord(QStringView name, std::optional<int> parameter);
@@ -97,9 +100,12 @@ class RtfReader {
     QTextBlockFormat targetParagraph;
     std::vector<GroupState> groups;
     qsizetype groupsBeyondDepth = 0;
+    qsizetype hiddenFromDepth = 0; // the group past the cap from which on nothing is read
     int charactersToSkip = 0;
+    int documentCodePage = westernCodePage;
     int defaultFont = -1;
     QHash<int, QString> fonts;
+    QHash<int, int> fontCodePages; // of fonts whose character set names a code page
     int fontEntry = -1;
     QString fontName;
     QList<QColor> colours;
@@ -108,6 +114,7 @@ class RtfReader {
     QString text;
     CharState textChars;
     bool breakPending = false;
+    bool paragraphsInserted = false;
 };
 
 void RtfReader::read(QStringView rtf)
@@ -139,6 +146,8 @@ bool RtfReader::take(const RtfToken& token)
         --charactersToSkip;
         return true;
     }
+    if (groupsBeyondDepth > 0 && !takesBeyondDepth(token))
+        return true;
     switch (token.kind) {
     case RtfToken::Kind::Word:
         controlWord(token.word, token.parameter);
@@ -150,12 +159,63 @@ bool RtfReader::take(const RtfToken& token)
         character(token.character);
         break;
     case RtfToken::Kind::Byte:
-        character(fromWindows1252(token.byte));
+        character(fromCodePage(byteCodePage(), token.byte));
         break;
     default:
         break;
     }
     return true;
+}
+
+// Groups past the depth cap share the state of the innermost group that has one, so they take
+// only what changes no state: text, characters and paragraph ends. A state they changed would
+// stay in force after them. What a group past the cap hides (a destination, hidden text) is
+// hidden to the group's end.
+bool RtfReader::takesBeyondDepth(const RtfToken& token)
+{
+    if (hiddenFromDepth > 0)
+        return false;
+    bool hides = false;
+    bool changesState = false;
+    if (token.kind == RtfToken::Kind::Symbol) {
+        hides = token.character == u'*';
+    } else if (token.kind == RtfToken::Kind::Word) {
+        switch (rtfWord(token.word)) {
+        case RtfWord::Ignored:
+        case RtfWord::Paragraph:
+        case RtfWord::Line:
+        case RtfWord::Tab:
+        case RtfWord::Unicode:
+        case RtfWord::Character:
+            break;
+        case RtfWord::SkippedDestination:
+        case RtfWord::FontTable:
+        case RtfWord::ColourTable:
+            hides = true;
+            break;
+        case RtfWord::Hidden:
+            hides = token.parameter.value_or(1) != 0;
+            changesState = true;
+            break;
+        default:
+            changesState = true;
+            break;
+        }
+    }
+    if (hides)
+        hiddenFromDepth = groupsBeyondDepth;
+    return !hides && !changesState;
+}
+
+// A \'hh byte is in the code page of the font in use (in the font table, of the entry being
+// read) when the font's character set names one, else in the document's.
+int RtfReader::byteCodePage() const
+{
+    const GroupState& group = groups.back();
+    const int font = group.destination == Destination::FontTable ? fontEntry
+                     : group.chars.font >= 0                     ? group.chars.font
+                                                                 : defaultFont;
+    return fontCodePages.value(font, documentCodePage);
 }
 
 void RtfReader::openGroup()
@@ -169,6 +229,8 @@ void RtfReader::openGroup()
 bool RtfReader::closeGroup()
 {
     if (groupsBeyondDepth > 0) {
+        if (hiddenFromDepth == groupsBeyondDepth)
+            hiddenFromDepth = 0;
         --groupsBeyondDepth;
         return true;
     }
@@ -204,6 +266,15 @@ void RtfReader::controlWord(QStringView name, std::optional<int> parameter)
         group.destination = Destination::ColourTable;
         colours.clear();
         break;
+    case RtfWord::CodePage:
+        documentCodePage = parameter.value_or(westernCodePage);
+        break;
+    case RtfWord::FontCharset:
+        if (group.destination == Destination::FontTable && fontEntry >= 0) {
+            if (const std::optional<int> codePage = codePageOfCharset(parameter.value_or(0)))
+                fontCodePages.insert(fontEntry, *codePage);
+        }
+        break;
     case RtfWord::DefaultFont:
         defaultFont = parameter.value_or(0);
         break;
@@ -231,6 +302,9 @@ void RtfReader::controlWord(QStringView name, std::optional<int> parameter)
     case RtfWord::UnderlineNone:
         group.chars.underline = false;
         break;
+    case RtfWord::Hidden:
+        group.chars.hidden = on;
+        break;
     case RtfWord::Plain:
         group.chars = CharState{};
         break;
@@ -247,7 +321,7 @@ void RtfReader::controlWord(QStringView name, std::optional<int> parameter)
         setColourComponent(blue, parameter);
         break;
     case RtfWord::Paragraph:
-        if (group.destination == Destination::Text)
+        if (group.destination == Destination::Text && !group.chars.hidden)
             endParagraph();
         break;
     case RtfWord::ParagraphDefaults:
@@ -303,7 +377,7 @@ void RtfReader::controlSymbol(QChar symbol)
         state().destination = Destination::Skipped;
         break;
     case u'\n':
-        if (state().destination == Destination::Text)
+        if (state().destination == Destination::Text && !state().chars.hidden)
             endParagraph();
         break;
     default:
@@ -331,6 +405,10 @@ void RtfReader::character(QChar c)
         return;
     switch (state().destination) {
     case Destination::Text:
+        // Hidden text, its paragraph marks included, is not shown; \v0 or the group's end
+        // shows the text after it.
+        if (state().chars.hidden)
+            return;
         if (!text.isEmpty() && textChars != state().chars)
             flushText();
         flushBreak();
@@ -402,19 +480,24 @@ void RtfReader::flushText()
 
 void RtfReader::flushBreak()
 {
-    if (breakPending)
+    if (breakPending) {
         cursor.insertBlock();
+        paragraphsInserted = true;
+    }
     breakPending = false;
 }
 
 // Text pasted into a paragraph keeps that paragraph's alignment unless it brings a \par;
-// then the text after the cursor stays a paragraph of the target's own format.
+// then the text after the cursor stays a paragraph of the target's own format, whether or not
+// pasted text after the last \par goes in front of it.
 void RtfReader::finish()
 {
     flushText();
     if (placement == Placement::AtCursor) {
         if (breakPending)
             cursor.insertBlock(targetParagraph);
+        else if (paragraphsInserted)
+            cursor.setBlockFormat(targetParagraph);
     } else if (!breakPending && !groups.empty()) {
         applyAlignment();
     }
@@ -464,7 +547,11 @@ void readRtf(const QString& rtf, QTextDocument& into)
     into.setUndoRedoEnabled(false);
     into.clear();
     QTextCursor cursor(&into);
+    // One edit block: the document lays out the text and announces the change once, not at
+    // every run, which made a page of many format changes take minutes to open.
+    cursor.beginEditBlock();
     insertInto(rtf, cursor, Placement::WholeDocument);
+    cursor.endEditBlock();
     into.setUndoRedoEnabled(undoRedo);
 }
 

@@ -26,6 +26,9 @@ const QHash<QString, RtfWord>& words()
             {"cell", RtfWord::Tab},          {"nestcell", RtfWord::Tab},
             {"u", RtfWord::Unicode},         {"uc", RtfWord::UnicodeSkip},
         };
+        words.insert("v", RtfWord::Hidden);
+        words.insert("ansicpg", RtfWord::CodePage);
+        words.insert("fcharset", RtfWord::FontCharset);
         // Every underline style shows as a plain underline; \ulc (its colour) is not one.
         for (const char* style : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
                                   "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",

@@ -10,13 +10,16 @@ enum class RtfWord {
     SkippedDestination, // a group of no text to show: document info, style sheet, picture...
     FontTable,
     ColourTable,
+    CodePage, // the document's code page, for \'hh bytes
     DefaultFont,
     Font,
+    FontCharset, // a font table entry's character set, for \'hh bytes in that font
     FontSize,
     Bold,
     Italic,
     Underline,
     UnderlineNone,
+    Hidden,
     Plain,
     Colour,
     Red,

@@ -1,4 +1,4 @@
-#include "platform/richtext/CodePage1252.h"
+#include "platform/richtext/CodePages.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/ShownCharacters.h"
 
@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 #include <optional>
@@ -58,7 +60,10 @@ RunFormat runFormatOf(const QTextCharFormat& format, const QFont& documentFont)
     const QFont font = format.font().resolve(documentFont);
     RunFormat run;
     run.family = font.family();
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : fallbackHalfPoints / 2.0;
+    // Pasted web text gives sizes in pixels, at 96 to the inch.
+    const double points = font.pointSizeF() > 0  ? font.pointSizeF()
+                          : font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0
+                                                 : fallbackHalfPoints / 2.0;
     run.halfPoints = std::max(1, qRound(points * 2));
     run.bold = font.bold();
     run.italic = font.italic();
@@ -68,13 +73,51 @@ RunFormat runFormatOf(const QTextCharFormat& format, const QFont& documentFont)
     return run;
 }
 
+// A table is kept as text: a row is one paragraph, its cells parted by tabs and the paragraphs
+// of a cell by line breaks. This is what follows a paragraph of a cell within its row; nothing
+// after the row's last cell, or outside tables, where the paragraph ends.
+QString cellBreakAfter(const QTextBlock& block)
+{
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table)
+        return {};
+    const QTextTableCell cell = table->cellAt(block.position());
+    if (block.position() + block.length() - 1 < cell.lastPosition())
+        return QString(QChar::LineSeparator);
+    if (cell.column() + cell.columnSpan() < table->columns())
+        return QStringLiteral("\t");
+    return {};
+}
+
+// A list item is kept as text too: its number or bullet, then a tab, before its text.
+QString listMarkOf(const QTextBlock& block)
+{
+    const QTextList* list = block.textList();
+    if (!list)
+        return {};
+    switch (list->format().style()) {
+    case QTextListFormat::ListDisc:
+        return QStringLiteral("\u2022\t");
+    case QTextListFormat::ListCircle:
+        return QStringLiteral("\u25E6\t");
+    case QTextListFormat::ListSquare:
+        return QStringLiteral("\u25AA\t");
+    default:
+        return list->itemText(block) + u'\t';
+    }
+}
+
 QList<Paragraph> paragraphsIn(const QTextDocument& document, int start, int end)
 {
     QList<Paragraph> paragraphs;
+    bool continuesRow = false;
     for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
          block = block.next()) {
-        Paragraph paragraph{
-            alignmentOf(block.blockFormat()), {}, block.position() + block.length() - 1 < end};
+        if (!continuesRow)
+            paragraphs.append(Paragraph{alignmentOf(block.blockFormat()), {}, false});
+        Paragraph& paragraph = paragraphs.last();
+        if (const QString mark = listMarkOf(block); !mark.isEmpty() && block.position() >= start)
+            paragraph.runs.append({runFormatOf(block.charFormat(), document.defaultFont()), mark});
         for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
             const QTextFragment fragment = fragments.fragment();
             const int from = std::max(start, fragment.position());
@@ -83,7 +126,14 @@ QList<Paragraph> paragraphsIn(const QTextDocument& document, int start, int end)
                 paragraph.runs.append({runFormatOf(fragment.charFormat(), document.defaultFont()),
                                        fragment.text().mid(from - fragment.position(), to - from)});
         }
-        paragraphs.append(paragraph);
+        const bool blockEnded = block.position() + block.length() - 1 < end;
+        const QString cellBreak = blockEnded ? cellBreakAfter(block) : QString();
+        continuesRow = !cellBreak.isEmpty();
+        if (continuesRow)
+            paragraph.runs.append(
+                {runFormatOf(block.charFormat(), document.defaultFont()), cellBreak});
+        else
+            paragraph.ended = blockEnded;
     }
     return paragraphs;
 }

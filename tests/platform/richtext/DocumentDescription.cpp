@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -28,8 +29,16 @@ QString formatName(const QTextCharFormat& format, const QFont& documentFont)
         name += " i";
     if (font.underline())
         name += " u";
+    if (font.strikeOut())
+        name += " s";
+    if (format.isAnchor())
+        name += " link";
+    if (format.isImageFormat())
+        name += " image";
     if (format.foreground().style() != Qt::NoBrush)
         name += " " + format.foreground().color().name();
+    if (format.background().style() != Qt::NoBrush)
+        name += " on " + format.background().color().name();
     return name + "]";
 }
 
@@ -40,6 +49,10 @@ QString describeDocument(const QTextDocument& document)
     QStringList paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QString paragraph = alignmentName(block.blockFormat().alignment()) + ":";
+        if (QTextCursor(block).currentTable())
+            paragraph.prepend("cell ");
+        if (block.textList())
+            paragraph.prepend("item ");
         QString previousFormat;
         for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
             const QString format =

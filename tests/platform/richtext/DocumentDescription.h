@@ -4,9 +4,10 @@
 
 class QTextDocument;
 
-// A readable account of a document: one line per paragraph, its alignment, then its text
-// with "[family size b i u #colour]" wherever the effective format changes, e.g.
-// "centre:[Arial 14 b]Título". Properties a run leaves unset are the document's own.
+// A readable account of a document: one line per paragraph, its alignment ("cell centre:" in a
+// table, "item left:" in a list), then its text with "[family size b i u s link image #colour
+// on #background]" wherever the effective format changes, e.g. "centre:[Arial 14 b]Título".
+// Properties a run leaves unset are the document's own.
 QString describeDocument(const QTextDocument& document);
 
 // A document whose own font ("Base" 11 pt) tells unset properties from given ones.

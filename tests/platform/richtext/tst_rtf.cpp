@@ -52,6 +52,8 @@ class RtfTest : public QObject {
     void readsPlainTextAsIs();
     void readsEscapes_data();
     void readsEscapes();
+    void readsBytesInTheirCodePage_data();
+    void readsBytesInTheirCodePage();
     void readsFormats_data();
     void readsFormats();
     void skipsWhatIsNotText_data();
@@ -66,7 +68,8 @@ class RtfTest : public QObject {
     void roundTripsAWordProcessorPage();
     void selectionPastesWithItsFormatsAsOneUndoStep();
     void selectionOfWholeParagraphsKeepsTheirBreaks();
-    void decodesFileBytesAsWindows1252();
+    void textAfterPastedParagraphsKeepsTheTargetsFormat();
+    void decodesFileBytesInTheDeclaredCodePage();
 };
 
 void RtfTest::readsAWordProcessorPage()
@@ -159,6 +162,59 @@ void RtfTest::readsEscapes()
     QCOMPARE(document.toRawText().replace(QChar::ParagraphSeparator, '\n'), expected);
 }
 
+void RtfTest::readsBytesInTheirCodePage_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Cyrillic") << "\\ansicpg1251 "
+                              << "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2"
+                              << "Привет";
+    QTest::newRow("Central European") << "\\ansicpg1250 "
+                                      << "\\'8a\\'9a\\'b9\\'e6\\'f8\\'ec\\'b3"
+                                      << "Ššąćřěł";
+    QTest::newRow("Greek") << "\\ansicpg1253 "
+                           << "\\'e1\\'e2\\'e3\\'a2"
+                           << "αβγΆ";
+    QTest::newRow("Turkish") << "\\ansicpg1254 "
+                             << "\\'f0\\'fe\\'fd\\'d0"
+                             << "ğşıĞ";
+    QTest::newRow("Baltic") << "\\ansicpg1257 "
+                            << "\\'e0\\'f0\\'fe\\'eb"
+                            << "ąšžė";
+    QTest::newRow("Western") << "\\ansicpg1252 "
+                             << "\\'e7\\'80\\'8a"
+                             << "ç€Š";
+    QTest::newRow("none declared") << ""
+                                   << "\\'e7\\'80"
+                                   << "ç€";
+    QTest::newRow("unknown code page read as Western") << "\\ansicpg4242 "
+                                                       << "\\'e7\\'80"
+                                                       << "ç€";
+    QTest::newRow("a font's character set") << "\\ansicpg1252{\\fonttbl{\\f0 Arial;}"
+                                               "{\\f1\\fcharset204 Arial CYR;}}"
+                                            << "\\'e0\\f1\\'e0\\f0\\'e0{\\f1\\'e1}\\'e1"
+                                            << "àаàбá";
+    QTest::newRow("the default font's character set")
+        << "\\ansicpg1252\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}"
+        << "\\'b9\\f0\\'b9"
+        << "ą¹";
+    QTest::newRow("ANSI character set is the document's")
+        << "\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}"
+        << "\\f0\\'e0"
+        << "а";
+}
+
+// A byte escape is a character of the font's code page when its character set names one, else
+// of the code page the document declares.
+void RtfTest::readsBytesInTheirCodePage()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QCOMPARE(plainTextOfRtf("{\\rtf1\\ansi" + header + body + "}"), expected);
+}
+
 void RtfTest::readsFormats_data()
 {
     QTest::addColumn<QString>("body");
@@ -239,6 +295,14 @@ void RtfTest::skipsWhatIsNotText_data()
                                       << "·\ta";
     QTest::newRow("text after the document") << "a}b{c}"
                                              << "a";
+    QTest::newRow("hidden text") << "a\\v b\\v0 c{\\v d}e\\v f\\plain g"
+                                 << "aceg";
+    QTest::newRow("hidden tabs, breaks and characters") << "a\\v\\tab\\line\\u233?\\'e9\\~x\\v0 b"
+                                                        << "ab";
+    QTest::newRow("hidden paragraph") << "a\\par\\v b\\par\\v0 c\\par d"
+                                      << "a\nc\nd";
+    QTest::newRow("hidden within a group") << "a{\\b\\v b{\\v0 c}d}e"
+                                           << "ace";
 }
 
 void RtfTest::skipsWhatIsNotText()
@@ -400,11 +464,25 @@ void RtfTest::selectionOfWholeParagraphsKeepsTheirBreaks()
     QCOMPARE(describeDocument(target), "centre:[Base 11 i]dois\nleft:[Base 11]fim");
 }
 
-void RtfTest::decodesFileBytesAsWindows1252()
+void RtfTest::textAfterPastedParagraphsKeepsTheTargetsFormat()
+{
+    QTextDocument target;
+    useBaseFont(target);
+    target.setHtml("<p align=center>XY</p>");
+    QTextCursor at(&target);
+    at.setPosition(1);
+    insertRtf("{\\rtf1\\qr a\\par\\qj b}", at);
+    QCOMPARE(describeDocument(target), "right:[Base 11]Xa\ncentre:[Base 11]bY");
+}
+
+void RtfTest::decodesFileBytesInTheDeclaredCodePage()
 {
     const QByteArray bytes("{\\rtf1 a\xe7\xe3o \x80 \x81 \\'e9}");
     QCOMPARE(decodeRtfFile(bytes), "{\\rtf1 ação € \ufffd \\'e9}");
     QCOMPARE(plainTextOfRtf(decodeRtfFile(bytes)), "ação € \ufffd é");
+    const QByteArray cyrillic("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Arial;}}"
+                              "\xcf\xf0\xe8\xe2\xe5\xf2 \\'e0}");
+    QCOMPARE(plainTextOfRtf(decodeRtfFile(cyrillic)), "Привет а");
 
     QTextDocument document;
     document.setPlainText("pé €");

@@ -1,6 +1,7 @@
 #include "DocumentDescription.h"
 #include "platform/richtext/Rtf.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -102,7 +103,10 @@ class RtfRobustnessTest : public QObject {
   private slots:
     void readsWhatItCanOfMalformedText_data();
     void readsWhatItCanOfMalformedText();
+    void groupsPastTheDepthCapLeaveNoStateBehind_data();
+    void groupsPastTheDepthCapLeaveNoStateBehind();
     void fuzzedTextNeverBreaksReadingOrWriting();
+    void readsAParagraphOfManyFormatChangesAtOnce();
 };
 
 void RtfRobustnessTest::readsWhatItCanOfMalformedText_data()
@@ -171,8 +175,8 @@ void RtfRobustnessTest::readsWhatItCanOfMalformedText_data()
     QTest::newRow("parameter of many digits")
         << start + "a\\fs" + QString("9").repeated(100000) + " b}"
         << "ab";
-    QTest::newRow("other code page read as Windows-1252") << "{\\rtf1\\ansi\\ansicpg1250 \\'e7}"
-                                                          << "ç";
+    QTest::newRow("unknown code page read as Windows-1252") << "{\\rtf1\\ansi\\ansicpg99999 \\'e7}"
+                                                            << "ç";
 }
 
 void RtfRobustnessTest::readsWhatItCanOfMalformedText()
@@ -181,6 +185,47 @@ void RtfRobustnessTest::readsWhatItCanOfMalformedText()
     QFETCH(QString, text);
     QCOMPARE(plainTextOfRtf(rtf), text);
     checkSurvivesRoundTrip(rtf);
+}
+
+void RtfRobustnessTest::groupsPastTheDepthCapLeaveNoStateBehind_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    // The outer group and 511 more reach the cap: the groups opened after them are past it.
+    const QString toTheCap = QString("{").repeated(511);
+    const QString pastTheCap = QString("{").repeated(600);
+    QTest::newRow("bold at the cap") << toTheCap + "{\\b a}b"
+                                     << "left:[Base 11]ab";
+    QTest::newRow("bold past the cap") << pastTheCap + "{\\b a}b" + QString("}").repeated(600) + "c"
+                                       << "left:[Base 11]abc";
+    QTest::newRow("formats past the cap")
+        << toTheCap + "{\\i\\ul\\fs40\\plain\\b\\uc0\\qc a}b\\u233?c\\par"
+        << "left:[Base 11]abéc";
+    QTest::newRow("ignorable destination past the cap") << toTheCap + "{{\\*\\x secret}a}b"
+                                                        << "left:[Base 11]ab";
+    QTest::newRow("tables past the cap")
+        << toTheCap + "{\\fonttbl{\\f0 Times;}}a{\\colortbl;\\red255;}b\\f0\\cf1 c"
+        << "left:[Base 11]abc";
+    QTest::newRow("hidden past the cap") << toTheCap + "{a\\v secret\\v0 more}b"
+                                         << "left:[Base 11]ab";
+    QTest::newRow("text and characters past the cap")
+        << pastTheCap + "a\\tab b\\line c\\'e7\\par d"
+        << "left:[Base 11]a\tb\u2028cç\nleft:[Base 11]d";
+    QTest::newRow("state set below the cap still holds")
+        << QString("{\\b ").repeated(600) + "x" + QString("}").repeated(600) + "y"
+        << "left:[Base 11 b]x[Base 11]y";
+}
+
+// Groups nested past the cap get no state of their own: what they would change would stay in
+// force after them, in the group that holds them.
+void RtfRobustnessTest::groupsPastTheDepthCapLeaveNoStateBehind()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QTextDocument document;
+    useBaseFont(document);
+    readRtf("{\\rtf1 " + body + "}", document);
+    QCOMPARE(describeDocument(document), expected);
 }
 
 void RtfRobustnessTest::fuzzedTextNeverBreaksReadingOrWriting()
@@ -203,6 +248,25 @@ void RtfRobustnessTest::fuzzedTextNeverBreaksReadingOrWriting()
             QVERIFY(document.toPlainText().endsWith("depois"));
         }
     }
+}
+
+// A document builds its text in one edit, so a paragraph of many runs opens at once rather than
+// being laid out again at every run.
+void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
+{
+    QString rtf = "{\\rtf1\\ansi ";
+    QString text;
+    for (int run = 0; run < 20000; ++run) {
+        rtf += QStringLiteral("\\b %1 \\b0 ab ").arg(run % 10);
+        text += QStringLiteral("%1 ab ").arg(run % 10);
+    }
+    rtf += "\\par}";
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument document;
+    readRtf(rtf, document);
+    QCOMPARE(document.toPlainText(), text);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
 QTEST_MAIN(RtfRobustnessTest)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+class QCheckBox;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::db {
+class DataControl;
+}
+namespace platform::grid {
+class DataGrid;
+}
+
+// The controls every window is made of, each made with its given name as objectName. Places
+// and sizes given in twips go through platform::twips(); where none are given, the caller lays
+// the control out.
+namespace shell::kit {
+
+template <typename Widget> Widget* named(QWidget* parent, const QString& name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text);
+// A label whose top left stands at (left, top) twips, as wide as its text.
+QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, const QString& text);
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {},
+               const QString& tip = {});
+// A box that holds a value for the window's own use and is never shown.
+QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text = {});
+// Keeps the box at least wide enough to show `sample` whole, in its own font: the longest value
+// it is made for (a CNPJ, a date).
+void keepRoomFor(QLineEdit* box, const QString& sample);
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const QString& tip = {});
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
+                    const QString& tip = {});
+
+// A titled frame around a group of controls.
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);
+
+// A 3-D panel: a caption inside a raised or an inset edge.
+enum class Bevel { Raised, Inset };
+QLabel* panel(QWidget* parent, const QString& name, const QString& caption, Bevel bevel);
+// A raised panel that the window uses as a button: at least 375 twips high, with the pointing
+// hand over it.
+QLabel* panelButton(QWidget* parent, const QString& name, const QString& caption);
+
+// A data grid showing the rows of `control`.
+platform::grid::DataGrid* dataGrid(QWidget* parent, const QString& name,
+                                   platform::db::DataControl* control);
+
+// A strip `height` twips high that lines its controls up from the left; lineUp() adds them
+// once they are all made, taking in those made elsewhere.
+QFrame* buttonBar(QWidget* parent, const QString& name, int height);
+void lineUp(QFrame* bar, std::initializer_list<QWidget*> controls);
+
+// Rows of a caption and one or two controls in a titled frame, the controls taking the width.
+class FormGroup {
+  public:
+    FormGroup(QWidget* parent, const QString& title);
+    FormGroup& row(const QString& caption, QWidget* first, QWidget* second = nullptr);
+    // A row without a caption whose controls take the captions' place too.
+    FormGroup& span(QWidget* first, QWidget* second = nullptr);
+    QGroupBox* frame() const { return group; }
+
+  private:
+    QGroupBox* group;
+    QGridLayout* rows;
+};
+
+void setBold(QWidget* control);
+
+} // namespace shell::kit
