@@ -19,8 +19,8 @@ namespace platform::rtf {
 // as well as a window's code setting the box) becomes the row's pending edit, written as RTF
 // for a rich box. The box's text is put into the row when the control is about to write it, not
 // at every change, as writing a long page takes time; only a change to a row that holds no edit
-// yet is put in at once, so that the control knows the row is edited. The binding lives as
-// long as its box.
+// yet is put in at once, so that the control knows the row is edited. An editable rich box is
+// best a RichTextBox, which takes in only what RTF keeps. The binding lives as long as its box.
 class RichTextBinding : public QObject {
     Q_OBJECT
   public:
