@@ -1,3 +1,4 @@
+#include "platform/grid/GridTheme.h"
 #include "platform/process/ProgramStart.h"
 #include "shell/AboutWindow.h"
 #include "platform/window/MousePointer.h"
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
@@ -32,23 +32,6 @@ shell::AboutLinks links()
 QColor colourOf(QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
-}
-
-double luminance(const QColor& colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b)
-{
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 } // namespace
@@ -133,7 +116,7 @@ void AboutWindowTest::textsReadOnTheirBand()
             double worst = 21;
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
-                    worst = std::min(worst, contrast(text, background.pixelColor(x, y)));
+                    worst = std::min(worst, platform::grid::contrastRatio(text, background.pixelColor(x, y)));
             QVERIFY2(worst >= 3.0, qPrintable(QStringLiteral("%1 in %2: %3")
                                                   .arg(label->objectName(), text.name())
                                                   .arg(worst)));
