@@ -61,6 +61,8 @@ void keepBarsPlain(QWidget& window)
         QPalette colours = child->palette();
         colours.setColor(QPalette::Window, QApplication::palette(child).color(QPalette::Window));
         child->setPalette(colours);
+        // A status bar paints no background of its own: the window's would show through it.
+        child->setAutoFillBackground(true);
     }
 }
 

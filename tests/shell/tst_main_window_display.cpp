@@ -110,13 +110,20 @@ void MainWindowDisplayTest::styleColourLeavesMenuAndStatusBarsPlain()
     auto& main = startMainWindow();
 
     QCOMPARE(main.palette().color(QPalette::Window), red);
-    QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), red);
-    for (QWidget* bar :
-         {static_cast<QWidget*>(main.menuBar()), static_cast<QWidget*>(main.statusBar())}) {
-        QCOMPARE(bar->palette().color(QPalette::Window),
-                 QApplication::palette(bar).color(QPalette::Window));
-        QVERIFY(bar->palette().color(QPalette::Window) != red);
-    }
+    // As painted: the top strip's free end in red, the menu bar past its menus and the message
+    // panel past its text in the desktop's own colour.
+    const QImage shown = main.grab().toImage();
+    const auto colourAt = [&](const QWidget* widget, QPoint point) {
+        return shown.pixelColor(widget->mapTo(&main, point));
+    };
+    const QWidget* strip = main.findChild<QWidget*>(QStringLiteral("SSTransition1"));
+    QCOMPARE(colourAt(strip, QPoint(strip->width() - 3, 3)), red);
+    const QWidget* menus = main.menuBar();
+    QCOMPARE(colourAt(menus, QPoint(menus->width() - 3, menus->height() / 2)),
+             QApplication::palette(menus).color(QPalette::Window));
+    const QWidget* message = panel(1);
+    QCOMPARE(colourAt(message, QPoint(message->width() - 6, message->height() / 2)),
+             QApplication::palette(main.statusBar()).color(QPalette::Window));
 }
 
 void MainWindowDisplayTest::counterShowsTheWidestPositionWhole()

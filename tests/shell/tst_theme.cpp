@@ -164,15 +164,20 @@ void ThemeTest::formThemeLeavesMenuAndStatusBarsPlain()
     QMainWindow form;
     form.menuBar()->addMenu(QStringLiteral("&Arquivo"));
     form.statusBar()->showMessage(QStringLiteral("Pronto"));
+    form.statusBar()->setSizeGripEnabled(false);
     form.setCentralWidget(new QWidget);
 
     theme.ApplyFormTheme(form);
 
     const QColor pc9(9, 9, 9);
     QCOMPARE(form.palette().color(QPalette::Window), pc9);
-    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), pc9);
+    // As painted: the window's middle in PC9, each bar's free right part in the desktop's colour.
+    form.resize(400, 300);
+    const QImage shown = form.grab().toImage();
+    QCOMPARE(shown.pixelColor(200, 150), pc9);
     for (QWidget* bar : {static_cast<QWidget*>(form.menuBar()), static_cast<QWidget*>(form.statusBar())})
-        QCOMPARE(bar->palette().color(QPalette::Window), QApplication::palette(bar).color(QPalette::Window));
+        QCOMPARE(shown.pixelColor(bar->mapTo(&form, QPoint(bar->width() * 3 / 4, bar->height() / 2))),
+                 QApplication::palette(bar).color(QPalette::Window));
 }
 
 namespace {
