@@ -10,6 +10,7 @@ namespace contracts {
 
 using platform::db::likeCondition;
 using platform::db::likePattern;
+using platform::db::orderTerm;
 using platform::db::quoted;
 
 bool readSource(platform::db::DataControl& control, const RecordSource& source)

@@ -1,0 +1,374 @@
+#include "contracts/ContractRecordsTab.h"
+
+#include "contracts/ContractQueries.h"
+#include "contracts/TabControls.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/database/FieldBinding.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/locale/Dates.h"
+#include "platform/window/Twips.h"
+#include "shell/ControlKit.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace contracts {
+
+namespace kit = shell::kit;
+using platform::toTwips;
+using platform::twips;
+using platform::db::FieldBinding;
+using platform::grid::GridColumn;
+
+namespace {
+
+// The given names and texts that tell the two tabs apart.
+struct RecordsTabDesign {
+    QString table;
+    // The contract side
+    QString contractList, companyBox, contractNumberBox, contractedTotal, balance, showAllContracts,
+        sweep, reload;
+    // The record boxes
+    QString boxesTitle, boxesName, numberCaption, numberBox, referenceBox, dateBox, todayButton,
+        valueBox, notesBox, contractNumberOfRecord, companyOfRecord, recordsTotal;
+    // The grid and its totals
+    QString grid, companion, companionCaption;
+    int companionHeight; // twips
+    int valueColumn;
+    QString valueTotal, secondTotal, noRecords, noRecordsText;
+    // The bottom bar
+    QString bar, newButton, deleteButton, saveButton, showAll, filterBox, filterButton;
+};
+
+const RecordsTabDesign& designOf(ContractRecords records)
+{
+    static const RecordsTabDesign addenda{
+        QStringLiteral("adt"),
+        QStringLiteral("TDBGrid5"),
+        QStringLiteral("Text28"),
+        QStringLiteral("Text29"),
+        QStringLiteral("SSPanel7"),
+        QStringLiteral("SSPanel9"),
+        QStringLiteral("Command23"),
+        QStringLiteral("Command28"),
+        QStringLiteral("Command1(1)"),
+        QStringLiteral("Aditamento"),
+        QStringLiteral("addendaBoxes"),
+        QStringLiteral("NR do Aditamento"),
+        QStringLiteral("Text51"),
+        QStringLiteral("Text52"),
+        QStringLiteral("Text50"),
+        QStringLiteral("Command19"),
+        QStringLiteral("Text49"),
+        QStringLiteral("Text48"),
+        QStringLiteral("Text46"),
+        QStringLiteral("Text47"),
+        QStringLiteral("Text61"),
+        QStringLiteral("TDBGrid6"),
+        QStringLiteral("TDBGrid6a"),
+        QStringLiteral("Aditamentos"),
+        1215,
+        4,
+        QStringLiteral("SSPanel2"),
+        QStringLiteral("SSPanel5"),
+        QStringLiteral("Label50"),
+        QStringLiteral("Nenhum aditivo foi lançado para o contrato atual."),
+        QStringLiteral("Picture3"),
+        QStringLiteral("Command16"),
+        QStringLiteral("Command17"),
+        QStringLiteral("Command26"),
+        QStringLiteral("Command18"),
+        QStringLiteral("Text56"),
+        QStringLiteral("Command20")};
+    static const RecordsTabDesign measurements{
+        QStringLiteral("med"),
+        QStringLiteral("TDBGrid4"),
+        QStringLiteral("Text31"),
+        QStringLiteral("Text30"),
+        QStringLiteral("SSPanel4"),
+        QStringLiteral("SSPanel8"),
+        QStringLiteral("Command22"),
+        QStringLiteral("Command24"),
+        QStringLiteral("Command1(0)"),
+        QStringLiteral("Medição"),
+        QStringLiteral("measurementBoxes"),
+        QStringLiteral("NR da Medição"),
+        QStringLiteral("Text39"),
+        QStringLiteral("Text38"),
+        QStringLiteral("Text40"),
+        QStringLiteral("Command12"),
+        QStringLiteral("Text41"),
+        QStringLiteral("Text42"),
+        QStringLiteral("Text44"),
+        QStringLiteral("Text43"),
+        QStringLiteral("Text62"),
+        QStringLiteral("TDBGrid2"),
+        QStringLiteral("TDBGrid2a"),
+        QStringLiteral("Medições"),
+        1095,
+        5,
+        QStringLiteral("SSPanel1"),
+        QStringLiteral("SSPanel6"),
+        QStringLiteral("Label51"),
+        QStringLiteral("Nenhuma medição foi lançada para o contrato atual."),
+        QStringLiteral("Picture6"),
+        QStringLiteral("Command11"),
+        QStringLiteral("Command3"),
+        QStringLiteral("Command25"),
+        QStringLiteral("Command8"),
+        QStringLiteral("Text57"),
+        QStringLiteral("Command21")};
+    return records == ContractRecords::Addenda ? addenda : measurements;
+}
+
+std::vector<GridColumn> contractListColumns()
+{
+    return {
+        {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
+        {QStringLiteral("Empresa"), QStringLiteral("empresa")},
+        {QStringLiteral("Valor do Contrato"), QStringLiteral("valor"), QStringLiteral("Standard")}};
+}
+
+std::vector<GridColumn> addendaColumns(const QString& daysCaption)
+{
+    std::vector<GridColumn> columns = {
+        {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
+        {QStringLiteral("Empresa"), QStringLiteral("empresa")},
+        {QStringLiteral("NR Aditamento"), QStringLiteral("nr")},
+        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date")},
+        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard")},
+        {QStringLiteral("Referência"), QStringLiteral("ref")},
+        {daysCaption, QStringLiteral("pr"), QStringLiteral("General Number")},
+        {QStringLiteral("Observações"), QStringLiteral("obs")},
+    };
+    columns[3].button = true;
+    return columns;
+}
+
+std::vector<GridColumn> measurementColumns()
+{
+    std::vector<GridColumn> columns = {
+        {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
+        {QStringLiteral("Empresa"), QStringLiteral("empresa")},
+        {QStringLiteral("Medição NR"), QStringLiteral("nr")},
+        {QStringLiteral("Referência"), QStringLiteral("ref")},
+        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date")},
+        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard")},
+        {QStringLiteral("Observações"), QStringLiteral("obs")},
+    };
+    columns[4].button = true;
+    return columns;
+}
+
+} // namespace
+
+ContractRecordsTab::ContractRecordsTab(ContractRecords records,
+                                       platform::db::DataNavigator& contractList,
+                                       platform::db::DataNavigator& recordRows, QWidget* parent)
+    : QWidget(parent), records(records), contractsData(contractList), recordsData(recordRows)
+{
+    buildContractSide();
+    buildRecordBoxes();
+    buildRecordsGrid();
+    buildBottomBar();
+    bindBoxes();
+}
+
+void ContractRecordsTab::buildContractSide()
+{
+    const RecordsTabDesign& design = designOf(records);
+    companyBox = kit::box(this, design.companyBox);
+    contractNumberBox = kit::box(this, design.contractNumberBox);
+    contractList = kit::dataGrid(this, design.contractList, contractsData.control());
+    contractList->setCaption(QStringLiteral("Contratos"));
+    contractList->setColumns(contractListColumns());
+    contractedTotalPanel = totalPanel(this, design.contractedTotal);
+    balancePanel = totalPanel(this, design.balance);
+    showAllContractsButton =
+        kit::button(this, design.showAllContracts, QStringLiteral("&Exibir todas"));
+    sweepButton = kit::button(this, design.sweep, QStringLiteral("Varrer &Geral"));
+    reloadButton = kit::button(this, design.reload, QStringLiteral("Refresh"));
+}
+
+void ContractRecordsTab::buildRecordBoxes()
+{
+    const RecordsTabDesign& design = designOf(records);
+    const bool addenda = records == ContractRecords::Addenda;
+    recordNumberBox = kit::box(this, design.numberBox);
+    recordReferenceBox = kit::box(this, design.referenceBox);
+    recordDateBox = kit::box(this, design.dateBox);
+    todayButton =
+        kit::button(this, design.todayButton, platform::formatShortDate(QDate::currentDate()));
+    if (addenda)
+        addedDaysBox = kit::box(this, QStringLiteral("Text53"));
+    recordValueBox = kit::box(this, design.valueBox);
+    recordNotesBox = kit::box(this, design.notesBox);
+    recordContractNumberBox = kit::hiddenBox(this, design.contractNumberOfRecord);
+    recordCompanyBox = kit::hiddenBox(this, design.companyOfRecord);
+    recordsTotalBox = kit::hiddenBox(this, design.recordsTotal);
+    if (!addenda) {
+        showingAllBox = kit::hiddenBox(this, QStringLiteral("Text55"), QStringLiteral("n"));
+        sheetContractNumberBox = kit::hiddenBox(this, QStringLiteral("Text58"));
+    }
+
+    recordBoxes = kit::named<QWidget>(this, design.boxesName);
+    auto* columns = new QHBoxLayout(recordBoxes);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(kit::FormGroup(recordBoxes, QStringLiteral("Contrato"))
+                           .row(QStringLiteral("Empresa"), companyBox)
+                           .row(QStringLiteral("NR do Contrato"), contractNumberBox)
+                           .row(QStringLiteral("Total Contratado"), contractedTotalPanel)
+                           .row(QStringLiteral("Saldo Contratado"), balancePanel)
+                           .row(QString(), showAllContractsButton, sweepButton)
+                           .row(QString(), reloadButton)
+                           .row(QString(), &contractsData)
+                           .frame());
+    kit::FormGroup record(recordBoxes, design.boxesTitle);
+    record.row(design.numberCaption, recordNumberBox)
+        .row(QStringLiteral("Referência / obs."), recordReferenceBox)
+        .row(QStringLiteral("Data"), recordDateBox, todayButton);
+    if (addedDaysBox)
+        record.row(QStringLiteral("Dias aditados"), addedDaysBox);
+    record.row(QStringLiteral("Valor"), recordValueBox)
+        .row(QStringLiteral("Observações"), recordNotesBox);
+    columns->addWidget(record.frame());
+}
+
+void ContractRecordsTab::buildRecordsGrid()
+{
+    const RecordsTabDesign& design = designOf(records);
+    const bool addenda = records == ContractRecords::Addenda;
+    platform::db::DataControl* rows = recordsData.control();
+    recordsGrid = kit::dataGrid(this, design.grid, rows);
+    recordsGrid->setColumns(addenda ? addendaColumns(QStringLiteral("Dias Aditados"))
+                                    : measurementColumns());
+    recordsGrid->setSectionCaption(0, QStringLiteral("Contratado / Contratante"));
+    recordsCompanionGrid = kit::dataGrid(this, design.companion, rows);
+    recordsCompanionGrid->setCaption(design.companionCaption);
+    recordsCompanionGrid->setColumns(addenda ? addendaColumns(QStringLiteral("Prazo aditado (dd)"))
+                                             : measurementColumns());
+    recordsCompanionGrid->hide();
+    valueTotalPanel = totalPanel(this, design.valueTotal);
+    secondTotalPanel = totalPanel(this, design.secondTotal);
+    noRecordsLabel = kit::label(this, design.noRecords, design.noRecordsText);
+    noRecordsLabel->hide();
+}
+
+void ContractRecordsTab::buildBottomBar()
+{
+    const RecordsTabDesign& design = designOf(records);
+    buttonBar = kit::buttonBar(this, design.bar, 495);
+    newButton = kit::button(buttonBar, design.newButton, QStringLiteral("&Nova"));
+    deleteButton = kit::button(buttonBar, design.deleteButton, QStringLiteral("&Deletar"));
+    saveButton = kit::button(buttonBar, design.saveButton, QStringLiteral("&Atualizar"));
+    kit::setBold(saveButton);
+    saveButton->setEnabled(false);
+    showAllButton = kit::button(buttonBar, design.showAll, QStringLiteral("&Exibir todas"));
+    companyFilterBox = filterBox(buttonBar, design.filterBox);
+    filterButton = kit::button(buttonBar, design.filterButton, QStringLiteral("Filtrar"));
+    if (records == ContractRecords::Addenda)
+        kit::lineUp(buttonBar, {&recordsData, newButton, deleteButton, saveButton, showAllButton,
+                                companyFilterBox, filterButton});
+    else
+        kit::lineUp(buttonBar, {&recordsData, deleteButton, newButton, saveButton, companyFilterBox,
+                                filterButton, showAllButton});
+}
+
+void ContractRecordsTab::bindBoxes()
+{
+    const auto bind = [](platform::db::DataControl* control,
+                         std::initializer_list<std::pair<QLineEdit*, const char*>> boxes) {
+        for (const auto& [box, field] : boxes)
+            FieldBinding::bind(box, control, QLatin1String(field));
+    };
+    bind(contractsData.control(), {{companyBox, "empresa"}, {contractNumberBox, "nrcontr"}});
+    for (QLineEdit* readOnly : {companyBox, contractNumberBox})
+        readOnly->setEnabled(false);
+    platform::db::DataControl* rows = recordsData.control();
+    bind(rows, {{recordNumberBox, "nr"},
+                {recordReferenceBox, "ref"},
+                {recordValueBox, "valor"},
+                {recordNotesBox, "obs"},
+                {recordContractNumberBox, "nrcontr"},
+                {recordCompanyBox, "empresa"}});
+    if (addedDaysBox)
+        FieldBinding::bind(addedDaysBox, rows, QStringLiteral("pr"));
+    FieldBinding::bindDate(recordDateBox, rows, QStringLiteral("data"));
+}
+
+void ContractRecordsTab::placeTotalPanels()
+{
+    // The grid stands at its design left, where the layout keeps it.
+    recordsGrid->move(twips(gridLeft), recordsGrid->y());
+    const auto under = [this](QLabel* panel, int column) {
+        const QRect place = recordsGrid->columnGeometry(column);
+        panel->setGeometry(recordsGrid->x() + place.x(), panel->y(), place.width(),
+                           panel->height());
+    };
+    under(valueTotalPanel, designOf(records).valueColumn);
+    if (records == ContractRecords::Addenda)
+        under(secondTotalPanel, 6);
+    else
+        secondTotalPanel->move(valueTotalPanel->x() + valueTotalPanel->width() + twips(100),
+                               secondTotalPanel->y());
+}
+
+void ContractRecordsTab::mergeCells(bool merged)
+{
+    recordsGrid->setColumnMerged(0, merged, 0);
+    recordsGrid->setColumnMerged(1, merged, 0);
+}
+
+void ContractRecordsTab::setSweepEnabled(bool enabled)
+{
+    sweepButton->setEnabled(enabled);
+}
+
+void ContractRecordsTab::listRecordsOfCompany(const QString& company)
+{
+    const QString table = designOf(records).table;
+    platform::db::DataControl* rows = recordsData.control();
+    readSource(*rows, queries::companyContains(table, company));
+    readSource(*contractsData.control(),
+               queries::companyContains(QStringLiteral("contrato"), company));
+    contractList->refresh();
+    recordsGrid->refresh();
+    if (rows->recordCount() == 0 && readSource(*rows, queries::byCompany(table))) {
+        if (showingAllBox)
+            showingAllBox->setText(QStringLiteral("s"));
+        rows->moveLast();
+    }
+}
+
+// A contract list with the boxes beside it, the grid and its hidden companion, and the bar
+// with the totals under them.
+void ContractRecordsTab::layOut(const TabPlacer& tab)
+{
+    const RecordsTabDesign& design = designOf(records);
+    const int listWidth = tab.windowWidth - 8280;
+    tab.above(contractList, gridLeft, listWidth, gridTop);
+    contractList->setColumnWidth(1, twips(listWidth - 3000));
+    const int boxesLeft = gridLeft + listWidth + 120;
+    tab.above(recordBoxes, boxesLeft, tab.tabWidth - 410 - boxesLeft + gridLeft, gridTop);
+    for (platform::grid::DataGrid* grid : {recordsGrid, recordsCompanionGrid}) {
+        tab.left(grid, gridLeft);
+        tab.top(grid, gridTop);
+        tab.width(grid, tab.tabWidth - 410);
+    }
+    tab.height(recordsGrid, tab.tabHeight - toTwips(buttonBar->height()) -
+                                toTwips(valueTotalPanel->height()) - 3900);
+    tab.height(recordsCompanionGrid, design.companionHeight);
+    tab.left(buttonBar, gridLeft);
+    tab.top(buttonBar, tab.tabHeight - 600);
+    tab.top(valueTotalPanel, tab.tabHeight - 1100);
+    tab.top(secondTotalPanel, tab.tabHeight - 1100);
+    tab.top(noRecordsLabel, tab.tabHeight - 1000);
+    tab.width(buttonBar, tab.tabWidth - 410);
+}
+
+} // namespace contracts

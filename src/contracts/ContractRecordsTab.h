@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::db {
+class DataNavigator;
+}
+namespace platform::grid {
+class DataGrid;
+}
+
+namespace contracts {
+
+class TabPlacer;
+
+// The rows a records tab keeps for the contracts: addenda (table adt) or measurements (med).
+enum class ContractRecords { Addenda, Measurements };
+
+// The "&Aditamentos" and "&Medições" tabs, one layout for both: a list of contracts with the
+// list's current contract and its totals beside it, the boxes of the current record, the grid
+// of the contract's records with its totals underneath, and a bottom bar of commands.
+class ContractRecordsTab : public QWidget {
+    Q_OBJECT
+  public:
+    ContractRecordsTab(ContractRecords records, platform::db::DataNavigator& contractList,
+                       platform::db::DataNavigator& recordRows, QWidget* parent = nullptr);
+
+    void layOut(const TabPlacer& tab);
+    // The totals stand under their grid columns.
+    void placeTotalPanels();
+    void mergeCells(bool merged);
+    void setSweepEnabled(bool enabled);
+    // The contracts, and their records, of every company whose name holds `company`; when no
+    // record matches, every record of the file, the last one current.
+    void listRecordsOfCompany(const QString& company);
+
+    platform::grid::DataGrid& list() const { return *contractList; }
+    QFrame& bar() const { return *buttonBar; }
+
+  private:
+    void buildContractSide();
+    void buildRecordBoxes();
+    void buildRecordsGrid();
+    void buildBottomBar();
+    void bindBoxes();
+
+    const ContractRecords records;
+    platform::db::DataNavigator& contractsData; // Data7 or Data8
+    platform::db::DataNavigator& recordsData;   // Data3 or Data2
+
+    // The list's current contract: names given as addenda / measurements.
+    platform::grid::DataGrid* contractList; // TDBGrid5 / TDBGrid4
+    QLineEdit* companyBox;                  // Text28 / Text31
+    QLineEdit* contractNumberBox;           // Text29 / Text30
+    QLabel* contractedTotalPanel;           // SSPanel7 / SSPanel4
+    QLabel* balancePanel;                   // SSPanel9 / SSPanel8
+    QPushButton* showAllContractsButton;    // Command23 / Command22
+    QPushButton* sweepButton;               // Command28 / Command24
+    QPushButton* reloadButton;              // Command1(1) / Command1(0)
+
+    // The current record
+    QWidget* recordBoxes;               // the groups of boxes beside the contract list
+    QLineEdit* recordNumberBox;         // Text51 / Text39
+    QLineEdit* recordReferenceBox;      // Text52 / Text38
+    QLineEdit* recordDateBox;           // Text50 / Text40
+    QPushButton* todayButton;           // Command19 / Command12
+    QLineEdit* addedDaysBox = nullptr;  // Text53, addenda only
+    QLineEdit* recordValueBox;          // Text49 / Text41
+    QLineEdit* recordNotesBox;          // Text48 / Text42
+    QLineEdit* recordContractNumberBox; // Text46 / Text44, hidden
+    QLineEdit* recordCompanyBox;        // Text47 / Text43, hidden
+    QLineEdit* recordsTotalBox;         // Text61 / Text62, hidden: the value total as plain text
+    QLineEdit* showingAllBox = nullptr; // Text55, measurements only, hidden: "s" once all show
+    QLineEdit* sheetContractNumberBox = nullptr; // Text58, measurements only, hidden
+
+    // The contract's records
+    platform::grid::DataGrid* recordsGrid;          // TDBGrid6 / TDBGrid2
+    platform::grid::DataGrid* recordsCompanionGrid; // TDBGrid6a / TDBGrid2a
+    QLabel* valueTotalPanel;                        // SSPanel2 / SSPanel1
+    // The days added (addenda) or the share of the contract value measured (measurements).
+    QLabel* secondTotalPanel; // SSPanel5 / SSPanel6
+    QLabel* noRecordsLabel;   // Label50 / Label51
+
+    // The bottom bar
+    QFrame* buttonBar;           // Picture3 / Picture6
+    QPushButton* newButton;      // Command16 / Command11
+    QPushButton* deleteButton;   // Command17 / Command3
+    QPushButton* saveButton;     // Command26 / Command25
+    QPushButton* showAllButton;  // Command18 / Command8
+    QLineEdit* companyFilterBox; // Text56 / Text57
+    QPushButton* filterButton;   // Command20 / Command21
+};
+
+} // namespace contracts

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::db {
+class DataControl;
+class DataNavigator;
+} // namespace platform::db
+namespace platform::grid {
+class DataGrid;
+}
+namespace shell {
+struct Suite;
+}
+
+namespace contracts {
+
+struct RecordSource;
+class TabPlacer;
+
+// The "&Cadastro" tab, the contract sheet: the contracts of the view in a grid, the current
+// contract in boxes, and the commands that add, delete, save, filter and sort them. Its view is
+// the window's contract control; the drop-down lists of the grid take their values from the
+// window's second control on the contracts table.
+class ContractSheetTab : public QWidget {
+    Q_OBJECT
+  public:
+    ContractSheetTab(shell::Suite& suite, platform::db::DataNavigator& contracts,
+                     platform::db::DataControl& contractChoices, QLabel& banner,
+                     QLineEdit& sortState, QWidget* parent = nullptr);
+
+    void layOut(const TabPlacer& tab);
+    // Fills the lists of contract types and filter kinds.
+    void fillLists();
+    void mergeCells(bool merged);
+    // The company of the sheet's current row; nothing without a current row.
+    std::optional<QString> currentCompany() const;
+    // The boxes that the settings lock disables with the firm's settings.
+    QList<QWidget*> settingsLockedBoxes() const;
+
+    platform::grid::DataGrid& grid() const { return *contractsGrid; }
+    QComboBox& typeList() const { return *contractTypeList; }
+    QFrame& bar() const { return *buttonBar; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildDetailBoxes();
+    void buildGrids(platform::db::DataControl& contractChoices);
+    void buildBottomBar();
+    void bindDetailBoxes();
+    void connectCommands();
+
+    // The commands and grid events (ContractSheet.cpp)
+    void Command13_Click();
+    void Command14_Click();
+    void Command27_Click();
+    void Command15_Click();
+    void Combo3_Click(int index);
+    void TDBGrid1_BeforeUpdate(int row);
+    void TDBGrid1_RowColChange(int previousRow);
+    void TDBGrid1_ButtonClick(int column);
+    void TDBGrid1_HeadClick(int column);
+    void SSCommand8_Click();
+    void SSCommand3_Click();
+    void Command10_Click();
+    void refreshSheetGrids();
+    bool writeCurrentContract();
+    void showNothingFound(bool messageFirst);
+    void showSheetView(const RecordSource& source, bool messageFirst);
+
+    shell::Suite& suite;
+    platform::db::DataNavigator& contracts; // Data6
+    QLabel& banner;
+    QLineEdit& sortState;
+
+    // The current contract
+    QWidget* detailBoxes;             // the groups of boxes above the grid
+    QLineEdit* orderNumberBox;        // Text17
+    QLineEdit* companyBox;            // Text6
+    QLineEdit* addressBox;            // Text7
+    QLineEdit* cityBox;               // Text15
+    QLineEdit* referenceBox;          // Text18
+    QLineEdit* cnpjBox;               // Text25
+    QPushButton* checkCnpjButton;     // SSCommand3
+    QComboBox* contractTypeList;      // Combo1
+    QLineEdit* contractNumberBox;     // Text14
+    QLineEdit* valueBox;              // Text20
+    QLineEdit* purchaseOrderBox;      // Text23
+    QLineEdit* artBox;                // Text24
+    QLineEdit* fundsBox;              // Text21
+    QLineEdit* objectBox;             // Text19
+    QLineEdit* dateBox;               // Text12
+    QPushButton* todayButton;         // Command10
+    QLineEdit* termBox;               // Text22
+    QLineEdit* completionDateBox;     // Text13
+    QLineEdit* workingDaysBox;        // Text27
+    QLineEdit* yearBox;               // Text26
+    QPushButton* calculateTermButton; // SSCommand8
+    QCheckBox* selectedCheck;         // Check2
+    QList<QWidget*> editBoxes;        // a key released in one of them marks unsaved edits
+
+    // The contracts of the view
+    platform::grid::DataGrid* contractsGrid;          // TDBGrid1
+    platform::grid::DataGrid* contractsCompanionGrid; // TDBGrid1a
+    QLabel* contractsTotalPanel;                      // SSPanel3
+    QLabel* contractsTotalLabel;
+
+    // The bottom bar and the commands beside it
+    QFrame* buttonBar;                 // Picture5
+    QPushButton* newContractButton;    // Command13
+    QPushButton* deleteContractButton; // Command14
+    QPushButton* saveContractButton;   // Command27
+    QComboBox* filterKindList;         // Combo3
+    QLineEdit* companyFilterBox;       // Text45
+    QPushButton* filterButton;         // Command15
+    QPushButton* totalizeButton;       // Command31
+    QPushButton* alertsButton;         // Command2, hidden
+};
+
+} // namespace contracts

@@ -1,0 +1,214 @@
+#include "contracts/WelcomeTab.h"
+
+#include "artwork/Artwork.h"
+#include "platform/database/FieldBinding.h"
+#include "platform/locale/Dates.h"
+#include "platform/window/Twips.h"
+#include "shell/ControlKit.h"
+#include "shell/TwipsGeometry.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace contracts {
+
+namespace kit = shell::kit;
+using platform::twips;
+using platform::db::FieldBinding;
+
+namespace {
+
+// The logo's right edge stays here, in the window's twips.
+constexpr int logoRight = 13400;
+constexpr int logoTop = 1100;
+
+} // namespace
+
+WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWidget* parent)
+    : QWidget(parent)
+{
+    buildSettingsFrame();
+    lockButton = kit::button(this, QStringLiteral("Command5"), QStringLiteral("&Travar e salvar"),
+                             QStringLiteral("Desabilita as edições nas caixas de texto (alterna)"));
+    shell::setGeometryTwips(lockButton, 9300, 5400, 1800, 400);
+    sweepAllButton =
+        kit::button(this, QStringLiteral("Command29"), QStringLiteral("Varrer &Geral"));
+    shell::setGeometryTwips(sweepAllButton, 9300, 5900, 1800, 400);
+    mergeCellsCheck = kit::checkBox(
+        this, QStringLiteral("SSCheck1"), QStringLiteral("Mesclar células"),
+        QStringLiteral("Mescla células das planilhas (títulos repetidos não são exibidos)"));
+    shell::setGeometryTwips(mergeCellsCheck, 9300, 6400, 2400, 300);
+    applyLogoSizeButton = kit::button(this, QStringLiteral("Command30"), QString());
+    applyLogoSizeButton->hide();
+    logoHeightBox = kit::hiddenBox(this, QStringLiteral("Text59"), QStringLiteral("240"));
+    logoWidthBox = kit::hiddenBox(this, QStringLiteral("Text60"), QStringLiteral("165"));
+    sortStateBox = kit::hiddenBox(this, QStringLiteral("Text54"), QStringLiteral("1"));
+    logo = kit::named<QLabel>(&logoLayer, QStringLiteral("Image1"));
+    logo->setScaledContents(true);
+    logo->setToolTip(QStringLiteral("Igreja de São Pedro. Mariana-MG"));
+
+    settingsLockControls = {firmNameBox,           firmCnpjBox,           firmAddressBox,
+                            firmReferenceBox,      firmDateBox,           userBox,
+                            firmNotesBox,          priceQuoteLimitBox,    publicTenderLimitBox,
+                            inviteLimitBox,        warningDaysBox,        todayButton,
+                            inviteAlertCheck,      priceQuoteAlertCheck,  publicTenderAlertCheck,
+                            deadlineAlertCheck,    userDefinedAlertCheck, measurementAlertCheck,
+                            userDefinedPercentBox, userDefinedLimitBox,   invitePercentBox,
+                            priceQuotePercentBox,  publicTenderPercentBox};
+    bindFirm(firm);
+    connect(mergeCellsCheck, &QCheckBox::clicked, this, &WelcomeTab::SSCheck1_Click);
+    connect(applyLogoSizeButton, &QPushButton::clicked, this, &WelcomeTab::Command30_Click);
+}
+
+void WelcomeTab::buildSettingsFrame()
+{
+    settingsFrame =
+        kit::frame(this, QStringLiteral("Frame1"),
+                   QStringLiteral("   Identificação do Usuário / Configurações de Alertas   "));
+    shell::setGeometryTwips(settingsFrame, 120, 120, 9000, 6600);
+    QGroupBox* frame = settingsFrame;
+    auto* rows = new QGridLayout(frame);
+    const auto add = [&](auto* widget, int row, int column, int span = 1) {
+        rows->addWidget(widget, row, column, 1, span);
+        return widget;
+    };
+    const auto label = [&](const QString& text, int row, int column, int span = 1) {
+        add(new QLabel(text, frame), row, column, span);
+    };
+    const auto box = [&](const QString& name, int row, int column, int span = 1) {
+        return add(kit::box(frame, name), row, column, span);
+    };
+    const auto check = [&](const QString& name, const QString& caption, int row, int span) {
+        return add(kit::checkBox(frame, name, caption), row, 0, span);
+    };
+    label(QStringLiteral("Empresa"), 0, 0);
+    firmNameBox = box(QStringLiteral("Text10"), 0, 1, 3);
+    label(QStringLiteral("CNPJ"), 1, 0);
+    firmCnpjBox = box(QStringLiteral("Text9"), 1, 1, 2);
+    checkCnpjButton =
+        add(kit::button(frame, QStringLiteral("SSCommand2"), QStringLiteral("Verificar"),
+                        QStringLiteral("Verifica a validade do CNPJ")),
+            1, 3);
+    label(QStringLiteral("Endereço"), 2, 0);
+    firmAddressBox = box(QStringLiteral("Text35"), 2, 1, 3);
+    label(QStringLiteral("Referência"), 3, 0);
+    firmReferenceBox = box(QStringLiteral("Text5"), 3, 1, 3);
+    label(QStringLiteral("Data"), 4, 0);
+    firmDateBox = box(QStringLiteral("Text8"), 4, 1);
+    todayButton = add(kit::button(frame, QStringLiteral("Command4"),
+                                  platform::formatShortDate(QDate::currentDate())),
+                      4, 2);
+    label(QStringLiteral("Usuário"), 5, 0);
+    userBox = box(QStringLiteral("Text4"), 5, 1, 3);
+    label(QStringLiteral("Observações"), 6, 0);
+    firmNotesBox = box(QStringLiteral("Text16"), 6, 1, 3);
+    label(QStringLiteral("Alertar quando atingir o percentual permitido pela Lei 8666 / outro"), 7,
+          0, 4);
+    label(QStringLiteral("Limites (R$)"), 8, 2);
+    label(QStringLiteral("% Permitida"), 8, 3);
+    inviteAlertCheck = check(QStringLiteral("Check3"), QStringLiteral("Carta Convite"), 9, 2);
+    inviteLimitBox = box(QStringLiteral("Text33"), 9, 2);
+    invitePercentBox = box(QStringLiteral("Text1"), 9, 3);
+    priceQuoteAlertCheck =
+        check(QStringLiteral("Check5"), QStringLiteral("Tomada de Preços"), 10, 2);
+    priceQuoteLimitBox = box(QStringLiteral("Text11"), 10, 2);
+    priceQuotePercentBox = box(QStringLiteral("Text32"), 10, 3);
+    publicTenderAlertCheck =
+        check(QStringLiteral("Check6"), QStringLiteral("Concorreência Pública"), 11, 2);
+    publicTenderLimitBox = box(QStringLiteral("Text2"), 11, 2);
+    publicTenderPercentBox = box(QStringLiteral("Text34"), 11, 3);
+    userDefinedAlertCheck =
+        check(QStringLiteral("Check1"), QStringLiteral("Definido pelo Usuário"), 12, 2);
+    userDefinedLimitBox = box(QStringLiteral("Text37"), 12, 2);
+    userDefinedPercentBox = box(QStringLiteral("Text36"), 12, 3);
+    for (QLineEdit* percent :
+         {invitePercentBox, priceQuotePercentBox, publicTenderPercentBox, userDefinedPercentBox})
+        percent->setToolTip(QStringLiteral("Número referente ao percentual permitido. Mantenha o "
+                                           "0 (zero) não havendo limite."));
+    deadlineAlertCheck =
+        check(QStringLiteral("Check7"),
+              QStringLiteral("Alertar ao ser ultrapassado o prazo do contrato"), 13, 2);
+    warningDaysBox = box(QStringLiteral("Text3"), 13, 2);
+    label(QStringLiteral("dias antes"), 13, 3);
+    measurementAlertCheck = check(
+        QStringLiteral("Check10"),
+        QStringLiteral("Alertar quando as medições ultrapassarem o valor do contrato"), 14, 4);
+    settingsLockedCheck = kit::checkBox(frame, QStringLiteral("Check8"), QString());
+    settingsLockedCheck->hide();
+}
+
+void WelcomeTab::bindFirm(platform::db::DataControl& firm)
+{
+    const std::initializer_list<std::pair<QLineEdit*, const char*>> boxes = {
+        {firmNameBox, "nome"},
+        {firmCnpjBox, "cnpj"},
+        {firmAddressBox, "end"},
+        {firmReferenceBox, "ref"},
+        {userBox, "usu"},
+        {firmNotesBox, "obs"},
+        {inviteLimitBox, "cconvite"},
+        {invitePercentBox, "l1"},
+        {priceQuoteLimitBox, "tomada"},
+        {priceQuotePercentBox, "l2"},
+        {publicTenderLimitBox, "concorre"},
+        {publicTenderPercentBox, "l3"},
+        {userDefinedLimitBox, "limite4"},
+        {userDefinedPercentBox, "l4"},
+        {warningDaysBox, "dd"},
+        {logoHeightBox, "h"},
+        {logoWidthBox, "w"}};
+    for (const auto& [box, field] : boxes)
+        FieldBinding::bind(box, &firm, QLatin1String(field));
+    FieldBinding::bindDate(firmDateBox, &firm, QStringLiteral("data"));
+    const std::initializer_list<std::pair<QCheckBox*, const char*>> ticks = {
+        {inviteAlertCheck, "cc"},       {priceQuoteAlertCheck, "tm"},
+        {publicTenderAlertCheck, "cp"}, {userDefinedAlertCheck, "check4"},
+        {deadlineAlertCheck, "pz"},     {measurementAlertCheck, "checkmed"},
+        {settingsLockedCheck, "bol"}};
+    for (const auto& [tick, field] : ticks)
+        FieldBinding::bind(tick, &firm, QLatin1String(field));
+}
+
+void WelcomeTab::lockAlso(const QList<QWidget*>& controls)
+{
+    settingsLockControls += controls;
+}
+
+void WelcomeTab::applySettingsLock(bool locked)
+{
+    for (QWidget* control : settingsLockControls)
+        control->setEnabled(!locked);
+    lockButton->setText(locked ? QStringLiteral("&Editar") : QStringLiteral("&Travar e salvar"));
+}
+
+bool WelcomeTab::measurementAlertOn() const
+{
+    return measurementAlertCheck->isChecked();
+}
+
+void WelcomeTab::showLogo(bool shown)
+{
+    logo->setVisible(shown);
+}
+
+// The logo at its stored size, its right edge where the window keeps it.
+void WelcomeTab::Command30_Click()
+{
+    const int height = logoHeightBox->text().toInt();
+    const int width = logoWidthBox->text().toInt();
+    if (logo->pixmap().isNull())
+        logo->setPixmap(QPixmap::fromImage(artwork::backgroundPicture(1)));
+    logo->setGeometry(twips(logoRight - width), twips(logoTop), twips(width), twips(height));
+}
+
+void WelcomeTab::SSCheck1_Click()
+{
+    emit mergeCellsClicked(mergeCellsCheck->isChecked());
+}
+
+} // namespace contracts

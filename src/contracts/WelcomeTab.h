@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::db {
+class DataControl;
+}
+
+namespace contracts {
+
+// The "&Bem-vindo" tab: the user's firm and the alert settings on the file's one firm row,
+// the settings lock, the general sweep, the merge switch, the logo and the window's hidden
+// sort state.
+class WelcomeTab : public QWidget {
+    Q_OBJECT
+  public:
+    // The logo stands on `logoLayer`, in the window's own place over the tabs.
+    WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWidget* parent = nullptr);
+
+    // The sort state that the header sorts of the window's grids share ("1" at first).
+    QLineEdit& sortState() const { return *sortStateBox; }
+
+    // Controls of other tabs that the settings lock disables with the firm's.
+    void lockAlso(const QList<QWidget*>& controls);
+    void applySettingsLock(bool locked);
+    bool measurementAlertOn() const;
+    void showLogo(bool shown);
+
+    void Command30_Click();
+
+  signals:
+    // The merge switch was clicked: equal neighbours of the grids' first columns merge.
+    void mergeCellsClicked(bool merged);
+
+  private:
+    void buildSettingsFrame();
+    void bindFirm(platform::db::DataControl& firm);
+    void SSCheck1_Click();
+
+    QGroupBox* settingsFrame;     // Frame1
+    QLineEdit* firmNameBox;       // Text10
+    QLineEdit* firmCnpjBox;       // Text9
+    QLineEdit* firmAddressBox;    // Text35
+    QLineEdit* firmReferenceBox;  // Text5
+    QLineEdit* firmDateBox;       // Text8
+    QLineEdit* userBox;           // Text4
+    QLineEdit* firmNotesBox;      // Text16
+    QPushButton* todayButton;     // Command4
+    QPushButton* checkCnpjButton; // SSCommand2
+    // The alerts of each bidding modality: on or off, the value limit, the addenda percentage.
+    QCheckBox* inviteAlertCheck;       // Check3, "Carta Convite"
+    QLineEdit* inviteLimitBox;         // Text33
+    QLineEdit* invitePercentBox;       // Text1
+    QCheckBox* priceQuoteAlertCheck;   // Check5, "Tomada de Preços"
+    QLineEdit* priceQuoteLimitBox;     // Text11
+    QLineEdit* priceQuotePercentBox;   // Text32
+    QCheckBox* publicTenderAlertCheck; // Check6, "Concorrência Pública"
+    QLineEdit* publicTenderLimitBox;   // Text2
+    QLineEdit* publicTenderPercentBox; // Text34
+    QCheckBox* userDefinedAlertCheck;  // Check1, "Definido pelo Usuário"
+    QLineEdit* userDefinedLimitBox;    // Text37
+    QLineEdit* userDefinedPercentBox;  // Text36
+    QCheckBox* deadlineAlertCheck;     // Check7
+    QLineEdit* warningDaysBox;         // Text3
+    QCheckBox* measurementAlertCheck;  // Check10
+    QCheckBox* settingsLockedCheck;    // Check8, hidden
+
+    QPushButton* lockButton;          // Command5
+    QPushButton* sweepAllButton;      // Command29
+    QCheckBox* mergeCellsCheck;       // SSCheck1
+    QPushButton* applyLogoSizeButton; // Command30, hidden
+    QLineEdit* logoHeightBox;         // Text59, hidden, in twips
+    QLineEdit* logoWidthBox;          // Text60, hidden, in twips
+    QLineEdit* sortStateBox;          // Text54, hidden
+    QLabel* logo;                     // Image1
+
+    QList<QWidget*> settingsLockControls;
+};
+
+} // namespace contracts
