@@ -8,6 +8,7 @@
 #include "contracts/TabControls.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
+#include "platform/database/RowValues.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace contracts {
 
@@ -47,7 +49,8 @@ void ContractSheetTab::connectCommands()
     connect(filterButton, &QPushButton::clicked, this, &ContractSheetTab::Command15_Click);
     connect(companyFilterBox, &QLineEdit::returnPressed, this, &ContractSheetTab::Command15_Click);
     connect(filterKindList, &QComboBox::activated, this, &ContractSheetTab::Combo3_Click);
-    connect(contractsGrid, &DataGrid::rowUpdate, this, &ContractSheetTab::TDBGrid1_BeforeUpdate);
+    contracts.control()->setWriteRule(
+        [this](platform::db::RowValues& row) { TDBGrid1_BeforeUpdate(row); });
     connect(contractsGrid, &DataGrid::cellChanged, this, &ContractSheetTab::TDBGrid1_RowColChange);
     connect(contractsGrid, &DataGrid::columnButtonClicked, this,
             &ContractSheetTab::TDBGrid1_ButtonClick);
@@ -168,24 +171,18 @@ void ContractSheetTab::showSheetView(const RecordSource& source, bool messageFir
         showNothingFound(messageFirst);
 }
 
-// Before the grid writes a row: placeholders for an empty company or contract number, and
-// warnings that never refuse the row.
-void ContractSheetTab::TDBGrid1_BeforeUpdate(int)
+// Before the view writes a contract, whatever writes it: the row's rules, and what they found
+// shown. The grids are redrawn once the write is done, not from inside it.
+void ContractSheetTab::TDBGrid1_BeforeUpdate(platform::db::RowValues& row)
 {
     banner.setText(QStringLiteral("  O registro foi atualizado com êxito.  "));
-    const QString company = contractsGrid->cellText(sheet::Empresa);
-    const QString number = contractsGrid->cellText(sheet::NrContrato);
-    if (company.isEmpty())
-        contractsGrid->setCellValue(sheet::Empresa, QStringLiteral("lançar..."));
-    if (number.isEmpty())
-        contractsGrid->setCellValue(sheet::NrContrato, QStringLiteral("lançar..."));
-    const RowCheck check = checkCompanyAndNumber(company, number);
+    const RowCheck check = applyContractRowRules(row);
     for (const RowWarning& warning : check.warnings) {
         if (!warning.banner.isEmpty())
             banner.setText(warning.banner);
         showMessage(warning.message, warning.title, warning.icon);
         if (warning.rule == RowWarning::Rule::QuoteOutsideParentheses)
-            refreshSheetGrids();
+            QTimer::singleShot(0, this, &ContractSheetTab::refreshSheetGrids);
     }
     if (check.numberStartsWell)
         saveContractButton->setEnabled(false);

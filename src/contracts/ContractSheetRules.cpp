@@ -1,5 +1,6 @@
 #include "contracts/ContractSheetRules.h"
 
+#include "platform/database/RowValues.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
@@ -159,6 +160,20 @@ RowCheck checkCompanyAndNumber(const QString& company, const QString& number)
         check.numberStartsWell = false;
     }
     return check;
+}
+
+RowCheck applyContractRowRules(platform::db::RowValues& row)
+{
+    const QString companyField = QStringLiteral("empresa");
+    const QString numberField = QStringLiteral("nrcontr");
+    const QString company = row.value(companyField).toString();
+    const QString number = row.value(numberField).toString();
+    const QString placeholder = QStringLiteral("lançar...");
+    if (company.isEmpty())
+        row.setValue(companyField, placeholder);
+    if (number.isEmpty())
+        row.setValue(numberField, placeholder);
+    return checkCompanyAndNumber(company, number);
 }
 
 void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)

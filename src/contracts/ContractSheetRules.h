@@ -7,6 +7,9 @@
 
 #include <vector>
 
+namespace platform::db {
+class RowValues;
+}
 namespace platform::grid {
 class DataGrid;
 struct GridColumn;
@@ -76,6 +79,11 @@ struct RowCheck {
 // The checks of a row's company and contract number, as read before any default fills them.
 // They only warn: the row is written whatever they find.
 RowCheck checkCompanyAndNumber(const QString& company, const QString& number);
+
+// The rules of a contract row about to be written, whatever writes it: an empty company or
+// contract number gets the placeholder "lançar...", and the checks of checkCompanyAndNumber run
+// on the two values as they were before. The row is written whatever the checks find.
+RowCheck applyContractRowRules(platform::db::RowValues& row);
 
 // Whether the text's first character is one that names of companies and contract numbers must
 // not begin with; an empty text has none.

@@ -74,6 +74,12 @@ ContractSheetTab::ContractSheetTab(shell::Suite& suite, platform::db::DataNaviga
     connectCommands();
 }
 
+// The view's write rule calls into the tab, which goes first.
+ContractSheetTab::~ContractSheetTab()
+{
+    contracts.control()->setWriteRule({});
+}
+
 void ContractSheetTab::buildDetailBoxes()
 {
     const auto box = [this](const QString& name) { return kit::box(this, name); };

@@ -15,6 +15,7 @@ class QPushButton;
 namespace platform::db {
 class DataControl;
 class DataNavigator;
+class RowValues;
 } // namespace platform::db
 namespace platform::grid {
 class DataGrid;
@@ -38,6 +39,7 @@ class ContractSheetTab : public QWidget {
     ContractSheetTab(shell::Suite& suite, platform::db::DataNavigator& contracts,
                      platform::db::DataControl& contractChoices, QLabel& banner,
                      QLineEdit& sortState, QWidget* parent = nullptr);
+    ~ContractSheetTab() override;
 
     void layOut(const TabPlacer& tab);
     // Fills the lists of contract types and filter kinds.
@@ -68,7 +70,7 @@ class ContractSheetTab : public QWidget {
     void Command27_Click();
     void Command15_Click();
     void Combo3_Click(int index);
-    void TDBGrid1_BeforeUpdate(int row);
+    void TDBGrid1_BeforeUpdate(platform::db::RowValues& row);
     void TDBGrid1_RowColChange(int previousRow);
     void TDBGrid1_ButtonClick(int column);
     void TDBGrid1_HeadClick(int column);

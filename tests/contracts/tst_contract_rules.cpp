@@ -1,5 +1,6 @@
 #include "contracts/ContractSheetRules.h"
 #include "contracts/HeaderClickSort.h"
+#include "platform/database/RowValues.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -33,6 +34,8 @@ class ContractRulesTest : public QObject {
     void rowWarningsInTheirOrder_data();
     void rowWarningsInTheirOrder();
     void warningsCarryTheirBannerTitleAndIcon();
+    void rowRulesFillPlaceholdersAndCheckTheValuesAsRead_data();
+    void rowRulesFillPlaceholdersAndCheckTheValuesAsRead();
     void forbiddenFirstCharacters_data();
     void forbiddenFirstCharacters();
     void sortStateAlternates();
@@ -111,6 +114,49 @@ void ContractRulesTest::warningsCarryTheirBannerTitleAndIcon()
         QCOMPARE(check.warnings[i].icon, PromptIcon::Exclamation);
     }
     QCOMPARE(check.warnings[1].rule, RowWarning::Rule::QuoteOutsideParentheses);
+}
+
+void ContractRulesTest::rowRulesFillPlaceholdersAndCheckTheValuesAsRead_data()
+{
+    QTest::addColumn<QVariant>("company");
+    QTest::addColumn<QVariant>("number");
+    QTest::addColumn<QString>("writtenCompany");
+    QTest::addColumn<QString>("writtenNumber");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("numberStartsWell");
+    const QString placeholder = QStringLiteral("lançar...");
+    QTest::newRow("empty texts get placeholders and no warning")
+        << QVariant(QString()) << QVariant(QString()) << placeholder << placeholder << QStringList{}
+        << true;
+    QTest::newRow("no values get placeholders")
+        << QVariant() << QVariant() << placeholder << placeholder << QStringList{} << true;
+    QTest::newRow("an empty number only") << QVariant("-Alfa") << QVariant() << "-Alfa"
+                                          << placeholder << QStringList{companyFirst} << true;
+    QTest::newRow("values kept with their warnings")
+        << QVariant("O'Brien ") << QVariant(".5") << "O'Brien "
+        << ".5" << QStringList{trailingBlank, apostropheCompany, numberFirst} << false;
+}
+
+void ContractRulesTest::rowRulesFillPlaceholdersAndCheckTheValuesAsRead()
+{
+    QFETCH(QVariant, company);
+    QFETCH(QVariant, number);
+    QFETCH(QString, writtenCompany);
+    QFETCH(QString, writtenNumber);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, numberStartsWell);
+    platform::db::RowValues row({"nrordem", "empresa", "nrcontr", "valor"},
+                                {3, company, number, 1500.5});
+    const contracts::RowCheck check = contracts::applyContractRowRules(row);
+    QStringList shown;
+    for (const RowWarning& warning : check.warnings)
+        shown.append(warning.message);
+    QCOMPARE(shown, messages);
+    QCOMPARE(check.numberStartsWell, numberStartsWell);
+    QCOMPARE(row.value("empresa").toString(), writtenCompany);
+    QCOMPARE(row.value("nrcontr").toString(), writtenNumber);
+    QCOMPARE(row.value("nrordem"), QVariant(3));
+    QCOMPARE(row.value("valor"), QVariant(1500.5));
 }
 
 void ContractRulesTest::forbiddenFirstCharacters_data()

@@ -23,6 +23,8 @@ namespace {
 const QString title = QStringLiteral(" Quintara: Serventa");
 const QString nothingFound =
     QStringLiteral("Nenhuma anotação encontrada com os critérios escolhidos.");
+const QString apostropheInCompany =
+    QStringLiteral("O apóstrofo (') não é permitido no campo Empresa. Corrija seu lançamento.");
 
 // Columns of the sheet and the column group that shows them.
 constexpr int companySide = 0;
@@ -56,6 +58,8 @@ class ContractSheetTest : public QObject {
     void headerSortAlternatesAndSkipsExcludedColumns();
     void rowWriteWarnsInOrderAndWritesTheRow();
     void emptyContractNumberBecomesAPlaceholder();
+    void rowRulesRunWhateverWritesTheRow_data();
+    void rowRulesRunWhateverWritesTheRow();
     void cellDefaultsFillTheRowOfTheNewCell();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
@@ -301,6 +305,54 @@ void ContractSheetTest::emptyContractNumberBecomesAPlaceholder()
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
+enum class RowWrite { SaveButton, NextButton, Filter, Sort, Close };
+Q_DECLARE_METATYPE(RowWrite)
+
+void ContractSheetTest::rowRulesRunWhateverWritesTheRow_data()
+{
+    QTest::addColumn<RowWrite>("write");
+    QTest::newRow("Atualizar") << RowWrite::SaveButton;
+    QTest::newRow("the data control's next button") << RowWrite::NextButton;
+    QTest::newRow("a filter") << RowWrite::Filter;
+    QTest::newRow("a header sort") << RowWrite::Sort;
+    QTest::newRow("closing the window") << RowWrite::Close;
+}
+
+// Edits made in the boxes, not in the grid, pass the same rules when the row is written.
+void ContractSheetTest::rowRulesRunWhateverWritesTheRow()
+{
+    QFETCH(RowWrite, write);
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text6"), QStringLiteral("-Alfa"));
+    control<QLineEdit>("Text14")->clear();
+    fixture->prompt().answer(PromptAnswer::Ok);
+    switch (write) {
+    case RowWrite::SaveButton:
+        QTest::mouseClick(control<QPushButton>("Command27"), Qt::LeftButton);
+        break;
+    case RowWrite::NextButton:
+        QTest::mouseClick(control<QWidget>("Data6")->findChild<QWidget*>(QStringLiteral("Next")),
+                          Qt::LeftButton);
+        break;
+    case RowWrite::Filter:
+        QTest::mouseClick(control<QPushButton>("Command15"), Qt::LeftButton);
+        break;
+    case RowWrite::Sort:
+        ContractsWindowFixture::clickHeader(*grid(), contractSide, Valor);
+        break;
+    case RowWrite::Close:
+        QVERIFY(fixture->windows().close(shell::kinds::Contracts));
+        break;
+    }
+    QCOMPARE(messages(),
+             QStringList{QStringLiteral("Os nomes das Empresas devem iniciar com caractere "
+                                        "alfabético. Corrija seu lançamento.")});
+    QCOMPARE(fixture->storedField(QStringLiteral("empresa")).first(), QStringLiteral("-Alfa"));
+    QCOMPARE(fixture->storedField(QStringLiteral("nrcontr")).first(), QStringLiteral("lançar..."));
+    if (write != RowWrite::Close)
+        QCOMPARE(banner(), QStringLiteral("   Os nomes das Empresas devem iniciar com caractere "
+                                          "alfabético.   "));
+}
+
 void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
 {
     QVERIFY(
@@ -341,6 +393,12 @@ void ContractSheetTest::textInANumberColumnIsRefused()
     ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
     QCOMPARE(view()->position(), 2);
     QCOMPARE(fixture->storedField(QStringLiteral("prazo")).first(), QStringLiteral("45"));
+
+    // The defaults edited the row now current; closing writes it, and its rules run.
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QVERIFY(fixture->windows().close(shell::kinds::Contracts));
+    QCOMPARE(fixture->prompt().last().text, apostropheInCompany);
+    QCOMPARE(fixture->storedField(QStringLiteral("ender"))[2], QStringLiteral("end"));
 }
 
 void ContractSheetTest::newContractIsWrittenWhenLeft()
@@ -411,8 +469,11 @@ void ContractSheetTest::datePickerWritesIntoTheCurrentContract()
 
 void ContractSheetTest::termButtonWritesYearConclusionAndWorkingDays()
 {
+    // Leaving the row the defaults edited writes it through its rules.
+    fixture->prompt().answer(PromptAnswer::Ok);
     QVERIFY(view()->moveTo(2));
     QVERIFY(view()->moveTo(1));
+    QCOMPARE(messages(), QStringList{apostropheInCompany});
     ContractsWindowFixture::retype(*control<QLineEdit>("Text12"), QStringLiteral("04/03/2024"));
     ContractsWindowFixture::retype(*control<QLineEdit>("Text22"), QStringLiteral("30"));
     QTest::mouseClick(control<QPushButton>("SSCommand8"), Qt::LeftButton);
@@ -427,7 +488,7 @@ void ContractSheetTest::termButtonWritesYearConclusionAndWorkingDays()
                                 "|| diasu FROM contrato WHERE rowid = 2"))
                  .toString(),
              QStringLiteral("2024-03-04|30|2024|2024-04-03|22"));
-    QVERIFY(fixture->prompt().asked().isEmpty());
+    QCOMPARE(fixture->prompt().asked().size(), 1);
 }
 
 void ContractSheetTest::termButtonChecksDateAndTermFirst_data()
@@ -508,7 +569,7 @@ void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
     QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
     QCOMPARE(control<QLineEdit>("Text12")->text(), platform::formatShortDate(QDate::currentDate()));
     QVERIFY(!save->isEnabled());
-    QTest::keyClick(control<QLineEdit>("Text13"), Qt::Key_1);
+    QTest::keyClick(control<QLineEdit>("Text13"), Qt::Key_End);
     QVERIFY(!save->isEnabled());
     QTest::keyClick(control<QLineEdit>("Text7"), Qt::Key_X);
     QVERIFY(save->isEnabled());
