@@ -202,6 +202,7 @@ void ContractRecordsTab::buildRecordBoxes()
     recordNumberBox = kit::box(this, design.numberBox);
     recordReferenceBox = kit::box(this, design.referenceBox);
     recordDateBox = kit::box(this, design.dateBox);
+    kit::keepRoomFor(recordDateBox, longestDate());
     todayButton =
         kit::button(this, design.todayButton, platform::formatShortDate(QDate::currentDate()));
     if (addenda)
@@ -224,19 +225,21 @@ void ContractRecordsTab::buildRecordBoxes()
                            .row(QStringLiteral("NR do Contrato"), contractNumberBox)
                            .row(QStringLiteral("Total Contratado"), contractedTotalPanel)
                            .row(QStringLiteral("Saldo Contratado"), balancePanel)
-                           .row(QString(), showAllContractsButton, sweepButton)
-                           .row(QString(), reloadButton)
-                           .row(QString(), &contractsData)
-                           .frame());
+                           .span(showAllContractsButton, sweepButton)
+                           .span(reloadButton)
+                           .span(&contractsData)
+                           .frame(),
+                       1);
     kit::FormGroup record(recordBoxes, design.boxesTitle);
     record.row(design.numberCaption, recordNumberBox)
         .row(QStringLiteral("Referência / obs."), recordReferenceBox)
-        .row(QStringLiteral("Data"), recordDateBox, todayButton);
+        .row(QStringLiteral("Data"), recordDateBox)
+        .row(QString(), todayButton);
     if (addedDaysBox)
         record.row(QStringLiteral("Dias aditados"), addedDaysBox);
     record.row(QStringLiteral("Valor"), recordValueBox)
         .row(QStringLiteral("Observações"), recordNotesBox);
-    columns->addWidget(record.frame());
+    columns->addWidget(record.frame(), 1);
 }
 
 void ContractRecordsTab::buildRecordsGrid()

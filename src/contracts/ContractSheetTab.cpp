@@ -119,7 +119,8 @@ void ContractSheetTab::buildDetailBoxes()
                            .row(QStringLiteral("Endereço"), addressBox)
                            .row(QStringLiteral("Cidade / Estado"), cityBox)
                            .row(QStringLiteral("Referência / obs."), referenceBox)
-                           .row(QStringLiteral("CNPJ"), cnpjBox, checkCnpjButton)
+                           .row(QStringLiteral("CNPJ"), cnpjBox)
+                           .row(QString(), checkCnpjButton)
                            .frame(),
                        3);
     columns->addWidget(kit::FormGroup(detailBoxes, QStringLiteral("Contrato"))
@@ -141,8 +142,10 @@ void ContractSheetTab::buildDetailBoxes()
                            .row(QStringLiteral("Aditivo (s/n)"), selectedCheck)
                            .frame(),
                        2);
-    for (QLineEdit* date : {dateBox, termBox})
-        date->setMinimumWidth(twips(1200));
+    kit::keepRoomFor(cnpjBox, longestCnpj);
+    for (QLineEdit* date : {dateBox, completionDateBox})
+        kit::keepRoomFor(date, longestDate());
+    termBox->setMinimumWidth(twips(1200));
     editBoxes = {orderNumberBox, companyBox,       addressBox,        cityBox,  referenceBox,
                  cnpjBox,        contractTypeList, contractNumberBox, valueBox, purchaseOrderBox,
                  artBox,         fundsBox,         objectBox,         dateBox,  termBox};

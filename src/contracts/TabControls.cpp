@@ -1,10 +1,12 @@
 #include "contracts/TabControls.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/locale/Dates.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -62,6 +64,11 @@ void TabPlacer::captionBefore(QLabel* caption, int x, int right) const
     const int end = twips(right - captionGap);
     const int width = std::max(twips(right - captionGap - x), caption->sizeHint().width());
     caption->setGeometry(end - width, caption->y(), width, caption->sizeHint().height());
+}
+
+QString longestDate()
+{
+    return platform::formatShortDate(QDate(2000, 12, 31));
 }
 
 QLineEdit* filterBox(QWidget* bar, const QString& name)

@@ -41,6 +41,10 @@ class TabPlacer {
     void captionBefore(QLabel* caption, int x, int right) const;
 };
 
+// The longest texts of the boxes made for them.
+inline const QString longestCnpj = QStringLiteral("00.000.000/0000-00");
+QString longestDate();
+
 // A tab's filter box in its bottom bar, starting at "*".
 QLineEdit* filterBox(QWidget* bar, const QString& name);
 

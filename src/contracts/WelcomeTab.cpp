@@ -1,6 +1,7 @@
 #include "contracts/WelcomeTab.h"
 
 #include "artwork/Artwork.h"
+#include "contracts/TabControls.h"
 #include "platform/database/FieldBinding.h"
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
@@ -90,6 +91,7 @@ void WelcomeTab::buildSettingsFrame()
     firmNameBox = box(QStringLiteral("Text10"), 0, 1, 3);
     label(QStringLiteral("CNPJ"), 1, 0);
     firmCnpjBox = box(QStringLiteral("Text9"), 1, 1, 2);
+    kit::keepRoomFor(firmCnpjBox, longestCnpj);
     checkCnpjButton =
         add(kit::button(frame, QStringLiteral("SSCommand2"), QStringLiteral("Verificar"),
                         QStringLiteral("Verifica a validade do CNPJ")),
