@@ -85,30 +85,30 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
     setWindowTitle(options.caption);
     setBackColour(*this, design.background);
 
-    Frame1 = kit::named<QFrame>(this, QStringLiteral("Frame1"));
-    Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), Frame1);
-    Data1->setToolTip(QStringLiteral("Desloca-se entre as anotações"));
-    OnTopCheck =
-        kit::button(Frame1, QStringLiteral("OnTopCheck"), QStringLiteral("S&empre visível"),
-                    QStringLiteral("Opção para manter o formulário no primeiro plano da tela"));
-    OnTopCheck->setCheckable(true);
+    navigationStrip = kit::named<QFrame>(this, QStringLiteral("Frame1"));
+    topicsData = new platform::db::DataNavigator(QStringLiteral("Data1"), navigationStrip);
+    topicsData->setToolTip(QStringLiteral("Desloca-se entre as anotações"));
+    keepOnTopButton = kit::button(
+        navigationStrip, QStringLiteral("OnTopCheck"), QStringLiteral("S&empre visível"),
+        QStringLiteral("Opção para manter o formulário no primeiro plano da tela"));
+    keepOnTopButton->setCheckable(true);
     closeButton = kit::button(this, QString::fromLatin1(design.closeName),
                               QStringLiteral("&Fechar"), QString::fromUtf8(design.closeTip));
-    Text1 = kit::box(this, QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setAlignment(Qt::AlignCenter);
+    titleBox = kit::box(this, QStringLiteral("Text1"));
+    titleBox->setReadOnly(true);
+    titleBox->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(8.25);
     titleFont.setBold(true);
-    Text1->setFont(titleFont);
-    RichTextBox1 = kit::named<QTextEdit>(this, QStringLiteral("RichTextBox1"));
-    RichTextBox1->setReadOnly(true);
+    titleBox->setFont(titleFont);
+    textBox = kit::named<QTextEdit>(this, QStringLiteral("RichTextBox1"));
+    textBox->setReadOnly(true);
     if (text == HelpText::Plain) {
-        RichTextBox1->setAcceptRichText(false);
-        RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        textBox->setAcceptRichText(false);
+        textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QFont textFont(QStringLiteral("Arial"));
         textFont.setPointSizeF(9);
-        RichTextBox1->setFont(textFont);
+        textBox->setFont(textFont);
     }
 
     placeControls();
@@ -118,9 +118,9 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
         resize(twips(design.size.width()), twips(design.size.height()));
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(OnTopCheck, &QPushButton::clicked, this, &HelpWindow::OnTopCheck_Click);
+    connect(keepOnTopButton, &QPushButton::clicked, this, &HelpWindow::OnTopCheck_Click);
     if (text == HelpText::Rich)
-        connect(Data1->control(), &platform::db::DataControl::repositioned, this,
+        connect(topicsData->control(), &platform::db::DataControl::repositioned, this,
                 &HelpWindow::Data1_Reposition);
 
     if (options.theme)
@@ -134,12 +134,12 @@ void HelpWindow::placeControls()
     const int textWidth = design.size.width() - widthAllowance;
     const int textHeight =
         design.size.height() - stripHeight - buttonHeight - titleHeight - heightAllowance;
-    setGeometryTwips(Frame1, margin, 0, textWidth, stripHeight);
+    setGeometryTwips(navigationStrip, margin, 0, textWidth, stripHeight);
     const int onTopLeft = textWidth - gap - onTopWidth;
-    setGeometryTwips(Data1, gap, margin, onTopLeft - 2 * gap, barHeight);
-    setGeometryTwips(OnTopCheck, onTopLeft, margin, onTopWidth, barHeight);
-    setGeometryTwips(Text1, margin, titleTop, textWidth, titleHeight);
-    setGeometryTwips(RichTextBox1, margin, textTop, textWidth, textHeight);
+    setGeometryTwips(topicsData, gap, margin, onTopLeft - 2 * gap, barHeight);
+    setGeometryTwips(keepOnTopButton, onTopLeft, margin, onTopWidth, barHeight);
+    setGeometryTwips(titleBox, margin, titleTop, textWidth, titleHeight);
+    setGeometryTwips(textBox, margin, textTop, textWidth, textHeight);
     setGeometryTwips(closeButton, margin + textWidth - buttonWidth, textTop + textHeight + gap,
                      buttonWidth, buttonHeight);
 }
@@ -148,8 +148,8 @@ void HelpWindow::applyTheme(Theme& theme)
 {
     theme.ApplyControlTheme(*this, 1, 0, 0, 0, 1, 0);
     theme.ApplyFormTheme(*this);
-    setBackColour(*Frame1, backColour(*this));
-    setBackColour(*RichTextBox1, backColour(*Text1));
+    setBackColour(*navigationStrip, backColour(*this));
+    setBackColour(*textBox, backColour(*titleBox));
 }
 
 void HelpWindow::bindTopics(const QString& path)
@@ -159,16 +159,16 @@ void HelpWindow::bindTopics(const QString& path)
                             text == HelpText::Rich
                                 ? platform::rtf::RichTextBinding::Format::Rtf
                                 : platform::rtf::RichTextBinding::Format::PlainText};
-    if (!openPages(*Data1->control(), path, topics, *Text1, *RichTextBox1))
-        Data1->setEnabled(false);
+    if (!openPages(*topicsData->control(), path, topics, *titleBox, *textBox))
+        topicsData->setEnabled(false);
 }
 
 void HelpWindow::Data1_Reposition()
 {
-    const platform::db::DataControl* control = Data1->control();
+    const platform::db::DataControl* control = topicsData->control();
     if (control->position() < 0)
         return;
-    Data1->setCaption(
+    topicsData->setCaption(
         QStringLiteral("%1 / %2").arg(control->position() + 1).arg(control->recordCount()));
 }
 
@@ -177,7 +177,7 @@ void HelpWindow::OnTopCheck_Click()
 {
     const QRect place = geometry();
     const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, OnTopCheck->isChecked());
+    setWindowFlag(Qt::WindowStaysOnTopHint, keepOnTopButton->isChecked());
     setGeometry(place);
     if (shown)
         show();
@@ -191,13 +191,14 @@ void HelpWindow::resizeEvent(QResizeEvent* event)
     // While the window is too small for the box the rule leaves it as it is.
     const QSize window = outerSizeTwips(*this);
     const int width = window.width() - widthAllowance;
-    const int height = window.height() - toTwips(Frame1->height()) -
-                       toTwips(closeButton->height()) - toTwips(Text1->height()) - heightAllowance;
+    const int height = window.height() - toTwips(navigationStrip->height()) -
+                       toTwips(closeButton->height()) - toTwips(titleBox->height()) -
+                       heightAllowance;
     if (width >= 0)
-        RichTextBox1->resize(twips(width), RichTextBox1->height());
+        textBox->resize(twips(width), textBox->height());
     if (height >= 0)
-        RichTextBox1->resize(RichTextBox1->width(), twips(height));
-    const QRect box = RichTextBox1->geometry();
+        textBox->resize(textBox->width(), twips(height));
+    const QRect box = textBox->geometry();
     closeButton->move(box.x() + box.width() - closeButton->width(),
                       box.y() + box.height() + twips(gap));
 }

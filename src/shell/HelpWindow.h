@@ -58,12 +58,12 @@ class HelpWindow : public QWidget {
     void bindTopics(const QString& path);
 
     HelpText text;
-    QFrame* Frame1;
-    platform::db::DataNavigator* Data1;
-    QPushButton* OnTopCheck;
+    QFrame* navigationStrip;                 // Frame1
+    platform::db::DataNavigator* topicsData; // Data1
+    QPushButton* keepOnTopButton;            // OnTopCheck
     QPushButton* closeButton; // Command3 in the modules' window, SSCommand1 in the main one
-    QLineEdit* Text1;
-    QTextEdit* RichTextBox1;
+    QLineEdit* titleBox;      // Text1
+    QTextEdit* textBox;       // RichTextBox1
 };
 
 // Shows the help window of `kind`, grows it from 100 to 6315 twips high in steps of 5 with its

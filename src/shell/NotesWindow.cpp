@@ -65,41 +65,41 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setObjectName(kinds::Notes);
     setBackColour(*this, QColor(192, 192, 192));
 
-    Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
-    setGeometryTwips(Data1, gap, gap, 4455, 330);
-    DBGrid1 = kit::dataGrid(this, QStringLiteral("DBGrid1"), Data1->control());
-    DBGrid1->setCaption(QStringLiteral("Apontamentos"));
+    notesData = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
+    setGeometryTwips(notesData, gap, gap, 4455, 330);
+    namesGrid = kit::dataGrid(this, QStringLiteral("DBGrid1"), notesData->control());
+    namesGrid->setCaption(QStringLiteral("Apontamentos"));
     platform::grid::GridColumn item(QStringLiteral("Item"), QStringLiteral("Item"));
     item.width = twips(listWidth - 390);
-    DBGrid1->setColumns({item});
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setAllowAddNew(false);
-    RTBox1 = kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RTBox1"));
-    Text2 = kit::box(this, QStringLiteral("Text2"));
-    Text2->setMaxLength(nameLength);
-    Command7 = kit::button(this, QStringLiteral("Command7"), QStringLiteral("&Novo"),
-                           QStringLiteral("Insere nova anotação no Banco-de-textos"));
-    Command8 = kit::button(this, QStringLiteral("Command8"), QStringLiteral("&Remover"),
-                           QStringLiteral("Exclue a anotação atual"));
-    Command4 = kit::button(this, QStringLiteral("Command4"), QStringLiteral("&Atualizar"),
-                           QStringLiteral("Atualiza (salva) as edições do Usuário"));
-    Command2 = kit::button(this, QStringLiteral("Command2"), QStringLiteral("&Fechar"),
-                           QStringLiteral("Fecha o formulário"));
-    Command4->setEnabled(false);
+    namesGrid->setColumns({item});
+    namesGrid->setReadOnly(true);
+    namesGrid->setAllowAddNew(false);
+    pageBox = kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RTBox1"));
+    nameBox = kit::box(this, QStringLiteral("Text2"));
+    nameBox->setMaxLength(nameLength);
+    newButton = kit::button(this, QStringLiteral("Command7"), QStringLiteral("&Novo"),
+                            QStringLiteral("Insere nova anotação no Banco-de-textos"));
+    removeButton = kit::button(this, QStringLiteral("Command8"), QStringLiteral("&Remover"),
+                               QStringLiteral("Exclue a anotação atual"));
+    saveButton = kit::button(this, QStringLiteral("Command4"), QStringLiteral("&Atualizar"),
+                             QStringLiteral("Atualiza (salva) as edições do Usuário"));
+    closeButton = kit::button(this, QStringLiteral("Command2"), QStringLiteral("&Fechar"),
+                              QStringLiteral("Fecha o formulário"));
+    saveButton->setEnabled(false);
 
-    setGeometryTwips(DBGrid1, gap, listsTop, listWidth, 0);
-    RTBox1->move(twips(pageLeft), twips(listsTop));
+    setGeometryTwips(namesGrid, gap, listsTop, listWidth, 0);
+    pageBox->move(twips(pageLeft), twips(listsTop));
     resize(twips(designWidth), twips(designHeight));
     arrange();
 
-    connect(Command7, &QPushButton::clicked, this, &FormRtf1::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &FormRtf1::Command8_Click);
-    connect(Command4, &QPushButton::clicked, this, &FormRtf1::Command4_Click);
-    connect(Command2, &QPushButton::clicked, this, &FormRtf1::Command2_Click);
-    connect(Data1->control(), &platform::db::DataControl::repositioned, this,
+    connect(newButton, &QPushButton::clicked, this, &FormRtf1::Command7_Click);
+    connect(removeButton, &QPushButton::clicked, this, &FormRtf1::Command8_Click);
+    connect(saveButton, &QPushButton::clicked, this, &FormRtf1::Command4_Click);
+    connect(closeButton, &QPushButton::clicked, this, &FormRtf1::Command2_Click);
+    connect(notesData->control(), &platform::db::DataControl::repositioned, this,
             &FormRtf1::Data1_Reposition);
-    RTBox1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    pageBox->installEventFilter(this);
+    nameBox->installEventFilter(this);
 
     if (options.centre)
         options.centre(*this);
@@ -109,65 +109,67 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
 
 void FormRtf1::bindNotes()
 {
-    notesOpen = openPages(*Data1->control(), path,
+    notesOpen = openPages(*notesData->control(), path,
                           {files::notes::table, files::notes::titleField, files::notes::textField,
                            QStringLiteral("apontamentos")},
-                          *Text2, *RTBox1);
+                          *nameBox, *pageBox);
     if (notesOpen)
         return;
-    for (QWidget* command : std::initializer_list<QWidget*>{Data1, Command7, Command8})
+    for (QWidget* command : std::initializer_list<QWidget*>{notesData, newButton, removeButton})
         command->setEnabled(false);
-    RTBox1->setReadOnly(true);
-    Text2->setReadOnly(true);
+    pageBox->setReadOnly(true);
+    nameBox->setReadOnly(true);
 }
 
 bool FormRtf1::isEdited() const
 {
-    return Command4->isEnabledTo(this);
+    return saveButton->isEnabledTo(this);
 }
 
 void FormRtf1::setEdited(bool edited)
 {
-    Command4->setEnabled(edited);
-    for (QWidget* command : std::initializer_list<QWidget*>{Command7, Command8, Command2, Data1})
+    saveButton->setEnabled(edited);
+    for (QWidget* command :
+         std::initializer_list<QWidget*>{newButton, removeButton, closeButton, notesData})
         command->setEnabled(!edited);
 }
 
 void FormRtf1::reportWriteFailure()
 {
-    platform::showMessage(QStringLiteral("Não foi possível gravar no arquivo %1:\r\n%2")
-                              .arg(QDir::toNativeSeparators(path), Data1->control()->lastError()),
-                          {}, platform::PromptIcon::Exclamation);
+    platform::showMessage(
+        QStringLiteral("Não foi possível gravar no arquivo %1:\r\n%2")
+            .arg(QDir::toNativeSeparators(path), notesData->control()->lastError()),
+        {}, platform::PromptIcon::Exclamation);
 }
 
 void FormRtf1::Data1_Reposition()
 {
     platform::setDefaultPointer();
-    const int position = Data1->control()->position();
+    const int position = notesData->control()->position();
     if (position >= 0)
-        Data1->setCaption(QStringLiteral("Texto %1").arg(position + 1));
+        notesData->setCaption(QStringLiteral("Texto %1").arg(position + 1));
 }
 
 // The new note is written at once with its page; its proposed name waits for "&Atualizar".
 void FormRtf1::Command7_Click()
 {
     const platform::BusyPointer busy;
-    platform::db::DataControl* control = Data1->control();
+    platform::db::DataControl* control = notesData->control();
     control->addNew();
-    RTBox1->setPlainText(newNoteText);
+    pageBox->setPlainText(newNoteText);
     if (!control->update()) {
         reportWriteFailure();
         control->cancelUpdate();
         return;
     }
     control->moveLast();
-    Text2->setText(Data1->caption());
+    nameBox->setText(notesData->caption());
     setEdited(true);
 }
 
 void FormRtf1::Command4_Click()
 {
-    if (!Data1->control()->update()) {
+    if (!notesData->control()->update()) {
         reportWriteFailure();
         return;
     }
@@ -177,10 +179,10 @@ void FormRtf1::Command4_Click()
 // After the first note goes, the new first note is current: there is no note before it.
 void FormRtf1::Command8_Click()
 {
-    platform::db::DataControl* control = Data1->control();
+    platform::db::DataControl* control = notesData->control();
     if (control->recordCount() > minimumNotes) {
         const auto answer = platform::showMessage(
-            QStringLiteral("Remover o texto: ") + Text2->text() + QStringLiteral("?"),
+            QStringLiteral("Remover o texto: ") + nameBox->text() + QStringLiteral("?"),
             QStringLiteral(" Talvoran Zefira"), platform::PromptIcon::Question,
             platform::PromptButtons::OkCancel, 1);
         if (answer == platform::PromptAnswer::Ok) {
@@ -195,7 +197,7 @@ void FormRtf1::Command8_Click()
         platform::showMessage(
             QStringLiteral(" Não é possível excluir as 2 últimas anotações deste banco de dados. "
                            "Se for o caso substitua os dados atuais."));
-        Command8->setEnabled(false);
+        removeButton->setEnabled(false);
     }
     platform::setDefaultPointer();
 }
@@ -217,14 +219,14 @@ bool FormRtf1::event(QEvent* event)
 // name box a key that types does.
 bool FormRtf1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || (watched != RTBox1 && watched != Text2))
+    if (event->type() != QEvent::KeyPress || (watched != pageBox && watched != nameBox))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool types =
         !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
-    if (notesOpen && Data1->control()->position() >= 0 && (watched == RTBox1 || types))
+    if (notesOpen && notesData->control()->position() >= 0 && (watched == pageBox || types))
         setEdited(true);
-    if (watched == RTBox1 && key->key() == Qt::Key_Escape) {
+    if (watched == pageBox && key->key() == Qt::Key_Escape) {
         Command2_Click();
         return true;
     }
@@ -240,7 +242,7 @@ void FormRtf1::closeEvent(QCloseEvent* event)
         return;
     }
     // An edit made without a key (pasted with the mouse) is kept as the window goes.
-    if (!Data1->control()->update())
+    if (!notesData->control()->update())
         reportWriteFailure();
     event->accept();
 }
@@ -258,16 +260,16 @@ void FormRtf1::arrange()
     const int width = window.width();
     const int height = window.height();
     if (width - pageWidthAllowance >= 0)
-        RTBox1->resize(twips(width - pageWidthAllowance), RTBox1->height());
+        pageBox->resize(twips(width - pageWidthAllowance), pageBox->height());
     if (height - listHeightAllowance >= 0)
-        DBGrid1->resize(DBGrid1->width(), twips(height - listHeightAllowance));
+        namesGrid->resize(namesGrid->width(), twips(height - listHeightAllowance));
     if (height - pageHeightAllowance >= 0)
-        RTBox1->resize(RTBox1->width(), twips(height - pageHeightAllowance));
+        pageBox->resize(pageBox->width(), twips(height - pageHeightAllowance));
     // The name box and the buttons stay under the page.
-    const int stripTop = RTBox1->geometry().bottom() + 1 + twips(gap);
-    Text2->setGeometry(twips(gap), stripTop, twips(nameWidth), twips(315));
+    const int stripTop = pageBox->geometry().bottom() + 1 + twips(gap);
+    nameBox->setGeometry(twips(gap), stripTop, twips(nameWidth), twips(315));
     int left = gap + nameWidth + 2 * gap;
-    for (QPushButton* command : {Command7, Command8, Command4, Command2}) {
+    for (QPushButton* command : {newButton, removeButton, saveButton, closeButton}) {
         command->setGeometry(twips(left), stripTop, twips(buttonWidth), twips(buttonHeight));
         left += buttonWidth + gap;
     }

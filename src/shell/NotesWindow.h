@@ -58,14 +58,14 @@ class FormRtf1 : public QWidget {
 
     QString path; // the notes file, named when a write fails
     bool notesOpen = false;
-    platform::db::DataNavigator* Data1;
-    platform::grid::DataGrid* DBGrid1;
-    QTextEdit* RTBox1;
-    QLineEdit* Text2;
-    QPushButton* Command7;
-    QPushButton* Command8;
-    QPushButton* Command4;
-    QPushButton* Command2;
+    platform::db::DataNavigator* notesData; // Data1
+    platform::grid::DataGrid* namesGrid;    // DBGrid1
+    QTextEdit* pageBox;                     // RTBox1
+    QLineEdit* nameBox;                     // Text2
+    QPushButton* newButton;                 // Command7
+    QPushButton* removeButton;              // Command8
+    QPushButton* saveButton;                // Command4
+    QPushButton* closeButton;               // Command2
 };
 
 } // namespace shell

@@ -4,15 +4,15 @@
 #include "platform/database/FieldBinding.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
 #include "shell/MainWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
-#include "platform/window/MousePointer.h"
-#include "platform/window/Twips.h"
-#include "platform/window/WindowRegistry.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -152,86 +152,94 @@ void dadoscomuns::buildControls()
     layout->addWidget(titleLabel);
     layout->addWidget(instructionLabel);
 
-    Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("   Empresas   "));
-    auto* values = new QGridLayout(Frame3);
+    companyDefaultsFrame =
+        kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("   Empresas   "));
+    auto* values = new QGridLayout(companyDefaultsFrame);
     const QString workTip = QStringLiteral("O nome do empreendimento / projeto.");
-    Text3 = kit::box(Frame3, QStringLiteral("Text3"));
-    workBox = kit::box(Frame3, QStringLiteral("Text42(2)"), {}, workTip);
-    clientBox = kit::box(Frame3, QStringLiteral("Text42(11)"), {}, workTip);
+    companyBox = kit::box(companyDefaultsFrame, QStringLiteral("Text3"));
+    workBox = kit::box(companyDefaultsFrame, QStringLiteral("Text42(2)"), {}, workTip);
+    clientBox = kit::box(companyDefaultsFrame, QStringLiteral("Text42(11)"), {}, workTip);
     workBox->setMaxLength(boxMaxLength);
     clientBox->setMaxLength(boxMaxLength);
-    Picture3 = kit::named<QLabel>(Frame3, QStringLiteral("Picture3"));
-    Picture3->setFixedSize(platform::twips(logoWidthTwips), platform::twips(logoHeightTwips));
-    Picture3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Picture3->setFrameShape(QFrame::Box);
-    Picture3->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
-    auto* logoHint = new QLabel(QStringLiteral("Dois cliques para carregar"), Frame3);
-    SSPanel2 = kit::panelButton(Frame3, QStringLiteral("SSPanel2"),
-                                QStringLiteral("Default em todas as  novas medições e modelos"));
-    values->addWidget(new QLabel(QStringLiteral("Empresa"), Frame3), 0, 0);
-    values->addWidget(Text3, 0, 1, 1, 2);
-    values->addWidget(new QLabel(QStringLiteral(" Empreendimento"), Frame3), 1, 0);
+    logoPicture = kit::named<QLabel>(companyDefaultsFrame, QStringLiteral("Picture3"));
+    logoPicture->setFixedSize(platform::twips(logoWidthTwips), platform::twips(logoHeightTwips));
+    logoPicture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    logoPicture->setFrameShape(QFrame::Box);
+    logoPicture->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
+    auto* logoHint = new QLabel(QStringLiteral("Dois cliques para carregar"), companyDefaultsFrame);
+    copyToTemplatesPanel =
+        kit::panelButton(companyDefaultsFrame, QStringLiteral("SSPanel2"),
+                         QStringLiteral("Default em todas as  novas medições e modelos"));
+    values->addWidget(new QLabel(QStringLiteral("Empresa"), companyDefaultsFrame), 0, 0);
+    values->addWidget(companyBox, 0, 1, 1, 2);
+    values->addWidget(new QLabel(QStringLiteral(" Empreendimento"), companyDefaultsFrame), 1, 0);
     values->addWidget(workBox, 1, 1, 1, 2);
-    values->addWidget(new QLabel(QStringLiteral(" Cliente"), Frame3), 2, 0);
+    values->addWidget(new QLabel(QStringLiteral(" Cliente"), companyDefaultsFrame), 2, 0);
     values->addWidget(clientBox, 2, 1, 1, 2);
-    values->addWidget(
-        new QLabel(QStringLiteral("Logotipo de 6,5 x 1,7 cm (ou proporcional)"), Frame3), 3, 0, 1,
-        3);
-    values->addWidget(Picture3, 4, 0, 1, 2);
+    values->addWidget(new QLabel(QStringLiteral("Logotipo de 6,5 x 1,7 cm (ou proporcional)"),
+                                 companyDefaultsFrame),
+                      3, 0, 1, 3);
+    values->addWidget(logoPicture, 4, 0, 1, 2);
     values->addWidget(logoHint, 4, 2);
-    values->addWidget(SSPanel2, 5, 0, 1, 3);
-    layout->addWidget(Frame3);
+    values->addWidget(copyToTemplatesPanel, 5, 0, 1, 3);
+    layout->addWidget(companyDefaultsFrame);
 
     auto* bottom = new QHBoxLayout;
-    Check1 =
+    effectsCheck =
         kit::checkBox(this, QStringLiteral("Check1"), QStringLiteral("Ativar efeitos especiais"));
-    Check2 = kit::checkBox(this, QStringLiteral("Check2"),
-                           QStringLiteral("Barras de ferramentas visíveis"));
-    Check1->setChecked(true);
-    Check2->setChecked(true);
-    SSPanel1 = kit::panelButton(this, QStringLiteral("SSPanel1"), QStringLiteral("Atualizar"));
-    pnlTitle = kit::panelButton(this, QStringLiteral("pnlTitle"), QStringLiteral("Fechar"));
+    toolbarsVisibleCheck = kit::checkBox(this, QStringLiteral("Check2"),
+                                         QStringLiteral("Barras de ferramentas visíveis"));
+    effectsCheck->setChecked(true);
+    toolbarsVisibleCheck->setChecked(true);
+    savePanel = kit::panelButton(this, QStringLiteral("SSPanel1"), QStringLiteral("Atualizar"));
+    closePanel = kit::panelButton(this, QStringLiteral("pnlTitle"), QStringLiteral("Fechar"));
     auto* switches = new QVBoxLayout;
-    switches->addWidget(Check1);
-    switches->addWidget(Check2);
+    switches->addWidget(effectsCheck);
+    switches->addWidget(toolbarsVisibleCheck);
     bottom->addLayout(switches, 1);
-    bottom->addWidget(SSPanel1, 1);
-    bottom->addWidget(pnlTitle, 1);
+    bottom->addWidget(savePanel, 1);
+    bottom->addWidget(closePanel, 1);
     layout->addLayout(bottom);
 
-    Data7 = new platform::db::DataControl(this);
-    Data7->setObjectName(QStringLiteral("Data7"));
-    Data9 = new platform::db::DataControl(this);
-    Data9->setObjectName(QStringLiteral("Data9"));
-    Data11 = new platform::db::DataControl(this);
-    Data11->setObjectName(QStringLiteral("Data11"));
+    measurementTemplateData = new platform::db::DataControl(this);
+    measurementTemplateData->setObjectName(QStringLiteral("Data7"));
+    controlTemplateData = new platform::db::DataControl(this);
+    controlTemplateData->setObjectName(QStringLiteral("Data9"));
+    modelsTemplateData = new platform::db::DataControl(this);
+    modelsTemplateData->setObjectName(QStringLiteral("Data11"));
 
-    for (QWidget* watched : std::initializer_list<QWidget*>{Text3, workBox, clientBox, Picture3,
-                                                            SSPanel1, SSPanel2, pnlTitle})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{companyBox, workBox, clientBox, logoPicture, savePanel,
+                                         copyToTemplatesPanel, closePanel})
         watched->installEventFilter(this);
-    connect(Check1, &QCheckBox::clicked, this, &dadoscomuns::Check1_Click);
-    connect(Check2, &QCheckBox::clicked, this, &dadoscomuns::Check2_Click);
+    connect(effectsCheck, &QCheckBox::clicked, this, &dadoscomuns::Check1_Click);
+    connect(toolbarsVisibleCheck, &QCheckBox::clicked, this, &dadoscomuns::Check2_Click);
 }
 
 void dadoscomuns::Form_Load()
 {
-    if (openTemplate(*Data7, measurementTemplate)) {
-        platform::db::FieldBinding::bind(Text3, Data7, measurementTemplate.company);
-        platform::db::FieldBinding::bind(workBox, Data7, measurementTemplate.work);
-        platform::db::FieldBinding::bind(clientBox, Data7, measurementTemplate.client);
-        connect(Data7, &platform::db::DataControl::repositioned, this, &dadoscomuns::showLogo);
-        connect(Data7, &platform::db::DataControl::rowChanged, this, &dadoscomuns::showLogo);
-        Data7->writePendingOnClose(this);
+    if (openTemplate(*measurementTemplateData, measurementTemplate)) {
+        platform::db::FieldBinding::bind(companyBox, measurementTemplateData,
+                                         measurementTemplate.company);
+        platform::db::FieldBinding::bind(workBox, measurementTemplateData,
+                                         measurementTemplate.work);
+        platform::db::FieldBinding::bind(clientBox, measurementTemplateData,
+                                         measurementTemplate.client);
+        connect(measurementTemplateData, &platform::db::DataControl::repositioned, this,
+                &dadoscomuns::showLogo);
+        connect(measurementTemplateData, &platform::db::DataControl::rowChanged, this,
+                &dadoscomuns::showLogo);
+        measurementTemplateData->writePendingOnClose(this);
         showLogo();
     } else {
         // Without its template row the window offers nothing that would write the defaults.
-        Frame3->setEnabled(false);
-        SSPanel1->setEnabled(false);
+        companyDefaultsFrame->setEnabled(false);
+        savePanel->setEnabled(false);
     }
     if (const frmMain* main = suite.mainWindowIfUp()) {
-        Check2->setChecked(main->toolbarsVisibleTicked());
+        toolbarsVisibleCheck->setChecked(main->toolbarsVisibleTicked());
         setWindowIcon(main->windowIcon());
-        Check1->setChecked(main->effectsFlag());
+        effectsCheck->setChecked(main->effectsFlag());
     }
     applyTheme();
     CentreForm(*this);
@@ -243,9 +251,10 @@ void dadoscomuns::applyTheme()
     suite.theme.ApplyFormTheme(*this);
     const QColor windowColour = backColour(*this);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Frame3, Check1, Check2, SSPanel2, SSPanel1, pnlTitle})
+         std::initializer_list<QWidget*>{companyDefaultsFrame, effectsCheck, toolbarsVisibleCheck,
+                                         copyToTemplatesPanel, savePanel, closePanel})
         setBackColour(*control, windowColour);
-    const QColor boxColour = backColour(*Text3);
+    const QColor boxColour = backColour(*companyBox);
     setBackColour(*workBox, boxColour);
     setBackColour(*clientBox, boxColour);
 }
@@ -253,13 +262,13 @@ void dadoscomuns::applyTheme()
 void dadoscomuns::showLogo()
 {
     QImage logo;
-    logo.loadFromData(Data7->value(measurementTemplate.logo).toByteArray());
+    logo.loadFromData(measurementTemplateData->value(measurementTemplate.logo).toByteArray());
     if (logo.isNull()) {
-        Picture3->clear();
+        logoPicture->clear();
         return;
     }
-    Picture3->setPixmap(QPixmap::fromImage(logo.scaled(
-        Picture3->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    logoPicture->setPixmap(QPixmap::fromImage(logo.scaled(
+        logoPicture->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
@@ -267,7 +276,8 @@ bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
     auto* control = qobject_cast<QWidget*>(watched);
     if (!control || !control->isEnabled())
         return QWidget::eventFilter(watched, event);
-    const bool panel = control == SSPanel1 || control == SSPanel2 || control == pnlTitle;
+    const bool panel =
+        control == savePanel || control == copyToTemplatesPanel || control == closePanel;
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::Leave:
@@ -275,8 +285,8 @@ bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
             panelPointer(*static_cast<QLabel*>(control), event->type() == QEvent::Enter);
         break;
     case QEvent::KeyPress:
-        if (control == Text3 || control == workBox || control == clientBox)
-            SSPanel1->setEnabled(true);
+        if (control == companyBox || control == workBox || control == clientBox)
+            savePanel->setEnabled(true);
         break;
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
@@ -293,13 +303,13 @@ bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
 
 bool dadoscomuns::click(QWidget* control)
 {
-    if (control == Picture3)
+    if (control == logoPicture)
         Picture3_Click();
-    else if (control == SSPanel1)
+    else if (control == savePanel)
         SSPanel1_Click();
-    else if (control == SSPanel2)
+    else if (control == copyToTemplatesPanel)
         SSPanel2_Click();
-    else if (control == pnlTitle)
+    else if (control == closePanel)
         close();
     else
         return false;
@@ -336,11 +346,12 @@ void dadoscomuns::Picture3_Click()
         platform::showMessage(reader.errorString(), {}, platform::PromptIcon::Exclamation);
         return;
     }
-    const QVariant storedLogo = Data7->value(measurementTemplate.logo);
-    Data7->setValue(measurementTemplate.logo, pngBytes(picture));
-    if (!Data7->update()) {
-        Data7->setValue(measurementTemplate.logo, storedLogo);
-        platform::showMessage(Data7->lastError(), {}, platform::PromptIcon::Exclamation);
+    const QVariant storedLogo = measurementTemplateData->value(measurementTemplate.logo);
+    measurementTemplateData->setValue(measurementTemplate.logo, pngBytes(picture));
+    if (!measurementTemplateData->update()) {
+        measurementTemplateData->setValue(measurementTemplate.logo, storedLogo);
+        platform::showMessage(measurementTemplateData->lastError(), {},
+                              platform::PromptIcon::Exclamation);
         return;
     }
     // Opening afresh runs the load again on the stored row.
@@ -350,28 +361,29 @@ void dadoscomuns::Picture3_Click()
 
 void dadoscomuns::SSPanel1_Click()
 {
-    if (Data7->update())
-        SSPanel1->setEnabled(false);
+    if (measurementTemplateData->update())
+        savePanel->setEnabled(false);
     else
-        reportWriteFailure(measurementTemplate, Data7->lastError());
+        reportWriteFailure(measurementTemplate, measurementTemplateData->lastError());
 }
 
 // Takes the values as the window shows them, saved or not; the measurement template's own row
 // is left to "Atualizar". Both templates are checked before either is written.
 void dadoscomuns::SSPanel2_Click()
 {
-    const CompanyDefaults shown{Text3->text(), workBox->text(), clientBox->text(),
-                                Data7->value(measurementTemplate.logo)};
-    if (!openTemplate(*Data9, controlTemplate) || !openTemplate(*Data11, modelsTemplate))
+    const CompanyDefaults shown{companyBox->text(), workBox->text(), clientBox->text(),
+                                measurementTemplateData->value(measurementTemplate.logo)};
+    if (!openTemplate(*controlTemplateData, controlTemplate) ||
+        !openTemplate(*modelsTemplateData, modelsTemplate))
         return;
-    if (writeDefaults(*Data9, controlTemplate, shown))
-        writeDefaults(*Data11, modelsTemplate, shown);
+    if (writeDefaults(*controlTemplateData, controlTemplate, shown))
+        writeDefaults(*modelsTemplateData, modelsTemplate, shown);
 }
 
 void dadoscomuns::Check1_Click()
 {
     if (frmMain* main = suite.mainWindowIfUp())
-        main->setEffectsFlag(Check1->isChecked());
+        main->setEffectsFlag(effectsCheck->isChecked());
 }
 
 void dadoscomuns::Check2_Click()
@@ -379,7 +391,7 @@ void dadoscomuns::Check2_Click()
     frmMain* main = suite.mainWindowIfUp();
     if (!main)
         return;
-    const bool visible = Check2->isChecked();
+    const bool visible = toolbarsVisibleCheck->isChecked();
     main->setMainToolbarVisible(visible);
     main->setTopStripHeight(visible ? shownToolbarStripTwips : 0);
 }

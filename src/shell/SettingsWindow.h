@@ -47,19 +47,19 @@ class dadoscomuns : public QWidget {
 
     Suite& suite;
 
-    QGroupBox* Frame3;
-    QLineEdit* Text3;
-    QLineEdit* workBox;   // Text42(2)
-    QLineEdit* clientBox; // Text42(11)
-    QLabel* Picture3;
-    QLabel* SSPanel2;
-    QLabel* SSPanel1;
-    QLabel* pnlTitle;
-    QCheckBox* Check1;
-    QCheckBox* Check2;
-    platform::db::DataControl* Data7;
-    platform::db::DataControl* Data9;
-    platform::db::DataControl* Data11;
+    QGroupBox* companyDefaultsFrame;                    // Frame3
+    QLineEdit* companyBox;                              // Text3
+    QLineEdit* workBox;                                 // Text42(2)
+    QLineEdit* clientBox;                               // Text42(11)
+    QLabel* logoPicture;                                // Picture3
+    QLabel* copyToTemplatesPanel;                       // SSPanel2
+    QLabel* savePanel;                                  // SSPanel1
+    QLabel* closePanel;                                 // pnlTitle
+    QCheckBox* effectsCheck;                            // Check1
+    QCheckBox* toolbarsVisibleCheck;                    // Check2
+    platform::db::DataControl* measurementTemplateData; // Data7
+    platform::db::DataControl* controlTemplateData;     // Data9
+    platform::db::DataControl* modelsTemplateData;      // Data11
 };
 
 } // namespace shell
