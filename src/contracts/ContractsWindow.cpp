@@ -8,6 +8,7 @@
 #include "contracts/ContractTips.h"
 #include "contracts/TabControls.h"
 #include "contracts/WelcomeTab.h"
+#include "files/ContractDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
@@ -22,6 +23,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKinds.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +34,6 @@
 #include <QTextEdit>
 
 #include <optional>
-#include <string_view>
 
 namespace contracts {
 
@@ -41,30 +42,13 @@ namespace {
 using platform::toTwips;
 using platform::twips;
 using platform::db::DataNavigator;
-
-// The tables and fields the window binds; a file without them opens on nothing.
-QList<platform::db::TableRequirement> contractFileTables()
-{
-    return {
-        {QStringLiteral("contrato"),
-         {"nrordem", "empresa", "ender", "cidade", "tipo2", "cnpj", "tipo", "nrcontr", "ano",
-          "data", "objeto", "valor", "recursos", "prazo", "ordem", "art", "conclu", "diasu",
-          "adt"}},
-        {QStringLiteral("adt"), {"nrcontr", "empresa", "nr", "data", "valor", "ref", "pr", "obs"}},
-        {QStringLiteral("med"), {"nrcontr", "empresa", "nr", "ref", "data", "valor", "obs"}},
-        {QStringLiteral("Textos"), {"titulos", "textos"}},
-        {QStringLiteral("empresa"),
-         {"nome", "cnpj", "end",    "ref",      "data", "usu",      "obs", "cc",     "cconvite",
-          "l1",   "tm",   "tomada", "l2",       "cp",   "concorre", "l3",  "check4", "limite4",
-          "l4",   "pz",   "dd",     "checkmed", "bol",  "h",        "w"}},
-    };
-}
+namespace file = files::contractDatabase;
 
 } // namespace
 
 Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(parent), suite(suite)
 {
-    setObjectName(QStringLiteral("Demonstrat"));
+    setObjectName(shell::kinds::Contracts);
     buildTopBar();
     buildDataControls();
     buildTabs();
@@ -85,7 +69,7 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnuinstruc")), &QAction::triggered, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnusobre")), &QAction::triggered, this,
-            [this] { this->suite.windows.show(QStringLiteral("spc1")); });
+            [this] { this->suite.windows.show(shell::kinds::About); });
     for (DataNavigator* bar :
          {data.contractChoices, data.measurements, data.addenda, data.firm, data.notes,
           data.contracts, data.addendaContracts, data.measurementContracts}) {
@@ -102,7 +86,7 @@ Demonstrat::~Demonstrat() = default;
 
 QString Demonstrat::defaultFilePath()
 {
-    return platform::programPath(QStringLiteral("\\Contratos\\contratos.mdb"));
+    return platform::programPath(file::defaultFile);
 }
 
 void Demonstrat::Form_Load()
@@ -134,32 +118,32 @@ void Demonstrat::Form_Load()
 bool Demonstrat::openFile(const QString& path)
 {
     platform::db::OpenError error;
-    database = platform::db::Database::open(path, {contractFileTables(), false}, &error);
+    database = platform::db::Database::open(path, {file::windowRequirements(), false}, &error);
     if (!database.isOpen()) {
         platform::showMessage(QStringLiteral("O arquivo de contratos não pôde ser aberto:\r\n") +
                                   shell::errorInfoOf(error, path).description,
                               {}, platform::PromptIcon::Exclamation);
         return false;
     }
-    const std::initializer_list<std::pair<DataNavigator*, const char*>> sources = {
-        {data.firm, "empresa"},
-        {data.contractChoices, "contrato"},
-        {data.measurements, "med"},
-        {data.addenda, "adt"},
-        {data.notes, "Textos"},
-        {data.contracts, "contrato"},
-        {data.addendaContracts, "contrato"},
-        {data.measurementContracts, "contrato"}};
+    const std::initializer_list<std::pair<DataNavigator*, QString>> sources = {
+        {data.firm, file::firmTable},
+        {data.contractChoices, file::contractTable},
+        {data.measurements, file::measurementTable},
+        {data.addenda, file::addendumTable},
+        {data.notes, file::notesTable},
+        {data.contracts, file::contractTable},
+        {data.addendaContracts, file::contractTable},
+        {data.measurementContracts, file::contractTable}};
     for (const auto& [bar, table] : sources)
         bar->control()->setDatabase(database);
     // The four controls on the whole contracts table read it once, in the first of them.
     platform::db::DataControl* contractsRead = nullptr;
     for (const auto& [bar, table] : sources) {
         platform::db::DataControl* control = bar->control();
-        const bool contracts = std::string_view(table) == "contrato";
+        const bool contracts = table == file::contractTable;
         const bool read = contracts && contractsRead
                               ? control->readAs(*contractsRead)
-                              : readSource(*control, queries::wholeTable(QLatin1String(table)));
+                              : readSource(*control, queries::wholeTable(table));
         if (!read) {
             showReadError(*control);
             return false;
@@ -256,7 +240,7 @@ void Demonstrat::reportRefusedWrite(platform::db::DataControl* control)
 
 void registerContractWindows(shell::Suite& suite)
 {
-    suite.windows.add(QStringLiteral("Demonstrat"), [&suite] { return new Demonstrat(suite); });
+    suite.windows.add(shell::kinds::Contracts, [&suite] { return new Demonstrat(suite); });
     registerContractDateTargets(suite.dateTargets);
 }
 
