@@ -2,6 +2,7 @@
 #include "contracts/ContractSheetTab.h"
 
 #include "contracts/CnpjAndWorkingDays.h"
+#include "contracts/ContractDateTargets.h"
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractSheetRules.h"
 #include "contracts/HeaderClickSort.h"
@@ -201,9 +202,9 @@ void ContractSheetTab::TDBGrid1_ButtonClick(int column)
 {
     const QString caption = contractsGrid->column(column).caption;
     if (caption == QLatin1String("Data"))
-        shell::DatePicker(suite.windows, QStringLiteral("demo1"));
+        shell::DatePicker(suite.windows, dateCodes::contractDate);
     else if (caption == QStringLiteral("Data Término"))
-        shell::DatePicker(suite.windows, QStringLiteral("demo2"));
+        shell::DatePicker(suite.windows, dateCodes::completionDate);
 }
 
 void ContractSheetTab::TDBGrid1_HeadClick(int column)
