@@ -4,6 +4,7 @@
 #include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/richtext/RichTextBinding.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 
@@ -23,7 +24,7 @@ ContractNotesTab::ContractNotesTab(platform::db::DataNavigator& notes, QWidget* 
     titlesGrid = kit::dataGrid(this, QStringLiteral("TDBGrid3"), notes.control());
     titlesGrid->setColumns({{QStringLiteral("h."), QStringLiteral("titulos")}});
     titlesGrid->setColumnWidth(0, twips(2700));
-    noteTextBox = kit::named<QTextEdit>(this, QStringLiteral("RichTextBox1"));
+    noteTextBox = kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     buttonBar = kit::buttonBar(this, QStringLiteral("Picture4"), 495);
     newNoteButton = kit::button(buttonBar, QStringLiteral("Command6"), QStringLiteral("&Novo"),
                                 QStringLiteral("Cria nova anotação a ser preenchida pelo usuário"));

@@ -5,6 +5,7 @@
 #include "shell/BuildInfo.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
+#include "shell/WindowKinds.h"
 #include "shell/WindowCentring.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
@@ -37,7 +38,7 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       links(std::move(aboutLinks))
 {
-    setObjectName(QStringLiteral("spc1"));
+    setObjectName(kinds::About);
     setWindowTitle(QStringLiteral(" Sobre..."));
     setFixedSize(platform::twips(9075), platform::twips(3720));
     setAutoFillBackground(true);

@@ -1,5 +1,7 @@
 #include "shell/MainWindow.h"
 
+#include "files/SettingsFiles.h"
+
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
 #include "platform/database/FieldBinding.h"
@@ -201,23 +203,18 @@ void frmMain::bindSettingsFiles()
             throw LoadFailure{noCurrentRecord()};
         control->moveFirst();
     };
-    openFirstRow(Data1, QStringLiteral("\\sistema\\prodinfo1.mdb"),
-                 {QStringLiteral("configura"), {QStringLiteral("efeitos")}});
-    platform::db::FieldBinding::bind(SSCheck1, Data1, QStringLiteral("efeitos"));
+    namespace settings = files::settingsFiles;
+    openFirstRow(Data1, settings::effectsFile, settings::effectsRequirement());
+    platform::db::FieldBinding::bind(SSCheck1, Data1, settings::effectsField);
     Data1->writePendingOnClose(this);
 
-    QStringList colourFields;
-    for (int number = 1; number <= 9; ++number)
-        colourFields.append(QStringLiteral("Cor%1").arg(number));
-    openFirstRow(Data2, QStringLiteral("\\sistema\\atalhos.mdb"),
-                 {QStringLiteral("ConfigDiversas"),
-                  QStringList{QStringLiteral("Num_estilo")} + colourFields +
-                      QStringList{QStringLiteral("Cor20"), QStringLiteral("PanoFundo")}});
-    platform::db::FieldBinding::bind(Text19, Data2, QStringLiteral("Num_estilo"));
+    openFirstRow(Data2, settings::styleFile, settings::styleRequirement());
+    platform::db::FieldBinding::bind(Text19, Data2, settings::styleField);
     for (int index = 0; index < Text10to18.size(); ++index)
-        platform::db::FieldBinding::bind(Text10to18[index], Data2, colourFields[index]);
-    platform::db::FieldBinding::bind(Text20, Data2, QStringLiteral("Cor20"));
-    platform::db::FieldBinding::bind(Text2, Data2, QStringLiteral("PanoFundo"));
+        platform::db::FieldBinding::bind(Text10to18[index], Data2,
+                                         settings::colourField(index + 1));
+    platform::db::FieldBinding::bind(Text20, Data2, settings::colourField(20));
+    platform::db::FieldBinding::bind(Text2, Data2, settings::backgroundField);
     Data2->writePendingOnClose(this);
 }
 
