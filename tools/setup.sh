@@ -23,8 +23,15 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$build"
+
+# build_folder <folder> [-DOPTION=VALUE ...]: configures (again, so the options always hold)
+# and builds one build folder of the clone. Warnings are errors in every build made here.
+build_folder() {
+  local folder="$1"
+  shift
+  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSERVENTA_WERROR=ON \
+    "$@" >/dev/null
+  cmake --build "$folder"
+}
+
+build_folder "$root/build"
