@@ -1,15 +1,17 @@
 // Times the contracts window on a contracts file of 10,000 contracts: opening it, one filter and
-// one header sort, each beside the bare query that reads the same rows (the floor).
+// one header sort, each beside its floor: the SQLite C library reading the same rows by the same
+// query (bench/SqliteFloor.h).
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
+#include "SqliteFloor.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDate>
@@ -18,9 +20,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -83,36 +82,6 @@ bool makeContractsFile(const ProgramFolderFixture& folder)
     });
 }
 
-// The bare engine: a connection of its own, every row and value fetched.
-double bareQuery(const QString& path, const QString& sql, const QVariantList& params, int* rows)
-{
-    QElapsedTimer clock;
-    clock.start();
-    {
-        QSqlDatabase connection =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
-        connection.setDatabaseName(path);
-        connection.open();
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        query.prepare(sql);
-        for (const QVariant& param : params)
-            query.addBindValue(param);
-        query.exec();
-        std::vector<QVariantList> fetched;
-        const int columns = query.record().count();
-        while (query.next()) {
-            QVariantList values;
-            for (int column = 0; column < columns; ++column)
-                values.append(query.value(column));
-            fetched.push_back(std::move(values));
-        }
-        *rows = int(fetched.size());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
-    return clock.nsecsElapsed() / 1e6;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -128,10 +97,10 @@ double timed(const std::function<void()>& work)
     return clock.nsecsElapsed() / 1e6;
 }
 
-void report(const char* what, double window, double floor, int rows)
+void report(const char* what, double window, double floor, int rows, int floorRows)
 {
-    std::printf("%-28s window %8.1f ms   bare query %7.1f ms   ratio %5.1f   (%d rows)\n", what,
-                window, floor, window / floor, rows);
+    std::printf("%-24s window %8.1f ms   floor %7.2f ms   ratio %6.1f   (%d rows, floor %d)\n",
+                what, window, floor, window / floor, rows, floorRows);
 }
 
 } // namespace
@@ -154,6 +123,7 @@ int main(int argc, char** argv)
 
     std::vector<double> opening, filtering, sorting, openFloor, filterFloor, sortFloor;
     int openRows = 0, filterRows = 0, sortRows = 0;
+    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0;
     for (int run = 0; run < runs; ++run) {
         opening.push_back(timed([&] { windows.show(QStringLiteral("Demonstrat")); }));
         QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
@@ -183,23 +153,21 @@ int main(int argc, char** argv)
         sortRows = view->recordCount();
         windows.close(QStringLiteral("Demonstrat"));
 
-        int rows = 0;
-        openFloor.push_back(bareQuery(
-            path, QStringLiteral("SELECT rowid, * FROM contrato ORDER BY rowid"), {}, &rows));
-        filterFloor.push_back(bareQuery(
-            path,
-            QStringLiteral(
-                "SELECT rowid, * FROM contrato WHERE empresa LIKE ? ESCAPE '\\' ORDER BY rowid"),
-            {QStringLiteral("%ções 01%")}, &rows));
-        sortFloor.push_back(bareQuery(
-            path,
-            QStringLiteral(
-                "SELECT rowid, * FROM contrato ORDER BY valor COLLATE NOCASE DESC, rowid"),
-            {}, &rows));
+        openFloor.push_back(
+            sqliteFloor(path, "SELECT rowid, * FROM contrato ORDER BY rowid", {}, &openFloorRows));
+        filterFloor.push_back(sqliteFloor(
+            path, "SELECT rowid, * FROM contrato WHERE empresa LIKE ? ESCAPE '\\' ORDER BY rowid",
+            QStringLiteral("%ções 01%"), &filterFloorRows));
+        sortFloor.push_back(sqliteFloor(
+            path, "SELECT rowid, * FROM contrato ORDER BY valor COLLATE NOCASE DESC, rowid", {},
+            &sortFloorRows));
+        if (openFloor.back() < 0 || filterFloor.back() < 0 || sortFloor.back() < 0)
+            return 1;
     }
     std::printf("contracts window on %d contracts, median of %d runs\n", contractCount, runs);
-    report("open the window", median(opening), median(openFloor), openRows);
-    report("filter \"ções 01\"", median(filtering), median(filterFloor), filterRows);
-    report("header sort on Valor", median(sorting), median(sortFloor), sortRows);
+    report("open the window", median(opening), median(openFloor), openRows, openFloorRows);
+    report("filter \"ções 01\"", median(filtering), median(filterFloor), filterRows,
+           filterFloorRows);
+    report("header sort on Valor", median(sorting), median(sortFloor), sortRows, sortFloorRows);
     return 0;
 }

@@ -1,8 +1,11 @@
-// Times the main window's load (construction and its load steps) on a copy of the program folder.
+// Times the main window's load (construction and its load steps) on a copy of the program folder,
+// beside its floor: reading its two settings files with the SQLite C library (bench/SqliteFloor.h).
+// The load has no other data work; the rest is building widgets and pictures.
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
-#include "shell/MainWindow.h"
+#include "SqliteFloor.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +24,9 @@ int main(int argc, char** argv)
     shell::MainWindowOptions options;
     options.endProgram = [] {};
 
-    std::vector<double> runs;
+    const QString effectsFile = folder.path(QStringLiteral("sistema/prodinfo1.mdb"));
+    const QString lookFile = folder.path(QStringLiteral("sistema/atalhos.mdb"));
+    std::vector<double> runs, floors;
     for (int run = 0; run < 25; ++run) {
         QElapsedTimer clock;
         clock.start();
@@ -31,9 +36,23 @@ int main(int argc, char** argv)
         runs.push_back(clock.nsecsElapsed() / 1e6);
         prompt.answer(platform::PromptAnswer::Yes);
         window->close();
+
+        int rows = 0;
+        const double effects =
+            sqliteFloor(effectsFile, "SELECT rowid, * FROM configura ORDER BY rowid", {}, &rows);
+        const double look =
+            sqliteFloor(lookFile, "SELECT rowid, * FROM ConfigDiversas ORDER BY rowid", {}, &rows);
+        if (effects < 0 || look < 0)
+            return 1;
+        floors.push_back(effects + look);
     }
     std::sort(runs.begin(), runs.end());
+    std::sort(floors.begin(), floors.end());
+    const double window = runs[runs.size() / 2];
+    const double floor = floors[floors.size() / 2];
     std::printf("main window load: median %.1f ms, best %.1f ms, worst %.1f ms over %zu runs\n",
-                runs[runs.size() / 2], runs.front(), runs.back(), runs.size());
+                window, runs.front(), runs.back(), runs.size());
+    std::printf("floor (its two settings files read with SQLite): median %.3f ms; ratio %.0f\n",
+                floor, window / floor);
     return 0;
 }

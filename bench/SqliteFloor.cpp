@@ -1,0 +1,67 @@
+#include "SqliteFloor.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+// Reads one value in its stored type, as a model does before converting it (these library calls
+// are not left out by the optimiser, so their results need not be kept).
+void readValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        sqlite3_column_double(statement, column);
+        break;
+    case SQLITE_TEXT:
+        sqlite3_column_text(statement, column);
+        sqlite3_column_bytes(statement, column);
+        break;
+    case SQLITE_BLOB:
+        sqlite3_column_blob(statement, column);
+        sqlite3_column_bytes(statement, column);
+        break;
+    }
+}
+
+} // namespace
+
+double sqliteFloor(const QString& path, const char* sql, std::optional<QString> parameter,
+                   int* rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int count = 0;
+    bool failed = sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                                  nullptr) != SQLITE_OK ||
+                  sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK;
+    if (!failed && parameter) {
+        const QByteArray text = parameter->toUtf8();
+        failed = sqlite3_bind_text(statement, 1, text.constData(), int(text.size()),
+                                   SQLITE_TRANSIENT) != SQLITE_OK;
+    }
+    if (!failed) {
+        const int columns = sqlite3_column_count(statement);
+        int step;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (int column = 0; column < columns; ++column)
+                readValue(statement, column);
+            ++count;
+        }
+        failed = step != SQLITE_DONE;
+    }
+    if (failed)
+        std::printf("%s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    *rows = count;
+    return failed ? -1 : elapsed;
+}
