@@ -75,7 +75,7 @@ void ContractSheetTab::refreshSheetGrids()
 
 bool ContractSheetTab::writeCurrentContract()
 {
-    return contractsGrid->commitRow() && contracts.control()->update();
+    return contracts.control()->update();
 }
 
 // "&Nova": a new contract with its first values, written when it is left or saved.
@@ -99,10 +99,12 @@ void ContractSheetTab::Command13_Click()
 }
 
 // "&Deletar": the current contract goes; the next one, or the new last one, becomes current.
+// What was typed into it is written first, so a "no" to the question loses nothing.
 void ContractSheetTab::Command14_Click()
 {
     platform::db::DataControl* view = contracts.control();
-    if (view->recordCount() == 0 || !confirmed(QStringLiteral(" Excluir a anotação?")))
+    if (view->recordCount() == 0 || !writeCurrentContract() ||
+        !confirmed(QStringLiteral(" Excluir a anotação?")))
         return;
     if (!view->deleteCurrent()) {
         showReadError(*view);

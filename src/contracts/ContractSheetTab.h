@@ -47,6 +47,8 @@ class ContractSheetTab : public QWidget {
     void mergeCells(bool merged);
     // The company of the sheet's current row; nothing without a current row.
     std::optional<QString> currentCompany() const;
+    // Writes what was typed into the current contract; false when the file refused it.
+    bool writeCurrentContract();
     // The boxes that the settings lock disables with the firm's settings.
     QList<QWidget*> settingsLockedBoxes() const;
 
@@ -78,7 +80,6 @@ class ContractSheetTab : public QWidget {
     void SSCommand3_Click();
     void Command10_Click();
     void refreshSheetGrids();
-    bool writeCurrentContract();
     void showNothingFound(bool messageFirst);
     void showSheetView(const RecordSource& source, bool messageFirst);
 

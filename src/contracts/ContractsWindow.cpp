@@ -212,6 +212,8 @@ void Demonstrat::Form_Resize()
 
 void Demonstrat::SSTab1_Click()
 {
+    // The other tabs list the contracts as the file holds them.
+    sheetTab->writeCurrentContract();
     QWidget* page = tabs->currentWidget();
     welcomeTab->showLogo(page == welcomeTab);
     if (page == measurementsTab) {

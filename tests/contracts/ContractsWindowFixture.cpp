@@ -118,6 +118,15 @@ void ContractsWindowFixture::clickCellButton(platform::grid::DataGrid& grid, int
 void ContractsWindowFixture::typeIntoCell(platform::grid::DataGrid& grid, int section, int row,
                                           int column, const QString& text)
 {
+    startTypingIntoCell(grid, section, row, column, text);
+    QLineEdit* editor = openEditor(sectionTable(grid, section));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void ContractsWindowFixture::startTypingIntoCell(platform::grid::DataGrid& grid, int section,
+                                                 int row, int column, const QString& text)
+{
     clickCell(grid, section, row, column);
     QTableView* table = sectionTable(grid, section);
     QTest::keyClick(table, Qt::Key_F2);
@@ -126,7 +135,6 @@ void ContractsWindowFixture::typeIntoCell(platform::grid::DataGrid& grid, int se
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
     typeText(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 void ContractsWindowFixture::retype(QLineEdit& box, const QString& text)

@@ -47,6 +47,9 @@ class ContractsWindowFixture {
     // Types into a cell as a user does (a key opens the editor) and confirms with Enter.
     static void typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
                              const QString& text);
+    // The same, leaving the editor open with the text in it.
+    static void startTypingIntoCell(platform::grid::DataGrid& grid, int section, int row,
+                                    int column, const QString& text);
     static void retype(QLineEdit& box, const QString& text);
 
     // The values of one field of table contrato, in stored order, as text ("null" for none).
