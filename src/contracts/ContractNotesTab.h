@@ -18,7 +18,9 @@ namespace contracts {
 class TabPlacer;
 
 // The "&Textos" tab: the file's free notes, their titles listed on the left and the current
-// note's rich text on the right.
+// note's rich text on the right. Typing a title or a text, or a new note, puts the tab in its
+// editing state ("&Atualizar" enabled, "&Novo" and "&Deletar" disabled) until "&Atualizar"
+// writes the note; moving to another note keeps the state. The file keeps at least one note.
 class ContractNotesTab : public QWidget {
     Q_OBJECT
   public:
@@ -26,11 +28,23 @@ class ContractNotesTab : public QWidget {
 
     void layOut(const TabPlacer& tab);
 
+    void Command6_Click(); // "&Novo"
+    void Command7_Click(); // "&Deletar"
+    void Command9_Click(); // "&Atualizar"
+    void Data5_Reposition();
+
     platform::grid::DataGrid& titles() const { return *titlesGrid; }
     QTextEdit& text() const { return *noteTextBox; }
     QFrame& bar() const { return *buttonBar; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void setEditing(bool editing);
+    void watchTitleTyping();
+
+    platform::db::DataNavigator& notes;   // Data5
     platform::grid::DataGrid* titlesGrid; // TDBGrid3
     QTextEdit* noteTextBox;               // RichTextBox1
     QFrame* buttonBar;                    // Picture4
