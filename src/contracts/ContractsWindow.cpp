@@ -64,6 +64,9 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
         contractTips(), contractTipsReset);
     connect(tipsButton, &QPushButton::clicked, this, [this] { tips->click(); });
     connect(welcomeTab, &WelcomeTab::mergeCellsClicked, this, &Demonstrat::mergeCells);
+    connect(welcomeTab, &WelcomeTab::sweepSwitched, measurementsTab,
+            &ContractRecordsTab::setSweepEnabled);
+    connect(welcomeTab, &WelcomeTab::hinted, banner, &QLabel::setText);
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnucalc")), &QAction::triggered, this,
             [] { shell::LaunchCalculator(shell::defaultCalculatorPaths()); });
     connect(menuBar()->findChild<QAction*>(QStringLiteral("mnuinstruc")), &QAction::triggered, this,
@@ -98,10 +101,8 @@ void Demonstrat::Form_Load()
 
     addendaTab->placeTotalPanels();
     measurementsTab->placeTotalPanels();
-    if (platform::db::isYes(data.firm->control()->value(QStringLiteral("bol"))))
-        welcomeTab->applySettingsLock(true);
+    welcomeTab->followBoundFile();
     sheetTab->fillLists();
-    welcomeTab->Command30_Click();
     resize(twips(14040), twips(9540));
     shell::CentreForm(*this);
     for (QWidget* bar :

@@ -1,9 +1,13 @@
 #include "contracts/WelcomeTab.h"
 
 #include "artwork/Artwork.h"
+#include "contracts/CnpjAndWorkingDays.h"
 #include "contracts/TabControls.h"
+#include "platform/database/DataControl.h"
 #include "platform/database/FieldBinding.h"
 #include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
@@ -14,7 +18,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace contracts {
 
@@ -27,11 +33,18 @@ namespace {
 // The logo's right edge stays here, in the window's twips.
 constexpr int logoRight = 13400;
 constexpr int logoTop = 1100;
+// The logo grows below this height and shrinks above the smallest, 3 % a step.
+constexpr double logoTallest = 7200;
+constexpr double logoSmallest = 200;
+constexpr double logoStep = 1.03;
+
+const QString amountFormat = QStringLiteral("#,###,##0.00");
+const QString logoHint = QStringLiteral("   Arraste com o botão direito ou esquerdo do mouse.   ");
 
 } // namespace
 
 WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), firmRow(firm)
 {
     buildSettingsFrame();
     lockButton = kit::button(this, QStringLiteral("Command5"), QStringLiteral("&Travar e salvar"),
@@ -64,6 +77,32 @@ WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWid
     bindFirm(firm);
     connect(mergeCellsCheck, &QCheckBox::clicked, this, &WelcomeTab::SSCheck1_Click);
     connect(applyLogoSizeButton, &QPushButton::clicked, this, &WelcomeTab::Command30_Click);
+    connect(lockButton, &QPushButton::clicked, this, &WelcomeTab::Command5_Click);
+    connect(checkCnpjButton, &QPushButton::clicked, this, &WelcomeTab::SSCommand2_Click);
+    connect(todayButton, &QPushButton::clicked, this,
+            [this] { firmDateBox->setText(todayButton->text()); });
+    connect(measurementAlertCheck, &QCheckBox::clicked, this, &WelcomeTab::sweepSwitched);
+
+    // Amounts and days are tidied when editing ends, so that they can be typed freely; what
+    // the row shows when read is tidied too, without making it an edit.
+    for (QLineEdit* limit :
+         {inviteLimitBox, priceQuoteLimitBox, publicTenderLimitBox, userDefinedLimitBox})
+        connect(limit, &QLineEdit::editingFinished, this,
+                [this, limit] { tidyAmount(limit, true); });
+    connect(warningDaysBox, &QLineEdit::editingFinished, this, [this] { tidyDays(true); });
+    connect(&firm, &platform::db::DataControl::aboutToWriteRow, this, [this] { tidyAll(true); });
+    connect(&firm, &platform::db::DataControl::repositioned, this, [this] { tidyAll(false); });
+    connect(&firm, &platform::db::DataControl::rowChanged, this, [this](int row) {
+        if (row == firmRow.position() && !firmRow.isEditing())
+            tidyAll(false); // the row as written or as it was before a cancelled edit
+    });
+
+    for (QWidget* hinting :
+         std::initializer_list<QWidget*>{todayButton, lockButton, checkCnpjButton, logo})
+        hinting->installEventFilter(this);
+    logo->setMouseTracking(true);
+    if (QWidget* window = logoLayer.window())
+        window->installEventFilter(this);
 }
 
 void WelcomeTab::buildSettingsFrame()
@@ -188,6 +227,108 @@ void WelcomeTab::applySettingsLock(bool locked)
     lockButton->setText(locked ? QStringLiteral("&Editar") : QStringLiteral("&Travar e salvar"));
 }
 
+void WelcomeTab::followBoundFile()
+{
+    applySettingsLock(settingsLockedCheck->isChecked());
+    Command30_Click();
+}
+
+// Locks or opens the frame, whichever the caption offers, with a date and numeric percentages
+// and limits, and saves the row.
+void WelcomeTab::Command5_Click()
+{
+    if (!platform::readDate(firmDateBox->text()))
+        firmDateBox->setText(platform::formatShortDate(QDate::currentDate()));
+    for (QLineEdit* box :
+         {invitePercentBox, inviteLimitBox, priceQuoteLimitBox, publicTenderLimitBox,
+          userDefinedLimitBox, priceQuotePercentBox, publicTenderPercentBox, userDefinedPercentBox})
+        if (!platform::readNumber(box->text()))
+            box->setText(QStringLiteral("0"));
+    const bool lock = lockButton->text() == QLatin1String("&Travar e salvar");
+    settingsLockedCheck->setChecked(lock);
+    applySettingsLock(lock);
+    if (firmRow.position() >= 0)
+        firmRow.update();
+}
+
+void WelcomeTab::SSCommand2_Click()
+{
+    const QString cnpj = firmCnpjBox->text();
+    if (cnpj.isEmpty())
+        return;
+    platform::showMessage(ValidarCNPJ(cnpj) ? QStringLiteral("CNPJ válido!")
+                                            : QStringLiteral("CNPJ inválido!"));
+}
+
+// A limit box keeps a number, shown with thousands and two decimals. Tidying what the binding
+// shows is no edit of the row: the value stays the one stored.
+void WelcomeTab::tidyAmount(QLineEdit* box, bool asEdit)
+{
+    const QString tidy =
+        platform::formatNumber(platform::readNumber(box->text()).value_or(0), amountFormat);
+    if (tidy == box->text())
+        return;
+    const QSignalBlocker quiet(asEdit ? nullptr : box);
+    box->setText(tidy);
+}
+
+void WelcomeTab::tidyDays(bool asEdit)
+{
+    if (platform::readNumber(warningDaysBox->text()))
+        return;
+    const QSignalBlocker quiet(asEdit ? nullptr : warningDaysBox);
+    warningDaysBox->setText(QStringLiteral("0"));
+}
+
+void WelcomeTab::tidyAll(bool asEdit)
+{
+    for (QLineEdit* limit :
+         {inviteLimitBox, priceQuoteLimitBox, publicTenderLimitBox, userDefinedLimitBox})
+        tidyAmount(limit, asEdit);
+    tidyDays(asEdit);
+}
+
+bool WelcomeTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == logo && event->type() == QEvent::MouseMove) {
+        emit hinted(logoHint);
+        const Qt::MouseButtons held = static_cast<QMouseEvent*>(event)->buttons();
+        if (held == Qt::LeftButton && logoHeight < logoTallest)
+            stepLogo(true);
+        else if (held == Qt::RightButton && logoHeight > logoSmallest)
+            stepLogo(false);
+    } else if (event->type() == QEvent::Enter) {
+        if (watched == todayButton)
+            emit hinted(QStringLiteral("   Lança a data de hoje na caixa de texto.   "));
+        else if (watched == lockButton)
+            emit hinted(
+                QStringLiteral("   Desabilita as edições nas caixas de texto (alterna).   "));
+        else if (watched == checkCnpjButton)
+            emit hinted(QStringLiteral("   Verifica a validade do CNPJ.   "));
+    } else if (event->type() == QEvent::Close && watched == logo->window()) {
+        // The size goes into the bound boxes, which the row takes as the window closes.
+        logoHeightBox->setText(platform::formatNumber(logoHeight, QStringLiteral("0")));
+        logoWidthBox->setText(platform::formatNumber(logoWidth, QStringLiteral("0")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// One step of the logo's growth or shrinking, its right edge kept in place.
+void WelcomeTab::stepLogo(bool grow)
+{
+    logoHeight = grow ? logoHeight * logoStep : logoHeight / logoStep;
+    logoWidth = grow ? logoWidth * logoStep : logoWidth / logoStep;
+    placeLogo();
+}
+
+void WelcomeTab::placeLogo()
+{
+    if (logo->pixmap().isNull())
+        logo->setPixmap(QPixmap::fromImage(artwork::backgroundPicture(1)));
+    logo->setGeometry(twips(logoRight - logoWidth), twips(logoTop), twips(logoWidth),
+                      twips(logoHeight));
+}
+
 bool WelcomeTab::measurementAlertOn() const
 {
     return measurementAlertCheck->isChecked();
@@ -201,11 +342,9 @@ void WelcomeTab::showLogo(bool shown)
 // The logo at its stored size, its right edge where the window keeps it.
 void WelcomeTab::Command30_Click()
 {
-    const int height = logoHeightBox->text().toInt();
-    const int width = logoWidthBox->text().toInt();
-    if (logo->pixmap().isNull())
-        logo->setPixmap(QPixmap::fromImage(artwork::backgroundPicture(1)));
-    logo->setGeometry(twips(logoRight - width), twips(logoTop), twips(width), twips(height));
+    logoHeight = platform::readNumber(logoHeightBox->text()).value_or(logoHeight);
+    logoWidth = platform::readNumber(logoWidthBox->text()).value_or(logoWidth);
+    placeLogo();
 }
 
 void WelcomeTab::SSCheck1_Click()

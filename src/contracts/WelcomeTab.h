@@ -30,6 +30,9 @@ class WelcomeTab : public QWidget {
     // Controls of other tabs that the settings lock disables with the firm's.
     void lockAlso(const QList<QWidget*>& controls);
     void applySettingsLock(bool locked);
+    // After the window binds a file (load, new, open, save as, reloads): the lock as the bound
+    // row's `bol` stores it, either way, and the logo at the row's size.
+    void followBoundFile();
     bool measurementAlertOn() const;
     void showLogo(bool shown);
 
@@ -38,11 +41,25 @@ class WelcomeTab : public QWidget {
   signals:
     // The merge switch was clicked: equal neighbours of the grids' first columns merge.
     void mergeCellsClicked(bool merged);
+    // The measurement alert box was clicked: the measurements sweep is offered while it is on.
+    void sweepSwitched(bool enabled);
+    // A text for the window's banner, as the mouse passes a control.
+    void hinted(const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildSettingsFrame();
     void bindFirm(platform::db::DataControl& firm);
     void SSCheck1_Click();
+    void Command5_Click();
+    void SSCommand2_Click();
+    void tidyAmount(QLineEdit* box, bool asEdit);
+    void tidyDays(bool asEdit);
+    void tidyAll(bool asEdit);
+    void stepLogo(bool grow);
+    void placeLogo();
 
     QGroupBox* settingsFrame;     // Frame1
     QLineEdit* firmNameBox;       // Text10
@@ -82,6 +99,10 @@ class WelcomeTab : public QWidget {
     QLabel* logo;                     // Image1
 
     QList<QWidget*> settingsLockControls;
+    platform::db::DataControl& firmRow;
+    // The logo's size in twips, kept unrounded so that steps add up as they do on screen.
+    double logoHeight = 240;
+    double logoWidth = 165;
 };
 
 } // namespace contracts
