@@ -4,6 +4,8 @@
 #include "platform/database/RowValues.h"
 #include "platform/locale/Dates.h"
 
+#include <algorithm>
+
 namespace contracts {
 
 namespace {
@@ -209,6 +211,26 @@ void checkDueDates(const ContractFigures& contract, const AlertSettings& setting
                              n + QLatin1String(" com a empresa ") + e));
 }
 
+// Steps through a list from its last row back to the first and down again, as the grid lets a
+// sweep count its rows: by the display row of the last one.
+QList<int> sweepMoves(int rowCount, int currentRow, int rowsOnDisplay)
+{
+    if (currentRow < 0 || currentRow >= rowCount)
+        return {};
+    const int lastDisplayRow = std::min(rowCount, std::max(rowsOnDisplay, 1)) - 1;
+    QList<int> moves = {rowCount - 1, 0};
+    for (int row = 1; row <= lastDisplayRow; ++row)
+        moves.append(row);
+    return moves;
+}
+
+ContractAlert sweepCompleted(const QString& message)
+{
+    ContractAlert alert = boxOnly(Kind::SweepCompleted, message);
+    alert.banner = QLatin1String("   ") + message + QLatin1String("   ");
+    return alert;
+}
+
 } // namespace
 
 AlertSettings alertSettingsOf(const platform::db::RowValues& firmRow)
@@ -272,6 +294,31 @@ std::optional<ContractAlert> measurementOverValueCheck(const QString& company,
                    QString::fromUtf8("As medições da Empresa ") + company +
                        QString::fromUtf8(", Contrato nº ") + number +
                        QLatin1String(" ultrapassaram o  valor do contrato."));
+}
+
+SweepPlan contractSheetSweep(const QString& currentCompany, int rowCount, int currentRow,
+                             int rowsOnDisplay)
+{
+    SweepPlan plan;
+    if (currentCompany == QLatin1String("Meu fornecedor") || rowCount < 2)
+        return plan;
+    plan.checkCurrentFirst = true;
+    plan.moves = sweepMoves(rowCount, currentRow, rowsOnDisplay);
+    plan.completion = sweepCompleted(QString::fromUtf8("Varredura dos contratos concluída."));
+    return plan;
+}
+
+SweepPlan tabSweep(SweptTab tab, int listedRows, int allRows, int rowsOnDisplay)
+{
+    SweepPlan plan;
+    if (listedRows >= 2) {
+        plan.showAllFirst = true;
+        plan.moves = sweepMoves(allRows, 0, rowsOnDisplay);
+    }
+    plan.completion = sweepCompleted(tab == SweptTab::Measurements
+                                         ? QString::fromUtf8("Varredura das Medições concluída.")
+                                         : QString::fromUtf8("Varredura dos Aditivos concluída."));
+    return plan;
 }
 
 } // namespace contracts

@@ -60,7 +60,8 @@ struct ContractAlert {
         ContractOverdue,
         AddendumOverdue,
         AddendumRunning,
-        MeasurementsOverValue
+        MeasurementsOverValue,
+        SweepCompleted
     };
     Kind kind;
     QString banner;  // written into the window's banner first; empty: the banner stays
@@ -91,5 +92,29 @@ std::optional<ContractAlert> measurementOverValueCheck(const QString& company,
                                                        const QString& number, const QVariant& value,
                                                        const QVariantList& measurementValues,
                                                        const AlertSettings& settings);
+
+// What a sweep button does to its list. The window runs the steps in order: shows every
+// contract in the list, checks the current contract, makes each row of `moves` current in turn
+// (each move runs that list's reposition with its checks), then shows the completion texts.
+struct SweepPlan {
+    bool showAllFirst = false;      // re-query the list with every contract, in company order
+    bool checkCurrentFirst = false; // the contract alerts of the current contract, before moving
+    QList<int> moves;               // rows made current in turn, counted from 0
+    std::optional<ContractAlert> completion;
+};
+
+// The sweep of the contract sheet. It does nothing at all on the sample contract of the
+// template ("Meu fornecedor") or on fewer than two rows. From the last row it reads how far
+// down the grid that row shows and steps that many rows down from the first, so it visits the
+// rows on display: all of them when the grid shows them all. `currentRow` -1 is past the end.
+SweepPlan contractSheetSweep(const QString& currentCompany, int rowCount, int currentRow,
+                             int rowsOnDisplay);
+
+enum class SweptTab { Measurements, Addenda };
+
+// The sweep of a tab's contract list: with two rows or more listed, every contract is shown
+// (`allRows` of them, the first current) and stepped through as the contract sheet's are; the
+// completion texts show either way.
+SweepPlan tabSweep(SweptTab tab, int listedRows, int allRows, int rowsOnDisplay);
 
 } // namespace contracts

@@ -89,6 +89,10 @@ class ContractAlertsTest : public QObject {
     void measurementOverValue_data();
     void measurementOverValue();
     void readsTheFirmAndContractRows();
+    void contractSheetSweep_data();
+    void contractSheetSweep();
+    void tabSweeps_data();
+    void tabSweeps();
 };
 
 void ContractAlertsTest::initTestCase()
@@ -456,6 +460,98 @@ void ContractAlertsTest::readsTheFirmAndContractRows()
                                          "Alfa venceu há 10 dias"),
                           QStringLiteral("O Aditivo ao contrato 07/2026 com a empresa Construtora "
                                          "Alfa venceu há 10 dias")}));
+}
+
+void ContractAlertsTest::contractSheetSweep_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("rowsOnDisplay");
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QList<int>>("moves");
+
+    const QString alfa = QStringLiteral("Construtora Alfa");
+    QTest::newRow("every row on display: each visited after the first")
+        << alfa << 5 << 2 << 20 << true << QList<int>{4, 0, 1, 2, 3, 4};
+    QTest::newRow("more rows than the grid shows: only those on display")
+        << alfa << 10 << 7 << 4 << true << QList<int>{9, 0, 1, 2, 3};
+    QTest::newRow("two rows") << alfa << 2 << 0 << 20 << true << QList<int>{1, 0, 1};
+    QTest::newRow("past the last row: checks and completes without moving")
+        << alfa << 3 << -1 << 20 << true << QList<int>{};
+    QTest::newRow("sample company of the template: nothing at all")
+        << QStringLiteral("Meu fornecedor") << 5 << 0 << 20 << false << QList<int>{};
+    QTest::newRow("sample company in other case sweeps")
+        << QStringLiteral("meu fornecedor") << 2 << 0 << 20 << true << QList<int>{1, 0, 1};
+    QTest::newRow("one row: nothing at all") << alfa << 1 << 0 << 20 << false << QList<int>{};
+}
+
+void ContractAlertsTest::contractSheetSweep()
+{
+    QFETCH(QString, company);
+    QFETCH(int, rowCount);
+    QFETCH(int, currentRow);
+    QFETCH(int, rowsOnDisplay);
+    QFETCH(bool, runs);
+    QFETCH(QList<int>, moves);
+    const contracts::SweepPlan plan =
+        contracts::contractSheetSweep(company, rowCount, currentRow, rowsOnDisplay);
+    QVERIFY(!plan.showAllFirst);
+    QCOMPARE(plan.checkCurrentFirst, runs);
+    QCOMPARE(plan.moves, moves);
+    QCOMPARE(plan.completion.has_value(), runs);
+    if (!runs)
+        return;
+    QCOMPARE(plan.completion->banner, QStringLiteral("   Varredura dos contratos concluída.   "));
+    QCOMPARE(plan.completion->message, QStringLiteral("Varredura dos contratos concluída."));
+    QVERIFY(plan.completion->title.isEmpty());
+    QCOMPARE(plan.completion->icon, platform::PromptIcon::None);
+}
+
+void ContractAlertsTest::tabSweeps_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("listedRows");
+    QTest::addColumn<int>("allRows");
+    QTest::addColumn<bool>("showAll");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("message");
+
+    const QString measurementsBanner = QStringLiteral("   Varredura das Medições concluída.   ");
+    const QString measurements = QStringLiteral("Varredura das Medições concluída.");
+    const QString addendaBanner = QStringLiteral("   Varredura dos Aditivos concluída.   ");
+    const QString addenda = QStringLiteral("Varredura dos Aditivos concluída.");
+    const int onMeasurements = int(contracts::SweptTab::Measurements);
+    const int onAddenda = int(contracts::SweptTab::Addenda);
+    QTest::newRow("measurements: every contract after showing all")
+        << onMeasurements << 2 << 4 << true << QList<int>{3, 0, 1, 2, 3} << measurementsBanner
+        << measurements;
+    QTest::newRow("measurements: one contract listed only completes")
+        << onMeasurements << 1 << 4 << false << QList<int>{} << measurementsBanner << measurements;
+    QTest::newRow("addenda: every contract after showing all")
+        << onAddenda << 3 << 3 << true << QList<int>{2, 0, 1, 2} << addendaBanner << addenda;
+    QTest::newRow("addenda: empty list only completes")
+        << onAddenda << 0 << 3 << false << QList<int>{} << addendaBanner << addenda;
+}
+
+void ContractAlertsTest::tabSweeps()
+{
+    QFETCH(int, tab);
+    QFETCH(int, listedRows);
+    QFETCH(int, allRows);
+    QFETCH(bool, showAll);
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, banner);
+    QFETCH(QString, message);
+    const contracts::SweepPlan plan =
+        contracts::tabSweep(contracts::SweptTab(tab), listedRows, allRows, 20);
+    QCOMPARE(plan.showAllFirst, showAll);
+    QVERIFY(!plan.checkCurrentFirst);
+    QCOMPARE(plan.moves, moves);
+    QVERIFY(plan.completion.has_value());
+    QCOMPARE(plan.completion->banner, banner);
+    QCOMPARE(plan.completion->message, message);
 }
 
 QTEST_APPLESS_MAIN(ContractAlertsTest)
