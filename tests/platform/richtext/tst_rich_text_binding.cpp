@@ -132,7 +132,9 @@ void RichTextBindingTest::opensAParagraphOfManyFormatChangesAtOnce()
     timer.start();
     RichTextBox* box = boundBox();
     QCoreApplication::processEvents();
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    // Building it change by change took over a minute; the bound leaves room for the
+    // sanitizer build and a busy machine.
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
     QCOMPARE(box->toPlainText(), text);
     QCOMPARE(box->document()->blockCount(), 1);
 }

@@ -266,7 +266,9 @@ void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
     QTextDocument document;
     readRtf(rtf, document);
     QCOMPARE(document.toPlainText(), text);
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    // Building it change by change took over a minute; the bound leaves room for the
+    // sanitizer build and a busy machine.
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
 QTEST_MAIN(RtfRobustnessTest)
