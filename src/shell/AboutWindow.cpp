@@ -2,13 +2,13 @@
 
 #include "artwork/Artwork.h"
 #include "platform/process/ProgramStart.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/Twips.h"
 #include "shell/BuildInfo.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
-#include "shell/WindowKinds.h"
 #include "shell/WindowCentring.h"
-#include "platform/window/MousePointer.h"
-#include "platform/window/Twips.h"
+#include "shell/WindowKinds.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,52 +57,52 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     setPalette(colours);
     setMouseTracking(true);
 
-    Label1 = kit::placedLabel(this, QStringLiteral("Label1"), 5880, 3120,
-                              QStringLiteral("Versão %1.%2.%3")
-                                  .arg(buildinfo::versionMajor)
-                                  .arg(buildinfo::versionMinor)
-                                  .arg(buildinfo::versionPatch));
-    QFont versionFont = Label1->font();
+    versionLabel = kit::placedLabel(this, QStringLiteral("Label1"), 5880, 3120,
+                                    QStringLiteral("Versão %1.%2.%3")
+                                        .arg(buildinfo::versionMajor)
+                                        .arg(buildinfo::versionMinor)
+                                        .arg(buildinfo::versionPatch));
+    QFont versionFont = versionLabel->font();
     versionFont.setBold(true);
     versionFont.setPointSizeF(9.75);
-    Label1->setFont(versionFont);
-    setTextColour(*Label1, grey);
-    Label1->adjustSize();
+    versionLabel->setFont(versionFont);
+    setTextColour(*versionLabel, grey);
+    versionLabel->adjustSize();
 
-    Label2 = kit::placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
-    QFont makerFont = Label2->font();
+    makerNameLabel = kit::placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
+    QFont makerFont = makerNameLabel->font();
     makerFont.setBold(true);
     makerFont.setPointSizeF(8.25);
-    Label2->setFont(makerFont);
-    setTextColour(*Label2, Qt::black);
-    Label2->adjustSize();
+    makerNameLabel->setFont(makerFont);
+    setTextColour(*makerNameLabel, Qt::black);
+    makerNameLabel->adjustSize();
 
-    Label7 = kit::placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
-    setTextColour(*Label7, grey);
+    noticeLabel = kit::placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
+    setTextColour(*noticeLabel, grey);
 
-    Label4 = kit::placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
-    Label6 = kit::placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
-    Label6->setFixedWidth(platform::twips(2700));
-    for (QLabel* link : {Label4, Label6}) {
+    webLink = kit::placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
+    emailLink = kit::placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
+    emailLink->setFixedWidth(platform::twips(2700));
+    for (QLabel* link : {webLink, emailLink}) {
         link->setMouseTracking(true);
         link->installEventFilter(this);
     }
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(platform::twips(7920), platform::twips(3000), platform::twips(975),
+    okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(platform::twips(7920), platform::twips(3000), platform::twips(975),
                           platform::twips(375));
-    QPalette buttonColours = Command1->palette();
+    QPalette buttonColours = okButton->palette();
     buttonColours.setColor(QPalette::Button, orange);
-    Command1->setPalette(buttonColours);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    okButton->setPalette(buttonColours);
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
     CentreForm(*this);
 }
 
 void spc1::openLink(QLabel* link)
 {
-    if (link == Label4) {
+    if (link == webLink) {
         platform::openWithDesktop(links.webAddress);
         return;
     }
@@ -115,7 +115,7 @@ void spc1::openLink(QLabel* link)
 bool spc1::eventFilter(QObject* watched, QEvent* event)
 {
     auto* link = qobject_cast<QLabel*>(watched);
-    if (link != Label4 && link != Label6)
+    if (link != webLink && link != emailLink)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -37,12 +37,12 @@ class spc1 : public QWidget {
     void openLink(QLabel* link);
 
     AboutLinks links;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label7;
-    QLabel* Label4;
-    QLabel* Label6;
-    QPushButton* Command1;
+    QLabel* versionLabel;   // Label1
+    QLabel* makerNameLabel; // Label2
+    QLabel* noticeLabel;    // Label7
+    QLabel* webLink;        // Label4
+    QLabel* emailLink;      // Label6
+    QPushButton* okButton;  // Command1
 };
 
 } // namespace shell

@@ -21,27 +21,27 @@ Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, 
     setFixedSize(platform::twips(2520), platform::twips(2385));
     move(platform::twips(4605), platform::twips(615));
 
-    MonthView1 = new QCalendarWidget(this);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setGeometry(0, 0, platform::twips(2490), platform::twips(2370));
-    MonthView1->setSelectedDate(QDate::currentDate());
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(0, platform::twips(2370));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->hide();
-    connect(MonthView1, &QCalendarWidget::clicked, this, &Calenda::MonthView1_DateClick);
+    monthCalendar = new QCalendarWidget(this);
+    monthCalendar->setObjectName(QStringLiteral("MonthView1"));
+    monthCalendar->setGeometry(0, 0, platform::twips(2490), platform::twips(2370));
+    monthCalendar->setSelectedDate(QDate::currentDate());
+    monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    targetCodeBox = new QLineEdit(this);
+    targetCodeBox->setObjectName(QStringLiteral("Text1"));
+    targetCodeBox->hide();
+    belowCalendarLabel = new QLabel(this);
+    belowCalendarLabel->setObjectName(QStringLiteral("Label1"));
+    belowCalendarLabel->move(0, platform::twips(2370));
+    hiddenLabel = new QLabel(this);
+    hiddenLabel->setObjectName(QStringLiteral("Label2"));
+    hiddenLabel->hide();
+    connect(monthCalendar, &QCalendarWidget::clicked, this, &Calenda::MonthView1_DateClick);
 }
 
 void Calenda::MonthView1_DateClick(const QDate& day)
 {
     // A caller that has closed meanwhile is not made again: the day goes nowhere.
-    if (const DateTarget* target = targets.find(Text1->text()))
+    if (const DateTarget* target = targets.find(targetCodeBox->text()))
         if (QWidget* window = windows.loaded(target->window))
             target->write(*window, day);
     close();

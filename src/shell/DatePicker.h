@@ -30,10 +30,10 @@ class Calenda : public QWidget {
   private:
     platform::WindowRegistry& windows;
     const DateTargets& targets;
-    QCalendarWidget* MonthView1;
-    QLineEdit* Text1;
-    QLabel* Label1;
-    QLabel* Label2;
+    QCalendarWidget* monthCalendar; // MonthView1
+    QLineEdit* targetCodeBox;       // Text1
+    QLabel* belowCalendarLabel;     // Label1
+    QLabel* hiddenLabel;            // Label2
 };
 
 // Shows the picker for `code`; a button caller places it at the button's left + 700 and

@@ -9,12 +9,12 @@
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/settings/UserSettingsStore.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/Colours.h"
 #include "shell/ErrorReport.h"
 #include "shell/ShrinkAndUnload.h"
 #include "shell/WindowCentring.h"
-#include "platform/window/Twips.h"
-#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,16 +93,16 @@ void frmMain::closeByProgram()
 
 bool frmMain::effectsFlag() const
 {
-    return SSCheck1->isChecked();
+    return effectsCheckBox->isChecked();
 }
 
 StyleSettings frmMain::styleSettings() const
 {
     QStringList custom;
-    for (const QLineEdit* box : Text10to18)
+    for (const QLineEdit* box : customColourBoxes)
         custom.append(box->text());
-    custom.append(Text20->text());
-    return {Text19->text(), custom};
+    custom.append(tenthCustomColourBox->text());
+    return {styleNumberBox->text(), custom};
 }
 
 QImage frmMain::backgroundPicture() const
@@ -112,24 +112,24 @@ QImage frmMain::backgroundPicture() const
 
 bool frmMain::toolbarsVisibleTicked() const
 {
-    return mnuf->findChild<QAction*>(QStringLiteral("mnuvisiveis"))->isChecked();
+    return toolsMenu->findChild<QAction*>(QStringLiteral("mnuvisiveis"))->isChecked();
 }
 
 void frmMain::setEffectsFlag(bool set)
 {
-    SSCheck1->setChecked(set);
-    Data1->update();
-    SSCheck1->repaint();
+    effectsCheckBox->setChecked(set);
+    effectsSettingsControl->update();
+    effectsCheckBox->repaint();
 }
 
 void frmMain::setMainToolbarVisible(bool visible)
 {
-    Toolbar1->setVisible(visible);
+    mainToolbar->setVisible(visible);
 }
 
 void frmMain::setTopStripHeight(int twips)
 {
-    SSTransition1->setFixedHeight(platform::twips(twips));
+    topStrip->setFixedHeight(platform::twips(twips));
 }
 
 void frmMain::MDIForm_Load()
@@ -152,13 +152,13 @@ void frmMain::loadSteps()
     CentreForm(*this);
     move(x(), platform::twips(25));
     // The calculator item is offered whether or not one of the calculator paths exists.
-    mnuf->findChild<QAction*>(QStringLiteral("mnucalc"))->setVisible(true);
-    SSTransition1->setFixedHeight(platform::twips(stripHeightMain));
+    toolsMenu->findChild<QAction*>(QStringLiteral("mnucalc"))->setVisible(true);
+    topStrip->setFixedHeight(platform::twips(stripHeightMain));
     setBackColour(*this, defaultBackColour);
     bindSettingsFiles();
     applyStyleColour();
     // Only the exact text "10" shows the picture file; " 10" shows the list's tenth picture.
-    const QString position = Text2->text();
+    const QString position = backgroundPositionBox->text();
     const bool pictureFile = position == QLatin1String("10");
     const auto number = pictureFile ? std::optional<int>(10) : platform::readWholeNumber(position);
     if (!number || *number < 1 || *number > artwork::backgroundCount)
@@ -175,8 +175,9 @@ void frmMain::loadSteps()
 void frmMain::setMenuPictures()
 {
     const QList<std::tuple<QMenu*, int, int>> pictures = {
-        {mnuger, 0, 53}, {mnuger, 1, 49}, {mnuger, 2, 48}, {mnuger, 3, 1}, {mnuger, 4, 52},
-        {mnuf, 0, 2},    {mnuf, 2, 22},   {mnuf, 4, 3},    {mnuaj, 0, 9}};
+        {principalMenu, 0, 53}, {principalMenu, 1, 49}, {principalMenu, 2, 48},
+        {principalMenu, 3, 1},  {principalMenu, 4, 52}, {toolsMenu, 0, 2},
+        {toolsMenu, 2, 22},     {toolsMenu, 4, 3},      {helpMenu, 0, 9}};
     for (const auto& [menu, position, picture] : pictures) {
         QList<QAction*> shown;
         for (QAction* item : menu->actions())
@@ -204,18 +205,21 @@ void frmMain::bindSettingsFiles()
         control->moveFirst();
     };
     namespace settings = files::settingsFiles;
-    openFirstRow(Data1, settings::effectsFile, settings::effectsRequirement());
-    platform::db::FieldBinding::bind(SSCheck1, Data1, settings::effectsField);
-    Data1->writePendingOnClose(this);
+    openFirstRow(effectsSettingsControl, settings::effectsFile, settings::effectsRequirement());
+    platform::db::FieldBinding::bind(effectsCheckBox, effectsSettingsControl,
+                                     settings::effectsField);
+    effectsSettingsControl->writePendingOnClose(this);
 
-    openFirstRow(Data2, settings::styleFile, settings::styleRequirement());
-    platform::db::FieldBinding::bind(Text19, Data2, settings::styleField);
-    for (int index = 0; index < Text10to18.size(); ++index)
-        platform::db::FieldBinding::bind(Text10to18[index], Data2,
+    openFirstRow(styleSettingsControl, settings::styleFile, settings::styleRequirement());
+    platform::db::FieldBinding::bind(styleNumberBox, styleSettingsControl, settings::styleField);
+    for (int index = 0; index < customColourBoxes.size(); ++index)
+        platform::db::FieldBinding::bind(customColourBoxes[index], styleSettingsControl,
                                          settings::colourField(index + 1));
-    platform::db::FieldBinding::bind(Text20, Data2, settings::colourField(20));
-    platform::db::FieldBinding::bind(Text2, Data2, settings::backgroundField);
-    Data2->writePendingOnClose(this);
+    platform::db::FieldBinding::bind(tenthCustomColourBox, styleSettingsControl,
+                                     settings::colourField(20));
+    platform::db::FieldBinding::bind(backgroundPositionBox, styleSettingsControl,
+                                     settings::backgroundField);
+    styleSettingsControl->writePendingOnClose(this);
 }
 
 void frmMain::applyStyleColour()
@@ -225,13 +229,13 @@ void frmMain::applyStyleColour()
         {QStringLiteral("2"), QColor(227, 227, 230)},
         {QStringLiteral("3"), QColor(240, 247, 255)},
         {QStringLiteral("4"), QColor(241, 247, 234)}};
-    const QString style = Text19->text();
+    const QString style = styleNumberBox->text();
     QColor colour = defaultBackColour;
     for (const auto& [name, styleColour] : styles)
         if (style == name)
             colour = styleColour;
     if (style == QLatin1String("Person")) {
-        const auto custom = colourFromNumberText(Text10to18.last()->text());
+        const auto custom = colourFromNumberText(customColourBoxes.last()->text());
         if (!custom)
             throw LoadFailure{typeMismatch()};
         colour = *custom;
@@ -247,22 +251,22 @@ bool frmMain::showBackground(int position, PictureSource source, QString* error)
         const QImage loaded = reader.read();
         read = !loaded.isNull();
         if (read)
-            Image1 = loaded;
+            pictureFileHolder = loaded;
         else if (error)
             *error = reader.errorString();
         // Unreadable, the window keeps whatever picture the file last gave.
-        windowPicture = Image1;
+        windowPicture = pictureFileHolder;
     } else {
         windowPicture = artwork::backgroundPicture(position);
     }
-    Image2->setPixmap(QPixmap::fromImage(windowPicture));
+    backgroundImage->setPixmap(QPixmap::fromImage(windowPicture));
     return read;
 }
 
 void frmMain::checkSiblingProgram()
 {
     if (!QFileInfo::exists(siblingProgramPath()))
-        Toolbar1->findChild<QAction*>(QStringLiteral("dravena"))->setEnabled(false);
+        mainToolbar->findChild<QAction*>(QStringLiteral("dravena"))->setEnabled(false);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -114,32 +114,32 @@ class frmMain : public QMainWindow {
     bool ended = false;
     int BackgroundIndex = 0;
     bool insertKeyOn = false; // toggled by the Insert key in any of the suite's windows
-    QImage Image1;
+    QImage pictureFileHolder; // Image1
     QImage windowPicture;
 
-    QWidget* SSTransition1;
-    QToolBar* Toolbar1;
-    QToolBar* Toolbar4;
-    QLabel* SSPanel1;
-    QFrame* SSFrame1;
-    QLineEdit* Text1;
-    UpDownButtons* UpDown1;
-    QCheckBox* SSCheck1;
-    platform::db::DataControl* Data1;
-    platform::db::DataControl* Data2;
-    QLineEdit* Text19;
-    QList<QLineEdit*> Text10to18;
-    QLineEdit* Text20;
-    QLineEdit* Text2;
-    QWidget* Picture1;
-    QLabel* Image2;
-    QStatusBar* sbStatusBar;
+    QWidget* topStrip;                                 // SSTransition1
+    QToolBar* mainToolbar;                             // Toolbar1
+    QToolBar* toolsStrip;                              // Toolbar4
+    QLabel* toolsLabelPanel;                           // SSPanel1
+    QFrame* backgroundFrame;                           // SSFrame1
+    QLineEdit* backgroundCounterBox;                   // Text1
+    UpDownButtons* backgroundUpDown;                   // UpDown1
+    QCheckBox* effectsCheckBox;                        // SSCheck1
+    platform::db::DataControl* effectsSettingsControl; // Data1
+    platform::db::DataControl* styleSettingsControl;   // Data2
+    QLineEdit* styleNumberBox;                         // Text19
+    QList<QLineEdit*> customColourBoxes;               // Text10 to Text18
+    QLineEdit* tenthCustomColourBox;                   // Text20
+    QLineEdit* backgroundPositionBox;                  // Text2
+    QWidget* backgroundArea;                           // Picture1
+    QLabel* backgroundImage;                           // Image2
+    QStatusBar* mainStatusBar;                         // sbStatusBar
     QList<QLabel*> statusPanels;
 
-    QMenu* mnuger;
-    QMenu* mnumed;
-    QMenu* mnuf;
-    QMenu* mnuaj;
+    QMenu* principalMenu;       // mnuger
+    QMenu* measurementsSubmenu; // mnumed
+    QMenu* toolsMenu;           // mnuf
+    QMenu* helpMenu;            // mnuaj
     QMenu* measurementsMenu;
 };
 

@@ -52,20 +52,20 @@ void frmMain::connectCommands()
                     button, &QAction::triggered, this,
                     [this, handler, key = button->data().toString()] { (this->*handler)(key); });
     };
-    onButtons(Toolbar1, &frmMain::Toolbar1_ButtonClick);
-    onButtons(Toolbar4, &frmMain::Toolbar4_ButtonClick);
+    onButtons(mainToolbar, &frmMain::Toolbar1_ButtonClick);
+    onButtons(toolsStrip, &frmMain::Toolbar4_ButtonClick);
     for (QAction* item : measurementsMenu->actions())
         connect(item, &QAction::triggered, this,
                 [this, text = item->text()] { Toolbar1_ButtonMenuClick(text); });
-    connect(UpDown1, &UpDownButtons::stepUp, this, &frmMain::UpDown1_UpClick);
-    connect(UpDown1, &UpDownButtons::stepDown, this, &frmMain::UpDown1_DownClick);
+    connect(backgroundUpDown, &UpDownButtons::stepUp, this, &frmMain::UpDown1_UpClick);
+    connect(backgroundUpDown, &UpDownButtons::stepDown, this, &frmMain::UpDown1_DownClick);
 }
 
 void frmMain::Toolbar1_ButtonClick(const QString& key)
 {
     if (effectsFlag()) {
-        TransitionEffect(*SSTransition1, 800, 0);
-        Toolbar1->repaint();
+        TransitionEffect(*topStrip, 800, 0);
+        mainToolbar->repaint();
     }
     if (key == QLatin1String("morvik")) {
         platform::setProgramPointer(Qt::WaitCursor);
@@ -144,24 +144,24 @@ void frmMain::exitCommand()
 
 void frmMain::closeToolsStrip()
 {
-    Toolbar4->hide();
-    SSTransition1->setFixedHeight(platform::twips(stripHeightMain));
-    Toolbar4->update();
+    toolsStrip->hide();
+    topStrip->setFixedHeight(platform::twips(stripHeightMain));
+    toolsStrip->update();
 }
 
 void frmMain::toggleToolsStrip()
 {
-    if (Toolbar4->isVisible()) {
+    if (toolsStrip->isVisible()) {
         closeToolsStrip();
         setStatus(QStringLiteral("Ferramentas"));
         return;
     }
-    Toolbar4->show();
-    SSPanel1->setText(QStringLiteral("Ferramentas "));
-    SSPanel1->adjustSize();
-    Toolbar4->move(0, platform::twips(stripHeightMain));
-    SSTransition1->setFixedHeight(platform::twips(stripHeightWithTools));
-    Toolbar4->update();
+    toolsStrip->show();
+    toolsLabelPanel->setText(QStringLiteral("Ferramentas "));
+    toolsLabelPanel->adjustSize();
+    toolsStrip->move(0, platform::twips(stripHeightMain));
+    topStrip->setFixedHeight(platform::twips(stripHeightWithTools));
+    toolsStrip->update();
     setStatus(QStringLiteral("Ferramentas: calculadora, cadastro e configurações"));
 }
 
@@ -178,7 +178,7 @@ void frmMain::UpDown1_UpClick()
 void frmMain::UpDown1_DownClick()
 {
     stepBackground(BackgroundIndex - 1 < 1 ? artwork::backgroundCount : BackgroundIndex - 1);
-    Data1->update();
+    effectsSettingsControl->update();
 }
 
 void frmMain::stepBackground(int position)
@@ -189,8 +189,9 @@ void frmMain::stepBackground(int position)
     // trip to redraw it could leave the window minimised where the window manager lags.
     if (isVisible())
         showMaximized();
-    Text1->setText(QStringLiteral("%1 / %2").arg(position).arg(artwork::backgroundCount));
-    Data2->setValue(QStringLiteral("PanoFundo"), position);
+    backgroundCounterBox->setText(
+        QStringLiteral("%1 / %2").arg(position).arg(artwork::backgroundCount));
+    styleSettingsControl->setValue(QStringLiteral("PanoFundo"), position);
 }
 
 } // namespace shell

@@ -3,8 +3,8 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
-#include "shell/UpDownButtons.h"
 #include "platform/window/Twips.h"
+#include "shell/UpDownButtons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,40 +69,44 @@ void addButtons(QToolBar* toolbar, const QList<ButtonSpec>& buttons)
 
 void frmMain::buildMenus()
 {
-    mnuger = menuBar()->addMenu(QStringLiteral("&Principal"));
-    mnuger->setObjectName(QStringLiteral("mnuger"));
-    addItem(mnuger, QStringLiteral("mnuDemonstrat"),
+    principalMenu = menuBar()->addMenu(QStringLiteral("&Principal"));
+    principalMenu->setObjectName(QStringLiteral("mnuger"));
+    addItem(principalMenu, QStringLiteral("mnuDemonstrat"),
             QStringLiteral("&Gerenciamento de documentos"));
-    addItem(mnuger, QStringLiteral("mnuvadrel"), QStringLiteral("Gerenciamento de &contratos"));
-    mnumed = mnuger->addMenu(QStringLiteral("&Medições de obras"));
-    mnumed->setObjectName(QStringLiteral("mnumed"));
-    mnumed->menuAction()->setObjectName(QStringLiteral("mnumed"));
-    addItem(mnumed, QStringLiteral("mnuquant"), QStringLiteral("Por &quantidade"));
-    addItem(mnumed, QStringLiteral("mnupercentuais"), QStringLiteral("Por &percentuais"));
-    addSeparator(mnumed, QStringLiteral("ssss"));
-    addItem(mnumed, QStringLiteral("mnuacomp"), QStringLiteral("&Acompanhamento das medições"));
-    addItem(mnuger, QStringLiteral("mnudo"), QStringLiteral("&Diário de obras (Serventa)"));
-    addItem(mnuger, QStringLiteral("mnuprogram"), QStringLiteral("&Programações de obras"));
-    addSeparator(mnuger, QStringLiteral("asdf"));
-    addItem(mnuger, QStringLiteral("mnusair"), QStringLiteral("&Sair"));
+    addItem(principalMenu, QStringLiteral("mnuvadrel"),
+            QStringLiteral("Gerenciamento de &contratos"));
+    measurementsSubmenu = principalMenu->addMenu(QStringLiteral("&Medições de obras"));
+    measurementsSubmenu->setObjectName(QStringLiteral("mnumed"));
+    measurementsSubmenu->menuAction()->setObjectName(QStringLiteral("mnumed"));
+    addItem(measurementsSubmenu, QStringLiteral("mnuquant"), QStringLiteral("Por &quantidade"));
+    addItem(measurementsSubmenu, QStringLiteral("mnupercentuais"),
+            QStringLiteral("Por &percentuais"));
+    addSeparator(measurementsSubmenu, QStringLiteral("ssss"));
+    addItem(measurementsSubmenu, QStringLiteral("mnuacomp"),
+            QStringLiteral("&Acompanhamento das medições"));
+    addItem(principalMenu, QStringLiteral("mnudo"), QStringLiteral("&Diário de obras (Serventa)"));
+    addItem(principalMenu, QStringLiteral("mnuprogram"), QStringLiteral("&Programações de obras"));
+    addSeparator(principalMenu, QStringLiteral("asdf"));
+    addItem(principalMenu, QStringLiteral("mnusair"), QStringLiteral("&Sair"));
 
-    mnuf = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
-    mnuf->setObjectName(QStringLiteral("mnuf"));
-    addItem(mnuf, QStringLiteral("mnuconfig"), QStringLiteral("&Configurações"));
-    QAction* visible = addItem(mnuf, QStringLiteral("mnuvisiveis"),
+    toolsMenu = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    toolsMenu->setObjectName(QStringLiteral("mnuf"));
+    addItem(toolsMenu, QStringLiteral("mnuconfig"), QStringLiteral("&Configurações"));
+    QAction* visible = addItem(toolsMenu, QStringLiteral("mnuvisiveis"),
                                QStringLiteral("&Barras de ferramentas visíveis"));
     visible->setCheckable(true);
     visible->setChecked(true);
     visible->setVisible(false);
-    addSeparator(mnuf, QStringLiteral("ss"));
-    addItem(mnuf, QStringLiteral("mnuforn"), QStringLiteral("Cadastro"));
-    addSeparator(mnuf, QStringLiteral("dd"));
-    addItem(mnuf, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"));
+    addSeparator(toolsMenu, QStringLiteral("ss"));
+    addItem(toolsMenu, QStringLiteral("mnuforn"), QStringLiteral("Cadastro"));
+    addSeparator(toolsMenu, QStringLiteral("dd"));
+    addItem(toolsMenu, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"));
 
-    mnuaj = menuBar()->addMenu(QStringLiteral("&Ajuda"));
-    mnuaj->setObjectName(QStringLiteral("mnuaj"));
-    addItem(mnuaj, QStringLiteral("mnuajuda"), QStringLiteral("&Ajuda"))->setShortcut(Qt::Key_F1);
-    addItem(mnuaj, QStringLiteral("mnusobre"), QStringLiteral("&Sobre..."));
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Ajuda"));
+    helpMenu->setObjectName(QStringLiteral("mnuaj"));
+    addItem(helpMenu, QStringLiteral("mnuajuda"), QStringLiteral("&Ajuda"))
+        ->setShortcut(Qt::Key_F1);
+    addItem(helpMenu, QStringLiteral("mnusobre"), QStringLiteral("&Sobre..."));
 }
 
 void frmMain::buildTopStrip()
@@ -113,111 +117,112 @@ void frmMain::buildTopStrip()
     layout->setSpacing(0);
     setCentralWidget(central);
 
-    SSTransition1 = new QWidget(central);
-    SSTransition1->setObjectName(QStringLiteral("SSTransition1"));
-    SSTransition1->setFixedHeight(platform::twips(stripHeightMain));
-    layout->addWidget(SSTransition1);
+    topStrip = new QWidget(central);
+    topStrip->setObjectName(QStringLiteral("SSTransition1"));
+    topStrip->setFixedHeight(platform::twips(stripHeightMain));
+    layout->addWidget(topStrip);
 
-    Toolbar1 = new QToolBar(SSTransition1);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setIconSize(QSize(24, 24));
-    addButtons(Toolbar1, {{{}, {}, {}},
-                          {QStringLiteral("morvik"), QStringLiteral("Morvik"),
-                           QStringLiteral("Gerenciamento de projetos e documentos")},
-                          {QStringLiteral("vadrel"), QStringLiteral("Vadrel"),
-                           QStringLiteral("Gerenciamento de contratos")},
-                          {{}, {}, {}},
-                          {QStringLiteral("Medicoesdeobras"), QStringLiteral("Medições"),
-                           QStringLiteral("Opções de medição de obras")},
-                          {{}, {}, {}},
-                          {QStringLiteral("diario"), QStringLiteral("Diário de obras"),
-                           QStringLiteral("Abre o Diário de Obra")},
-                          {QStringLiteral("programa"), QStringLiteral("Programações"),
-                           QStringLiteral("Programações de serviços")},
-                          {{}, {}, {}},
-                          {QStringLiteral("ferramentas"), QStringLiteral("Ferramentas"),
-                           QStringLiteral("Ferramentas")},
-                          {QStringLiteral("dravena"), QStringLiteral("Dravena"), {}},
-                          {{}, {}, {}},
-                          {QStringLiteral("sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fecha o Quintara")}});
-    measurementsMenu = new QMenu(Toolbar1);
+    mainToolbar = new QToolBar(topStrip);
+    mainToolbar->setObjectName(QStringLiteral("Toolbar1"));
+    mainToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    mainToolbar->setIconSize(QSize(24, 24));
+    addButtons(mainToolbar, {{{}, {}, {}},
+                             {QStringLiteral("morvik"), QStringLiteral("Morvik"),
+                              QStringLiteral("Gerenciamento de projetos e documentos")},
+                             {QStringLiteral("vadrel"), QStringLiteral("Vadrel"),
+                              QStringLiteral("Gerenciamento de contratos")},
+                             {{}, {}, {}},
+                             {QStringLiteral("Medicoesdeobras"), QStringLiteral("Medições"),
+                              QStringLiteral("Opções de medição de obras")},
+                             {{}, {}, {}},
+                             {QStringLiteral("diario"), QStringLiteral("Diário de obras"),
+                              QStringLiteral("Abre o Diário de Obra")},
+                             {QStringLiteral("programa"), QStringLiteral("Programações"),
+                              QStringLiteral("Programações de serviços")},
+                             {{}, {}, {}},
+                             {QStringLiteral("ferramentas"), QStringLiteral("Ferramentas"),
+                              QStringLiteral("Ferramentas")},
+                             {QStringLiteral("dravena"), QStringLiteral("Dravena"), {}},
+                             {{}, {}, {}},
+                             {QStringLiteral("sair"), QStringLiteral("&Sair"),
+                              QStringLiteral("Fecha o Quintara")}});
+    measurementsMenu = new QMenu(mainToolbar);
     measurementsMenu->setObjectName(QStringLiteral("MedicoesMenu"));
     measurementsMenu->addAction(QStringLiteral("Por quantidades"));
     measurementsMenu->addAction(QStringLiteral("Por percentuais"));
     measurementsMenu->addSeparator();
     measurementsMenu->addAction(QStringLiteral("Acompanhamento das medições"));
-    auto* measurements = Toolbar1->findChild<QAction*>(QStringLiteral("Medicoesdeobras"));
+    auto* measurements = mainToolbar->findChild<QAction*>(QStringLiteral("Medicoesdeobras"));
     measurements->setMenu(measurementsMenu);
-    qobject_cast<QToolButton*>(Toolbar1->widgetForAction(measurements))
+    qobject_cast<QToolButton*>(mainToolbar->widgetForAction(measurements))
         ->setPopupMode(QToolButton::MenuButtonPopup);
 
-    Toolbar4 = new QToolBar(SSTransition1);
-    Toolbar4->setObjectName(QStringLiteral("Toolbar4"));
-    Toolbar4->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Toolbar4->setIconSize(QSize(16, 16));
-    addButtons(Toolbar4, {{{}, {}, {}},
-                          {QStringLiteral("mnucalc"), QStringLiteral("Calculadora"), {}},
-                          {{}, {}, {}},
-                          {QStringLiteral("mnufornec"), QStringLiteral("Cadastro"), {}},
-                          {{}, {}, {}},
-                          {QStringLiteral("config"), QStringLiteral("Configurações"),
-                           QStringLiteral("Configurações do Quintara")}});
-    Toolbar4->hide();
+    toolsStrip = new QToolBar(topStrip);
+    toolsStrip->setObjectName(QStringLiteral("Toolbar4"));
+    toolsStrip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolsStrip->setIconSize(QSize(16, 16));
+    addButtons(toolsStrip, {{{}, {}, {}},
+                            {QStringLiteral("mnucalc"), QStringLiteral("Calculadora"), {}},
+                            {{}, {}, {}},
+                            {QStringLiteral("mnufornec"), QStringLiteral("Cadastro"), {}},
+                            {{}, {}, {}},
+                            {QStringLiteral("config"), QStringLiteral("Configurações"),
+                             QStringLiteral("Configurações do Quintara")}});
+    toolsStrip->hide();
 
-    SSPanel1 = new QLabel(SSTransition1);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    toolsLabelPanel = new QLabel(topStrip);
+    toolsLabelPanel->setObjectName(QStringLiteral("SSPanel1"));
 
-    SSFrame1 = new QFrame(SSTransition1);
-    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setFrameShape(QFrame::StyledPanel);
-    auto* frameLayout = new QHBoxLayout(SSFrame1);
+    backgroundFrame = new QFrame(topStrip);
+    backgroundFrame->setObjectName(QStringLiteral("SSFrame1"));
+    backgroundFrame->setFrameShape(QFrame::StyledPanel);
+    auto* frameLayout = new QHBoxLayout(backgroundFrame);
     frameLayout->setContentsMargins(6, platform::twips(100) + 4, 6, 4);
-    Text1 = new QLineEdit(SSFrame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setReadOnly(true);
-    Text1->setToolTip(QStringLiteral("Ordem do pano de fundo ativo"));
-    UpDown1 = new UpDownButtons(SSFrame1);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setToolTip(QStringLiteral("Altera o pano de fundo (imagem) da Página de Abertura"));
-    SSCheck1 = new QCheckBox(QStringLiteral("Efeitos"), SSFrame1);
-    SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
-    frameLayout->addWidget(Text1);
-    frameLayout->addWidget(UpDown1);
-    frameLayout->addWidget(SSCheck1);
+    backgroundCounterBox = new QLineEdit(backgroundFrame);
+    backgroundCounterBox->setObjectName(QStringLiteral("Text1"));
+    backgroundCounterBox->setAlignment(Qt::AlignCenter);
+    backgroundCounterBox->setReadOnly(true);
+    backgroundCounterBox->setToolTip(QStringLiteral("Ordem do pano de fundo ativo"));
+    backgroundUpDown = new UpDownButtons(backgroundFrame);
+    backgroundUpDown->setObjectName(QStringLiteral("UpDown1"));
+    backgroundUpDown->setToolTip(
+        QStringLiteral("Altera o pano de fundo (imagem) da Página de Abertura"));
+    effectsCheckBox = new QCheckBox(QStringLiteral("Efeitos"), backgroundFrame);
+    effectsCheckBox->setObjectName(QStringLiteral("SSCheck1"));
+    frameLayout->addWidget(backgroundCounterBox);
+    frameLayout->addWidget(backgroundUpDown);
+    frameLayout->addWidget(effectsCheckBox);
 
-    Data1 = new platform::db::DataControl(SSTransition1);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    Data2 = new platform::db::DataControl(SSTransition1);
-    Data2->setObjectName(QStringLiteral("Data2"));
+    effectsSettingsControl = new platform::db::DataControl(topStrip);
+    effectsSettingsControl->setObjectName(QStringLiteral("Data1"));
+    styleSettingsControl = new platform::db::DataControl(topStrip);
+    styleSettingsControl->setObjectName(QStringLiteral("Data2"));
     const auto hiddenBox = [this](const QString& name) {
-        auto* box = new QLineEdit(SSTransition1);
+        auto* box = new QLineEdit(topStrip);
         box->setObjectName(name);
         box->hide();
         return box;
     };
-    Text19 = hiddenBox(QStringLiteral("Text19"));
+    styleNumberBox = hiddenBox(QStringLiteral("Text19"));
     for (int number = 10; number <= 18; ++number)
-        Text10to18.append(hiddenBox(QStringLiteral("Text%1").arg(number)));
-    Text20 = hiddenBox(QStringLiteral("Text20"));
-    Text2 = hiddenBox(QStringLiteral("Text2"));
+        customColourBoxes.append(hiddenBox(QStringLiteral("Text%1").arg(number)));
+    tenthCustomColourBox = hiddenBox(QStringLiteral("Text20"));
+    backgroundPositionBox = hiddenBox(QStringLiteral("Text2"));
 
-    Picture1 = new QWidget(central);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    layout->addWidget(Picture1, 1);
-    Image2 = new QLabel(Picture1);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setScaledContents(true);
+    backgroundArea = new QWidget(central);
+    backgroundArea->setObjectName(QStringLiteral("Picture1"));
+    layout->addWidget(backgroundArea, 1);
+    backgroundImage = new QLabel(backgroundArea);
+    backgroundImage->setObjectName(QStringLiteral("Image2"));
+    backgroundImage->setScaledContents(true);
     arrangeStrip();
 }
 
 void frmMain::buildStatusBar()
 {
-    sbStatusBar = new QStatusBar(this);
-    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    setStatusBar(sbStatusBar);
+    mainStatusBar = new QStatusBar(this);
+    mainStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    setStatusBar(mainStatusBar);
     const QStringList texts = {QStringLiteral("Monitorando..."),
                                {},
                                {},
@@ -225,15 +230,15 @@ void frmMain::buildStatusBar()
                                QStringLiteral("CAPS"),
                                QStringLiteral("NUM")};
     for (int panel = 0; panel < texts.size(); ++panel) {
-        auto* label = new QLabel(texts[panel], sbStatusBar);
+        auto* label = new QLabel(texts[panel], mainStatusBar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel + 1));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
         if (panel == 0)
-            sbStatusBar->addWidget(label, 1);
+            mainStatusBar->addWidget(label, 1);
         else
-            sbStatusBar->addPermanentWidget(label);
+            mainStatusBar->addPermanentWidget(label);
         statusPanels.append(label);
     }
     const auto showClock = [this] {
@@ -278,17 +283,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::arrangeStrip()
 {
-    const int toolbarWidth = Toolbar1->sizeHint().width();
-    Toolbar1->setGeometry(0, 0, toolbarWidth, platform::twips(toolbarHeight));
-    Toolbar4->setGeometry(0, platform::twips(stripHeightMain), Toolbar4->sizeHint().width(),
-                          platform::twips(toolsStripHeight));
+    const int toolbarWidth = mainToolbar->sizeHint().width();
+    mainToolbar->setGeometry(0, 0, toolbarWidth, platform::twips(toolbarHeight));
+    toolsStrip->setGeometry(0, platform::twips(stripHeightMain), toolsStrip->sizeHint().width(),
+                            platform::twips(toolsStripHeight));
     const int besideToolbar = toolbarWidth + platform::twips(200);
     // The strip's label names the tools row, beside it.
-    SSPanel1->move(besideToolbar, platform::twips(stripHeightMain) +
-                                      (platform::twips(toolsStripHeight) - SSPanel1->height()) / 2);
-    SSFrame1->move(besideToolbar, platform::twips(-100));
-    SSFrame1->adjustSize();
-    Text1->setFixedSize(counterBoxSize());
+    toolsLabelPanel->move(besideToolbar,
+                          platform::twips(stripHeightMain) +
+                              (platform::twips(toolsStripHeight) - toolsLabelPanel->height()) / 2);
+    backgroundFrame->move(besideToolbar, platform::twips(-100));
+    backgroundFrame->adjustSize();
+    backgroundCounterBox->setFixedSize(counterBoxSize());
 }
 
 // The size of the up-down buttons, and never too small to show the widest counter, "10 / 10",
@@ -298,24 +304,26 @@ QSize frmMain::counterBoxSize() const
     // A line edit keeps a margin of 2 pixels beside its text and 1 above and below it.
     constexpr int sideMargin = 2;
     constexpr int topMargin = 1;
-    const QFontMetrics metrics(Text1->font());
-    const QMargins textMargins = Text1->textMargins();
+    const QFontMetrics metrics(backgroundCounterBox->font());
+    const QMargins textMargins = backgroundCounterBox->textMargins();
     const QString widest = QStringLiteral("%1 / %1").arg(artwork::backgroundCount);
     const QSize text(metrics.horizontalAdvance(widest) + 2 * sideMargin + textMargins.left() +
                          textMargins.right(),
                      metrics.height() + 2 * topMargin + textMargins.top() + textMargins.bottom());
     QStyleOptionFrame frame;
-    frame.initFrom(Text1);
-    frame.lineWidth = Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Text1);
-    const QSize needed = Text1->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, Text1);
-    return UpDown1->sizeHint().expandedTo(needed);
+    frame.initFrom(backgroundCounterBox);
+    frame.lineWidth = backgroundCounterBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                 &frame, backgroundCounterBox);
+    const QSize needed = backgroundCounterBox->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &frame, text, backgroundCounterBox);
+    return backgroundUpDown->sizeHint().expandedTo(needed);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    Picture1->setMinimumHeight(0);
-    Image2->setGeometry(0, 0, width(), height());
+    backgroundArea->setMinimumHeight(0);
+    backgroundImage->setGeometry(0, 0, width(), height());
     arrangeStrip();
 }
 

@@ -1,10 +1,10 @@
 #include "shell/Splash.h"
 
 #include "artwork/Artwork.h"
-#include "shell/WindowCentring.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
+#include "shell/WindowCentring.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -14,7 +14,7 @@ namespace shell {
 
 spc2::spc2(std::function<void()> showMainWindow, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool),
-      showMainWindow(std::move(showMainWindow)), Timer1(new QTimer(this))
+      showMainWindow(std::move(showMainWindow)), openingTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("spc2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,10 +37,10 @@ spc2::spc2(std::function<void()> showMainWindow, QWidget* parent)
     CentreForm(*this);
     move(x(), platform::twips(3000));
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &spc2::Timer1_Timer);
-    Timer1->start(platform::paced(delayMilliseconds));
+    openingTimer->setObjectName(QStringLiteral("Timer1"));
+    openingTimer->setSingleShot(true);
+    connect(openingTimer, &QTimer::timeout, this, &spc2::Timer1_Timer);
+    openingTimer->start(platform::paced(delayMilliseconds));
 }
 
 void spc2::mouseMoveEvent(QMouseEvent* event)
@@ -52,7 +52,7 @@ void spc2::mouseMoveEvent(QMouseEvent* event)
 void spc2::Timer1_Timer()
 {
     showMainWindow();
-    Timer1->stop();
+    openingTimer->stop();
     close();
 }
 

@@ -22,7 +22,7 @@ class spc2 : public QWidget {
     void Timer1_Timer();
 
     std::function<void()> showMainWindow;
-    QTimer* Timer1;
+    QTimer* openingTimer; // Timer1
 };
 
 } // namespace shell
