@@ -324,15 +324,25 @@ bool DataControl::update()
         return false;
     if (!state->onRow())
         return true;
-    QScopedValueRollback guard(state->writing, true);
-    const QPointer<DataControl> self(this);
-    emit aboutToWriteRow();
-    if (!self)
+    if (!announceWrite())
         return false;
+    QScopedValueRollback guard(state->writing, true);
     if (!state->editing || !state->onRow())
         return true;
     applyWriteRule();
     return writeCurrent();
+}
+
+// Lets bound editors give up what they hold; false when the control went meanwhile.
+bool DataControl::announceWrite()
+{
+    const QPointer<DataControl> self(this);
+    state->writing = true;
+    emit aboutToWriteRow();
+    if (!self)
+        return false;
+    state->writing = false;
+    return true;
 }
 
 void DataControl::applyWriteRule()
@@ -398,11 +408,9 @@ bool DataControl::deleteCurrent()
         return fail(QStringLiteral("Nenhum registro atual."));
     if (state->writing)
         return false;
-    {
-        // Open editors give up what they hold now, not into the row that follows.
-        QScopedValueRollback guard(state->writing, true);
-        emit aboutToWriteRow();
-    }
+    // Open editors give up what they hold now, not into the row that follows.
+    if (!announceWrite())
+        return false;
     if (!state->onRow())
         return fail(QStringLiteral("Nenhum registro atual."));
     if (state->addingNew) {

@@ -132,6 +132,7 @@ class DataControl : public QObject {
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, std::vector<Row> rows);
     bool go(int position);
+    bool announceWrite();
     void applyWriteRule();
     bool writeCurrent();
     void rereadRow(int row);
