@@ -1,12 +1,14 @@
 #include "contracts/ContractRecordsTab.h"
 
 #include "contracts/ContractQueries.h"
+#include "contracts/ContractTotals.h"
 #include "contracts/TabControls.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
 #include "platform/database/FieldBinding.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 
@@ -346,6 +348,36 @@ void ContractRecordsTab::listRecordsOfCompany(const QString& company)
             showingAllBox->setText(QStringLiteral("s"));
         rows->moveLast();
     }
+}
+
+void ContractRecordsTab::showContractedTotal(const QString& text)
+{
+    contractedTotalPanel->setText(text);
+}
+
+void ContractRecordsTab::showBalance(const QString& text)
+{
+    balancePanel->setText(text);
+}
+
+void ContractRecordsTab::showRecordsTotal(std::optional<double> total)
+{
+    valueTotalPanel->setText(total ? moneyPanelText(*total) : QString());
+    recordsTotalBox->setText(total ? platform::formatFooter(*total) : QString());
+    if (records == ContractRecords::Measurements)
+        noRecordsLabel->setVisible(!total);
+}
+
+void ContractRecordsTab::showSecondTotal(const QString& text)
+{
+    secondTotalPanel->setText(text);
+}
+
+void ContractRecordsTab::showNarrowedTo(const QString& company, const QString& number)
+{
+    companyFilterBox->setText(company);
+    if (sheetContractNumberBox)
+        sheetContractNumberBox->setText(number);
 }
 
 // A contract list with the boxes beside it, the grid and its hidden companion, and the bar

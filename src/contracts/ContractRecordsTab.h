@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,17 @@ class ContractRecordsTab : public QWidget {
     // The contracts, and their records, of every company whose name holds `company`; when no
     // record matches, every record of the file, the last one current.
     void listRecordsOfCompany(const QString& company);
+
+    // The figures the window's chain writes; an empty text clears a panel.
+    void showContractedTotal(const QString& text);
+    void showBalance(const QString& text);
+    // The value total of the listed records, kept also as plain text; nothing clears it and,
+    // on the measurements tab, tells that the current contract has no measured total.
+    void showRecordsTotal(std::optional<double> total);
+    // The days added (addenda) or the measured share (measurements).
+    void showSecondTotal(const QString& text);
+    // The company the list was narrowed to, and on the measurements tab the sheet's number.
+    void showNarrowedTo(const QString& company, const QString& number);
 
     platform::grid::DataGrid& list() const { return *contractList; }
     QFrame& bar() const { return *buttonBar; }

@@ -302,4 +302,14 @@ bool ContractSheetTab::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ContractSheetTab::showContractsTotal(const QString& text)
+{
+    contractsTotalPanel->setText(text);
+}
+
+void ContractSheetTab::enableTotalize()
+{
+    totalizeButton->setEnabled(true);
+}
+
 } // namespace contracts

@@ -52,6 +52,11 @@ class ContractSheetTab : public QWidget {
     // The boxes that the settings lock disables with the firm's settings.
     QList<QWidget*> settingsLockedBoxes() const;
 
+    // The total of the sheet's contract values; an empty text clears it.
+    void showContractsTotal(const QString& text);
+    // The recovery command, enabled when the totals could not be brought up to date.
+    void enableTotalize();
+
     platform::grid::DataGrid& grid() const { return *contractsGrid; }
     QComboBox& typeList() const { return *contractTypeList; }
     QFrame& bar() const { return *buttonBar; }

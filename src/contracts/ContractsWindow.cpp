@@ -6,12 +6,15 @@
 #include "contracts/ContractRecordsTab.h"
 #include "contracts/ContractSheetTab.h"
 #include "contracts/ContractTips.h"
+#include "contracts/ContractTotals.h"
 #include "contracts/TabControls.h"
 #include "contracts/WelcomeTab.h"
 #include "files/ContractDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
+#include "platform/database/RowValues.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
@@ -41,8 +44,56 @@ namespace {
 
 using platform::toTwips;
 using platform::twips;
+using platform::db::DataControl;
 using platform::db::DataNavigator;
 namespace file = files::contractDatabase;
+
+const QString contractTable = QStringLiteral("contrato");
+
+// " Registro : 3 / 10", or " O arquivo esta vazio. " without records.
+void writeRecordCaption(DataNavigator& bar)
+{
+    const DataControl& control = *bar.control();
+    if (control.recordCount() == 0) {
+        bar.setCaption(QStringLiteral(" O arquivo esta vazio. "));
+        return;
+    }
+    bar.setCaption(QStringLiteral(" Registro : %1 / %2")
+                       .arg(control.position() + 1)
+                       .arg(control.recordCount()));
+}
+
+bool hasCurrentRow(const DataControl& control)
+{
+    return control.position() >= 0 && !control.isEof() && !control.isBof();
+}
+
+// Company and number of the current contract; an empty number reads as "-".
+std::pair<QString, QString> contractOf(const DataControl& control)
+{
+    const QString number = control.value(QStringLiteral("nrcontr")).toString();
+    return {control.value(QStringLiteral("empresa")).toString(),
+            number.isEmpty() ? QStringLiteral("-") : number};
+}
+
+platform::db::RowValues currentRow(const DataControl& control)
+{
+    QVariantList values;
+    for (const QString& field : control.fields())
+        values.append(control.value(field));
+    return {control.fields(), values};
+}
+
+QVariantList columnValues(const DataControl& control, const QString& field)
+{
+    QVariantList values;
+    const int column = control.fieldIndex(field);
+    for (int row = 0; row < control.recordCount(); ++row) {
+        if (!(control.isAddingNew() && row == control.position()))
+            values.append(control.valueAt(row, column));
+    }
+    return values;
+}
 
 } // namespace
 
@@ -81,6 +132,7 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
                 [this, control] { reportRefusedWrite(control); });
         control->writePendingOnClose(this);
     }
+    connectChain();
     Form_Load();
     connect(tabs, &QTabWidget::currentChanged, this, &Demonstrat::SSTab1_Click);
 }
@@ -219,10 +271,232 @@ void Demonstrat::SSTab1_Click()
     welcomeTab->showLogo(page == welcomeTab);
     if (page == measurementsTab) {
         // Contracts and measurements of every company whose name holds the current one's.
-        if (const std::optional<QString> company = sheetTab->currentCompany())
+        if (const std::optional<QString> company = sheetTab->currentCompany()) {
+            // The tab lists the measurements of the whole company, not of the list's contract.
+            listingCompany = true;
             measurementsTab->listRecordsOfCompany(*company);
+            listingCompany = false;
+        }
     }
     Form_Resize();
+}
+
+void Demonstrat::connectChain()
+{
+    const auto follow = [this](DataNavigator* bar, void (Demonstrat::*reposition)()) {
+        connect(bar->control(), &DataControl::repositioned, this, reposition);
+    };
+    follow(data.contracts, &Demonstrat::Data6_Reposition);
+    follow(data.addendaContracts, &Demonstrat::Data7_Reposition);
+    follow(data.measurementContracts, &Demonstrat::Data8_Reposition);
+    follow(data.measurements, &Demonstrat::Data2_Reposition);
+    follow(data.addenda, &Demonstrat::Data3_Reposition);
+}
+
+// A move on the sheet narrows both tab lists to its contract, whose repositions bring their
+// records; the balance and the alerts follow once both lists are there.
+void Demonstrat::Data6_Reposition()
+{
+    DataControl& sheet = *data.contracts->control();
+    writeRecordCaption(*data.contracts);
+    const std::optional<double> total = Soma_Colunas(sheet, QStringLiteral("valor"));
+    sheetTab->showContractsTotal(total ? moneyPanelText(*total) : QString());
+    if (!hasCurrentRow(sheet))
+        return;
+    const auto [company, number] = contractOf(sheet);
+    addendaTab->showNarrowedTo(company, number);
+    measurementsTab->showNarrowedTo(company, number);
+    sheetMoving = true;
+    const bool narrowed = readSource(*data.measurementContracts->control(),
+                                     queries::ofContract(contractTable, company, number)) &&
+                          readSource(*data.addendaContracts->control(),
+                                     queries::ofContract(contractTable, company, number));
+    sheetMoving = false;
+    if (!narrowed) {
+        sheetTab->enableTotalize();
+        return;
+    }
+    showBalance();
+    CheckContractAlerts();
+}
+
+void Demonstrat::Data7_Reposition()
+{
+    DataControl& list = *data.addendaContracts->control();
+    const bool current = hasCurrentRow(list);
+    const auto [company, number] = current ? contractOf(list) : std::pair<QString, QString>();
+    if (!readSource(*data.addenda->control(),
+                    queries::ofContract(QStringLiteral("adt"), company, number))) {
+        sheetTab->enableTotalize();
+        return;
+    }
+    writeRecordCaption(*data.addendaContracts);
+    const std::optional<double> total = Soma_Colunas(list, QStringLiteral("valor"));
+    addendaTab->showContractedTotal(total ? moneyPanelText(*total) : QString());
+    showBalance();
+}
+
+void Demonstrat::Data3_Reposition()
+{
+    DataControl& rows = *data.addenda->control();
+    writeRecordCaption(*data.addenda);
+    if (!hasCurrentRow(*data.addendaContracts->control())) {
+        addendaTab->showRecordsTotal(std::nullopt);
+        addendaTab->showSecondTotal(QString());
+        return;
+    }
+    addendaTab->showRecordsTotal(Soma_Colunas(rows, QStringLiteral("valor")));
+    const std::optional<double> days = Soma_Colunas(rows, QStringLiteral("pr"));
+    addendaTab->showSecondTotal(days ? daysPanelText(*days) : QString());
+    showBalance();
+}
+
+void Demonstrat::Data8_Reposition()
+{
+    DataControl& list = *data.measurementContracts->control();
+    const bool current = hasCurrentRow(list);
+    const auto [company, number] = current ? contractOf(list) : std::pair<QString, QString>();
+    const QString listContract = company + QChar(0) + number;
+    if (listContract != measurementListContract) {
+        measurementListContract = listContract;
+        measurementAlertShown = false;
+    }
+    if (!listingCompany &&
+        !readSource(*data.measurements->control(),
+                    queries::ofContract(QStringLiteral("med"), company, number))) {
+        sheetTab->enableTotalize();
+        return;
+    }
+    writeRecordCaption(*data.measurementContracts);
+    const std::optional<double> total = Soma_Colunas(list, QStringLiteral("valor"));
+    measurementsTab->showContractedTotal(total ? moneyPanelText(*total) : QString());
+    showBalance();
+}
+
+void Demonstrat::Data2_Reposition()
+{
+    writeRecordCaption(*data.measurements);
+    showMeasuredFigures();
+    showBalance();
+    MeasurementOverValueCheck();
+}
+
+// The measured total and its share of the sheet's contract value.
+void Demonstrat::showMeasuredFigures()
+{
+    if (!hasCurrentRow(*data.measurementContracts->control())) {
+        measurementsTab->showRecordsTotal(std::nullopt);
+        measurementsTab->showSecondTotal(QString());
+        return;
+    }
+    const std::optional<double> measured =
+        Soma_Colunas(*data.measurements->control(), QStringLiteral("valor"));
+    measurementsTab->showRecordsTotal(measured);
+    const DataControl& sheet = *data.contracts->control();
+    const std::optional<qint64> value =
+        hasCurrentRow(sheet) ? platform::db::moneyOf(sheet.value(QStringLiteral("valor")))
+                             : std::nullopt;
+    std::optional<QString> share;
+    if (measured && value)
+        share = measuredSharePanelText(*measured, platform::db::fromTenThousandths(*value));
+    measurementsTab->showSecondTotal(share.value_or(QString()));
+}
+
+// Value + addenda − measured, when the sheet and both lists stand on one contract.
+void Demonstrat::showBalance()
+{
+    if (sheetMoving)
+        return;
+    const DataControl& sheet = *data.contracts->control();
+    const DataControl& addendaList = *data.addendaContracts->control();
+    const DataControl& measurementList = *data.measurementContracts->control();
+    QString balance = QStringLiteral("0");
+    if (hasCurrentRow(sheet) && hasCurrentRow(addendaList) && hasCurrentRow(measurementList) &&
+        contractOf(sheet) == contractOf(addendaList) &&
+        contractOf(sheet) == contractOf(measurementList)) {
+        const QVariant value = sheet.value(QStringLiteral("valor"));
+        const std::optional<qint64> amount =
+            value.toString().trimmed().isEmpty() ? 0 : platform::db::moneyOf(value);
+        const ColumnTotal addenda =
+            sumColumn(columnValues(*data.addenda->control(), QStringLiteral("valor")));
+        const ColumnTotal measured =
+            sumColumn(columnValues(*data.measurements->control(), QStringLiteral("valor")));
+        if (amount)
+            balance = balancePanelText(platform::db::fromTenThousandths(*amount), addenda.value,
+                                       measured.value);
+    }
+    addendaTab->showBalance(balance);
+    measurementsTab->showBalance(balance);
+}
+
+std::optional<double> Demonstrat::Soma_Colunas(const DataControl& dados, const QString& nomecampo)
+{
+    if (dados.fieldIndex(nomecampo) < 0)
+        return std::nullopt;
+    // An empty cell counts as 0; only a cell holding something else than a number is reported.
+    QVariantList values = columnValues(dados, nomecampo);
+    for (QVariant& value : values) {
+        if (value.toString().trimmed().isEmpty())
+            value = 0;
+    }
+    const ColumnTotal total = sumColumn(values);
+    if (!total.allValid) {
+        banner->setText(invalidCellsBanner());
+        platform::showMessage(invalidCellsMessage());
+    }
+    return total.value;
+}
+
+// The limit and due-date alerts of the sheet's contract, once each time another becomes current.
+void Demonstrat::CheckContractAlerts()
+{
+    const DataControl& sheet = *data.contracts->control();
+    if (sheet.recordCount() == 0 || !hasCurrentRow(sheet))
+        return;
+    const auto [company, number] = contractOf(sheet);
+    const QString contract = company + QChar(0) + number;
+    if (contract == alertedContract)
+        return;
+    alertedContract = contract;
+    ContractFigures figures = contractFiguresOf(currentRow(sheet));
+    figures.addendaValues = columnValues(*data.addenda->control(), QStringLiteral("valor"));
+    figures.addendaDays = columnValues(*data.addenda->control(), QStringLiteral("pr"));
+    const AlertSettings settings = alertSettingsOf(currentRow(*data.firm->control()));
+    const ContractAlertCheck check = checkContractAlerts(figures, settings, QDate::currentDate());
+    // The limit alerts only: the due-date alerts wait until the windows' tests script them.
+    for (const ContractAlert& alert : check.alerts) {
+        if (alert.kind == ContractAlert::Kind::ValueOverLimit ||
+            alert.kind == ContractAlert::Kind::AddendaOverPercentage)
+            showAlert(alert);
+    }
+    if (check.stopped)
+        sheetTab->enableTotalize();
+}
+
+// Measurements over the value of the measurements list's contract, once for that contract.
+void Demonstrat::MeasurementOverValueCheck()
+{
+    const DataControl& list = *data.measurementContracts->control();
+    if (measurementAlertShown || !hasCurrentRow(list))
+        return;
+    const auto [company, number] = contractOf(list);
+    const std::optional<ContractAlert> alert = measurementOverValueCheck(
+        company, number, list.value(QStringLiteral("valor")),
+        columnValues(*data.measurements->control(), QStringLiteral("valor")),
+        alertSettingsOf(currentRow(*data.firm->control())));
+    if (!alert)
+        return;
+    measurementAlertShown = true;
+    showAlert(*alert);
+}
+
+void Demonstrat::showAlert(const ContractAlert& alert)
+{
+    if (!alert.banner.isEmpty()) {
+        banner->setText(alert.banner);
+        banner->repaint();
+    }
+    platform::showMessage(alert.message, alert.title, alert.icon);
 }
 
 void Demonstrat::mergeCells(bool merged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/ContractAlerts.h"
 #include "contracts/ContractDataControls.h"
 #include "platform/database/Database.h"
 #include "shell/TipCycler.h"
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -58,10 +60,32 @@ class Demonstrat : public QMainWindow {
     void mergeCells(bool merged);
     void reportRefusedWrite(platform::db::DataControl* control);
 
+    // The chain that keeps the data controls in step (ContractsWindow.cpp)
+    void connectChain();
+    void Data6_Reposition();
+    void Data7_Reposition();
+    void Data8_Reposition();
+    void Data2_Reposition();
+    void Data3_Reposition();
+    // The total of a field over a control's rows; a value that is not a number counts as 0
+    // after a warning. Nothing when the control has no such field.
+    std::optional<double> Soma_Colunas(const platform::db::DataControl& dados,
+                                       const QString& nomecampo);
+    void showMeasuredFigures();
+    void showBalance();
+    void CheckContractAlerts();
+    void MeasurementOverValueCheck();
+    void showAlert(const ContractAlert& alert);
+
     shell::Suite& suite;
     platform::db::Database database; // the open contracts file
     std::unique_ptr<shell::TipCycler> tips;
     ContractDataControls data;
+    bool listingCompany = false;        // the measurements tab lists a whole company's records
+    bool sheetMoving = false;           // the sheet's reposition is moving the two tab lists
+    QString alertedContract;            // the sheet contract whose alerts were last shown
+    QString measurementListContract;    // the measurements list's contract at its last move
+    bool measurementAlertShown = false; // for that contract
 
     // The top bar and the tabs
     QFrame* topBar;          // Picture1
