@@ -1,14 +1,41 @@
+#include "ContractsWindowFixture.h"
+#include "SqlFixture.h"
 #include "contracts/ContractTotals.h"
+#include "platform/database/DataControl.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QTest>
 
+#include <memory>
+
 using contracts::sumColumn;
+using platform::db::DataControl;
+
+namespace {
+
+// Two contracts of one company with their addenda and measurements.
+const QStringList twoContracts = {
+    QStringLiteral("1, 'Alfa', 'C-1', 1000, '2026-01-10', 30, 'Recife', '2026', '', 0"),
+    QStringLiteral("2, 'Alfa', 'C-2', 2000, '2026-02-10', 30, 'Natal', '2026', '', 0")};
+const QStringList theirRecords = {
+    QStringLiteral("INSERT INTO adt (nrcontr, empresa, nr, valor, pr) VALUES "
+                   "('C-1', 'Alfa', '1', 250, 10), ('C-2', 'Alfa', '1', 100, 20), "
+                   "('C-2', 'Alfa', '2', 0, 5)"),
+    QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, valor) VALUES "
+                   "('C-1', 'Alfa', '1', 5.5), ('C-2', 'Alfa', '1', 500)")};
+
+} // namespace
 
 class ContractTotalsTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void init() { fixture = std::make_unique<ContractsWindowFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void panelsFollowTheSheetsContract();
+    void limitAlertShowsOncePerContract();
 
     void columnSums_data()
     {
@@ -77,7 +104,61 @@ class ContractTotalsTest : public QObject {
         QFETCH(QString, panel);
         QCOMPARE(contracts::balancePanelText(value, addenda, measured), panel);
     }
+
+  private:
+    QString panel(const char* name) const
+    {
+        return fixture->find<QLabel>(QLatin1String(name))->text();
+    }
+
+    std::unique_ptr<ContractsWindowFixture> fixture;
 };
+
+void ContractTotalsTest::panelsFollowTheSheetsContract()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(), theirRecords));
+    QVERIFY(fixture->open());
+    QCOMPARE(panel("SSPanel3"), QStringLiteral("3.000,00"));
+    // 1000 + 250 - 5,50, on both tabs.
+    QCOMPARE(panel("SSPanel8"), QStringLiteral("1.244,50"));
+    QCOMPARE(panel("SSPanel9"), QStringLiteral("1.244,50"));
+    QCOMPARE(panel("SSPanel2"), QStringLiteral("250,00"));
+    QCOMPARE(panel("SSPanel5"), QStringLiteral("10"));
+    QCOMPARE(panel("SSPanel1"), QStringLiteral("5,50"));
+    QCOMPARE(panel("SSPanel6"), QStringLiteral("0,55%"));
+    // The tab lists open on every contract of the file.
+    QCOMPARE(panel("SSPanel7"), QStringLiteral("3.000,00"));
+
+    QVERIFY(fixture->find<DataControl>(QStringLiteral("Data6"))->moveNext());
+    QCOMPARE(panel("SSPanel8"), QStringLiteral("1.600,00"));
+    QCOMPARE(panel("SSPanel9"), QStringLiteral("1.600,00"));
+    QCOMPARE(panel("SSPanel2"), QStringLiteral("100,00"));
+    QCOMPARE(panel("SSPanel5"), QStringLiteral("25"));
+    QCOMPARE(panel("SSPanel1"), QStringLiteral("500,00"));
+    QCOMPARE(panel("SSPanel6"), QStringLiteral("25,00%"));
+    QCOMPARE(panel("SSPanel4"), QStringLiteral("2.000,00"));
+    QCOMPARE(panel("SSPanel7"), QStringLiteral("2.000,00"));
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+void ContractTotalsTest::limitAlertShowsOncePerContract()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("UPDATE contrato SET tipo = 'Carta Convite'"),
+                    QStringLiteral("UPDATE empresa SET cc = -1, cconvite = 1500, l1 = 0, "
+                                   "tm = 0, cp = 0, check4 = 0, checkmed = 0")}));
+    QVERIFY(fixture->open());
+    QVERIFY(fixture->prompt().asked().isEmpty());
+
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    QVERIFY(fixture->find<DataControl>(QStringLiteral("Data6"))->moveNext());
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O valor do contrato C-2 da empresa Alfa, supera o limite permitido "
+                            "pela Lei 8666 para Carta Convite."));
+}
 
 QTEST_MAIN(ContractTotalsTest)
 #include "tst_contract_totals.moc"
