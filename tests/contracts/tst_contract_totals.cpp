@@ -36,6 +36,7 @@ class ContractTotalsTest : public QObject {
 
     void panelsFollowTheSheetsContract();
     void limitAlertShowsOncePerContract();
+    void balanceNeedsOneContractEverywhere();
 
     void columnSums_data()
     {
@@ -158,6 +159,20 @@ void ContractTotalsTest::limitAlertShowsOncePerContract()
     QCOMPARE(fixture->prompt().last().text,
              QStringLiteral("O valor do contrato C-2 da empresa Alfa, supera o limite permitido "
                             "pela Lei 8666 para Carta Convite."));
+}
+
+void ContractTotalsTest::balanceNeedsOneContractEverywhere()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(), theirRecords));
+    QVERIFY(fixture->open());
+    // The measurements list on the company's other contract: no balance mixes the two.
+    QVERIFY(fixture->find<DataControl>(QStringLiteral("Data8"))->moveNext());
+    QCOMPARE(panel("SSPanel1"), QStringLiteral("500,00"));
+    QCOMPARE(panel("SSPanel8"), QStringLiteral("0"));
+    QCOMPARE(panel("SSPanel9"), QStringLiteral("0"));
+    QVERIFY(fixture->find<DataControl>(QStringLiteral("Data8"))->movePrevious());
+    QCOMPARE(panel("SSPanel8"), QStringLiteral("1.244,50"));
 }
 
 QTEST_MAIN(ContractTotalsTest)
