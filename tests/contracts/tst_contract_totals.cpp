@@ -37,6 +37,7 @@ class ContractTotalsTest : public QObject {
     void panelsFollowTheSheetsContract();
     void limitAlertShowsOncePerContract();
     void balanceNeedsOneContractEverywhere();
+    void sheetListsFollowWrittenContracts();
 
     void columnSums_data()
     {
@@ -173,6 +174,18 @@ void ContractTotalsTest::balanceNeedsOneContractEverywhere()
     QCOMPARE(panel("SSPanel9"), QStringLiteral("0"));
     QVERIFY(fixture->find<DataControl>(QStringLiteral("Data8"))->movePrevious());
     QCOMPARE(panel("SSPanel8"), QStringLiteral("1.244,50"));
+}
+
+void ContractTotalsTest::sheetListsFollowWrittenContracts()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(fixture->open());
+    auto* sheet = fixture->find<DataControl>(QStringLiteral("Data6"));
+    auto* choices = fixture->find<DataControl>(QStringLiteral("Data1"));
+    sheet->setValue(QStringLiteral("cidade"), QStringLiteral("Olinda"));
+    QVERIFY(sheet->update());
+    QCOMPARE(choices->valueAt(0, choices->fieldIndex(QStringLiteral("cidade"))).toString(),
+             QStringLiteral("Olinda"));
 }
 
 QTEST_MAIN(ContractTotalsTest)
