@@ -51,8 +51,8 @@ void show(DataGrid& grid)
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
 }
 
-// Types into the grid's current cell as the user does, ending with Enter.
-void typeIntoCurrentCell(DataGrid& grid, const QString& text)
+// Opens the editor of the grid's current cell, as a key or double click does.
+QLineEdit* openCurrentCellEditor(DataGrid& grid)
 {
     QTableView* table = tableOf(grid);
     table->edit(table->currentIndex());
@@ -61,6 +61,13 @@ void typeIntoCurrentCell(DataGrid& grid, const QString& text)
         if (open->isVisible())
             editor = open;
     }
+    return editor;
+}
+
+// Types into the grid's current cell as the user does, ending with Enter.
+void typeIntoCurrentCell(DataGrid& grid, const QString& text)
+{
+    QLineEdit* editor = openCurrentCellEditor(grid);
     QVERIFY(editor);
     editor->selectAll();
     if (text.isEmpty())
@@ -288,17 +295,10 @@ void DataControlModelTest::anOpenEditorIsWrittenWhateverLeavesTheRow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList seen;
-    connect(grid, &DataGrid::rowUpdate, grid, [&](int row) {
-        seen << QString("%1:%2").arg(row).arg(grid->cellText(0));
-    });
+    connect(grid, &DataGrid::rowUpdate, grid,
+            [&](int row) { seen << QString("%1:%2").arg(row).arg(grid->cellText(0)); });
     grid->setCurrentCell(0, 0);
-    QTableView* table = tableOf(*grid);
-    table->edit(table->currentIndex());
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
-        if (open->isVisible())
-            editor = open;
-    }
+    QLineEdit* editor = openCurrentCellEditor(*grid);
     QVERIFY(editor);
     editor->selectAll();
     QTest::keyClicks(editor, "Construtora Beta");

@@ -71,3 +71,14 @@ void useBaseFont(QTextDocument& document)
 {
     document.setDefaultFont(QFont("Base", 11));
 }
+
+QString manyFormatChangesRtf(QString* text)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi ");
+    text->clear();
+    for (int run = 0; run < 20000; ++run) {
+        rtf += QStringLiteral("\\b %1 \\b0 ab ").arg(run % 10);
+        *text += QStringLiteral("%1 ab ").arg(run % 10);
+    }
+    return rtf + QStringLiteral("\\par}");
+}

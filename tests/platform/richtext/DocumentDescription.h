@@ -10,5 +10,8 @@ class QTextDocument;
 // Properties a run leaves unset are the document's own.
 QString describeDocument(const QTextDocument& document);
 
+// One paragraph of 40,000 format changes (bold on and off), and in `text` what it shows.
+QString manyFormatChangesRtf(QString* text);
+
 // A document whose own font ("Base" 11 pt) tells unset properties from given ones.
 void useBaseFont(QTextDocument& document);

@@ -118,13 +118,8 @@ RichTextBox* RichTextBindingTest::boundBox()
 // Opening such a page took over a minute while the text was laid out again at every run.
 void RichTextBindingTest::opensAParagraphOfManyFormatChangesAtOnce()
 {
-    QString rtf = "{\\rtf1\\ansi ";
     QString text;
-    for (int run = 0; run < 20000; ++run) {
-        rtf += QStringLiteral("\\b %1 \\b0 ab ").arg(run % 10);
-        text += QStringLiteral("%1 ab ").arg(run % 10);
-    }
-    rtf += "\\par}";
+    const QString rtf = manyFormatChangesRtf(&text);
     openPages({rtf});
     window->show();
 

@@ -254,13 +254,8 @@ void RtfRobustnessTest::fuzzedTextNeverBreaksReadingOrWriting()
 // being laid out again at every run.
 void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
 {
-    QString rtf = "{\\rtf1\\ansi ";
     QString text;
-    for (int run = 0; run < 20000; ++run) {
-        rtf += QStringLiteral("\\b %1 \\b0 ab ").arg(run % 10);
-        text += QStringLiteral("%1 ab ").arg(run % 10);
-    }
-    rtf += "\\par}";
+    const QString rtf = manyFormatChangesRtf(&text);
     QElapsedTimer timer;
     timer.start();
     QTextDocument document;
