@@ -138,6 +138,16 @@ QString DataControl::table() const
     return state->table;
 }
 
+QString DataControl::clause() const
+{
+    return state->clause;
+}
+
+QVariantList DataControl::params() const
+{
+    return state->params;
+}
+
 QStringList DataControl::fields() const
 {
     return state->fields;

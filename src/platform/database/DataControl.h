@@ -60,6 +60,9 @@ class DataControl : public QObject {
     bool readAs(const DataControl& other);
 
     QString table() const;
+    // The rest of the record source: the clause after the table and its bound values.
+    QString clause() const;
+    QVariantList params() const;
     QStringList fields() const;
     int fieldIndex(const QString& field) const; // -1 when absent
 

@@ -1,0 +1,339 @@
+#include "shell/FileSession.h"
+
+#include "platform/database/DataControl.h"
+#include "platform/window/MousePointer.h"
+#include "shell/ErrorReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+
+using platform::db::Database;
+using platform::db::DataControl;
+
+// The clause DataControl::setTable() reads a whole table with.
+const QString wholeTableClause = QStringLiteral("ORDER BY rowid");
+
+bool taken(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
+} // namespace
+
+QString firstFreeName(const NumberedNames& names)
+{
+    const QDir folder(names.folder);
+    for (int number = 1;; ++number) {
+        const QString path =
+            folder.filePath(names.stem + QString::number(number) + names.extension);
+        if (!taken(path) || (names.lastNumber && number >= *names.lastNumber))
+            return path;
+    }
+}
+
+FileSession::FileSession(QWidget& window, FileKind kind) : window(window), fileKind(std::move(kind))
+{
+}
+
+FileSession::~FileSession() = default;
+
+void FileSession::addControl(DataControl& control, const QString& table)
+{
+    bindings.push_back({&control, table});
+}
+
+void FileSession::setHooks(Hooks newHooks)
+{
+    hooks = std::move(newHooks);
+}
+
+bool FileSession::bindFile(const QString& path)
+{
+    reason.clear();
+    const platform::BusyPointer busy;
+    platform::db::OpenError error;
+    const Database chosen = Database::open(path, {fileKind.requirements, false}, &error);
+    if (!chosen.isOpen()) {
+        reason = errorInfoOf(error, path).description;
+        return false;
+    }
+    return enter(chosen, Sources::WholeTables);
+}
+
+FileSession::Outcome FileSession::newFile()
+{
+    reason.clear();
+    const FileCommandTexts& texts = fileKind.newFile;
+    if (!ask(texts))
+        return Outcome::Cancelled;
+    bool refused = false;
+    const QString target =
+        chosenNewPath(texts, fileKind.newNames.folder,
+                      QFileInfo(firstFreeName(fileKind.newNames)).fileName(), &refused);
+    if (target.isEmpty())
+        return refused ? Outcome::Refused : Outcome::Cancelled;
+
+    QString why;
+    bool made = false;
+    bool done = false;
+    {
+        const platform::BusyPointer busy;
+        platform::db::OpenError error;
+        const Database source = Database::open(fileKind.templatePath, {}, &error);
+        made = source.isOpen() && source.compactedCopy(target, &why);
+        if (!source.isOpen())
+            why = errorInfoOf(error, fileKind.templatePath).description;
+        if (made) {
+            const Database fresh = Database::open(target, {fileKind.requirements, false}, &error);
+            if (!fresh.isOpen())
+                why = errorInfoOf(error, target).description;
+            else if (!leave() || !enter(fresh, Sources::WholeTables))
+                why = reason;
+            else
+                done = true;
+        }
+    }
+    if (!done) {
+        // A file nobody has seen yet: the command leaves nothing behind.
+        if (made)
+            QFile::remove(target);
+        return fail(texts, why);
+    }
+    entered();
+    return Outcome::Done;
+}
+
+FileSession::Outcome FileSession::openFile()
+{
+    reason.clear();
+    const FileCommandTexts& texts = fileKind.openFile;
+    if (!ask(texts))
+        return Outcome::Cancelled;
+    const QString folder = QDir(fileKind.openFolder).exists() ? fileKind.openFolder : QString();
+    const QString path =
+        platform::prompt().openFileName({texts.dialogTitle, fileKind.filter, folder, {}});
+    if (path.isEmpty()) {
+        if (texts.cancelFails)
+            fail(texts, {});
+        return Outcome::Cancelled;
+    }
+
+    QString why;
+    bool done = false;
+    {
+        const platform::BusyPointer busy;
+        platform::db::OpenError error;
+        const Database chosen = Database::open(path, {fileKind.requirements, true}, &error);
+        if (!chosen.isOpen())
+            why = errorInfoOf(error, path).description;
+        else if (!leave() || !enter(chosen, Sources::AsHeld))
+            why = reason;
+        else
+            done = true;
+    }
+    if (!done)
+        return fail(texts, why);
+    entered();
+    return Outcome::Done;
+}
+
+FileSession::Outcome FileSession::saveAs()
+{
+    reason.clear();
+    const FileCommandTexts& texts = fileKind.saveAs;
+    if (!file.isOpen())
+        return fail(texts, file.lastError());
+    if (!ask(texts))
+        return Outcome::Cancelled;
+    bool refused = false;
+    const QString target =
+        chosenNewPath(texts, QFileInfo(file.path()).absolutePath(), {}, &refused);
+    if (target.isEmpty())
+        return refused ? Outcome::Refused : Outcome::Cancelled;
+
+    QString why;
+    bool made = false;
+    bool done = false;
+    {
+        const platform::BusyPointer busy;
+        // The copy carries the edits the window holds.
+        made = leave() && file.compactedCopy(target, &why);
+        if (why.isEmpty() && !made)
+            why = reason;
+        if (made) {
+            platform::db::OpenError error;
+            const Database copy = Database::open(target, {fileKind.requirements, false}, &error);
+            if (!copy.isOpen())
+                why = errorInfoOf(error, target).description;
+            else if (!enter(copy, Sources::WholeTables))
+                why = reason;
+            else
+                done = true;
+        }
+    }
+    if (!done) {
+        if (made)
+            QFile::remove(target);
+        return fail(texts, why);
+    }
+    entered();
+    return Outcome::Done;
+}
+
+FileSession::Outcome FileSession::reload()
+{
+    reason.clear();
+    if (!file.isOpen()) {
+        reason = file.lastError();
+        return Outcome::Failed;
+    }
+    {
+        const platform::BusyPointer busy;
+        if (!leave() || !enter(file, Sources::WholeTables))
+            return Outcome::Failed;
+    }
+    entered();
+    return Outcome::Done;
+}
+
+bool FileSession::ask(const FileCommandTexts& texts) const
+{
+    return texts.question.isEmpty() ||
+           platform::showMessage(texts.question, fileKind.messageTitle,
+                                 platform::PromptIcon::Question,
+                                 platform::PromptButtons::OkCancel) == platform::PromptAnswer::Ok;
+}
+
+// The path chosen in the save dialog; empty when cancelled or refused as an existing file.
+QString FileSession::chosenNewPath(const FileCommandTexts& texts, const QString& folder,
+                                   const QString& proposedName, bool* refused) const
+{
+    const QString chosen =
+        platform::prompt().saveFileName({texts.dialogTitle, fileKind.filter, folder, proposedName});
+    if (chosen.isEmpty())
+        return {};
+    if (taken(chosen)) {
+        platform::showMessage(texts.existsText, fileKind.messageTitle,
+                              platform::PromptIcon::Exclamation);
+        *refused = true;
+        return {};
+    }
+    return QFileInfo(chosen).absoluteFilePath();
+}
+
+FileSession::Outcome FileSession::fail(const FileCommandTexts& texts, const QString& why)
+{
+    reason = why;
+    QStringList lines;
+    for (const QString& line : {texts.failedText, why})
+        if (!line.isEmpty())
+            lines.append(line);
+    platform::showMessage(lines.join(QStringLiteral("\r\n")), fileKind.messageTitle,
+                          texts.failedIcon);
+    return Outcome::Failed;
+}
+
+// The window's steps before leaving the file, then every pending edit written; false, with the
+// edit kept and the reason, when one cannot be written.
+bool FileSession::leave()
+{
+    if (hooks.beforeLeaving)
+        hooks.beforeLeaving();
+    for (const Binding& binding : bindings) {
+        if (!binding.control->update()) {
+            reason = binding.control->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every control on `target` at once. When one cannot read it, every control returns to the
+// file, record source and row it had, and the result is false with the reason.
+bool FileSession::enter(const Database& target, Sources sources)
+{
+    struct Held {
+        DataControl* control;
+        Database database;
+        QString table;
+        QString clause;
+        QVariantList params;
+        qint64 rowid;
+    };
+    std::vector<Held> held;
+    for (const Binding& binding : bindings) {
+        DataControl* control = binding.control;
+        const int row = control->position();
+        held.push_back({control, control->database(), control->table(), control->clause(),
+                        control->params(), row >= 0 ? control->rowidAt(row) : 0});
+    }
+    for (const Binding& binding : bindings)
+        binding.control->setDatabase(target);
+    if (readAll(sources)) {
+        file = target;
+        return true;
+    }
+
+    const QString why = reason;
+    for (const Held& old : held)
+        old.control->setDatabase(old.database);
+    for (const Held& old : held) {
+        if (old.table.isEmpty() || !old.database.isOpen())
+            continue;
+        old.control->setQuery(old.table, old.clause, old.params);
+        if (const int row = old.control->rowOf(old.rowid); row >= 0)
+            old.control->moveTo(row);
+    }
+    if (file.isOpen() && hooks.afterEntering)
+        hooks.afterEntering();
+    reason = why;
+    return false;
+}
+
+// Reads every control's record source from the file it now has: the whole table, or the
+// source it held (a control without one takes its whole table). Controls on one whole table
+// read it once.
+bool FileSession::readAll(Sources sources)
+{
+    std::vector<DataControl*> readWhole;
+    for (const Binding& binding : bindings) {
+        DataControl& control = *binding.control;
+        bool read = false;
+        if (sources == Sources::AsHeld && !control.table().isEmpty()) {
+            read = control.refresh();
+        } else {
+            for (DataControl* other : readWhole) {
+                if (platform::db::sameName(other->table(), binding.table) &&
+                    other->clause() == wholeTableClause && control.readAs(*other)) {
+                    read = true;
+                    break;
+                }
+            }
+            if (!read && control.setTable(binding.table))
+                read = true;
+            if (read)
+                readWhole.push_back(&control);
+        }
+        if (!read) {
+            reason = control.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+void FileSession::entered()
+{
+    window.setWindowTitle(fileKind.captionPrefix + file.path());
+    if (hooks.afterEntering)
+        hooks.afterEntering();
+}
+
+} // namespace shell

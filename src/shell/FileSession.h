@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/database/Database.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace platform::db {
+class DataControl;
+}
+
+namespace shell {
+
+// The names a module proposes for its new files: folder + stem + N + extension, N from 1 up.
+struct NumberedNames {
+    QString folder;    // absolute
+    QString stem;      // "contratos"
+    QString extension; // ".mdb"
+    // Without a last number the count goes on until a name is free. With one, that number is
+    // proposed once every name before it is taken, whether or not it is free itself.
+    std::optional<int> lastNumber;
+};
+
+// The first name of the sequence that names no existing file: gaps are filled first.
+QString firstFreeName(const NumberedNames& names);
+
+// The texts of one file command. Every box carries the file kind's message title.
+struct FileCommandTexts {
+    QString question;    // asked first, OK and Cancel with the question icon; empty: not asked
+    QString dialogTitle; // of the file dialog
+    QString existsText;  // warning when the chosen file exists (new file, save as)
+    // Shown when the command fails, the reason on a line of its own after it.
+    QString failedText;
+    platform::PromptIcon failedIcon = platform::PromptIcon::Exclamation;
+    bool cancelFails = false; // a cancelled dialog shows failedText (without a reason)
+};
+
+// What a module gives its windows' file sessions: where its files go, what they must hold and
+// what the commands say.
+struct FileKind {
+    NumberedNames newNames;
+    QString templatePath; // absolute; a new file is a compacted copy of it
+    QList<platform::db::TableRequirement> requirements;
+    QString filter;        // Qt filter text, "Bancos-de-dados *.mdb (*.mdb)"
+    QString messageTitle;  // empty: the program's title
+    QString captionPrefix; // the window's caption is this followed by the open file's path
+    QString openFolder;    // where the open dialog starts; empty: wherever the dialog likes
+    FileCommandTexts newFile;
+    FileCommandTexts openFile;
+    FileCommandTexts saveAs;
+};
+
+// One document window's hold on its data file: the file, the data controls bound to it with
+// their record sources, and the commands that change file (new from the template, open, save
+// as) or read it again. Every control moves to the other file at once; when any of them cannot
+// read it, every control goes back to the file and the record source it had, on the row it was
+// on. The old file is let go only once the new one was checked (or made) and its pending edits
+// were written; a file the session made and could not bind is removed again.
+class FileSession {
+  public:
+    enum class Outcome {
+        Done,      // the window shows the file
+        Cancelled, // the user said no or closed the dialog: nothing changed
+        Refused,   // the chosen file exists: nothing changed
+        Failed     // reported; the window stays on the file it had
+    };
+    // Window steps around a change of file: before leaving one (say, keep the logo's size in
+    // bound boxes, so that the pending edits carry it) and after entering one (apply what the
+    // file stores: the logo's size, the settings lock).
+    struct Hooks {
+        std::function<void()> beforeLeaving;
+        std::function<void()> afterEntering;
+    };
+
+    FileSession(QWidget& window, FileKind kind);
+    ~FileSession();
+    FileSession(const FileSession&) = delete;
+    FileSession& operator=(const FileSession&) = delete;
+
+    // A data control on the session's file, with the table it shows whole on a new file. The
+    // controls are read in the order they were added.
+    void addControl(platform::db::DataControl& control, const QString& table);
+    void setHooks(Hooks hooks);
+
+    const FileKind& kind() const { return fileKind; }
+    platform::db::Database database() const { return file; }
+    QString path() const { return file.path(); }
+    // Why the last command failed: the engine's or the check's words; empty after success.
+    QString failureReason() const { return reason; }
+
+    // Binds every control to the file at `path`, whole tables, without a box, a hook or a
+    // caption: the window's load. False with failureReason() and the controls as they were.
+    bool bindFile(const QString& path);
+
+    Outcome newFile();
+    Outcome openFile();
+    Outcome saveAs();
+    // The open file read again, every control on its whole table; nothing is asked or shown.
+    Outcome reload();
+
+  private:
+    enum class Sources { WholeTables, AsHeld };
+    struct Binding {
+        platform::db::DataControl* control;
+        QString table;
+    };
+
+    bool ask(const FileCommandTexts& texts) const;
+    QString chosenNewPath(const FileCommandTexts& texts, const QString& folder,
+                          const QString& proposedName, bool* refused) const;
+    Outcome fail(const FileCommandTexts& texts, const QString& why);
+    bool leave();
+    bool enter(const platform::db::Database& target, Sources sources);
+    bool readAll(Sources sources);
+    void entered();
+
+    QWidget& window;
+    FileKind fileKind;
+    Hooks hooks;
+    std::vector<Binding> bindings;
+    platform::db::Database file;
+    QString reason;
+};
+
+} // namespace shell
