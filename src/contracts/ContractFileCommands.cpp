@@ -1,0 +1,108 @@
+#include "contracts/ContractFileCommands.h"
+
+#include "contracts/ContractDataControls.h"
+#include "files/ContractDatabase.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QTabWidget>
+
+namespace contracts {
+
+namespace {
+
+namespace file = files::contractDatabase;
+
+constexpr int welcomePage = 0; // "&Bem-vindo"
+constexpr int sheetPage = 1;   // "&Cadastro"
+
+const QString notOpened = QStringLiteral("O arquivo não foi aberto.");
+
+} // namespace
+
+shell::FileKind contractFileKind()
+{
+    shell::FileKind kind;
+    const QString folder = platform::programPath(QStringLiteral("\\Contratos"));
+    kind.newNames = {folder, QStringLiteral("contratos"), QStringLiteral(".mdb"), {}};
+    kind.templatePath = platform::programPath(file::templateFile);
+    kind.requirements = file::windowRequirements();
+    kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
+    kind.messageTitle = QStringLiteral(" Quintara: Serventa");
+    kind.captionPrefix = QStringLiteral(" Vadrel: ");
+    kind.openFolder = folder;
+    kind.newFile = {QStringLiteral(" Criando novo arquivo de Vadrel. Continuar?"),
+                    QStringLiteral("Criar novo arquivo Vadrel"),
+                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    QStringLiteral("O arquivo não foi criado.")};
+    kind.openFile = {{},
+                     QStringLiteral("Abrir arquivo do Vadrel"),
+                     {},
+                     notOpened,
+                     platform::PromptIcon::Question,
+                     true};
+    kind.saveAs = {{},
+                   QStringLiteral("Salvar como..."),
+                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
+                                  "diretório"),
+                   QStringLiteral("O arquivo não foi salvo.")};
+    return kind;
+}
+
+void addContractControls(shell::FileSession& session, const ContractDataControls& data)
+{
+    const std::initializer_list<std::pair<platform::db::DataNavigator*, QString>> controls = {
+        {data.firm, file::firmTable},
+        {data.contractChoices, file::contractTable},
+        {data.measurements, file::measurementTable},
+        {data.addenda, file::addendumTable},
+        {data.notes, file::notesTable},
+        {data.contracts, file::contractTable},
+        {data.addendaContracts, file::contractTable},
+        {data.measurementContracts, file::contractTable}};
+    for (const auto& [bar, table] : controls)
+        session.addControl(*bar->control(), table);
+}
+
+ContractFileCommands::ContractFileCommands(shell::FileSession& session, WindowSteps steps)
+    : session(session), steps(std::move(steps))
+{
+    session.setHooks({this->steps.keepLogoSize, this->steps.followBoundFile});
+}
+
+void ContractFileCommands::mnunovo_Click()
+{
+    session.newFile();
+    closingStep(welcomePage);
+}
+
+void ContractFileCommands::mnuabrir_Click()
+{
+    session.openFile();
+    closingStep(welcomePage);
+}
+
+void ContractFileCommands::mnusalvar_Click()
+{
+    session.saveAs();
+    closingStep(welcomePage);
+}
+
+// The open file read again from its whole tables, back on the contract sheet.
+void ContractFileCommands::Command1_Click()
+{
+    if (session.reload() == shell::FileSession::Outcome::Failed)
+        platform::showMessage(notOpened + QStringLiteral("\r\n") + session.failureReason(),
+                              session.kind().messageTitle, platform::PromptIcon::Exclamation);
+    closingStep(sheetPage);
+}
+
+void ContractFileCommands::closingStep(int page)
+{
+    steps.tabs.setCurrentIndex(page);
+    if (steps.applyLogoSize)
+        steps.applyLogoSize();
+}
+
+} // namespace contracts
