@@ -38,9 +38,10 @@ ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path)
     return {error.detail, 0};
 }
 
-void ShowErrorReport(const QString& message, const QString& procedureName, const ErrorInfo& error)
+void ShowErrorReport(const QString& message, const QString& procedureName, const ErrorInfo& error,
+                     const QString& title)
 {
-    platform::showMessage(errorReportText(message, procedureName, error), {},
+    platform::showMessage(errorReportText(message, procedureName, error), title,
                           platform::PromptIcon::Exclamation, platform::PromptButtons::Ok);
 }
 

@@ -26,7 +26,7 @@ void LaunchCalculator(const QStringList& paths)
 
 void StartSiteDiary()
 {
-    platform::startProgram(platform::programPath(QStringLiteral("Diário de obra/zefira.exe")),
+    platform::startProgram(platform::programPath(QStringLiteral("Diário de obra/zefira")),
                            platform::StartWindowState::MinimisedWithFocus);
 }
 

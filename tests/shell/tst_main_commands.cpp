@@ -323,7 +323,7 @@ void MainCommandsTest::siteDiaryStartsFromItsFolder()
     window->menuBar()->findChild<QAction*>(QStringLiteral("mnudo"))->trigger();
     toolbarButton(QStringLiteral("Toolbar1"), QStringLiteral("diario"))->trigger();
 
-    const QString diary = folder->path(QStringLiteral("Diário de obra/zefira.exe"));
+    const QString diary = folder->path(QStringLiteral("Diário de obra/zefira"));
     QCOMPARE(started, QStringList({diary, diary}));
     QCOMPARE(states.first(), platform::StartWindowState::MinimisedWithFocus);
     QCOMPARE(status(), QStringLiteral("Diário de obra..."));

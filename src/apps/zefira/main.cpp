@@ -1,0 +1,30 @@
+#include "diary/DiaryProgram.h"
+#include "platform/process/SingleInstance.h"
+#include "platform/prompt/Prompt.h"
+#include "shell/PortugueseLocale.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    shell::runInPortuguese();
+    platform::setProgramTitle(QStringLiteral("Zefira"));
+
+    // One diary program at a time: a second start ends at once, leaving the first as it is.
+    const platform::SingleInstanceLock instance(QStringLiteral("zefira"));
+    if (instance.anotherInstanceRuns())
+        return 0;
+
+    // The program ends with its main window or its gate, not with its last window: the help
+    // and notes windows may still be open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    bool ended = false;
+    diary::DiaryProgram program([&ended] {
+        ended = true;
+        QCoreApplication::exit(0);
+    });
+    program.start();
+    // The gate may end the program before the event loop runs, which an exit cannot reach.
+    return ended ? 0 : QApplication::exec();
+}

@@ -1,0 +1,124 @@
+#include "diary/DiaryConnection.h"
+
+#include "diary/DiaryFiles.h"
+
+namespace diary {
+
+namespace {
+
+using platform::db::quoted;
+
+QString storedDay(const QDate& day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+QString whereDay()
+{
+    return QStringLiteral(" WHERE %1 = ?").arg(quoted(files::DayField));
+}
+
+} // namespace
+
+bool DiaryConnection::open(const QString& path, bool userPicked, platform::db::OpenError* openError)
+{
+    platform::db::OpenOptions options;
+    options.requirements = files::diaryRequirements();
+    options.userPicked = userPicked;
+    platform::db::Database opened = platform::db::Database::open(path, options, openError);
+    if (!opened.isOpen())
+        return false;
+    database = opened;
+    error.clear();
+    return true;
+}
+
+bool DiaryConnection::isOpen() const
+{
+    return database.isOpen();
+}
+
+QString DiaryConnection::path() const
+{
+    return database.path();
+}
+
+bool DiaryConnection::fail()
+{
+    error = database.isOpen() ? database.lastError() : QStringLiteral("O diário não está aberto.");
+    return false;
+}
+
+bool DiaryConnection::readPage(const QDate& day, std::optional<QString>* page)
+{
+    page->reset();
+    if (!database.isOpen() || !day.isValid())
+        return fail();
+    const auto rows =
+        database.select(QStringLiteral("SELECT %1 FROM %2")
+                                .arg(quoted(files::PageField), quoted(files::DiaryTable)) +
+                            whereDay(),
+                        {storedDay(day)});
+    if (!database.lastError().isEmpty())
+        return fail();
+    if (!rows.empty())
+        *page = rows.front().values.value(0).toString();
+    return true;
+}
+
+bool DiaryConnection::savePage(const QDate& day, const QString& rtf)
+{
+    if (!database.isOpen() || !day.isValid())
+        return fail();
+    const bool saved = database.inTransaction([&] {
+        const auto rows =
+            database.select(QStringLiteral("SELECT rowid FROM %1").arg(quoted(files::DiaryTable)) +
+                                whereDay() + QStringLiteral(" LIMIT 1"),
+                            {storedDay(day)});
+        if (!database.lastError().isEmpty())
+            return false;
+        const platform::db::FieldValues values{{files::DayField, storedDay(day)},
+                                               {files::PageField, rtf}};
+        if (rows.empty())
+            return database.insertRow(files::DiaryTable, values);
+        return database.updateRow(files::DiaryTable, rows.front().values.value(0).toLongLong(),
+                                  values);
+    });
+    return saved || fail();
+}
+
+bool DiaryConnection::deletePage(const QDate& day)
+{
+    if (!database.isOpen() || !day.isValid())
+        return fail();
+    return database.exec(QStringLiteral("DELETE FROM %1").arg(quoted(files::DiaryTable)) +
+                             whereDay(),
+                         {storedDay(day)}) ||
+           fail();
+}
+
+std::optional<QSet<int>> DiaryConnection::daysWithPages(int year, int month)
+{
+    const QDate first(year, month, 1);
+    if (!database.isOpen() || !first.isValid()) {
+        fail();
+        return std::nullopt;
+    }
+    const auto rows =
+        database.select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 BETWEEN ? AND ?")
+                            .arg(quoted(files::DayField), quoted(files::DiaryTable)),
+                        {storedDay(first), storedDay(first.addMonths(1).addDays(-1))});
+    if (!database.lastError().isEmpty()) {
+        fail();
+        return std::nullopt;
+    }
+    QSet<int> days;
+    for (const auto& row : rows) {
+        const QDate day = QDate::fromString(row.values.value(0).toString(), Qt::ISODate);
+        if (day.isValid())
+            days.insert(day.day());
+    }
+    return days;
+}
+
+} // namespace diary

@@ -1,0 +1,32 @@
+#include "diary/DiaryFiles.h"
+
+#include "platform/process/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace diary::files {
+
+QList<platform::db::TableRequirement> diaryRequirements()
+{
+    return {{DiaryTable, {DayField, PageField}}};
+}
+
+QString programFile(const QString& name)
+{
+    return QDir(platform::programFolder()).filePath(name);
+}
+
+QString newWorkProposal(const QString& folder)
+{
+    constexpr int lastProposal = 20;
+    const QDir dir(folder);
+    for (int n = 1; n < lastProposal; ++n) {
+        const QString proposal = dir.filePath(QStringLiteral("diario%1.dat").arg(n));
+        if (!QFileInfo::exists(proposal))
+            return proposal;
+    }
+    return dir.filePath(QStringLiteral("diario%1.dat").arg(lastProposal));
+}
+
+} // namespace diary::files

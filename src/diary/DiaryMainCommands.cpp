@@ -1,0 +1,369 @@
+#include "diary/DiaryFiles.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPage.h"
+#include "diary/ErrorReports.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/window/MousePointer.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/HelpWindow.h"
+#include "shell/ProgramStarts.h"
+#include "shell/WindowKinds.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace diary {
+
+namespace {
+
+const QString diaryFilter = QStringLiteral("Bancos-de-dados *.dat (*.dat)");
+
+} // namespace
+
+// Window kinds the diary's menus show; those not registered are not built yet.
+namespace kinds {
+inline const QString Search = QStringLiteral("frmFind");
+inline const QString About = QStringLiteral("frmAbout");
+inline const QString SupplierBook = QStringLiteral("agen");
+inline const QString ReadMe = QStringLiteral("frmReadMe");
+inline const QString PasswordChange = QStringLiteral("frmPasswordChange");
+} // namespace kinds
+
+QAction* frmMain::menuItem(QMenu* menu, const QString& name, const QString& caption,
+                           const std::function<void()>& handler, const QKeySequence& shortcut)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    if (handler)
+        connect(item, &QAction::triggered, this, handler);
+    items.insert(name, item);
+    return item;
+}
+
+void frmMain::makeMenus()
+{
+    const auto menu = [this](const QString& name, const QString& caption) {
+        QMenu* made = menuBar()->addMenu(caption);
+        made->setObjectName(name);
+        return made;
+    };
+    QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&Arquivo"));
+    menuItem(
+        file, QStringLiteral("mnuOpenDiary"), QStringLiteral("&Abrir Diário..."),
+        [this] { LoadNewDiary(); }, QKeySequence(QStringLiteral("Ctrl+O")));
+    menuItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Fechar"),
+             [this] { mnuFileClose_Click(); });
+    file->addSeparator();
+    menuItem(
+        file, QStringLiteral("mnuFileSave"), QStringLiteral("&Salvar"),
+        [this] { mnuFileSave_Click(); }, QKeySequence(QStringLiteral("Ctrl+S")));
+    menuItem(file, QStringLiteral("mnuExport"), QStringLiteral("&Exportar como RTF..."),
+             [this] { mnuExport_Click(); });
+    file->addSeparator();
+    menuItem(file, QStringLiteral("mnusalvarcomo"), QStringLiteral("Criar Nova Obra..."),
+             [this] { mnusalvarcomo_Click(); });
+    menuItem(file, QStringLiteral("close"), QStringLiteral("Carregar Outra Obra"),
+             [this] { close_Click(); });
+    file->addSeparator();
+    // Printing needs a printer dialog from the prompt layer, which has none yet.
+    menuItem(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Imprimir..."), {},
+             QKeySequence(QStringLiteral("Ctrl+P")));
+    file->addSeparator();
+    // Leaving asks about unsaved pages like the close box, so no typed text is lost.
+    menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("&Sair"), [this] { close(); });
+
+    QMenu* edit = menu(QStringLiteral("mnuEdit"), QStringLiteral("&Editar"));
+    menuItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Recor&tar"), {});
+    menuItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copiar"), {});
+    menuItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("C&olar"), {});
+    edit->addSeparator();
+    menuItem(
+        edit, QStringLiteral("mnuEditFind"), QStringLiteral("&Localizar..."),
+        [this] { this->windows.show(kinds::Search); }, QKeySequence(QStringLiteral("Ctrl+F")));
+
+    QMenu* format = menu(QStringLiteral("mnuFormat"), QStringLiteral("For&matar"));
+    menuItem(format, QStringLiteral("mnuBold"), QStringLiteral("Negrito"), {},
+             QKeySequence(QStringLiteral("Ctrl+B")));
+    menuItem(format, QStringLiteral("mnuItalic"), QStringLiteral("Itálico"), {},
+             QKeySequence(QStringLiteral("Ctrl+I")));
+    menuItem(format, QStringLiteral("mnuUnderline"), QStringLiteral("Underline"), {},
+             QKeySequence(QStringLiteral("Ctrl+U")));
+    format->addSeparator();
+    menuItem(format, QStringLiteral("mnuAlignLeft"), QStringLiteral("Alinhar a &Esquerda"), {},
+             QKeySequence(QStringLiteral("Ctrl+L")));
+    menuItem(format, QStringLiteral("mnuCenter"), QStringLiteral("Centralizar"), {},
+             QKeySequence(QStringLiteral("Ctrl+E")));
+    menuItem(format, QStringLiteral("mnuAlignRight"), QStringLiteral("Alinhar a &Direita"), {},
+             QKeySequence(QStringLiteral("Ctrl+R")));
+
+    QMenu* view = menu(QStringLiteral("mnuView"), QStringLiteral("E&xibir"));
+    QAction* toolbarItem = menuItem(view, QStringLiteral("mnuViewToolbar"),
+                                    QStringLiteral("Exibir &Barra de Ferramentas"), {});
+    QAction* statusItem = menuItem(view, QStringLiteral("mnuViewStatusBar"),
+                                   QStringLiteral("Exibir Barra de &Status"), {});
+    for (QAction* item : {toolbarItem, statusItem}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    connect(toolbarItem, &QAction::toggled, this, [this](bool on) { tbToolBar->setVisible(on); });
+    connect(statusItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    QMenu* tools = menu(QStringLiteral("mnuTools"), QStringLiteral("&Ferramentas"));
+    menuItem(tools, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"),
+             [] { shell::LaunchCalculator(shell::defaultCalculatorPaths()); });
+    menuItem(tools, QStringLiteral("agend"), QStringLiteral("Agenda Endereços"),
+             [this] { this->windows.show(kinds::SupplierBook); });
+    menuItem(tools, QStringLiteral("mnuapont"), QStringLiteral("Aponta&mentos"),
+             [this] { this->windows.show(shell::kinds::Notes); });
+    tools->addSeparator();
+    menuItem(tools, QStringLiteral("mnuChangePassword"), QStringLiteral("&Senha do Zefira..."),
+             [this] { this->windows.show(kinds::PasswordChange); });
+
+    QMenu* windowMenu = menu(QStringLiteral("mnuWindow"), QStringLiteral("&Janelas"));
+    menuItem(windowMenu, QStringLiteral("mnuWindowNewWindow"), QStringLiteral("&Nova Janela"),
+             [this] { LoadNewDiary(); });
+    windowMenu->addSeparator();
+    menuItem(windowMenu, QStringLiteral("mnuWindowCascade"), QStringLiteral("E&m cascata"),
+             [this] { arrange(0); });
+    menuItem(windowMenu, QStringLiteral("mnuWindowTileHorizontal"),
+             QStringLiteral("Na &Horizontal"), [this] { arrange(1); });
+    menuItem(windowMenu, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Na &Vertical"),
+             [this] { arrange(2); });
+    menuItem(windowMenu, QStringLiteral("mnuWindowArrangeIcons"),
+             QStringLiteral("&Arranjar Ícones"), [this] { arrange(3); });
+    // The open page windows, listed at the menu's end.
+    windowMenu->addSeparator();
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] {
+        for (QAction* item : windowMenu->actions())
+            if (item->property("pageWindow").toBool()) {
+                windowMenu->removeAction(item);
+                item->deleteLater();
+            }
+        int n = 0;
+        for (QMdiSubWindow* window : workArea->subWindowList()) {
+            QAction* item =
+                windowMenu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(window->windowTitle()));
+            item->setProperty("pageWindow", true);
+            item->setCheckable(true);
+            item->setChecked(window == workArea->activeSubWindow());
+            connect(item, &QAction::triggered, workArea,
+                    [this, window] { workArea->setActiveSubWindow(window); });
+        }
+    });
+
+    QMenu* help = menu(QStringLiteral("mnuHelp"), QStringLiteral("A&juda"));
+    menuItem(
+        help, QStringLiteral("mnuinst"), QStringLiteral("&Instruções"),
+        [this] { shell::OpenHelpWindow(this->windows, *this, shell::kinds::MainHelp); },
+        QKeySequence(Qt::Key_F1));
+    menuItem(help, QStringLiteral("mnuleiame"), QStringLiteral("Leiame"),
+             [this] { this->windows.show(kinds::ReadMe); });
+    menuItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&Sobre"),
+             [this] { this->windows.show(kinds::About); });
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("Open"))
+        LoadNewDiary();
+    else if (key == QLatin1String("Save"))
+        mnuFileSave_Click();
+    else if (key == QLatin1String("Search"))
+        windows.show(kinds::Search);
+    else if (key == QLatin1String("Close"))
+        mnuFileClose_Click();
+}
+
+void frmMain::LoadNewDiary()
+{
+    ++state.openPageCount;
+    auto* page = new frmDiary(*this, state);
+    QMdiSubWindow* window = workArea->addSubWindow(page);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(page->size());
+    page->mntDiary_GetDayBold();
+    window->show();
+    workArea->setActiveSubWindow(window);
+    {
+        const FontGuard guard(state);
+        QFont font(state.defaultPageFont);
+        font.setPointSize(state.defaultPageSize);
+        page->page()->document()->setDefaultFont(font);
+    }
+    pageWindowsChanged();
+    Ena_Dis_Controls(true);
+    setSaveEnabled(page->blnNotSaved);
+}
+
+bool frmMain::mnuFileSave_Click(frmDiary* page)
+{
+    if (!page)
+        page = activePage();
+    if (!page || page->windowTitle().isEmpty())
+        return false;
+    const QDate day = page->CurrentDiaryDate;
+    const QTextDocument& document = *page->page()->document();
+    const bool empty = document.toPlainText().trimmed().isEmpty();
+    const bool written = empty ? state.connection.deletePage(day)
+                               : state.connection.savePage(day, platform::rtf::writeRtf(document));
+    if (!written) {
+        reportError(QStringLiteral("Ocorreu um erro ao salvar!! "),
+                    QStringLiteral("mnuFileSave_Click"), {state.connection.lastError(), 0});
+        return false;
+    }
+    if (day.year() == page->calendar()->yearShown() &&
+        day.month() == page->calendar()->monthShown())
+        page->setDayBold(day, !empty);
+    page->blnNotSaved = false;
+    if (page == activePage())
+        setSaveEnabled(false);
+    return true;
+}
+
+void frmMain::mnuFileClose_Click()
+{
+    if (state.openPageCount != 0) {
+        if (QMdiSubWindow* window = workArea->activeSubWindow())
+            window->close();
+        return;
+    }
+    const auto answer =
+        platform::showMessage(texts::LeaveQuestion, DiaryTitle, platform::PromptIcon::Question,
+                              platform::PromptButtons::OkCancel);
+    if (answer == platform::PromptAnswer::Ok)
+        close();
+}
+
+void frmMain::switchWork(DiaryConnection work)
+{
+    MDIForm_Load();
+    setCaptionPath(work.path());
+    state.connection = std::move(work);
+}
+
+void frmMain::close_Click()
+{
+    platform::FileRequest request{
+        QStringLiteral("Abrir Zefira"), diaryFilter, platform::programFolder(), {}};
+    const QString chosen = platform::prompt().openFileName(request);
+    if (chosen.isEmpty())
+        return;
+    DiaryConnection work;
+    if (!work.open(chosen, true, nullptr)) {
+        platform::showMessage(texts::NotADiary, DiaryTitle, platform::PromptIcon::Exclamation);
+        return;
+    }
+    // A page kept open by its question stays on the work it was written for.
+    if (!closePages())
+        return;
+    savePlacement();
+    switchWork(std::move(work));
+}
+
+void frmMain::mnusalvarcomo_Click()
+{
+    const auto answer =
+        platform::showMessage(texts::NewWorkQuestion, DiaryTitle, platform::PromptIcon::Question,
+                              platform::PromptButtons::OkCancel);
+    if (answer != platform::PromptAnswer::Ok)
+        return;
+    const QString folder = platform::programFolder();
+    platform::FileRequest request{QStringLiteral("Criar novo Zefira"), diaryFilter, folder,
+                                  QFileInfo(files::newWorkProposal(folder)).fileName()};
+    const QString chosen = platform::prompt().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    if (QFileInfo::exists(chosen)) {
+        platform::showMessage(texts::FileExists, DiaryTitle, platform::PromptIcon::Exclamation);
+        return;
+    }
+    if (!closePages())
+        return;
+    DiaryConnection work;
+    {
+        const platform::BusyPointer busy;
+        platform::db::OpenOptions templateOptions;
+        templateOptions.requirements = files::diaryRequirements();
+        const platform::db::Database diaryTemplate = platform::db::Database::open(
+            files::programFile(files::DiaryTemplate), templateOptions, nullptr);
+        QString error;
+        if (!diaryTemplate.isOpen() || !diaryTemplate.compactedCopy(chosen, &error) ||
+            !work.open(chosen, false, nullptr)) {
+            platform::showMessage(texts::NewWorkNotCreated, DiaryTitle,
+                                  platform::PromptIcon::Exclamation);
+            return;
+        }
+    }
+    savePlacement();
+    switchWork(std::move(work));
+}
+
+void frmMain::mnuExport_Click()
+{
+    frmDiary* page = activePage();
+    if (!page || page->windowTitle().isEmpty())
+        return;
+    QString chosen = platform::prompt().saveFileName(
+        {QStringLiteral("Save"), QStringLiteral("Rich Text Format (*.RTF)"), {}, {}});
+    if (chosen.isEmpty())
+        return;
+    if (chosen.size() > 3 && !chosen.right(4).toUpper().endsWith(QLatin1String(".RTF")))
+        chosen += QStringLiteral(".RTF");
+    QSaveFile file(chosen);
+    const QByteArray rtf = platform::rtf::writeRtf(*page->page()->document()).toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
+        reportError(QStringLiteral("Ocorreu um erro ao exportar o Diário!!"),
+                    QStringLiteral("mnuExport_Click"), {file.errorString(), 75});
+    }
+}
+
+void frmMain::arrange(int how)
+{
+    QList<QMdiSubWindow*> open;
+    for (QMdiSubWindow* window : workArea->subWindowList())
+        if (!window->isMinimized())
+            open.append(window);
+    const QSize area = workArea->viewport()->size();
+    switch (how) {
+    case 0:
+        workArea->cascadeSubWindows();
+        return;
+    case 1:
+    case 2:
+        for (int i = 0; i < open.size(); ++i) {
+            open[i]->showNormal();
+            if (how == 1) {
+                const int height = area.height() / static_cast<int>(open.size());
+                open[i]->setGeometry(0, i * height, area.width(), height);
+            } else {
+                const int width = area.width() / static_cast<int>(open.size());
+                open[i]->setGeometry(i * width, 0, width, area.height());
+            }
+        }
+        return;
+    default: {
+        int left = 0;
+        for (QMdiSubWindow* window : workArea->subWindowList()) {
+            if (!window->isMinimized())
+                continue;
+            window->move(left, area.height() - window->height());
+            left += window->width();
+        }
+    }
+    }
+}
+
+} // namespace diary

@@ -1,0 +1,307 @@
+#include "diary/DiaryMainWindow.h"
+
+#include "diary/DiaryFiles.h"
+#include "diary/DiaryPage.h"
+#include "diary/ErrorReports.h"
+#include "diary/PageSelection.h"
+#include "platform/locale/Numbers.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/settings/UserSettingsStore.h"
+#include "platform/window/Twips.h"
+#include "shell/ProgramStarts.h"
+#include "shell/TwipsGeometry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace diary {
+
+namespace {
+
+struct Placement {
+    const char* key;
+    int fallback;
+};
+const Placement placements[] = {
+    {"MainLeft", 1000}, {"MainTop", 1000}, {"MainWidth", 11340}, {"MainHeight", 8355}};
+
+const QStringList sizes{"8",  "9",  "10", "11", "12", "14", "16", "18",
+                        "20", "22", "24", "26", "28", "36", "48", "72"};
+
+// The controls that follow whether a page window is open.
+const QStringList switchedItems{"mnuFileSave",   "mnuExport",    "mnuFilePrint", "mnuEditCut",
+                                "mnuEditCopy",   "mnuEditPaste", "mnuAlignLeft", "mnuCenter",
+                                "mnuAlignRight", "mnuBold",      "mnuItalic",    "mnuUnderline"};
+const QStringList switchedButtons{"Save",        "Print",  "Cut",       "Copy",       "Paste",
+                                  "Bold",        "Italic", "Underline", "Align Left", "Center",
+                                  "Align Right", "Color",  "Previous",  "Next"};
+
+} // namespace
+
+frmMain::frmMain(DiaryState& state, platform::WindowRegistry& windows, MainWindowOptions options)
+    : state(state), windows(windows), options(std::move(options))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    workArea = new QMdiArea(this);
+    workArea->setObjectName(QStringLiteral("workArea"));
+    setCentralWidget(workArea);
+    connect(workArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (auto* page = window ? qobject_cast<frmDiary*>(window->widget()) : nullptr)
+            page->Form_Activate();
+    });
+    makeMenus();
+    makeToolBar();
+    makeStatusBar();
+    MDIForm_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::makeToolBar()
+{
+    tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    const auto button = [this](const QString& key, const QString& tip) {
+        QAction* action = tbToolBar->addAction(key);
+        action->setObjectName(key);
+        action->setToolTip(tip);
+        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        buttons.insert(key, action);
+    };
+    button(QStringLiteral("Open"), QStringLiteral("Abrir Diário"));
+    button(QStringLiteral("Save"), QStringLiteral("Salvar"));
+    button(QStringLiteral("Print"), QStringLiteral("Imprimir"));
+    button(QStringLiteral("Search"), QStringLiteral("Localizar em todo o diário"));
+    tbToolBar->addSeparator();
+    cmbFonts = new QComboBox(tbToolBar);
+    cmbFonts->setObjectName(QStringLiteral("cmbFonts"));
+    cmbFonts->setEditable(true);
+    cmbFonts->setInsertPolicy(QComboBox::NoInsert);
+    cmbFonts->setFixedWidth(platform::twips(2535));
+    tbToolBar->addWidget(cmbFonts);
+    cmbSize = new QComboBox(tbToolBar);
+    cmbSize->setObjectName(QStringLiteral("cmbSize"));
+    cmbSize->setEditable(true);
+    cmbSize->setInsertPolicy(QComboBox::NoInsert);
+    cmbSize->addItems(sizes);
+    cmbSize->setFixedWidth(platform::twips(855));
+    tbToolBar->addWidget(cmbSize);
+    tbToolBar->addSeparator();
+    button(QStringLiteral("Cut"), QStringLiteral("Recortar"));
+    button(QStringLiteral("Copy"), QStringLiteral("Copiar"));
+    button(QStringLiteral("Paste"), QStringLiteral("Colar"));
+    tbToolBar->addSeparator();
+    button(QStringLiteral("Bold"), QStringLiteral("Negrito"));
+    button(QStringLiteral("Italic"), QStringLiteral("Itálico"));
+    button(QStringLiteral("Underline"), QStringLiteral("Sublinhado"));
+    for (const char* key : {"Bold", "Italic", "Underline"})
+        buttons.value(QLatin1String(key))->setCheckable(true);
+    pctColor = new QLabel(tbToolBar);
+    pctColor->setObjectName(QStringLiteral("pctColor"));
+    pctColor->setFixedSize(platform::twips(375), platform::twips(250));
+    pctColor->setAutoFillBackground(true);
+    pctColor->setFrameShape(QFrame::Box);
+    tbToolBar->addWidget(pctColor);
+    button(QStringLiteral("Color"), QStringLiteral("Cores"));
+    tbToolBar->addSeparator();
+    button(QStringLiteral("Align Left"), QStringLiteral("Alinhar à esquerda"));
+    button(QStringLiteral("Center"), QStringLiteral("Centralizar"));
+    button(QStringLiteral("Align Right"), QStringLiteral("Alinhar à direita"));
+    for (const char* key : {"Align Left", "Center", "Align Right"})
+        buttons.value(QLatin1String(key))->setCheckable(true);
+    tbToolBar->addSeparator();
+    button(QStringLiteral("Previous"), QStringLiteral("Dia anterior"));
+    button(QStringLiteral("Next"), QStringLiteral("Próximo dia"));
+    tbToolBar->addSeparator();
+    button(QStringLiteral("Close"), QStringLiteral("Sair"));
+}
+
+void frmMain::makeStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    const auto panel = [this](const QString& key, const QString& text, bool wide) {
+        auto* label = new QLabel(text, statusBar());
+        label->setObjectName(key);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        if (wide)
+            statusBar()->addWidget(label, 1);
+        else
+            statusBar()->addPermanentWidget(label);
+        statusPanels.append(label);
+    };
+    panel(QStringLiteral("sbmsg"), QStringLiteral("Diário de obra..."), true);
+    panel(QStringLiteral("sbDate"), {}, false);
+    panel(QStringLiteral("sbTime"), {}, false);
+    panel(QStringLiteral("sbIns"), QStringLiteral("INS"), false);
+    panel(QStringLiteral("sbCaps"), QStringLiteral("CAPS"), false);
+    panel(QStringLiteral("sbNum"), QStringLiteral("NUM"), false);
+}
+
+void frmMain::MDIForm_Load()
+{
+    setCaptionPath(files::programFile(files::DefaultDiary));
+    items.value(QStringLiteral("mnuHelpAbout"))->setText(QStringLiteral("Sobre ") + DiaryTitle);
+    tbToolBar->setVisible(true);
+    statusBar()->setVisible(true);
+    items.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
+    items.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    statusPanels.value(1)->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    statusPanels.value(2)->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
+
+    const platform::UserSettingsStore settings(SettingsName);
+    int place[4];
+    for (int i = 0; i < 4; ++i) {
+        const QString key = QLatin1String(placements[i].key);
+        const std::optional<double> value =
+            platform::readNumber(settings.value(key, QString::number(placements[i].fallback)));
+        if (!value) {
+            reportError(QStringLiteral("Ocorreu um erro ao carregar o formulário!!"),
+                        QStringLiteral("MDIForm_Load"),
+                        {QStringLiteral("Tipos incompatíveis"), 13});
+            return;
+        }
+        place[i] = static_cast<int>(*value);
+    }
+    move(platform::twips(place[0]), platform::twips(place[1]));
+    shell::setOuterSizeTwips(*this, place[2], place[3]);
+
+    {
+        const FontGuard guard(state);
+        cmbFonts->clear();
+        QStringList families = QFontDatabase::families();
+        families.sort(Qt::CaseInsensitive);
+        cmbFonts->addItems(families);
+        cmbFonts->setCurrentText(QStringLiteral("Arial"));
+    }
+    const bool calculatorFound = std::any_of(
+        shell::defaultCalculatorPaths().cbegin(), shell::defaultCalculatorPaths().cend(),
+        [](const QString& path) { return QFileInfo(path).isFile(); });
+    items.value(QStringLiteral("mnucalc"))->setVisible(calculatorFound);
+    Ena_Dis_Controls(false);
+    workArea->setBackground(QColor(217, 236, 255));
+}
+
+void frmMain::setCaptionPath(const QString& path)
+{
+    setWindowTitle(QStringLiteral(" ") + DiaryTitle + QStringLiteral(": ") +
+                   QDir::toNativeSeparators(path));
+}
+
+void frmMain::Ena_Dis_Controls(bool blnEnabled)
+{
+    for (const QString& name : switchedItems)
+        items.value(name)->setEnabled(blnEnabled);
+    for (const QString& key : switchedButtons)
+        buttons.value(key)->setEnabled(blnEnabled);
+    cmbFonts->setEnabled(blnEnabled);
+    cmbSize->setEnabled(blnEnabled);
+}
+
+frmDiary* frmMain::activePage() const
+{
+    QMdiSubWindow* window = workArea->activeSubWindow();
+    return window ? qobject_cast<frmDiary*>(window->widget()) : nullptr;
+}
+
+QList<frmDiary*> frmMain::pages() const
+{
+    QList<frmDiary*> open;
+    for (QMdiSubWindow* window : workArea->subWindowList())
+        if (auto* page = qobject_cast<frmDiary*>(window->widget()))
+            open.append(page);
+    return open;
+}
+
+void frmMain::setSaveEnabled(bool enabled)
+{
+    items.value(QStringLiteral("mnuFileSave"))->setEnabled(enabled);
+    buttons.value(QStringLiteral("Save"))->setEnabled(enabled);
+}
+
+void frmMain::pageWindowsChanged()
+{
+    const bool anyOpen = state.openPageCount != 0;
+    buttons.value(QStringLiteral("Close"))
+        ->setToolTip(anyOpen ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
+    items.value(QStringLiteral("mnuFileClose"))->setEnabled(anyOpen);
+    if (!anyOpen)
+        Ena_Dis_Controls(false);
+}
+
+void frmMain::setStatusText(const QString& text)
+{
+    statusPanels.value(0)->setText(text);
+}
+
+void frmMain::showFontBoxes(const QString& font, const QString& size)
+{
+    cmbFonts->setCurrentText(font);
+    cmbSize->setCurrentText(size);
+}
+
+void frmMain::mirrorSelection(const SelectionState& selection)
+{
+    buttons.value(QStringLiteral("Bold"))->setChecked(selection.bold.value_or(false));
+    buttons.value(QStringLiteral("Italic"))->setChecked(selection.italic.value_or(false));
+    buttons.value(QStringLiteral("Underline"))->setChecked(selection.underline.value_or(false));
+    buttons.value(QStringLiteral("Align Left"))->setChecked(selection.alignment == Qt::AlignLeft);
+    buttons.value(QStringLiteral("Center"))->setChecked(selection.alignment == Qt::AlignHCenter);
+    buttons.value(QStringLiteral("Align Right"))->setChecked(selection.alignment == Qt::AlignRight);
+    cmbFonts->setCurrentText(selection.fontName.value_or(QString()));
+    cmbSize->setCurrentText(selection.fontSize ? QLocale().toString(*selection.fontSize)
+                                               : QString());
+    QPalette palette = pctColor->palette();
+    palette.setColor(QPalette::Window, selection.colour.value_or(QColor(255, 255, 255)));
+    pctColor->setPalette(palette);
+}
+
+void frmMain::savePlacement()
+{
+    if (isMinimized())
+        return;
+    platform::UserSettingsStore settings(SettingsName);
+    const QSize size = shell::outerSizeTwips(*this);
+    const int values[4] = {platform::toTwips(x()), platform::toTwips(y()), size.width(),
+                           size.height()};
+    for (int i = 0; i < 4; ++i)
+        settings.setValue(QLatin1String(placements[i].key), QString::number(values[i]));
+}
+
+bool frmMain::closePages()
+{
+    for (QMdiSubWindow* window : workArea->subWindowList()) {
+        if (!window->close())
+            return false;
+    }
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!closePages()) {
+        event->ignore();
+        return;
+    }
+    savePlacement();
+    event->accept();
+    if (options.endProgram && !leaving) {
+        leaving = true;
+        options.endProgram();
+    }
+}
+
+} // namespace diary

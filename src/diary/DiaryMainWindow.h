@@ -1,0 +1,110 @@
+#pragma once
+
+#include "diary/DiaryState.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace platform {
+class WindowRegistry;
+}
+
+namespace diary {
+
+class frmDiary;
+struct SelectionState;
+
+struct MainWindowOptions {
+    // Ends the program; the main window's close runs it once the window went.
+    std::function<void()> endProgram;
+};
+
+// The diary's main window: the work area of the page windows, with the menus, the toolbar
+// (font, size and colour boxes among its buttons) and the status bar. It saves the active page,
+// switches the program to another work's diary or a new one, and exports the active page.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    frmMain(DiaryState& state, platform::WindowRegistry& windows, MainWindowOptions options);
+    ~frmMain() override;
+
+    // The load, run again when the window is reloaded on another work.
+    void MDIForm_Load();
+
+    void LoadNewDiary();
+    // Saves a page window, the active one when none is given; false when the page was not
+    // written (its edits are kept).
+    bool mnuFileSave_Click(frmDiary* page = nullptr);
+    void mnuFileClose_Click();
+    void close_Click();         // "Carregar Outra Obra"
+    void mnusalvarcomo_Click(); // "Criar Nova Obra..."
+    void mnuExport_Click();
+    void Ena_Dis_Controls(bool blnEnabled);
+
+    frmDiary* activePage() const;
+    QList<frmDiary*> pages() const;
+
+    // What the page windows set here.
+    void setSaveEnabled(bool enabled);
+    void pageWindowsChanged(); // a page window opened or closed
+    void setStatusText(const QString& text);
+    void showFontBoxes(const QString& font, const QString& size);
+    void mirrorSelection(const SelectionState& selection);
+
+    QAction* toolbarButton(const QString& key) const { return buttons.value(key); }
+    QComboBox* fontBox() const { return cmbFonts; }
+    QComboBox* sizeBox() const { return cmbSize; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void makeMenus();
+    void makeToolBar();
+    void makeStatusBar();
+    QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
+                      const std::function<void()>& handler, const QKeySequence& shortcut = {});
+    void tbToolBar_ButtonClick(const QString& key);
+    // Closes every page window, each asking about its edits; false when one stays open.
+    bool closePages();
+    void savePlacement();
+    // Points the program at another work's diary, already opened in `work`.
+    void switchWork(DiaryConnection work);
+    void arrange(int how);
+    void setCaptionPath(const QString& path);
+
+    DiaryState& state;
+    platform::WindowRegistry& windows;
+    MainWindowOptions options;
+    bool leaving = false;
+    QMdiArea* workArea;
+    QToolBar* tbToolBar;
+    QComboBox* cmbFonts;
+    QComboBox* cmbSize;
+    QLabel* pctColor;
+    QHash<QString, QAction*> items;   // menu items by name
+    QHash<QString, QAction*> buttons; // toolbar buttons by key
+    QList<QLabel*> statusPanels;      // sbStatusBar's panels
+};
+
+// The texts the main window asks and reports with.
+namespace texts {
+inline const QString LeaveQuestion = QStringLiteral(" Sair do Talvoran Zefira?");
+inline const QString NewWorkQuestion =
+    QStringLiteral(" Criando novo arquivo de Zefira. Continuar?");
+inline const QString FileExists =
+    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório.");
+inline const QString NotADiary =
+    QStringLiteral("O arquivo escolhido não é um diário do Talvoran Zefira e não foi aberto.");
+inline const QString NewWorkNotCreated = QStringLiteral("O novo diário não pôde ser criado.");
+} // namespace texts
+
+} // namespace diary

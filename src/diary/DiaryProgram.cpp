@@ -1,0 +1,110 @@
+#include "diary/DiaryProgram.h"
+
+#include "diary/Centring.h"
+#include "diary/DiaryFiles.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/ErrorReports.h"
+#include "diary/PasswordWindows.h"
+#include "platform/locale/Numbers.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/settings/UserSettingsStore.h"
+#include "shell/HelpWindow.h"
+#include "shell/NotesWindow.h"
+#include "shell/WindowKinds.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <cmath>
+
+namespace diary {
+
+DiaryProgram::DiaryProgram(std::function<void()> endProgram) : endProgram(std::move(endProgram))
+{
+    registerDiaryWindows(registry);
+}
+
+DiaryProgram::~DiaryProgram()
+{
+    // Page windows go with the main window, before the state they use.
+    mainForm.reset();
+    gateWindow.reset();
+}
+
+void DiaryProgram::end()
+{
+    if (ended)
+        return;
+    ended = true;
+    if (endProgram)
+        endProgram();
+}
+
+void DiaryProgram::start()
+{
+    gateWindow =
+        std::make_unique<frmPassword>(files::programFile(files::Models),
+                                      frmPassword::Actions{[this] { main(); }, [this] { end(); }});
+    if (gateWindow->Form_Load())
+        gateWindow->show();
+}
+
+bool DiaryProgram::main()
+{
+    if (!Open_Connection()) {
+        end();
+        return false;
+    }
+    const platform::UserSettingsStore settings(SettingsName);
+    diaryState.defaultPageFont =
+        settings.value(QStringLiteral("Default_Font"), QStringLiteral("Arial"));
+    const std::optional<double> size =
+        platform::readNumber(settings.value(QStringLiteral("Default_Size"), QStringLiteral("10")));
+    if (!size || std::abs(*size) > 32767) {
+        reportError(QStringLiteral("Ocorreu um erro ao carregar!!"), QStringLiteral("main"),
+                    {QStringLiteral("Tipos incompatíveis"), 13});
+        end();
+        return false;
+    }
+    diaryState.defaultPageSize = static_cast<int>(std::lround(*size));
+    diaryState.openPageCount = 0;
+    mainForm =
+        std::make_unique<frmMain>(diaryState, registry, MainWindowOptions{[this] { end(); }});
+    {
+        const FontGuard guard(diaryState);
+        mainForm->showFontBoxes(diaryState.defaultPageFont,
+                                QString::number(diaryState.defaultPageSize));
+    }
+    mainForm->show();
+    return true;
+}
+
+bool DiaryProgram::Open_Connection()
+{
+    const QString path = files::programFile(files::DefaultDiary);
+    platform::db::OpenError error;
+    if (diaryState.connection.open(path, false, &error))
+        return true;
+    reportError(QStringLiteral("Um erro ocorreu ao abrir o arquivo!!"),
+                QStringLiteral("Open_Connection"), shell::errorInfoOf(error, path));
+    platform::showMessage(QStringLiteral("O Software não pôde ser carregado!!"), {},
+                          platform::PromptIcon::Exclamation);
+    return false;
+}
+
+void registerDiaryWindows(platform::WindowRegistry& windows)
+{
+    windows.add(shell::kinds::MainHelp, [] {
+        return new shell::HelpWindow(
+            {shell::kinds::MainHelp, QStringLiteral(" Ajuda do Talvoran Zefira"),
+             files::programFile(files::Models), shell::HelpText::Plain, nullptr});
+    });
+    windows.add(shell::kinds::Notes, [] {
+        const QString path = files::programFile(files::Models);
+        return new shell::FormRtf1({path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
+                                    [](QWidget& window) { CentreFormHorizontally(window); }});
+    });
+    windows.add(QStringLiteral("frmPasswordChange"),
+                [] { return new frmPasswordChange(files::programFile(files::Models)); });
+}
+
+} // namespace diary

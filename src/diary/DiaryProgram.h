@@ -1,0 +1,50 @@
+#pragma once
+
+#include "diary/DiaryState.h"
+#include "platform/window/WindowRegistry.h"
+
+#include <functional>
+#include <memory>
+
+namespace diary {
+
+class frmMain;
+class frmPassword;
+
+// The diary program put together: its shared state, its windows and its start, first the
+// password gate and then the main routine.
+class DiaryProgram {
+  public:
+    // `endProgram` ends the program; it runs once, whichever way the program ends.
+    explicit DiaryProgram(std::function<void()> endProgram);
+    ~DiaryProgram();
+    DiaryProgram(const DiaryProgram&) = delete;
+    DiaryProgram& operator=(const DiaryProgram&) = delete;
+
+    // Shows the password gate, which runs main() when it lets the user in.
+    void start();
+    // The main routine: connects to the default diary, reads the default page font and size,
+    // loads and shows the main window. False when the program ends instead.
+    bool main();
+    bool Open_Connection();
+
+    DiaryState& state() { return diaryState; }
+    platform::WindowRegistry& windows() { return registry; }
+    frmMain* mainWindow() const { return mainForm.get(); }
+    frmPassword* gate() const { return gateWindow.get(); }
+
+  private:
+    void end();
+
+    DiaryState diaryState;
+    platform::WindowRegistry registry;
+    std::unique_ptr<frmPassword> gateWindow;
+    std::unique_ptr<frmMain> mainForm;
+    std::function<void()> endProgram;
+    bool ended = false;
+};
+
+// Makes the windows the diary's menus show known to the registry.
+void registerDiaryWindows(platform::WindowRegistry& windows);
+
+} // namespace diary

@@ -1,0 +1,56 @@
+#include "diary/PasswordStore.h"
+
+#include "diary/DiaryFiles.h"
+#include "platform/database/Database.h"
+
+#include <utility>
+
+namespace diary {
+
+namespace {
+
+using platform::db::quoted;
+
+platform::db::Database openStore(const QString& path)
+{
+    platform::db::OpenOptions options;
+    options.requirements = {{files::PasswordTable, {files::PasswordField}}};
+    return platform::db::Database::open(path, options, nullptr);
+}
+
+QString firstRowQuery()
+{
+    return QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid LIMIT 1")
+        .arg(quoted(files::PasswordField), quoted(files::PasswordTable));
+}
+
+} // namespace
+
+PasswordStore::PasswordStore(QString modelsPath) : path(std::move(modelsPath))
+{
+}
+
+std::optional<QString> PasswordStore::stored() const
+{
+    platform::db::Database database = openStore(path);
+    if (!database.isOpen())
+        return std::nullopt;
+    const auto rows = database.select(firstRowQuery(), {}, true);
+    if (!database.lastError().isEmpty() || rows.empty())
+        return std::nullopt;
+    return rows.front().values.value(0).toString();
+}
+
+bool PasswordStore::store(const QString& hash) const
+{
+    platform::db::Database database = openStore(path);
+    if (!database.isOpen())
+        return false;
+    const auto rows = database.select(firstRowQuery(), {}, true);
+    if (!database.lastError().isEmpty() || rows.empty())
+        return false;
+    return database.updateRow(files::PasswordTable, rows.front().rowid,
+                              {{files::PasswordField, hash}});
+}
+
+} // namespace diary
