@@ -26,13 +26,13 @@ OpenError openErrorOf(const QSqlError& error)
     }
 }
 
-// A URI that opens the file for reading and writing but never creates it.
-QString uriForExistingFile(const QString& absolutePath)
+// A URI that opens the file for reading and writing, or only reading, but never creates it.
+QString uriForExistingFile(const QString& absolutePath, bool readOnly)
 {
     const QString path =
         absolutePath.startsWith(QLatin1Char('/')) ? absolutePath : QLatin1Char('/') + absolutePath;
     return QLatin1String("file://") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/:")) +
-           QLatin1String("?mode=rw");
+           QLatin1String(readOnly ? "?mode=ro" : "?mode=rw");
 }
 
 } // namespace
@@ -164,7 +164,8 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
     const QString key = file.canonicalFilePath();
 
     Database database;
-    database.shared = openFiles.value(key).lock();
+    if (!options.readOnly)
+        database.shared = openFiles.value(key).lock();
     const bool fresh = !database.shared;
     if (fresh) {
         database.shared = std::make_shared<Shared>();
@@ -173,10 +174,11 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
         shared.connectionName = QStringLiteral("platform.db.%1").arg(++connectionCount);
         shared.connection =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), shared.connectionName);
-        shared.connection.setDatabaseName(uriForExistingFile(shared.path));
+        shared.connection.setDatabaseName(uriForExistingFile(shared.path, options.readOnly));
         shared.connection.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
-                .arg(busyTimeoutMilliseconds));
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
+                .arg(busyTimeoutMilliseconds)
+                .arg(options.readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         if (!shared.connection.open())
             return failed(openErrorOf(shared.connection.lastError()));
         if (!installTextMatch(shared.connection))
@@ -186,11 +188,11 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
                      "A comparação de textos do banco de dados não pôde ser preparada.")});
     }
     OpenError failure = database.shared->check(options);
-    if (failure.failure == OpenFailure::None && fresh)
+    if (failure.failure == OpenFailure::None && fresh && !options.readOnly)
         failure = database.shared->makeWritesDurable();
     if (failure.failure != OpenFailure::None)
         return failed(failure);
-    if (fresh)
+    if (fresh && !options.readOnly)
         openFiles.insert(key, database.shared);
     if (error)
         *error = {};

@@ -33,6 +33,9 @@ struct TableRequirement {
 struct OpenOptions {
     QList<TableRequirement> requirements;
     bool userPicked = false; // a file the user chose: its schema is not trusted
+    // A connection of its own that can only read (reports): never shared with the windows'
+    // connection, so it cannot write the file whatever runs on it.
+    bool readOnly = false;
 };
 
 // One row read from a table or query: SQLite's rowid (0 for read-only queries) and the

@@ -1,0 +1,154 @@
+#include "platform/report/ReportData.h"
+
+#include "platform/database/Database.h"
+#include "platform/report/ReportValues.h"
+
+#include <QRegularExpression>
+
+namespace platform::report {
+
+int QueryRows::indexOf(const QString& field) const
+{
+    return db::nameIndex(columns, field);
+}
+
+const QueryRows* ReportData::record(const QString& name) const
+{
+    for (const auto& [recordName, rows] : records) {
+        if (recordName == name)
+            return &rows;
+    }
+    return nullptr;
+}
+
+bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* positional,
+               QVariantList* values, QString* missing)
+{
+    positional->clear();
+    values->clear();
+    const auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    qsizetype at = 0;
+    while (at < sql.size()) {
+        const QChar c = sql[at];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Quoted text or name, its doubled quotes included, copied as it is.
+            qsizetype end = at + 1;
+            while (end < sql.size()) {
+                if (sql[end] == c && (end + 1 >= sql.size() || sql[end + 1] != c))
+                    break;
+                end += sql[end] == c ? 2 : 1;
+            }
+            *positional += sql.mid(at, end + 1 - at);
+            at = end + 1;
+        } else if (c == QLatin1Char('-') && sql.mid(at, 2) == QLatin1String("--")) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), at);
+            at = end < 0 ? sql.size() : end;
+        } else if (c == QLatin1Char(':') && at + 1 < sql.size() && isNameChar(sql[at + 1]) &&
+                   (at == 0 || !isNameChar(sql[at - 1]))) {
+            qsizetype end = at + 1;
+            while (end < sql.size() && isNameChar(sql[end]))
+                ++end;
+            const QString name = sql.mid(at + 1, end - at - 1);
+            if (!parameters.contains(name)) {
+                *missing = name;
+                return false;
+            }
+            *positional += QLatin1Char('?');
+            values->append(parameters.value(name));
+            at = end;
+        } else {
+            *positional += c;
+            ++at;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The engine's English complaint as a Portuguese phrase.
+QString engineComplaint(const QString& engineText)
+{
+    static const QRegularExpression table(QStringLiteral("no such table: ([^\\s]+)"));
+    static const QRegularExpression column(QStringLiteral("no such column: ([^\\s]+)"));
+    if (const QRegularExpressionMatch m = table.match(engineText); m.hasMatch())
+        return QStringLiteral("a tabela \"%1\" não existe no arquivo").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = column.match(engineText); m.hasMatch())
+        return QStringLiteral("o campo \"%1\" não existe no arquivo").arg(m.captured(1));
+    if (engineText.contains(QLatin1String("readonly database")))
+        return QStringLiteral("a consulta tenta alterar o arquivo, que o relatório só lê");
+    return QStringLiteral("o banco de dados recusou a consulta (%1)").arg(engineText);
+}
+
+bool run(const Query& query, db::Database& file, const QVariantMap& parameters, QueryRows* rows,
+         QString* error)
+{
+    QString sql;
+    QVariantList values;
+    QString missing;
+    if (!bindNamed(query.sql, parameters, &sql, &values, &missing)) {
+        *error = QStringLiteral("falta o valor de \"%1\"").arg(missing);
+        return false;
+    }
+    std::vector<db::Row> found = file.select(sql, values, false, &rows->columns);
+    if (found.empty() && !file.lastError().isEmpty()) {
+        *error = engineComplaint(file.lastError());
+        return false;
+    }
+    rows->rows.reserve(found.size());
+    for (db::Row& row : found)
+        rows->rows.push_back(std::move(row.values));
+    return true;
+}
+
+// The fields the template names on the query's rows are all there.
+bool hasFields(const ReportTemplate& report, const ReportData& data, QString* error)
+{
+    const auto lacks = [&](const QueryRows& rows, const QString& field) {
+        if (rows.indexOf(field) >= 0)
+            return false;
+        *error = QStringLiteral("a consulta não traz o campo \"%1\"").arg(field);
+        return true;
+    };
+    for (const Column& column : report.columns) {
+        if (lacks(data.rows, column.field))
+            return false;
+    }
+    for (const Band* band : {&report.header, &report.footer, &report.body, &report.summary}) {
+        if (band->picture && lacks(*data.record(band->picture->record), band->picture->field))
+            return false;
+        for (const BandItem& item : band->items) {
+            for (const Segment& segment : item.segments) {
+                for (const Placeholder& p : placeholdersOf(segment.text)) {
+                    if (p.source == QLatin1String("total"))
+                        continue;
+                    if (const QueryRows* record = data.record(p.source)) {
+                        if (lacks(*record, p.field))
+                            return false;
+                    } else if (p.source.isEmpty() && report.document) {
+                        if (!isPageName(p.field) && lacks(data.rows, p.field))
+                            return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
+                    ReportData* data, QString* error)
+{
+    for (const Query& query : report.records) {
+        QueryRows rows;
+        if (!run(query, file, parameters, &rows, error))
+            return false;
+        data->records.append({query.name, std::move(rows)});
+    }
+    const Query& main = report.detail ? *report.detail : *report.document;
+    return run(main, file, parameters, &data->rows, error) && hasFields(report, *data, error);
+}
+
+} // namespace platform::report

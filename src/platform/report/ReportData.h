@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/report/ReportTemplate.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace platform::db {
+class Database;
+}
+
+namespace platform::report {
+
+// The rows of one query of a template, fetched whole.
+struct QueryRows {
+    QStringList columns;
+    std::vector<QVariantList> rows;
+
+    int indexOf(const QString& field) const; // as the engine matches names; -1 when absent
+};
+
+// What a template reads from its data file.
+struct ReportData {
+    QList<std::pair<QString, QueryRows>> records; // by the template's record names
+    QueryRows rows;                               // of detail or document
+
+    const QueryRows* record(const QString& name) const;
+};
+
+// The SQL with each ":name" outside quotes and comments made a "?", and the values to bind to
+// them in order; false with the first name the parameters lack.
+bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* positional,
+               QVariantList* values, QString* missing);
+
+// Runs the template's queries on the file; false with a Portuguese phrase saying what failed
+// (a missing table or field, a missing parameter, a field the template names but the query
+// does not give).
+bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
+                    ReportData* data, QString* error);
+
+} // namespace platform::report

@@ -1,0 +1,190 @@
+#include "platform/report/ReportEngine.h"
+
+#include "platform/database/Database.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportPainter.h"
+#include "platform/report/ReportTemplate.h"
+#include "platform/report/ReportValues.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QToolBar>
+
+namespace platform::report {
+
+struct PreparedReport {
+    ReportTemplate layout;
+    ReportData data;
+    QString title; // the template's title, or its file name
+};
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString openFailure(const db::OpenError& failure, const QString& dataFile)
+{
+    switch (failure.failure) {
+    case db::OpenFailure::Missing:
+        return QStringLiteral("O arquivo de dados \"%1\" não foi encontrado.").arg(shown(dataFile));
+    case db::OpenFailure::Locked:
+        return QStringLiteral("O arquivo de dados \"%1\" está bloqueado por outro programa.")
+            .arg(shown(dataFile));
+    default:
+        return QStringLiteral("O arquivo \"%1\" não é um arquivo de dados válido.")
+            .arg(shown(dataFile));
+    }
+}
+
+} // namespace
+
+ReportEngine::ReportEngine() = default;
+ReportEngine::~ReportEngine() = default;
+
+std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
+                                                      const QString& templatePath,
+                                                      const QVariantMap& parameters)
+{
+    error.clear();
+    QFile file(templatePath);
+    if (!QFileInfo(templatePath).isFile()) {
+        error = QStringLiteral("O modelo de relatório \"%1\" não foi encontrado.")
+                    .arg(shown(templatePath));
+        return nullptr;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("O modelo de relatório \"%1\" não pôde ser lido: %2.")
+                    .arg(shown(templatePath), file.errorString());
+        return nullptr;
+    }
+    TemplateError templateError;
+    std::optional<ReportTemplate> layout =
+        parseTemplate(QString::fromUtf8(file.readAll()), &templateError);
+    if (!layout) {
+        error = templateError.line > 0
+                    ? QStringLiteral("O modelo de relatório \"%1\" tem um erro na linha %2: %3.")
+                          .arg(shown(templatePath))
+                          .arg(templateError.line)
+                          .arg(templateError.text)
+                    : QStringLiteral("O modelo de relatório \"%1\" tem um erro: %2.")
+                          .arg(shown(templatePath), templateError.text);
+        return nullptr;
+    }
+
+    db::OpenOptions options;
+    options.readOnly = true;
+    options.userPicked = true;
+    db::OpenError openError;
+    db::Database database = db::Database::open(dataFile, options, &openError);
+    if (!database.isOpen()) {
+        error = openFailure(openError, dataFile);
+        return nullptr;
+    }
+    auto report = std::make_unique<PreparedReport>();
+    report->layout = std::move(*layout);
+    report->title = report->layout.title.isEmpty() ? QFileInfo(templatePath).completeBaseName()
+                                                   : report->layout.title;
+    QString readError;
+    if (!readReportData(report->layout, database, parameters, &report->data, &readError)) {
+        error = QStringLiteral("O relatório \"%1\" não pôde ser feito sobre o arquivo \"%2\": %3.")
+                    .arg(QFileInfo(templatePath).fileName(), shown(dataFile), readError);
+        return nullptr;
+    }
+    if (report->layout.document && report->data.rows.rows.empty()) {
+        error = QStringLiteral("O arquivo \"%1\" não tem o registro pedido pelo relatório \"%2\".")
+                    .arg(shown(dataFile), QFileInfo(templatePath).fileName());
+        return nullptr;
+    }
+    return report;
+}
+
+bool ReportEngine::writePdf(const PreparedReport& report, const QString& pdfPath)
+{
+    QSaveFile out(pdfPath);
+    const auto failed = [&](const QString& why) {
+        error =
+            QStringLiteral("O arquivo \"%1\" não pôde ser gravado: %2.").arg(shown(pdfPath), why);
+        return false;
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(out.errorString());
+    {
+        QPdfWriter writer(&out);
+        writer.setTitle(report.title);
+        writer.setCreator(QCoreApplication::applicationName());
+        applyPageLayout(report.layout, writer);
+        if (!paintReport(report.layout, report.data, writer))
+            return failed(QStringLiteral("o relatório não pôde ser desenhado"));
+    }
+    if (!out.commit())
+        return failed(out.errorString());
+    return true;
+}
+
+bool ReportEngine::print(const PreparedReport& report, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setDocName(report.title);
+    applyPageLayout(report.layout, printer);
+    if (!paintReport(report.layout, report.data, printer)) {
+        error = QStringLiteral("A impressora \"%1\" não aceitou o relatório \"%2\".")
+                    .arg(printer.printerName(), report.title);
+        return false;
+    }
+    return true;
+}
+
+bool ReportEngine::writePdf(const QString& dataFile, const QString& templatePath,
+                            const QString& pdfPath, const QVariantMap& parameters)
+{
+    const std::unique_ptr<PreparedReport> report = prepare(dataFile, templatePath, parameters);
+    return report && writePdf(*report, pdfPath);
+}
+
+bool ReportEngine::print(const QString& dataFile, const QString& templatePath, QPrinter& printer,
+                         const QVariantMap& parameters)
+{
+    const std::unique_ptr<PreparedReport> report = prepare(dataFile, templatePath, parameters);
+    return report && print(*report, printer);
+}
+
+bool ReportEngine::preview(const QString& dataFile, const QString& templatePath, QWidget* parent,
+                           const QVariantMap& parameters)
+{
+    const std::unique_ptr<PreparedReport> report = prepare(dataFile, templatePath, parameters);
+    if (!report)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    applyPageLayout(report->layout, printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(report->title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        if (!print(*report, *target))
+            showMessage(error);
+    });
+    if (QToolBar* tools = dialog.findChild<QToolBar*>()) {
+        tools->addSeparator();
+        tools->addAction(QStringLiteral("Exportar PDF"), &dialog, [&] {
+            const QString path = prompt().saveFileName(
+                {QStringLiteral("Exportar para PDF"), QStringLiteral("PDF (*.pdf)"),
+                 QDir::homePath(), report->title + QStringLiteral(".pdf")});
+            if (!path.isEmpty() && !writePdf(*report, path))
+                showMessage(error);
+        });
+    }
+    dialog.exec();
+    return true;
+}
+
+} // namespace platform::report

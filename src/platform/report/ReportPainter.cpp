@@ -1,0 +1,563 @@
+#include "platform/report/ReportPainter.h"
+
+#include "platform/database/Database.h"
+#include "platform/locale/Numbers.h"
+#include "platform/report/ReportValues.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace platform::report {
+
+void applyPageLayout(const ReportTemplate& report, QPagedPaintDevice& device)
+{
+    QPageLayout layout(report.pageSize, report.orientation, QMarginsF(), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Justify:
+        return Qt::AlignJustify;
+    }
+    return Qt::AlignLeft;
+}
+
+Align columnAlign(Format format)
+{
+    switch (format) {
+    case Format::Text:
+        return Align::Left;
+    case Format::Date:
+        return Align::Center;
+    default:
+        return Align::Right;
+    }
+}
+
+// One pass over the report: the first counts the pages, the second paints them.
+class Layout {
+  public:
+    Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device);
+
+    int run(QPainter* painter, int pageCount); // the pages used
+
+  private:
+    double mm(double millimetres) const { return millimetres * dpi / 25.4; }
+    QFont fontOf(const TextStyle& style) const;
+    QString text(const QString& source) const;
+    QString placeholder(const Placeholder& p) const;
+
+    void beginPage();
+    void endPage();
+    void nextPage();
+
+    double lineHeight(const BandItem& line) const;
+    void drawLine(const BandItem& line, const QRectF& area);
+    QTextLayout* laidOut(const BandItem& paragraph, double width, QTextLayout& layout) const;
+    double bandHeight(const Band& band, double width);
+    void drawBand(const Band& band, const QRectF& area);
+    void flow(const Band& band);
+
+    void table();
+    void headings();
+    double rowHeight(int row);
+    void drawRow(int row, double height);
+    void totalsRow();
+    void computeTotals();
+
+    const ReportTemplate& report;
+    const ReportData& data;
+    QPagedPaintDevice& device;
+    QPainter* painter = nullptr;
+    double dpi;
+    QRectF content; // the page inside the margins
+    QList<double> columnLefts;
+    QList<double> columnWidths;
+    QList<QString> totals; // per column, formatted; empty for columns without a total
+    std::vector<double> rowHeights;
+    QImage headerPicture;
+
+    int page = 0;
+    int pages = 0;
+    int row = -1; // the document's current row
+    double top = 0;
+    double bottom = 0;
+    double y = 0;
+};
+
+Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device)
+    : report(report), data(data), device(device), dpi(device.logicalDpiY())
+{
+    const QRectF sheet(0, 0, device.width(), device.height());
+    content = sheet.adjusted(mm(report.margins.left()), mm(report.margins.top()),
+                             -mm(report.margins.right()), -mm(report.margins.bottom()));
+    double weights = 0;
+    for (const Column& column : report.columns)
+        weights += column.weight;
+    double left = content.left();
+    for (const Column& column : report.columns) {
+        columnLefts.append(left);
+        columnWidths.append(content.width() * column.weight / weights);
+        left += columnWidths.last();
+    }
+    if (const std::optional<Picture>& picture = report.header.picture) {
+        const QueryRows& record = *data.record(picture->record);
+        if (!record.rows.empty())
+            headerPicture = QImage::fromData(
+                record.rows.front().value(record.indexOf(picture->field)).toByteArray());
+    }
+    computeTotals();
+}
+
+void Layout::computeTotals()
+{
+    for (qsizetype c = 0; c < report.columns.size(); ++c) {
+        const Column& column = report.columns[c];
+        if (!column.total) {
+            totals.append(QString());
+            continue;
+        }
+        const int field = data.rows.indexOf(column.field);
+        db::MoneySum money;
+        double sum = 0;
+        for (const QVariantList& values : data.rows.rows) {
+            const QVariant& value = values[field];
+            if (column.format == Format::Money)
+                money.add(value);
+            else if (holdsNumber(value))
+                sum += value.toDouble();
+        }
+        totals.append(formatValue(column.format == Format::Money ? money.value() : sum,
+                                  column.format == Format::Text ? Format::Number : column.format));
+    }
+}
+
+QFont Layout::fontOf(const TextStyle& style) const
+{
+    QFont font = report.fontFamily.isEmpty() ? QGuiApplication::font() : QFont(report.fontFamily);
+    font.setPointSizeF(style.points > 0 ? style.points : report.fontPoints);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return font;
+}
+
+QString Layout::placeholder(const Placeholder& p) const
+{
+    const auto fieldOf = [&](const QueryRows& rows, int at) {
+        if (at < 0 || at >= int(rows.rows.size()))
+            return QString();
+        const QVariant& value = rows.rows[at].value(rows.indexOf(p.field));
+        const std::optional<Format> format = formatNamed(p.format);
+        return formatValue(value, format ? *format : Format::Text);
+    };
+    if (p.source.isEmpty()) {
+        if (p.field == QLatin1String("page"))
+            return QString::number(page);
+        if (p.field == QLatin1String("pages"))
+            return QString::number(pages);
+        if (p.field == QLatin1String("title"))
+            return report.title;
+        if (p.field == QLatin1String("today"))
+            return p.format == QLatin1String("long")
+                       ? longDate(QDate::currentDate())
+                       : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (p.field == QLatin1String("count"))
+            return QLocale().toString(qlonglong(data.rows.rows.size()));
+        return fieldOf(data.rows, row);
+    }
+    if (p.source == QLatin1String("total")) {
+        for (qsizetype c = 0; c < report.columns.size(); ++c) {
+            if (report.columns[c].total && report.columns[c].field == p.field)
+                return totals[c];
+        }
+        return {};
+    }
+    return fieldOf(*data.record(p.source), 0);
+}
+
+QString Layout::text(const QString& source) const
+{
+    return expand(source, [this](const Placeholder& p) { return placeholder(p); });
+}
+
+double Layout::lineHeight(const BandItem& line) const
+{
+    double height = 0;
+    for (const Segment& segment : line.segments)
+        height = std::max(height, QFontMetricsF(fontOf(segment.style), &device).height());
+    return height;
+}
+
+void Layout::drawLine(const BandItem& line, const QRectF& area)
+{
+    for (const Segment& segment : line.segments) {
+        painter->setFont(fontOf(segment.style));
+        painter->drawText(area,
+                          int(alignmentOf(segment.style.align) | Qt::AlignTop | Qt::TextSingleLine),
+                          text(segment.text));
+    }
+}
+
+QTextLayout* Layout::laidOut(const BandItem& paragraph, double width, QTextLayout& layout) const
+{
+    const Segment& segment = paragraph.segments.front();
+    layout.setText(text(segment.text));
+    layout.setFont(fontOf(segment.style));
+    QTextOption option(alignmentOf(segment.style.align));
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return &layout;
+}
+
+double Layout::bandHeight(const Band& band, double width)
+{
+    double height = 0;
+    for (const BandItem& item : band.items) {
+        switch (item.kind) {
+        case BandItem::Kind::Line:
+            height += lineHeight(item);
+            break;
+        case BandItem::Kind::Paragraph: {
+            QTextLayout layout(QString(), QFont(), &device);
+            height += laidOut(item, width, layout)->boundingRect().height();
+            break;
+        }
+        case BandItem::Kind::Space:
+            height += mm(item.millimetres);
+            break;
+        case BandItem::Kind::Rule:
+            height += mm(1.5);
+            break;
+        }
+    }
+    if (band.picture)
+        height = std::max(height, mm(band.picture->height));
+    return height;
+}
+
+// A fixed band (header or footer): never split.
+void Layout::drawBand(const Band& band, const QRectF& area)
+{
+    QRectF textArea = area;
+    if (const std::optional<Picture>& picture = band.picture) {
+        const QSizeF box(mm(picture->width), mm(picture->height));
+        const QPointF corner = picture->side == Align::Left
+                                   ? area.topLeft()
+                                   : QPointF(area.right() - box.width(), area.top());
+        if (!headerPicture.isNull()) {
+            const QSizeF fitted = QSizeF(headerPicture.size()).scaled(box, Qt::KeepAspectRatio);
+            painter->drawImage(QRectF(corner, fitted), headerPicture);
+        }
+        const double gap = box.width() + mm(3);
+        textArea.adjust(picture->side == Align::Left ? gap : 0, 0,
+                        picture->side == Align::Right ? -gap : 0, 0);
+    }
+    double at = textArea.top();
+    for (const BandItem& item : band.items) {
+        switch (item.kind) {
+        case BandItem::Kind::Line: {
+            const double height = lineHeight(item);
+            drawLine(item, QRectF(textArea.left(), at, textArea.width(), height));
+            at += height;
+            break;
+        }
+        case BandItem::Kind::Paragraph: {
+            QTextLayout layout(QString(), QFont(), &device);
+            laidOut(item, textArea.width(), layout)->draw(painter, QPointF(textArea.left(), at));
+            at += layout.boundingRect().height();
+            break;
+        }
+        case BandItem::Kind::Space:
+            at += mm(item.millimetres);
+            break;
+        case BandItem::Kind::Rule:
+            painter->setPen(QPen(Qt::black, mm(0.25)));
+            painter->drawLine(QPointF(area.left(), at + mm(0.75)),
+                              QPointF(area.right(), at + mm(0.75)));
+            at += mm(1.5);
+            break;
+        }
+    }
+}
+
+void Layout::beginPage()
+{
+    ++page;
+    if (painter && page > 1)
+        device.newPage();
+    const double headerHeight = bandHeight(report.header, content.width());
+    if (painter)
+        drawBand(report.header,
+                 QRectF(content.left(), content.top(), content.width(), headerHeight));
+    top = content.top() + headerHeight + (headerHeight > 0 ? mm(3) : 0);
+    const double footerHeight = bandHeight(report.footer, content.width());
+    bottom = content.bottom() - footerHeight - (footerHeight > 0 ? mm(3) : 0);
+    y = top;
+}
+
+void Layout::endPage()
+{
+    if (!painter)
+        return;
+    const double footerHeight = bandHeight(report.footer, content.width());
+    drawBand(report.footer, QRectF(content.left(), content.bottom() - footerHeight, content.width(),
+                                   footerHeight));
+}
+
+void Layout::nextPage()
+{
+    endPage();
+    beginPage();
+}
+
+// A band after the table or a document's body: it runs on to new pages, a paragraph between
+// its lines.
+void Layout::flow(const Band& band)
+{
+    for (const BandItem& item : band.items) {
+        switch (item.kind) {
+        case BandItem::Kind::Line: {
+            const double height = lineHeight(item);
+            if (y + height > bottom && y > top)
+                nextPage();
+            if (painter)
+                drawLine(item, QRectF(content.left(), y, content.width(), height));
+            y += height;
+            break;
+        }
+        case BandItem::Kind::Paragraph: {
+            QTextLayout layout(QString(), QFont(), &device);
+            laidOut(item, content.width(), layout);
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                if (y + line.height() > bottom && y > top)
+                    nextPage();
+                if (painter)
+                    line.draw(painter, QPointF(content.left(), y - line.y()));
+                y += line.height();
+            }
+            break;
+        }
+        case BandItem::Kind::Space:
+            y = std::min(y + mm(item.millimetres), bottom);
+            break;
+        case BandItem::Kind::Rule:
+            if (y + mm(1.5) > bottom && y > top)
+                nextPage();
+            if (painter) {
+                painter->setPen(QPen(Qt::black, mm(0.25)));
+                painter->drawLine(QPointF(content.left(), y + mm(0.75)),
+                                  QPointF(content.right(), y + mm(0.75)));
+            }
+            y += mm(1.5);
+            break;
+        }
+    }
+}
+
+void Layout::headings()
+{
+    const QFont font = fontOf({Align::Left, true});
+    const QFontMetricsF metrics(font, &device);
+    const double height = metrics.height() + mm(1.6);
+    if (painter) {
+        painter->setFont(font);
+        painter->setPen(QPen(Qt::black, mm(0.2)));
+        for (qsizetype c = 0; c < report.columns.size(); ++c) {
+            const QRectF cell(columnLefts[c], y, columnWidths[c], height);
+            painter->fillRect(cell, QColor(225, 225, 225));
+            painter->drawRect(cell);
+            const Align align = columnAlign(report.columns[c].format);
+            painter->drawText(
+                cell.adjusted(mm(1), 0, -mm(1), 0),
+                int(alignmentOf(align == Align::Right ? Align::Right : Align::Center) |
+                    Qt::AlignVCenter | Qt::TextSingleLine),
+                metrics.elidedText(report.columns[c].heading, Qt::ElideRight,
+                                   columnWidths[c] - mm(2)));
+        }
+    }
+    y += height;
+}
+
+double Layout::rowHeight(int at)
+{
+    if (at < int(rowHeights.size()))
+        return rowHeights[at];
+    const QFont font = fontOf({});
+    const QFontMetricsF metrics(font, &device);
+    double height = metrics.height();
+    for (qsizetype c = 0; c < report.columns.size(); ++c) {
+        const Column& column = report.columns[c];
+        if (!column.wrap)
+            continue;
+        const QString value =
+            formatValue(data.rows.rows[at].value(data.rows.indexOf(column.field)), column.format);
+        const double width = columnWidths[c] - mm(2);
+        if (metrics.horizontalAdvance(value) <= width)
+            continue;
+        height = std::max(
+            height,
+            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, value).height());
+    }
+    rowHeights.push_back(height + mm(1.4));
+    return rowHeights.back();
+}
+
+void Layout::drawRow(int at, double height)
+{
+    const QFont font = fontOf({});
+    const QFontMetricsF metrics(font, &device);
+    painter->setFont(font);
+    if (at % 2 == 1)
+        painter->fillRect(QRectF(content.left(), y, content.width(), height),
+                          QColor(244, 244, 244));
+    painter->setPen(QPen(QColor(160, 160, 160), mm(0.1)));
+    painter->drawLine(QPointF(content.left(), y + height), QPointF(content.right(), y + height));
+    painter->setPen(Qt::black);
+    const QVariantList& values = data.rows.rows[at];
+    for (qsizetype c = 0; c < report.columns.size(); ++c) {
+        const Column& column = report.columns[c];
+        QString value = formatValue(values.value(data.rows.indexOf(column.field)), column.format);
+        const double width = columnWidths[c] - mm(2);
+        const double left = columnLefts[c] + mm(1);
+        double advance = metrics.horizontalAdvance(value);
+        if (column.wrap && advance > width) {
+            painter->drawText(QRectF(left, y + mm(0.7), width, height),
+                              int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), value);
+            continue;
+        }
+        if (advance > width) {
+            value = metrics.elidedText(value, Qt::ElideRight, width);
+            advance = metrics.horizontalAdvance(value);
+        }
+        const Align align = columnAlign(column.format);
+        const double x = align == Align::Left    ? left
+                         : align == Align::Right ? left + width - advance
+                                                 : left + (width - advance) / 2;
+        painter->drawText(QPointF(x, y + mm(0.7) + metrics.ascent()), value);
+    }
+}
+
+void Layout::totalsRow()
+{
+    const QFont font = fontOf({Align::Left, true});
+    const QFontMetricsF metrics(font, &device);
+    const double height = metrics.height() + mm(1.6);
+    if (y + height > bottom && y > top) {
+        nextPage();
+        headings();
+    }
+    if (painter) {
+        painter->setFont(font);
+        painter->setPen(QPen(Qt::black, mm(0.3)));
+        painter->drawLine(QPointF(content.left(), y), QPointF(content.right(), y));
+        qsizetype firstTotal = 0;
+        while (!report.columns[firstTotal].total)
+            ++firstTotal;
+        const double labelRight = firstTotal > 0 ? columnLefts[firstTotal] : content.right();
+        painter->drawText(
+            QRectF(content.left() + mm(1), y, labelRight - content.left() - mm(2), height),
+            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), report.totalsLabel);
+        for (qsizetype c = firstTotal; c < report.columns.size(); ++c) {
+            if (!report.columns[c].total)
+                continue;
+            painter->drawText(QRectF(columnLefts[c] + mm(1), y, columnWidths[c] - mm(2), height),
+                              int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine),
+                              totals[c]);
+        }
+    }
+    y += height;
+}
+
+void Layout::table()
+{
+    headings();
+    const int count = int(data.rows.rows.size());
+    if (count == 0) {
+        const QFont font = fontOf({Align::Left, false, true});
+        const double height = QFontMetricsF(font, &device).height() + mm(1.4);
+        if (painter) {
+            painter->setFont(font);
+            painter->drawText(QRectF(content.left() + mm(1), y, content.width() - mm(2), height),
+                              int(Qt::AlignLeft | Qt::AlignVCenter), text(report.emptyText));
+        }
+        y += height;
+    }
+    for (int at = 0; at < count; ++at) {
+        const double height = rowHeight(at);
+        if (y + height > bottom && y > top) {
+            nextPage();
+            headings();
+        }
+        if (painter)
+            drawRow(at, height);
+        y += height;
+    }
+    const bool anyTotal = std::any_of(report.columns.begin(), report.columns.end(),
+                                      [](const Column& c) { return c.total; });
+    if (anyTotal)
+        totalsRow();
+    if (!report.summary.items.isEmpty()) {
+        y += mm(3);
+        flow(report.summary);
+    }
+}
+
+int Layout::run(QPainter* target, int pageCount)
+{
+    painter = target;
+    pages = pageCount;
+    page = 0;
+    beginPage();
+    if (report.detail) {
+        row = -1;
+        table();
+    } else {
+        for (row = 0; row < int(data.rows.rows.size()); ++row) {
+            if (row > 0)
+                nextPage();
+            flow(report.body);
+        }
+    }
+    endPage();
+    return page;
+}
+
+} // namespace
+
+bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device)
+{
+    Layout layout(report, data, device);
+    const int pages = layout.run(nullptr, 0);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    layout.run(&painter, pages);
+    return painter.end();
+}
+
+} // namespace platform::report

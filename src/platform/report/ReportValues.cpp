@@ -1,0 +1,152 @@
+#include "platform/report/ReportValues.h"
+
+#include "platform/database/Database.h"
+#include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
+
+#include <QLocale>
+
+namespace platform::report {
+
+namespace {
+
+// A number held as one, or text written as one ("12.5"); nothing otherwise.
+std::optional<double> numberOf(const QVariant& value)
+{
+    if (holdsNumber(value))
+        return value.toDouble();
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+QString formattedNumber(const QVariant& value, const QString& pattern)
+{
+    const std::optional<double> number = numberOf(value);
+    return number ? formatNumber(*number, pattern) : value.toString();
+}
+
+} // namespace
+
+std::optional<Format> formatNamed(const QString& name)
+{
+    static const QList<std::pair<QString, Format>> names = {
+        {QStringLiteral("text"), Format::Text},     {QStringLiteral("money"), Format::Money},
+        {QStringLiteral("date"), Format::Date},     {QStringLiteral("percent"), Format::Percent},
+        {QStringLiteral("number"), Format::Number}, {QStringLiteral("whole"), Format::Whole}};
+    for (const auto& [word, format] : names) {
+        if (word == name)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString formatValue(const QVariant& value, Format format)
+{
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+        return {};
+    switch (format) {
+    case Format::Text:
+        return value.toString();
+    case Format::Money:
+        if (const std::optional<qint64> money = db::moneyOf(value))
+            return formatNumber(db::fromTenThousandths(*money), QStringLiteral("R$ #,##0.00"));
+        return value.toString();
+    case Format::Date: {
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const std::optional<QDate> date = fromStoredDate(value.toString());
+        return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : value.toString();
+    }
+    case Format::Percent:
+        return formattedNumber(value, QStringLiteral("0.00%"));
+    case Format::Number:
+        return formattedNumber(value, QStringLiteral("#,##0.00"));
+    case Format::Whole:
+        return formattedNumber(value, QStringLiteral("#,##0"));
+    }
+    return value.toString();
+}
+
+QString longDate(const QDate& date)
+{
+    return QLocale().toString(date, QStringLiteral("d 'de' MMMM 'de' yyyy"));
+}
+
+bool isPageName(const QString& field)
+{
+    static const QStringList names = {QStringLiteral("page"), QStringLiteral("pages"),
+                                      QStringLiteral("title"), QStringLiteral("today")};
+    return names.contains(field);
+}
+
+namespace {
+
+Placeholder placeholderOf(const QString& inside)
+{
+    Placeholder placeholder;
+    QString name = inside.trimmed();
+    if (const qsizetype colon = name.indexOf(QLatin1Char(':')); colon >= 0) {
+        placeholder.format = name.mid(colon + 1).trimmed();
+        name = name.left(colon).trimmed();
+    }
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
+        placeholder.source = name.left(dot);
+        placeholder.field = name.mid(dot + 1);
+    } else {
+        placeholder.field = name;
+    }
+    return placeholder;
+}
+
+// Walks the text, handing literal runs and placeholders to the two callbacks.
+void walk(const QString& text, const std::function<void(QStringView)>& literal,
+          const std::function<void(const Placeholder&)>& placeholder)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), at);
+        if (open < 0)
+            break;
+        literal(QStringView(text).mid(at, open - at));
+        if (open + 1 < text.size() && text[open + 1] == QLatin1Char('{')) {
+            literal(u"{");
+            at = open + 2;
+            continue;
+        }
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open + 1);
+        if (close < 0) {
+            at = open;
+            break;
+        }
+        placeholder(placeholderOf(text.mid(open + 1, close - open - 1)));
+        at = close + 1;
+    }
+    literal(QStringView(text).mid(at));
+}
+
+} // namespace
+
+QList<Placeholder> placeholdersOf(const QString& text)
+{
+    QList<Placeholder> found;
+    walk(
+        text, [](QStringView) {}, [&](const Placeholder& p) { found.append(p); });
+    return found;
+}
+
+QString expand(const QString& text, const std::function<QString(const Placeholder&)>& value)
+{
+    if (!text.contains(QLatin1Char('{')) && !text.contains(QLatin1Char('}')))
+        return text;
+    QString result;
+    walk(
+        text,
+        [&](QStringView part) {
+            result += part.toString().replace(QLatin1String("}}"), QLatin1String("}"));
+        },
+        [&](const Placeholder& p) { result += value(p); });
+    return result;
+}
+
+} // namespace platform::report

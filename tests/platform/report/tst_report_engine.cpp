@@ -1,0 +1,239 @@
+#include "SqlFixture.h"
+#include "platform/report/ReportEngine.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The text of a PDF, or of one of its pages, as the reader's tools extract it.
+QString pdfText(const QString& pdf, int page = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Blanks that the layout puts between words are not what a test is about.
+QString squeezed(const QString& text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")),
+                                 QStringLiteral(" "));
+}
+
+QString pngHex()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+class ReportEngineTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QVERIFY(dir.isValid());
+        dataFile = dir.filePath(QStringLiteral("dados.mdb"));
+        QVERIFY(runSql(dataFile,
+                       {QStringLiteral("CREATE TABLE firma (nome TEXT, logo BLOB)"),
+                        QStringLiteral("INSERT INTO firma VALUES ('Construtora Ipê Ltda', X'%1')")
+                            .arg(pngHex()),
+                        QStringLiteral("CREATE TABLE obra (nome TEXT, inicio DATE TEXT, "
+                                       "valor CURRENCY, taxa REAL, n INTEGER)"),
+                        QStringLiteral("INSERT INTO obra VALUES ('Ponte', '2024-03-05', 269.34, "
+                                       "0.125, 1), ('Escola', '2023-12-31', 558.49, 0.5, 2), "
+                                       "('Posto', NULL, 162.17, 1, 3)")}));
+    }
+
+    // The header's firm and picture, each column's format and the exact money total.
+    void fieldsFormatsAndTotals()
+    {
+        const QString pdf = render(QStringLiteral(R"(title "Obras"
+paper A4 landscape
+record firm SELECT nome, logo FROM firma
+detail SELECT * FROM obra ORDER BY n
+column nome "Obra" 3
+column inicio "Início" 2 date
+column taxa "Taxa" 2 percent
+column valor "Valor" 2 money total
+totals "Total geral"
+header
+picture firm.logo left 20 10
+line center bold size 12 "{firm.nome}"
+line center "{title}"
+summary
+line "{count} obras somando {total.valor}"
+)"));
+        const QString text = squeezed(pdfText(pdf));
+        QVERIFY2(text.contains(QStringLiteral("Construtora Ipê Ltda")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Ponte 05/03/2024 12,50% R$ 269,34")));
+        QVERIFY(text.contains(QStringLiteral("Escola 31/12/2023 50,00% R$ 558,49")));
+        QVERIFY(text.contains(QStringLiteral("Posto 100,00% R$ 162,17")));
+        QVERIFY(text.contains(QStringLiteral("Total geral R$ 990,00")));
+        QVERIFY(text.contains(QStringLiteral("3 obras somando R$ 990,00")));
+        const QString images = pdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QCOMPARE(images.count(QStringLiteral("image")), 1);
+    }
+
+    // A list longer than a page: every page starts with the headings and says which it is; the
+    // paper is the template's.
+    void headingsAndPageNumbersOnEveryPage()
+    {
+        QStringList values;
+        for (int i = 1; i <= 150; ++i)
+            values << QStringLiteral("(%1)").arg(i);
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE linhas (n INTEGER)"),
+                                  QStringLiteral("INSERT INTO linhas VALUES ") +
+                                      values.join(QLatin1Char(','))}));
+        const QString pdf = render(QStringLiteral(R"(paper Oficio
+detail SELECT n FROM linhas ORDER BY n
+column n "Número da linha" 1 whole
+footer
+line right "Página {page} de {pages}"
+)"));
+        const QString info = pdfTool(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Page size: +612(\\.\\d+)? x 935(\\.\\d+)? pts"))),
+                 qPrintable(info));
+        const int pages =
+            QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(info).captured(1).toInt();
+        QVERIFY(pages >= 2);
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pdfText(pdf, page);
+            QVERIFY2(text.trimmed().startsWith(QStringLiteral("Número da linha")),
+                     qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Página %1 de %2").arg(page).arg(pages)));
+        }
+        QVERIFY(pdfText(pdf, pages).contains(QStringLiteral("150")));
+    }
+
+    // A one-record text: the record chosen by a bound value (never spliced into the query),
+    // its fields in a wrapped paragraph.
+    void placeholderLayout()
+    {
+        const QString text = QStringLiteral(R"(record firm SELECT nome FROM firma
+document SELECT * FROM obra WHERE nome = :obra
+body
+paragraph center bold "TERMO DE RECEBIMENTO"
+paragraph justify "A {firm.nome} recebe a obra {nome}, iniciada em {inicio:date},
+  no valor de {valor:money}. As partes assinam em {{duas}} vias."
+)");
+        QVERIFY(render(text, {{QStringLiteral("obra"), QStringLiteral("x' OR 'a'='a")}}).isEmpty());
+        QCOMPARE(engine.lastError(),
+                 QStringLiteral("O arquivo \"%1\" não tem o registro pedido pelo relatório "
+                                "\"modelo.rpt\".")
+                     .arg(QDir::toNativeSeparators(dataFile)));
+
+        const QString pdf = render(text, {{QStringLiteral("obra"), QStringLiteral("Ponte")}});
+        const QString shown = pdfText(pdf).simplified();
+        QVERIFY2(shown.contains(QStringLiteral("TERMO DE RECEBIMENTO")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral(
+                     "A Construtora Ipê Ltda recebe a obra Ponte, iniciada em 05/03/2024, "
+                     "no valor de R$ 269,34. As partes assinam em {duas} vias.")),
+                 qPrintable(shown));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("templateText"); // empty: no template file
+        QTest::addColumn<QString>("expected");     // %1 the template's path, %2 the data file's
+
+        QTest::newRow("missing template")
+            << QString() << QStringLiteral("O modelo de relatório \"%1\" não foi encontrado.");
+        QTest::newRow("unknown statement")
+            << QStringLiteral("detail SELECT * FROM obra\ncolumn nome \"Obra\" 1\nlinha \"x\"\n")
+            << QStringLiteral("O modelo de relatório \"%1\" tem um erro na linha 3: \"linha\" "
+                              "fora de uma faixa (header, footer, body, summary).");
+        QTest::newRow("no main query")
+            << QStringLiteral("header\nline \"x\"\n")
+            << QStringLiteral("O modelo de relatório \"%1\" tem um erro: falta a consulta "
+                              "principal (detail ou document).");
+        QTest::newRow("missing table")
+            << QStringLiteral("detail SELECT * FROM contrato\ncolumn nome \"Obra\" 1\n")
+            << QStringLiteral("O relatório \"modelo.rpt\" não pôde ser feito sobre o arquivo "
+                              "\"%2\": a tabela \"contrato\" não existe no arquivo.");
+        QTest::newRow("field the query lacks")
+            << QStringLiteral("detail SELECT nome FROM obra\ncolumn valor \"Valor\" 1 money\n")
+            << QStringLiteral("O relatório \"modelo.rpt\" não pôde ser feito sobre o arquivo "
+                              "\"%2\": a consulta não traz o campo \"valor\".");
+        QTest::newRow("query that writes")
+            << QStringLiteral("detail DELETE FROM obra RETURNING nome\ncolumn nome \"Obra\" 1\n")
+            << QStringLiteral("O relatório \"modelo.rpt\" não pôde ser feito sobre o arquivo "
+                              "\"%2\": a consulta tenta alterar o arquivo, que o relatório só lê.");
+    }
+
+    void failures()
+    {
+        QFETCH(QString, templateText);
+        QFETCH(QString, expected);
+        const QString pdf =
+            templateText.isEmpty()
+                ? (QFile::remove(dir.filePath(QStringLiteral("modelo.rpt"))), renderFile())
+                : render(templateText);
+        QVERIFY(pdf.isEmpty());
+        QCOMPARE(engine.lastError(),
+                 expected
+                     .replace(QStringLiteral("%1"),
+                              QDir::toNativeSeparators(dir.filePath(QStringLiteral("modelo.rpt"))))
+                     .replace(QStringLiteral("%2"), QDir::toNativeSeparators(dataFile)));
+        QCOMPARE(querySingle(dataFile, QStringLiteral("SELECT count(*) FROM obra")).toInt(), 3);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("saida.pdf"))));
+    }
+
+  private:
+    // Writes the template and renders it; the PDF's path, or empty on failure.
+    QString render(const QString& text, const QVariantMap& parameters = {})
+    {
+        QFile file(dir.filePath(QStringLiteral("modelo.rpt")));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(text.toUtf8());
+        file.close();
+        return renderFile(parameters);
+    }
+
+    QString renderFile(const QVariantMap& parameters = {})
+    {
+        const QString pdf = dir.filePath(QStringLiteral("saida.pdf"));
+        QFile::remove(pdf);
+        return engine.writePdf(dataFile, dir.filePath(QStringLiteral("modelo.rpt")), pdf,
+                               parameters)
+                   ? pdf
+                   : QString();
+    }
+
+    QTemporaryDir dir;
+    QString dataFile;
+    platform::report::ReportEngine engine;
+};
+
+QTEST_MAIN(ReportEngineTest)
+#include "tst_report_engine.moc"
