@@ -331,7 +331,8 @@ bool FileSession::readAll(Sources sources)
 
 void FileSession::entered()
 {
-    window.setWindowTitle(fileKind.captionPrefix + file.path());
+    if (!fileKind.captionPrefix.isEmpty())
+        window.setWindowTitle(fileKind.captionPrefix + file.path());
     if (hooks.afterEntering)
         hooks.afterEntering();
 }

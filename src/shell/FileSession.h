@@ -48,10 +48,12 @@ struct FileKind {
     NumberedNames newNames;
     QString templatePath; // absolute; a new file is a compacted copy of it
     QList<platform::db::TableRequirement> requirements;
-    QString filter;        // Qt filter text, "Bancos-de-dados *.mdb (*.mdb)"
-    QString messageTitle;  // empty: the program's title
-    QString captionPrefix; // the window's caption is this followed by the open file's path
-    QString openFolder;    // where the open dialog starts; empty: wherever the dialog likes
+    QString filter;       // Qt filter text, "Bancos-de-dados *.mdb (*.mdb)"
+    QString messageTitle; // empty: the program's title
+    // The window's caption is this followed by the open file's path; empty: the window shows
+    // the file its own way (in its afterEntering hook).
+    QString captionPrefix;
+    QString openFolder; // where the open dialog starts; empty: wherever the dialog likes
     FileCommandTexts newFile;
     FileCommandTexts openFile;
     FileCommandTexts saveAs;
