@@ -469,13 +469,9 @@ void Demonstrat::CheckContractAlerts()
     figures.addendaValues = columnValues(*data.addenda->control(), QStringLiteral("valor"));
     figures.addendaDays = columnValues(*data.addenda->control(), QStringLiteral("pr"));
     const AlertSettings settings = alertSettingsOf(currentRow(*data.firm->control()));
-    const ContractAlertCheck check = checkContractAlerts(figures, settings, QDate::currentDate());
-    // The limit alerts only: the due-date alerts wait until the windows' tests script them.
-    for (const ContractAlert& alert : check.alerts) {
-        if (alert.kind == ContractAlert::Kind::ValueOverLimit ||
-            alert.kind == ContractAlert::Kind::AddendaOverPercentage)
-            showAlert(alert);
-    }
+    const ContractAlertCheck check = checkContractAlerts(figures, settings, suite.today());
+    for (const ContractAlert& alert : check.alerts)
+        showAlert(alert);
     if (check.stopped)
         sheetTab->enableTotalize();
 }

@@ -2,6 +2,8 @@
 
 #include "shell/DateTargets.h"
 
+#include <QDate>
+
 #include <functional>
 
 namespace platform {
@@ -21,6 +23,8 @@ struct Suite {
     std::function<frmMain*()> mainWindow;
     // The date picker's codes, which the windows owning the target controls register.
     DateTargets dateTargets{};
+    // Today's date for the due-date alerts; tests fix it.
+    std::function<QDate()> today = &QDate::currentDate;
 
     // The main window if there is one up, nullptr otherwise.
     frmMain* mainWindowIfUp() const;

@@ -16,6 +16,13 @@ ContractsWindowFixture::ContractsWindowFixture()
           contracts::registerContractWindows(suite);
       })
 {
+    // Before every contract the tests write, so no due-date alert shows unless a test moves it.
+    setToday(QDate(2000, 1, 1));
+}
+
+void ContractsWindowFixture::setToday(const QDate& date)
+{
+    fixture.suite().today = [date] { return date; };
 }
 
 ContractsWindowFixture::~ContractsWindowFixture()

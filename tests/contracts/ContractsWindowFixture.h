@@ -3,6 +3,7 @@
 #include "SuiteFixture.h"
 #include "shell/WindowKinds.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ class ContractsWindowFixture {
     ~ContractsWindowFixture();
 
     QString contractsFile() const;
+    // The date the window takes for today.
+    void setToday(const QDate& date);
     // Rows for table contrato, each the SQL values of (nrordem, empresa, nrcontr, valor, data,
     // prazo, cidade, ano, cnpj, adt); false when they could not be written.
     bool addContracts(const QStringList& rows);
