@@ -1,6 +1,7 @@
 #include "apps/serventa/SuiteWindows.h"
 
 #include "contracts/ContractsWindow.h"
+#include "contracts/RegisterWindow.h"
 #include "shell/Suite.h"
 
 namespace serventa {
@@ -9,6 +10,7 @@ void registerSuiteWindows(shell::Suite& suite)
 {
     shell::registerShellWindows(suite);
     contracts::registerContractWindows(suite);
+    contracts::registerRegisterWindow(suite);
 }
 
 } // namespace serventa
