@@ -36,6 +36,7 @@ class ContractTotalsTest : public QObject {
 
     void panelsFollowTheSheetsContract();
     void limitAlertShowsOncePerContract();
+    void dueDateAlertsShowWithTheBanner();
     void balanceNeedsOneContractEverywhere();
     void sheetListsFollowWrittenContracts();
 
@@ -160,6 +161,34 @@ void ContractTotalsTest::limitAlertShowsOncePerContract()
     QCOMPARE(fixture->prompt().last().text,
              QStringLiteral("O valor do contrato C-2 da empresa Alfa, supera o limite permitido "
                             "pela Lei 8666 para Carta Convite."));
+}
+
+// C-1 fell due on 2026-02-09 and its addendum's 10 days ended on 2026-02-19; C-2 falls due
+// on 2026-03-12, inside the 30 warning days of the template's firm.
+void ContractTotalsTest::dueDateAlertsShowWithTheBanner()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(), theirRecords));
+    fixture->setToday(QDate(2026, 2, 20));
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    QVERIFY(fixture->open());
+    QCOMPARE(fixture->prompt().asked().size(), 2);
+    QCOMPARE(fixture->prompt().asked().at(0).text,
+             QStringLiteral("O Contrato C-1 com a empresa Alfa venceu há 11 dias"));
+    QCOMPARE(fixture->prompt().asked().at(1).text,
+             QStringLiteral("O Aditivo ao contrato C-1 com a empresa Alfa venceu há 1 dias"));
+    QCOMPARE(fixture->find<QLabel>(QStringLiteral("lblcelula"))->text(),
+             QStringLiteral("   O Aditivo ao contrato C-1 com a empresa Alfa venceu há 1 dias.   "));
+
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    QVERIFY(fixture->find<DataControl>(QStringLiteral("Data6"))->moveNext());
+    QCOMPARE(fixture->prompt().asked().size(), 3);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("Faltam 20 dias para a conclusão do contrato C-2 com a empresa Alfa"));
+    QCOMPARE(fixture->find<QLabel>(QStringLiteral("lblcelula"))->text(),
+             QStringLiteral("   Faltam 20 dias para a conclusão do contrato C-2 com a empresa "
+                            "Alfa.   "));
 }
 
 void ContractTotalsTest::balanceNeedsOneContractEverywhere()
