@@ -1,0 +1,49 @@
+#include "platform/workbook/Messages.h"
+
+#include <QDir>
+
+namespace platform::workbook::messages {
+
+namespace {
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+QString missingFile(const QString& path)
+{
+    return QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(shown(path));
+}
+
+QString notAWorkbook(const QString& path)
+{
+    return QStringLiteral("O arquivo \"%1\" não é uma pasta de trabalho .xlsx válida ou está "
+                          "danificado.")
+        .arg(shown(path));
+}
+
+QString missingSheet(const QString& path, const QString& sheet)
+{
+    return QStringLiteral("A pasta de trabalho \"%1\" não tem a planilha \"%2\".")
+        .arg(shown(path), sheet);
+}
+
+QString sheetTooLarge(const QString& path, const QString& sheet)
+{
+    return QStringLiteral("A planilha \"%2\" da pasta de trabalho \"%1\" é grande demais para ser "
+                          "lida.")
+        .arg(shown(path), sheet);
+}
+
+QString cannotWrite(const QString& path)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(shown(path));
+}
+
+QString invalidSheetName(const QString& sheet)
+{
+    return QStringLiteral("\"%1\" não serve como nome de planilha.").arg(sheet);
+}
+
+} // namespace platform::workbook::messages

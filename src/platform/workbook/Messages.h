@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the workbook layer tells the user when a workbook can't be read or written. Internal
+// to the workbook layer; callers show the text as it comes.
+namespace platform::workbook::messages {
+
+QString missingFile(const QString& path);
+QString notAWorkbook(const QString& path);
+QString missingSheet(const QString& path, const QString& sheet);
+QString sheetTooLarge(const QString& path, const QString& sheet);
+QString cannotWrite(const QString& path);
+QString invalidSheetName(const QString& sheet);
+
+} // namespace platform::workbook::messages

@@ -1,0 +1,100 @@
+#include "platform/workbook/NewWorkbook.h"
+
+#include "platform/workbook/CellValue.h"
+#include "platform/workbook/FileReplace.h"
+#include "platform/workbook/Messages.h"
+
+#include <QFile>
+#include <xlsxwriter.h>
+
+namespace platform::workbook {
+
+namespace {
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+lxw_error writeCell(lxw_worksheet* worksheet, CellAddress address, const QVariant& value)
+{
+    const auto row = lxw_row_t(address.row);
+    const auto column = lxw_col_t(address.column);
+    switch (cellKind(value)) {
+    case CellKind::Empty:
+        return LXW_NO_ERROR;
+    case CellKind::Boolean:
+        return worksheet_write_boolean(worksheet, row, column, value.toBool(), nullptr);
+    case CellKind::Number:
+        return worksheet_write_number(worksheet, row, column, value.toDouble(), nullptr);
+    case CellKind::Text:
+        return worksheet_write_string(worksheet, row, column, value.toString().toUtf8().constData(),
+                                      nullptr);
+    }
+    return LXW_NO_ERROR;
+}
+
+} // namespace
+
+int NewWorkbook::addSheet(const QString& name)
+{
+    sheets.append({name, {}});
+    return int(sheets.size() - 1);
+}
+
+bool NewWorkbook::setCell(int sheet, CellAddress address, const QVariant& value)
+{
+    if (sheet < 0 || sheet >= sheets.size() || address.row < 0 || address.row >= maxRows ||
+        address.column < 0 || address.column >= maxColumns)
+        return false;
+    sheets[sheet].cells[{address.row, address.column}] = value;
+    return true;
+}
+
+bool NewWorkbook::setCell(int sheet, QStringView cellName, const QVariant& value)
+{
+    const auto address = parseCellName(cellName);
+    return address && setCell(sheet, *address, value);
+}
+
+bool NewWorkbook::save(const QString& path, QString* error) const
+{
+    QList<Sheet> written = sheets;
+    if (written.isEmpty())
+        written.append({QStringLiteral("Planilha1"), {}});
+    for (const Sheet& sheet : written)
+        for (const auto& [address, value] : sheet.cells) {
+            const QString problem = cellValueProblem({address.first, address.second}, value);
+            if (!problem.isEmpty())
+                return fail(error, problem);
+        }
+
+    QString failure = messages::cannotWrite(path);
+    const bool saved = writeThroughTemporary(path, [&](const QString& temporaryPath) {
+        lxw_workbook* workbook = workbook_new(QFile::encodeName(temporaryPath).constData());
+        if (!workbook)
+            return false;
+        bool ok = true;
+        for (const Sheet& sheet : written) {
+            const QByteArray name = sheet.name.toUtf8();
+            lxw_worksheet* worksheet = nullptr;
+            if (workbook_validate_sheet_name(workbook, name.constData()) == LXW_NO_ERROR)
+                worksheet = workbook_add_worksheet(workbook, name.constData());
+            if (!worksheet) {
+                failure = messages::invalidSheetName(sheet.name);
+                ok = false;
+                break;
+            }
+            for (const auto& [address, value] : sheet.cells)
+                ok = ok &&
+                     writeCell(worksheet, {address.first, address.second}, value) == LXW_NO_ERROR;
+        }
+        // Closing frees the workbook whatever happened; it writes the temporary file.
+        return workbook_close(workbook) == LXW_NO_ERROR && ok;
+    });
+    return saved || fail(error, failure);
+}
+
+} // namespace platform::workbook

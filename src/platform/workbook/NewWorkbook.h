@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/workbook/CellAddress.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <map>
+
+namespace platform::workbook {
+
+// A new .xlsx workbook built in memory and written in one go by save(). Values go in as
+// cellKind() says: text always as text, so "=1+1" stays the text "=1+1"; numbers as numbers.
+class NewWorkbook {
+  public:
+    // Adds a sheet at the end and returns its index. A workbook saved without sheets gets one
+    // named "Planilha1".
+    int addSheet(const QString& name);
+
+    // Sets a cell of the sheet at `sheet` (an index addSheet gave); a later value replaces an
+    // earlier one. False for a sheet or cell that doesn't exist.
+    bool setCell(int sheet, CellAddress address, const QVariant& value);
+    // The same by an A1-style address ("C12", "AB3").
+    bool setCell(int sheet, QStringView cellName, const QVariant& value);
+
+    // Writes the workbook to a temporary file beside `path`, renamed over `path` once complete;
+    // on failure nothing is left under `path` and `error` says why, naming the file.
+    bool save(const QString& path, QString* error) const;
+
+  private:
+    struct Sheet {
+        QString name;
+        std::map<std::pair<int, int>, QVariant> cells;
+    };
+    QList<Sheet> sheets;
+};
+
+} // namespace platform::workbook

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/workbook/CellAddress.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QXmlStreamAttributes>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A worksheet part: its cells read, and its text rewritten with some cells changed and the
+// rest left as it was. Internal to the workbook layer.
+namespace platform::workbook::sheet {
+
+// Places are offsets into the sheet's text.
+struct Cell {
+    CellAddress address;
+    QVariant value; // empty, text, a number (double) or true/false
+    QString style;  // the cell's format, kept when the cell is rewritten
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+struct Row {
+    int row = 0;
+    QXmlStreamAttributes attributes;
+    QXmlStreamNamespaceDeclarations namespaces;
+    qsizetype start = 0;
+    qsizetype startTagEnd = 0;
+    qsizetype endTagStart = 0; // equal to end for an empty element (<row .../>)
+    qsizetype end = 0;
+    qsizetype firstCell = 0; // its cells in Layout::cells
+    qsizetype cellCount = 0;
+};
+
+struct Layout {
+    std::vector<Cell> cells; // in the order of the text
+    QList<Row> rows;
+    qsizetype dataStart = 0;        // <sheetData>
+    qsizetype dataContentStart = 0; // equal to dataEnd for <sheetData/>
+    qsizetype dataContentEnd = 0;
+    qsizetype dataEnd = 0;
+    qsizetype dimensionStart = -1; // <dimension .../>, when the sheet has one
+    qsizetype dimensionEnd = -1;
+};
+
+// Nothing when the text is not a worksheet or is damaged: bad XML, a cell outside the
+// sheet, a shared string that isn't there, a number that isn't one.
+std::optional<Layout> parse(const QString& xml, const QStringList& sharedStrings);
+
+// New values by (row, column); values must have passed cellValueProblem().
+using Edits = std::map<std::pair<int, int>, QVariant>;
+
+// The sheet's text with the edited cells written as inline values and every other row and
+// cell as it was.
+QString rewrite(const QString& xml, const Layout& layout, const Edits& edits);
+
+} // namespace platform::workbook::sheet

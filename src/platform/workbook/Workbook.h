@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/workbook/CellAddress.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <map>
+#include <optional>
+
+namespace platform::workbook {
+
+// A sheet read as a table. Row 1 gives the field names; every further row, down to the last
+// one holding a value, is a record, so record i is the sheet's row i + 2 (CellAddress row
+// i + 1). A column without a name in row 1, or whose name an earlier column already took
+// (ignoring case), is named "F" followed by its position counted from 1 ("F23").
+struct SheetTable {
+    QStringList fields;
+    // Each record holds one value per field: an invalid QVariant for an empty cell, QString
+    // for text, double for a number (a date too: the workbook keeps dates as day numbers),
+    // bool for true/false.
+    QList<QVariantList> records;
+};
+
+// An existing .xlsx workbook: its sheets read as tables, and cells changed and rows appended
+// in one sheet or more, written by save() with every other part of the file left byte for
+// byte as it was. Every failure gives a message in the user's words naming the file; a
+// damaged file is a failure, never a crash.
+class Workbook {
+  public:
+    // Reads the workbook's list of sheets; fails on a missing file and on one that is not a
+    // readable workbook.
+    static std::optional<Workbook> open(const QString& path, QString* error);
+
+    QString path() const { return filePath; }
+    QStringList sheetNames() const;           // in the workbook's order
+    bool hasSheet(const QString& name) const; // by the exact name
+
+    // The sheet as the file holds it with the changes not yet saved.
+    std::optional<SheetTable> readSheet(const QString& sheet, QString* error) const;
+
+    // Changes held until save(). A value goes in as cellKind() says: text always as text.
+    bool setCell(const QString& sheet, CellAddress address, const QVariant& value, QString* error);
+    // Appends records after the sheet's last record, each value under the field of its
+    // position; a record without any value leaves no row.
+    bool appendRecords(const QString& sheet, const QList<QVariantList>& records, QString* error);
+    bool hasChanges() const { return !changes.empty(); }
+    void discardChanges() { changes.clear(); }
+
+    // Rewrites the changed sheets' parts and copies every other part as stored, through a
+    // temporary file renamed over the workbook; on failure the file is as it was and the
+    // changes stay pending.
+    bool save(QString* error);
+
+  private:
+    struct SheetEntry {
+        QString name;
+        QString part;
+    };
+    struct SheetChanges {
+        std::map<std::pair<int, int>, QVariant> cells;
+        std::optional<int> lastValueRow; // known since the last append, while cells only grow
+    };
+
+    Workbook() = default;
+    int sheetIndex(const QString& name) const;
+    std::optional<int> lastValueRow(int sheet, QString* error) const;
+
+    QString filePath;
+    QList<SheetEntry> sheets;
+    QString sharedStringsPart;
+    std::map<int, SheetChanges> changes;
+};
+
+} // namespace platform::workbook

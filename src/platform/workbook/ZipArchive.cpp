@@ -1,0 +1,259 @@
+#include "platform/workbook/ZipArchive.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <unzip.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform::workbook::zip {
+
+namespace {
+
+constexpr int chunkSize = 64 * 1024;
+constexpr short zip64ExtraHeader = 0x0001;
+constexpr uLong dataDescriptorFlag = 0x0008;
+
+struct UnzipCloser {
+    void operator()(void* handle) const { unzClose(handle); }
+};
+using UnzipHandle = std::unique_ptr<void, UnzipCloser>;
+
+QByteArray encodedPath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+struct EntryInfo {
+    unz_file_info64 info{};
+    QByteArray name;
+    QByteArray centralExtra;
+    QByteArray comment;
+};
+
+std::optional<EntryInfo> currentEntry(unzFile file)
+{
+    EntryInfo entry;
+    if (unzGetCurrentFileInfo64(file, &entry.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return std::nullopt;
+    entry.name.resize(qsizetype(entry.info.size_filename));
+    entry.centralExtra.resize(qsizetype(entry.info.size_file_extra));
+    entry.comment.resize(qsizetype(entry.info.size_file_comment));
+    // minizip writes a terminating zero when there is room; these buffers are sized exactly.
+    if (unzGetCurrentFileInfo64(file, &entry.info, entry.name.data(), uLong(entry.name.size()),
+                                entry.centralExtra.data(), uLong(entry.centralExtra.size()),
+                                entry.comment.data(), uLong(entry.comment.size())) != UNZ_OK)
+        return std::nullopt;
+    return entry;
+}
+
+QByteArray withoutZip64Extra(QByteArray extra)
+{
+    // minizip adds its own zip64 field where the sizes need one.
+    int size = int(extra.size());
+    if (size > 0 && zipRemoveExtraInfoBlock(extra.data(), &size, zip64ExtraHeader) == ZIP_OK)
+        extra.truncate(size);
+    return extra;
+}
+
+bool copyStoredEntry(unzFile from, zipFile to, const EntryInfo& entry)
+{
+    int method = 0;
+    int level = 0;
+    if (unzOpenCurrentFile2(from, &method, &level, 1) != UNZ_OK)
+        return false;
+    QByteArray localExtra(unzGetLocalExtrafield(from, nullptr, 0), Qt::Uninitialized);
+    if (localExtra.size() > 0 &&
+        unzGetLocalExtrafield(from, localExtra.data(), unsigned(localExtra.size())) < 0) {
+        unzCloseCurrentFile(from);
+        return false;
+    }
+    localExtra = withoutZip64Extra(localExtra);
+    const QByteArray centralExtra = withoutZip64Extra(entry.centralExtra);
+
+    zip_fileinfo fileInfo{};
+    fileInfo.dosDate = entry.info.dosDate;
+    fileInfo.internal_fa = entry.info.internal_fa;
+    fileInfo.external_fa = entry.info.external_fa;
+    const bool needsZip64 =
+        entry.info.uncompressed_size >= 0xffffffffu || entry.info.compressed_size >= 0xffffffffu;
+    // The sizes go into the local header, so the copy never needs a trailing data descriptor.
+    const uLong flags = entry.info.flag & ~dataDescriptorFlag;
+    const QByteArray name = entry.name + '\0';
+    const QByteArray comment = entry.comment + '\0';
+    bool ok = zipOpenNewFileInZip4_64(
+                  to, name.constData(), &fileInfo, localExtra.constData(), uInt(localExtra.size()),
+                  centralExtra.constData(), uInt(centralExtra.size()),
+                  entry.comment.isEmpty() ? nullptr : comment.constData(), method, level, 1,
+                  -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, entry.info.version,
+                  flags, needsZip64) == ZIP_OK;
+    std::vector<char> buffer(chunkSize);
+    while (ok) {
+        const int read = unzReadCurrentFile(from, buffer.data(), chunkSize);
+        if (read < 0)
+            ok = false;
+        else if (read == 0)
+            break;
+        else
+            ok = zipWriteInFileInZip(to, buffer.data(), unsigned(read)) == ZIP_OK;
+    }
+    unzCloseCurrentFile(from);
+    const bool closed =
+        zipCloseFileInZipRaw64(to, entry.info.uncompressed_size, entry.info.crc) == ZIP_OK;
+    return ok && closed;
+}
+
+bool writeNewEntry(zipFile to, const EntryInfo& entry, const QByteArray& content)
+{
+    zip_fileinfo fileInfo{};
+    const QDateTime now = QDateTime::currentDateTime();
+    fileInfo.tmz_date.tm_year = uInt(now.date().year());
+    fileInfo.tmz_date.tm_mon = uInt(now.date().month() - 1);
+    fileInfo.tmz_date.tm_mday = uInt(now.date().day());
+    fileInfo.tmz_date.tm_hour = uInt(now.time().hour());
+    fileInfo.tmz_date.tm_min = uInt(now.time().minute());
+    fileInfo.tmz_date.tm_sec = uInt(now.time().second());
+    fileInfo.internal_fa = entry.info.internal_fa;
+    fileInfo.external_fa = entry.info.external_fa;
+    const QByteArray name = entry.name + '\0';
+    const int zip64 = content.size() >= 0xffffffffLL ? 1 : 0;
+    if (zipOpenNewFileInZip64(to, name.constData(), &fileInfo, nullptr, 0, nullptr, 0, nullptr,
+                              Z_DEFLATED, Z_DEFAULT_COMPRESSION, zip64) != ZIP_OK)
+        return false;
+    bool ok = true;
+    for (qsizetype at = 0; ok && at < content.size(); at += chunkSize) {
+        const auto length = unsigned(qMin<qsizetype>(chunkSize, content.size() - at));
+        ok = zipWriteInFileInZip(to, content.constData() + at, length) == ZIP_OK;
+    }
+    return zipCloseFileInZip(to) == ZIP_OK && ok;
+}
+
+QByteArray globalComment(unzFile file)
+{
+    unz_global_info64 info{};
+    if (unzGetGlobalInfo64(file, &info) != UNZ_OK || info.size_comment == 0)
+        return {};
+    QByteArray comment(qsizetype(info.size_comment) + 1, '\0');
+    if (unzGetGlobalComment(file, comment.data(), uLong(comment.size())) < 0)
+        return {};
+    comment.chop(1);
+    return comment;
+}
+
+} // namespace
+
+QString normalisedEntryName(const QString& name)
+{
+    QString normalised = name;
+    while (normalised.startsWith(u'/'))
+        normalised.remove(0, 1);
+    // Only ASCII letters fold, as the package format compares names.
+    for (QChar& c : normalised)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return normalised;
+}
+
+Reader::Reader(const QString& path)
+{
+    const QByteArray name = encodedPath(path);
+    UnzipHandle file(unzOpen64(name.constData()));
+    if (!file)
+        return;
+    for (int status = unzGoToFirstFile(file.get()); status == UNZ_OK;
+         status = unzGoToNextFile(file.get())) {
+        const auto entry = currentEntry(file.get());
+        unz64_file_pos position{};
+        if (!entry || unzGetFilePos64(file.get(), &position) != UNZ_OK)
+            return;
+        const QString key = normalisedEntryName(QString::fromUtf8(entry->name));
+        // A name stored twice: the first one counts, as for readers that stop at the first match.
+        if (!entries.contains(key))
+            entries.insert(key, {position.pos_in_zip_directory, position.num_of_file});
+    }
+    handle = file.release();
+}
+
+Reader::~Reader()
+{
+    if (handle)
+        unzClose(handle);
+}
+
+bool Reader::contains(const QString& name) const
+{
+    return entries.contains(normalisedEntryName(name));
+}
+
+std::optional<QByteArray> Reader::read(const QString& name) const
+{
+    const auto found = entries.constFind(normalisedEntryName(name));
+    if (!handle || found == entries.constEnd())
+        return std::nullopt;
+    unz64_file_pos position{found->directoryOffset, found->fileNumber};
+    unz_file_info64 info{};
+    if (unzGoToFilePos64(handle, &position) != UNZ_OK ||
+        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.uncompressed_size > quint64(maxPartSize) || unzOpenCurrentFile(handle) != UNZ_OK)
+        return std::nullopt;
+    QByteArray content;
+    content.reserve(qsizetype(info.uncompressed_size));
+    std::vector<char> buffer(chunkSize);
+    bool ok = true;
+    for (;;) {
+        const int read = unzReadCurrentFile(handle, buffer.data(), chunkSize);
+        if (read <= 0) {
+            ok = read == 0;
+            break;
+        }
+        // The stated size may lie; the limit holds for what actually comes out.
+        if (content.size() + read > maxPartSize) {
+            ok = false;
+            break;
+        }
+        content.append(buffer.data(), read);
+    }
+    // Reports a wrong checksum once the whole entry was read.
+    if (unzCloseCurrentFile(handle) != UNZ_OK || !ok)
+        return std::nullopt;
+    return content;
+}
+
+bool copyReplacing(const QString& source, const QString& target,
+                   const QHash<QString, QByteArray>& replacements)
+{
+    const QByteArray sourceName = encodedPath(source);
+    UnzipHandle from(unzOpen64(sourceName.constData()));
+    if (!from)
+        return false;
+    const QByteArray targetName = encodedPath(target);
+    zipFile to = zipOpen64(targetName.constData(), APPEND_STATUS_CREATE);
+    if (!to)
+        return false;
+    QHash<QString, QByteArray> normalised;
+    for (auto it = replacements.begin(); it != replacements.end(); ++it)
+        normalised.insert(normalisedEntryName(it.key()), it.value());
+
+    bool ok = true;
+    int status = unzGoToFirstFile(from.get());
+    for (; ok && status == UNZ_OK; status = unzGoToNextFile(from.get())) {
+        const auto entry = currentEntry(from.get());
+        if (!entry) {
+            ok = false;
+            break;
+        }
+        const auto replaced =
+            normalised.constFind(normalisedEntryName(QString::fromUtf8(entry->name)));
+        ok = replaced == normalised.constEnd() ? copyStoredEntry(from.get(), to, *entry)
+                                               : writeNewEntry(to, *entry, *replaced);
+    }
+    ok = ok && status == UNZ_END_OF_LIST_OF_FILE;
+    const QByteArray comment = globalComment(from.get());
+    const bool closed = zipClose(to, comment.isEmpty() ? nullptr : comment.constData()) == ZIP_OK;
+    return ok && closed;
+}
+
+} // namespace platform::workbook::zip

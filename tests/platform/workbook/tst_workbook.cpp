@@ -1,0 +1,569 @@
+#include "ZipFixture.h"
+#include "platform/workbook/CellAddress.h"
+#include "platform/workbook/NewWorkbook.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace platform::workbook;
+
+namespace {
+
+const QByteArray sheetStart = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                              "<worksheet xmlns=\"http://schemas.openxmlformats.org/"
+                              "spreadsheetml/2006/main\">";
+
+QByteArray sheetXml(const QByteArray& rows)
+{
+    return sheetStart + "<sheetData>" + rows + "</sheetData></worksheet>";
+}
+
+std::optional<SheetTable> readTable(const QString& path, const QString& sheet,
+                                    QString* error = nullptr)
+{
+    auto workbook = Workbook::open(path, error);
+    return workbook ? workbook->readSheet(sheet, error) : std::nullopt;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The exchange workbook's layout in small: seven sheets, each with names and one record.
+bool writeSevenSheets(const QString& path)
+{
+    NewWorkbook workbook;
+    for (int i = 1; i <= 7; ++i) {
+        const int sheet = workbook.addSheet(QStringLiteral("Kvt%1").arg(i));
+        workbook.setCell(sheet, u"A1", "item");
+        workbook.setCell(sheet, u"B1", "serviços");
+        workbook.setCell(sheet, u"C1", "prunit");
+        workbook.setCell(sheet, u"A2", QStringLiteral("%1.1").arg(i));
+        workbook.setCell(sheet, u"B2", QStringLiteral("Serviço da planilha %1").arg(i));
+        workbook.setCell(sheet, u"C2", 10.5 * i);
+    }
+    return workbook.save(path, nullptr);
+}
+
+} // namespace
+
+class WorkbookTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+  private slots:
+    void columnLetters_data();
+    void columnLetters();
+    void cellNames_data();
+    void cellNames();
+    void valuesComeBackAsWritten_data();
+    void valuesComeBackAsWritten();
+    void lettersPastZ();
+    void fieldNamesFromTheFirstRow();
+    void raggedRowsAndEmptyCells();
+    void handWrittenCells_data();
+    void handWrittenCells();
+    void editKeepsEveryOtherPartByteForByte();
+    void editKeepsFormatsAndWritesIntoPrefixedEmptySheet();
+    void changesAreReadBeforeSaveAndCanBeDiscarded();
+    void failures_data();
+    void failures();
+    void refusedValues();
+    void failedSavesLeaveFilesAlone();
+};
+
+void WorkbookTest::columnLetters_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("first") << 0 << "A";
+    QTest::newRow("Z") << 25 << "Z";
+    QTest::newRow("AA") << 26 << "AA";
+    QTest::newRow("AZ") << 51 << "AZ";
+    QTest::newRow("BA") << 52 << "BA";
+    QTest::newRow("ZZ") << 701 << "ZZ";
+    QTest::newRow("AAA") << 702 << "AAA";
+    QTest::newRow("last") << 16383 << "XFD";
+}
+
+void WorkbookTest::columnLetters()
+{
+    QFETCH(int, column);
+    QFETCH(QString, letters);
+    QCOMPARE(platform::workbook::columnLetters(column), letters);
+    QCOMPARE(parseCellName(letters + "7"), std::optional(CellAddress{6, column}));
+}
+
+void WorkbookTest::cellNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row"); // -1: names no cell
+    QTest::addColumn<int>("column");
+    QTest::newRow("C12") << "C12" << 11 << 2;
+    QTest::newRow("absolute") << "$B$2" << 1 << 1;
+    QTest::newRow("lower case") << "aa3" << 2 << 26;
+    QTest::newRow("last row") << "A1048576" << 1048575 << 0;
+    QTest::newRow("empty") << "" << -1 << 0;
+    QTest::newRow("no row") << "A" << -1 << 0;
+    QTest::newRow("no column") << "12" << -1 << 0;
+    QTest::newRow("row 0") << "A0" << -1 << 0;
+    QTest::newRow("past XFD") << "XFE1" << -1 << 0;
+    QTest::newRow("past the last row") << "A1048577" << -1 << 0;
+    QTest::newRow("trailing letters") << "A1B" << -1 << 0;
+    QTest::newRow("negative row") << "B-1" << -1 << 0;
+}
+
+void WorkbookTest::cellNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const auto address = parseCellName(name);
+    if (row < 0)
+        QCOMPARE(address, std::nullopt);
+    else
+        QCOMPARE(address, std::optional(CellAddress{row, column}));
+}
+
+void WorkbookTest::valuesComeBackAsWritten_data()
+{
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<QVariant>("read"); // invalid: an empty cell
+    QTest::newRow("text") << QVariant("Alvenaria de tijolo") << QVariant("Alvenaria de tijolo");
+    QTest::newRow("looks like a formula") << QVariant("=1+1") << QVariant("=1+1");
+    QTest::newRow("starts with +") << QVariant("+55 11") << QVariant("+55 11");
+    QTest::newRow("starts with -") << QVariant("-A1") << QVariant("-A1");
+    QTest::newRow("starts with @") << QVariant("@SOMA(A1)") << QVariant("@SOMA(A1)");
+    QTest::newRow("digits as text") << QVariant("007") << QVariant("007");
+    QTest::newRow("integer") << QVariant(42) << QVariant(42.0);
+    QTest::newRow("decimal") << QVariant(1234.5678) << QVariant(1234.5678);
+    QTest::newRow("negative") << QVariant(-0.25) << QVariant(-0.25);
+    QTest::newRow("fifteen digits") << QVariant(123456789.012345) << QVariant(123456789.012345);
+    QTest::newRow("true") << QVariant(true) << QVariant(true);
+    QTest::newRow("false") << QVariant(false) << QVariant(false);
+    QTest::newRow("empty text") << QVariant("") << QVariant();
+    QTest::newRow("null") << QVariant() << QVariant();
+    QTest::newRow("accents") << QVariant("Medição — ação, pé") << QVariant("Medição — ação, pé");
+    QTest::newRow("lines and tabs") << QVariant("a\nb\tc") << QVariant("a\nb\tc");
+    QTest::newRow("carriage return") << QVariant("a\r\nb") << QVariant("a\r\nb");
+    QTest::newRow("control character") << QVariant("a\x01z") << QVariant("a\x01z");
+    QTest::newRow("markup") << QVariant("<b>&amp;</b>") << QVariant("<b>&amp;</b>");
+    QTest::newRow("edge spaces") << QVariant("  x  ") << QVariant("  x  ");
+    QTest::newRow("longest text") << QVariant(QString(32767, u'x'))
+                                  << QVariant(QString(32767, u'x'));
+}
+
+// The same values through both writers: a new workbook, and a cell edited in an existing one.
+void WorkbookTest::valuesComeBackAsWritten()
+{
+    QFETCH(QVariant, written);
+    QFETCH(QVariant, read);
+    const QString created = path("created.xlsx");
+    NewWorkbook workbook;
+    const int sheet = workbook.addSheet("Dados");
+    QVERIFY(workbook.setCell(sheet, u"A1", "valor"));
+    QVERIFY(workbook.setCell(sheet, u"B2", "marca"));
+    QVERIFY(workbook.setCell(sheet, u"A2", written));
+    QString error;
+    QVERIFY2(workbook.save(created, &error), qPrintable(error));
+
+    const QString edited = path("edited.xlsx");
+    QVERIFY(NewWorkbook().save(edited, nullptr)); // a blank workbook, sheet "Planilha1"
+    auto existing = Workbook::open(edited, &error);
+    QVERIFY2(existing, qPrintable(error));
+    QVERIFY(existing->setCell("Planilha1", {0, 0}, "valor", &error));
+    QVERIFY(existing->setCell("Planilha1", {1, 1}, "marca", &error));
+    QVERIFY(existing->setCell("Planilha1", {1, 0}, written, &error));
+    QVERIFY2(existing->save(&error), qPrintable(error));
+
+    for (const auto& [file, sheetName] :
+         {std::pair(created, QString("Dados")), std::pair(edited, QString("Planilha1"))}) {
+        const auto table = readTable(file, sheetName, &error);
+        QVERIFY2(table, qPrintable(error));
+        QCOMPARE(table->records.size(), 1);
+        const QVariant value = table->records[0][0];
+        QCOMPARE(value.typeId(), read.typeId());
+        QCOMPARE(value, read);
+    }
+}
+
+void WorkbookTest::lettersPastZ()
+{
+    const QString file = path("wide.xlsx");
+    NewWorkbook workbook;
+    const int sheet = workbook.addSheet("Larga");
+    for (const QString name : {"A1", "Z1", "AA1", "AZ1", "BA1"})
+        QVERIFY(workbook.setCell(sheet, name, name.chopped(1)));
+    QVERIFY(workbook.setCell(sheet, u"BA2", 52));
+    QVERIFY(!workbook.setCell(sheet, u"XFE1", 1));
+    QVERIFY(!workbook.setCell(1, u"A1", 1));
+    QVERIFY(workbook.save(file, nullptr));
+
+    const auto table = readTable(file, "Larga");
+    QVERIFY(table);
+    QCOMPARE(table->fields.size(), 53);
+    QCOMPARE(table->fields[0], "A");
+    QCOMPARE(table->fields[25], "Z");
+    QCOMPARE(table->fields[26], "AA");
+    QCOMPARE(table->fields[27], "F28");
+    QCOMPARE(table->fields[51], "AZ");
+    QCOMPARE(table->fields[52], "BA");
+    QCOMPARE(table->records.value(0).value(52), QVariant(52.0));
+}
+
+void WorkbookTest::fieldNamesFromTheFirstRow()
+{
+    const QString file = path("names.xlsx");
+    NewWorkbook workbook;
+    const int sheet = workbook.addSheet("Kvt1");
+    workbook.setCell(sheet, u"A1", "item");
+    workbook.setCell(sheet, u"C1", "cod");
+    workbook.setCell(sheet, u"D1", "ITEM");
+    workbook.setCell(sheet, u"E1", 2023);
+    workbook.setCell(sheet, u"G2", "só nos dados");
+    QVERIFY(workbook.save(file, nullptr));
+    const auto table = readTable(file, "Kvt1");
+    QVERIFY(table);
+    QCOMPARE(table->fields, QStringList({"item", "F2", "cod", "F4", "2023", "F6", "F7"}));
+}
+
+void WorkbookTest::raggedRowsAndEmptyCells()
+{
+    const QString file = path("ragged.xlsx");
+    // Rows and cells without addresses follow the one before; styled empty cells and rows
+    // hold no value, so the table ends at row 5.
+    QVERIFY(writeZip(file, minimalWorkbook({sheetXml(
+                               "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c>"
+                               "<c t=\"inlineStr\"><is><t>b</t></is></c>"
+                               "<c r=\"D1\" t=\"inlineStr\"><is><t>d</t></is></c></row>"
+                               "<row><c><v>1</v></c><c r=\"C2\" s=\"1\"/><c><v>4</v></c></row>"
+                               "<row r=\"4\"><c r=\"B4\"><v>2</v></c></row>"
+                               "<row><c r=\"A5\"><v>3</v></c></row>"
+                               "<row r=\"9\" ht=\"30\" customHeight=\"1\"><c r=\"A9\" s=\"2\"/>"
+                               "</row>")})));
+    const auto table = readTable(file, "Sheet1");
+    QVERIFY(table);
+    QCOMPARE(table->fields, QStringList({"a", "b", "F3", "d"}));
+    const QList<QVariantList> expected = {
+        {1.0, {}, {}, 4.0},
+        {{}, {}, {}, {}},
+        {{}, 2.0, {}, {}},
+        {3.0, {}, {}, {}},
+    };
+    QCOMPARE(table->records, expected);
+}
+
+void WorkbookTest::handWrittenCells_data()
+{
+    QTest::addColumn<QByteArray>("cell"); // the XML of cell A2
+    QTest::addColumn<QVariant>("read");
+    QTest::newRow("inline string") << QByteArray("<c r=\"A2\" t=\"inlineStr\"><is><t>Tijolo</t>"
+                                                 "</is></c>")
+                                   << QVariant("Tijolo");
+    QTest::newRow("inline runs without phonetic guide")
+        << QByteArray("<c r=\"A2\" t=\"inlineStr\"><is><r><t>Ti</t></r><r><rPr><b/></rPr>"
+                      "<t xml:space=\"preserve\">jolo </t></r><rPh sb=\"0\" eb=\"1\"><t>X</t>"
+                      "</rPh></is></c>")
+        << QVariant("Tijolo ");
+    QTest::newRow("escaped character") << QByteArray("<c r=\"A2\" t=\"inlineStr\"><is><t>a_x000D_"
+                                                     "b</t></is></c>")
+                                       << QVariant("a\rb");
+    QTest::newRow("long inline string")
+        << "<c r=\"A2\" t=\"inlineStr\"><is><t>" + QByteArray(100000, 'a') + "</t></is></c>"
+        << QVariant(QString(100000, u'a'));
+    QTest::newRow("shared string")
+        << QByteArray("<c r=\"A2\" t=\"s\"><v>1</v></c>") << QVariant("um");
+    QTest::newRow("shared rich string")
+        << QByteArray("<c r=\"A2\" t=\"s\"><v>2</v></c>") << QVariant("dois e três");
+    QTest::newRow("true") << QByteArray("<c r=\"A2\" t=\"b\"><v>1</v></c>") << QVariant(true);
+    QTest::newRow("false") << QByteArray("<c r=\"A2\" t=\"b\"><v>0</v></c>") << QVariant(false);
+    QTest::newRow("number") << QByteArray("<c r=\"A2\"><v>12.5</v></c>") << QVariant(12.5);
+    QTest::newRow("exponent") << QByteArray("<c r=\"A2\" t=\"n\"><v>1.5E3</v></c>")
+                              << QVariant(1500.0);
+    QTest::newRow("date kept as a day number")
+        << QByteArray("<c r=\"A2\" s=\"1\"><v>45292</v></c>") << QVariant(45292.0);
+    QTest::newRow("formula's text")
+        << QByteArray("<c r=\"A2\" t=\"str\"><f>B2</f><v>texto</v></c>") << QVariant("texto");
+    QTest::newRow("formula's number")
+        << QByteArray("<c r=\"A2\"><f>1+1</f><v>2</v></c>") << QVariant(2.0);
+    QTest::newRow("error") << QByteArray("<c r=\"A2\" t=\"e\"><v>#DIV/0!</v></c>") << QVariant();
+    QTest::newRow("styled empty") << QByteArray("<c r=\"A2\" s=\"1\"/>") << QVariant();
+    QTest::newRow("empty inline string") << QByteArray("<c r=\"A2\" t=\"inlineStr\"><is><t/></is>"
+                                                       "</c>")
+                                         << QVariant();
+}
+
+void WorkbookTest::handWrittenCells()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QVariant, read);
+    const QString file = path("hand.xlsx");
+    QFile::remove(file);
+    const QByteArray sharedStrings =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
+        "spreadsheetml/2006/main\" count=\"3\" uniqueCount=\"3\"><si><t>zero</t></si><si><t>um"
+        "</t></si><si><r><t>dois</t></r><r><rPr><i/></rPr><t xml:space=\"preserve\"> e três</t>"
+        "</r></si></sst>";
+    QVERIFY(
+        writeZip(file, minimalWorkbook({sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
+                                                 "<is><t>valor</t></is></c></row><row r=\"2\">" +
+                                                 cell + "<c r=\"B2\"><v>0</v></c></row>")},
+                                       sharedStrings)));
+    QString error;
+    const auto table = readTable(file, "Sheet1", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->records.size(), 1);
+    QCOMPARE(table->records[0][0].typeId(), read.typeId());
+    QCOMPARE(table->records[0][0], read);
+}
+
+void WorkbookTest::editKeepsEveryOtherPartByteForByte()
+{
+    const QString file = path("Exportar dados.xlsx");
+    QVERIFY(writeSevenSheets(file));
+    const ZipEntries before = readZip(file);
+    QVERIFY(!zipEntry(file, "docProps/core.xml").isEmpty());
+
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    QCOMPARE(workbook->sheetNames(),
+             QStringList({"Kvt1", "Kvt2", "Kvt3", "Kvt4", "Kvt5", "Kvt6", "Kvt7"}));
+    QVERIFY(workbook->setCell("Kvt3", {1, 1}, "Serviço alterado", &error));
+    QVERIFY(workbook->setCell("Kvt3", {1, 3}, 7, &error));
+    QVERIFY(workbook->appendRecords(
+        "Kvt3", {{"3.2", "=SOMA(A1:A2)", 1.25}, {}, {"3.3", QVariant(), true}}, &error));
+    QVERIFY2(workbook->save(&error), qPrintable(error));
+    QVERIFY(!workbook->hasChanges());
+    QCOMPARE(QDir(folder.path()).entryList({"Exportar*"}, QDir::Files | QDir::Hidden),
+             QStringList("Exportar dados.xlsx"));
+
+    const ZipEntries after = readZip(file);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i].first, before[i].first);
+        if (before[i].first != "xl/worksheets/sheet3.xml")
+            QVERIFY2(after[i].second == before[i].second, qPrintable(before[i].first));
+        else
+            QVERIFY(after[i].second != before[i].second);
+    }
+
+    const auto changed = readTable(file, "Kvt3", &error);
+    QVERIFY2(changed, qPrintable(error));
+    QCOMPARE(changed->fields, QStringList({"item", "serviços", "prunit", "F4"}));
+    const QList<QVariantList> expected = {
+        {"3.1", "Serviço alterado", 31.5, 7.0},
+        {"3.2", "=SOMA(A1:A2)", 1.25, {}},
+        {"3.3", {}, true, {}},
+    };
+    QCOMPARE(changed->records, expected);
+    const auto untouched = readTable(file, "Kvt4");
+    QVERIFY(untouched);
+    QCOMPARE(untouched->records, QList<QVariantList>({{"4.1", "Serviço da planilha 4", 42.0}}));
+}
+
+void WorkbookTest::editKeepsFormatsAndWritesIntoPrefixedEmptySheet()
+{
+    const QString file = path("formats.xlsx");
+    const QByteArray prefixed = "<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"http://"
+                                "schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                "<x:dimension ref=\"A1\"/><x:sheetData/></x:worksheet>";
+    QVERIFY(writeZip(
+        file, minimalWorkbook({sheetXml("<row r=\"1\" spans=\"1:2\" ht=\"20\" customHeight=\"1\">"
+                                        "<c r=\"A1\" s=\"3\"><v>1</v></c><c r=\"B1\" s=\"4\">"
+                                        "<v>2</v></c></row>"),
+                               prefixed})));
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    QVERIFY(workbook->setCell("Sheet1", {0, 0}, "novo", &error));
+    QVERIFY(workbook->appendRecords("Sheet2", {{"a", 1}}, &error));
+    QVERIFY2(workbook->save(&error), qPrintable(error));
+
+    const QString first = QString::fromUtf8(zipEntry(file, "xl/worksheets/sheet1.xml"));
+    QVERIFY2(first.contains("<row r=\"1\" ht=\"20\" customHeight=\"1\"><c r=\"A1\" s=\"3\" "
+                            "t=\"inlineStr\"><is><t xml:space=\"preserve\">novo</t></is></c>"
+                            "<c r=\"B1\" s=\"4\"><v>2</v></c></row>"),
+             qPrintable(first));
+    const QString second = QString::fromUtf8(zipEntry(file, "xl/worksheets/sheet2.xml"));
+    QVERIFY2(second.contains("<x:dimension ref=\"A2:B2\"/><x:sheetData><x:row r=\"2\">"),
+             qPrintable(second));
+
+    const auto table = readTable(file, "Sheet2", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->fields, QStringList({"F1", "F2"}));
+    QCOMPARE(table->records, QList<QVariantList>({{"a", 1.0}}));
+}
+
+void WorkbookTest::changesAreReadBeforeSaveAndCanBeDiscarded()
+{
+    const QString file = path("pending.xlsx");
+    QVERIFY(writeSevenSheets(file));
+    const QByteArray stored = fileBytes(file);
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY(workbook);
+    QVERIFY(workbook->appendRecords("Kvt1", {{"1.2"}}, &error));
+    QVERIFY(workbook->appendRecords("Kvt1", {{"1.3"}}, &error));
+    QVERIFY(workbook->setCell("Kvt1", {3, 0}, QVariant(), &error));
+    QVERIFY(workbook->appendRecords("Kvt1", {{"1.4"}}, &error));
+    auto table = workbook->readSheet("Kvt1", &error);
+    QVERIFY(table);
+    QCOMPARE(table->records.size(), 3);
+    QCOMPARE(table->records[2][0], QVariant("1.4"));
+
+    workbook->discardChanges();
+    table = workbook->readSheet("Kvt1", &error);
+    QVERIFY(table);
+    QCOMPARE(table->records.size(), 1);
+    QVERIFY(workbook->save(&error));
+    QCOMPARE(fileBytes(file), stored);
+
+    // An empty sheet takes its first record in row 2, under the names row.
+    const QString blank = path("blank.xlsx");
+    QVERIFY(NewWorkbook().save(blank, nullptr));
+    workbook = Workbook::open(blank, &error);
+    QVERIFY(workbook->appendRecords("Planilha1", {{"x"}}, &error));
+    table = workbook->readSheet("Planilha1", &error);
+    QCOMPARE(table->fields, QStringList("F1"));
+    QCOMPARE(table->records, QList<QVariantList>({{"x"}}));
+}
+
+void WorkbookTest::failures_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("sheet"); // the XML of Sheet1 for a hand-written workbook
+    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<QString>("message"); // %1: the file
+    const QString notAWorkbook =
+        "O arquivo \"%1\" não é uma pasta de trabalho .xlsx válida ou está danificado.";
+    QTest::newRow("missing file") << "missing" << QByteArray() << "Kvt1"
+                                  << "O arquivo \"%1\" não foi encontrado.";
+    QTest::newRow("not a zip") << "text" << QByteArray() << "Kvt1" << notAWorkbook;
+    QTest::newRow("a zip but no workbook") << "zip" << QByteArray() << "Kvt1" << notAWorkbook;
+    QTest::newRow("truncated") << "truncated" << QByteArray() << "Kvt1" << notAWorkbook;
+    QTest::newRow("no such sheet") << "seven" << QByteArray() << "Kvt9"
+                                   << "A pasta de trabalho \"%1\" não tem a planilha \"Kvt9\".";
+    QTest::newRow("sheet names match exactly")
+        << "seven" << QByteArray() << "kvt1"
+        << "A pasta de trabalho \"%1\" não tem a planilha \"kvt1\".";
+    QTest::newRow("shared string out of range")
+        << "hand" << sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>3</v></c></row>") << "Sheet1"
+        << notAWorkbook;
+    QTest::newRow("entities") << "hand"
+                              << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY "
+                                            "a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                                            "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" "
+                                            "t=\"inlineStr\"><is><t>&b;</t></is></c></row>"
+                                            "</sheetData></worksheet>")
+                              << "Sheet1" << notAWorkbook;
+    QTest::newRow("column past XFD")
+        << "hand" << sheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>") << "Sheet1"
+        << notAWorkbook;
+    QTest::newRow("row past the last")
+        << "hand" << sheetXml("<row r=\"1048577\"><c><v>1</v></c></row>") << "Sheet1"
+        << notAWorkbook;
+    QTest::newRow("number that isn't")
+        << "hand" << sheetXml("<row><c><v>1,5</v></c></row>") << "Sheet1" << notAWorkbook;
+    QTest::newRow("broken XML") << "hand" << sheetXml("<row><c><v>1</c></row>") << "Sheet1"
+                                << notAWorkbook;
+    QTest::newRow("corners of the sheet")
+        << "hand"
+        << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\"><v>1</v></c></row>"
+                    "<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row>")
+        << "Sheet1"
+        << "A planilha \"Sheet1\" da pasta de trabalho \"%1\" é grande demais para ser lida.";
+}
+
+void WorkbookTest::failures()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, sheetName);
+    QFETCH(QString, message);
+    const QString file = path(fixture + ".xlsx");
+    if (fixture == "text") {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("item;serviços\n1;Tijolo\n");
+    } else if (fixture == "zip") {
+        QVERIFY(writeZip(file, {{"leia-me.txt", "nada"}}));
+    } else if (fixture == "truncated") {
+        QVERIFY(writeSevenSheets(file));
+        QVERIFY(QFile::resize(file, QFileInfo(file).size() * 6 / 10));
+    } else if (fixture == "seven") {
+        QVERIFY(writeSevenSheets(file));
+    } else if (fixture == "hand") {
+        QVERIFY(writeZip(file, minimalWorkbook({sheet})));
+    }
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    if (workbook) {
+        QVERIFY(!workbook->readSheet(sheetName, &error));
+        QString appendError;
+        QVERIFY(!workbook->appendRecords(sheetName, {{"x"}}, &appendError));
+        QVERIFY(!appendError.isEmpty());
+    }
+    QCOMPARE(error, message.arg(file));
+}
+
+void WorkbookTest::refusedValues()
+{
+    const QString file = path("refused.xlsx");
+    QVERIFY(writeSevenSheets(file));
+    const QString tooLong(32768, u'x');
+    const QString message =
+        "O texto da célula B3 tem mais de 32.767 caracteres, o máximo que uma célula guarda.";
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY(workbook);
+    QVERIFY(!workbook->setCell("Kvt1", {2, 1}, tooLong, &error));
+    QCOMPARE(error, message);
+    QVERIFY(!workbook->appendRecords("Kvt1", {{"1.2", tooLong}}, &error));
+    QCOMPARE(error, message);
+    QVERIFY(!workbook->setCell("Kvt1", {2, 1}, qQNaN(), &error));
+    QCOMPARE(error, "A célula B3 não aceita o número nan.");
+    QVERIFY(!workbook->hasChanges());
+
+    const QString created = path("long.xlsx");
+    NewWorkbook newWorkbook;
+    newWorkbook.setCell(newWorkbook.addSheet("Dados"), u"B3", tooLong);
+    QVERIFY(!newWorkbook.save(created, &error));
+    QCOMPARE(error, message);
+    QVERIFY(!QFile::exists(created));
+}
+
+void WorkbookTest::failedSavesLeaveFilesAlone()
+{
+    QString error;
+    const QString nowhere = path("no folder/new.xlsx");
+    QVERIFY(!NewWorkbook().save(nowhere, &error));
+    QCOMPARE(error, QString("Não foi possível gravar o arquivo \"%1\".").arg(nowhere));
+
+    const QString badName = path("bad name.xlsx");
+    NewWorkbook named;
+    named.addSheet("a[1]");
+    QVERIFY(!named.save(badName, &error));
+    QCOMPARE(error, "\"a[1]\" não serve como nome de planilha.");
+    QCOMPARE(QDir(folder.path()).entryList({"bad name*"}, QDir::Files | QDir::Hidden),
+             QStringList());
+
+    const QString file = path("gone.xlsx");
+    QVERIFY(writeSevenSheets(file));
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY(workbook->setCell("Kvt1", {1, 0}, "x", &error));
+    QVERIFY(QFile::remove(file));
+    QVERIFY(!workbook->save(&error));
+    QCOMPARE(error, QString("O arquivo \"%1\" não foi encontrado.").arg(file));
+    QVERIFY(workbook->hasChanges());
+    QVERIFY(!QFile::exists(file));
+}
+
+QTEST_GUILESS_MAIN(WorkbookTest)
+#include "tst_workbook.moc"
