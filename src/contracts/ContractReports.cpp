@@ -1,0 +1,64 @@
+#include "contracts/ContractReports.h"
+
+#include "platform/database/DataControl.h"
+#include "platform/report/PrintReportTemplate.h"
+
+#include <algorithm>
+
+namespace contracts {
+
+const QList<ContractReport>& contractReports()
+{
+    static const QList<ContractReport> reports = {
+        {QStringLiteral("mnutodoscont"), QStringLiteral("Contratos"), false},
+        {QStringLiteral("mnucarta"), QStringLiteral("Carta Convite"), false},
+        {QStringLiteral("mnupublicas"), QStringLiteral("Concorrencia Publica"), false},
+        {QStringLiteral("mnuproprios"), QStringLiteral("Investimento Próprio"), false},
+        {QStringLiteral("mnuconvenio"), QStringLiteral("Convênios"), false},
+        {QStringLiteral("mnuleila"), QStringLiteral("Leilões"), false},
+        {QStringLiteral("mnuadt"), QStringLiteral("Aditivos"), false},
+        {QStringLiteral("mnumed"), QStringLiteral("Medicoes"), false},
+        {QStringLiteral("mnuprov"), QStringLiteral("Provisorio"), true},
+        {QStringLiteral("mnudefin"), QStringLiteral("Definitivo"), true},
+    };
+    return reports;
+}
+
+platform::report::TemplateRun contractReportRun(const QString& templateName,
+                                                const ContractReportSource& source)
+{
+    platform::report::TemplateRun run{source.dataFile, templateName, source.writePending, {}};
+    const bool ofContract = std::any_of(
+        contractReports().begin(), contractReports().end(), [&](const ContractReport& r) {
+            return r.templateName == templateName && r.ofCurrentContract;
+        });
+    const platform::db::DataControl* sheet = source.sheet;
+    if (ofContract) {
+        // With no current contract both are null, which no contract's key is: the engine then
+        // says the file has no record for the term.
+        const bool current = sheet && sheet->position() >= 0 && !sheet->isBof() && !sheet->isEof();
+        run.parameters = {{QStringLiteral("empresa"),
+                           current ? sheet->value(QStringLiteral("empresa")) : QVariant()},
+                          {QStringLiteral("nrcontr"),
+                           current ? sheet->value(QStringLiteral("nrcontr")) : QVariant()}};
+    }
+    return run;
+}
+
+void PrintReportTemplate(platform::report::ReportEngine& CrystalReport1,
+                         const ContractReportSource& source, const QString& templateName,
+                         QWidget* parent)
+{
+    platform::report::PrintReportTemplate(CrystalReport1, contractReportRun(templateName, source),
+                                          parent);
+}
+
+bool PrintReportTemplateToPdf(platform::report::ReportEngine& CrystalReport1,
+                              const ContractReportSource& source, const QString& templateName,
+                              const QString& pdfPath)
+{
+    return platform::report::PrintReportTemplateToPdf(
+        CrystalReport1, contractReportRun(templateName, source), pdfPath);
+}
+
+} // namespace contracts
