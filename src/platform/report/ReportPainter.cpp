@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <memory>
+
 namespace platform::report {
 
 void applyPageLayout(const ReportTemplate& report, QPagedPaintDevice& device)
@@ -68,7 +70,8 @@ class Layout {
 
     double lineHeight(const BandItem& line) const;
     void drawLine(const BandItem& line, const QRectF& area);
-    QTextLayout* laidOut(const BandItem& paragraph, double width, QTextLayout& layout) const;
+    // A paragraph wrapped to the width, its metrics those of the device.
+    std::unique_ptr<QTextLayout> laidOut(const BandItem& paragraph, double width) const;
     double bandHeight(const Band& band, double width);
     void drawBand(const Band& band, const QRectF& area);
     void flow(const Band& band);
@@ -88,6 +91,9 @@ class Layout {
     QRectF content; // the page inside the margins
     QList<double> columnLefts;
     QList<double> columnWidths;
+    QList<int> columnFields; // each column's place in the rows
+    QFont rowFont;
+    QFontMetricsF rowMetrics;
     QList<QString> totals; // per column, formatted; empty for columns without a total
     std::vector<double> rowHeights;
     QImage headerPicture;
@@ -101,7 +107,8 @@ class Layout {
 };
 
 Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device)
-    : report(report), data(data), device(device), dpi(device.logicalDpiY())
+    : report(report), data(data), device(device), dpi(device.logicalDpiY()), rowFont(fontOf({})),
+      rowMetrics(rowFont, &device)
 {
     const QRectF sheet(0, 0, device.width(), device.height());
     content = sheet.adjusted(mm(report.margins.left()), mm(report.margins.top()),
@@ -113,6 +120,7 @@ Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaint
     for (const Column& column : report.columns) {
         columnLefts.append(left);
         columnWidths.append(content.width() * column.weight / weights);
+        columnFields.append(data.rows.indexOf(column.field));
         left += columnWidths.last();
     }
     if (const std::optional<Picture>& picture = report.header.picture) {
@@ -213,23 +221,22 @@ void Layout::drawLine(const BandItem& line, const QRectF& area)
     }
 }
 
-QTextLayout* Layout::laidOut(const BandItem& paragraph, double width, QTextLayout& layout) const
+std::unique_ptr<QTextLayout> Layout::laidOut(const BandItem& paragraph, double width) const
 {
     const Segment& segment = paragraph.segments.front();
-    layout.setText(text(segment.text));
-    layout.setFont(fontOf(segment.style));
+    auto layout = std::make_unique<QTextLayout>(text(segment.text), fontOf(segment.style), &device);
     QTextOption option(alignmentOf(segment.style.align));
     option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    layout->setTextOption(option);
+    layout->beginLayout();
     double height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
-    layout.endLayout();
-    return &layout;
+    layout->endLayout();
+    return layout;
 }
 
 double Layout::bandHeight(const Band& band, double width)
@@ -241,8 +248,7 @@ double Layout::bandHeight(const Band& band, double width)
             height += lineHeight(item);
             break;
         case BandItem::Kind::Paragraph: {
-            QTextLayout layout(QString(), QFont(), &device);
-            height += laidOut(item, width, layout)->boundingRect().height();
+            height += laidOut(item, width)->boundingRect().height();
             break;
         }
         case BandItem::Kind::Space:
@@ -285,9 +291,9 @@ void Layout::drawBand(const Band& band, const QRectF& area)
             break;
         }
         case BandItem::Kind::Paragraph: {
-            QTextLayout layout(QString(), QFont(), &device);
-            laidOut(item, textArea.width(), layout)->draw(painter, QPointF(textArea.left(), at));
-            at += layout.boundingRect().height();
+            const std::unique_ptr<QTextLayout> layout = laidOut(item, textArea.width());
+            layout->draw(painter, QPointF(textArea.left(), at));
+            at += layout->boundingRect().height();
             break;
         }
         case BandItem::Kind::Space:
@@ -349,10 +355,9 @@ void Layout::flow(const Band& band)
             break;
         }
         case BandItem::Kind::Paragraph: {
-            QTextLayout layout(QString(), QFont(), &device);
-            laidOut(item, content.width(), layout);
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine line = layout.lineAt(i);
+            const std::unique_ptr<QTextLayout> layout = laidOut(item, content.width());
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
                 if (y + line.height() > bottom && y > top)
                     nextPage();
                 if (painter)
@@ -406,15 +411,13 @@ double Layout::rowHeight(int at)
 {
     if (at < int(rowHeights.size()))
         return rowHeights[at];
-    const QFont font = fontOf({});
-    const QFontMetricsF metrics(font, &device);
+    const QFontMetricsF& metrics = rowMetrics;
     double height = metrics.height();
     for (qsizetype c = 0; c < report.columns.size(); ++c) {
         const Column& column = report.columns[c];
         if (!column.wrap)
             continue;
-        const QString value =
-            formatValue(data.rows.rows[at].value(data.rows.indexOf(column.field)), column.format);
+        const QString value = formatValue(data.rows.rows[at].value(columnFields[c]), column.format);
         const double width = columnWidths[c] - mm(2);
         if (metrics.horizontalAdvance(value) <= width)
             continue;
@@ -428,9 +431,8 @@ double Layout::rowHeight(int at)
 
 void Layout::drawRow(int at, double height)
 {
-    const QFont font = fontOf({});
-    const QFontMetricsF metrics(font, &device);
-    painter->setFont(font);
+    const QFontMetricsF& metrics = rowMetrics;
+    painter->setFont(rowFont);
     if (at % 2 == 1)
         painter->fillRect(QRectF(content.left(), y, content.width(), height),
                           QColor(244, 244, 244));
@@ -440,7 +442,7 @@ void Layout::drawRow(int at, double height)
     const QVariantList& values = data.rows.rows[at];
     for (qsizetype c = 0; c < report.columns.size(); ++c) {
         const Column& column = report.columns[c];
-        QString value = formatValue(values.value(data.rows.indexOf(column.field)), column.format);
+        QString value = formatValue(values.value(columnFields[c]), column.format);
         const double width = columnWidths[c] - mm(2);
         const double left = columnLefts[c] + mm(1);
         double advance = metrics.horizontalAdvance(value);
@@ -531,18 +533,19 @@ int Layout::run(QPainter* target, int pageCount)
     painter = target;
     pages = pageCount;
     page = 0;
-    beginPage();
     if (report.detail) {
         row = -1;
+        beginPage();
         table();
+        endPage();
     } else {
+        // Each record from a new page, whose header and footer show that record.
         for (row = 0; row < int(data.rows.rows.size()); ++row) {
-            if (row > 0)
-                nextPage();
+            beginPage();
             flow(report.body);
+            endPage();
         }
     }
-    endPage();
     return page;
 }
 
