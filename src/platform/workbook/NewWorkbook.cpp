@@ -18,13 +18,15 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-lxw_error writeCell(lxw_worksheet* worksheet, CellAddress address, const QVariant& value)
+// `blank` is a plain format: the library writes a blank cell only when it has one.
+lxw_error writeCell(lxw_worksheet* worksheet, CellAddress address, const QVariant& value,
+                    lxw_format* blank)
 {
     const auto row = lxw_row_t(address.row);
     const auto column = lxw_col_t(address.column);
     switch (cellKind(value)) {
     case CellKind::Empty:
-        return LXW_NO_ERROR;
+        return worksheet_write_blank(worksheet, row, column, blank);
     case CellKind::Boolean:
         return worksheet_write_boolean(worksheet, row, column, value.toBool(), nullptr);
     case CellKind::Number:
@@ -76,7 +78,8 @@ bool NewWorkbook::save(const QString& path, QString* error) const
         lxw_workbook* workbook = workbook_new(QFile::encodeName(temporaryPath).constData());
         if (!workbook)
             return false;
-        bool ok = true;
+        lxw_format* blank = workbook_add_format(workbook);
+        bool ok = blank != nullptr;
         for (const Sheet& sheet : written) {
             const QByteArray name = sheet.name.toUtf8();
             lxw_worksheet* worksheet = nullptr;
@@ -88,8 +91,8 @@ bool NewWorkbook::save(const QString& path, QString* error) const
                 break;
             }
             for (const auto& [address, value] : sheet.cells)
-                ok = ok &&
-                     writeCell(worksheet, {address.first, address.second}, value) == LXW_NO_ERROR;
+                ok = ok && writeCell(worksheet, {address.first, address.second}, value, blank) ==
+                               LXW_NO_ERROR;
         }
         // Closing frees the workbook whatever happened; it writes the temporary file.
         return workbook_close(workbook) == LXW_NO_ERROR && ok;

@@ -10,7 +10,8 @@
 namespace platform::workbook {
 
 // A new .xlsx workbook built in memory and written in one go by save(). Values go in as
-// cellKind() says: text always as text, so "=1+1" stays the text "=1+1"; numbers as numbers.
+// cellKind() says: text always as text, so "=1+1" stays the text "=1+1"; numbers as numbers;
+// a cell set empty is written as a blank cell (in row 1 it gives the sheet an unnamed column).
 class NewWorkbook {
   public:
     // Adds a sheet at the end and returns its index. A workbook saved without sheets gets one

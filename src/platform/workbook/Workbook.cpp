@@ -93,9 +93,18 @@ std::optional<SheetTable> tableOf(const sheet::Layout& layout, const CellChanges
         lastRow = qMax(lastRow, address.row);
         lastColumn = qMax(lastColumn, address.column);
     });
+    // A cell of the names row counts even when empty: it is how a sheet declares an unnamed
+    // column that holds no value yet.
+    for (const sheet::Cell& cell : layout.cells)
+        if (cell.address.row == 0)
+            lastColumn = qMax(lastColumn, cell.address.column);
+    for (const auto& change : changes)
+        if (change.first.first == 0)
+            lastColumn = qMax(lastColumn, change.first.second);
     SheetTable table;
-    if (lastRow < 0)
+    if (lastColumn < 0)
         return table;
+    lastRow = qMax(lastRow, 0);
     const qint64 width = lastColumn + 1;
     const qint64 height = lastRow + 1;
     if (width * height > maxTableCells)

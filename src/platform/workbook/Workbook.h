@@ -14,8 +14,9 @@ namespace platform::workbook {
 
 // A sheet read as a table. Row 1 gives the field names; every further row, down to the last
 // one holding a value, is a record, so record i is the sheet's row i + 2 (CellAddress row
-// i + 1). A column without a name in row 1, or whose name an earlier column already took
-// (ignoring case), is named "F" followed by its position counted from 1 ("F23").
+// i + 1). The fields run to the last column holding a value or having a cell in row 1, an
+// empty one included. A column without a name in row 1, or whose name an earlier column
+// already took (ignoring case), is named "F" followed by its position counted from 1 ("F23").
 struct SheetTable {
     QStringList fields;
     // Each record holds one value per field: an invalid QVariant for an empty cell, QString

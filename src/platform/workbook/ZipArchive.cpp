@@ -200,7 +200,8 @@ std::optional<QByteArray> Reader::read(const QString& name) const
         info.uncompressed_size > quint64(maxPartSize) || unzOpenCurrentFile(handle) != UNZ_OK)
         return std::nullopt;
     QByteArray content;
-    content.reserve(qsizetype(info.uncompressed_size));
+    // The stated size may lie, so it only guides the first allocation.
+    content.reserve(qsizetype(qMin<quint64>(info.uncompressed_size, 64 * 1024 * 1024)));
     std::vector<char> buffer(chunkSize);
     bool ok = true;
     for (;;) {
@@ -209,7 +210,7 @@ std::optional<QByteArray> Reader::read(const QString& name) const
             ok = read == 0;
             break;
         }
-        // The stated size may lie; the limit holds for what actually comes out.
+        // The limit holds for what actually comes out.
         if (content.size() + read > maxPartSize) {
             ok = false;
             break;

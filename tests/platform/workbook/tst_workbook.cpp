@@ -227,10 +227,14 @@ void WorkbookTest::fieldNamesFromTheFirstRow()
     workbook.setCell(sheet, u"D1", "ITEM");
     workbook.setCell(sheet, u"E1", 2023);
     workbook.setCell(sheet, u"G2", "só nos dados");
+    workbook.setCell(sheet, u"I1", QVariant()); // an unnamed column without values
     QVERIFY(workbook.save(file, nullptr));
     const auto table = readTable(file, "Kvt1");
     QVERIFY(table);
-    QCOMPARE(table->fields, QStringList({"item", "F2", "cod", "F4", "2023", "F6", "F7"}));
+    QCOMPARE(table->fields,
+             QStringList({"item", "F2", "cod", "F4", "2023", "F6", "F7", "F8", "F9"}));
+    QCOMPARE(table->records.size(), 1);
+    QCOMPARE(table->records[0].size(), 9);
 }
 
 void WorkbookTest::raggedRowsAndEmptyCells()
