@@ -36,10 +36,10 @@ class Workbook {
     static std::optional<Workbook> open(const QString& path, QString* error);
 
     QString path() const { return filePath; }
-    QStringList sheetNames() const;           // in the workbook's order
+    QStringList sheetNames() const; // its worksheets (not chart sheets), in the workbook's order
     bool hasSheet(const QString& name) const; // by the exact name
 
-    // The sheet as the file holds it with the changes not yet saved.
+    // The sheet as the file holds it, with the changes not yet saved applied.
     std::optional<SheetTable> readSheet(const QString& sheet, QString* error) const;
 
     // Changes held until save(). A value goes in as cellKind() says: text always as text.
