@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -47,28 +48,50 @@ QString hashPassword(const QString& password)
         .join(u'$');
 }
 
-Check checkPassword(const QString& password, const QString& stored)
+namespace {
+
+struct StoredHash {
+    int rounds = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+std::optional<StoredHash> parse(const QString& stored)
 {
     const QStringList parts = stored.split(u'$');
     if (parts.size() != 4 || parts[0] != scheme)
-        return Check::Unreadable;
-    bool counted = false;
-    const int rounds = parts[1].toInt(&counted);
+        return std::nullopt;
     const auto decode = [](const QString& text) {
         const auto result = QByteArray::fromBase64Encoding(text.toLatin1(),
                                                            QByteArray::AbortOnBase64DecodingErrors);
         return result ? *result : QByteArray();
     };
-    const QByteArray salt = decode(parts[2]);
-    const QByteArray expected = decode(parts[3]);
-    if (!counted || rounds < fewestIterations || rounds > mostIterations || salt.isEmpty() ||
-        expected.size() < 16)
+    bool counted = false;
+    StoredHash parsed{parts[1].toInt(&counted), decode(parts[2]), decode(parts[3])};
+    if (!counted || parsed.rounds < fewestIterations || parsed.rounds > mostIterations ||
+        parsed.salt.isEmpty() || parsed.hash.size() < saltBytes)
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+bool isHash(const QString& stored)
+{
+    return parse(stored).has_value();
+}
+
+Check checkPassword(const QString& password, const QString& stored)
+{
+    const std::optional<StoredHash> parsed = parse(stored);
+    if (!parsed)
         return Check::Unreadable;
-    const QByteArray key = derive(password, salt, rounds, static_cast<int>(expected.size()));
-    if (key.size() != expected.size())
+    const QByteArray key =
+        derive(password, parsed->salt, parsed->rounds, static_cast<int>(parsed->hash.size()));
+    if (key.size() != parsed->hash.size())
         return Check::Unreadable;
-    return CRYPTO_memcmp(key.constData(), expected.constData(), static_cast<size_t>(key.size())) ==
-                   0
+    return CRYPTO_memcmp(key.constData(), parsed->hash.constData(),
+                         static_cast<size_t>(key.size())) == 0
                ? Check::Matches
                : Check::DoesNotMatch;
 }

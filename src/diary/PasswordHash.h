@@ -10,6 +10,9 @@ namespace diary::password {
 QString hashPassword(const QString& password);
 
 enum class Check { Matches, DoesNotMatch, Unreadable };
+// Whether a stored text is such a hash (an empty text is not).
+bool isHash(const QString& stored);
+
 // Compares in constant time; a stored text that is not such a hash is Unreadable.
 Check checkPassword(const QString& password, const QString& stored);
 

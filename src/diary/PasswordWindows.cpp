@@ -96,7 +96,7 @@ frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* pa
 bool frmPassword::Form_Load()
 {
     const std::optional<QString> read = store.stored();
-    if (!read) {
+    if (!read || (!read->isEmpty() && !password::isHash(*read))) {
         refuse();
         return false;
     }

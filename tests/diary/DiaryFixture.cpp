@@ -1,0 +1,68 @@
+#include "DiaryFixture.h"
+
+#include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPage.h"
+#include "platform/process/ProgramFolder.h"
+
+#include <QAbstractItemModel>
+#include <QCalendarWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
+
+DiaryFixture::DiaryFixture()
+{
+    platform::setProgramFolder(folder.path(QStringLiteral("Diário de obra")));
+    diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; });
+}
+
+DiaryFixture::~DiaryFixture()
+{
+    diaryProgram.reset();
+}
+
+QString DiaryFixture::path(const QString& name) const
+{
+    return folder.path(QStringLiteral("Diário de obra/") + name);
+}
+
+void DiaryFixture::start()
+{
+    diaryProgram->start();
+}
+
+diary::frmDiary* DiaryFixture::openPage()
+{
+    diary::frmMain* main = diaryProgram->mainWindow();
+    main->LoadNewDiary();
+    return main->activePage();
+}
+
+QString DiaryFixture::report(const QString& message, const QString& description, int number,
+                             const QString& procedure)
+{
+    return message + QStringLiteral("\r\nError : ") + description +
+           QStringLiteral("\r\nError No. : ") + QString::number(number) +
+           QStringLiteral("\r\nProcedure : ") + procedure;
+}
+
+void clickDay(QCalendarWidget* calendar, int day)
+{
+    auto* view = calendar->findChild<QTableView*>();
+    QVERIFY(view);
+    const QAbstractItemModel* model = view->model();
+    bool inMonth = false;
+    for (int row = 1; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int shown = model->index(row, column).data().toInt();
+            inMonth = inMonth || shown == 1;
+            if (inMonth && shown == day) {
+                const QRect cell = view->visualRect(model->index(row, column));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        }
+    }
+    QFAIL("day not shown");
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "diary/DiaryProgram.h"
+
+#include <QDate>
+#include <memory>
+
+class QCalendarWidget;
+
+namespace diary {
+class frmDiary;
+}
+
+// A diary program on a private copy of the program folder, its folder the diary's own, with
+// the scripted prompt; the program's end is counted rather than run.
+class DiaryFixture {
+  public:
+    DiaryFixture();
+    ~DiaryFixture();
+
+    bool isValid() const { return folder.isValid(); }
+    QString path(const QString& name) const; // a file of the diary's folder
+    ScriptedPrompt& prompt() { return scripted; }
+    diary::DiaryProgram& program() { return *diaryProgram; }
+    int ends() const { return endCount; }
+
+    // Starts the program as the executable does: the gate first.
+    void start();
+    // Opens a page window on today, as "&Abrir Diário..." does.
+    diary::frmDiary* openPage();
+    // A message box's full text as the error report writes it.
+    static QString report(const QString& message, const QString& description, int number,
+                          const QString& procedure);
+
+  private:
+    ProgramFolderFixture folder;
+    ScriptedPrompt scripted;
+    std::unique_ptr<diary::DiaryProgram> diaryProgram;
+    int endCount = 0;
+};
+
+// Clicks a day of the month the calendar shows, as the user does.
+void clickDay(QCalendarWidget* calendar, int day);

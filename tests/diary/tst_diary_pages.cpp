@@ -1,0 +1,407 @@
+#include "DiaryFixture.h"
+#include "SqlFixture.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPage.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QTest>
+
+using platform::PromptAnswer;
+
+namespace {
+
+const QString diaryFile = QStringLiteral("diario.dat");
+
+QString longDate(const QDate& day)
+{
+    return QLocale().toString(day, QLocale::LongFormat);
+}
+
+QVariant storedPage(DiaryFixture& diary, const QDate& day, const QString& file = diaryFile)
+{
+    return querySingle(diary.path(file),
+                       QStringLiteral("SELECT DDiary FROM tbDiary WHERE dtDate = '%1'")
+                           .arg(day.toString(Qt::ISODate)));
+}
+
+int pageCount(DiaryFixture& diary, const QString& file = diaryFile)
+{
+    return querySingle(diary.path(file), QStringLiteral("SELECT count(*) FROM tbDiary")).toInt();
+}
+
+void addPage(DiaryFixture& diary, const QDate& day, const QString& rtf)
+{
+    QVERIFY(runSql(diary.path(diaryFile),
+                   {QStringLiteral("INSERT INTO tbDiary (dtDate, DDiary) VALUES ('%1', '%2')")
+                        .arg(day.toString(Qt::ISODate), rtf)}));
+}
+
+bool isBold(QCalendarWidget* calendar, const QDate& day)
+{
+    return calendar->dateTextFormat(day).fontWeight() == QFont::Bold;
+}
+
+void type(diary::frmDiary* page, const QString& text)
+{
+    page->page()->setFocus();
+    QTest::keyClicks(page->page(), text);
+}
+
+QAction* item(diary::frmMain* main, const QString& name)
+{
+    return main->menuBar()->findChild<QAction*>(name);
+}
+
+} // namespace
+
+class DiaryPagesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void pageOpensOnTodayEmptyWithSaveOff();
+    void savedPageReopensAndEmptyTextDeletesIt();
+    void twoWindowsSaveUnderTheirOwnDays();
+    void boldDaysAreTheShownMonthsOnly();
+    void damagedPageShowsWhatCanBeRead();
+    void dayClickWithUnsavedPage_data();
+    void dayClickWithUnsavedPage();
+    void closingWithUnsavedPage_data();
+    void closingWithUnsavedPage();
+    void lastPageClosedSwitchesTheControlsOff();
+    void leavingAsksAboutUnsavedPages();
+    void closeWithNoPageAsksToLeave();
+    void newWorkProposals_data();
+    void newWorkProposals();
+    void newWorkRefusesAnExistingFile();
+    void loadAnotherWorkSwitchesOnlyToADiary();
+    void exportExtension_data();
+    void exportExtension();
+
+  private:
+    diary::frmMain* main() { return diary->program().mainWindow(); }
+    std::unique_ptr<DiaryFixture> diary;
+    QDate today;
+};
+
+void DiaryPagesTest::init()
+{
+    diary = std::make_unique<DiaryFixture>();
+    QVERIFY(diary->isValid());
+    diary->start();
+    QVERIFY(main());
+    today = QDate::currentDate();
+}
+
+void DiaryPagesTest::cleanup()
+{
+    const int unanswered = diary->prompt().pending();
+    diary.reset();
+    QCOMPARE(unanswered, 0);
+}
+
+void DiaryPagesTest::pageOpensOnTodayEmptyWithSaveOff()
+{
+    diary::frmDiary* page = diary->openPage();
+    QVERIFY(page);
+    QCOMPARE(page->CurrentDiaryDate, today);
+    QCOMPARE(page->windowTitle(), longDate(today));
+    QVERIFY(page->page()->document()->isEmpty());
+    QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
+    QVERIFY(item(main(), "mnuExport")->isEnabled());
+    QCOMPARE(main()->toolbarButton("Close")->toolTip(), QStringLiteral("Fechar"));
+    type(page, QStringLiteral("a"));
+    QVERIFY(page->blnNotSaved);
+    QVERIFY(item(main(), "mnuFileSave")->isEnabled());
+    QCOMPARE(page->page()->currentFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(page->page()->currentFont().pointSize(), 10);
+}
+
+void DiaryPagesTest::savedPageReopensAndEmptyTextDeletesIt()
+{
+    diary::frmDiary* page = diary->openPage();
+    type(page, QStringLiteral("Concretagem da laje"));
+    item(main(), "mnuFileSave")->trigger();
+    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
+    QVERIFY(storedPage(*diary, today).toString().startsWith(QStringLiteral("{\\rtf")));
+    QVERIFY(isBold(page->calendar(), today));
+
+    diary::frmDiary* second = diary->openPage();
+    QCOMPARE(second->page()->toPlainText(), QStringLiteral("Concretagem da laje"));
+    QVERIFY(!second->blnNotSaved);
+    QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
+
+    second->page()->selectAll();
+    QTest::keyClicks(second->page(), QStringLiteral("   "));
+    item(main(), "mnuFileSave")->trigger();
+    QCOMPARE(pageCount(*diary), 0);
+    QVERIFY(!isBold(second->calendar(), today));
+}
+
+void DiaryPagesTest::twoWindowsSaveUnderTheirOwnDays()
+{
+    const QDate other = today.day() == 1 ? today.addDays(1) : today.addDays(-1);
+    diary::frmDiary* first = diary->openPage();
+    type(first, QStringLiteral("hoje"));
+    diary::frmDiary* second = diary->openPage();
+    clickDay(second->calendar(), other.day());
+    QCOMPARE(second->CurrentDiaryDate, other);
+    type(second, QStringLiteral("outro"));
+    item(main(), "mnuFileSave")->trigger(); // the active window: the second
+    QVERIFY(main()->mnuFileSave_Click(first));
+    QCOMPARE(pageCount(*diary), 2);
+    QVERIFY(storedPage(*diary, other).toString().contains(QStringLiteral("outro")));
+    QVERIFY(storedPage(*diary, today).toString().contains(QStringLiteral("hoje")));
+}
+
+void DiaryPagesTest::boldDaysAreTheShownMonthsOnly()
+{
+    // A month whose grid shows days of both neighbour months.
+    const QDate march(2026, 3, 1);
+    for (const QDate& day :
+         {QDate(2026, 2, 27), march, QDate(2026, 3, 14), QDate(2026, 3, 31), QDate(2026, 4, 1)})
+        addPage(*diary, day, QStringLiteral("{\\rtf1 p\\par}"));
+    diary::frmDiary* page = diary->openPage();
+    page->calendar()->setCurrentPage(2026, 3);
+    QVERIFY(isBold(page->calendar(), march));
+    QVERIFY(isBold(page->calendar(), QDate(2026, 3, 14)));
+    QVERIFY(isBold(page->calendar(), QDate(2026, 3, 31)));
+    QVERIFY(!isBold(page->calendar(), QDate(2026, 3, 2)));
+    QVERIFY(!isBold(page->calendar(), QDate(2026, 2, 27)));
+    QVERIFY(!isBold(page->calendar(), QDate(2026, 4, 1)));
+    page->calendar()->setCurrentPage(2026, 4);
+    QVERIFY(isBold(page->calendar(), QDate(2026, 4, 1)));
+    QVERIFY(!isBold(page->calendar(), QDate(2026, 3, 31)));
+}
+
+void DiaryPagesTest::damagedPageShowsWhatCanBeRead()
+{
+    addPage(*diary, today,
+            QStringLiteral("{\\rtf1\\ansi {\\b Fundação\\par} \\unknownword {{{ resto"));
+    diary::frmDiary* page = diary->openPage();
+    QVERIFY(page->page()->toPlainText().contains(QStringLiteral("Fundação")));
+    QVERIFY(!page->blnNotSaved);
+}
+
+void DiaryPagesTest::dayClickWithUnsavedPage_data()
+{
+    QTest::addColumn<PromptAnswer>("answer");
+    QTest::newRow("yes saves") << PromptAnswer::Yes;
+    QTest::newRow("no drops") << PromptAnswer::No;
+    QTest::newRow("cancel stays") << PromptAnswer::Cancel;
+}
+
+void DiaryPagesTest::dayClickWithUnsavedPage()
+{
+    QFETCH(PromptAnswer, answer);
+    const QDate other = today.day() == 1 ? today.addDays(1) : today.addDays(-1);
+    diary::frmDiary* page = diary->openPage();
+    type(page, QStringLiteral("rascunho"));
+    diary->prompt().answer(answer);
+    clickDay(page->calendar(), other.day());
+
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("Salvar Diário - %1 ?").arg(longDate(today)));
+    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(diary->prompt().last().buttons, platform::PromptButtons::YesNoCancel);
+    if (answer == PromptAnswer::Cancel) {
+        QCOMPARE(page->calendar()->selectedDate(), today);
+        QCOMPARE(page->CurrentDiaryDate, today);
+        QCOMPARE(page->page()->toPlainText(), QStringLiteral("rascunho"));
+        QVERIFY(page->blnNotSaved);
+        QVERIFY(item(main(), "mnuFileSave")->isEnabled());
+        QCOMPARE(pageCount(*diary), 0);
+        return;
+    }
+    QCOMPARE(page->CurrentDiaryDate, other);
+    QCOMPARE(page->windowTitle(), longDate(other));
+    QVERIFY(page->page()->toPlainText().isEmpty());
+    QVERIFY(!page->blnNotSaved);
+    QCOMPARE(pageCount(*diary), answer == PromptAnswer::Yes ? 1 : 0);
+}
+
+void DiaryPagesTest::closingWithUnsavedPage_data()
+{
+    dayClickWithUnsavedPage_data();
+}
+
+void DiaryPagesTest::closingWithUnsavedPage()
+{
+    QFETCH(PromptAnswer, answer);
+    diary::frmDiary* page = diary->openPage();
+    type(page, QStringLiteral("rascunho"));
+    diary->prompt().answer(answer);
+    item(main(), "mnuFileClose")->trigger();
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("Salvar Diário - %1 ?").arg(longDate(today)));
+    QCOMPARE(main()->pages().size(), answer == PromptAnswer::Cancel ? 1 : 0);
+    QCOMPARE(diary->program().state().openPageCount, answer == PromptAnswer::Cancel ? 1 : 0);
+    QCOMPARE(pageCount(*diary), answer == PromptAnswer::Yes ? 1 : 0);
+}
+
+void DiaryPagesTest::lastPageClosedSwitchesTheControlsOff()
+{
+    diary->openPage();
+    diary->openPage();
+    item(main(), "mnuFileClose")->trigger();
+    QCOMPARE(main()->toolbarButton("Close")->toolTip(), QStringLiteral("Fechar"));
+    QVERIFY(item(main(), "mnuFileClose")->isEnabled());
+    item(main(), "mnuFileClose")->trigger();
+    QCOMPARE(main()->toolbarButton("Close")->toolTip(), QStringLiteral("Sair"));
+    QVERIFY(!item(main(), "mnuFileClose")->isEnabled());
+    QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
+    QVERIFY(!main()->toolbarButton("Bold")->isEnabled());
+    QVERIFY(main()->toolbarButton("Open")->isEnabled());
+}
+
+void DiaryPagesTest::leavingAsksAboutUnsavedPages()
+{
+    diary::frmDiary* page = diary->openPage();
+    type(page, QStringLiteral("nao perder"));
+    diary->prompt().answer(PromptAnswer::Cancel);
+    item(main(), "mnuFileExit")->trigger();
+    QCOMPARE(diary->ends(), 0);
+    QVERIFY(main()->isVisible());
+    diary->prompt().answer(PromptAnswer::Yes);
+    item(main(), "mnuFileExit")->trigger();
+    QCOMPARE(diary->ends(), 1);
+    QVERIFY(storedPage(*diary, today).toString().contains(QStringLiteral("perder")));
+}
+
+void DiaryPagesTest::closeWithNoPageAsksToLeave()
+{
+    diary->prompt().answer(PromptAnswer::Cancel);
+    main()->toolbarButton("Close")->trigger();
+    QCOMPARE(diary->prompt().last().text, QStringLiteral(" Sair do Talvoran Zefira?"));
+    QCOMPARE(diary->prompt().last().buttons, platform::PromptButtons::OkCancel);
+    QCOMPARE(diary->ends(), 0);
+    diary->prompt().answer(PromptAnswer::Ok);
+    main()->toolbarButton("Close")->trigger();
+    QCOMPARE(diary->ends(), 1);
+}
+
+void DiaryPagesTest::newWorkProposals_data()
+{
+    QTest::addColumn<int>("existing"); // diario1.dat up to this one exist
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("none") << 0 << "diario1.dat";
+    QTest::newRow("two") << 2 << "diario3.dat";
+    QTest::newRow("nineteen") << 19 << "diario20.dat";
+    QTest::newRow("twenty") << 20 << "diario20.dat";
+}
+
+void DiaryPagesTest::newWorkProposals()
+{
+    QFETCH(int, existing);
+    QFETCH(QString, proposal);
+    for (int n = 1; n <= existing; ++n)
+        QVERIFY(QFile::copy(diary->path(diaryFile),
+                            diary->path(QStringLiteral("diario%1.dat").arg(n))));
+    diary->openPage();
+    const QString chosen = QDir(diary->path({})).filePath(QStringLiteral("obra nova.dat"));
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->prompt().answerFile(chosen);
+    item(main(), "mnusalvarcomo")->trigger();
+
+    const auto asked = diary->prompt().asked();
+    QCOMPARE(asked[0].text, QStringLiteral(" Criando novo arquivo de Zefira. Continuar?"));
+    QCOMPARE(asked[0].buttons, platform::PromptButtons::OkCancel);
+    QCOMPARE(asked[1].text, QStringLiteral("Criar novo Zefira"));
+    QCOMPARE(asked[1].proposed, proposal);
+    QVERIFY(QFileInfo::exists(chosen));
+    QCOMPARE(main()->windowTitle(),
+             QStringLiteral("  Talvoran Zefira: ") + QDir::toNativeSeparators(chosen));
+    QVERIFY(main()->pages().isEmpty());
+    QCOMPARE(diary->program().state().connection.path(), chosen);
+}
+
+void DiaryPagesTest::newWorkRefusesAnExistingFile()
+{
+    const QString before = main()->windowTitle();
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->prompt().answerFile(diary->path(QStringLiteral("agenda.mdb")));
+    diary->prompt().answer(PromptAnswer::Ok);
+    item(main(), "mnusalvarcomo")->trigger();
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."));
+    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+    QCOMPARE(main()->windowTitle(), before);
+    QVERIFY(querySingle(diary->path(QStringLiteral("agenda.mdb")),
+                        QStringLiteral("SELECT count(*) FROM agend"))
+                .toInt() == 1);
+}
+
+void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
+{
+    diary::frmDiary* page = diary->openPage();
+    type(page, QStringLiteral("na obra padrao"));
+    diary->prompt().answerFile(diary->path(QStringLiteral("modelosd.mdb")));
+    diary->prompt().answer(PromptAnswer::Ok);
+    item(main(), "close")->trigger();
+    QCOMPARE(
+        diary->prompt().last().text,
+        QStringLiteral("O arquivo escolhido não é um diário do Talvoran Zefira e não foi aberto."));
+    QCOMPARE(main()->pages().size(), 1);
+    QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
+
+    const QString other = diary->path(QStringLiteral("outra.dat"));
+    QVERIFY(QFile::copy(diary->path(QStringLiteral("000.000")), other));
+    diary->prompt().answerFile(other);
+    diary->prompt().answer(PromptAnswer::Yes); // the page's question: saved into the old work
+    item(main(), "mnuViewToolbar")->trigger();
+    item(main(), "close")->trigger();
+    QCOMPARE(diary->prompt().asked()[0].text, QStringLiteral("Abrir Zefira"));
+    QCOMPARE(main()->windowTitle(),
+             QStringLiteral("  Talvoran Zefira: ") + QDir::toNativeSeparators(other));
+    QVERIFY(storedPage(*diary, today).toString().contains(QStringLiteral("padr")));
+    QCOMPARE(pageCount(*diary, QStringLiteral("outra.dat")), 0);
+    QVERIFY(item(main(), "mnuViewToolbar")->isChecked());
+
+    page = diary->openPage();
+    type(page, QStringLiteral("na outra"));
+    item(main(), "mnuFileSave")->trigger();
+    QCOMPARE(pageCount(*diary, QStringLiteral("outra.dat")), 1);
+    QCOMPARE(pageCount(*diary), 1);
+}
+
+void DiaryPagesTest::exportExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "pagina"
+                                  << "pagina.RTF";
+    QTest::newRow("upper") << "pagina.RTF"
+                           << "pagina.RTF";
+    QTest::newRow("mixed") << "pagina.rTf"
+                           << "pagina.rTf";
+    QTest::newRow("other extension") << "pagina.txt"
+                                     << "pagina.txt.RTF";
+}
+
+void DiaryPagesTest::exportExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    diary::frmDiary* page = diary->openPage();
+    type(page, QStringLiteral("Relatorio"));
+    const QString folder = QFileInfo(diary->path(diaryFile)).path();
+    diary->prompt().answerFile(QDir(folder).filePath(name));
+    item(main(), "mnuExport")->trigger();
+    QCOMPARE(diary->prompt().last().text, QStringLiteral("Save"));
+    QFile file(QDir(folder).filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("{\\rtf"));
+    if (name != written)
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(name)));
+}
+
+QTEST_MAIN(DiaryPagesTest)
+#include "tst_diary_pages.moc"

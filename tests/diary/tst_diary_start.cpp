@@ -1,0 +1,382 @@
+#include "DiaryFixture.h"
+#include "SqlFixture.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/PasswordHash.h"
+#include "diary/PasswordWindows.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/process/ProgramStart.h"
+#include "platform/settings/UserSettingsStore.h"
+#include "shell/ProgramStarts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::PromptAnswer;
+
+namespace {
+
+const QString settingsName = QStringLiteral(" Talvoran Zefira");
+
+void storePassword(DiaryFixture& diary, const QString& stored)
+{
+    QVERIFY(runSql(diary.path(QStringLiteral("modelosd.mdb")),
+                   {QStringLiteral("UPDATE arq SET caminho = '%1'").arg(stored)}));
+}
+
+QString storedPassword(DiaryFixture& diary)
+{
+    return querySingle(diary.path(QStringLiteral("modelosd.mdb")),
+                       QStringLiteral("SELECT caminho FROM arq"))
+        .toString();
+}
+
+void typePassword(QWidget* window, const QString& box, const QString& text)
+{
+    auto* edit = window->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void click(QWidget* window, const QString& button)
+{
+    auto* found = window->findChild<QPushButton*>(button);
+    QVERIFY(found);
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+} // namespace
+
+class DiaryStartTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void noSettingsGiveArialAtTen();
+    void storedDefaultsReachTheBoxes();
+    void sizeThatIsNotANumberEndsTheProgram();
+    void diaryThatCannotBeOpenedEndsTheProgram_data();
+    void diaryThatCannotBeOpenedEndsTheProgram();
+    void gateOpensOnlyOnTheExactPassword_data();
+    void gateOpensOnlyOnTheExactPassword();
+    void wrongTriesWaitLongerEachTime();
+    void damagedPasswordStoreKeepsTheGateClosed_data();
+    void damagedPasswordStoreKeepsTheGateClosed();
+    void closingTheGateEndsTheProgram();
+    void passwordChange_data();
+    void passwordChange();
+    void passwordIsNeverStoredInTheClear();
+    void suiteStartsTheBuiltDiaryProgram();
+
+  private:
+    std::unique_ptr<DiaryFixture> diary;
+};
+
+void DiaryStartTest::init()
+{
+    diary = std::make_unique<DiaryFixture>();
+    QVERIFY(diary->isValid());
+}
+
+void DiaryStartTest::cleanup()
+{
+    const int unanswered = diary->prompt().pending();
+    diary.reset();
+    QCOMPARE(unanswered, 0);
+}
+
+void DiaryStartTest::noSettingsGiveArialAtTen()
+{
+    diary->start();
+    diary::frmMain* main = diary->program().mainWindow();
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(main->fontBox()->currentText(), QStringLiteral("Arial"));
+    QCOMPARE(main->sizeBox()->currentText(), QStringLiteral("10"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("  Talvoran Zefira: ") +
+                                      QDir::toNativeSeparators(diary->path("diario.dat")));
+    QVERIFY(diary->prompt().asked().isEmpty());
+    QCOMPARE(diary->ends(), 0);
+}
+
+void DiaryStartTest::storedDefaultsReachTheBoxes()
+{
+    platform::UserSettingsStore settings(settingsName);
+    settings.setValue(QStringLiteral("Default_Font"), QStringLiteral("Courier New"));
+    settings.setValue(QStringLiteral("Default_Size"), QStringLiteral("11,6"));
+    diary->start();
+    QCOMPARE(diary->program().state().defaultPageSize, 12);
+    QCOMPARE(diary->program().mainWindow()->fontBox()->currentText(),
+             QStringLiteral("Courier New"));
+    QCOMPARE(diary->program().mainWindow()->sizeBox()->currentText(), QStringLiteral("12"));
+}
+
+void DiaryStartTest::sizeThatIsNotANumberEndsTheProgram()
+{
+    platform::UserSettingsStore(settingsName)
+        .setValue(QStringLiteral("Default_Size"), QStringLiteral("abc"));
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->start();
+    QCOMPARE(diary->prompt().last().text,
+             DiaryFixture::report(QStringLiteral("Ocorreu um erro ao carregar!!"),
+                                  QStringLiteral("Tipos incompatíveis"), 13,
+                                  QStringLiteral("main")));
+    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+    QCOMPARE(diary->ends(), 1);
+    QVERIFY(!diary->program().mainWindow());
+}
+
+void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("number");
+    QTest::newRow("missing") << "remove" << QStringLiteral("Arquivo não encontrado: %1") << 3024;
+    QTest::newRow("not a database") << "text" << QString() << 3343;
+    QTest::newRow("without tbDiary")
+        << "table" << QStringLiteral("Tabela não encontrada: tbDiary") << 3078;
+}
+
+void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, description);
+    QFETCH(int, number);
+    const QString file = diary->path(QStringLiteral("diario.dat"));
+    if (damage == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(file));
+    } else if (damage == QLatin1String("text")) {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(QByteArray(4096, 'x'));
+    } else {
+        QVERIFY(runSql(file, {QStringLiteral("DROP TABLE tbDiary")}));
+    }
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->start();
+
+    const auto asked = diary->prompt().asked();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(asked[0].text.startsWith(
+        QStringLiteral("Um erro ocorreu ao abrir o arquivo!!\r\nError : ")));
+    if (!description.isEmpty())
+        QVERIFY(asked[0].text.contains(description.contains(u'%') ? description.arg(file)
+                                                                  : description));
+    QVERIFY(asked[0].text.endsWith(
+        QStringLiteral("\r\nError No. : %1\r\nProcedure : Open_Connection").arg(number)));
+    QCOMPARE(asked[1].text, QStringLiteral("O Software não pôde ser carregado!!"));
+    QCOMPARE(asked[1].icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(asked[1].title, QString()); // the program's title
+    QCOMPARE(diary->ends(), 1);
+    QVERIFY(!diary->program().mainWindow());
+    if (damage == QLatin1String("remove"))
+        QVERIFY(!QFileInfo::exists(file)); // opening never creates
+}
+
+void DiaryStartTest::gateOpensOnlyOnTheExactPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right") << "obra 12" << true;
+    QTest::newRow("upper case") << "OBRA 12" << false;
+    QTest::newRow("trailing blank") << "obra 12 " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void DiaryStartTest::gateOpensOnlyOnTheExactPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    storePassword(*diary, diary::password::hashPassword(QStringLiteral("obra 12")));
+    diary->start();
+    diary::frmPassword* gate = diary->program().gate();
+    QVERIFY(gate->isVisible());
+    QVERIFY(!diary->program().mainWindow());
+    QCOMPARE(gate->windowTitle(), QStringLiteral("Senha do Talvoran Zefira"));
+
+    typePassword(gate, QStringLiteral("Text2"), typed);
+    // Enter in the box does not press "&Ok".
+    QTest::keyClick(gate->findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_Return);
+    QVERIFY(diary->prompt().asked().isEmpty());
+    if (!opens)
+        diary->prompt().answer(PromptAnswer::Ok);
+    click(gate, QStringLiteral("Command1"));
+
+    QCOMPARE(diary->program().mainWindow() != nullptr, opens);
+    if (opens) {
+        QVERIFY(!gate->isVisible());
+        QVERIFY(diary->prompt().asked().isEmpty());
+    } else {
+        QCOMPARE(
+            diary->prompt().last().text,
+            QStringLiteral(" A senha do Talvoran Zefira não confere. Favor tentar novamente."));
+        QCOMPARE(diary->prompt().last().title, QString());
+        QVERIFY(gate->isVisible());
+        QCOMPARE(gate->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), typed);
+    }
+    QCOMPARE(diary->ends(), 0);
+}
+
+void DiaryStartTest::wrongTriesWaitLongerEachTime()
+{
+    storePassword(*diary, diary::password::hashPassword(QStringLiteral("x")));
+    diary->start();
+    diary::frmPassword* gate = diary->program().gate();
+    auto* ok = gate->findChild<QPushButton*>(QStringLiteral("Command1"));
+    for (int tries = 1; tries <= 2; ++tries) {
+        typePassword(gate, QStringLiteral("Text2"), QStringLiteral("y"));
+        diary->prompt().answer(PromptAnswer::Ok);
+        click(gate, QStringLiteral("Command1"));
+        QCOMPARE(gate->wrongTries(), tries);
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY(ok->isEnabled());
+    }
+    typePassword(gate, QStringLiteral("Text2"), QStringLiteral("x"));
+    click(gate, QStringLiteral("Command1"));
+    QVERIFY(diary->program().mainWindow());
+}
+
+void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("clear text") << "UPDATE arq SET caminho = 'obra'";
+    QTest::newRow("broken hash") << "UPDATE arq SET caminho = 'pbkdf2-sha256$600000$@@$@@'";
+    QTest::newRow("no row") << "DELETE FROM arq";
+    QTest::newRow("no table") << "DROP TABLE arq";
+    QTest::newRow("no file") << "";
+}
+
+void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed()
+{
+    QFETCH(QString, damage);
+    const QString models = diary->path(QStringLiteral("modelosd.mdb"));
+    if (damage.isEmpty())
+        QVERIFY(QFile::remove(models));
+    else
+        QVERIFY(runSql(models, {damage}));
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->start();
+    QCOMPARE(
+        diary->prompt().last().text,
+        QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto."));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QVERIFY(!diary->program().mainWindow());
+    QCOMPARE(diary->ends(), 1);
+}
+
+void DiaryStartTest::closingTheGateEndsTheProgram()
+{
+    storePassword(*diary, diary::password::hashPassword(QStringLiteral("x")));
+    diary->start();
+    diary->program().gate()->close();
+    QCOMPARE(diary->ends(), 1);
+    QVERIFY(!diary->program().mainWindow());
+}
+
+void DiaryStartTest::passwordChange_data()
+{
+    QTest::addColumn<QString>("current"); // the stored password, empty for none
+    QTest::addColumn<QString>("typedCurrent");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("needed"); // what the next start takes; "-" when unchanged
+    const QString differ =
+        QStringLiteral("As senhas digitadas não conferem. Favor tentar novamente.");
+    const QString changed = QStringLiteral("A senha do Talvoran Zefira foi alterada com êxito.");
+    const QString wrongCurrent =
+        QStringLiteral("A senha atual do Talvoran Zefira não confere. Favor tentar novamente.");
+    QTest::newRow("first password") << ""
+                                    << ""
+                                    << "Obra"
+                                    << "Obra" << changed << "Obra";
+    QTest::newRow("differ in case") << ""
+                                    << ""
+                                    << "Obra"
+                                    << "obra" << differ << "-";
+    QTest::newRow("wrong current") << "velha"
+                                   << "Velha"
+                                   << "nova"
+                                   << "nova" << wrongCurrent << "-";
+    QTest::newRow("change") << "velha"
+                            << "velha"
+                            << "nova"
+                            << "nova" << changed << "nova";
+    QTest::newRow("empty removes") << "velha"
+                                   << "velha"
+                                   << ""
+                                   << "" << changed << "";
+}
+
+void DiaryStartTest::passwordChange()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, typedCurrent);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, message);
+    QFETCH(QString, needed);
+    if (!current.isEmpty())
+        storePassword(*diary, diary::password::hashPassword(current));
+    const QString before = storedPassword(*diary);
+    diary::frmPasswordChange change(diary->path(QStringLiteral("modelosd.mdb")));
+    change.show();
+    QCOMPARE(change.windowTitle(), QStringLiteral("Alterar Senha do Talvoran Zefira"));
+    typePassword(&change, QStringLiteral("Text1"), typedCurrent);
+    typePassword(&change, QStringLiteral("Text6"), newPassword);
+    typePassword(&change, QStringLiteral("Text7"), confirmation);
+    diary->prompt().answer(PromptAnswer::Ok);
+    click(&change, QStringLiteral("Command1"));
+    QCOMPARE(diary->prompt().last().text, message);
+    QCOMPARE(diary->prompt().last().title, QString());
+
+    if (needed == QLatin1String("-")) {
+        QVERIFY(change.isVisible());
+        QCOMPARE(storedPassword(*diary), before);
+        return;
+    }
+    QVERIFY(!change.isVisible());
+    const QString stored = storedPassword(*diary);
+    if (needed.isEmpty()) {
+        QCOMPARE(stored, QString());
+        diary->start();
+        QVERIFY(diary->program().mainWindow()); // no gate
+        return;
+    }
+    QCOMPARE(diary::password::checkPassword(needed, stored), diary::password::Check::Matches);
+}
+
+void DiaryStartTest::passwordIsNeverStoredInTheClear()
+{
+    const QString first = diary::password::hashPassword(QStringLiteral("segredo"));
+    const QString second = diary::password::hashPassword(QStringLiteral("segredo"));
+    QVERIFY(!first.contains(QStringLiteral("segredo")));
+    QVERIFY(first != second); // a salt of its own each time
+    QCOMPARE(diary::password::checkPassword(QStringLiteral("segredo"), second),
+             diary::password::Check::Matches);
+}
+
+void DiaryStartTest::suiteStartsTheBuiltDiaryProgram()
+{
+    QStringList started;
+    platform::installProgramStarter([&](const QString& path, platform::StartWindowState) {
+        started.append(path);
+        return true;
+    });
+    platform::setProgramFolder(QStringLiteral(SHIPPED_PROGRAM_FOLDER));
+    shell::StartSiteDiary();
+    platform::installProgramStarter({});
+    QCOMPARE(started.size(), 1);
+    const QFileInfo program(started.first());
+    QCOMPARE(program.fileName(), QStringLiteral("zefira"));
+    QCOMPARE(program.dir().dirName(), QStringLiteral("Diário de obra"));
+    QVERIFY(program.isFile() && program.isExecutable());
+}
+
+QTEST_MAIN(DiaryStartTest)
+#include "tst_diary_start.moc"
