@@ -169,16 +169,19 @@ std::vector<GridColumn> measurementColumns()
 
 } // namespace
 
-ContractRecordsTab::ContractRecordsTab(ContractRecords records,
+ContractRecordsTab::ContractRecordsTab(ContractRecords records, shell::Suite& suite,
                                        platform::db::DataNavigator& contractList,
-                                       platform::db::DataNavigator& recordRows, QWidget* parent)
-    : QWidget(parent), records(records), contractsData(contractList), recordsData(recordRows)
+                                       platform::db::DataNavigator& recordRows, QLabel& banner,
+                                       QLineEdit& sortState, QWidget* parent)
+    : QWidget(parent), records(records), suite(suite), contractsData(contractList),
+      recordsData(recordRows), banner(banner), sortState(sortState)
 {
     buildContractSide();
     buildRecordBoxes();
     buildRecordsGrid();
     buildBottomBar();
     bindBoxes();
+    connectCommands();
 }
 
 void ContractRecordsTab::buildContractSide()
@@ -195,6 +198,8 @@ void ContractRecordsTab::buildContractSide()
         kit::button(this, design.showAllContracts, QStringLiteral("&Exibir todas"));
     sweepButton = kit::button(this, design.sweep, QStringLiteral("Varrer &Geral"));
     reloadButton = kit::button(this, design.reload, QStringLiteral("Refresh"));
+    connect(sweepButton, &QPushButton::clicked, this, &ContractRecordsTab::sweepClicked);
+    connect(reloadButton, &QPushButton::clicked, this, &ContractRecordsTab::reloadClicked);
 }
 
 void ContractRecordsTab::buildRecordBoxes()

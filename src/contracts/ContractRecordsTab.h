@@ -11,26 +11,34 @@ class QPushButton;
 
 namespace platform::db {
 class DataNavigator;
-}
+class RowValues;
+} // namespace platform::db
 namespace platform::grid {
 class DataGrid;
+}
+namespace shell {
+struct Suite;
 }
 
 namespace contracts {
 
 class TabPlacer;
+struct ListContract;
 
 // The rows a records tab keeps for the contracts: addenda (table adt) or measurements (med).
 enum class ContractRecords { Addenda, Measurements };
 
 // The "&Aditamentos" and "&Medições" tabs, one layout for both: a list of contracts with the
 // list's current contract and its totals beside it, the boxes of the current record, the grid
-// of the contract's records with its totals underneath, and a bottom bar of commands.
+// of the contract's records with its totals underneath, and a bottom bar of commands. The
+// banner and the sort state are the window's, shared with the other tabs.
 class ContractRecordsTab : public QWidget {
     Q_OBJECT
   public:
-    ContractRecordsTab(ContractRecords records, platform::db::DataNavigator& contractList,
-                       platform::db::DataNavigator& recordRows, QWidget* parent = nullptr);
+    ContractRecordsTab(ContractRecords records, shell::Suite& suite,
+                       platform::db::DataNavigator& contractList,
+                       platform::db::DataNavigator& recordRows, QLabel& banner,
+                       QLineEdit& sortState, QWidget* parent = nullptr);
 
     void layOut(const TabPlacer& tab);
     // The totals stand under their grid columns.
@@ -40,6 +48,8 @@ class ContractRecordsTab : public QWidget {
     // The contracts, and their records, of every company whose name holds `company`; when no
     // record matches, every record of the file, the last one current.
     void listRecordsOfCompany(const QString& company);
+    // Every contract in the list, in company order: Command23 / Command22 "&Exibir todas".
+    void showAllContracts();
 
     // The figures the window's chain writes; an empty text clears a panel.
     void showContractedTotal(const QString& text);
@@ -55,6 +65,13 @@ class ContractRecordsTab : public QWidget {
     platform::grid::DataGrid& list() const { return *contractList; }
     QFrame& bar() const { return *buttonBar; }
 
+  signals:
+    void sweepClicked();  // "Varrer &Geral"
+    void reloadClicked(); // "Refresh"
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildContractSide();
     void buildRecordBoxes();
@@ -62,9 +79,33 @@ class ContractRecordsTab : public QWidget {
     void buildBottomBar();
     void bindBoxes();
 
+    // The commands and grid events (ContractRecordsCommands.cpp)
+    void connectCommands();
+    void newRecord();       // Command16 / Command11 "&Nova"
+    void deleteRecord();    // Command17 / Command3 "&Deletar"
+    void saveRecord();      // Command26 / Command25 "&Atualizar"
+    void showAllRecords();  // Command18 / Command8 "&Exibir todas"
+    void filterContracts(); // Command20 / Command21 "Filtrar", Enter in the filter box
+    void contractListHeaderClicked(int column);
+    void contractListClicked();
+    void recordsHeaderClicked(int column);
+    void beforeRecordWrite(platform::db::RowValues& row);
+    void recordCellChanged(int previousRow);
+    void recordColumnButtonClicked(int column);
+    void releaseContractListAfterNewRow();
+    void checkDateBox();
+    bool hasCurrentContract() const;
+    ListContract listContract() const;
+
     const ContractRecords records;
+    shell::Suite& suite;
     platform::db::DataNavigator& contractsData; // Data7 or Data8
     platform::db::DataNavigator& recordsData;   // Data3 or Data2
+    QLabel& banner;                             // the window's lblcelula
+    QLineEdit& sortState;                       // the window's Text54
+    // After a new measurement the next re-read after a delete lists the whole table, until a
+    // move to another contract reads that contract's measurements again.
+    bool wholeTableOnNextRead = false;
 
     // The list's current contract: names given as addenda / measurements.
     platform::grid::DataGrid* contractList; // TDBGrid5 / TDBGrid4

@@ -66,11 +66,12 @@ void Demonstrat::buildTabs()
     sheetTab = new ContractSheetTab(suite, *data.contracts, *data.contractChoices->control(),
                                     *banner, welcomeTab->sortState());
     tabs->addTab(sheetTab, QStringLiteral("&Cadastro"));
-    addendaTab =
-        new ContractRecordsTab(ContractRecords::Addenda, *data.addendaContracts, *data.addenda);
+    addendaTab = new ContractRecordsTab(ContractRecords::Addenda, suite, *data.addendaContracts,
+                                        *data.addenda, *banner, welcomeTab->sortState());
     tabs->addTab(addendaTab, QStringLiteral("&Aditamentos"));
-    measurementsTab = new ContractRecordsTab(ContractRecords::Measurements,
-                                             *data.measurementContracts, *data.measurements);
+    measurementsTab =
+        new ContractRecordsTab(ContractRecords::Measurements, suite, *data.measurementContracts,
+                               *data.measurements, *banner, welcomeTab->sortState());
     tabs->addTab(measurementsTab, QStringLiteral("&Medições"));
     notesTab = new ContractNotesTab(*data.notes);
     tabs->addTab(notesTab, QStringLiteral("&Textos"));

@@ -23,12 +23,20 @@ bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::D
     if (column < 0 || column >= grid.columnCount() ||
         excludedCaptions.contains(grid.column(column).caption))
         return true;
-    const QString field = grid.column(column).dataField;
+    return sortByField(control, state, table, grid.column(column).dataField);
+}
+
+bool sortByField(platform::db::DataControl& control, QLineEdit& state, const QString& table,
+                 const QString& field, bool reversed)
+{
     if (field.isEmpty() || !control.database().hasField(table, field))
         return true;
-    const std::optional<SortDirection> direction = nextSortDirection(state);
+    std::optional<SortDirection> direction = nextSortDirection(state);
     if (!direction)
         return true;
+    if (reversed)
+        direction = *direction == SortDirection::Ascending ? SortDirection::Descending
+                                                           : SortDirection::Ascending;
     const auto source = queries::sortedBy(control.database(), table, field, *direction);
     return source && readSource(control, *source);
 }

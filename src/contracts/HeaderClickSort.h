@@ -31,4 +31,10 @@ std::optional<SortDirection> nextSortDirection(QLineEdit& state);
 bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
                      QLineEdit& state, const QString& table, const QStringList& excludedCaptions);
 
+// The same sort by a field the caller picks for the clicked column (one a grid does not show
+// may order it); `reversed` turns round the direction the state gives, the state itself
+// changing as always. False only when the re-read failed.
+bool sortByField(platform::db::DataControl& control, QLineEdit& state, const QString& table,
+                 const QString& field, bool reversed = false);
+
 } // namespace contracts

@@ -1,0 +1,114 @@
+#include "contracts/ContractRecordRules.h"
+
+#include "contracts/ContractSheetRules.h"
+#include "platform/database/RowValues.h"
+#include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
+
+#include <QLocale>
+
+namespace contracts {
+
+namespace {
+
+using platform::PromptIcon;
+
+const QString companyField = QStringLiteral("empresa");
+const QString numberField = QStringLiteral("nrcontr");
+const QString valueField = QStringLiteral("valor");
+
+RecordRowNotice savedNotice()
+{
+    return {QStringLiteral("  O registro foi atualizado com êxito.  "), {}, {}};
+}
+
+// A number as typed by the user, or as a file keeps it in text.
+bool holdsNumber(const QVariant& value)
+{
+    if (platform::holdsNumber(value))
+        return true;
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    bool stored = false;
+    QLocale::c().toDouble(value.toString().trimmed(), &stored);
+    return stored || platform::readNumber(value.toString()).has_value();
+}
+
+void zeroUnlessNumber(platform::db::RowValues& row, const QString& field)
+{
+    if (!holdsNumber(row.value(field)))
+        row.setValue(field, 0);
+}
+
+// An empty company or number is taken from the list's contract after its warning.
+void fillFromList(platform::db::RowValues& row, const QString& company, const QString& number,
+                  const ListContract& list, QList<RecordRowNotice>& notices)
+{
+    const QString title = QStringLiteral("Lançamento automático");
+    if (company.isEmpty()) {
+        notices.append({QStringLiteral("   O campo Empresa deverá ser preenchido. Estamos lançando "
+                                       "a empresa selecionada na planilha acima.   "),
+                        QStringLiteral("O campo Empresa deverá ser preenchido. Corrija seu "
+                                       "lançamento."),
+                        title, PromptIcon::Exclamation});
+        row.setValue(companyField, list.company);
+    }
+    if (number.isEmpty()) {
+        notices.append(
+            {QStringLiteral("   O Número do Contrato deverá ser preenchido.   "),
+             QStringLiteral("O número do contrato deverá ser preenchido. Corrija seu lançamento."),
+             title, PromptIcon::Exclamation});
+        row.setValue(numberField, list.number);
+    }
+}
+
+} // namespace
+
+bool holdsDate(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().isValid();
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid();
+    case QMetaType::QString:
+        return platform::fromStoredDate(value.toString()) || platform::readDate(value.toString());
+    default:
+        return false;
+    }
+}
+
+RecordRowCheck applyAddendumRowRules(platform::db::RowValues& row, const ListContract& list)
+{
+    RecordRowCheck check;
+    fillFromList(row, row.value(companyField).toString(), row.value(numberField).toString(), list,
+                 check.notices);
+    zeroUnlessNumber(row, QStringLiteral("pr"));
+    zeroUnlessNumber(row, valueField);
+    check.notices.append(savedNotice());
+    return check;
+}
+
+RecordRowCheck applyMeasurementRowRules(platform::db::RowValues& row, const ListContract& list,
+                                        const QDate& today)
+{
+    RecordRowCheck check;
+    zeroUnlessNumber(row, valueField);
+    if (!holdsDate(row.value(QStringLiteral("data"))))
+        row.setValue(QStringLiteral("data"), today);
+    check.notices.append(savedNotice());
+    const QString company = row.value(companyField).toString();
+    const QString number = row.value(numberField).toString();
+    fillFromList(row, company, number, list, check.notices);
+    // The values as read: a company or number just taken from the list is not checked.
+    const RowCheck characters = checkCompanyAndNumber(company, number);
+    for (const RowWarning& warning : characters.warnings) {
+        const bool outsideParentheses = warning.rule == RowWarning::Rule::QuoteOutsideParentheses;
+        check.notices.append({outsideParentheses ? QString() : warning.banner, warning.message,
+                              warning.title, warning.icon, outsideParentheses});
+    }
+    check.clearsUnsavedMark = characters.numberStartsWell;
+    return check;
+}
+
+} // namespace contracts

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/prompt/Prompt.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace platform::db {
+class RowValues;
+}
+
+namespace contracts {
+
+// The contract a new or written addendum or measurement belongs to when its own company or
+// number is empty: the one current in the tab's contract list (empty texts without one).
+struct ListContract {
+    QString company;
+    QString number;
+};
+
+// One step of what the rules of a row found, shown in order: the banner text (empty: the
+// banner stays), then the message box (empty text: none).
+struct RecordRowNotice {
+    QString banner;
+    QString message;
+    QString title;
+    platform::PromptIcon icon = platform::PromptIcon::None;
+    bool redrawsGrid = false; // the records grid is drawn again once the row is written
+
+    bool operator==(const RecordRowNotice&) const = default;
+};
+
+struct RecordRowCheck {
+    QList<RecordRowNotice> notices;
+    // The row's edits count as saved: "&Atualizar" goes off.
+    bool clearsUnsavedMark = true;
+};
+
+// The rules of an addendum row about to be written, whatever writes it: an empty company or
+// contract number is taken from the list's contract after a warning, and an empty or
+// non-numeric value or number of days added becomes 0. They never refuse the row.
+RecordRowCheck applyAddendumRowRules(platform::db::RowValues& row, const ListContract& list);
+
+// The rules of a measurement row about to be written: an empty or non-numeric value becomes 0,
+// a missing or invalid date becomes `today`, an empty company or contract number is taken from
+// the list's contract after a warning, and the company and number as they were read get the
+// contract sheet's character checks. The mark of unsaved edits goes off only when the number
+// starts well. They never refuse the row.
+RecordRowCheck applyMeasurementRowRules(platform::db::RowValues& row, const ListContract& list,
+                                        const QDate& today);
+
+// Whether a value of a date field holds a date: a date, a stored "YYYY-MM-DD" or a date typed
+// in the user's short form.
+bool holdsDate(const QVariant& value);
+
+} // namespace contracts
