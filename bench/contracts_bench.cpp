@@ -1,6 +1,7 @@
 // Times the contracts window on a contracts file of 10,000 contracts: opening it, one filter and
 // one header sort, each beside its floor: the SQLite C library reading the same rows by the same
-// query (bench/SqliteFloor.h).
+// query (bench/SqliteFloor.h); and a move to the next contract with the arrow key, which must
+// keep up with the key repeat (well under 30 ms).
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int contractCount = 10000;
 constexpr int runs = 7;
+constexpr int movesPerRun = 40;
 
 const QStringList cities = {"Mariana", "Ouro Preto", "São João del-Rei", "Belo Horizonte",
                             "Itabirito"};
@@ -119,9 +121,10 @@ int main(int argc, char** argv)
     platform::WindowRegistry windows;
     shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
     shell::Suite suite{windows, theme, [] { return nullptr; }};
+    suite.today = [] { return QDate(2000, 1, 1); }; // before every contract: no due-date box
     contracts::registerContractWindows(suite);
 
-    std::vector<double> opening, filtering, sorting, openFloor, filterFloor, sortFloor;
+    std::vector<double> opening, filtering, sorting, openFloor, filterFloor, sortFloor, moving;
     int openRows = 0, filterRows = 0, sortRows = 0;
     int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0;
     for (int run = 0; run < runs; ++run) {
@@ -132,6 +135,16 @@ int main(int argc, char** argv)
         openRows = view->recordCount();
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         QCoreApplication::processEvents();
+
+        QTableView* rows =
+            grid->findChild<platform::grid::SectionView*>(QStringLiteral("section1"))->table();
+        rows->setFocus();
+        // The first cell on display, as a click puts it: the arrow key then moves down a row.
+        rows->setCurrentIndex(rows->indexAt(QPoint(2, 2)));
+        for (int move = 0; move < movesPerRun; ++move)
+            moving.push_back(timed([&] { QTest::keyClick(rows, Qt::Key_Down); }));
+        if (view->position() != movesPerRun)
+            std::printf("the arrow key moved to row %d, not %d\n", view->position(), movesPerRun);
 
         window->findChild<QLineEdit*>(QStringLiteral("Text45"))->setText(QStringLiteral("ções 01"));
         filtering.push_back(timed([&] {
@@ -169,5 +182,8 @@ int main(int argc, char** argv)
     report("filter \"ções 01\"", median(filtering), median(filterFloor), filterRows,
            filterFloorRows);
     report("header sort on Valor", median(sorting), median(sortFloor), sortRows, sortFloorRows);
+    std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (%zu moves, aim under 30 ms)\n",
+                "arrow key to next row", median(moving),
+                *std::max_element(moving.begin(), moving.end()), moving.size());
     return 0;
 }

@@ -213,13 +213,12 @@ void checkDueDates(const ContractFigures& contract, const AlertSettings& setting
 
 // Steps through a list from its last row back to the first and down again, as the grid lets a
 // sweep count its rows: by the display row of the last one.
-QList<int> sweepMoves(int rowCount, int currentRow, int rowsOnDisplay)
+QList<int> sweepMoves(int rowCount, int currentRow)
 {
+    QList<int> moves;
     if (currentRow < 0 || currentRow >= rowCount)
-        return {};
-    const int lastDisplayRow = std::min(rowCount, std::max(rowsOnDisplay, 1)) - 1;
-    QList<int> moves = {rowCount - 1, 0};
-    for (int row = 1; row <= lastDisplayRow; ++row)
+        return moves;
+    for (int row = 0; row < rowCount; ++row)
         moves.append(row);
     return moves;
 }
@@ -296,24 +295,23 @@ std::optional<ContractAlert> measurementOverValueCheck(const QString& company,
                        QLatin1String(" ultrapassaram o  valor do contrato."));
 }
 
-SweepPlan contractSheetSweep(const QString& currentCompany, int rowCount, int currentRow,
-                             int rowsOnDisplay)
+SweepPlan contractSheetSweep(const QString& currentCompany, int rowCount, int currentRow)
 {
     SweepPlan plan;
     if (currentCompany == QLatin1String("Meu fornecedor") || rowCount < 2)
         return plan;
     plan.checkCurrentFirst = true;
-    plan.moves = sweepMoves(rowCount, currentRow, rowsOnDisplay);
+    plan.moves = sweepMoves(rowCount, currentRow);
     plan.completion = sweepCompleted(QString::fromUtf8("Varredura dos contratos concluída."));
     return plan;
 }
 
-SweepPlan tabSweep(SweptTab tab, int listedRows, int allRows, int rowsOnDisplay)
+SweepPlan tabSweep(SweptTab tab, int listedRows, int allRows)
 {
     SweepPlan plan;
     if (listedRows >= 2) {
         plan.showAllFirst = true;
-        plan.moves = sweepMoves(allRows, 0, rowsOnDisplay);
+        plan.moves = sweepMoves(allRows, 0);
     }
     plan.completion = sweepCompleted(tab == SweptTab::Measurements
                                          ? QString::fromUtf8("Varredura das Medições concluída.")

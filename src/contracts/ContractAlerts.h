@@ -104,17 +104,15 @@ struct SweepPlan {
 };
 
 // The sweep of the contract sheet. It does nothing at all on the sample contract of the
-// template ("Meu fornecedor") or on fewer than two rows. From the last row it reads how far
-// down the grid that row shows and steps that many rows down from the first, so it visits the
-// rows on display: all of them when the grid shows them all. `currentRow` -1 is past the end.
-SweepPlan contractSheetSweep(const QString& currentCompany, int rowCount, int currentRow,
-                             int rowsOnDisplay);
+// template ("Meu fornecedor") or on fewer than two rows; otherwise it visits every row from the
+// first, whether the grid shows it or not. `currentRow` -1 is past the end: nothing is visited.
+SweepPlan contractSheetSweep(const QString& currentCompany, int rowCount, int currentRow);
 
 enum class SweptTab { Measurements, Addenda };
 
 // The sweep of a tab's contract list: with two rows or more listed, every contract is shown
-// (`allRows` of them, the first current) and stepped through as the contract sheet's are; the
-// completion texts show either way.
-SweepPlan tabSweep(SweptTab tab, int listedRows, int allRows, int rowsOnDisplay);
+// (`allRows` of them, the first current) and each is visited; the completion texts show
+// either way.
+SweepPlan tabSweep(SweptTab tab, int listedRows, int allRows);
 
 } // namespace contracts

@@ -89,13 +89,17 @@ void ContractFileCommands::mnusalvar_Click()
     closingStep(welcomePage);
 }
 
-// The open file read again from its whole tables, back on the contract sheet.
 void ContractFileCommands::Command1_Click()
+{
+    reloadOnto(sheetPage);
+}
+
+void ContractFileCommands::reloadOnto(int page)
 {
     if (session.reload() == shell::FileSession::Outcome::Failed)
         platform::showMessage(notOpened + QStringLiteral("\r\n") + session.failureReason(),
                               session.kind().messageTitle, platform::PromptIcon::Exclamation);
-    closingStep(sheetPage);
+    closingStep(page);
 }
 
 void ContractFileCommands::closingStep(int page)

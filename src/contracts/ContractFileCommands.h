@@ -39,6 +39,8 @@ class ContractFileCommands {
     void mnuabrir_Click();
     void mnusalvar_Click();
     void Command1_Click(); // either "Refresh" button
+    // The open file read again from its whole tables, back on `page`.
+    void reloadOnto(int page);
 
   private:
     void closingStep(int page);

@@ -45,20 +45,18 @@ platform::report::TemplateRun contractReportRun(const QString& templateName,
     return run;
 }
 
-void PrintReportTemplate(platform::report::ReportEngine& CrystalReport1,
-                         const ContractReportSource& source, const QString& templateName,
-                         QWidget* parent)
+void PrintReportTemplate(platform::report::ReportEngine& engine, const ContractReportSource& source,
+                         const QString& templateName, QWidget* parent)
 {
-    platform::report::PrintReportTemplate(CrystalReport1, contractReportRun(templateName, source),
-                                          parent);
+    platform::report::PrintReportTemplate(engine, contractReportRun(templateName, source), parent);
 }
 
-bool PrintReportTemplateToPdf(platform::report::ReportEngine& CrystalReport1,
+bool PrintReportTemplateToPdf(platform::report::ReportEngine& engine,
                               const ContractReportSource& source, const QString& templateName,
                               const QString& pdfPath)
 {
     return platform::report::PrintReportTemplateToPdf(
-        CrystalReport1, contractReportRun(templateName, source), pdfPath);
+        engine, contractReportRun(templateName, source), pdfPath);
 }
 
 } // namespace contracts

@@ -42,12 +42,11 @@ platform::report::TemplateRun contractReportRun(const QString& templateName,
 
 // Runs the template in the print preview after the pending edit is written; a failure shows
 // the engine's error text in a box with the program's title.
-void PrintReportTemplate(platform::report::ReportEngine& CrystalReport1,
-                         const ContractReportSource& source, const QString& templateName,
-                         QWidget* parent);
+void PrintReportTemplate(platform::report::ReportEngine& engine, const ContractReportSource& source,
+                         const QString& templateName, QWidget* parent);
 
 // The same run written to a PDF file; false once the failure's box was shown.
-bool PrintReportTemplateToPdf(platform::report::ReportEngine& CrystalReport1,
+bool PrintReportTemplateToPdf(platform::report::ReportEngine& engine,
                               const ContractReportSource& source, const QString& templateName,
                               const QString& pdfPath);
 

@@ -195,6 +195,7 @@ void ContractSheetTab::buildBottomBar()
                             filterKindList, companyFilterBox, filterButton});
     totalizeButton = kit::button(this, QStringLiteral("Command31"), QStringLiteral("&Totalizar"));
     totalizeButton->setEnabled(false);
+    connect(totalizeButton, &QPushButton::clicked, this, &ContractSheetTab::totalizeClicked);
     alertsButton = kit::button(this, QStringLiteral("Command2"), QString());
     alertsButton->hide();
 }
@@ -307,9 +308,9 @@ void ContractSheetTab::showContractsTotal(const QString& text)
     contractsTotalPanel->setText(text);
 }
 
-void ContractSheetTab::enableTotalize()
+void ContractSheetTab::enableTotalize(bool enabled)
 {
-    totalizeButton->setEnabled(true);
+    totalizeButton->setEnabled(enabled);
 }
 
 } // namespace contracts

@@ -54,12 +54,16 @@ class ContractSheetTab : public QWidget {
 
     // The total of the sheet's contract values; an empty text clears it.
     void showContractsTotal(const QString& text);
-    // The recovery command, enabled when the totals could not be brought up to date.
-    void enableTotalize();
+    // The recovery command "&Totalizar", offered once a reposition failed, until the window
+    // has recovered.
+    void enableTotalize(bool enabled = true);
 
     platform::grid::DataGrid& grid() const { return *contractsGrid; }
     QComboBox& typeList() const { return *contractTypeList; }
     QFrame& bar() const { return *buttonBar; }
+
+  signals:
+    void totalizeClicked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

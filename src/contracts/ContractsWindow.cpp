@@ -1,9 +1,11 @@
 #include "contracts/ContractsWindow.h"
 
 #include "contracts/ContractDateTargets.h"
+#include "contracts/ContractFileCommands.h"
 #include "contracts/ContractNotesTab.h"
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractRecordsTab.h"
+#include "contracts/ContractReports.h"
 #include "contracts/ContractSheetTab.h"
 #include "contracts/ContractTips.h"
 #include "contracts/ContractTotals.h"
@@ -97,7 +99,8 @@ QVariantList columnValues(const DataControl& control, const QString& field)
 
 } // namespace
 
-Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(parent), suite(suite)
+Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent)
+    : QMainWindow(parent), suite(suite), session(*this, contractFileKind())
 {
     setObjectName(shell::kinds::Contracts);
     buildTopBar();
@@ -133,6 +136,9 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent) : QMainWindow(paren
         control->writePendingOnClose(this);
     }
     connectChain();
+    connectFileCommands();
+    connectSweeps();
+    connectReports();
     Form_Load();
     connect(tabs, &QTabWidget::currentChanged, this, &Demonstrat::SSTab1_Click);
 }
@@ -166,45 +172,114 @@ void Demonstrat::Form_Load()
     applyTheme();
 }
 
-// The window's file: the data controls bound in the order the window binds them, then read
-// in the order that gives the firm's settings before the first contract.
-bool Demonstrat::openFile(const QString& path)
+// The window's file at load; a file that cannot be read leaves the window without one.
+void Demonstrat::openFile(const QString& path)
 {
-    platform::db::OpenError error;
-    database = platform::db::Database::open(path, {file::windowRequirements(), false}, &error);
-    if (!database.isOpen()) {
+    if (!session.bindFile(path))
         platform::showMessage(QStringLiteral("O arquivo de contratos não pôde ser aberto:\r\n") +
-                                  shell::errorInfoOf(error, path).description,
+                                  session.failureReason(),
                               {}, platform::PromptIcon::Exclamation);
-        return false;
+}
+
+void Demonstrat::connectFileCommands()
+{
+    addContractControls(session, data);
+    fileCommands = std::make_unique<ContractFileCommands>(
+        session, ContractFileCommands::WindowSteps{*tabs, [this] { welcomeTab->keepLogoSize(); },
+                                                   [this] { welcomeTab->followBoundFile(); },
+                                                   [this] { welcomeTab->Command30_Click(); }});
+    const auto onTriggered = [this](const char* name, void (ContractFileCommands::*command)()) {
+        connect(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+                [this, command] { (fileCommands.get()->*command)(); });
+    };
+    onTriggered("mnunovo", &ContractFileCommands::mnunovo_Click);
+    onTriggered("mnuabrir", &ContractFileCommands::mnuabrir_Click);
+    onTriggered("mnusalvar", &ContractFileCommands::mnusalvar_Click);
+    for (ContractRecordsTab* tab : {addendaTab, measurementsTab})
+        connect(tab, &ContractRecordsTab::reloadClicked, this,
+                [this] { fileCommands->Command1_Click(); });
+    connect(sheetTab, &ContractSheetTab::totalizeClicked, this, &Demonstrat::Command31_Click);
+}
+
+// The reports run on the open file, after every pending edit is written.
+void Demonstrat::connectReports()
+{
+    ContractReportSource source{
+        {},
+        [this] {
+            for (DataNavigator* bar :
+                 {data.contracts, data.addenda, data.measurements, data.firm, data.notes}) {
+                if (!bar->control()->update())
+                    return false;
+            }
+            return true;
+        },
+        data.contracts->control()};
+    for (const ContractReport& report : contractReports()) {
+        connect(menuBar()->findChild<QAction*>(report.menuItem), &QAction::triggered, this,
+                [this, source, name = report.templateName]() mutable {
+                    source.dataFile = session.path();
+                    PrintReportTemplate(reportEngine, source, name, this);
+                });
     }
-    const std::initializer_list<std::pair<DataNavigator*, QString>> sources = {
-        {data.firm, file::firmTable},
-        {data.contractChoices, file::contractTable},
-        {data.measurements, file::measurementTable},
-        {data.addenda, file::addendumTable},
-        {data.notes, file::notesTable},
-        {data.contracts, file::contractTable},
-        {data.addendaContracts, file::contractTable},
-        {data.measurementContracts, file::contractTable}};
-    for (const auto& [bar, table] : sources)
-        bar->control()->setDatabase(database);
-    // The four controls on the whole contracts table read it once, in the first of them.
-    platform::db::DataControl* contractsRead = nullptr;
-    for (const auto& [bar, table] : sources) {
-        platform::db::DataControl* control = bar->control();
-        const bool contracts = table == file::contractTable;
-        const bool read = contracts && contractsRead
-                              ? control->readAs(*contractsRead)
-                              : readSource(*control, queries::wholeTable(table));
-        if (!read) {
-            showReadError(*control);
-            return false;
-        }
-        if (contracts && !contractsRead)
-            contractsRead = control;
+}
+
+void Demonstrat::connectSweeps()
+{
+    connect(welcomeTab, &WelcomeTab::sweepAllClicked, this, &Demonstrat::Command29_Click);
+    connect(measurementsTab, &ContractRecordsTab::sweepClicked, this,
+            [this] { sweepTab(SweptTab::Measurements); });
+    connect(addendaTab, &ContractRecordsTab::sweepClicked, this,
+            [this] { sweepTab(SweptTab::Addenda); });
+}
+
+// Every contract of the sheet becomes current in turn, each showing its alerts.
+void Demonstrat::Command29_Click()
+{
+    DataControl& sheet = *data.contracts->control();
+    const SweepPlan plan =
+        contractSheetSweep(sheet.value(QStringLiteral("empresa")).toString(), sheet.recordCount(),
+                           hasCurrentRow(sheet) ? sheet.position() : -1);
+    if (plan.checkCurrentFirst) {
+        alertedContract.clear(); // the current contract's alerts show once more
+        CheckContractAlerts();
     }
-    return true;
+    runSweep(plan, sheet);
+}
+
+// Every contract of a tab's list becomes current in turn: the measurements list checks each
+// contract's measurements, the addenda list brings each contract's records.
+void Demonstrat::sweepTab(SweptTab tab)
+{
+    const bool measurements = tab == SweptTab::Measurements;
+    ContractRecordsTab* page = measurements ? measurementsTab : addendaTab;
+    DataControl& list =
+        *(measurements ? data.measurementContracts : data.addendaContracts)->control();
+    const int listed = list.recordCount();
+    if (listed >= 2)
+        page->showAllContracts();
+    runSweep(tabSweep(tab, listed, list.recordCount()), list);
+}
+
+void Demonstrat::runSweep(const SweepPlan& plan, DataControl& list)
+{
+    for (const int row : plan.moves) {
+        if (!list.moveTo(row))
+            break;
+    }
+    if (plan.completion)
+        showAlert(*plan.completion);
+}
+
+// The recovery after a failed reposition: the open file read again, back on the same page.
+void Demonstrat::Command31_Click()
+{
+    fileCommands->reloadOnto(tabs->currentIndex());
+    addendaTab->placeTotalPanels();
+    measurementsTab->placeTotalPanels();
+    if (!welcomeTab->measurementAlertOn())
+        measurementsTab->setSweepEnabled(false);
+    sheetTab->enableTotalize(false);
 }
 
 void Demonstrat::applyTheme()

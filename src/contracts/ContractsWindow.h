@@ -2,7 +2,8 @@
 
 #include "contracts/ContractAlerts.h"
 #include "contracts/ContractDataControls.h"
-#include "platform/database/Database.h"
+#include "platform/report/ReportEngine.h"
+#include "shell/FileSession.h"
 #include "shell/TipCycler.h"
 
 #include <QMainWindow>
@@ -24,6 +25,7 @@ struct Suite;
 
 namespace contracts {
 
+class ContractFileCommands;
 class ContractNotesTab;
 class ContractRecordsTab;
 class ContractSheetTab;
@@ -53,7 +55,14 @@ class Demonstrat : public QMainWindow {
 
     // Load and window behaviour (ContractsWindow.cpp)
     void Form_Load();
-    bool openFile(const QString& path);
+    void openFile(const QString& path);
+    void connectFileCommands();
+    void Command31_Click();
+    void connectReports();
+    void connectSweeps();
+    void Command29_Click();
+    void sweepTab(SweptTab tab);
+    void runSweep(const SweepPlan& plan, platform::db::DataControl& list);
     void applyTheme();
     void Form_Resize();
     void SSTab1_Click();
@@ -78,7 +87,9 @@ class Demonstrat : public QMainWindow {
     void showAlert(const ContractAlert& alert);
 
     shell::Suite& suite;
-    platform::db::Database database; // the open contracts file
+    shell::FileSession session; // the open contracts file
+    std::unique_ptr<ContractFileCommands> fileCommands;
+    platform::report::ReportEngine reportEngine;
     std::unique_ptr<shell::TipCycler> tips;
     ContractDataControls data;
     bool listingCompany = false;        // the measurements tab lists a whole company's records

@@ -82,6 +82,7 @@ WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWid
     connect(todayButton, &QPushButton::clicked, this,
             [this] { firmDateBox->setText(todayButton->text()); });
     connect(measurementAlertCheck, &QCheckBox::clicked, this, &WelcomeTab::sweepSwitched);
+    connect(sweepAllButton, &QPushButton::clicked, this, &WelcomeTab::sweepAllClicked);
 
     // Amounts and days are tidied when editing ends, so that they can be typed freely; what
     // the row shows when read is tidied too, without making it an edit.
@@ -306,11 +307,15 @@ bool WelcomeTab::eventFilter(QObject* watched, QEvent* event)
         else if (watched == checkCnpjButton)
             emit hinted(QStringLiteral("   Verifica a validade do CNPJ.   "));
     } else if (event->type() == QEvent::Close && watched == logo->window()) {
-        // The size goes into the bound boxes, which the row takes as the window closes.
-        logoHeightBox->setText(platform::formatNumber(logoHeight, QStringLiteral("0")));
-        logoWidthBox->setText(platform::formatNumber(logoWidth, QStringLiteral("0")));
+        keepLogoSize(); // the row takes the boxes as the window closes
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WelcomeTab::keepLogoSize()
+{
+    logoHeightBox->setText(platform::formatNumber(logoHeight, QStringLiteral("0")));
+    logoWidthBox->setText(platform::formatNumber(logoWidth, QStringLiteral("0")));
 }
 
 // One step of the logo's growth or shrinking, its right edge kept in place.

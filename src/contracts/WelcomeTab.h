@@ -37,12 +37,16 @@ class WelcomeTab : public QWidget {
     void showLogo(bool shown);
 
     void Command30_Click();
+    // The logo's size into the firm row's boxes, so that the row keeps it when written.
+    void keepLogoSize();
 
   signals:
     // The merge switch was clicked: equal neighbours of the grids' first columns merge.
     void mergeCellsClicked(bool merged);
     // The measurement alert box was clicked: the measurements sweep is offered while it is on.
     void sweepSwitched(bool enabled);
+    // "Varrer &Geral" of the settings.
+    void sweepAllClicked();
     // A text for the window's banner, as the mouse passes a control.
     void hinted(const QString& text);
 

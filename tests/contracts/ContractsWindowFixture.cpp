@@ -32,7 +32,12 @@ ContractsWindowFixture::~ContractsWindowFixture()
 
 QString ContractsWindowFixture::contractsFile() const
 {
-    return fixture.folder().path(QStringLiteral("Contratos/contratos.mdb"));
+    return programFile(QStringLiteral("Contratos/contratos.mdb"));
+}
+
+QString ContractsWindowFixture::programFile(const QString& relative) const
+{
+    return fixture.folder().path(relative);
 }
 
 bool ContractsWindowFixture::addContracts(const QStringList& rows)

@@ -26,6 +26,7 @@ class ContractsWindowFixture {
     ~ContractsWindowFixture();
 
     QString contractsFile() const;
+    QString programFile(const QString& relative) const; // a file of the program folder's copy
     // The date the window takes for today.
     void setToday(const QDate& date);
     // Rows for table contrato, each the SQL values of (nrordem, empresa, nrcontr, valor, data,

@@ -467,23 +467,20 @@ void ContractAlertsTest::contractSheetSweep_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<int>("currentRow");
-    QTest::addColumn<int>("rowsOnDisplay");
     QTest::addColumn<bool>("runs");
     QTest::addColumn<QList<int>>("moves");
 
     const QString alfa = QStringLiteral("Construtora Alfa");
-    QTest::newRow("every row on display: each visited after the first")
-        << alfa << 5 << 2 << 20 << true << QList<int>{4, 0, 1, 2, 3, 4};
-    QTest::newRow("more rows than the grid shows: only those on display")
-        << alfa << 10 << 7 << 4 << true << QList<int>{9, 0, 1, 2, 3};
-    QTest::newRow("two rows") << alfa << 2 << 0 << 20 << true << QList<int>{1, 0, 1};
+    QTest::newRow("every row from the first")
+        << alfa << 5 << 2 << true << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("two rows") << alfa << 2 << 1 << true << QList<int>{0, 1};
     QTest::newRow("past the last row: checks and completes without moving")
-        << alfa << 3 << -1 << 20 << true << QList<int>{};
+        << alfa << 3 << -1 << true << QList<int>{};
     QTest::newRow("sample company of the template: nothing at all")
-        << QStringLiteral("Meu fornecedor") << 5 << 0 << 20 << false << QList<int>{};
+        << QStringLiteral("Meu fornecedor") << 5 << 0 << false << QList<int>{};
     QTest::newRow("sample company in other case sweeps")
-        << QStringLiteral("meu fornecedor") << 2 << 0 << 20 << true << QList<int>{1, 0, 1};
-    QTest::newRow("one row: nothing at all") << alfa << 1 << 0 << 20 << false << QList<int>{};
+        << QStringLiteral("meu fornecedor") << 2 << 0 << true << QList<int>{0, 1};
+    QTest::newRow("one row: nothing at all") << alfa << 1 << 0 << false << QList<int>{};
 }
 
 void ContractAlertsTest::contractSheetSweep()
@@ -491,11 +488,9 @@ void ContractAlertsTest::contractSheetSweep()
     QFETCH(QString, company);
     QFETCH(int, rowCount);
     QFETCH(int, currentRow);
-    QFETCH(int, rowsOnDisplay);
     QFETCH(bool, runs);
     QFETCH(QList<int>, moves);
-    const contracts::SweepPlan plan =
-        contracts::contractSheetSweep(company, rowCount, currentRow, rowsOnDisplay);
+    const contracts::SweepPlan plan = contracts::contractSheetSweep(company, rowCount, currentRow);
     QVERIFY(!plan.showAllFirst);
     QCOMPARE(plan.checkCurrentFirst, runs);
     QCOMPARE(plan.moves, moves);
@@ -525,12 +520,12 @@ void ContractAlertsTest::tabSweeps_data()
     const int onMeasurements = int(contracts::SweptTab::Measurements);
     const int onAddenda = int(contracts::SweptTab::Addenda);
     QTest::newRow("measurements: every contract after showing all")
-        << onMeasurements << 2 << 4 << true << QList<int>{3, 0, 1, 2, 3} << measurementsBanner
+        << onMeasurements << 2 << 4 << true << QList<int>{0, 1, 2, 3} << measurementsBanner
         << measurements;
     QTest::newRow("measurements: one contract listed only completes")
         << onMeasurements << 1 << 4 << false << QList<int>{} << measurementsBanner << measurements;
     QTest::newRow("addenda: every contract after showing all")
-        << onAddenda << 3 << 3 << true << QList<int>{2, 0, 1, 2} << addendaBanner << addenda;
+        << onAddenda << 3 << 3 << true << QList<int>{0, 1, 2} << addendaBanner << addenda;
     QTest::newRow("addenda: empty list only completes")
         << onAddenda << 0 << 3 << false << QList<int>{} << addendaBanner << addenda;
 }
@@ -545,7 +540,7 @@ void ContractAlertsTest::tabSweeps()
     QFETCH(QString, banner);
     QFETCH(QString, message);
     const contracts::SweepPlan plan =
-        contracts::tabSweep(contracts::SweptTab(tab), listedRows, allRows, 20);
+        contracts::tabSweep(contracts::SweptTab(tab), listedRows, allRows);
     QCOMPARE(plan.showAllFirst, showAll);
     QVERIFY(!plan.checkCurrentFirst);
     QCOMPARE(plan.moves, moves);

@@ -17,13 +17,19 @@ QList<uint> foldedCodePoints(const QString& text)
     return text.toCaseFolded().toUcs4();
 }
 
+const char* textUtf8(sqlite3_value* value)
+{
+    return reinterpret_cast<const char*>(sqlite3_value_text(value));
+}
+
 QString textOf(sqlite3_value* value)
 {
-    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const char* utf8 = textUtf8(value);
     return QString::fromUtf8(utf8, sqlite3_value_bytes(value));
 }
 
 // like(pattern, text [, escape]) as the engine calls it for "text LIKE pattern [ESCAPE e]".
+// The pattern is read once per statement and kept with it while it stays the same.
 void likeFunction(sqlite3_context* context, int argumentCount, sqlite3_value** arguments)
 {
     for (int i = 0; i < argumentCount; ++i) {
@@ -41,7 +47,22 @@ void likeFunction(sqlite3_context* context, int argumentCount, sqlite3_value** a
         }
         escape = escapeText.front();
     }
-    sqlite3_result_int(context, likeMatches(textOf(arguments[0]), textOf(arguments[1]), escape));
+    auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(context, 0));
+    if (!pattern || pattern->escape() != escape) {
+        pattern = new LikePattern(textOf(arguments[0]), escape);
+        sqlite3_set_auxdata(context, 0, pattern,
+                            [](void* kept) { delete static_cast<LikePattern*>(kept); });
+        // The engine may drop it at once; it must then be asked again.
+        pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(context, 0));
+        if (!pattern) {
+            const LikePattern once(textOf(arguments[0]), escape);
+            sqlite3_result_int(context, once.matchesUtf8(textUtf8(arguments[1]),
+                                                         sqlite3_value_bytes(arguments[1])));
+            return;
+        }
+    }
+    sqlite3_result_int(
+        context, pattern->matchesUtf8(textUtf8(arguments[1]), sqlite3_value_bytes(arguments[1])));
 }
 
 // The letter without its accents and case: "Á" and "a" give "a".
@@ -93,38 +114,34 @@ int comparePortuguese(QStringView a, QStringView b)
     return -compareBy(a, b, [](char32_t point) { return point; });
 }
 
-bool likeMatches(const QString& pattern, const QString& text, QChar escape)
+LikePattern::LikePattern(const QString& pattern, QChar escape) : escapeCharacter(escape)
 {
-    // Each pattern position is a code point with a flag: a wildcard or a literal.
-    struct Token {
-        uint codePoint;
-        bool anyRun;
-        bool anyOne;
-    };
     const QList<uint> patternPoints = foldedCodePoints(pattern);
     const uint escapePoint = escape.isNull() ? 0 : foldedCodePoints(QString(escape)).value(0);
-    QList<Token> tokens;
     tokens.reserve(patternPoints.size());
     for (qsizetype i = 0; i < patternPoints.size(); ++i) {
         const uint point = patternPoints[i];
         if (escapePoint && point == escapePoint && i + 1 < patternPoints.size())
-            tokens.append({patternPoints[++i], false, false});
+            tokens.push_back({patternPoints[++i], false, false});
         else
-            tokens.append({point, point == '%', point == '_'});
+            tokens.push_back({point, point == '%', point == '_'});
     }
-    const QList<uint> textPoints = foldedCodePoints(text);
+}
 
-    // Greedy walk that returns to the last "%" when a literal fails.
+// Greedy walk that returns to the last "%" when a literal fails; `at(i)` is the text's i-th
+// code point, case folded.
+template <typename FoldedAt> bool LikePattern::walk(qsizetype textSize, FoldedAt at) const
+{
+    const auto count = static_cast<qsizetype>(tokens.size());
     qsizetype t = 0;
     qsizetype p = 0;
     qsizetype runToken = -1;
     qsizetype runText = 0;
-    while (t < textPoints.size()) {
-        if (p < tokens.size() && tokens[p].anyRun) {
+    while (t < textSize) {
+        if (p < count && tokens[p].anyRun) {
             runToken = p++;
             runText = t;
-        } else if (p < tokens.size() &&
-                   (tokens[p].anyOne || tokens[p].codePoint == textPoints[t])) {
+        } else if (p < count && (tokens[p].anyOne || tokens[p].codePoint == at(t))) {
             ++p;
             ++t;
         } else if (runToken >= 0) {
@@ -134,9 +151,32 @@ bool likeMatches(const QString& pattern, const QString& text, QChar escape)
             return false;
         }
     }
-    while (p < tokens.size() && tokens[p].anyRun)
+    while (p < count && tokens[p].anyRun)
         ++p;
-    return p == tokens.size();
+    return p == count;
+}
+
+bool LikePattern::matches(const QString& text) const
+{
+    const QList<uint> points = foldedCodePoints(text);
+    return walk(points.size(), [&points](qsizetype i) { return points[i]; });
+}
+
+bool LikePattern::matchesUtf8(const char* text, qsizetype bytes) const
+{
+    // Plain ASCII, by far the most common, is folded byte by byte without a copy.
+    if (std::all_of(text, text + bytes,
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return walk(bytes, [text](qsizetype i) {
+            const auto c = static_cast<uint>(static_cast<unsigned char>(text[i]));
+            return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+        });
+    return matches(QString::fromUtf8(text, bytes));
+}
+
+bool likeMatches(const QString& pattern, const QString& text, QChar escape)
+{
+    return LikePattern(pattern, escape).matches(text);
 }
 
 QString literalPattern(const QString& text)

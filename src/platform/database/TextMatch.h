@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QSqlDatabase;
 
 namespace platform::db {
@@ -11,9 +13,30 @@ namespace platform::db {
 // likeMatches(), which folds the case of every letter; its wildcards and ESCAPE stay the
 // engine's.
 
-// Whether `text` matches a LIKE pattern: "%" any run of characters, "_" one character, and
-// `escape` (when not null) makes the character after it stand for itself. Case is ignored
-// for every letter; accents are not (a "c" does not find a "ç").
+// A LIKE pattern read once, to be matched against many texts: "%" any run of characters, "_"
+// one character, and `escape` (when not null) makes the character after it stand for itself.
+// Case is ignored for every letter; accents are not (a "c" does not find a "ç").
+class LikePattern {
+  public:
+    LikePattern(const QString& pattern, QChar escape);
+    QChar escape() const { return escapeCharacter; }
+    bool matches(const QString& text) const;
+    bool matchesUtf8(const char* text, qsizetype bytes) const;
+
+  private:
+    // Each pattern position is a code point with a flag: a wildcard or a literal.
+    struct Token {
+        uint codePoint;
+        bool anyRun;
+        bool anyOne;
+    };
+    template <typename FoldedAt> bool walk(qsizetype textSize, FoldedAt at) const;
+
+    QChar escapeCharacter;
+    std::vector<Token> tokens;
+};
+
+// Whether `text` matches the LIKE pattern.
 bool likeMatches(const QString& pattern, const QString& text, QChar escape = QChar());
 
 // A text as a pattern that matches only itself (in any case), for a LIKE with the ESCAPE
