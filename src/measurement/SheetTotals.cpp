@@ -1,0 +1,161 @@
+#include "measurement/SheetTotals.h"
+
+#include "measurement/RowFields.h"
+#include "platform/database/Database.h"
+#include "platform/locale/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace measurement {
+
+namespace {
+
+// The largest whole amount the money type holds (its ten-thousandths fit 64 bits).
+constexpr double largestMoney = 922337203685477.0;
+
+// A value as the file stores it: a number, or text the file's engine wrote as one ("12.5").
+std::optional<double> storedNumber(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    bool isNumber = false;
+    const double number = platform::holdsNumber(value) ? value.toDouble(&isNumber)
+                          : value.typeId() == QMetaType::QString
+                              ? value.toString().trimmed().toDouble(&isNumber)
+                              : 0.0;
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+class MoneyTotal {
+  public:
+    void add(double amount)
+    {
+        approximate += amount;
+        qint64 sum = 0;
+        if (exact && std::fabs(amount) <= largestMoney &&
+            !__builtin_add_overflow(*exact, platform::db::toTenThousandths(amount), &sum))
+            exact = sum;
+        else
+            exact.reset();
+    }
+
+    ColumnTotal total() const
+    {
+        return {exact ? platform::db::fromTenThousandths(*exact) : approximate, exact};
+    }
+
+  private:
+    std::optional<qint64> exact = 0;
+    double approximate = 0;
+};
+
+struct Footer {
+    QString section;
+    TotalColumn column;
+};
+
+const QString historySection = QStringLiteral("Histórico");
+const QString periodSection = QStringLiteral("Esta Medição");
+const QString balanceSection = QStringLiteral("Saldo");
+const QString descriptionSection = QStringLiteral("Descrição");
+
+const QString& homeSection(TotalColumn column)
+{
+    switch (column) {
+    case TotalColumn::ContractedValue:
+    case TotalColumn::EarlierValue:
+    case TotalColumn::ValueLeftBefore:
+        return historySection;
+    case TotalColumn::PeriodValue:
+    case TotalColumn::AccumulatedValue:
+        return periodSection;
+    case TotalColumn::OpenShare:
+    case TotalColumn::OpenValue:
+        break;
+    }
+    return balanceSection;
+}
+
+// Whether s lies outside the bounds 99% and 101% of v, both in ten-thousandths; the products
+// are taken in 128 bits, so no amount the money type holds overflows them.
+bool outsideBounds(qint64 s, qint64 v)
+{
+    const __int128 scaled = static_cast<__int128>(s) * 100;
+    const __int128 first = static_cast<__int128>(v) * 99;
+    const __int128 second = static_cast<__int128>(v) * 101;
+    return scaled < std::min(first, second) || scaled > std::max(first, second);
+}
+
+} // namespace
+
+const QStringList& totalledFields()
+{
+    using namespace rowFields;
+    static const QStringList fields = {contractedValue,  earlierValue, valueLeftBefore, periodValue,
+                                       accumulatedValue, openShare,    openValue};
+    return fields;
+}
+
+SheetTotals sumRows(int rowCount, const StoredValue& value)
+{
+    std::array<MoneyTotal, totalColumnCount> money;
+    double openShare = 0;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int index = 0; index < totalColumnCount; ++index) {
+            const auto column = static_cast<TotalColumn>(index);
+            const std::optional<double> number = storedNumber(value(row, column));
+            if (!number)
+                continue;
+            if (column == TotalColumn::OpenShare)
+                openShare += *number * 100;
+            else
+                money[index].add(*number);
+        }
+    }
+    SheetTotals totals;
+    for (int index = 0; index < totalColumnCount; ++index)
+        totals[index] = money[index].total();
+    totals[int(TotalColumn::OpenShare)] = {openShare, std::nullopt};
+    return totals;
+}
+
+QList<FooterText> footerTexts(const SheetTotals& totals)
+{
+    QList<FooterText> home;
+    QList<FooterText> description;
+    for (int index = 0; index < totalColumnCount; ++index) {
+        const QString text = platform::formatFooter(totals[index].value);
+        home.append({homeSection(static_cast<TotalColumn>(index)), totalledFields()[index], text});
+        description.append({descriptionSection, totalledFields()[index], text});
+    }
+    return home + description;
+}
+
+platform::MessageRequest nothingToTotalMessage()
+{
+    return {QStringLiteral("Não há valores a serem totalizados"), QString(),
+            platform::PromptIcon::None, platform::PromptButtons::Ok};
+}
+
+bool contractValueDiffers(const ColumnTotal& contracted, const QString& contractValueText)
+{
+    const double contractValue = platform::readNumber(contractValueText).value_or(0.0);
+    if (contracted.tenThousandths && std::fabs(contractValue) <= largestMoney)
+        return outsideBounds(*contracted.tenThousandths,
+                             platform::db::toTenThousandths(contractValue));
+    const double first = 0.99 * contractValue;
+    const double second = 1.01 * contractValue;
+    return contracted.value < std::min(first, second) || contracted.value > std::max(first, second);
+}
+
+platform::MessageRequest contractValueDiffersMessage()
+{
+    return {QStringLiteral("O Valor do contrato digitado na caixa de texto está com diferença "
+                           "maior que 1% da somatória dos lançamentos da planilha."),
+            QString(), platform::PromptIcon::None, platform::PromptButtons::Ok};
+}
+
+} // namespace measurement

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/prompt/Prompt.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace measurement {
+
+// The seven columns "Totalizar" sums, in the order their footers are written.
+enum class TotalColumn {
+    ContractedValue,  // vcontrato
+    EarlierValue,     // medidov
+    ValueLeftBefore,  // amedirr
+    PeriodValue,      // medv
+    AccumulatedValue, // acumulv
+    OpenShare,        // saldop, in percent
+    OpenValue,        // saldov
+};
+constexpr int totalColumnCount = 7;
+
+// The field each total sums, in TotalColumn order.
+const QStringList& totalledFields();
+
+// One column's total. Money is summed exactly in ten-thousandths, so 269,34 + 558,49 + 162,17
+// is 990,00; only a sum beyond what the money type holds falls back to a plain double.
+struct ColumnTotal {
+    double value = 0;
+    std::optional<qint64> tenThousandths = 0; // nothing once the exact sum overflowed
+};
+
+using SheetTotals = std::array<ColumnTotal, totalColumnCount>;
+
+// The stored value of a row's field, by row and TotalColumn, as the sheet's rows hold them.
+using StoredValue = std::function<QVariant(int row, TotalColumn column)>;
+
+// Sums the stored rows (every row, title rows included): a value that is empty or not a
+// number is left out of its own total only; the open share adds each row's saldop x 100.
+SheetTotals sumRows(int rowCount, const StoredValue& value);
+
+// Where a total goes: the footer of its field's column in one section of the grid.
+struct FooterText {
+    QString section;
+    QString field;
+    QString text;
+};
+
+// The fourteen footers, in the order they are written: each total in its home section
+// ("Histórico", "Esta Medição" or "Saldo"), then all seven again in "Descrição". The texts are
+// plain numbers in the user's locale, up to 15 significant digits, no grouping ("1234567,89").
+QList<FooterText> footerTexts(const SheetTotals& totals);
+
+// "Totalizar" on a sheet without rows: the message instead of the totals.
+platform::MessageRequest nothingToTotalMessage();
+
+// Whether the contracted-value total strays more than 1% from the contract value typed in the
+// header box: outside the bounds 99% and 101% of it, both bounds passing, compared exactly. An
+// empty or non-numeric box counts as 0; a negative value is compared against the lower and the
+// upper of its two bounds.
+bool contractValueDiffers(const ColumnTotal& contracted, const QString& contractValueText);
+
+// The message shown when it does.
+platform::MessageRequest contractValueDiffersMessage();
+
+} // namespace measurement
