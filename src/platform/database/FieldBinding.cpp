@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <utility>
 
@@ -50,6 +51,27 @@ FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QS
     auto* binding = new FieldBinding(
         edit, control, field, [edit](const QVariant& value) { edit->setText(textOf(value)); });
     connect(edit, &QLineEdit::textChanged, binding, &FieldBinding::editedText);
+    return binding;
+}
+
+FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QString& field,
+                                 std::function<void(const QString&)> showText,
+                                 std::function<QString()> readText)
+{
+    auto* binding = new FieldBinding(
+        edit, control, field,
+        [showText = std::move(showText)](const QVariant& value) { showText(textOf(value)); });
+    connect(edit, &QLineEdit::textChanged, binding,
+            [binding, readText = std::move(readText)] { binding->editedText(readText()); });
+    return binding;
+}
+
+FieldBinding* FieldBinding::bind(QPlainTextEdit* edit, DataControl* control, const QString& field)
+{
+    auto* binding = new FieldBinding(
+        edit, control, field, [edit](const QVariant& value) { edit->setPlainText(textOf(value)); });
+    connect(edit, &QPlainTextEdit::textChanged, binding,
+            [edit, binding] { binding->editedText(edit->toPlainText()); });
     return binding;
 }
 

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace platform::db {
@@ -28,6 +29,11 @@ class FieldBinding : public QObject {
     // A date field, shown in the locale's short form. Typed text that reads as a date is stored
     // as that date, empty text as no value, other text as typed (the window's rules see it).
     static FieldBinding* bindDate(QLineEdit* edit, DataControl* control, const QString& field);
+    // A line edit that shows and reads the field's text in its own way (an input mask).
+    static FieldBinding* bind(QLineEdit* edit, DataControl* control, const QString& field,
+                              std::function<void(const QString&)> showText,
+                              std::function<QString()> readText);
+    static FieldBinding* bind(QPlainTextEdit* edit, DataControl* control, const QString& field);
     static FieldBinding* bind(QCheckBox* box, DataControl* control, const QString& field); // yes/no
     static FieldBinding* bind(QComboBox* combo, DataControl* control, const QString& field);
     static FieldBinding* bind(QLabel* label, DataControl* control,

@@ -7,8 +7,10 @@
 #include "platform/grid/RecordModel.h"
 #include "platform/grid/SectionView.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -102,6 +104,12 @@ void DataGrid::setRowStyleHandler(RowStyleHandler handler)
     repaintRows();
 }
 
+void DataGrid::setFetchRowStyle(bool on)
+{
+    fetchingRowStyle = on;
+    repaintRows();
+}
+
 void DataGrid::applyTheme()
 {
     currentRowText = look.currentRowForeColor();
@@ -181,6 +189,9 @@ SectionView* DataGrid::addSectionView(int section)
     connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DataGrid::alignSections);
     connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
     connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
+    connect(view->delegate(), &GridDelegate::edited, this, &DataGrid::cellEdited);
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
     return view;
 }
 
@@ -326,6 +337,11 @@ QVariant DataGrid::cellValue(int column) const
     return gridModel->index(currentRow(), column).data(GridModel::ValueRole);
 }
 
+QVariant DataGrid::cellValue(int row, int column) const
+{
+    return gridModel->index(row, column).data(GridModel::ValueRole);
+}
+
 QString DataGrid::cellText(int column) const
 {
     return cellText(currentRow(), column);
@@ -365,15 +381,50 @@ void DataGrid::prepareWrite()
 {
     if (writingRow >= 0)
         return;
-    for (SectionView* view : views)
-        view->delegate()->commitOpenEditor();
     const RecordModel* records = gridModel->records();
     const int row = records->currentRecord();
+    // The editor's row is the record being written, whatever cell the view moved to.
+    QScopedValueRollback guard(writingRow, row);
+    for (SectionView* view : views)
+        view->delegate()->commitOpenEditor();
     gridModel->setEditedRow(-1);
     if (row < 0 || !records->isRecordEdited())
         return;
-    QScopedValueRollback guard(writingRow, row);
     emit rowUpdate(row);
+}
+
+void DataGrid::cellEdited(int column)
+{
+    if (!notifyingEdit) {
+        QScopedValueRollback guard(notifyingEdit, true);
+        emit afterColumnEdit(column);
+    }
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (qobject_cast<const QTableView*>(widget)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            emit keyPressed(key->key(), key->modifiers());
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
+            emit mousePressed();
+        break;
+    case QEvent::FocusOut: {
+        const QWidget* next = QApplication::focusWidget();
+        if (qobject_cast<const QTableView*>(widget) && (!next || !isAncestorOf(next)))
+            emit focusLeft();
+        break;
+    }
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void DataGrid::refresh()

@@ -51,6 +51,7 @@ class DataGrid : public QFrame {
     Q_PROPERTY(bool columnFooters READ columnFooters WRITE setColumnFooters)
     Q_PROPERTY(bool recordSelectors READ recordSelectors WRITE setRecordSelectors)
     Q_PROPERTY(int headingLines READ headingLines WRITE setHeadingLines)
+    Q_PROPERTY(bool fetchRowStyle READ fetchRowStyle WRITE setFetchRowStyle)
 
   public:
     // Called for each cell about to be painted, with the style the grid would use.
@@ -138,6 +139,10 @@ class DataGrid : public QFrame {
     QColor currentRowForeColor() const { return currentRowText; }
     void setRowStyleHandler(RowStyleHandler handler);
     const RowStyleHandler& rowStyleHandler() const { return rowStyle; }
+    // Whether painting asks the row-style handler; on by default. A window that styles its rows
+    // only once it is active switches it off until then.
+    bool fetchRowStyle() const { return fetchingRowStyle; }
+    void setFetchRowStyle(bool on);
 
     // Behaviour
     bool allowAddNew() const;
@@ -158,7 +163,8 @@ class DataGrid : public QFrame {
     bool isAddNewRow(int row) const;
     int rowCount() const;                 // rows of data, without the new-row line
     QVariant cellValue(int column) const; // of the current row, as stored
-    QString cellText(int column) const;   // of the current row, as shown
+    QVariant cellValue(int row, int column) const;
+    QString cellText(int column) const; // of the current row, as shown
     QString cellText(int row, int column) const;
     // Writes into the current row as the user would (text is read by the column's format);
     // in the new-row line it starts a row.
@@ -179,12 +185,23 @@ class DataGrid : public QFrame {
     // Before the grid writes a row it edited; the handler may change the row's values with
     // setCellValue, and the row is written whatever it does.
     void rowUpdate(int row);
+    // The user's edit of a cell of the current row has reached the row (an editor committed, a
+    // check box toggled), before the row is written; the handler may change the row's values
+    // with setCellValue, which raises no further notification.
+    void afterColumnEdit(int column);
     void cellChanged(int previousRow, int previousColumn); // the current cell moved
     void headerClicked(int column);
     void columnButtonClicked(int column);
     void addNew(); // the user started a row in the new-row line; it is the current row
     void columnResized(int column);
     void columnGeometryChanged(); // a column moved, was resized or scrolled
+    // A key pressed in a section's rows (not in an open cell editor).
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void mousePressed(); // a mouse button went down on a section's rows
+    void focusLeft();    // the input focus went from the grid to a control outside it
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     template <typename T> void changeTheme(T GridTheme::*field, const T& value)
@@ -225,6 +242,7 @@ class DataGrid : public QFrame {
     int sectionShowing(int column) const;
     QModelIndex indexAt(const QPoint& pos, int* section = nullptr) const;
     void storeUserWidth(int section, int column, int width);
+    void cellEdited(int column);
 
     GridModel* gridModel;
     QItemSelectionModel* selection;
@@ -237,6 +255,8 @@ class DataGrid : public QFrame {
     RowStyleHandler rowStyle;
     QString captionText;
     bool readOnly = false;
+    bool fetchingRowStyle = true;
+    bool notifyingEdit = false;
     bool footers = false;
     bool selectors = true;
     int headingLineCount = 1;

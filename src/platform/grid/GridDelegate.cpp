@@ -112,7 +112,7 @@ CellStyle GridDelegate::styleOf(const QModelIndex& index, const Merge& merge) co
         style.backColor = theme.highlightBackColor;
         style.foreColor = grid->currentRowForeColor();
     }
-    if (grid->rowStyleHandler() && !grid->isAddNewRow(index.row()))
+    if (grid->fetchRowStyle() && grid->rowStyleHandler() && !grid->isAddNewRow(index.row()))
         grid->rowStyleHandler()(section, index.row(), style);
     return style;
 }
@@ -230,7 +230,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         text = edit->text();
     if (text != index.data(Qt::EditRole).toString()) {
         QScopedValueRollback guard(committing, true);
-        model->setData(index, text, Qt::EditRole);
+        // setModelData() is const by the delegate interface; the notification changes nothing
+        // of the delegate.
+        if (model->setData(index, text, Qt::EditRole))
+            emit const_cast<GridDelegate*>(this)->edited(index.column());
     }
 }
 
@@ -263,7 +266,10 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
     if (checkBox && toggle && canEdit(index)) {
         const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        if (!model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole))
+            return false;
+        emit edited(index.column());
+        return true;
     }
     return false;
 }

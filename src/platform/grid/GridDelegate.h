@@ -39,6 +39,7 @@ class GridDelegate : public QStyledItemDelegate {
 
   signals:
     void buttonClicked(int column);
+    void edited(int column); // the user's entry reached the model
     void dropDownClicked(const QModelIndex& index);
 
   private:

@@ -124,6 +124,8 @@ class DataControlModelTest : public QObject {
     void aRowTheFileRefusesKeepsTheGridOnIt();
     void anOpenEditorIsWrittenWhateverLeavesTheRow_data();
     void anOpenEditorIsWrittenWhateverLeavesTheRow();
+    void afterEditChangesTheEditedRowHoweverTheEditEnds_data();
+    void afterEditChangesTheEditedRowHoweverTheEditEnds();
 };
 
 void DataControlModelTest::modelsPassTheItemModelTester()
@@ -271,6 +273,57 @@ void DataControlModelTest::aRowTheFileRefusesKeepsTheGridOnIt()
     grid.setCurrentCell(1, 0);
     QCOMPARE(control->position(), 1);
     QCOMPARE(stored("SELECT valor FROM contrato WHERE rowid = 1"), QVariant(5.0));
+}
+
+void DataControlModelTest::afterEditChangesTheEditedRowHoweverTheEditEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"enter", "click on another row", "navigator", "update"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// A row formula on the after-edit notification: it runs once on the row the user typed in, even
+// when the edit ends by leaving that row, and what it writes goes to the file with the row.
+void DataControlModelTest::afterEditChangesTheEditedRowHoweverTheEditEnds()
+{
+    QFETCH(QString, how);
+    DataGrid grid;
+    gridOn(grid);
+    show(grid);
+    QStringList seen;
+    connect(&grid, &DataGrid::afterColumnEdit, &grid, [&](int column) {
+        seen << QString("%1:%2:%3").arg(grid.currentRow()).arg(column).arg(grid.cellText(0));
+        grid.setCellValue(1, grid.cellText(0) + "-1");
+    });
+    grid.setCurrentCell(0, 0);
+    QLineEdit* editor = openCurrentCellEditor(grid);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Delta");
+
+    if (how == "enter") {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(stored("SELECT nrcontr FROM contrato WHERE rowid = 1"), QVariant("C1"));
+        QVERIFY(control->update());
+    } else if (how == "click on another row") {
+        QTableView* table = tableOf(grid);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(2, 2)).center());
+    } else if (how == "navigator") {
+        QVERIFY(control->moveLast());
+    } else if (how == "update") {
+        QVERIFY(control->update());
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(seen, QStringList{"0:0:Delta"});
+    QCOMPARE(stored("SELECT empresa || nrcontr FROM contrato WHERE rowid = 1"),
+             QVariant("DeltaDelta-1"));
+    QCOMPARE(stored("SELECT group_concat(nrcontr) FROM contrato WHERE rowid > 1"),
+             QVariant("C2,C3"));
+    grid.setCellValue(1, "C7"); // the window's own writes raise nothing
+    QCOMPARE(seen.size(), 1);
 }
 
 QTEST_MAIN(DataControlModelTest)

@@ -113,6 +113,8 @@ class DataGridTest : public QObject {
     void valueListsOfferTheirItems();
     void cutTextGetsATip();
     void columnGeometryFollowsWidthsAndPointLookups();
+    void aColumnShownInTwoSectionsKeepsEachSectionsSettings();
+    void keyMouseAndFocusNotificationsAndRowStyleFetching();
 };
 
 // The grid's own model over a plain table model, through every change of shape the source
@@ -731,6 +733,84 @@ void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
     QCOMPARE(grid.columnAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), 0);
     QCOMPARE(grid.rowAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), -1); // the heading
     QCOMPARE(grid.columnAt(QPoint(grid.width() - 3, cell.center().y())), -1);
+}
+
+// A column shown in two sections at once: its visibility, width, colour, lock and footer are the
+// section's own, and hiding it in one leaves it in the other.
+void DataGridTest::aColumnShownInTwoSectionsKeepsEachSectionsSettings()
+{
+    auto model = modelOf({"item", "valor"}, {{"1", 10.5}, {"2", 20}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Item", "item"}, {"Valor", "valor", "Currency"}});
+    grid.setColumnFooters(true);
+    grid.addSection("HISTÓRICO", 1);
+    grid.setColumnVisible(0, false, 1);
+    grid.setColumnWidth(1, 80, 0);
+    grid.setColumnWidth(1, 140, 1);
+    grid.setColumnBackColor(1, even, 1);
+    grid.setColumnLocked(1, true, 0);
+    grid.setColumnFooterText(1, "30,5", 0);
+    grid.setColumnFooterText(1, "total", 1);
+    show(grid, {700, 300});
+
+    QCOMPARE(sectionTable(grid, 0)->columnWidth(1), 80);
+    QCOMPARE(sectionTable(grid, 1)->columnWidth(1), 140);
+    QCOMPARE(grid.columnBackColor(1, 0), QColor());
+    QCOMPARE(grid.columnBackColor(1, 1), even);
+    QVERIFY(grid.isColumnLocked(1, 0) && !grid.isColumnLocked(1, 1));
+    QCOMPARE(grid.columnFooterText(1, 0), QString("30,5"));
+    QCOMPARE(grid.columnFooterText(1, 1), QString("total"));
+    QCOMPARE(grid.cellValue(1, 1), QVariant(20));
+
+    grid.setColumnVisible(1, false, 0);
+    QVERIFY(sectionTable(grid, 0)->isColumnHidden(1));
+    QVERIFY(!sectionTable(grid, 1)->isColumnHidden(1));
+    QCOMPARE(grid.columnFooterText(1, 0), QString("30,5")); // kept while hidden
+    grid.setColumnVisible(1, true, 0);
+    QCOMPARE(sectionTable(grid, 0)->columnWidth(1), 80);
+}
+
+void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
+{
+    auto model = modelOf({"item"}, {{"1"}, {"2"}});
+    QWidget window;
+    auto* grid = new DataGrid(&window);
+    auto* outside = new QLineEdit(&window);
+    outside->move(0, 260);
+    grid->resize(400, 250);
+    grid->setModel(model.get());
+    grid->setColumns({{"Item", "item"}});
+    int styled = 0;
+    grid->setRowStyleHandler([&](int, int, platform::grid::CellStyle&) { ++styled; });
+    grid->setFetchRowStyle(false);
+    window.resize(420, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy keys(grid, &DataGrid::keyPressed);
+    QSignalSpy mice(grid, &DataGrid::mousePressed);
+    QSignalSpy focus(grid, &DataGrid::focusLeft);
+    QTableView* table = sectionTable(*grid, 0);
+
+    grid->grab();
+    QCOMPARE(styled, 0);
+    grid->setFetchRowStyle(true);
+    grid->grab();
+    QVERIFY(styled > 0);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(1, 0)).center());
+    QCOMPARE(mice.count(), 1);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(keys.first().at(0).toInt(), int(Qt::Key_Up));
+    QCOMPARE(keys.first().at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+
+    QTest::keyClick(table, Qt::Key_F2); // the cell editor is inside the grid
+    QCOMPARE(focus.count(), 0);
+    outside->setFocus();
+    QCOMPARE(focus.count(), 1);
 }
 
 QTEST_MAIN(DataGridTest)
