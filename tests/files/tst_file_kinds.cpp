@@ -1,5 +1,6 @@
 #include "ProgramFolderFixture.h"
 #include "files/ContractDatabase.h"
+#include "files/MeasurementFile.h"
 #include "files/PagesFiles.h"
 #include "files/SettingsFiles.h"
 #include "platform/database/Database.h"
@@ -35,6 +36,11 @@ class FileKindsTest : public QObject {
         QTest::newRow("main help")
             << files::helpTopics::mainHelpFile << QList{files::helpTopics::requirement()};
         QTest::newRow("notes") << files::notes::file << QList{files::notes::requirement()};
+        namespace measurement = files::measurementFile;
+        QTest::newRow("measurement template")
+            << measurement::templateFile << measurement::requirements();
+        QTest::newRow("percentage sheet's defaults")
+            << measurement::percentageTemplateFile << measurement::requirements();
         QTest::newRow("effects settings") << files::settingsFiles::effectsFile
                                           << QList{files::settingsFiles::effectsRequirement()};
         QTest::newRow("style settings")
