@@ -1,0 +1,174 @@
+#include "measurement/SheetTotals.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <vector>
+
+using measurement::ColumnTotal;
+using measurement::TotalColumn;
+
+namespace {
+
+using StoredRows = std::vector<QVariantHash>; // field -> stored value, a missing field null
+
+measurement::SheetTotals totalsOf(const StoredRows& rows)
+{
+    return measurement::sumRows(int(rows.size()), [&](int row, TotalColumn column) {
+        return rows[row].value(measurement::totalledFields()[int(column)]);
+    });
+}
+
+ColumnTotal contractedTotal(const QVariantList& values)
+{
+    StoredRows rows;
+    for (const QVariant& value : values)
+        rows.push_back({{"vcontrato", value}});
+    return totalsOf(rows)[int(TotalColumn::ContractedValue)];
+}
+
+} // namespace
+
+class SheetTotalsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void sumsTheStoredRows_data();
+    void sumsTheStoredRows();
+    void footersInTheirSectionsThenInDescription();
+    void contractValueCheck_data();
+    void contractValueCheck();
+    void messages();
+};
+
+void SheetTotalsTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void SheetTotalsTest::sumsTheStoredRows_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariantList>("stored");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<bool>("exact");
+
+    QTest::newRow("money sums exactly")
+        << "vcontrato" << QVariantList{269.34, 558.49, 162.17} << "990" << true;
+    QTest::newRow("a null or text value is left out")
+        << "medv" << QVariantList{QVariant(), 10.5, QString("abc"), qlonglong(2)} << "12,5" << true;
+    QTest::newRow("large sum without grouping nor exponent")
+        << "saldov" << QVariantList{1234567.0, 0.89} << "1234567,89" << true;
+    QTest::newRow("negative") << "amedirr" << QVariantList{-0.1, -0.2} << "-0,3" << true;
+    QTest::newRow("open share in percent")
+        << "saldop" << QVariantList{0.25, 0.125} << "37,5" << false;
+    QTest::newRow("beyond the money type: a plain sum, no overflow")
+        << "acumulv" << QVariantList{9.0e14, 9.0e14} << "1800000000000000" << false;
+    QTest::newRow("no rows") << "medidov" << QVariantList{} << "0" << true;
+}
+
+void SheetTotalsTest::sumsTheStoredRows()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariantList, stored);
+    QFETCH(QString, footer);
+    QFETCH(bool, exact);
+
+    // Every row adds 1 to another total whatever the summed field holds.
+    const QString other = field == "medv" ? "medidov" : "medv";
+    StoredRows rows;
+    for (const QVariant& value : stored)
+        rows.push_back({{field, value}, {other, 1.0}});
+    const measurement::SheetTotals totals = totalsOf(rows);
+    const int column = int(measurement::totalledFields().indexOf(field));
+    QCOMPARE(measurement::footerTexts(totals)[column].text, footer);
+    QCOMPARE(totals[column].tenThousandths.has_value(), exact);
+    QCOMPARE(totals[measurement::totalledFields().indexOf(other)].value, double(stored.size()));
+}
+
+void SheetTotalsTest::footersInTheirSectionsThenInDescription()
+{
+    const StoredRows rows = {{{"vcontrato", 1.0},
+                              {"medidov", 2.0},
+                              {"amedirr", 3.0},
+                              {"medv", 4.0},
+                              {"acumulv", 5.0},
+                              {"saldop", 0.25},
+                              {"saldov", 7.0}},
+                             {{"vcontrato", 0.5}, {"saldop", 0.125}}};
+    QStringList actual;
+    for (const measurement::FooterText& footer : measurement::footerTexts(totalsOf(rows)))
+        actual << footer.section + "|" + footer.field + "|" + footer.text;
+    QCOMPARE(actual, (QStringList{
+                         "Histórico|vcontrato|1,5",
+                         "Histórico|medidov|2",
+                         "Histórico|amedirr|3",
+                         "Esta Medição|medv|4",
+                         "Esta Medição|acumulv|5",
+                         "Saldo|saldop|37,5",
+                         "Saldo|saldov|7",
+                         "Descrição|vcontrato|1,5",
+                         "Descrição|medidov|2",
+                         "Descrição|amedirr|3",
+                         "Descrição|medv|4",
+                         "Descrição|acumulv|5",
+                         "Descrição|saldop|37,5",
+                         "Descrição|saldov|7",
+                     }));
+}
+
+void SheetTotalsTest::contractValueCheck_data()
+{
+    QTest::addColumn<QVariantList>("contracted");
+    QTest::addColumn<QString>("contractValue");
+    QTest::addColumn<bool>("differs");
+
+    QTest::newRow("below 99%") << QVariantList{989.99} << "1000" << true;
+    QTest::newRow("at 99%") << QVariantList{990.0} << "1000" << false;
+    QTest::newRow("at 101%") << QVariantList{1010.0} << "1000" << false;
+    QTest::newRow("above 101%") << QVariantList{1010.01} << "1000" << true;
+    QTest::newRow("rows that sum to 99% exactly")
+        << QVariantList{269.34, 558.49, 162.17} << "1000" << false;
+    QTest::newRow("as the header shows it") << QVariantList{1010.0} << "R$ 1.000,00" << false;
+    // 1.01 x 1500.10 in doubles falls just below 1515.101.
+    QTest::newRow("at 101% where doubles would miss it")
+        << QVariantList{1515.101} << "1500,10" << false;
+    QTest::newRow("contract value 0, no rows' value") << QVariantList{0.0} << "0" << false;
+    QTest::newRow("contract value 0, some value") << QVariantList{0.01} << "0" << true;
+    QTest::newRow("empty box counts as 0") << QVariantList{5.0} << "" << true;
+    QTest::newRow("empty box and nothing contracted") << QVariantList{QVariant()} << "" << false;
+    QTest::newRow("text counts as 0") << QVariantList{0.0} << "abc" << false;
+    QTest::newRow("negative, inside") << QVariantList{-1005.0} << "-1000" << false;
+    QTest::newRow("negative, at 101%") << QVariantList{-1010.0} << "-1000" << false;
+    QTest::newRow("negative, past 101%") << QVariantList{-1010.01} << "-1000" << true;
+    QTest::newRow("negative, short of 99%") << QVariantList{-989.99} << "-1000" << true;
+    QTest::newRow("sum beyond the money type")
+        << QVariantList{9.0e14, 9.0e14} << "1800000000000000" << false;
+}
+
+void SheetTotalsTest::contractValueCheck()
+{
+    QFETCH(QVariantList, contracted);
+    QFETCH(QString, contractValue);
+    QFETCH(bool, differs);
+    QCOMPARE(measurement::contractValueDiffers(contractedTotal(contracted), contractValue),
+             differs);
+}
+
+void SheetTotalsTest::messages()
+{
+    const platform::MessageRequest empty = measurement::nothingToTotalMessage();
+    QCOMPARE(empty.text, QString("Não há valores a serem totalizados"));
+    const platform::MessageRequest differs = measurement::contractValueDiffersMessage();
+    QCOMPARE(differs.text, QString("O Valor do contrato digitado na caixa de texto está com "
+                                   "diferença maior que 1% da somatória dos lançamentos da "
+                                   "planilha."));
+    for (const platform::MessageRequest& message : {empty, differs}) {
+        QVERIFY(message.title.isEmpty()); // the program's title
+        QCOMPARE(message.icon, platform::PromptIcon::None);
+        QCOMPARE(message.buttons, platform::PromptButtons::Ok);
+    }
+}
+
+QTEST_GUILESS_MAIN(SheetTotalsTest)
+#include "tst_sheet_totals.moc"
