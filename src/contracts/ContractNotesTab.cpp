@@ -25,6 +25,9 @@ namespace contracts {
 
 namespace {
 
+// Both questions answer Cancel to Enter.
+constexpr int cancelOnEnter = 1;
+
 namespace kit = shell::kit;
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -34,13 +37,6 @@ using platform::toTwips;
 using platform::twips;
 
 const QString newNoteText = QStringLiteral("Insira nesta tela seus novos dados.");
-
-// Both questions answer Cancel to Enter.
-bool confirmed(const QString& question)
-{
-    return showMessage(question, suiteTitle(), PromptIcon::Question, PromptButtons::OkCancel, 1) ==
-           PromptAnswer::Ok;
-}
 
 // A key that changes the text of a box: a character, a deletion, a cut or a paste.
 bool typesText(const QKeyEvent& key)
@@ -123,7 +119,7 @@ void ContractNotesTab::Data5_Reposition()
 // The new note is written at once, with its first text and no title; it is the last note.
 void ContractNotesTab::Command6_Click()
 {
-    if (!confirmed(QStringLiteral("Criar nova anotação?")))
+    if (!confirmed(QStringLiteral("Criar nova anotação?"), cancelOnEnter))
         return;
     const platform::BusyPointer busy;
     platform::db::DataControl* control = notes.control();
@@ -148,7 +144,7 @@ void ContractNotesTab::Command7_Click()
     if (control->recordCount() < 2) {
         showMessage(QStringLiteral(" Não é possível excluir a última anotação deste banco de "
                                    "dados. Se for o caso substitua os dados atuais."));
-    } else if (confirmed(QStringLiteral("Remover o texto?"))) {
+    } else if (confirmed(QStringLiteral("Remover o texto?"), cancelOnEnter)) {
         const platform::BusyPointer busy;
         const int deleted = control->position();
         if (control->deleteCurrent())

@@ -37,12 +37,6 @@ using platform::grid::DataGrid;
 
 const QString contractTable = QStringLiteral("contrato");
 
-bool confirmed(const QString& question)
-{
-    return showMessage(question, suiteTitle(), PromptIcon::Question, PromptButtons::OkCancel) ==
-           PromptAnswer::Ok;
-}
-
 bool isEmptyCell(const QVariant& value)
 {
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());

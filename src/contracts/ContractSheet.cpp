@@ -33,12 +33,6 @@ using platform::PromptButtons;
 using platform::PromptIcon;
 using platform::showMessage;
 
-bool confirmed(const QString& question)
-{
-    return showMessage(question, suiteTitle(), PromptIcon::Question, PromptButtons::OkCancel) ==
-           PromptAnswer::Ok;
-}
-
 } // namespace
 
 void ContractSheetTab::connectCommands()

@@ -29,11 +29,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-#include <functional>
-#include <memory>
 #include <type_traits>
 
 namespace contracts {
@@ -50,47 +47,6 @@ using platform::grid::GridColumn;
 // the colour theme leaves alone.
 const QColor entryColour(255, 255, 192);
 
-bool confirmed(const QString& question)
-{
-    return platform::showMessage(question, suiteTitle(), platform::PromptIcon::Question,
-                                 platform::PromptButtons::OkCancel) == platform::PromptAnswer::Ok;
-}
-
-// What a field binding does for a box it does not know: shows the field of the current row
-// whenever the control moves, re-reads or changes that row, and puts each change the user makes
-// into the row as its pending edit.
-template <typename Box>
-void bindShown(Box* box, DataControl* control, const QString& field,
-               std::function<void(const QString&)> show, std::function<QString()> read)
-{
-    struct Flags {
-        bool showing = false; // the box changes because a value is shown
-        bool editing = false; // the row changes because of the box
-    };
-    const auto flags = std::make_shared<Flags>();
-    const auto showCurrent = [=] {
-        const QScopedValueRollback guard(flags->showing, true);
-        show(control->value(field).toString());
-    };
-    QObject::connect(control, &DataControl::repositioned, box, showCurrent);
-    QObject::connect(control, &DataControl::rowsReset, box, showCurrent);
-    QObject::connect(control, &DataControl::rowChanged, box, [=](int row) {
-        if (!flags->editing && row == control->position())
-            showCurrent();
-    });
-    const auto edited = [=] {
-        if (flags->showing)
-            return;
-        const QScopedValueRollback guard(flags->editing, true);
-        control->setValue(field, read());
-    };
-    if constexpr (std::is_same_v<Box, QLineEdit>)
-        QObject::connect(box, &QLineEdit::textChanged, box, edited);
-    else
-        QObject::connect(box, &QPlainTextEdit::textChanged, box, edited);
-    showCurrent();
-}
-
 // A masked box left with only some of its digits shows them in red until it is shown again.
 void markIncomplete(QLineEdit* box, bool incomplete)
 {
@@ -102,7 +58,7 @@ void markIncomplete(QLineEdit* box, bool incomplete)
 
 void bindMasked(QLineEdit* box, DataControl* control, const QString& field, const QString& mask)
 {
-    bindShown(
+    platform::db::FieldBinding::bind(
         box, control, field,
         [box, mask](const QString& stored) {
             // A value the mask cannot show unchanged is shown, and kept, as it is stored.
@@ -291,10 +247,7 @@ void Cadastro::bindEntryBoxes()
     }
     for (QComboBox* list : {stateList, kindList, secondStateList})
         FieldBinding::bind(list, control, list->objectName());
-    bindShown(
-        notesBox, control, notesBox->objectName(),
-        [this](const QString& stored) { notesBox->setPlainText(stored); },
-        [this] { return notesBox->toPlainText(); });
+    FieldBinding::bind(notesBox, control, notesBox->objectName());
 }
 
 void Cadastro::Form_Load()

@@ -1,5 +1,7 @@
 #include "contracts/TabControls.h"
 
+#include "contracts/ContractSheetRules.h"
+
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
 #include "platform/prompt/Prompt.h"
@@ -92,6 +94,13 @@ void showReadError(const platform::db::DataControl& control)
 {
     if (!control.isEditing())
         platform::showMessage(control.lastError());
+}
+
+bool confirmed(const QString& question, int defaultButton)
+{
+    return platform::showMessage(question, suiteTitle(), platform::PromptIcon::Question,
+                                 platform::PromptButtons::OkCancel,
+                                 defaultButton) == platform::PromptAnswer::Ok;
 }
 
 } // namespace contracts

@@ -51,6 +51,10 @@ QLineEdit* filterBox(QWidget* bar, const QString& name);
 // An inset panel that shows a total, against its right edge.
 QLabel* totalPanel(QWidget* parent, const QString& name);
 
+// A question with OK and Cancel under the suite's title; true for OK. Enter answers the
+// default button: OK (0) or Cancel (1).
+bool confirmed(const QString& question, int defaultButton = 0);
+
 // A read of a record source that failed, said in a box; a refused write was reported already.
 void showReadError(const platform::db::DataControl& control);
 
