@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -148,7 +149,9 @@ void WelcomeTab::buildSettingsFrame()
     label(QStringLiteral("Usuário"), 5, 0);
     userBox = box(QStringLiteral("Text4"), 5, 1, 3);
     label(QStringLiteral("Observações"), 6, 0);
-    firmNotesBox = box(QStringLiteral("Text16"), 6, 1, 3);
+    firmNotesBox = add(kit::named<QPlainTextEdit>(frame, QStringLiteral("Text16")), 6, 1, 3);
+    firmNotesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    firmNotesBox->setMaximumHeight(firmNameBox->sizeHint().height() * 2);
     label(QStringLiteral("Alertar quando atingir o percentual permitido pela Lei 8666 / outro"), 7,
           0, 4);
     label(QStringLiteral("Limites (R$)"), 8, 2);
@@ -192,7 +195,6 @@ void WelcomeTab::bindFirm(platform::db::DataControl& firm)
         {firmAddressBox, "end"},
         {firmReferenceBox, "ref"},
         {userBox, "usu"},
-        {firmNotesBox, "obs"},
         {inviteLimitBox, "cconvite"},
         {invitePercentBox, "l1"},
         {priceQuoteLimitBox, "tomada"},
@@ -206,6 +208,7 @@ void WelcomeTab::bindFirm(platform::db::DataControl& firm)
         {logoWidthBox, "w"}};
     for (const auto& [box, field] : boxes)
         FieldBinding::bind(box, &firm, QLatin1String(field));
+    FieldBinding::bind(firmNotesBox, &firm, QStringLiteral("obs"));
     FieldBinding::bindDate(firmDateBox, &firm, QStringLiteral("data"));
     const std::initializer_list<std::pair<QCheckBox*, const char*>> ticks = {
         {inviteAlertCheck, "cc"},       {priceQuoteAlertCheck, "tm"},

@@ -7,6 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace platform::db {
@@ -72,7 +73,7 @@ class WelcomeTab : public QWidget {
     QLineEdit* firmReferenceBox;  // Text5
     QLineEdit* firmDateBox;       // Text8
     QLineEdit* userBox;           // Text4
-    QLineEdit* firmNotesBox;      // Text16
+    QPlainTextEdit* firmNotesBox; // Text16
     QPushButton* todayButton;     // Command4
     QPushButton* checkCnpjButton; // SSCommand2
     // The alerts of each bidding modality: on or off, the value limit, the addenda percentage.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +52,7 @@ class FirmSettingsTest : public QObject {
     void logoGrowsAndShrinksWithinItsBounds();
     void logoSizeStaysWithTheFile();
     void bannerHintsOnMouseOver();
+    void notesKeepTheirLines();
 
   private:
     template <typename Widget> Widget* control(const QString& name) const
@@ -317,6 +319,21 @@ void FirmSettingsTest::bannerHintsOnMouseOver()
     dragOverLogo(Qt::NoButton);
     QCOMPARE(banner->text(),
              QStringLiteral("   Arraste com o botão direito ou esquerdo do mouse.   "));
+}
+
+void FirmSettingsTest::notesKeepTheirLines()
+{
+    QVERIFY(fixture->open());
+    auto* notes = control<QPlainTextEdit>("Text16");
+    QVERIFY(notes);
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("Obra na sede"));
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("e no canteiro"));
+    QVERIFY(reopen());
+    QCOMPARE(stored("obs").toString(), QStringLiteral("Obra na sede\ne no canteiro"));
+    QCOMPARE(control<QPlainTextEdit>("Text16")->toPlainText(),
+             QStringLiteral("Obra na sede\ne no canteiro"));
 }
 
 QTEST_MAIN(FirmSettingsTest)
