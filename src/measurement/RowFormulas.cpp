@@ -1,6 +1,6 @@
 #include "measurement/RowFormulas.h"
 
-#include "measurement/RowFields.h"
+#include "files/MeasurementFile.h"
 #include "platform/locale/Numbers.h"
 
 #include <array>
@@ -9,30 +9,17 @@ namespace measurement {
 
 namespace {
 
-// The formula cells, in the order of formulaFields().
-enum Cell {
-    prunit,
-    qcontrato,
-    vcontrato,
-    medidoq,
-    medidov,
-    amedirq,
-    amedirr,
-    medq,
-    medperc,
-    medv,
-    acumulq,
-    acumulv,
-    saldop,
-    saldoq,
-    saldov,
-    cellCount
-};
+using namespace files::measurementFile;
+
+// The numeric columns the formulas read or write, in column order.
+constexpr std::array<Column, 15> formulaColumns = {prunit,  qcontrato, vcontrato, medidoq, medidov,
+                                                   amedirq, amedirr,   medq,      medperc, medv,
+                                                   acumulq, acumulv,   saldop,    saldoq,  saldov};
 
 // The cells that become 0 when they do not hold a number, in the order they are cleaned.
-constexpr std::array<Cell, 10> quantityCleaned = {qcontrato, prunit,  medidoq, amedirq,   medq,
-                                                  medv,      amedirr, acumulq, vcontrato, acumulv};
-constexpr std::array<Cell, 10> percentageCleaned = {
+constexpr std::array<Column, 10> quantityCleaned = {
+    qcontrato, prunit, medidoq, amedirq, medq, medv, amedirr, acumulq, vcontrato, acumulv};
+constexpr std::array<Column, 10> percentageCleaned = {
     qcontrato, prunit, medidoq, amedirq, medperc, medv, amedirr, acumulq, vcontrato, acumulv};
 
 // A cell's number: a stored number as it is, typed text as the user's locale reads it.
@@ -56,25 +43,25 @@ class Row {
   public:
     explicit Row(const RowCells& cells)
     {
-        for (int cell = 0; cell < cellCount; ++cell) {
-            original[cell] = cells.value(formulaFields()[cell]);
+        for (const Column cell : formulaColumns) {
+            original[cell] = cells.value(itemFields()[cell]);
             const std::optional<double> read = cellNumber(original[cell]);
             number[cell] = read.value_or(0.0);
             numeric[cell] = read.has_value();
         }
     }
 
-    double operator[](Cell cell) const { return number[cell]; }
+    double operator[](Column cell) const { return number[cell]; }
 
-    void set(Cell cell, double value)
+    void set(Column cell, double value)
     {
         number[cell] = value;
         written[cell] = QVariant(value);
     }
 
-    template <std::size_t n> void clean(const std::array<Cell, n>& cells)
+    void clean(const std::array<Column, 10>& cells)
     {
-        for (const Cell cell : cells) {
+        for (const Column cell : cells) {
             if (!numeric[cell])
                 written[cell] = QVariant(0);
         }
@@ -86,21 +73,21 @@ class Row {
     platform::db::FieldValues changes() const
     {
         platform::db::FieldValues result;
-        for (int cell = 0; cell < cellCount; ++cell) {
+        for (const Column cell : formulaColumns) {
             if (written[cell].isValid())
-                result.append({formulaFields()[cell], written[cell]});
+                result.append({itemFields()[cell], written[cell]});
             else if (holdsTypedText(original[cell]))
                 result.append(
-                    {formulaFields()[cell], numeric[cell] ? QVariant(number[cell]) : QVariant(0)});
+                    {itemFields()[cell], numeric[cell] ? QVariant(number[cell]) : QVariant(0)});
         }
         return result;
     }
 
   private:
-    std::array<QVariant, cellCount> original;
-    std::array<double, cellCount> number{};
-    std::array<bool, cellCount> numeric{};
-    std::array<QVariant, cellCount> written;
+    std::array<QVariant, columnCount> original;
+    std::array<double, columnCount> number{};
+    std::array<bool, columnCount> numeric{};
+    std::array<QVariant, columnCount> written;
 };
 
 void quantityFormulas(Row& row, std::optional<double> contractValue)
@@ -149,11 +136,12 @@ void percentageFormulas(Row& row, std::optional<double> contractValue)
 
 const QStringList& formulaFields()
 {
-    using namespace rowFields;
-    static const QStringList fields = {
-        unitPrice,           contractedQuantity, contractedValue, earlierQuantity, earlierValue,
-        quantityLeftBefore,  valueLeftBefore,    periodQuantity,  periodShare,     periodValue,
-        accumulatedQuantity, accumulatedValue,   openShare,       openQuantity,    openValue};
+    static const QStringList fields = [] {
+        QStringList names;
+        for (const Column column : formulaColumns)
+            names << itemFields()[column];
+        return names;
+    }();
     return fields;
 }
 

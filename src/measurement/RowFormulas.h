@@ -12,7 +12,7 @@
 
 namespace measurement {
 
-// The cells of the row being edited as the grid holds them, by field name (rowFields): stored
+// The cells of the row being edited as the grid holds them, by field name of med: stored
 // numbers, text as typed ("abc", "1.234,5"), or nothing. A field left out counts as empty.
 using RowCells = QHash<QString, QVariant>;
 

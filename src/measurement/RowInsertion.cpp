@@ -1,13 +1,15 @@
 #include "measurement/RowInsertion.h"
 
-#include "measurement/RowFields.h"
+#include "files/MeasurementFile.h"
 
 namespace measurement {
 
 platform::db::FieldValues insertedRowValues(int rowCount)
 {
     const QString number = QString::number(rowCount);
-    return {{rowFields::item, number}, {rowFields::service, QStringLiteral("Atividade") + number}};
+    using namespace files::measurementFile;
+    return {{itemFields()[item], number},
+            {itemFields()[servicos], QStringLiteral("Atividade") + number}};
 }
 
 platform::MessageRequest nothingToDeleteMessage()

@@ -1,6 +1,5 @@
 #include "measurement/SheetTotals.h"
 
-#include "measurement/RowFields.h"
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
 
@@ -52,33 +51,6 @@ class MoneyTotal {
     double approximate = 0;
 };
 
-struct Footer {
-    QString section;
-    TotalColumn column;
-};
-
-const QString historySection = QStringLiteral("Histórico");
-const QString periodSection = QStringLiteral("Esta Medição");
-const QString balanceSection = QStringLiteral("Saldo");
-const QString descriptionSection = QStringLiteral("Descrição");
-
-const QString& homeSection(TotalColumn column)
-{
-    switch (column) {
-    case TotalColumn::ContractedValue:
-    case TotalColumn::EarlierValue:
-    case TotalColumn::ValueLeftBefore:
-        return historySection;
-    case TotalColumn::PeriodValue:
-    case TotalColumn::AccumulatedValue:
-        return periodSection;
-    case TotalColumn::OpenShare:
-    case TotalColumn::OpenValue:
-        break;
-    }
-    return balanceSection;
-}
-
 // Whether s lies outside the bounds 99% and 101% of v, both in ten-thousandths; the products
 // are taken in 128 bits, so no amount the money type holds overflows them.
 bool outsideBounds(qint64 s, qint64 v)
@@ -91,34 +63,27 @@ bool outsideBounds(qint64 s, qint64 v)
 
 } // namespace
 
-const QStringList& totalledFields()
-{
-    using namespace rowFields;
-    static const QStringList fields = {contractedValue,  earlierValue, valueLeftBefore, periodValue,
-                                       accumulatedValue, openShare,    openValue};
-    return fields;
-}
-
 SheetTotals sumRows(int rowCount, const StoredValue& value)
 {
-    std::array<MoneyTotal, totalColumnCount> money;
+    std::array<MoneyTotal, totalledColumns.size()> money;
     double openShare = 0;
     for (int row = 0; row < rowCount; ++row) {
-        for (int index = 0; index < totalColumnCount; ++index) {
-            const auto column = static_cast<TotalColumn>(index);
-            const std::optional<double> number = storedNumber(value(row, column));
+        for (std::size_t index = 0; index < totalledColumns.size(); ++index) {
+            const std::optional<double> number = storedNumber(value(row, totalledColumns[index]));
             if (!number)
                 continue;
-            if (column == TotalColumn::OpenShare)
+            if (totalledColumns[index] == files::measurementFile::saldop)
                 openShare += *number * 100;
             else
                 money[index].add(*number);
         }
     }
     SheetTotals totals;
-    for (int index = 0; index < totalColumnCount; ++index)
-        totals[index] = money[index].total();
-    totals[int(TotalColumn::OpenShare)] = {openShare, std::nullopt};
+    for (std::size_t index = 0; index < totalledColumns.size(); ++index) {
+        totals.columns[index] = totalledColumns[index] == files::measurementFile::saldop
+                                    ? ColumnTotal{openShare, std::nullopt}
+                                    : money[index].total();
+    }
     return totals;
 }
 
@@ -126,10 +91,11 @@ QList<FooterText> footerTexts(const SheetTotals& totals)
 {
     QList<FooterText> home;
     QList<FooterText> description;
-    for (int index = 0; index < totalColumnCount; ++index) {
-        const QString text = platform::formatFooter(totals[index].value);
-        home.append({homeSection(static_cast<TotalColumn>(index)), totalledFields()[index], text});
-        description.append({descriptionSection, totalledFields()[index], text});
+    for (std::size_t index = 0; index < totalledColumns.size(); ++index) {
+        const files::measurementFile::Column column = totalledColumns[index];
+        const QString text = platform::formatFooter(totals.columns[index].value);
+        home.append({files::measurementFile::homeSection(column), column, text});
+        description.append({files::measurementFile::description, column, text});
     }
     return home + description;
 }

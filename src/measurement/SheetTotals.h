@@ -1,10 +1,10 @@
 #pragma once
 
+#include "files/MeasurementFile.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -13,20 +13,12 @@
 
 namespace measurement {
 
-// The seven columns "Totalizar" sums, in the order their footers are written.
-enum class TotalColumn {
-    ContractedValue,  // vcontrato
-    EarlierValue,     // medidov
-    ValueLeftBefore,  // amedirr
-    PeriodValue,      // medv
-    AccumulatedValue, // acumulv
-    OpenShare,        // saldop, in percent
-    OpenValue,        // saldov
-};
-constexpr int totalColumnCount = 7;
-
-// The field each total sums, in TotalColumn order.
-const QStringList& totalledFields();
+// The columns "Totalizar" sums, in the order their footers are written.
+inline constexpr std::array<files::measurementFile::Column, 7> totalledColumns = {
+    files::measurementFile::vcontrato, files::measurementFile::medidov,
+    files::measurementFile::amedirr,   files::measurementFile::medv,
+    files::measurementFile::acumulv,   files::measurementFile::saldop,
+    files::measurementFile::saldov};
 
 // One column's total. Money is summed exactly in ten-thousandths, so 269,34 + 558,49 + 162,17
 // is 990,00; only a sum beyond what the money type holds falls back to a plain double.
@@ -35,23 +27,28 @@ struct ColumnTotal {
     std::optional<qint64> tenThousandths = 0; // nothing once the exact sum overflowed
 };
 
-using SheetTotals = std::array<ColumnTotal, totalColumnCount>;
+// The totals in the order of totalledColumns.
+struct SheetTotals {
+    std::array<ColumnTotal, totalledColumns.size()> columns;
+    const ColumnTotal& contracted() const { return columns[0]; }
+};
 
-// The stored value of a row's field, by row and TotalColumn, as the sheet's rows hold them.
-using StoredValue = std::function<QVariant(int row, TotalColumn column)>;
+// The stored value of a row's field, by row and column of the sheet (Column), as the sheet's
+// rows hold them once written: not the grid's text.
+using StoredValue = std::function<QVariant(int row, files::measurementFile::Column column)>;
 
 // Sums the stored rows (every row, title rows included): a value that is empty or not a
 // number is left out of its own total only; the open share adds each row's saldop x 100.
 SheetTotals sumRows(int rowCount, const StoredValue& value);
 
-// Where a total goes: the footer of its field's column in one section of the grid.
+// Where a total goes: the footer of its column in one section of the grid.
 struct FooterText {
-    QString section;
-    QString field;
+    files::measurementFile::Section section;
+    files::measurementFile::Column column;
     QString text;
 };
 
-// The fourteen footers, in the order they are written: each total in its home section
+// The fourteen footers, in the order they are written: each total in its column's home section
 // ("Histórico", "Esta Medição" or "Saldo"), then all seven again in "Descrição". The texts are
 // plain numbers in the user's locale, up to 15 significant digits, no grouping ("1234567,89").
 QList<FooterText> footerTexts(const SheetTotals& totals);

@@ -1,4 +1,5 @@
 #include "measurement/SheetTotals.h"
+#include "platform/locale/Numbers.h"
 
 #include <QLocale>
 #include <QTest>
@@ -6,7 +7,7 @@
 #include <vector>
 
 using measurement::ColumnTotal;
-using measurement::TotalColumn;
+namespace mf = files::measurementFile;
 
 namespace {
 
@@ -14,8 +15,8 @@ using StoredRows = std::vector<QVariantHash>; // field -> stored value, a missin
 
 measurement::SheetTotals totalsOf(const StoredRows& rows)
 {
-    return measurement::sumRows(int(rows.size()), [&](int row, TotalColumn column) {
-        return rows[row].value(measurement::totalledFields()[int(column)]);
+    return measurement::sumRows(int(rows.size()), [&](int row, mf::Column column) {
+        return rows[row].value(mf::itemFields()[column]);
     });
 }
 
@@ -24,7 +25,7 @@ ColumnTotal contractedTotal(const QVariantList& values)
     StoredRows rows;
     for (const QVariant& value : values)
         rows.push_back({{"vcontrato", value}});
-    return totalsOf(rows)[int(TotalColumn::ContractedValue)];
+    return totalsOf(rows).contracted();
 }
 
 } // namespace
@@ -80,14 +81,21 @@ void SheetTotalsTest::sumsTheStoredRows()
     for (const QVariant& value : stored)
         rows.push_back({{field, value}, {other, 1.0}});
     const measurement::SheetTotals totals = totalsOf(rows);
-    const int column = int(measurement::totalledFields().indexOf(field));
-    QCOMPARE(measurement::footerTexts(totals)[column].text, footer);
-    QCOMPARE(totals[column].tenThousandths.has_value(), exact);
-    QCOMPARE(totals[measurement::totalledFields().indexOf(other)].value, double(stored.size()));
+    QMap<QString, ColumnTotal> byField;
+    for (std::size_t index = 0; index < measurement::totalledColumns.size(); ++index)
+        byField.insert(mf::itemFields()[measurement::totalledColumns[index]],
+                       totals.columns[index]);
+    QCOMPARE(platform::formatFooter(byField[field].value), footer);
+    QCOMPARE(byField[field].tenThousandths.has_value(), exact);
+    QCOMPARE(byField[other].value, double(stored.size()));
 }
 
 void SheetTotalsTest::footersInTheirSectionsThenInDescription()
 {
+    const QMap<mf::Section, QString> sectionNames = {{mf::description, "Descrição"},
+                                                     {mf::history, "Histórico"},
+                                                     {mf::thisMeasurement, "Esta Medição"},
+                                                     {mf::balance, "Saldo"}};
     const StoredRows rows = {{{"vcontrato", 1.0},
                               {"medidov", 2.0},
                               {"amedirr", 3.0},
@@ -98,7 +106,8 @@ void SheetTotalsTest::footersInTheirSectionsThenInDescription()
                              {{"vcontrato", 0.5}, {"saldop", 0.125}}};
     QStringList actual;
     for (const measurement::FooterText& footer : measurement::footerTexts(totalsOf(rows)))
-        actual << footer.section + "|" + footer.field + "|" + footer.text;
+        actual << sectionNames[footer.section] + "|" + mf::itemFields()[footer.column] + "|" +
+                      footer.text;
     QCOMPARE(actual, (QStringList{
                          "Histórico|vcontrato|1,5",
                          "Histórico|medidov|2",
