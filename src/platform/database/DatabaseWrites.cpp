@@ -21,6 +21,26 @@ namespace platform::db {
 
 namespace {
 
+// Money keeps whole ten-thousandths in 64 bits, so up to 922.337.203.685.477 (and a fraction).
+constexpr double largestMoney = 922337203685477.0;
+
+std::optional<double> finiteNumber(const QVariant& value)
+{
+    bool isNumber = false;
+    const double number = value.typeId() == QMetaType::QString
+                              ? value.toString().trimmed().toDouble(&isNumber)
+                              : value.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+bool beyondMoney(const QVariant& value)
+{
+    const std::optional<double> number = finiteNumber(value);
+    return number && std::abs(*number) > largestMoney;
+}
+
 // A number field holds numbers only: the engine would keep any text it is given, where the
 // files' first engine refused it.
 std::optional<QVariant> numberToStore(const TableInfo& table, int field, const QVariant& value)
@@ -29,14 +49,13 @@ std::optional<QVariant> numberToStore(const TableInfo& table, int field, const Q
         return value;
     if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
         return QVariant();
-    bool isNumber = false;
-    const double number = value.typeId() == QMetaType::QString
-                              ? value.toString().trimmed().toDouble(&isNumber)
-                              : value.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(number))
+    const std::optional<double> read = finiteNumber(value);
+    if (!read)
         return std::nullopt;
+    const double number = *read;
     if (table.isMoney(field))
-        return roundMoney(number);
+        return std::abs(number) > largestMoney ? std::nullopt
+                                               : std::optional<QVariant>(roundMoney(number));
     if (!table.isWholeNumber(field))
         return number;
     constexpr double largestWhole = 9007199254740992.0; // 2^53: beyond it doubles skip integers
@@ -87,6 +106,12 @@ bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantLi
     for (const auto& [field, value] : values) {
         const int index = table.indexOf(field);
         const std::optional<QVariant> kept = storedValue(table, index, value);
+        if (!kept && table.isMoney(index) && beyondMoney(value)) {
+            *error = QStringLiteral("O campo %1 aceita valores de até 922.337.203.685.477, não "
+                                    "\"%2\".")
+                         .arg(table.fields[index], value.toString());
+            return false;
+        }
         if (!kept) {
             const QString accepted = table.isDate(index) ? QStringLiteral("datas")
                                                          : QStringLiteral("números");

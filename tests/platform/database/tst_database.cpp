@@ -215,6 +215,10 @@ class TestDatabase : public QObject {
             << "valor" << QVariant("7.00005") << QVariant(7.0001);
         QTest::newRow("money that is no number is refused")
             << "valor" << QVariant("abc") << QVariant();
+        QTest::newRow("largest money")
+            << "valor" << QVariant(-922337203685477.0) << QVariant(-922337203685477.0);
+        QTest::newRow("money beyond what the type holds is refused")
+            << "valor" << QVariant(1e15) << QVariant();
         QTest::newRow("whole number field refuses a fraction")
             << "adt" << QVariant(2.5) << QVariant();
         QTest::newRow("whole number written as text") << "adt" << QVariant(" 7 ") << QVariant(7);
@@ -245,6 +249,9 @@ class TestDatabase : public QObject {
                                 << "O campo valor aceita apenas números, não \"abc\".";
         QTest::newRow("date") << "data" << "amanhã"
                               << "O campo data aceita apenas datas, não \"amanhã\".";
+        QTest::newRow("money too large")
+            << "valor" << "1e18"
+            << "O campo valor aceita valores de até 922.337.203.685.477, não \"1e18\".";
     }
 
     void refusalSaysWhatTheFieldTakes()
