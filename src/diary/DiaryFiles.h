@@ -19,6 +19,13 @@ inline const QString DiaryTable = QStringLiteral("tbDiary");
 inline const QString DayField = QStringLiteral("dtDate");
 inline const QString PageField = QStringLiteral("DDiary");
 
+// The models file's page models: each a page of rich text.
+inline const QString ModelsTable = QStringLiteral("Table");
+inline const QString ModelField = QStringLiteral("Memo");
+
+// The supplier address book.
+inline const QString SupplierTable = QStringLiteral("agend");
+
 // The models file's one-row password table.
 inline const QString PasswordTable = QStringLiteral("arq");
 inline const QString PasswordField = QStringLiteral("caminho");

@@ -86,28 +86,37 @@ void frmMain::makeMenus()
     menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("&Sair"), [this] { close(); });
 
     QMenu* edit = menu(QStringLiteral("mnuEdit"), QStringLiteral("&Editar"));
-    menuItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Recor&tar"), {});
-    menuItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copiar"), {});
-    menuItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("C&olar"), {});
+    menuItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Recor&tar"),
+             [this] { mnuEditCut_Click(); });
+    menuItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copiar"),
+             [this] { mnuEditCopy_Click(); });
+    menuItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("C&olar"),
+             [this] { mnuEditPaste_Click(); });
     edit->addSeparator();
     menuItem(
         edit, QStringLiteral("mnuEditFind"), QStringLiteral("&Localizar..."),
         [this] { this->windows.show(kinds::Search); }, QKeySequence(QStringLiteral("Ctrl+F")));
 
     QMenu* format = menu(QStringLiteral("mnuFormat"), QStringLiteral("For&matar"));
-    menuItem(format, QStringLiteral("mnuBold"), QStringLiteral("Negrito"), {},
-             QKeySequence(QStringLiteral("Ctrl+B")));
-    menuItem(format, QStringLiteral("mnuItalic"), QStringLiteral("Itálico"), {},
-             QKeySequence(QStringLiteral("Ctrl+I")));
-    menuItem(format, QStringLiteral("mnuUnderline"), QStringLiteral("Underline"), {},
-             QKeySequence(QStringLiteral("Ctrl+U")));
+    menuItem(
+        format, QStringLiteral("mnuBold"), QStringLiteral("Negrito"),
+        [this] { toggleStyle(Style::Bold); }, QKeySequence(QStringLiteral("Ctrl+B")));
+    menuItem(
+        format, QStringLiteral("mnuItalic"), QStringLiteral("Itálico"),
+        [this] { toggleStyle(Style::Italic); }, QKeySequence(QStringLiteral("Ctrl+I")));
+    menuItem(
+        format, QStringLiteral("mnuUnderline"), QStringLiteral("Underline"),
+        [this] { toggleStyle(Style::Underline); }, QKeySequence(QStringLiteral("Ctrl+U")));
     format->addSeparator();
-    menuItem(format, QStringLiteral("mnuAlignLeft"), QStringLiteral("Alinhar a &Esquerda"), {},
-             QKeySequence(QStringLiteral("Ctrl+L")));
-    menuItem(format, QStringLiteral("mnuCenter"), QStringLiteral("Centralizar"), {},
-             QKeySequence(QStringLiteral("Ctrl+E")));
-    menuItem(format, QStringLiteral("mnuAlignRight"), QStringLiteral("Alinhar a &Direita"), {},
-             QKeySequence(QStringLiteral("Ctrl+R")));
+    menuItem(
+        format, QStringLiteral("mnuAlignLeft"), QStringLiteral("Alinhar a &Esquerda"),
+        [this] { setPageAlignment(Qt::AlignLeft); }, QKeySequence(QStringLiteral("Ctrl+L")));
+    menuItem(
+        format, QStringLiteral("mnuCenter"), QStringLiteral("Centralizar"),
+        [this] { setPageAlignment(Qt::AlignHCenter); }, QKeySequence(QStringLiteral("Ctrl+E")));
+    menuItem(
+        format, QStringLiteral("mnuAlignRight"), QStringLiteral("Alinhar a &Direita"),
+        [this] { setPageAlignment(Qt::AlignRight); }, QKeySequence(QStringLiteral("Ctrl+R")));
 
     QMenu* view = menu(QStringLiteral("mnuView"), QStringLiteral("E&xibir"));
     QAction* toolbarItem = menuItem(view, QStringLiteral("mnuViewToolbar"),
@@ -183,6 +192,30 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
         mnuFileSave_Click();
     else if (key == QLatin1String("Search"))
         windows.show(kinds::Search);
+    else if (key == QLatin1String("Cut"))
+        mnuEditCut_Click();
+    else if (key == QLatin1String("Copy"))
+        mnuEditCopy_Click();
+    else if (key == QLatin1String("Paste"))
+        mnuEditPaste_Click();
+    else if (key == QLatin1String("Bold"))
+        toggleStyle(Style::Bold);
+    else if (key == QLatin1String("Italic"))
+        toggleStyle(Style::Italic);
+    else if (key == QLatin1String("Underline"))
+        toggleStyle(Style::Underline);
+    else if (key == QLatin1String("Color"))
+        chooseColour(false);
+    else if (key == QLatin1String("Align Left"))
+        setPageAlignment(Qt::AlignLeft);
+    else if (key == QLatin1String("Center"))
+        setPageAlignment(Qt::AlignHCenter);
+    else if (key == QLatin1String("Align Right"))
+        setPageAlignment(Qt::AlignRight);
+    else if (key == QLatin1String("Previous"))
+        moveDay(-1);
+    else if (key == QLatin1String("Next"))
+        moveDay(1);
     else if (key == QLatin1String("Close"))
         mnuFileClose_Click();
 }

@@ -90,14 +90,21 @@ void frmMain::makeToolBar()
     cmbFonts->setEditable(true);
     cmbFonts->setInsertPolicy(QComboBox::NoInsert);
     cmbFonts->setFixedWidth(platform::twips(2535));
+    // Typed text is taken letter by letter as typed, never completed from the list.
+    cmbFonts->setCompleter(nullptr);
     tbToolBar->addWidget(cmbFonts);
+    connect(cmbFonts, &QComboBox::editTextChanged, this, &frmMain::cmbFonts_Change);
+    connect(cmbFonts, &QComboBox::activated, this, &frmMain::cmbFonts_Click);
     cmbSize = new QComboBox(tbToolBar);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));
     cmbSize->setEditable(true);
     cmbSize->setInsertPolicy(QComboBox::NoInsert);
     cmbSize->addItems(sizes);
     cmbSize->setFixedWidth(platform::twips(855));
+    cmbSize->setCompleter(nullptr);
     tbToolBar->addWidget(cmbSize);
+    connect(cmbSize, &QComboBox::editTextChanged, this, &frmMain::cmbSize_Change);
+    connect(cmbSize, &QComboBox::activated, this, &frmMain::cmbSize_Click);
     tbToolBar->addSeparator();
     button(QStringLiteral("Cut"), QStringLiteral("Recortar"));
     button(QStringLiteral("Copy"), QStringLiteral("Copiar"));
@@ -113,6 +120,12 @@ void frmMain::makeToolBar()
     pctColor->setFixedSize(platform::twips(375), platform::twips(250));
     pctColor->setAutoFillBackground(true);
     pctColor->setFrameShape(QFrame::Box);
+    pctColor->installEventFilter(this);
+    {
+        QPalette black = pctColor->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        pctColor->setPalette(black);
+    }
     tbToolBar->addWidget(pctColor);
     button(QStringLiteral("Color"), QStringLiteral("Cores"));
     tbToolBar->addSeparator();

@@ -49,6 +49,22 @@ class frmMain : public QMainWindow {
     void mnuExport_Click();
     void Ena_Dis_Controls(bool blnEnabled);
 
+    // Formatting and editing of the active page.
+    void cmbFonts_Change();
+    void cmbFonts_Click();
+    void cmbSize_Change();
+    void cmbSize_Click();
+    enum class Style { Bold, Italic, Underline };
+    void toggleStyle(Style style);
+    void setPageAlignment(Qt::Alignment alignment);
+    // The colour dialog; from the swatch, with no page open, it colours the work area too.
+    void chooseColour(bool fromSwatch);
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    // Moves the active page one day back or forward, as a click on that day does.
+    void moveDay(int days);
+
     frmDiary* activePage() const;
     QList<frmDiary*> pages() const;
 
@@ -65,6 +81,7 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void makeMenus();
@@ -80,6 +97,8 @@ class frmMain : public QMainWindow {
     void switchWork(DiaryConnection work);
     void arrange(int how);
     void setCaptionPath(const QString& path);
+    void setPageFont(const QString& name);
+    bool setPageSize(double size, const QString& boxText);
 
     DiaryState& state;
     platform::WindowRegistry& windows;

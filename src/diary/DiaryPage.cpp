@@ -82,6 +82,7 @@ frmDiary::frmDiary(frmMain& main, DiaryState& state, QWidget* parent)
                    twips(leftFrameTop + leftFrameHeight + searchFrameHeight + 2900));
     resize(twips(10200), twips(7100));
     Form_Resize();
+    prepareModels();
 }
 
 // The page search, the models and the file load: laid out here, run by their own handlers.
@@ -90,12 +91,32 @@ void frmDiary::makeTools()
     using namespace shell::kit;
     frSearch = frame(this, QStringLiteral("frSearch"), QStringLiteral("Localizar nesta página"));
     setGeometryTwips(frSearch, 30, 3240, 3585, searchFrameHeight);
+    txtWord = named<platform::rtf::RichTextBox>(frSearch, QStringLiteral("txtWord"));
+    txtWord->setAcceptRichText(false);
+    txtWord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtWord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtWord->setLineWrapMode(QTextEdit::NoWrap);
+    txtWord->setTabChangesFocus(true);
+    setGeometryTwips(txtWord, 150, 240, 2055, 315);
+    txtWord->installEventFilter(this);
+    cmdSearchCurrDiary = button(frSearch, QStringLiteral("cmdSearchCurrDiary"),
+                                QStringLiteral("Ago&ra"), QStringLiteral("Busca o texto digitado"));
+    setGeometryTwips(cmdSearchCurrDiary, 2280, 240, 1140, 315);
+    connect(cmdSearchCurrDiary, &QPushButton::clicked, this, &frmDiary::cmdSearchCurrDiary_Click);
+    chkWholeWord = checkBox(frSearch, QStringLiteral("chkWholeWord"), QStringLiteral("Pala&vras"));
+    setGeometryTwips(chkWholeWord, 360, 600, 1215, 285);
+    chkMatchCase =
+        checkBox(frSearch, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"));
+    setGeometryTwips(chkMatchCase, 1680, 600, 1695, 285);
+
     Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Modelos"));
     setGeometryTwips(Frame1, 30, 4440, 3585, 1620);
+    makeModelsPanel();
     Command1 =
         button(this, QStringLiteral("Command1"), QStringLiteral("Carregar arquivo RTF"),
                QStringLiteral("Insere os dados de um arquivo rtf existente no Zefira ativo"));
     setGeometryTwips(Command1, 240, 6240, 3255, loadButtonHeight);
+    connect(Command1, &QPushButton::clicked, this, &frmDiary::Command1_Click);
 }
 
 QString frmDiary::longDate(const QDate& day) const
@@ -202,8 +223,12 @@ void frmDiary::setDayBold(const QDate& day, bool bold)
 
 void frmDiary::rtfText_Change()
 {
-    if (state.fontComboGuard)
-        return;
+    if (!state.fontComboGuard)
+        markEdited();
+}
+
+void frmDiary::markEdited()
+{
     blnNotSaved = true;
     main.setSaveEnabled(true);
 }

@@ -11,6 +11,10 @@ class QFrame;
 class QGroupBox;
 class QPushButton;
 
+namespace platform::db {
+class DataNavigator;
+}
+
 namespace platform::rtf {
 class RichTextBox;
 }
@@ -39,6 +43,14 @@ class frmDiary : public QWidget {
     // Marks the days of the calendar's shown month that have a page, and no other cell.
     void mntDiary_GetDayBold();
     void setDayBold(const QDate& day, bool bold);
+    // The page has edits to save: a change the program made for the user, as typing does.
+    void markEdited();
+
+    // The page search: the next hit of the search box's text from where the last one ended.
+    void cmdSearchCurrDiary_Click();
+    platform::rtf::RichTextBox* searchBox() const { return txtWord; }
+    QCheckBox* wholeWordBox() const { return chkWholeWord; }
+    QCheckBox* matchCaseBox() const { return chkMatchCase; }
 
     platform::rtf::RichTextBox* page() const { return rtfText; }
     QCalendarWidget* calendar() const { return mntDiary; }
@@ -46,9 +58,22 @@ class frmDiary : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void makeTools();
+    void makeModelsPanel();
+    // Opens the models file on its first model with the panel closed; false after the report.
+    bool prepareModels();
+    void Command1_Click(); // load an RTF file
+    void Command2_Click(); // open or close the models panel
+    void Command3_Click(); // copy the model into the page
+    void Command4_Click(); // new model
+    void Command5_Click(); // save the model
+    void Command6_Click(); // delete the model
+    void Data1_Reposition();
+    void closeModelsPanel();
+    bool isPageEmpty() const;
     void rtfText_Change();
     void rtfText_SelChange();
     void Form_Resize();
@@ -65,11 +90,47 @@ class frmDiary : public QWidget {
     QPushButton* Command1;
     platform::rtf::RichTextBox* rtfText;
     platform::rtf::RichTextBox* RichTextBox1;
+    platform::rtf::RichTextBox* txtWord;
+    QPushButton* cmdSearchCurrDiary;
+    QCheckBox* chkWholeWord;
+    QCheckBox* chkMatchCase;
+    platform::db::DataNavigator* Data1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    // Where the next page search starts; -1 once a pass found no further hit.
+    int lngSearchPos = 0;
+    // The current pass found the text at least once.
+    bool blnSearchFound = false;
 };
 
 // The texts the page window asks and reports with.
 namespace texts {
 inline const QString SavePageQuestion = QStringLiteral("Salvar Diário - %1 ?");
+inline const QString NoSearchText =
+    QStringLiteral("Entre com a palavra ou frase a ser procurada!!");
+inline const QString SearchEnded = QStringLiteral("Final da procura!!");
+inline const QString TextNotFound = QStringLiteral("Texto não encontrado!!");
+inline const QString RtfOverwrites =
+    QStringLiteral(" O arquivo a abrir irá sobrescrever os dados do Zefira ativo. Continuar?");
+inline const QString RtfNotFound =
+    QStringLiteral(" Não encontrado o arquivo no diretório de trabalho atual. Tente localizá-lo "
+                   "no diretório do Talvoran Zefira.");
+inline const QString NotRtf = QStringLiteral(
+    " Este não é um arquivo Rich Text Format (.rtf) ou então é muito extenso para ser aberto "
+    "pelo Zefira. Tente novamente após convertê-lo para este formato através do WORD.");
+inline const QString RtfError = QStringLiteral("Erro %1 ocorreu ao ser aberto o arquivo.");
+inline const QString ModelOverwrites =
+    QStringLiteral(" O modelo irá sobrescrever os dados do Zefira ativo. Continuar?");
+inline const QString ModelCopied = QStringLiteral(
+    "Os dados do modelo serão copiados para o Zefira ativo. Para textos em tabelas ou com "
+    "imagens poderá ser preferível utilizar as teclas ou menus de copiar-colar.");
+inline const QString LastModels =
+    QStringLiteral(" Não é possível excluir as 2 últimas anotações deste banco de dados. "
+                   "Substitua os dados atuais.");
+inline const QString DeleteModel = QStringLiteral("Deletar definitivamente o Modelo?");
 } // namespace texts
 
 } // namespace diary

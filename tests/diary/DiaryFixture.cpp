@@ -1,13 +1,16 @@
 #include "DiaryFixture.h"
 
+#include "SqlFixture.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "platform/process/ProgramFolder.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
@@ -37,6 +40,18 @@ diary::frmDiary* DiaryFixture::openPage()
     diary::frmMain* main = diaryProgram->mainWindow();
     main->LoadNewDiary();
     return main->activePage();
+}
+
+void DiaryFixture::addPage(const QDate& day, const QString& rtf)
+{
+    QVERIFY(runSql(path(QStringLiteral("diario.dat")),
+                   {QStringLiteral("INSERT INTO tbDiary (dtDate, DDiary) VALUES ('%1', '%2')")
+                        .arg(day.toString(Qt::ISODate), QString(rtf).replace(u'\'', "''"))}));
+}
+
+QAction* DiaryFixture::menuItem(const QString& name)
+{
+    return diaryProgram->mainWindow()->menuBar()->findChild<QAction*>(name);
 }
 
 QString DiaryFixture::report(const QString& message, const QString& description, int number,

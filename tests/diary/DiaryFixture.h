@@ -7,6 +7,7 @@
 #include <QDate>
 #include <memory>
 
+class QAction;
 class QCalendarWidget;
 
 namespace diary {
@@ -30,6 +31,10 @@ class DiaryFixture {
     void start();
     // Opens a page window on today, as "&Abrir Diário..." does.
     diary::frmDiary* openPage();
+    // Stores a day's page in the default diary, as a save would.
+    void addPage(const QDate& day, const QString& rtf);
+    // A menu item of the main window by its given name.
+    QAction* menuItem(const QString& name);
     // A message box's full text as the error report writes it.
     static QString report(const QString& message, const QString& description, int number,
                           const QString& procedure);

@@ -1,0 +1,273 @@
+// The main window's formatting and editing commands on the active page: the font and size
+// boxes, bold, italic, underline, alignment, the text colour and the clipboard.
+
+#include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPage.h"
+#include "diary/ErrorReports.h"
+#include "diary/PageSelection.h"
+#include "platform/locale/Numbers.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/settings/UserSettingsStore.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTextCharFormat>
+#include <cmath>
+
+namespace diary {
+
+namespace {
+
+// The largest size the page's text takes, in points.
+constexpr double largestSize = 1638;
+
+const shell::ErrorInfo refusedValue{QStringLiteral("Valor de propriedade inválido"), 380};
+const shell::ErrorInfo notANumber{QStringLiteral("Tipos incompatíveis"), 13};
+
+// The leading number of a text, with "." as the decimal point; 0 when it starts with none.
+double leadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+'))
+        ++end;
+    bool point = false;
+    while (end < trimmed.size() &&
+           (trimmed[end].isDigit() || (trimmed[end] == u'.' && !std::exchange(point, true))))
+        ++end;
+    bool ok = false;
+    const double value = trimmed.left(end).toDouble(&ok);
+    return ok ? value : 0;
+}
+
+bool isEmptyPage(const platform::rtf::RichTextBox& box)
+{
+    return box.document()->toPlainText().isEmpty();
+}
+
+} // namespace
+
+// Sets the font of an empty page and makes it the default of new pages.
+void frmMain::setPageFont(const QString& name)
+{
+    platform::rtf::RichTextBox& box = *activePage()->page();
+    QFont base = box.document()->defaultFont();
+    if (base.family() != name) {
+        base.setFamily(name);
+        box.document()->setDefaultFont(base);
+    }
+    QTextCharFormat typing;
+    typing.setFontFamilies({name});
+    box.mergeCurrentCharFormat(typing);
+    state.defaultPageFont = name;
+    platform::UserSettingsStore(SettingsName).setValue(QStringLiteral("Default_Font"), name);
+}
+
+// Sets the size of an empty page and makes it the default of new pages; false (after the
+// report) when the box holds no usable size.
+bool frmMain::setPageSize(double size, const QString& boxText)
+{
+    platform::rtf::RichTextBox& box = *activePage()->page();
+    QFont base = box.document()->defaultFont();
+    if (base.pointSizeF() != size) {
+        if (size <= 0 || size > largestSize) {
+            reportError(QStringLiteral("Ocorreu um erro!!"), QStringLiteral("cmbSize_Change"),
+                        refusedValue);
+            return false;
+        }
+        base.setPointSizeF(size);
+        box.document()->setDefaultFont(base);
+        QTextCharFormat typing;
+        typing.setFontPointSize(size);
+        box.mergeCurrentCharFormat(typing);
+    }
+    const std::optional<double> whole = platform::readNumber(boxText);
+    if (!whole || std::abs(*whole) > 32767) {
+        reportError(QStringLiteral("Ocorreu um erro!!"), QStringLiteral("cmbSize_Change"),
+                    notANumber);
+        return false;
+    }
+    state.defaultPageSize = static_cast<int>(std::lround(*whole));
+    platform::UserSettingsStore(SettingsName)
+        .setValue(QStringLiteral("Default_Size"), QString::number(size));
+    return true;
+}
+
+void frmMain::cmbFonts_Change()
+{
+    frmDiary* page = activePage();
+    if (state.fontComboGuard || !page)
+        return;
+    const FontGuard guard(state);
+    const QString name = cmbFonts->currentText();
+    if (isEmptyPage(*page->page())) {
+        setPageFont(name);
+        return;
+    }
+    const std::optional<QString> selected = selectionState(page->page()->textCursor()).fontName;
+    if (selected && *selected != name) {
+        QTextCharFormat format;
+        format.setFontFamilies({name});
+        page->page()->mergeCurrentCharFormat(format);
+        if (page->page()->textCursor().hasSelection())
+            page->markEdited();
+    }
+}
+
+void frmMain::cmbFonts_Click()
+{
+    frmDiary* page = activePage();
+    if (!page)
+        return;
+    const QString name = cmbFonts->currentText();
+    if (isEmptyPage(*page->page())) {
+        setPageFont(name);
+    } else {
+        QTextCharFormat format;
+        format.setFontFamilies({name});
+        page->page()->mergeCurrentCharFormat(format);
+    }
+    page->page()->setFocus();
+}
+
+void frmMain::cmbSize_Change()
+{
+    frmDiary* page = activePage();
+    if (state.fontComboGuard || !page)
+        return;
+    const FontGuard guard(state);
+    const double size = leadingNumber(cmbSize->currentText());
+    if (isEmptyPage(*page->page())) {
+        setPageSize(size, cmbSize->currentText());
+        return;
+    }
+    const std::optional<double> selected = selectionState(page->page()->textCursor()).fontSize;
+    if (!selected || *selected == size)
+        return;
+    if (size <= 0 || size > largestSize) {
+        reportError(QStringLiteral("Ocorreu um erro!!"), QStringLiteral("cmbSize_Change"),
+                    refusedValue);
+        return;
+    }
+    QTextCharFormat format;
+    format.setFontPointSize(size);
+    page->page()->mergeCurrentCharFormat(format);
+    if (page->page()->textCursor().hasSelection())
+        page->markEdited();
+}
+
+void frmMain::cmbSize_Click()
+{
+    frmDiary* page = activePage();
+    if (!page)
+        return;
+    const double size = leadingNumber(cmbSize->currentText());
+    if (isEmptyPage(*page->page())) {
+        setPageSize(size, cmbSize->currentText());
+    } else if (size > 0 && size <= largestSize) {
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        page->page()->mergeCurrentCharFormat(format);
+    }
+    page->page()->setFocus();
+}
+
+void frmMain::toggleStyle(Style style)
+{
+    static const char* const keys[] = {"Bold", "Italic", "Underline"};
+    QAction* button = buttons.value(QLatin1String(keys[static_cast<int>(style)]));
+    frmDiary* page = activePage();
+    if (!page)
+        return;
+    const SelectionState selection = selectionState(page->page()->textCursor());
+    const std::optional<bool> current = style == Style::Bold     ? selection.bold
+                                        : style == Style::Italic ? selection.italic
+                                                                 : selection.underline;
+    if (!current) {
+        button->setChecked(false);
+        return;
+    }
+    QTextCharFormat format;
+    switch (style) {
+    case Style::Bold:
+        format.setFontWeight(*current ? QFont::Normal : QFont::Bold);
+        break;
+    case Style::Italic:
+        format.setFontItalic(!*current);
+        break;
+    case Style::Underline:
+        format.setFontUnderline(!*current);
+        break;
+    }
+    page->page()->mergeCurrentCharFormat(format);
+    button->setChecked(!*current);
+}
+
+void frmMain::setPageAlignment(Qt::Alignment alignment)
+{
+    if (frmDiary* page = activePage())
+        page->page()->setAlignment(alignment);
+}
+
+void frmMain::chooseColour(bool fromSwatch)
+{
+    const std::optional<QColor> chosen =
+        platform::prompt().colour(pctColor->palette().color(QPalette::Window), {});
+    if (!chosen)
+        return;
+    QPalette palette = pctColor->palette();
+    palette.setColor(QPalette::Window, *chosen);
+    pctColor->setPalette(palette);
+    if (fromSwatch && state.openPageCount == 0)
+        workArea->setBackground(*chosen);
+    if (frmDiary* page = activePage()) {
+        page->page()->setTextColor(*chosen);
+        page->page()->setFocus();
+    }
+}
+
+// The page's box offers its selection as RTF beside plain text and takes RTF first when
+// pasting, so text copied here comes back with its formatting and other programs get text.
+void frmMain::mnuEditCut_Click()
+{
+    if (frmDiary* page = activePage())
+        page->page()->cut();
+}
+
+void frmMain::mnuEditCopy_Click()
+{
+    if (frmDiary* page = activePage())
+        page->page()->copy();
+}
+
+void frmMain::mnuEditPaste_Click()
+{
+    if (frmDiary* page = activePage())
+        page->page()->paste();
+}
+
+void frmMain::moveDay(int days)
+{
+    frmDiary* page = activePage();
+    if (!page || !page->CurrentDiaryDate.isValid())
+        return;
+    const QDate day = page->CurrentDiaryDate.addDays(days);
+    page->calendar()->setSelectedDate(day);
+    page->mntDiary_DateClick(day);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pctColor && event->type() == QEvent::MouseButtonRelease) {
+        chooseColour(true);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace diary
