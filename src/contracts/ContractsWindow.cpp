@@ -366,13 +366,18 @@ void Demonstrat::connectChain()
     follow(data.measurementContracts, &Demonstrat::Data8_Reposition);
     follow(data.measurements, &Demonstrat::Data2_Reposition);
     follow(data.addenda, &Demonstrat::Data3_Reposition);
-    // The sheet's drop-down lists offer what the file holds once a contract is written.
+    // The sheet's drop-down lists offer what the file holds once a contract is written or
+    // deleted.
     DataControl* sheet = data.contracts->control();
-    const auto rereadChoices = [this, sheet] {
-        if (!sheet->isEditing())
-            readSource(*data.contractChoices->control(), queries::wholeTable(contractTable));
+    const auto rereadChoices = [this] {
+        readSource(*data.contractChoices->control(), queries::wholeTable(contractTable));
     };
-    connect(sheet, &DataControl::rowChanged, this, rereadChoices);
+    // A row changes with every keystroke too; only a written one counts.
+    connect(sheet, &DataControl::rowChanged, this, [sheet, rereadChoices] {
+        if (!sheet->isEditing())
+            rereadChoices();
+    });
+    connect(sheet, &DataControl::rowRemoved, this, rereadChoices);
 }
 
 // A move on the sheet narrows both tab lists to its contract, whose repositions bring their

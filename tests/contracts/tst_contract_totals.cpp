@@ -215,6 +215,8 @@ void ContractTotalsTest::sheetListsFollowWrittenContracts()
     QVERIFY(sheet->update());
     QCOMPARE(choices->valueAt(0, choices->fieldIndex(QStringLiteral("cidade"))).toString(),
              QStringLiteral("Olinda"));
+    QVERIFY(sheet->deleteCurrent());
+    QCOMPARE(choices->recordCount(), 1);
 }
 
 QTEST_MAIN(ContractTotalsTest)
