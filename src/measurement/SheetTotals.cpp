@@ -28,6 +28,18 @@ std::optional<double> storedNumber(const QVariant& value)
     return number;
 }
 
+// An amount in ten-thousandths as the file's money type reads it. A stored amount below ten
+// million lies within noise of its whole ten-thousandths, where rounding the product gives what
+// reading it on 15 digits gives, without formatting every value of a long sheet as text.
+qint64 tenThousandthsOf(double amount)
+{
+    const double scaled = amount * 10000.0;
+    const double whole = std::round(scaled);
+    if (std::fabs(scaled) < 1e11 && std::fabs(scaled - whole) < 1e-3)
+        return qint64(whole);
+    return platform::db::toTenThousandths(amount);
+}
+
 class MoneyTotal {
   public:
     void add(double amount)
@@ -35,7 +47,7 @@ class MoneyTotal {
         approximate += amount;
         qint64 sum = 0;
         if (exact && std::fabs(amount) <= largestMoney &&
-            !__builtin_add_overflow(*exact, platform::db::toTenThousandths(amount), &sum))
+            !__builtin_add_overflow(*exact, tenThousandthsOf(amount), &sum))
             exact = sum;
         else
             exact.reset();

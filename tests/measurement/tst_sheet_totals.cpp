@@ -60,6 +60,8 @@ void SheetTotalsTest::sumsTheStoredRows_data()
         << "medv" << QVariantList{QVariant(), 10.5, QString("abc"), qlonglong(2)} << "12,5" << true;
     QTest::newRow("large sum without grouping nor exponent")
         << "saldov" << QVariantList{1234567.0, 0.89} << "1234567,89" << true;
+    QTest::newRow("more decimals count as the money type keeps them")
+        << "medidov" << QVariantList{2.00005, 0.00005, 0.00004} << "2,0002" << true;
     QTest::newRow("negative") << "amedirr" << QVariantList{-0.1, -0.2} << "-0,3" << true;
     QTest::newRow("open share in percent")
         << "saldop" << QVariantList{0.25, 0.125} << "37,5" << false;

@@ -1,0 +1,135 @@
+// Times the measurement sheet's rules on a measurement file of 5,000 rows: "Totalizar" (the walk
+// over the fetched rows, its footer texts and the 1% check) beside its floor, the SQLite C
+// library summing the same seven columns (bench/SqliteFloor.h); and the row formulas of one
+// edit, which must take a small part of a frame.
+#include "ProgramFolderFixture.h"
+#include "SqliteFloor.h"
+#include "files/MeasurementFile.h"
+#include "measurement/RowFormulas.h"
+#include "measurement/SheetTotals.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int rowCount = 5000;
+constexpr int runs = 7;
+
+namespace mf = files::measurementFile;
+
+bool makeMeasurementFile(const ProgramFolderFixture& folder, const QString& path)
+{
+    platform::db::Database templateFile = platform::db::Database::open(
+        folder.path(QStringLiteral("sistema/medicao.kvt")), {}, nullptr);
+    QString error;
+    if (!templateFile.compactedCopy(path, &error))
+        return false;
+    platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
+    return file.inTransaction([&] {
+        for (int i = 0; i < rowCount; ++i) {
+            measurement::RowCells cells = {{"prunit", 10.0 + i % 97 / 100.0},
+                                           {"qcontrato", 100.0 + i % 13},
+                                           {"medidoq", double(i % 20)},
+                                           {"medq", double(i % 25)}};
+            platform::db::FieldValues row = {{"item", QString::number(i + 1)},
+                                             {"serviços", QStringLiteral("Serviço %1").arg(i)},
+                                             {"un", QStringLiteral("m2")}};
+            for (const auto& [field, value] :
+                 measurement::recomputeRow(measurement::SheetMode::Quantity, cells, "2000000"))
+                cells.insert(field, value);
+            for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+                row.append({it.key(), it.value()});
+            if (!file.insertRow(mf::itemTable, row))
+                return false;
+        }
+        return true;
+    });
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double timed(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ProgramFolderFixture folder;
+    const QString path = folder.path(QStringLiteral("Medições/bench.mdb"));
+    if (!makeMeasurementFile(folder, path)) {
+        std::printf("the measurement file could not be made\n");
+        return 1;
+    }
+    platform::db::DataControl control;
+    control.setDatabase(platform::db::Database::open(path, {}, nullptr));
+    control.setTable(mf::itemTable);
+
+    std::vector<double> totalling;
+    std::vector<double> floor;
+    int floorRows = 0;
+    QString lastFooter;
+    for (int run = 0; run < runs; ++run) {
+        totalling.push_back(timed([&] {
+            std::array<int, measurement::totalledColumns.size()> fieldIndex{};
+            for (std::size_t i = 0; i < fieldIndex.size(); ++i)
+                fieldIndex[i] =
+                    control.fieldIndex(mf::itemFields()[measurement::totalledColumns[i]]);
+            const measurement::SheetTotals totals =
+                measurement::sumRows(control.recordCount(), [&](int row, mf::Column column) {
+                    const auto at = std::find(measurement::totalledColumns.cbegin(),
+                                              measurement::totalledColumns.cend(), column);
+                    return control.valueAt(row,
+                                           fieldIndex[at - measurement::totalledColumns.cbegin()]);
+                });
+            lastFooter = measurement::footerTexts(totals).first().text;
+            measurement::contractValueDiffers(totals.contracted(),
+                                              QStringLiteral("R$ 2.000.000,00"));
+        }));
+        floor.push_back(sqliteFloor(path,
+                                    "SELECT SUM(vcontrato), SUM(medidov), SUM(amedirr), SUM(medv), "
+                                    "SUM(acumulv), SUM(saldop * 100), SUM(saldov) FROM med",
+                                    {}, &floorRows));
+    }
+
+    std::vector<double> formulas;
+    for (int run = 0; run < runs; ++run) {
+        const measurement::RowCells cells = {{"prunit", 10.5},  {"qcontrato", "1.234,5"},
+                                             {"medidoq", 20.0}, {"medq", "25"},
+                                             {"medperc", 0.1},  {"saldop", 0.2}};
+        constexpr int edits = 1000;
+        formulas.push_back(timed([&] {
+                               for (int i = 0; i < edits; ++i)
+                                   measurement::recomputeRow(measurement::SheetMode::Quantity,
+                                                             cells, QStringLiteral("R$ 2.000,00"));
+                           }) /
+                           edits);
+    }
+
+    std::printf("measurement rules on %d rows, median of %d runs\n", control.recordCount(), runs);
+    std::printf("%-24s rules %8.2f ms   floor %7.2f ms   ratio %6.1f   (first footer %s)\n",
+                "Totalizar", median(totalling), median(floor), median(totalling) / median(floor),
+                qPrintable(lastFooter));
+    std::printf("%-24s %8.4f ms per edit\n", "row formulas", median(formulas));
+    return 0;
+}
