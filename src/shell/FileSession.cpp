@@ -80,34 +80,15 @@ FileSession::Outcome FileSession::newFile()
     if (target.isEmpty())
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
-    QString why;
-    bool made = false;
-    bool done = false;
-    {
-        const platform::BusyPointer busy;
+    return bindNewFile(texts, target, LeaveWhen::AfterCopy, [this, &target](QString& why) {
         platform::db::OpenError error;
         const Database source = Database::open(fileKind.templatePath, {}, &error);
-        made = source.isOpen() && source.compactedCopy(target, &why);
-        if (!source.isOpen())
+        if (!source.isOpen()) {
             why = errorInfoOf(error, fileKind.templatePath).description;
-        if (made) {
-            const Database fresh = Database::open(target, {fileKind.requirements, false}, &error);
-            if (!fresh.isOpen())
-                why = errorInfoOf(error, target).description;
-            else if (!leave() || !enter(fresh, Sources::WholeTables))
-                why = reason;
-            else
-                done = true;
+            return false;
         }
-    }
-    if (!done) {
-        // A file nobody has seen yet: the command leaves nothing behind.
-        if (made)
-            QFile::remove(target);
-        return fail(texts, why);
-    }
-    entered();
-    return Outcome::Done;
+        return source.compactedCopy(target, &why);
+    });
 }
 
 FileSession::Outcome FileSession::openFile()
@@ -158,21 +139,35 @@ FileSession::Outcome FileSession::saveAs()
     if (target.isEmpty())
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
+    // The copy carries the edits the window holds.
+    return bindNewFile(texts, target, LeaveWhen::BeforeCopy, [this, &target](QString& why) {
+        if (!leave()) {
+            why = reason;
+            return false;
+        }
+        return file.compactedCopy(target, &why);
+    });
+}
+
+// Makes the file at `target`, then moves every control onto it. A file nobody has seen yet
+// that cannot be bound is removed again: the command leaves nothing behind.
+FileSession::Outcome FileSession::bindNewFile(const FileCommandTexts& texts, const QString& target,
+                                              LeaveWhen leaving,
+                                              const std::function<bool(QString&)>& make)
+{
     QString why;
     bool made = false;
     bool done = false;
     {
         const platform::BusyPointer busy;
-        // The copy carries the edits the window holds.
-        made = leave() && file.compactedCopy(target, &why);
-        if (why.isEmpty() && !made)
-            why = reason;
+        made = make(why);
         if (made) {
             platform::db::OpenError error;
-            const Database copy = Database::open(target, {fileKind.requirements, false}, &error);
-            if (!copy.isOpen())
+            const Database fresh = Database::open(target, {fileKind.requirements, false}, &error);
+            if (!fresh.isOpen())
                 why = errorInfoOf(error, target).description;
-            else if (!enter(copy, Sources::WholeTables))
+            else if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
+                     !enter(fresh, Sources::WholeTables))
                 why = reason;
             else
                 done = true;

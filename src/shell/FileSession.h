@@ -109,6 +109,9 @@ class FileSession {
 
   private:
     enum class Sources { WholeTables, AsHeld };
+    // When the old file's pending edits are written: before the copy is made (so that it
+    // carries them) or once the new file is made.
+    enum class LeaveWhen { BeforeCopy, AfterCopy };
     struct Binding {
         platform::db::DataControl* control;
         QString table;
@@ -118,6 +121,8 @@ class FileSession {
     QString chosenNewPath(const FileCommandTexts& texts, const QString& folder,
                           const QString& proposedName, bool* refused) const;
     Outcome fail(const FileCommandTexts& texts, const QString& why);
+    Outcome bindNewFile(const FileCommandTexts& texts, const QString& target, LeaveWhen leaving,
+                        const std::function<bool(QString&)>& make);
     bool leave();
     bool enter(const platform::db::Database& target, Sources sources);
     bool readAll(Sources sources);
