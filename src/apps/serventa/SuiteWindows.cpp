@@ -2,6 +2,7 @@
 
 #include "contracts/ContractsWindow.h"
 #include "contracts/RegisterWindow.h"
+#include "measurement/MeasurementWindows.h"
 #include "shell/Suite.h"
 
 namespace serventa {
@@ -11,6 +12,7 @@ void registerSuiteWindows(shell::Suite& suite)
     shell::registerShellWindows(suite);
     contracts::registerContractWindows(suite);
     contracts::registerRegisterWindow(suite);
+    measurement::registerMeasurementWindows(suite);
 }
 
 } // namespace serventa

@@ -1,0 +1,249 @@
+#include "measurement/MeasurementSheet.h"
+
+#include "files/MeasurementFile.h"
+#include "measurement/MeasurementWindows.h"
+#include "measurement/SheetDesign.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/TransitionEffect.h"
+#include "shell/WindowCentring.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace measurement {
+
+namespace {
+
+namespace file = files::measurementFile;
+using platform::toTwips;
+using platform::twips;
+
+shell::FileKind measurementFileKind(const SheetDesign& design)
+{
+    shell::FileKind kind;
+    const QString folder = platform::programPath(file::folder);
+    kind.newNames = {folder, QStringLiteral("Medições"), QStringLiteral(".mdb"), {}};
+    kind.templatePath = platform::programPath(file::templateFile);
+    kind.requirements = file::requirements();
+    kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
+    kind.messageTitle = QStringLiteral("Medição de Obra");
+    kind.captionPrefix = design.captionPrefix;
+    kind.openFolder = folder;
+    kind.openFile = {{},
+                     design.openTitle,
+                     {},
+                     QStringLiteral("O arquivo não foi aberto."),
+                     platform::PromptIcon::Question,
+                     true};
+    return kind;
+}
+
+} // namespace
+
+MeasurementSheet::MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget* parent)
+    : QMainWindow(parent), suite(suite), sheetMode(mode), design(sheetDesign(mode)),
+      itemControl(new platform::db::DataControl(this)),
+      headerControl(new platform::db::DataControl(this)),
+      session(*this, measurementFileKind(design))
+{
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
+    itemControl->setObjectName(QStringLiteral("Data1"));
+    headerControl->setObjectName(QStringLiteral("Data2"));
+    setCentralWidget(new QWidget(this));
+    buildStrip();
+    buildHeaderFrame();
+    buildGridAndNotes();
+    buildMenus();
+    session.addControl(*itemControl, file::itemTable);
+    session.addControl(*headerControl, file::headerTable);
+    session.setHooks({[this] { closeChooser(); },
+                      [this] {
+                          enterFileOpenState();
+                          showChooserAndClose();
+                      }});
+    connectCommands();
+    Form_Load();
+}
+
+MeasurementSheet::~MeasurementSheet() = default;
+
+QString MeasurementSheet::filePath() const
+{
+    return itemControl->database().path();
+}
+
+QString MeasurementSheet::contractValueText() const
+{
+    return headerBoxes.at(1)->text();
+}
+
+void MeasurementSheet::enableSave(bool enabled)
+{
+    toolbar->findChild<QAction*>(QStringLiteral("atualizar"))->setEnabled(enabled);
+}
+
+bool MeasurementSheet::isSaveEnabled() const
+{
+    return toolbar->findChild<QAction*>(QStringLiteral("atualizar"))->isEnabled();
+}
+
+void MeasurementSheet::connectCommands()
+{
+    for (QAction* button : toolbar->actions())
+        connect(button, &QAction::triggered, this,
+                [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
+    const auto onMenu = [this](const char* name, auto handler) {
+        connect(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+                handler);
+    };
+    onMenu("mnuabr", [this] { mnuabr_Click(); });
+    onMenu("mnufechar", [this] { close(); });
+    onMenu("mnucolunas", [this] { suite.windows.show(chooserKind(sheetMode)); });
+    onMenu("impexcel", [] {}); // the exchange window is not built yet
+    for (QLineEdit* box : headerBoxes)
+        connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
+    connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
+            &MeasurementSheet::TDBGrid1_AfterColEdit);
+    for (platform::db::DataControl* control : {itemControl, headerControl}) {
+        connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
+            platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
+        });
+        control->writePendingOnClose(this);
+    }
+}
+
+void MeasurementSheet::Form_Load()
+{
+    resize(twips(design.width), twips(9405));
+    shell::CentreForm(*this);
+    shell::Theme& theme = suite.theme;
+    theme.ApplyGridTheme(*this, 1);
+    theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);
+    theme.ApplyFormTheme(*this);
+    const QColor boxColour = shell::backColour(*findChild<QLineEdit*>(QStringLiteral("Text1")));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             headerBoxes.at(0), headerBoxes.at(1), headerBoxes.at(2), headerBoxes.at(4), tipsBox})
+        shell::setBackColour(*control, boxColour);
+    shell::setBackColour(*headerFrame, shell::backColour(*this));
+}
+
+void MeasurementSheet::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+// Each step leaves a size that would be negative as it was.
+void MeasurementSheet::Form_Resize()
+{
+    const int windowWidth = toTwips(width());
+    const int windowHeight = toTwips(height());
+    const auto setWidth = [](QWidget* widget, int width) {
+        if (width >= 0)
+            widget->resize(twips(width), widget->height());
+    };
+    const int gridWidth = windowWidth - 350;
+    const int gridHeight = windowHeight - 3300;
+    if (gridWidth >= 0 && gridHeight >= 0)
+        sheetGrid->resize(twips(gridWidth), twips(gridHeight));
+    setWidth(headerFrame, toTwips(sheetGrid->width()) - design.frameShrink);
+    notesBox->move(notesBox->x(), twips(windowHeight - 1500));
+    setWidth(notesBox, toTwips(sheetGrid->width()));
+    setWidth(tipsBox, windowWidth - toTwips(toolbar->width()) - design.tipsMargin);
+    strip->resize(width(), strip->height());
+    if (isMinimized())
+        return;
+    const int services = windowWidth - (isMaximized() ? 12820 : 12360);
+    if (services >= 0)
+        sheetGrid->setColumnWidth(file::servicos, twips(services), file::description);
+}
+
+void MeasurementSheet::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    else if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void MeasurementSheet::Form_Activate()
+{
+    sheetGrid->setFetchRowStyle(true);
+}
+
+void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("abrir"))
+        mnuabr_Click();
+    else if (key == QLatin1String("atualizar"))
+        atualizar_Click();
+    else if (key == QLatin1String("fechar"))
+        close();
+    // A closed window plays nothing.
+    if (isVisible() && suite.effectsFlag()) {
+        shell::TransitionEffect(*strip, 800, 0);
+        toolbar->repaint();
+    }
+}
+
+void MeasurementSheet::mnuabr_Click()
+{
+    session.openFile();
+}
+
+void MeasurementSheet::atualizar_Click()
+{
+    // A row the file refuses stays pending, and Save with it; the control has said why.
+    if (!itemControl->update())
+        return;
+    enableSave(false);
+}
+
+// The row formulas of the mode recompute the edited row here, before it is written.
+void MeasurementSheet::TDBGrid1_AfterColEdit(int)
+{
+    enableSave(true);
+}
+
+void MeasurementSheet::enterFileOpenState()
+{
+    for (const char* name : {"mnueditar", "mnuexibir", "mnucabecalhos", "mnusalvarcomo",
+                             "mnuseguinte", "backup", "mnuim", "mnuexcel", "impexcel"})
+        menuBar()->findChild<QAction*>(QLatin1String(name))->setEnabled(true);
+    for (const char* key : {"excluir", "inserir"})
+        toolbar->findChild<QAction*>(QLatin1String(key))->setEnabled(true);
+    for (QLineEdit* box : headerBoxes)
+        box->setEnabled(true);
+    dateButton->setEnabled(true);
+    totalsButton->setEnabled(true);
+}
+
+void MeasurementSheet::showChooserAndClose()
+{
+    // Loading binds the chooser to the file now bound; closing applies its row.
+    if (suite.windows.window(chooserKind(sheetMode)))
+        suite.windows.close(chooserKind(sheetMode));
+}
+
+// An open chooser writes its ticks to the file it was opened on, and applies them, before the
+// sheet turns to another file.
+void MeasurementSheet::closeChooser()
+{
+    suite.windows.close(chooserKind(sheetMode));
+}
+
+} // namespace measurement

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "measurement/SheetMode.h"
+#include "shell/FileSession.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolBar;
+
+namespace platform::db {
+class DataControl;
+}
+namespace platform::grid {
+class DataGrid;
+}
+namespace shell {
+struct Suite;
+}
+
+namespace measurement {
+
+struct SheetDesign;
+
+// The measurement sheet window, by quantity (medicao) or by percentage (medicaoperc): one
+// measurement file at a time, its rows in the sectioned grid TDBGrid1 over Data1 (table med),
+// its header in the boxes of Frame3 and the notes box over Data2 (table Dados). It opens with no
+// file; the file commands bind one through the window's file session.
+class MeasurementSheet : public QMainWindow {
+    Q_OBJECT
+  public:
+    MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget* parent = nullptr);
+    ~MeasurementSheet() override;
+
+    SheetMode mode() const { return sheetMode; }
+
+    // What the module's other windows and commands use of the sheet.
+    platform::grid::DataGrid& grid() const { return *sheetGrid; }        // TDBGrid1
+    platform::db::DataControl& items() const { return *itemControl; }    // Data1, table med
+    platform::db::DataControl& header() const { return *headerControl; } // Data2, table Dados
+    shell::FileSession& fileSession() { return session; }
+    QString filePath() const;          // empty while no file is bound
+    QString contractValueText() const; // the box "Valor do contrato"
+    void enableSave(bool enabled);     // toolbar button "A&tualizar"
+    bool isSaveEnabled() const;
+    // Every command that binds a file ends here: the file-open state, then the column chooser
+    // shown and closed at once, which applies the file's column visibility.
+    void enterFileOpenState();
+    void showChooserAndClose();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Building (MeasurementSheetControls.cpp)
+    void buildStrip();
+    void buildHeaderFrame();
+    void buildGridAndNotes();
+    void buildMenus();
+    QAction* menuItem(QMenu* menu, const QString& name, const QString& text);
+
+    // Behaviour (MeasurementSheet.cpp)
+    void connectCommands();
+    void Form_Load();
+    void Form_Resize();
+    void Form_Activate();
+    void Toolbar1_ButtonClick(const QString& key);
+    void mnuabr_Click();
+    void atualizar_Click();
+    void TDBGrid1_AfterColEdit(int column);
+    void closeChooser();
+
+    shell::Suite& suite;
+    SheetMode sheetMode;
+    const SheetDesign& design;
+    platform::db::DataControl* itemControl;   // Data1
+    platform::db::DataControl* headerControl; // Data2
+    shell::FileSession session;
+
+    QFrame* strip;           // SSTransition1
+    QToolBar* toolbar;       // Toolbar1
+    QPlainTextEdit* tipsBox; // Text27
+    QLineEdit* tipCounter;   // Text4
+    QLineEdit* sortState;    // Text28
+    QFrame* headerFrame;     // Frame3
+    QList<QLineEdit*> headerBoxes;
+    QPushButton* dateButton;             // SSCommand1
+    QPushButton* totalsButton;           // SSCommand5
+    platform::grid::DataGrid* sheetGrid; // TDBGrid1
+    QPlainTextEdit* notesBox;            // Text5
+};
+
+} // namespace measurement
