@@ -1,0 +1,118 @@
+// Times the measurement sheet window on a file of 5,000 rows: opening the file in the window
+// (the data controls, the grid, the column chooser's step), a walk of every row reading each
+// column's shown text, and a switch of the section layout; beside the floor, the SQLite C
+// library reading the same rows (bench/SqliteFloor.h).
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "SqliteFloor.h"
+#include "files/MeasurementFile.h"
+#include "measurement/MeasurementSheet.h"
+#include "measurement/MeasurementWindows.h"
+#include "platform/database/Database.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int rowCount = 5000;
+namespace mf = files::measurementFile;
+
+bool makeFile(const ProgramFolderFixture& folder, const QString& path)
+{
+    const platform::db::Database source = platform::db::Database::open(
+        folder.path(QStringLiteral("sistema/medicao.kvt")), {}, nullptr);
+    QString error;
+    if (!source.compactedCopy(path, &error))
+        return false;
+    platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
+    return file.inTransaction([&] {
+        for (int i = 0; i < rowCount; ++i) {
+            const platform::db::FieldValues row = {
+                {"item", QString::number(i + 1)},
+                {"serviços", QStringLiteral("Serviço %1").arg(i)},
+                {"un", QStringLiteral("m2")},
+                {"prunit", 10.5 + i % 7},
+                {"qcontrato", 100.0},
+                {"vcontrato", 1050.0},
+                {"medq", 25.0},
+                {"medperc", 0.25},
+                {"obs", QStringLiteral("obs %1").arg(i)}};
+            if (!file.insertRow(mf::itemTable, row))
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ProgramFolderFixture folder;
+    ScriptedPrompt prompt;
+    const QString path = folder.path(QStringLiteral("Medições/grande.mdb"));
+    if (!folder.isValid() || !makeFile(folder, path)) {
+        std::fprintf(stderr, "could not make the measurement file\n");
+        return 1;
+    }
+    platform::WindowRegistry windows;
+    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
+    shell::Suite suite{windows, theme, {}};
+    measurement::registerMeasurementWindows(suite);
+
+    int floorRows = 0;
+    const double floor =
+        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY rowid", std::nullopt, &floorRows);
+
+    QElapsedTimer timer;
+    timer.start();
+    windows.show(measurement::sheetKind(measurement::SheetMode::Quantity));
+    auto* sheet = windows.loaded<measurement::MeasurementSheet>(shell::kinds::QuantitySheet);
+    QApplication::processEvents();
+    const double loading = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    prompt.answerFile(path);
+    sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
+    QApplication::processEvents();
+    const double opening = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
+    platform::grid::DataGrid& grid = sheet->grid();
+    qint64 characters = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.columnCount(); ++column)
+            characters += grid.cellText(row, column).size();
+    }
+    const double walk = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
+    for (int section = 1; section < 4; ++section)
+        grid.setSectionWeight(section, 0);
+    for (int column = 0; column < grid.columnCount(); ++column)
+        grid.setColumnVisible(column, true, 0);
+    QApplication::processEvents();
+    grid.repaint();
+    const double layout = timer.nsecsElapsed() / 1e6;
+
+    std::printf("rows %d (floor read %d), %lld characters shown\n", grid.rowCount(), floorRows,
+                characters);
+    std::printf("floor (SQLite C, read every row)  %8.1f ms\n", floor);
+    std::printf("load and show the window            %8.1f ms\n", loading);
+    std::printf("open the file in the window        %8.1f ms  (%.1f x floor)\n", opening,
+                opening / floor);
+    std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
+                walk / floor);
+    std::printf("one section with all 22 columns    %8.1f ms\n", layout);
+    windows.closeAll();
+    return 0;
+}
