@@ -21,6 +21,7 @@ inline const QString Contracts = QStringLiteral("Demonstrat");
 inline const QString Register = QStringLiteral("Cadastro");
 inline const QString QuantitySheet = QStringLiteral("medicao");
 inline const QString PercentageSheet = QStringLiteral("medicaoperc");
+inline const QString Exchange = QStringLiteral("ExcelInsum");
 inline const QString MeasurementControl = QStringLiteral("medic");
 inline const QString Programming = QStringLiteral("programacao");
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "shell/FileSession.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QVariantList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace platform::db {
+class DataControl;
+class DataNavigator;
+} // namespace platform::db
+namespace platform::grid {
+class DataGrid;
+}
+namespace shell {
+struct Suite;
+}
+
+namespace measurement_exchange {
+
+class SheetNavigator;
+class SheetSource;
+
+// The exchange window: a sheet of the exchange workbook on the left, the rows of a measurement
+// file on the right, and the transfers of rows between them, all rows or the current one, in
+// either direction. Both measurement sheets open it by its kind; it works on its own workbook
+// and its own file, and takes only its strips' colour from the quantity sheet.
+class ExcelInsum : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ExcelInsum(shell::Suite& suite, QWidget* parent = nullptr);
+    ~ExcelInsum() override;
+
+    // The colour of the strips, the workbook frame and the two data controls: the quantity
+    // sheet's window colour, taken at load; a caller may give another.
+    QColor stripColour() const { return strips; }
+    void setStripColour(const QColor& colour);
+
+  signals:
+    // The progress label was set to `text` during a transfer.
+    void progressShown(const QString& text);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void buildTopStrip();
+    void buildGrids();
+    void buildBottomStrips();
+    void placeControls();
+
+    void Form_Load();
+    void takeQuantitySheetColour();
+    bool LoadExchangeSheet(QString* error);
+    void Combo2_Click();
+    void Command2_Click();
+    void Data1_Reposition();
+    void Data2_Reposition();
+    void openHelp();
+    void gridKeyDown(int key);
+    void Command1_Click();
+
+    // The measurement file (ExchangeFiles.cpp)
+    shell::FileKind fileKind() const;
+    void fileEntered();
+    void addFirstRow();
+    void Command3_Click();
+    void Command6_Click();
+    bool fileBound() const;
+
+    // The transfers (RowTransfers.cpp)
+    void SSCommand1_Click(); // all file rows into the sheet
+    void SSCommand2_Click(); // all sheet rows into the file
+    void SSCommand3_Click(); // the current file row into the sheet
+    void SSCommand5_Click(); // the current sheet row into the file
+    bool confirmed(const QString& question) const;
+    void showProgress(const QString& text, bool force);
+    QVariantList currentFileValues() const;
+    QVariantList sheetValues(int row) const;
+
+    shell::Suite& suite;
+    QColor strips;
+    SheetSource* sheet;
+    std::unique_ptr<shell::FileSession> session;
+    bool orderedRows = false;   // the open command has set the file's ordered record source
+    QElapsedTimer sincePainted; // the progress is painted a few times a second
+
+    QFrame* topStrip;            // Picture1
+    QPushButton* copySheetRow;   // SSCommand5
+    QPushButton* copySheet;      // SSCommand2
+    QPushButton* copyFile;       // SSCommand1
+    QPushButton* copyFileRow;    // SSCommand3
+    QProgressBar* progressBar;   // ProgressBar1
+    QPushButton* newFileButton;  // Command3
+    QPushButton* openFileButton; // Command6
+    QPushButton* helpButton;     // SSCommand4
+    QPushButton* closeButton;    // Command1
+
+    platform::grid::DataGrid* sheetGrid; // DBGrid1
+    platform::grid::DataGrid* fileGrid;  // DBGrid2
+
+    QFrame* dataStrip;                     // Picture3
+    SheetNavigator* sheetData;             // Data1
+    platform::db::DataNavigator* fileData; // Data2
+    QFrame* workbookStrip;                 // Picture2
+    QGroupBox* workbookFrame;              // Frame1
+    QPushButton* chooseWorkbook;           // Command2
+    QLineEdit* workbookPath;               // Text2
+    QLabel* sheetLabel;                    // Label2
+    QComboBox* sheetList;                  // Combo2
+    QComboBox* driverList;                 // Combo1
+    QLabel* progressLabel;                 // Label3
+};
+
+// Makes the exchange window known to the registry as "ExcelInsum".
+void registerExchangeWindow(shell::Suite& suite);
+
+} // namespace measurement_exchange

@@ -1,0 +1,290 @@
+#include "measurement_exchange/SheetSource.h"
+
+#include "platform/database/Database.h"
+#include "platform/workbook/CellValue.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace measurement_exchange {
+
+using platform::workbook::CellAddress;
+using platform::workbook::Workbook;
+
+namespace {
+
+// A record the workbook keeps a row for: one without any value leaves none.
+bool holdsValue(const QVariantList& record)
+{
+    return std::any_of(record.cbegin(), record.cend(), [](const QVariant& value) {
+        return platform::workbook::cellKind(value) != platform::workbook::CellKind::Empty;
+    });
+}
+
+} // namespace
+
+SheetSource::SheetSource(QObject* parent) : RecordModel(parent)
+{
+}
+
+// A new record left without a value goes, as the workbook would not keep it.
+void SheetSource::dropNewRecord()
+{
+    const int row = current;
+    edits.clear();
+    adding = false;
+    beginRemoveRows({}, row, row);
+    table.records.removeAt(row);
+    endRemoveRows();
+    setCurrent(recordCount() > 0 ? recordCount() - 1 : -1);
+}
+
+bool SheetSource::open(const QString& path, const QString& connect, const QString& sheet,
+                       QString* why)
+{
+    Q_UNUSED(connect)
+    beginResetModel();
+    clear();
+    QString problem;
+    std::optional<Workbook> opened = Workbook::open(path, &problem);
+    std::optional<platform::workbook::SheetTable> read;
+    if (opened && !opened->hasSheet(sheet))
+        problem =
+            QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
+    else if (opened)
+        read = opened->readSheet(sheet, &problem);
+    if (read) {
+        book = std::move(opened);
+        sheetName = sheet;
+        table = std::move(*read);
+        current = table.records.isEmpty() ? -1 : 0;
+    }
+    endResetModel();
+    error = read ? QString() : problem;
+    if (why)
+        *why = error;
+    emit currentRecordChanged(current);
+    emit repositioned();
+    return read.has_value();
+}
+
+void SheetSource::clear()
+{
+    book.reset();
+    sheetName.clear();
+    table = {};
+    current = -1;
+    edits.clear();
+    adding = false;
+}
+
+int SheetSource::fieldIndex(const QString& field) const
+{
+    return platform::db::nameIndex(table.fields, field);
+}
+
+QVariant SheetSource::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= recordCount() || field < 0 || field >= table.fields.size())
+        return {};
+    if (row == current && edits.contains(field))
+        return edits.value(field);
+    const QVariantList& record = table.records[row];
+    return field < record.size() ? record[field] : QVariant();
+}
+
+QVariantList SheetSource::currentValues(const QStringList& names) const
+{
+    QVariantList values;
+    for (const QString& name : names)
+        values.append(valueAt(current, fieldIndex(name)));
+    return values;
+}
+
+bool SheetSource::go(int row)
+{
+    if (row == current)
+        return true;
+    if (!writeRecord())
+        return false;
+    setCurrent(row);
+    return true;
+}
+
+void SheetSource::setCurrent(int row)
+{
+    current = row;
+    emit currentRecordChanged(current);
+    emit repositioned();
+}
+
+bool SheetSource::moveFirst()
+{
+    return recordCount() > 0 && go(0);
+}
+
+bool SheetSource::moveNext()
+{
+    return current + 1 < recordCount() && go(current + 1);
+}
+
+bool SheetSource::movePrevious()
+{
+    return current > 0 && go(current - 1);
+}
+
+bool SheetSource::moveLast()
+{
+    return recordCount() > 0 && go(recordCount() - 1);
+}
+
+void SheetSource::moveToRecord(int row)
+{
+    if (row >= 0 && row < recordCount())
+        go(row);
+}
+
+bool SheetSource::writeRecord()
+{
+    emit aboutToWriteRecord();
+    if (!book || !isRecordEdited())
+        return true;
+    QString problem;
+    bool written = true;
+    if (adding) {
+        QVariantList record = table.records[current];
+        for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+            record[edit.key()] = edit.value();
+        if (!holdsValue(record)) {
+            dropNewRecord();
+            return true;
+        }
+        written = book->appendRecords(sheetName, {record}, &problem);
+    } else {
+        for (auto edit = edits.cbegin(); written && edit != edits.cend(); ++edit)
+            written = book->setCell(sheetName, CellAddress{current + 1, edit.key()}, edit.value(),
+                                    &problem);
+    }
+    if (written)
+        written = book->save(&problem);
+    if (!written) {
+        book->discardChanges();
+        error = problem;
+        emit failed(problem);
+        return false;
+    }
+    QVariantList& record = table.records[current];
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+        record[edit.key()] = edit.value();
+    edits.clear();
+    adding = false;
+    error.clear();
+    emit dataChanged(index(current, 0), index(current, columnCount() - 1));
+    return true;
+}
+
+int SheetSource::addRecord()
+{
+    if (!book || !writeRecord())
+        return -1;
+    const int row = recordCount();
+    beginInsertRows({}, row, row);
+    table.records.append(QVariantList(table.fields.size()));
+    endInsertRows();
+    adding = true;
+    setCurrent(row);
+    return row;
+}
+
+bool SheetSource::appendRecords(const QStringList& names, const QList<QVariantList>& records,
+                                QString* why)
+{
+    const auto refuse = [this, why](const QString& problem) {
+        error = problem;
+        if (why)
+            *why = problem;
+        return false;
+    };
+    if (!book)
+        return refuse(QStringLiteral("Nenhuma planilha está aberta."));
+    if (!writeRecord())
+        return refuse(error);
+    QList<int> positions;
+    for (const QString& name : names) {
+        const int field = fieldIndex(name);
+        if (field < 0)
+            return refuse(
+                QStringLiteral("A planilha \"%1\" não tem a coluna \"%2\".").arg(sheetName, name));
+        positions.append(field);
+    }
+    QList<QVariantList> laidOut;
+    laidOut.reserve(records.size());
+    for (const QVariantList& record : records) {
+        QVariantList row(table.fields.size());
+        for (int at = 0; at < positions.size() && at < record.size(); ++at)
+            row[positions[at]] = record[at];
+        laidOut.append(row);
+    }
+    QString problem;
+    if (!book->appendRecords(sheetName, laidOut, &problem) || !book->save(&problem)) {
+        book->discardChanges();
+        return refuse(problem);
+    }
+    // A record without any value left no row.
+    QList<QVariantList> added;
+    std::copy_if(laidOut.cbegin(), laidOut.cend(), std::back_inserter(added), holdsValue);
+    if (added.isEmpty())
+        return true;
+    beginInsertRows({}, recordCount(), recordCount() + int(added.size()) - 1);
+    table.records.append(added);
+    endInsertRows();
+    error.clear();
+    setCurrent(recordCount() - 1);
+    return true;
+}
+
+int SheetSource::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : recordCount();
+}
+
+int SheetSource::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(table.fields.size());
+}
+
+QVariant SheetSource::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return valueAt(index.row(), index.column());
+}
+
+bool SheetSource::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= recordCount() ||
+        index.column() >= columnCount())
+        return false;
+    if (!go(index.row()))
+        return false;
+    edits.insert(index.column(), value);
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags SheetSource::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+QVariant SheetSource::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return table.fields.at(section);
+}
+
+} // namespace measurement_exchange
