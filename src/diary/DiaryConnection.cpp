@@ -18,6 +18,15 @@ QString whereDay()
     return QStringLiteral(" WHERE %1 = ?").arg(quoted(files::DayField));
 }
 
+// The condition of a span, with its values; the whole diary has none.
+QString spanCondition(const std::optional<DaySpan>& span, QVariantList* params)
+{
+    if (!span)
+        return {};
+    *params = {storedDay(span->first), storedDay(span->last)};
+    return QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(quoted(files::DayField));
+}
+
 } // namespace
 
 bool DiaryConnection::open(const QString& path, bool userPicked, platform::db::OpenError* openError)
@@ -119,6 +128,45 @@ std::optional<QSet<int>> DiaryConnection::daysWithPages(int year, int month)
             days.insert(day.day());
     }
     return days;
+}
+
+std::optional<int> DiaryConnection::countPages(const std::optional<DaySpan>& span)
+{
+    if (!database.isOpen()) {
+        fail();
+        return std::nullopt;
+    }
+    QVariantList params;
+    const auto rows =
+        database.select(QStringLiteral("SELECT count(*) FROM %1").arg(quoted(files::DiaryTable)) +
+                            spanCondition(span, &params),
+                        params);
+    if (!database.lastError().isEmpty() || rows.empty()) {
+        fail();
+        return std::nullopt;
+    }
+    return rows.front().values.value(0).toInt();
+}
+
+bool DiaryConnection::readPages(
+    const std::optional<DaySpan>& span,
+    const std::function<void(const QDate& day, const QString& rtf)>& take)
+{
+    if (!database.isOpen())
+        return fail();
+    QVariantList params;
+    const auto rows = database.select(
+        QStringLiteral("SELECT %1, %2 FROM %3")
+                .arg(quoted(files::DayField), quoted(files::PageField), quoted(files::DiaryTable)) +
+            spanCondition(span, &params) +
+            QStringLiteral(" ORDER BY %1").arg(quoted(files::DayField)),
+        params);
+    if (!database.lastError().isEmpty())
+        return fail();
+    for (const auto& row : rows)
+        take(QDate::fromString(row.values.value(0).toString().left(10), Qt::ISODate),
+             row.values.value(1).toString());
+    return true;
 }
 
 } // namespace diary

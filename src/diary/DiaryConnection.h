@@ -5,9 +5,16 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace diary {
+
+// The first and last day of a range of pages; no span means the whole diary.
+struct DaySpan {
+    QDate first;
+    QDate last;
+};
 
 // The one connection to the open diary file that every window of the program shares. A day's
 // page is found by its date, bound as an ISO date; no query keeps anything open between calls.
@@ -29,6 +36,12 @@ class DiaryConnection {
     bool deletePage(const QDate& day);
     // The days of a month that have a page; nothing on a failed query.
     std::optional<QSet<int>> daysWithPages(int year, int month);
+
+    // The number of pages in the span; nothing on a failed query.
+    std::optional<int> countPages(const std::optional<DaySpan>& span);
+    // Hands each page of the span to `take` in date order; false on a failed query.
+    bool readPages(const std::optional<DaySpan>& span,
+                   const std::function<void(const QDate& day, const QString& rtf)>& take);
 
   private:
     bool fail();

@@ -220,7 +220,7 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
         mnuFileClose_Click();
 }
 
-void frmMain::LoadNewDiary()
+frmDiary* frmMain::LoadNewDiary()
 {
     ++state.openPageCount;
     auto* page = new frmDiary(*this, state);
@@ -239,6 +239,7 @@ void frmMain::LoadNewDiary()
     pageWindowsChanged();
     Ena_Dis_Controls(true);
     setSaveEnabled(page->blnNotSaved);
+    return page;
 }
 
 bool frmMain::mnuFileSave_Click(frmDiary* page)
@@ -269,7 +270,7 @@ bool frmMain::mnuFileSave_Click(frmDiary* page)
 void frmMain::mnuFileClose_Click()
 {
     if (state.openPageCount != 0) {
-        if (QMdiSubWindow* window = workArea->activeSubWindow())
+        if (QMdiSubWindow* window = workArea->currentSubWindow())
             window->close();
         return;
     }

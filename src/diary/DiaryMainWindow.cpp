@@ -226,7 +226,7 @@ void frmMain::Ena_Dis_Controls(bool blnEnabled)
 
 frmDiary* frmMain::activePage() const
 {
-    QMdiSubWindow* window = workArea->activeSubWindow();
+    QMdiSubWindow* window = workArea->currentSubWindow();
     return window ? qobject_cast<frmDiary*>(window->widget()) : nullptr;
 }
 

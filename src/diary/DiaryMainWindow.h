@@ -39,7 +39,8 @@ class frmMain : public QMainWindow {
     // The load, run again when the window is reloaded on another work.
     void MDIForm_Load();
 
-    void LoadNewDiary();
+    // Opens a page window and gives it; nothing when it could not be made.
+    frmDiary* LoadNewDiary();
     // Saves a page window, the active one when none is given; false when the page was not
     // written (its edits are kept).
     bool mnuFileSave_Click(frmDiary* page = nullptr);

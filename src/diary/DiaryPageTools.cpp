@@ -5,6 +5,7 @@
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "diary/ErrorReports.h"
+#include "diary/PageFind.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
 #include "platform/prompt/Prompt.h"
@@ -32,16 +33,6 @@ using shell::setGeometryTwips;
 
 // Larger files are refused as not fit for a page.
 constexpr qint64 largestRtfFile = 20 * 1024 * 1024;
-
-QTextDocument::FindFlags findFlags(bool wholeWord, bool matchCase)
-{
-    QTextDocument::FindFlags flags;
-    if (wholeWord)
-        flags |= QTextDocument::FindWholeWords;
-    if (matchCase)
-        flags |= QTextDocument::FindCaseSensitively;
-    return flags;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "diary/Centring.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
+#include "diary/DiarySearch.h"
 #include "diary/ErrorReports.h"
 #include "diary/PasswordWindows.h"
 #include "platform/locale/Numbers.h"
@@ -21,6 +22,12 @@ namespace diary {
 DiaryProgram::DiaryProgram(std::function<void()> endProgram) : endProgram(std::move(endProgram))
 {
     registerDiaryWindows(registry);
+    // The search stays above the main window, which owns it.
+    registry.add(QStringLiteral("frmFind"), [this]() -> QWidget* {
+        if (!mainForm)
+            return nullptr;
+        return new frmFind(diaryState, *mainForm, mainForm.get());
+    });
 }
 
 DiaryProgram::~DiaryProgram()

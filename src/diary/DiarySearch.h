@@ -1,0 +1,93 @@
+#pragma once
+
+#include "diary/DiaryConnection.h"
+
+#include <QTextDocument>
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace platform::rtf {
+class RichTextBox;
+}
+
+namespace diary {
+
+class frmMain;
+struct DiaryState;
+
+enum class SearchRange { Day, Month, Year, FullDiary, Other };
+
+// The days a range covers, given the date of its picker (the two pickers for Other, in either
+// order); the whole diary has no span.
+std::optional<DaySpan> spanOf(SearchRange range, const QDate& picked, const QDate& otherEnd = {});
+
+// The diary search: a word or phrase over one day, month or year, a span of days or the whole
+// diary, with the count of occurrences on each page that has any; a result opens its day in a
+// new page window with the first occurrence selected.
+class frmFind : public QWidget {
+    Q_OBJECT
+  public:
+    frmFind(DiaryState& state, frmMain& main, QWidget* parent = nullptr);
+
+    void cmdFind_Click();
+    // Opens the day of the results grid's current row in a new page window.
+    void openResult();
+
+    SearchRange range() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Form_Load();
+    void selectRange(SearchRange range);
+    std::optional<DaySpan> chosenSpan() const;
+    // The pages in the range; 0 also when the count failed (after its report).
+    int Total_Files_Matching();
+    // Scans the range's pages and fills the grid; the total of occurrences.
+    int Find_Word();
+    void clearResults();
+
+    DiaryState& state;
+    frmMain& main;
+    platform::rtf::RichTextBox* txtFind;
+    QPushButton* cmdFind;
+    QPushButton* cmdCancel;
+    QCheckBox* chkWholeWord;
+    QCheckBox* chkMatchCase;
+    QRadioButton* optDay;
+    QRadioButton* optMonth;
+    QRadioButton* optYear;
+    QRadioButton* optFullDiary;
+    QRadioButton* optOther;
+    QDateEdit* dtpDay;
+    QDateEdit* dtpMonth;
+    QDateEdit* dtpYear;
+    QDateEdit* DTPOth1;
+    QDateEdit* DTPOth2;
+    QTableWidget* msfgResults;
+    QFrame* frPB;
+    QProgressBar* PB1;
+    QLabel* lblResultsFound;
+    // Each scanned page is read into it and searched there.
+    QTextDocument rtfDummy;
+    std::optional<DaySpan> countedSpan; // the range of the last count
+};
+
+namespace texts {
+inline const QString NoFindText =
+    QStringLiteral("Entre com a palavra ou a frase a ser procurada!!");
+inline const QString NoPagesInRange =
+    QStringLiteral("Não há diário a ser procurado no período especificado!!");
+} // namespace texts
+
+} // namespace diary

@@ -1,0 +1,297 @@
+#include "DiaryFixture.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPage.h"
+#include "diary/DiarySearch.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/settings/UserSettingsStore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using platform::PromptAnswer;
+
+namespace {
+
+const QString settingsName = QStringLiteral(" Talvoran Zefira");
+const QString title = QStringLiteral(" Talvoran Zefira");
+
+QString setting(const QString& key)
+{
+    return platform::UserSettingsStore(settingsName).value(key, QStringLiteral("(none)"));
+}
+
+} // namespace
+
+class DiarySearchTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void countsByOptionsAndRange_data();
+    void countsByOptionsAndRange();
+    void emptyTextAndRangeWithoutPages();
+    void pagesWithoutTheText();
+    void savedCriteriaOnLoading_data();
+    void savedCriteriaOnLoading();
+    void openingAResult();
+
+  private:
+    diary::frmFind* showSearch();
+    template <typename Control> Control* control(const char* name)
+    {
+        return search->findChild<Control*>(QLatin1String(name));
+    }
+    void run(const QString& text);
+    QString results();
+    std::unique_ptr<DiaryFixture> diary;
+    diary::frmFind* search = nullptr;
+};
+
+void DiarySearchTest::init()
+{
+    diary = std::make_unique<DiaryFixture>();
+    QVERIFY(diary->isValid());
+    const QList<QPair<QDate, QString>> pages{{QDate(2025, 3, 10), "Obra nova; a obra e as obras"},
+                                             {QDate(2025, 3, 2), "{\\b obra}"},
+                                             {QDate(2025, 4, 5), "aaaa"},
+                                             {QDate(2025, 4, 6), "aaa"},
+                                             {QDate(2024, 12, 31), "obra velha"}};
+    for (const auto& [day, text] : pages)
+        diary->addPage(day, QStringLiteral("{\\rtf1\\ansi %1\\par}").arg(text));
+}
+
+void DiarySearchTest::cleanup()
+{
+    const int unanswered = diary->prompt().pending();
+    search = nullptr;
+    diary.reset();
+    QCOMPARE(unanswered, 0);
+}
+
+diary::frmFind* DiarySearchTest::showSearch()
+{
+    diary->start();
+    diary->menuItem(QStringLiteral("mnuEditFind"))->trigger();
+    search = diary->program().windows().loaded<diary::frmFind>(QStringLiteral("frmFind"));
+    return search;
+}
+
+void DiarySearchTest::run(const QString& text)
+{
+    auto* box = control<platform::rtf::RichTextBox>("txtFind");
+    box->setPlainText(text);
+    QTest::mouseClick(control<QPushButton>("cmdFind"), Qt::LeftButton);
+}
+
+// The grid's rows as "day:count", comma separated.
+QString DiarySearchTest::results()
+{
+    auto* grid = control<QTableWidget>("msfgResults");
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        rows << grid->item(row, 0)->text() + u':' + grid->item(row, 1)->text();
+    return rows.join(u',');
+}
+
+void DiarySearchTest::countsByOptionsAndRange_data()
+{
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<QDate>("otherEnd");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("total");
+    const QDate march(2025, 3, 20);
+    QTest::newRow("month, any case anywhere") << "Month" << march << QDate() << "Obra" << false
+                                              << false << "02-03-2025:1,10-03-2025:3" << 4;
+    QTest::newRow("month, whole words") << "Month" << march << QDate() << "Obra" << true << false
+                                        << "02-03-2025:1,10-03-2025:2" << 3;
+    QTest::newRow("month, matching case")
+        << "Month" << march << QDate() << "Obra" << false << true << "10-03-2025:1" << 1;
+    QTest::newRow("year, never overlapping")
+        << "Year" << march << QDate() << "aa" << false << false << "05-04-2025:2,06-04-2025:1" << 3;
+    QTest::newRow("whole diary in date order")
+        << "FullDiary" << march << QDate() << "obra" << false << false
+        << "31-12-2024:1,02-03-2025:1,10-03-2025:3" << 5;
+    QTest::newRow("other, given backwards")
+        << "Other" << QDate(2025, 3, 5) << QDate(2024, 12, 1) << "obra" << false << false
+        << "31-12-2024:1,02-03-2025:1" << 2;
+    QTest::newRow("day") << "Day" << QDate(2025, 3, 10) << QDate() << "obra" << false << false
+                         << "10-03-2025:3" << 3;
+}
+
+void DiarySearchTest::countsByOptionsAndRange()
+{
+    QFETCH(QString, range);
+    QFETCH(QDate, picked);
+    QFETCH(QDate, otherEnd);
+    QFETCH(QString, text);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, matchCase);
+    QFETCH(QString, rows);
+    QFETCH(int, total);
+    QVERIFY(showSearch());
+    QCOMPARE(search->windowTitle(), QStringLiteral("  Localizar em todo o Zefira"));
+    QVERIFY(control<QRadioButton>("optDay")->isChecked());
+    QVERIFY(!control<QWidget>("frPB")->isVisibleTo(search));
+    const QHash<QString, QPair<const char*, const char*>> options{
+        {"Day", {"optDay", "dtpDay"}},
+        {"Month", {"optMonth", "dtpMonth"}},
+        {"Year", {"optYear", "dtpYear"}},
+        {"FullDiary", {"optFullDiary", nullptr}},
+        {"Other", {"optOther", "DTPOth1"}}};
+    control<QRadioButton>(options[range].first)->setChecked(true);
+    if (options[range].second) {
+        auto* pickerBox = control<QDateEdit>(options[range].second);
+        QVERIFY(pickerBox->isEnabled());
+        pickerBox->setDate(picked);
+    }
+    if (otherEnd.isValid())
+        control<QDateEdit>("DTPOth2")->setDate(otherEnd);
+    QCOMPARE(control<QDateEdit>("dtpDay")->isEnabled(), range == QLatin1String("Day"));
+    control<QCheckBox>("chkWholeWord")->setChecked(wholeWord);
+    control<QCheckBox>("chkMatchCase")->setChecked(matchCase);
+    run(text);
+    QCOMPARE(results(), rows);
+    QCOMPARE(control<QLabel>("lblResultsFound")->text(),
+             QStringLiteral("Results Found : ") + QString::number(total));
+    QVERIFY(control<QWidget>("frPB")->isVisibleTo(search));
+    QCOMPARE(setting("Default_Search_Criteria"), range);
+    QCOMPARE(setting("WholeWord"), wholeWord ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(setting("MatchCase"), matchCase ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DiarySearchTest::emptyTextAndRangeWithoutPages()
+{
+    QVERIFY(showSearch());
+    diary->prompt().answer(PromptAnswer::Ok);
+    run(QString());
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("Entre com a palavra ou a frase a ser procurada!!"));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Information);
+    QCOMPARE(diary->prompt().last().title, title);
+
+    control<QRadioButton>("optFullDiary")->setChecked(true);
+    run(QStringLiteral("obra"));
+    QCOMPARE(control<QLabel>("lblResultsFound")->text(), QStringLiteral("Results Found : 5"));
+
+    // A span without pages leaves the last results shown.
+    control<QRadioButton>("optOther")->setChecked(true);
+    control<QDateEdit>("DTPOth1")->setDate(QDate(2020, 1, 1));
+    control<QDateEdit>("DTPOth2")->setDate(QDate(2020, 2, 1));
+    diary->prompt().answer(PromptAnswer::Ok);
+    run(QStringLiteral("obra"));
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("Não há diário a ser procurado no período especificado!!"));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(control<QTableWidget>("msfgResults")->rowCount(), 3);
+    QCOMPARE(control<QLabel>("lblResultsFound")->text(), QStringLiteral("Results Found : 5"));
+    QCOMPARE(setting("Default_Search_Criteria"), QStringLiteral("FullDiary"));
+}
+
+void DiarySearchTest::pagesWithoutTheText()
+{
+    QVERIFY(showSearch());
+    control<QRadioButton>("optFullDiary")->setChecked(true);
+    run(QStringLiteral("obra"));
+    diary->prompt().answer(PromptAnswer::Ok);
+    control<QRadioButton>("optYear")->setChecked(true);
+    control<QDateEdit>("dtpYear")->setDate(QDate(2025, 1, 1));
+    run(QStringLiteral("viga [pré-moldada]"));
+    QCOMPARE(diary->prompt().last().text, QStringLiteral("Texto não encontrado!!"));
+    QCOMPARE(control<QTableWidget>("msfgResults")->rowCount(), 0);
+    QCOMPARE(control<QTableWidget>("msfgResults")->horizontalHeaderItem(1)->text(),
+             QStringLiteral("Result"));
+    QCOMPARE(control<QLabel>("lblResultsFound")->text(), QStringLiteral("Results Found : 0"));
+    QCOMPARE(setting("Default_Search_Criteria"), QStringLiteral("FullDiary"));
+}
+
+void DiarySearchTest::savedCriteriaOnLoading_data()
+{
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<QString>("wholeWord");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("wholeWordTicked");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("month") << "Month"
+                           << "1"
+                           << "optMonth" << true << QString();
+    QTest::newRow("misspelt") << "Mes"
+                              << "0"
+                              << "optOther" << false << QString();
+    QTest::newRow("empty") << ""
+                           << "0"
+                           << "optOther" << false << QString();
+    QTest::newRow("check box not a number")
+        << "Year"
+        << "sim"
+        << "optYear" << false
+        << DiaryFixture::report(QStringLiteral("Ocorreu um erro ao carregar o novo diário!!"),
+                                QStringLiteral("Tipos incompatíveis"), 13,
+                                QStringLiteral("Form_Load"));
+}
+
+void DiarySearchTest::savedCriteriaOnLoading()
+{
+    QFETCH(QString, criterion);
+    QFETCH(QString, wholeWord);
+    QFETCH(QString, selected);
+    QFETCH(bool, wholeWordTicked);
+    QFETCH(QString, report);
+    platform::UserSettingsStore settings(settingsName);
+    settings.setValue(QStringLiteral("Default_Search_Criteria"), criterion);
+    settings.setValue(QStringLiteral("WholeWord"), wholeWord);
+    if (!report.isEmpty())
+        diary->prompt().answer(PromptAnswer::Ok);
+    QVERIFY(showSearch());
+    QVERIFY(control<QRadioButton>(qPrintable(selected))->isChecked());
+    QCOMPARE(control<QCheckBox>("chkWholeWord")->isChecked(), wholeWordTicked);
+    if (!report.isEmpty())
+        QCOMPARE(diary->prompt().last().text, report);
+    QVERIFY(search->isVisible());
+}
+
+void DiarySearchTest::openingAResult()
+{
+    QVERIFY(showSearch());
+    auto* grid = control<QTableWidget>("msfgResults");
+    // A grid with only its header opens nothing.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(diary->program().state().openPageCount, 0);
+
+    control<QRadioButton>("optMonth")->setChecked(true);
+    control<QDateEdit>("dtpMonth")->setDate(QDate(2025, 3, 1));
+    run(QStringLiteral("obra"));
+    const QPoint cell = grid->visualItemRect(grid->item(1, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    diary::frmMain* main = diary->program().mainWindow();
+    diary::frmDiary* page = main->activePage();
+    QVERIFY(page);
+    QCOMPARE(page->CurrentDiaryDate, QDate(2025, 3, 10));
+    QCOMPARE(page->page()->textCursor().selectionStart(), 0);
+    QCOMPARE(page->page()->textCursor().selectedText(), QStringLiteral("Obra"));
+    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!diary->program().state().openingFromSearch);
+    QCOMPARE(main->toolbarButton("Close")->toolTip(), QStringLiteral("Fechar Janela"));
+    QVERIFY(search->isVisible());
+
+    // Enter opens the same day in a second window.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(main->pages().size(), 2);
+    QCOMPARE(main->activePage()->CurrentDiaryDate, QDate(2025, 3, 10));
+    QCOMPARE(diary->program().state().openPageCount, 2);
+}
+
+QTEST_MAIN(DiarySearchTest)
+#include "tst_diary_search.moc"
