@@ -1,0 +1,547 @@
+#include "SqlFixture.h"
+#include "SuiteFixture.h"
+#include "ZipFixture.h"
+#include "measurement_exchange/ExcelInsum.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
+#include "platform/workbook/Workbook.h"
+#include "shell/HelpWindow.h"
+#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using measurement_exchange::ExcelInsum;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+using platform::twips;
+using platform::grid::DataGrid;
+
+namespace {
+
+const QString confirmTitle = QStringLiteral("  Vadrel-Medic");
+const QColor quantitySheetColour(12, 34, 56);
+const QString workbookName = QStringLiteral("Office/Exportar dados.xlsx");
+
+// The exchange window with the shell's windows and a stand-in for the quantity sheet, whose
+// colour the window takes.
+void registration(shell::Suite& suite)
+{
+    shell::registerShellWindows(suite);
+    measurement_exchange::registerExchangeWindow(suite);
+    suite.windows.add(shell::kinds::QuantitySheet, [] {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(shell::kinds::QuantitySheet);
+        shell::setBackColour(*sheet, quantitySheetColour);
+        return sheet;
+    });
+}
+
+QString item(int number)
+{
+    return QStringLiteral("('%1', 'Serviço %1', %2)").arg(number).arg(number * 1.5);
+}
+
+} // namespace
+
+// The exchange window driven as a user drives it: its load, its measurement file commands and
+// the four copies between the workbook's sheet and the file.
+class ExchangeWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+
+    ScriptedPrompt& prompt() const { return fixture->prompt(); }
+    QString workbook() const { return fixture->folder().path(workbookName); }
+    ExcelInsum* window() const
+    {
+        return fixture->windows().loaded<ExcelInsum>(shell::kinds::Exchange);
+    }
+    ExcelInsum* open() const
+    {
+        fixture->windows().show(shell::kinds::Exchange);
+        ExcelInsum* shown = window();
+        return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+    }
+    template <typename Widget> Widget* control(const QString& name) const
+    {
+        return window()->findChild<Widget*>(name);
+    }
+    DataGrid* grid(const char* name) const { return control<DataGrid>(QLatin1String(name)); }
+    platform::db::DataControl* fileRows() const
+    {
+        return control<platform::db::DataNavigator>(QStringLiteral("Data2"))->control();
+    }
+    void click(const char* button) const
+    {
+        QTest::mouseClick(control<QPushButton>(QLatin1String(button)), Qt::LeftButton);
+    }
+    // A measurement file in the test's folder, made from the template, with rows of
+    // (item, serviços, prunit).
+    QString measurementFile(const QString& name, const QStringList& rows) const
+    {
+        const QString path = QDir(fixture->folder().root()).filePath(name);
+        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/medicao.kvt")), path))
+            return {};
+        // One statement: one write of the file whatever the number of rows.
+        const QString insert =
+            QStringLiteral("INSERT INTO med (item, \"serviços\", prunit) VALUES ") +
+            rows.join(QStringLiteral(", "));
+        return rows.isEmpty() || runSql(path, {insert}) ? path : QString();
+    }
+    bool openFile(const QString& path) const
+    {
+        prompt().answerFile(path);
+        click("Command6");
+        prompt().clear(); // the boxes of the copy that follows are counted from here
+        return grid("DBGrid2")->caption() == QStringLiteral("Medição: ") + path;
+    }
+    void appendToSheet(const QString& sheet, const QList<QVariantList>& records) const
+    {
+        QString error;
+        auto book = platform::workbook::Workbook::open(workbook(), &error);
+        QVERIFY2(book, qPrintable(error));
+        QVERIFY2(book->appendRecords(sheet, records, &error), qPrintable(error));
+        QVERIFY2(book->save(&error), qPrintable(error));
+    }
+    platform::workbook::SheetTable readSheet(const QString& sheet) const
+    {
+        QString error;
+        auto book = platform::workbook::Workbook::open(workbook(), &error);
+        auto table = book ? book->readSheet(sheet, &error) : std::nullopt;
+        return table.value_or(platform::workbook::SheetTable{});
+    }
+    void expectMessage(const QString& text, const QString& title = {}) const
+    {
+        QCOMPARE(prompt().last().text, text);
+        QCOMPARE(prompt().last().title, title);
+    }
+    void expectConfirmation(int at, const QString& text) const
+    {
+        const ScriptedPrompt::Record asked = prompt().asked().at(at);
+        QCOMPARE(asked.text, text);
+        QCOMPARE(asked.title, confirmTitle);
+        QCOMPARE(asked.icon, PromptIcon::Question);
+        QCOMPARE(asked.buttons, PromptButtons::OkCancel);
+        QCOMPARE(asked.defaultButton, 1);
+    }
+    QStringList progressOf(const std::function<void()>& copy) const
+    {
+        QStringList shown;
+        const auto connection = connect(window(), &ExcelInsum::progressShown, window(),
+                                        [&shown](const QString& text) { shown.append(text); });
+        copy();
+        disconnect(connection);
+        return shown;
+    }
+
+  private slots:
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>(registration);
+        QVERIFY(fixture->isValid());
+    }
+    void cleanup()
+    {
+        QCOMPARE(prompt().pending(), 0);
+        fixture.reset();
+    }
+
+    void loadsTheShippedWorkbook()
+    {
+        QVERIFY(open());
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Transações de Medições com o Excel"));
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text2"))->text(), workbook());
+        auto* driver = control<QComboBox>(QStringLiteral("Combo1"));
+        QCOMPARE(driver->currentText(), QStringLiteral("Excel 8.0;"));
+        QVERIFY(!driver->isVisible());
+        auto* sheets = control<QComboBox>(QStringLiteral("Combo2"));
+        QCOMPARE(sheets->currentText(), QStringLiteral("Kvt1"));
+        QCOMPARE(sheets->count(), 7);
+        QCOMPARE(sheets->itemText(6), QStringLiteral("Kvt7"));
+        QCOMPARE(grid("DBGrid2")->caption(), QStringLiteral("Medição (não carregada)"));
+        QCOMPARE(grid("DBGrid1")->rowCount(), 0);
+        QCOMPARE(grid("DBGrid1")->columnCount(), 23);
+        QCOMPARE(grid("DBGrid1")->column(22).dataField, QStringLiteral("F23"));
+        QCOMPARE(control<QWidget>(QStringLiteral("Data1"))
+                     ->findChild<QLabel*>(QStringLiteral("caption"))
+                     ->text(),
+                 QStringLiteral("0 anotações"));
+        QVERIFY(prompt().asked().isEmpty());
+        // The strips take the quantity sheet's colour; asking for it loaded that window hidden.
+        QCOMPARE(window()->stripColour(), quantitySheetColour);
+        QWidget* quantitySheet = fixture->windows().loaded(shell::kinds::QuantitySheet);
+        QVERIFY(quantitySheet && !quantitySheet->isVisible());
+        QCOMPARE(shell::backColour(*control<QWidget>(QStringLiteral("Picture1"))),
+                 quantitySheetColour);
+    }
+
+    void loadsWithoutTheWorkbook()
+    {
+        QVERIFY(QFile::remove(workbook()));
+        prompt().answer(PromptAnswer::Ok);
+        QVERIFY(open());
+        QCOMPARE(prompt().asked().size(), 1);
+        expectMessage(QStringLiteral("O arquivo de importação e exportação de dados não foi "
+                                     "encontrado no diretório do Vadrel."));
+        QCOMPARE(grid("DBGrid1")->rowCount(), 0);
+    }
+
+    void choosingASheetShowsIt()
+    {
+        appendToSheet(QStringLiteral("Kvt3"),
+                      {{QStringLiteral("1"), {}, QStringLiteral("Aterro")}});
+        QVERIFY(open());
+        auto* sheets = control<QComboBox>(QStringLiteral("Combo2"));
+        sheets->setEditText(QStringLiteral("Kvt3"));
+        QCOMPARE(grid("DBGrid1")->rowCount(), 0); // typing alone reopens nothing
+        sheets->setCurrentIndex(2);
+        emit sheets->activated(2);
+        QCOMPARE(grid("DBGrid1")->rowCount(), 1);
+        QCOMPARE(grid("DBGrid1")->cellValue(0, 2), QVariant(QStringLiteral("Aterro")));
+    }
+
+    void resizesTheFileSide()
+    {
+        QVERIFY(open());
+        window()->resize(twips(8000), twips(6000));
+        QCOMPARE(grid("DBGrid2")->width(), twips(1800));
+        QCOMPARE(control<QWidget>(QStringLiteral("Data2"))->width(), twips(1740));
+        QCOMPARE(grid("DBGrid1")->height(), twips(6000 - 2900));
+        QCOMPARE(grid("DBGrid1")->width(), twips(5655));
+    }
+
+    void helpByF1InAGrid()
+    {
+        QVERIFY(open());
+        auto* rows = grid("DBGrid1")->findChild<QTableView*>();
+        QVERIFY(rows);
+        QTest::keyClick(rows, Qt::Key_F1);
+        QWidget* help = fixture->windows().loaded(shell::kinds::ModulesHelp);
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->pos(), window()->pos());
+    }
+
+    void noFileMessages_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all file rows")
+            << QStringLiteral("SSCommand1")
+            << QStringLiteral(
+                   "É necessário ter uma medição carregada para iniciar esta operação.\r\nCrie uma "
+                   "nova ou carregue uma existente e tente novamente.");
+        QTest::newRow("all sheet rows")
+            << QStringLiteral("SSCommand2")
+            << QStringLiteral(
+                   "É necessário ter uma medição carregado para iniciar esta operação.\r\nCrie uma "
+                   "nova ou carregue uma existente e tente novamente.");
+        QTest::newRow("current file row")
+            << QStringLiteral("SSCommand3")
+            << QStringLiteral(
+                   "É necessário ter uma medição carregada para iniciar esta operação.\r\nCrie uma "
+                   "novo ou carregue uma existente e tente novamente.");
+        QTest::newRow("current sheet row")
+            << QStringLiteral("SSCommand5")
+            << QStringLiteral("É necessário carregar uma medição na planilha à direita para "
+                              "efetuar esta operação.");
+    }
+    void noFileMessages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        appendToSheet(QStringLiteral("Kvt1"),
+                      {{QStringLiteral("1"), {}, QStringLiteral("Aterro")}});
+        const QByteArray before = zipEntry(workbook(), QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY(open());
+        prompt().answer(PromptAnswer::Ok);
+        click(button.toLatin1().constData());
+        QCOMPARE(prompt().asked().size(), 1);
+        expectMessage(message);
+        QCOMPARE(zipEntry(workbook(), QStringLiteral("xl/worksheets/sheet1.xml")), before);
+    }
+
+    void newFileProposal_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("none") << 0 << QStringLiteral("Medição1.mdb");
+        QTest::newRow("two") << 2 << QStringLiteral("Medição3.mdb");
+        QTest::newRow("nineteen") << 19 << QStringLiteral("Medição20.mdb");
+        QTest::newRow("all twenty") << 20 << QStringLiteral("Medição20.mdb");
+    }
+    void newFileProposal()
+    {
+        QFETCH(int, existing);
+        QFETCH(QString, proposed);
+        for (int number = 1; number <= existing; ++number) {
+            QFile file(fixture->folder().path(QStringLiteral("Medição%1.mdb").arg(number)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(open());
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answerFile({});
+        click("Command3");
+        QCOMPARE(prompt().asked().size(), 2);
+        const ScriptedPrompt::Record question = prompt().asked().at(0);
+        QCOMPARE(question.text,
+                 QStringLiteral(" Criando nova Medição sem nenhum item.\r\nContinuar?"));
+        QCOMPARE(question.title, confirmTitle);
+        QCOMPARE(question.defaultButton, 0);
+        const ScriptedPrompt::Record dialog = prompt().asked().at(1);
+        QCOMPARE(dialog.text, QStringLiteral("Criar nova medição de serviços"));
+        QCOMPARE(dialog.proposed, proposed);
+        QCOMPARE(QDir(dialog.folder), QDir(fixture->folder().folder()));
+        QCOMPARE(grid("DBGrid2")->caption(), QStringLiteral("Medição (não carregada)"));
+    }
+
+    void newFileRefusesAnExistingName()
+    {
+        const QString taken = fixture->folder().path(QStringLiteral("Medição1.mdb"));
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(open());
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answerFile(taken);
+        prompt().answer(PromptAnswer::Ok);
+        click("Command3");
+        QCOMPARE(prompt().last().text,
+                 QStringLiteral("Este arquivo já existe.\r\nEscolha outro nome ou diretório."));
+        QCOMPARE(QFileInfo(taken).size(), 0);
+    }
+
+    // A new file from the template, which has no rows, holds its first row.
+    void newFileHoldsAFirstRow()
+    {
+        QVERIFY(open());
+        const QString path = fixture->folder().path(QStringLiteral("Medição1.mdb"));
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answerFile(path);
+        click("Command3");
+        QCOMPARE(grid("DBGrid2")->caption(), QStringLiteral("Medição: ") + path);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 1);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT \"serviços\" FROM med")).toString(),
+                 QStringLiteral("Anotação inicial"));
+        QCOMPARE(control<platform::db::DataNavigator>(QStringLiteral("Data2"))->caption(),
+                 QStringLiteral("Anotação 0"));
+    }
+
+    void openCancelled()
+    {
+        QVERIFY(open());
+        prompt().answerFile({});
+        prompt().answer(PromptAnswer::Ok);
+        click("Command6");
+        QCOMPARE(prompt().asked().at(0).text, QStringLiteral("Abrir outra Medição"));
+        expectMessage(QStringLiteral("O arquivo não foi aberto."));
+        QCOMPARE(grid("DBGrid2")->caption(), QStringLiteral("Medição (não carregada)"));
+    }
+
+    // Opened files are ordered by item as text, then by description; so are files made after.
+    void openOrdersTheRows()
+    {
+        const QString path = measurementFile(QStringLiteral("ordem.mdb"), {item(2), item(10)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        QCOMPARE(fileRows()->value(QStringLiteral("item")), QVariant(QStringLiteral("10")));
+        const QString made = fixture->folder().path(QStringLiteral("Medição1.mdb"));
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answerFile(made);
+        click("Command3");
+        QVERIFY(fileRows()->clause().startsWith(QStringLiteral("ORDER BY")));
+        QVERIFY(fileRows()->clause().contains(QStringLiteral("item")));
+    }
+
+    // Three file rows into the sheet: the progress counts up, the values follow the rules, and
+    // the workbook's other sheets stay as they were.
+    void allFileRowsIntoTheSheet()
+    {
+        const QString path =
+            measurementFile(QStringLiteral("tres.mdb"),
+                            {item(1), QStringLiteral("('2', 'Sem preço', NULL)"), item(3)});
+        QList<QByteArray> others;
+        for (int sheet = 2; sheet <= 7; ++sheet)
+            others.append(
+                zipEntry(workbook(), QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answer(PromptAnswer::Ok);
+        const QStringList progress = progressOf([this] { click("SSCommand1"); });
+        QCOMPARE(progress, (QStringList{QStringLiteral("33%"), QStringLiteral("66%"),
+                                        QStringLiteral("100%")}));
+        expectConfirmation(0, QStringLiteral("    Exportando dados para o Excel.\r\nContinuar?"));
+        expectMessage(QStringLiteral("Anotações transferidas para o arquivo ") + workbook());
+        QVERIFY(!control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
+        QCOMPARE(control<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("100%"));
+        QCOMPARE(grid("DBGrid1")->rowCount(), 3);
+
+        const platform::workbook::SheetTable sheet = readSheet(QStringLiteral("Kvt1"));
+        QCOMPARE(sheet.records.size(), 3);
+        const QVariantList priceless = sheet.records.at(1);
+        QCOMPARE(priceless.at(2), QVariant(QStringLiteral("Sem preço")));
+        QCOMPARE(priceless.at(4), QVariant(0.0)); // prunit: empty to 0
+        QVERIFY(!priceless.at(11).isValid());     // medv: as read
+        QCOMPARE(sheet.fields.at(21), QStringLiteral("salsoq"));
+        for (int sheetNumber = 2; sheetNumber <= 7; ++sheetNumber)
+            QCOMPARE(
+                zipEntry(workbook(), QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNumber)),
+                others.at(sheetNumber - 2));
+    }
+
+    // Five sheet rows into the file, the second without a description: four arrive.
+    void allSheetRowsIntoTheFile()
+    {
+        QList<QVariantList> rows;
+        for (int number = 1; number <= 5; ++number) {
+            QVariantList row(23);
+            row[0] = QString::number(number);
+            row[2] = number == 2 ? QString() : QStringLiteral("Serviço %1").arg(number);
+            row[5] = number == 1 ? QVariant(QStringLiteral("muito")) : QVariant(number * 2.0);
+            row[16] = QStringLiteral("nota");
+            row[21] = 7.5;
+            rows.append(row);
+        }
+        appendToSheet(QStringLiteral("Kvt1"), rows);
+        const QString path = measurementFile(QStringLiteral("alvo.mdb"), {item(9)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answer(PromptAnswer::Ok);
+        const QStringList progress = progressOf([this] { click("SSCommand2"); });
+        QCOMPARE(progress,
+                 (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
+                              QStringLiteral("1"), QStringLiteral("0")}));
+        expectConfirmation(
+            0,
+            QStringLiteral("    Copiando todas as anotações da Planilha para o Medição à direita"));
+        expectMessage(QStringLiteral("Anotações transferidas.\r\nLembre-se de ir ao formulário "
+                                     "principal para reclassificá-las."));
+        QVERIFY(control<QLabel>(QStringLiteral("Label3"))->text().isEmpty());
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 5);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT qcontrato FROM med WHERE item = '1'")),
+                 QVariant(0.0));
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT saldoq FROM med WHERE item = '4'")),
+                 QVariant(7.5));
+        QVERIFY(querySingle(path, QStringLiteral("SELECT obs FROM med WHERE item = '4'")).isNull());
+        QCOMPARE(fileRows()->recordCount(), 5);
+    }
+
+    void allSheetRowsIntoAnEmptiedFile()
+    {
+        const QString path = measurementFile(QStringLiteral("vazio.mdb"), {item(1)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        QVERIFY(fileRows()->deleteCurrent());
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand2");
+        expectMessage(QStringLiteral(
+            "O banco de dados que irá receber os dados precisa ter ao menos uma anotação.\r\nCrie "
+            "uma anotação no mesmo e tente novamente. Depois exclua a anotação criada."));
+    }
+
+    // A file row to the sheet and back: the same values, the note as text.
+    void currentRowThereAndBack()
+    {
+        const QString path = measurementFile(QStringLiteral("ida.mdb"), {});
+        QVERIFY(runSql(path, {QStringLiteral(
+                                 "INSERT INTO med (item, cod, \"serviços\", un, prunit, qcontrato, "
+                                 "vcontrato, saldoq, sn1, obs) VALUES ('1.1', 'C-9', 'Forro', "
+                                 "'m2', 12.5, 4, 50, 3, -1, '=soma')")}));
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand3");
+        expectConfirmation(
+            0, QStringLiteral(
+                   "    Exportando a anotação selecionada para a planilha do Excel. Continuar?"));
+        QCOMPARE(prompt().asked().size(), 1);
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.size(), 1);
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.at(0).at(16),
+                 QVariant(QStringLiteral("=soma")));
+
+        prompt().clear();
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand5");
+        expectConfirmation(
+            0, QStringLiteral(
+                   "    Copiando a anotação selecionada da Planilha para a Medição à direita"));
+        expectMessage(QStringLiteral("Anotação transferida.\r\nLembre-se de ir ao formulário "
+                                     "principal para melhor reclassificá-lo."));
+        const QString copied = QStringLiteral(
+            "SELECT count(*) FROM med WHERE item = '1.1' AND cod = 'C-9' AND \"serviços\" = "
+            "'Forro' AND un = 'm2' AND prunit = 12.5 AND qcontrato = 4 AND vcontrato = 50 AND "
+            "saldoq = 3 AND sn1 = -1 AND obs = '=soma' AND medv = 0");
+        QCOMPARE(querySingle(path, copied).toInt(), 1);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 2);
+    }
+
+    void currentSheetRowWithoutDescription()
+    {
+        appendToSheet(QStringLiteral("Kvt1"), {{QStringLiteral("1"), QStringLiteral("C")}});
+        const QString path = measurementFile(QStringLiteral("inc.mdb"), {item(1)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand5");
+        expectMessage(
+            QStringLiteral("O conjunto selecionado está incompleto.\r\nTente novamente."));
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 1);
+    }
+
+    void unknownSheetIsAnInvalidFile()
+    {
+        const QString path = measurementFile(QStringLiteral("um.mdb"), {item(1)});
+        const QByteArray before =
+            readZip(workbook()).isEmpty()
+                ? QByteArray()
+                : zipEntry(workbook(), QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        control<QComboBox>(QStringLiteral("Combo2"))->setEditText(QStringLiteral("Kvt9"));
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand3");
+        QCOMPARE(prompt().asked().size(), 1);
+        expectMessage(QStringLiteral(
+            "O arquivo é inválido. Certifique-se que você escolheu corretamente sua versão e "
+            "digitou o nome da planilha a ser carregada nas caixas de texto e tente novamente."));
+        QCOMPARE(zipEntry(workbook(), QStringLiteral("xl/worksheets/sheet1.xml")), before);
+    }
+
+    // A few hundred rows out to the sheet and back into the file.
+    void severalHundredRowsBothWays()
+    {
+        QStringList rows;
+        for (int number = 1; number <= 300; ++number)
+            rows.append(item(number));
+        const QString path = measurementFile(QStringLiteral("grande.mdb"), rows);
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        for (int answer = 0; answer < 4; ++answer)
+            prompt().answer(PromptAnswer::Ok);
+        click("SSCommand1");
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.size(), 300);
+        click("SSCommand2");
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 600);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT sum(prunit) FROM med")).toDouble(),
+                 2 * 1.5 * 300 * 301 / 2);
+    }
+};
+
+QTEST_MAIN(ExchangeWindowTest)
+#include "tst_exchange_window.moc"
