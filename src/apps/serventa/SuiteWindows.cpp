@@ -3,6 +3,7 @@
 #include "contracts/ContractsWindow.h"
 #include "contracts/RegisterWindow.h"
 #include "measurement/MeasurementWindows.h"
+#include "measurement_exchange/ExcelInsum.h"
 #include "shell/Suite.h"
 
 namespace serventa {
@@ -13,6 +14,7 @@ void registerSuiteWindows(shell::Suite& suite)
     contracts::registerContractWindows(suite);
     contracts::registerRegisterWindow(suite);
     measurement::registerMeasurementWindows(suite);
+    measurement_exchange::registerExchangeWindow(suite);
 }
 
 } // namespace serventa
