@@ -1,0 +1,92 @@
+#include "measurement/QuickExport.h"
+
+#include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramStart.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/window/MousePointer.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+namespace measurement {
+
+namespace {
+
+using platform::grid::DataGrid;
+using platform::grid::GridColumn;
+using platform::workbook::CellAddress;
+
+QVariant exportedValue(const DataGrid& grid, int row, int column)
+{
+    const QVariant value = grid.cellValue(row, column);
+    if (grid.column(column).presentation == GridColumn::Presentation::CheckBox && !value.isNull())
+        return value.toDouble() != 0.0;
+    return value;
+}
+
+// A name of its own in the temporary folder, kept after the export: the spreadsheet program
+// reads it while the sheet goes on.
+QString newExportPath()
+{
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("Medição-XXXXXX.xlsx")));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    return file.fileName();
+}
+
+} // namespace
+
+QList<ExportCell> exportCells(const DataGrid& grid)
+{
+    QList<ExportCell> cells;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        for (int section = 0; section < grid.sectionCount(); ++section) {
+            if (grid.isColumnVisible(column, section))
+                cells.append({column, section});
+        }
+    }
+    return cells;
+}
+
+platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid)
+{
+    platform::workbook::NewWorkbook book;
+    const int sheet = book.addSheet(QStringLiteral("Planilha1"));
+    const QList<ExportCell> cells = exportCells(grid);
+    for (int position = 0; position < cells.size(); ++position)
+        book.setCell(sheet, CellAddress{0, position}, grid.column(cells[position].column).caption);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int position = 0; position < cells.size(); ++position)
+            book.setCell(sheet, CellAddress{row + 1, position},
+                         exportedValue(grid, row, cells[position].column));
+    }
+    return book;
+}
+
+bool QuickExcelExport(const DataGrid& grid)
+{
+    QString path;
+    QString error;
+    {
+        const platform::BusyPointer busy;
+        path = newExportPath();
+        if (path.isEmpty())
+            error = QStringLiteral("Não foi possível criar um arquivo na pasta temporária %1.")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath()));
+        else if (!quickExportWorkbook(grid).save(path, &error))
+            QFile::remove(path);
+    }
+    if (!error.isEmpty()) {
+        platform::showMessage(error, {}, platform::PromptIcon::Exclamation);
+        return false;
+    }
+    if (!platform::openWithDesktop(path))
+        platform::showMessage(QStringLiteral("Nenhum programa de planilhas abriu a exportação. "
+                                             "A planilha foi gravada em:\n%1")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              {}, platform::PromptIcon::Information);
+    return true;
+}
+
+} // namespace measurement

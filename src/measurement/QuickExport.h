@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/workbook/NewWorkbook.h"
+
+#include <QList>
+#include <QString>
+
+namespace platform::grid {
+class DataGrid;
+}
+
+// The quick export: the grid as laid out, copied into a new workbook that the desktop's
+// spreadsheet program opens.
+namespace measurement {
+
+// One cell of every exported row: a column as shown in one section. By column, then within a
+// column by section, so a column shown in two sections gives two cells side by side.
+struct ExportCell {
+    int column;
+    int section;
+};
+QList<ExportCell> exportCells(const platform::grid::DataGrid& grid);
+
+// Row 1 the captions of the export cells, then every row of the grid from the first, in the
+// grid's order, each value under its caption (check boxes as true or false); letters go on
+// past Z.
+platform::workbook::NewWorkbook quickExportWorkbook(const platform::grid::DataGrid& grid);
+
+// Writes the workbook to a new file in the temporary folder and has the desktop open it.
+// False, after a box saying why, when the file could not be written; when no program opens it,
+// the box gives the file's path and the export still counts as made.
+bool QuickExcelExport(const platform::grid::DataGrid& grid);
+
+} // namespace measurement

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform::db {
+class DataControl;
+}
+namespace platform::grid {
+class DataGrid;
+}
+namespace platform::report {
+class ReportEngine;
+}
+
+// The sheets' prints: three report templates run on the open file, and the grid printing
+// itself as shown.
+namespace measurement {
+
+// A report of the "&Imprimir" submenu.
+struct SheetReport {
+    QString menuItem;     // the item's objectName
+    QString templateName; // its template in the program folder's "PlanilhasServenta"
+};
+// "&Modelo simplificado", "&A4 / Leter" and "&Ofício", in menu order.
+const QList<SheetReport>& sheetReports();
+
+// Where the prints go: the print preview, from which the user prints or exports a PDF. Tests
+// send them elsewhere; empty functions restore the preview.
+struct PrintOutput {
+    // Runs the template on the data file; false leaves the engine's error text.
+    std::function<bool(platform::report::ReportEngine& engine, const QString& dataFile,
+                       const QString& templatePath)>
+        report;
+    std::function<void(platform::grid::DataGrid& grid)> table;
+};
+void installPrintOutput(PrintOutput output);
+
+// The pending row of the grid written, so the report shows what the sheet shows, then the
+// template run on the file; when the engine fails, its error text in a box with an OK button
+// and the program's title, and the sheet as it was.
+void printSheetReport(platform::report::ReportEngine& engine, platform::db::DataControl& items,
+                      const QString& templateName, QWidget* parent);
+
+// "&Imprimir tabela": the first row made current, the grid printed as shown with colours fit for
+// paper (headings and caption in black on the 3-D highlight colour, footers in the window text
+// colour on it), then the colours it had before.
+void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items);
+
+} // namespace measurement

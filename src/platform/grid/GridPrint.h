@@ -1,0 +1,17 @@
+#pragma once
+
+class QPagedPaintDevice;
+
+namespace platform::grid {
+
+class DataGrid;
+
+// The grid prints itself as it shows: its caption, then its shown sections side by side with
+// their captions and the columns each shows, the column headings, every row in the order the
+// grid has them (not the new-row line), the footers under the last row. The headings start
+// every page again; caption, section captions and footers appear once. Colours, fonts, merged
+// runs and row styles are the grid's own; text in the colour of its cell is not written. The
+// whole is scaled down to the page's width when it is wider.
+void printGrid(const DataGrid& grid, QPagedPaintDevice& device);
+
+} // namespace platform::grid
