@@ -1,11 +1,14 @@
 #include "diary/DiaryProgram.h"
 
 #include "diary/Centring.h"
+#include "diary/DiaryAbout.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiarySearch.h"
 #include "diary/ErrorReports.h"
 #include "diary/PasswordWindows.h"
+#include "diary/ReadMe.h"
+#include "diary/SupplierBook.h"
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/settings/UserSettingsStore.h"
@@ -27,6 +30,9 @@ DiaryProgram::DiaryProgram(std::function<void()> endProgram) : endProgram(std::m
         if (!mainForm)
             return nullptr;
         return new frmFind(diaryState, *mainForm, mainForm.get());
+    });
+    registry.add(QStringLiteral("frmReadMe"), [this] {
+        return new frmReadMe(files::programFile(files::ReadMe), mainForm ? mainForm->y() : 0);
     });
 }
 
@@ -110,6 +116,9 @@ void registerDiaryWindows(platform::WindowRegistry& windows)
         return new shell::FormRtf1({path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
                                     [](QWidget& window) { CentreFormHorizontally(window); }});
     });
+    windows.add(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    windows.add(QStringLiteral("agen"),
+                [] { return new agen(files::programFile(files::SupplierBook)); });
     windows.add(QStringLiteral("frmPasswordChange"),
                 [] { return new frmPasswordChange(files::programFile(files::Models)); });
 }

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 
 namespace shell {
 
@@ -83,10 +82,8 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     webLink = kit::placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
     emailLink = kit::placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
     emailLink->setFixedWidth(platform::twips(2700));
-    for (QLabel* link : {webLink, emailLink}) {
-        link->setMouseTracking(true);
-        link->installEventFilter(this);
-    }
+    new AboutLinkLabels(
+        {webLink, emailLink}, [this](QLabel* link) { openLink(link); }, this);
 
     okButton = new QPushButton(QStringLiteral("&Ok"), this);
     okButton->setObjectName(QStringLiteral("Command1"));
@@ -102,42 +99,11 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
 
 void spc1::openLink(QLabel* link)
 {
-    if (link == webLink) {
-        platform::openWithDesktop(links.webAddress);
-        return;
-    }
-    const QString subject =
-        QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("Suporte ") + links.productName));
-    platform::openWithDesktop(
-        QStringLiteral("mailto:%1?subject=%2").arg(links.supportEmail, subject));
-}
-
-bool spc1::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* link = qobject_cast<QLabel*>(watched);
-    if (link != webLink && link != emailLink)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        setTextColour(*link, pressedColour());
-        return true;
-    case QEvent::MouseButtonRelease:
-        setTextColour(*link, releasedColour());
-        if (link->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-            openLink(link);
-        return true;
-    case QEvent::MouseMove: {
-        const QColor now = link->palette().color(QPalette::WindowText);
-        if (now == pressedColour())
-            setTextColour(*link, releasedColour());
-        else if (now == releasedColour())
-            setTextColour(*link, pressedColour());
-        platform::setProgramPointer(Qt::UpArrowCursor);
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    if (link == webLink)
+        openLinkAddress(links.webAddress);
+    else
+        openLinkAddress(
+            mailAddress(links.supportEmail, QStringLiteral("Suporte ") + links.productName));
 }
 
 void spc1::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/AboutLinks.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -25,11 +27,10 @@ class spc1 : public QWidget {
   public:
     explicit spc1(AboutLinks links = buildAboutLinks(), QWidget* parent = nullptr);
 
-    static QColor pressedColour() { return QColor(255, 0, 0); }
-    static QColor releasedColour() { return QColor(0, 0, 255); }
+    static QColor pressedColour() { return AboutLinkLabels::pressedColour(); }
+    static QColor releasedColour() { return AboutLinkLabels::releasedColour(); }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

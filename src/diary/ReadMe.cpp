@@ -1,0 +1,71 @@
+#include "diary/ReadMe.h"
+
+#include "diary/Centring.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/window/Twips.h"
+#include "shell/ControlKit.h"
+#include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace diary {
+
+QString readMeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+frmReadMe::frmReadMe(const QString& path, int mainTop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    using namespace shell::kit;
+    setObjectName(QStringLiteral("frmReadMe"));
+    setWindowTitle(QStringLiteral("Leiame do Talvoran Zefira"));
+    setFixedSize(platform::twips(7761), platform::twips(5122));
+    shell::setBackColour(*this, QColor(241, 226, 139));
+    Text2 = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    shell::setBackColour(*Text2, QColor(255, 253, 240));
+    shell::setGeometryTwips(Text2, 0, 0, 7761, 4500);
+    auto* SSCommand1 = button(this, QStringLiteral("SSCommand1"), QStringLiteral("O&K"),
+                              QStringLiteral("Fecha o formulário"));
+    shell::setGeometryTwips(SSCommand1, 3240, 4590, 1215, 405);
+    connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
+
+    CentreFormHorizontally(*this);
+    move(x(), mainTop + platform::twips(250));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::showMessage(texts::ReadMeMissing.arg(QDir::toNativeSeparators(path)), {},
+                              platform::PromptIcon::Exclamation);
+        return;
+    }
+    // Lines before the first one with text are left out; the rest keep their empty lines.
+    QString shown;
+    const QStringList lines = readMeText(file.readAll()).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (i == lines.size() - 1 && line.isEmpty())
+            break; // the file's last line end opens no line of its own
+        if (shown.isEmpty())
+            shown = line;
+        else
+            shown += QStringLiteral("\n") + line;
+    }
+    Text2->setPlainText(shown);
+}
+
+} // namespace diary

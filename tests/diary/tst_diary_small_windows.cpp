@@ -1,0 +1,291 @@
+#include "DiaryFixture.h"
+#include "SqlFixture.h"
+#include "diary/DiaryAbout.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/ReadMe.h"
+#include "diary/SupplierBook.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/DataNavigator.h"
+#include "platform/process/ProgramStart.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::PromptAnswer;
+
+namespace {
+
+const QString bookFile = QStringLiteral("agenda.mdb");
+
+shell::AboutLinks links(const QString& web = QStringLiteral("https://example.org/"))
+{
+    return {QStringLiteral("Construtora Exemplo"), QStringLiteral("Todos os direitos"), web,
+            QStringLiteral("suporte@example.org"), QStringLiteral("Quintara Serventa")};
+}
+
+QString supplierOrder(platform::db::DataControl* control)
+{
+    QStringList names;
+    const int supplier = control->fieldIndex(QStringLiteral("fornec"));
+    for (int row = 0; row < control->recordCount(); ++row)
+        names << control->valueAt(row, supplier).toString();
+    return names.join(u',');
+}
+
+} // namespace
+
+class DiarySmallWindowsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void aboutFromTheMenu();
+    void aboutLinks_data();
+    void aboutLinks();
+    void systemInformation_data();
+    void systemInformation();
+    void addressBookOrders();
+    void addressBookCaptions_data();
+    void addressBookCaptions();
+    void addressBookDeletesTheCurrentOfIdenticalRows();
+    void readMeShowsTheFile_data();
+    void readMeShowsTheFile();
+    void readMeMissing();
+
+  private:
+    diary::agen* showBook();
+    std::unique_ptr<DiaryFixture> diary;
+};
+
+void DiarySmallWindowsTest::init()
+{
+    diary = std::make_unique<DiaryFixture>();
+    QVERIFY(diary->isValid());
+}
+
+void DiarySmallWindowsTest::cleanup()
+{
+    platform::installDesktopOpener({});
+    platform::installProgramStarter({});
+    const int unanswered = diary->prompt().pending();
+    diary.reset();
+    QCOMPARE(unanswered, 0);
+}
+
+void DiarySmallWindowsTest::aboutFromTheMenu()
+{
+    diary->start();
+    diary->menuItem(QStringLiteral("mnuHelpAbout"))->trigger();
+    auto* about = diary->program().windows().loaded<diary::frmAbout>(QStringLiteral("frmAbout"));
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("Sobre  Talvoran Zefira"));
+    QVERIFY(about->isModal());
+    QCOMPARE(about->findChild<QLabel*>("Label10")->text(), QStringLiteral("Talvoran Zefira"));
+    QCOMPARE(about->findChild<QLabel*>("Label111")->text(), QStringLiteral("Versão 0.001"));
+    QCOMPARE(about->findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&Sistema..."));
+    QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QVERIFY(!diary->program().windows().loaded(QStringLiteral("frmAbout")));
+}
+
+void DiarySmallWindowsTest::aboutLinks_data()
+{
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("opened"); // empty: nothing opened
+    QTest::newRow("web site") << "https://example.org/"
+                              << "Label1"
+                              << "https://example.org/";
+    QTest::newRow("support mail")
+        << "https://example.org/"
+        << "Label2"
+        << "mailto:suporte@example.org?subject=Suporte%20Talvoran%20Zefira";
+    QTest::newRow("not a web address") << "file:///etc/passwd"
+                                       << "Label1" << QString();
+}
+
+void DiarySmallWindowsTest::aboutLinks()
+{
+    QFETCH(QString, web);
+    QFETCH(QString, label);
+    QFETCH(QString, opened);
+    QStringList addresses;
+    platform::installDesktopOpener([&](const QString& address) {
+        addresses << address;
+        return true;
+    });
+    diary::frmAbout about(links(web), {});
+    about.show();
+    auto* link = about.findChild<QLabel*>(label);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->font().underline());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(addresses, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void DiarySmallWindowsTest::systemInformation_data()
+{
+    QTest::addColumn<QStringList>("programs"); // names in a folder; "+" marks an executable
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("first found") << QStringList{"missing", "+info", "+other"} << true << "info";
+    QTest::newRow("not executable skipped") << QStringList{"plain", "+other"} << true << "other";
+    QTest::newRow("none") << QStringList{"missing"} << true << QString();
+    QTest::newRow("start fails") << QStringList{"+info"} << false << QString();
+}
+
+void DiarySmallWindowsTest::systemInformation()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(bool, starts);
+    QFETCH(QString, started);
+    QTemporaryDir folder;
+    QStringList paths;
+    for (QString name : programs) {
+        const bool executable = name.startsWith(u'+');
+        name.remove(u'+');
+        paths << folder.filePath(name);
+        if (name == QLatin1String("missing"))
+            continue;
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    QStringList startedPaths;
+    platform::installProgramStarter([&](const QString& path, platform::StartWindowState state) {
+        startedPaths << path;
+        return starts && state == platform::StartWindowState::Normal;
+    });
+    diary::frmAbout about(links(), paths);
+    if (started.isEmpty())
+        diary->prompt().answer(PromptAnswer::Ok);
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+    if (started.isEmpty()) {
+        QCOMPARE(diary->prompt().last().text,
+                 QStringLiteral("As informações do Sistema não se encontram disponíveis agora."));
+        QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::None);
+        QCOMPARE(diary->prompt().last().title, platform::programTitle());
+    } else {
+        QCOMPARE(startedPaths, QStringList{folder.filePath(started)});
+    }
+}
+
+diary::agen* DiarySmallWindowsTest::showBook()
+{
+    diary->start();
+    diary->menuItem(QStringLiteral("agend"))->trigger();
+    return diary->program().windows().loaded<diary::agen>(QStringLiteral("agen"));
+}
+
+void DiarySmallWindowsTest::addressBookOrders()
+{
+    QVERIFY(
+        runSql(diary->path(bookFile),
+               {"DELETE FROM agend", "INSERT INTO agend (fornec, insumo) VALUES ('Zeta', 'Areia'), "
+                                     "('Álvaro', 'Cimento'), ('beta', 'Areia')"}));
+    diary::agen* book = showBook();
+    QVERIFY(book);
+    QCOMPARE(book->windowTitle(), QStringLiteral(" Agenda de Fornecedores"));
+    auto* control = book->findChild<platform::db::DataNavigator*>("Data1")->control();
+    auto* order = book->findChild<QPushButton*>("SSCommand4");
+    QCOMPARE(order->text(), QStringLiteral("&Ordenar"));
+    QCOMPARE(supplierOrder(control), QStringLiteral("Álvaro,beta,Zeta"));
+    QTest::mouseClick(order, Qt::LeftButton);
+    QCOMPARE(order->text(), QStringLiteral("&Reordenar"));
+    QCOMPARE(supplierOrder(control), QStringLiteral("beta,Zeta,Álvaro"));
+    QTest::mouseClick(order, Qt::LeftButton);
+    QCOMPARE(order->text(), QStringLiteral("&Ordenar"));
+    QCOMPARE(supplierOrder(control), QStringLiteral("Álvaro,beta,Zeta"));
+}
+
+void DiarySmallWindowsTest::addressBookCaptions_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("empty") << 0 << 0 << " O arquivo esta vazio ";
+    QTest::newRow("third of five") << 5 << 2 << " Registro : 3 / 5";
+}
+
+void DiarySmallWindowsTest::addressBookCaptions()
+{
+    QFETCH(int, rows);
+    QFETCH(int, current);
+    QFETCH(QString, caption);
+    QStringList statements{"DELETE FROM agend"};
+    for (int i = 0; i < rows; ++i)
+        statements << QStringLiteral("INSERT INTO agend (fornec) VALUES ('F%1')").arg(i);
+    QVERIFY(runSql(diary->path(bookFile), statements));
+    diary::agen* book = showBook();
+    auto* data = book->findChild<platform::db::DataNavigator*>("Data1");
+    if (rows)
+        data->control()->moveTo(current);
+    QCOMPARE(data->caption(), caption);
+}
+
+void DiarySmallWindowsTest::addressBookDeletesTheCurrentOfIdenticalRows()
+{
+    QVERIFY(runSql(diary->path(bookFile),
+                   {"DELETE FROM agend",
+                    "INSERT INTO agend (fornec, obser) VALUES ('Igual', 'a'), ('Igual', 'b'), "
+                    "('Igual', 'c')"}));
+    diary::agen* book = showBook();
+    auto* control = book->findChild<platform::db::DataNavigator*>("Data1")->control();
+    control->moveTo(1);
+    const QString removed = control->value(QStringLiteral("obser")).toString();
+    auto* grid = book->findChild<QWidget*>("DBGrid1");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(querySingle(diary->path(bookFile), "SELECT count(*) FROM agend").toInt(), 2);
+    QCOMPARE(
+        querySingle(diary->path(bookFile),
+                    QStringLiteral("SELECT count(*) FROM agend WHERE obser = '%1'").arg(removed))
+            .toInt(),
+        0);
+}
+
+void DiarySmallWindowsTest::readMeShowsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("leading empty lines left out")
+        << QByteArray("\r\n\r\nZefira\r\n\r\nNotas\r\n") << "Zefira\n\nNotas";
+    QTest::newRow("utf-8") << QByteArray("Diário de obra\n") << "Diário de obra";
+    QTest::newRow("latin-1") << QByteArray("Di\xe1rio\n") << "Diário";
+}
+
+void DiarySmallWindowsTest::readMeShowsTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFile file(diary->path(QStringLiteral("leiamezefira.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    diary->start();
+    diary->menuItem(QStringLiteral("mnuleiame"))->trigger();
+    auto* readMe = diary->program().windows().loaded<diary::frmReadMe>(QStringLiteral("frmReadMe"));
+    QVERIFY(readMe && readMe->isVisible());
+    QCOMPARE(readMe->windowTitle(), QStringLiteral("Leiame do Talvoran Zefira"));
+    QCOMPARE(readMe->findChild<QPlainTextEdit*>("Text2")->toPlainText(), shown);
+}
+
+void DiarySmallWindowsTest::readMeMissing()
+{
+    QVERIFY(QFile::remove(diary->path(QStringLiteral("leiamezefira.txt"))));
+    diary->start();
+    diary->prompt().answer(PromptAnswer::Ok);
+    diary->menuItem(QStringLiteral("mnuleiame"))->trigger();
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("O arquivo %1 não pôde ser lido.")
+                 .arg(diary->path(QStringLiteral("leiamezefira.txt"))));
+    QVERIFY(diary->program().mainWindow()->isVisible());
+}
+
+QTEST_MAIN(DiarySmallWindowsTest)
+#include "tst_diary_small_windows.moc"
