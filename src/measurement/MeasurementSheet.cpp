@@ -13,6 +13,7 @@
 #include "shell/Theme.h"
 #include "shell/TransitionEffect.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKinds.h"
 
 #include <QAction>
 #include <QEvent>
@@ -112,7 +113,10 @@ void MeasurementSheet::connectCommands()
     onMenu("mnuabr", [this] { mnuabr_Click(); });
     onMenu("mnufechar", [this] { close(); });
     onMenu("mnucolunas", [this] { suite.windows.show(chooserKind(sheetMode)); });
-    onMenu("impexcel", [] {}); // the exchange window is not built yet
+    onMenu("insere", [this] { insere_Click(); });
+    onMenu("exclue", [this] { exclue_Click(); });
+    connect(totalsButton, &QPushButton::clicked, this, &MeasurementSheet::SSCommand5_Click);
+    onMenu("impexcel", [this] { suite.windows.show(shell::kinds::Exchange); });
     for (QLineEdit* box : headerBoxes)
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
@@ -193,6 +197,10 @@ void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
         atualizar_Click();
     else if (key == QLatin1String("fechar"))
         close();
+    else if (key == QLatin1String("inserir"))
+        insere_Click();
+    else if (key == QLatin1String("excluir"))
+        exclue_Click();
     // A closed window plays nothing.
     if (isVisible() && suite.effectsFlag()) {
         shell::TransitionEffect(*strip, 800, 0);
@@ -211,12 +219,6 @@ void MeasurementSheet::atualizar_Click()
     if (!itemControl->update())
         return;
     enableSave(false);
-}
-
-// The row formulas of the mode recompute the edited row here, before it is written.
-void MeasurementSheet::TDBGrid1_AfterColEdit(int)
-{
-    enableSave(true);
 }
 
 void MeasurementSheet::enterFileOpenState()

@@ -73,8 +73,13 @@ class MeasurementSheet : public QMainWindow {
     void Toolbar1_ButtonClick(const QString& key);
     void mnuabr_Click();
     void atualizar_Click();
-    void TDBGrid1_AfterColEdit(int column);
     void closeChooser();
+
+    // The rows and their totals (MeasurementSheetRows.cpp)
+    void TDBGrid1_AfterColEdit(int column);
+    void insere_Click();
+    void exclue_Click();
+    void SSCommand5_Click();
 
     shell::Suite& suite;
     SheetMode sheetMode;

@@ -225,8 +225,8 @@ void MeasurementSheetTest::saveIsEnabledByHeaderBoxesAndEditsButNotByNotes()
     QVERIFY(!sheet->isSaveEnabled());
 }
 
-// Text in a number cell stays as typed until the row formulas clean it; Save cannot write it and
-// says so, keeping the row and the button.
+// An amount beyond what the file's money type holds cannot be written: Save says so, keeping the
+// row and the button.
 void MeasurementSheetTest::aRowTheFileRefusesStaysPendingWithSave()
 {
     MeasurementSheetFixture fixture;
@@ -234,8 +234,8 @@ void MeasurementSheetTest::aRowTheFileRefusesStaysPendingWithSave()
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
     fixture.openFile(*sheet, path);
     MeasurementSheetFixture::trigger(*sheet, "atualizar");
-    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 0, file::prunit, "abc");
-    QCOMPARE(sheet->grid().cellText(0, file::prunit), QString("abc"));
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 0, file::prunit,
+                                          "9999999999999999");
     fixture.prompt().clear();
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "atualizar");

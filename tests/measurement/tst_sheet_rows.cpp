@@ -1,0 +1,154 @@
+#include "MeasurementSheetFixture.h"
+#include "SqlFixture.h"
+#include "files/MeasurementFile.h"
+#include "measurement/MeasurementSheet.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using measurement::MeasurementSheet;
+using measurement::SheetMode;
+using platform::PromptAnswer;
+namespace file = files::measurementFile;
+
+namespace {
+
+// Three priced rows; the header's contract value is 2000.
+const QStringList threeRows = {
+    "INSERT INTO med (item, \"serviços\", un, prunit, qcontrato, vcontrato, saldop) VALUES "
+    "('1', 'Escavação', 'm3', 10, 26.934, 269.34, 0.25), "
+    "('2', 'Aterro', 'm3', 10, 55.849, 558.49, 0.125), "
+    "('3', 'Muro', 'm2', 10, 16.217, 162.17, NULL)",
+    "UPDATE Dados SET Obra = 'Escola', TotalMedido = 2000"};
+
+} // namespace
+
+// The measurement sheet's row work, on the real window: the row formulas as the user types,
+// inserting and deleting rows, and the totals with the contract-value check.
+class SheetRowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void typedCellsRecomputeTheRow();
+    void insertNumbersTheNewRowByTheRowsBefore();
+    void deleteAsksAndReadsTheSheetAgain();
+    void deleteOnAnEmptySheetSaysSo();
+    void totalsGoToTheFootersAndCheckTheContractValue();
+    void totalsOnAnEmptySheetSaySo();
+
+  private:
+    MeasurementSheet* openOn(MeasurementSheetFixture& fixture, const QStringList& statements)
+    {
+        const QString path = fixture.makeFile(QStringLiteral("linhas.mdb"), statements);
+        MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+        fixture.openFile(*sheet, path);
+        fixture.prompt().clear();
+        return sheet;
+    }
+};
+
+void SheetRowsTest::typedCellsRecomputeTheRow()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::homeSection(file::qcontrato), 0,
+                                          file::qcontrato, "100");
+    QCOMPARE(sheet->items().value(QStringLiteral("vcontrato")).toDouble(), 1000.0);
+    QVERIFY(sheet->isSaveEnabled());
+    // Text that is not a number is cleaned to 0 by the formulas, so the row can be written.
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 0, file::prunit, "abc");
+    QCOMPARE(sheet->items().value(QStringLiteral("prunit")).toDouble(), 0.0);
+    QCOMPARE(sheet->items().value(QStringLiteral("vcontrato")).toDouble(), 0.0);
+    MeasurementSheetFixture::trigger(*sheet, "atualizar");
+    QVERIFY(fixture.prompt().asked().isEmpty());
+    QCOMPARE(
+        querySingle(sheet->filePath(), "SELECT vcontrato FROM med WHERE item = '1'").toDouble(),
+        0.0);
+}
+
+void SheetRowsTest::insertNumbersTheNewRowByTheRowsBefore()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    sheet->enableSave(true);
+    MeasurementSheetFixture::trigger(*sheet, "insere");
+    QCOMPARE(sheet->items().recordCount(), 4);
+    QCOMPARE(sheet->items().position(), 0);
+    QVERIFY(!sheet->isSaveEnabled());
+    QCOMPARE(querySingle(sheet->filePath(),
+                         "SELECT item || '|' || \"serviços\" FROM med ORDER BY rowid DESC LIMIT 1")
+                 .toString(),
+             QStringLiteral("3|Atividade3"));
+}
+
+void SheetRowsTest::deleteAsksAndReadsTheSheetAgain()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    QVERIFY(sheet->items().moveTo(1));
+    fixture.prompt().answer(PromptAnswer::Cancel);
+    MeasurementSheetFixture::trigger(*sheet, "exclue");
+    QCOMPARE(fixture.prompt().last().text, QStringLiteral(" Excluir o Serviço Aterro?"));
+    QCOMPARE(fixture.prompt().last().title, QStringLiteral(" Quintara: Serventa"));
+    QCOMPARE(sheet->items().recordCount(), 3);
+    QCOMPARE(sheet->items().position(), 1);
+
+    fixture.prompt().answer(PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "exclue");
+    QCOMPARE(sheet->items().recordCount(), 2);
+    QCOMPARE(sheet->items().position(), 0);
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT count(*) FROM med WHERE item = '2'").toInt(),
+             0);
+}
+
+void SheetRowsTest::deleteOnAnEmptySheetSaysSo()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, {"DELETE FROM med"});
+    fixture.prompt().answer(PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "exclue");
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(fixture.prompt().last().text, QStringLiteral("Não há serviço a ser excluído"));
+}
+
+// 269,34 + 558,49 + 162,17 is exactly 990,00: just under 99% of 1000,01 raises the check.
+void SheetRowsTest::totalsGoToTheFootersAndCheckTheContractValue()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    auto* contractValue = sheet->findChild<QLineEdit*>(QStringLiteral("Text41(0)"));
+    contractValue->setText(QStringLiteral("1000"));
+    QVERIFY(sheet->items().moveTo(2));
+    auto* totals = sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"));
+    totals->click();
+    QVERIFY(fixture.prompt().asked().isEmpty());
+    QCOMPARE(sheet->items().position(), 0);
+    for (const int section : {int(file::history), int(file::description)})
+        QCOMPARE(sheet->grid().columnFooterText(file::vcontrato, section), QStringLiteral("990"));
+    for (const int section : {int(file::balance), int(file::description)})
+        QCOMPARE(sheet->grid().columnFooterText(file::saldop, section), QStringLiteral("37,5"));
+
+    contractValue->setText(QStringLiteral("R$ 1.000,11"));
+    fixture.prompt().answer(PromptAnswer::Ok);
+    totals->click();
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(fixture.prompt().last().text,
+             QStringLiteral("O Valor do contrato digitado na caixa de texto está com diferença "
+                            "maior que 1% da somatória dos lançamentos da planilha."));
+}
+
+void SheetRowsTest::totalsOnAnEmptySheetSaySo()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, {"DELETE FROM med"});
+    fixture.prompt().answer(PromptAnswer::Ok);
+    sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"))->click();
+    QCOMPARE(fixture.prompt().last().text, QStringLiteral("Não há valores a serem totalizados"));
+}
+
+QTEST_MAIN(SheetRowsTest)
+#include "tst_sheet_rows.moc"
