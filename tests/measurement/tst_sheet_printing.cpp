@@ -1,0 +1,199 @@
+#include "MeasurementSheetFixture.h"
+#include "SheetSamples.h"
+#include "files/MeasurementFile.h"
+#include "measurement/MeasurementSheet.h"
+#include "measurement/SheetPrinting.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/GridPrint.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/report/ReportEngine.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using measurement::MeasurementSheet;
+using measurement::SheetMode;
+using platform::grid::GridTheme;
+namespace file = files::measurementFile;
+
+Q_DECLARE_METATYPE(SheetMode)
+
+namespace {
+
+QString pdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class SheetPrintingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        fixture = std::make_unique<MeasurementSheetFixture>();
+        pdf = output.filePath(QStringLiteral("impressao.pdf"));
+        QFile::remove(pdf);
+        templates.clear();
+        measurement::installPrintOutput(
+            {[this](platform::report::ReportEngine& engine, const QString& dataFile,
+                    const QString& templatePath) {
+                 templates << templatePath;
+                 return engine.writePdf(dataFile, templatePath, pdf);
+             },
+             [this](platform::grid::DataGrid& grid) {
+                 printed = grid.theme();
+                 QPdfWriter writer(pdf);
+                 writer.setPageSize(QPageSize(QPageSize::A4));
+                 writer.setPageOrientation(QPageLayout::Landscape);
+                 platform::grid::printGrid(grid, writer);
+             }});
+    }
+
+    void cleanup()
+    {
+        measurement::installPrintOutput({});
+        fixture.reset();
+    }
+
+    void reportsRunTheirTemplates_data();
+    void reportsRunTheirTemplates();
+    void aMissingTemplateSaysTheEnginesError();
+    void tablePrintsAsShownInPaperColours();
+
+  private:
+    MeasurementSheet* openSample(SheetMode mode)
+    {
+        const QString path = fixture->makeFile("amostra.mdb", sampleMeasurement);
+        MeasurementSheet* sheet = fixture->open(mode);
+        if (sheet)
+            fixture->openFile(*sheet, path);
+        fixture->prompt().clear();
+        return sheet;
+    }
+
+    std::unique_ptr<MeasurementSheetFixture> fixture;
+    QTemporaryDir output;
+    QString pdf;
+    QStringList templates;
+    GridTheme printed;
+};
+
+void SheetPrintingTest::reportsRunTheirTemplates_data()
+{
+    QTest::addColumn<SheetMode>("mode");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("templateFile");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList header = {"Construtora Horizonte Ltda",
+                                "Escola Municipal Horizonte",
+                                "Contrato nº CT-12/2024",
+                                "R$ 1.660,00",
+                                "05/03/2024",
+                                "Página 1 de 1"};
+    QTest::newRow("Ofício") << SheetMode::Quantity << "mnuoficio"
+                            << "medic1.rpt" << header + QStringList{"Boletim de Medição nº 3",
+                                                                    "Limpeza do terreno",
+                                                                    "40,00%",
+                                                                    "Totais",
+                                                                    "R$ 582,00",
+                                                                    "R$ 1.660,00"};
+    QTest::newRow("A4 by percentage")
+        << SheetMode::Percentage << "mnua4"
+        << "medic2.rpt"
+        << header + QStringList{"Locação da obra", "R$ 8,20", "20,00%", "Totais", "R$ 582,00"};
+    QTest::newRow("simplified") << SheetMode::Quantity << "mnusimplific"
+                                << "medic3.rpt"
+                                << header + QStringList{"Medição Simplificada nº 3",
+                                                        "frente da obra", "R$ 500,00",
+                                                        "Total desta medição R$ 582,00"};
+}
+
+void SheetPrintingTest::reportsRunTheirTemplates()
+{
+    QFETCH(SheetMode, mode);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, templateFile);
+    QFETCH(QStringList, shown);
+    MeasurementSheet* sheet = openSample(mode);
+    QVERIFY(sheet);
+    // An edit still in the grid reaches the report.
+    sheet->items().moveTo(1);
+    sheet->items().setValue(QStringLiteral("obs"), QStringLiteral("frente da obra"));
+    MeasurementSheetFixture::trigger(*sheet, menuItem);
+    QCOMPARE(templates, QStringList{platform::programPath(QStringLiteral("\\PlanilhasServenta\\") +
+                                                          templateFile)});
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    const QString text = pdfText(pdf);
+    for (const QString& expected : shown)
+        QVERIFY2(text.contains(expected), qPrintable(expected + " in: " + text));
+}
+
+void SheetPrintingTest::aMissingTemplateSaysTheEnginesError()
+{
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    const QString missing =
+        platform::programPath(QStringLiteral("\\PlanilhasServenta\\medic2.rpt"));
+    QVERIFY(QFile::remove(missing));
+    const QString title = sheet->windowTitle();
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "mnua4");
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O modelo de relatório \"%1\" não foi encontrado.").arg(missing));
+    QCOMPARE(fixture->prompt().last().title, QString());
+    QCOMPARE(fixture->prompt().last().buttons, platform::PromptButtons::Ok);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(sheet->windowTitle(), title);
+}
+
+// Sorted by "Pç Unit", descending, from the third row: the print shows the rows in that order
+// from the first, the title row's band without its text, in paper colours that give way to the
+// theme's own afterwards.
+void SheetPrintingTest::tablePrintsAsShownInPaperColours()
+{
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    platform::grid::DataGrid& grid = sheet->grid();
+    grid.setFetchRowStyle(true);
+    grid.setHeadBackColor(QColor(0, 128, 0));
+    const GridTheme before = grid.theme();
+    emit grid.headerClicked(file::prunit);
+    sheet->items().moveTo(2);
+    MeasurementSheetFixture::trigger(*sheet, "mnuimprimir");
+
+    const QPalette system = QGuiApplication::palette();
+    QCOMPARE(printed.headForeColor, QColor(Qt::black));
+    QCOMPARE(printed.captionForeColor, QColor(Qt::black));
+    QCOMPARE(printed.captionBackColor, system.color(QPalette::Light));
+    QCOMPARE(printed.headBackColor, system.color(QPalette::Light));
+    QCOMPARE(printed.footerBackColor, system.color(QPalette::Light));
+    QCOMPARE(printed.footerForeColor, system.color(QPalette::WindowText));
+    QCOMPARE(grid.headBackColor(), before.headBackColor);
+    QCOMPARE(grid.captionBackColor(), before.captionBackColor);
+    QCOMPARE(grid.footerForeColor(), before.footerForeColor);
+    QCOMPARE(sheet->items().position(), 0);
+
+    const QString text = pdfText(pdf);
+    for (const char* expected : {"MEDIÇÃO DOS SERVIÇOS (QUANTITATIVOS)", "DESCRIÇÃO", "SALDO ATUAL",
+                                 "Pç Unit", "Observações", "R$ 12,50", "gabarito"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(text.indexOf("Limpeza do terreno") < text.indexOf("Locação da obra"));
+    QVERIFY(!text.contains("SERVIÇOS PRELIMINARES"));
+}
+
+QTEST_MAIN(SheetPrintingTest)
+#include "tst_sheet_printing.moc"
