@@ -1,7 +1,9 @@
 #include "measurement/MeasurementSheet.h"
 
 #include "files/MeasurementFile.h"
+#include "measurement/MeasurementFileCommands.h"
 #include "measurement/MeasurementWindows.h"
+#include "measurement/SheetDatePicker.h"
 #include "measurement/SheetDesign.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -57,7 +59,7 @@ MeasurementSheet::MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget*
     : QMainWindow(parent), suite(suite), sheetMode(mode), design(sheetDesign(mode)),
       itemControl(new platform::db::DataControl(this)),
       headerControl(new platform::db::DataControl(this)),
-      session(*this, measurementFileKind(design))
+      session(*this, withFileCommandTexts(measurementFileKind(design), mode))
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
@@ -111,6 +113,18 @@ void MeasurementSheet::connectCommands()
                 handler);
     };
     onMenu("mnuabr", [this] { mnuabr_Click(); });
+    onMenu("mnunovo", [this] { newMeasurementFile(*this); });
+    // Save as, next period and backup load the sheet afresh: nothing of this one is used after.
+    onMenu("mnusalvarcomo", [this] { saveMeasurementAs(suite, sheetMode, false); });
+    onMenu("mnuseguinte", [this] { saveMeasurementAs(suite, sheetMode, true); });
+    onMenu("backup", [this] { backupMeasurement(suite, sheetMode); });
+    onMenu("mnucabecalhos", [this] {
+        if (itemControl->update())
+            suite.windows.show(headerDialogKind(sheetMode));
+    });
+    connect(dateButton, &QPushButton::clicked, this, [this] {
+        showSheetDatePicker(suite, dateCode(sheetMode, DateBox::SheetDate), *dateButton);
+    });
     onMenu("mnufechar", [this] { close(); });
     onMenu("mnucolunas", [this] { suite.windows.show(chooserKind(sheetMode)); });
     onMenu("insere", [this] { insere_Click(); });
@@ -191,7 +205,9 @@ void MeasurementSheet::Form_Activate()
 
 void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("abrir"))
+    if (key == QLatin1String("nova"))
+        newMeasurementFile(*this);
+    else if (key == QLatin1String("abrir"))
         mnuabr_Click();
     else if (key == QLatin1String("atualizar"))
         atualizar_Click();
@@ -242,10 +258,11 @@ void MeasurementSheet::showChooserAndClose()
 }
 
 // An open chooser writes its ticks to the file it was opened on, and applies them, before the
-// sheet turns to another file.
+// sheet turns to another file; an open header dialog writes its boxes there.
 void MeasurementSheet::closeChooser()
 {
     suite.windows.close(chooserKind(sheetMode));
+    suite.windows.close(headerDialogKind(sheetMode));
 }
 
 } // namespace measurement

@@ -1,7 +1,9 @@
 #include "measurement/MeasurementWindows.h"
 
 #include "measurement/ColumnChooser.h"
+#include "measurement/HeaderDialog.h"
 #include "measurement/MeasurementSheet.h"
+#include "measurement/SheetDatePicker.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"
@@ -19,6 +21,11 @@ QString chooserKind(SheetMode mode)
     return mode == SheetMode::Quantity ? quantityChooserKind : percentageChooserKind;
 }
 
+QString headerDialogKind(SheetMode mode)
+{
+    return mode == SheetMode::Quantity ? QStringLiteral("dadosmed2") : QStringLiteral("dadosmed3");
+}
+
 void registerMeasurementWindows(shell::Suite& suite)
 {
     for (const SheetMode mode : {SheetMode::Quantity, SheetMode::Percentage}) {
@@ -26,7 +33,10 @@ void registerMeasurementWindows(shell::Suite& suite)
                           [&suite, mode] { return new MeasurementSheet(suite, mode); });
         suite.windows.add(chooserKind(mode),
                           [&suite, mode] { return new ColumnChooser(suite, mode); });
+        suite.windows.add(headerDialogKind(mode),
+                          [&suite, mode] { return new HeaderDialog(suite, mode); });
     }
+    registerSheetDatePicker(suite);
 }
 
 } // namespace measurement

@@ -16,8 +16,10 @@ inline const QString percentageChooserKind = QStringLiteral("exib2");
 
 QString sheetKind(SheetMode mode);
 QString chooserKind(SheetMode mode);
+QString headerDialogKind(SheetMode mode); // dadosmed2, dadosmed3
 
-// Makes the two sheet windows and their column choosers known to the registry.
+// Makes the two sheet windows, their column choosers and header dialogs, and the sheets' date
+// picker known to the registry.
 void registerMeasurementWindows(shell::Suite& suite);
 
 } // namespace measurement

@@ -11,12 +11,13 @@
 
 namespace shell {
 
-Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, QWidget* parent)
+Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
+                 const QString& kind, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       windows(windows), targets(targets)
 {
-    setObjectName(kinds::DatePicker);
+    setObjectName(kind);
     setWindowTitle(QStringLiteral("  Vadrel-Medic"));
     setFixedSize(platform::twips(2520), platform::twips(2385));
     move(platform::twips(4605), platform::twips(615));
@@ -48,10 +49,10 @@ void Calenda::MonthView1_DateClick(const QDate& day)
 }
 
 void DatePicker(platform::WindowRegistry& windows, const QString& code,
-                std::optional<QPoint> buttonTwips)
+                std::optional<QPoint> buttonTwips, const QString& kind)
 {
-    windows.show(kinds::DatePicker);
-    QWidget* picker = windows.loaded(kinds::DatePicker);
+    windows.show(kind);
+    QWidget* picker = windows.loaded(kind);
     if (!picker)
         return;
     picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(code);

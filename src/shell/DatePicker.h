@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WindowKinds.h"
+
 #include <QPoint>
 #include <QWidget>
 #include <optional>
@@ -18,12 +20,12 @@ class DateTargets;
 
 // The date picker: a month calendar whose clicked day goes into the control that the target
 // code in its hidden box names, in whichever window registered the code; then the picker
-// closes.
+// closes. A module with a picker of its own makes one under its own kind, with its own codes.
 class Calenda : public QWidget {
     Q_OBJECT
   public:
     Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
-            QWidget* parent = nullptr);
+            const QString& kind = kinds::DatePicker, QWidget* parent = nullptr);
 
     void MonthView1_DateClick(const QDate& day);
 
@@ -39,6 +41,7 @@ class Calenda : public QWidget {
 // Shows the picker for `code`; a button caller places it at the button's left + 700 and
 // top + 1500 twips (the button's place in its window, taken as a place on the screen).
 void DatePicker(platform::WindowRegistry& windows, const QString& code,
-                std::optional<QPoint> buttonTwips = std::nullopt);
+                std::optional<QPoint> buttonTwips = std::nullopt,
+                const QString& kind = kinds::DatePicker);
 
 } // namespace shell

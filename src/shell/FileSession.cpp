@@ -127,8 +127,12 @@ FileSession::Outcome FileSession::openFile()
 
 FileSession::Outcome FileSession::saveAs()
 {
+    return saveAs(fileKind.saveAs, {});
+}
+
+FileSession::Outcome FileSession::saveAs(const FileCommandTexts& texts, const CopyStep& prepare)
+{
     reason.clear();
-    const FileCommandTexts& texts = fileKind.saveAs;
     if (!file.isOpen())
         return fail(texts, file.lastError());
     if (!ask(texts))
@@ -140,20 +144,24 @@ FileSession::Outcome FileSession::saveAs()
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
     // The copy carries the edits the window holds.
-    return bindNewFile(texts, target, LeaveWhen::BeforeCopy, [this, &target](QString& why) {
-        if (!leave()) {
-            why = reason;
-            return false;
-        }
-        return file.compactedCopy(target, &why);
-    });
+    return bindNewFile(
+        texts, target, LeaveWhen::BeforeCopy,
+        [this, &target](QString& why) {
+            if (!leave()) {
+                why = reason;
+                return false;
+            }
+            return file.compactedCopy(target, &why);
+        },
+        prepare);
 }
 
 // Makes the file at `target`, then moves every control onto it. A file nobody has seen yet
 // that cannot be bound is removed again: the command leaves nothing behind.
 FileSession::Outcome FileSession::bindNewFile(const FileCommandTexts& texts, const QString& target,
                                               LeaveWhen leaving,
-                                              const std::function<bool(QString&)>& make)
+                                              const std::function<bool(QString&)>& make,
+                                              const CopyStep& prepare)
 {
     QString why;
     bool made = false;
@@ -166,11 +174,13 @@ FileSession::Outcome FileSession::bindNewFile(const FileCommandTexts& texts, con
             const Database fresh = Database::open(target, {fileKind.requirements, false}, &error);
             if (!fresh.isOpen())
                 why = errorInfoOf(error, target).description;
-            else if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
-                     !enter(fresh, Sources::WholeTables))
-                why = reason;
-            else
-                done = true;
+            else if (!prepare || prepare(fresh, why)) {
+                if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
+                    !enter(fresh, Sources::WholeTables))
+                    why = reason;
+                else
+                    done = true;
+            }
         }
     }
     if (!done) {
@@ -201,8 +211,7 @@ FileSession::Outcome FileSession::reload()
 bool FileSession::ask(const FileCommandTexts& texts) const
 {
     return texts.question.isEmpty() ||
-           platform::showMessage(texts.question, fileKind.messageTitle,
-                                 platform::PromptIcon::Question,
+           platform::showMessage(texts.question, titleOf(texts), platform::PromptIcon::Question,
                                  platform::PromptButtons::OkCancel) == platform::PromptAnswer::Ok;
 }
 
@@ -215,8 +224,7 @@ QString FileSession::chosenNewPath(const FileCommandTexts& texts, const QString&
     if (chosen.isEmpty())
         return {};
     if (taken(chosen)) {
-        platform::showMessage(texts.existsText, fileKind.messageTitle,
-                              platform::PromptIcon::Exclamation);
+        platform::showMessage(texts.existsText, titleOf(texts), platform::PromptIcon::Exclamation);
         *refused = true;
         return {};
     }
@@ -230,9 +238,13 @@ FileSession::Outcome FileSession::fail(const FileCommandTexts& texts, const QStr
     for (const QString& line : {texts.failedText, why})
         if (!line.isEmpty())
             lines.append(line);
-    platform::showMessage(lines.join(QStringLiteral("\r\n")), fileKind.messageTitle,
-                          texts.failedIcon);
+    platform::showMessage(lines.join(QStringLiteral("\r\n")), titleOf(texts), texts.failedIcon);
     return Outcome::Failed;
+}
+
+QString FileSession::titleOf(const FileCommandTexts& texts) const
+{
+    return texts.title.isEmpty() ? fileKind.messageTitle : texts.title;
 }
 
 // The window's steps before leaving the file, then every pending edit written; false, with the

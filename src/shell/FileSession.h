@@ -31,7 +31,7 @@ struct NumberedNames {
 // The first name of the sequence that names no existing file: gaps are filled first.
 QString firstFreeName(const NumberedNames& names);
 
-// The texts of one file command. Every box carries the file kind's message title.
+// The texts of one file command. Its boxes carry its own title, or the file kind's message title.
 struct FileCommandTexts {
     QString question;    // asked first, OK and Cancel with the question icon; empty: not asked
     QString dialogTitle; // of the file dialog
@@ -40,6 +40,7 @@ struct FileCommandTexts {
     QString failedText;
     platform::PromptIcon failedIcon = platform::PromptIcon::Exclamation;
     bool cancelFails = false; // a cancelled dialog shows failedText (without a reason)
+    QString title{};          // of the command's boxes; empty: the kind's message title
 };
 
 // What a module gives its windows' file sessions: where its files go, what they must hold and
@@ -104,6 +105,11 @@ class FileSession {
     Outcome newFile();
     Outcome openFile();
     Outcome saveAs();
+    // Work on the made copy before any control is bound to it (a roll-over, say): false with
+    // the reason removes the copy and the window stays on the file it had.
+    using CopyStep = std::function<bool(platform::db::Database copy, QString& why)>;
+    // Save as with the command's own texts, and a step run on the copy.
+    Outcome saveAs(const FileCommandTexts& texts, const CopyStep& prepare);
     // The open file read again, every control on its whole table; nothing is asked or shown.
     Outcome reload();
 
@@ -122,7 +128,9 @@ class FileSession {
                           const QString& proposedName, bool* refused) const;
     Outcome fail(const FileCommandTexts& texts, const QString& why);
     Outcome bindNewFile(const FileCommandTexts& texts, const QString& target, LeaveWhen leaving,
-                        const std::function<bool(QString&)>& make);
+                        const std::function<bool(QString&)>& make,
+                        const CopyStep& prepare = {});
+    QString titleOf(const FileCommandTexts& texts) const;
     bool leave();
     bool enter(const platform::db::Database& target, Sources sources);
     bool readAll(Sources sources);

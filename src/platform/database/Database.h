@@ -100,8 +100,10 @@ class Database {
 
     // The "compacted copy": VACUUM INTO a temporary name in the target's folder, flushed to
     // disk and renamed into place once complete. Refuses an existing target; this file stays
-    // open and usable.
-    bool compactedCopy(const QString& targetPath, QString* error) const;
+    // open and usable. With replaceExisting an existing file at the target (an older backup)
+    // is replaced only by the complete copy: when anything fails it stays as it was.
+    bool compactedCopy(const QString& targetPath, QString* error,
+                       bool replaceExisting = false) const;
 
   private:
     struct Shared;

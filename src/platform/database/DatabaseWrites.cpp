@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #if defined(Q_OS_UNIX)
@@ -202,7 +203,8 @@ bool Database::deleteRow(const QString& table, qint64 rowid)
                        {rowid});
 }
 
-bool Database::compactedCopy(const QString& targetPath, QString* error) const
+bool Database::compactedCopy(const QString& targetPath, QString* error,
+                             bool replaceExisting) const
 {
     const auto failed = [&](const QString& message) {
         if (error)
@@ -212,7 +214,7 @@ bool Database::compactedCopy(const QString& targetPath, QString* error) const
     if (!isOpen())
         return failed(QStringLiteral("Nenhum arquivo de dados está aberto."));
     const QFileInfo target(targetPath);
-    if (target.exists() || target.isSymLink())
+    if (target.isDir() || (!replaceExisting && (target.exists() || target.isSymLink())))
         return failed(QStringLiteral("O arquivo %1 já existe.").arg(targetPath));
     if (!target.dir().exists())
         return failed(QStringLiteral("A pasta %1 não existe.").arg(target.path()));
@@ -230,7 +232,13 @@ bool Database::compactedCopy(const QString& targetPath, QString* error) const
         QFile::remove(temporary);
         return failed(engineText(copyError));
     }
-    if (!flushToDisk(temporary) || !QFile::rename(temporary, targetPath)) {
+    // rename() puts the copy in the place of an existing file in one step.
+    const auto moveIntoPlace = [&] {
+        return replaceExisting ? std::rename(QFile::encodeName(temporary).constData(),
+                                             QFile::encodeName(targetPath).constData()) == 0
+                               : QFile::rename(temporary, targetPath);
+    };
+    if (!flushToDisk(temporary) || !moveIntoPlace()) {
         QFile::remove(temporary);
         return failed(QStringLiteral("A cópia não pôde ser gravada em %1.").arg(targetPath));
     }
