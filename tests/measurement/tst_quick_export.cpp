@@ -1,0 +1,188 @@
+#include "MeasurementSheetFixture.h"
+#include "SheetSamples.h"
+#include "measurement/MeasurementSheet.h"
+#include "platform/database/DataControl.h"
+#include "platform/process/ProgramStart.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using measurement::MeasurementSheet;
+using measurement::SheetMode;
+
+namespace {
+
+// The captions as the workbook reads them back: a caption taken by an earlier column is named
+// "F" and its position.
+QStringList asRead(const QStringList& captions)
+{
+    QStringList fields;
+    for (const QString& caption : captions)
+        fields << (fields.contains(caption, Qt::CaseInsensitive)
+                       ? "F" + QString::number(fields.size() + 1)
+                       : caption);
+    return fields;
+}
+
+bool enabled(QWidget& window, const char* action)
+{
+    return window.findChild<QAction*>(QLatin1String(action))->isEnabled();
+}
+
+} // namespace
+
+class QuickExportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+        opened.clear();
+        opens = true;
+        platform::installDesktopOpener([this](const QString& path) {
+            opened << path;
+            return opens;
+        });
+    }
+
+    void cleanup()
+    {
+        platform::installDesktopOpener({});
+        for (const QString& path : opened)
+            QFile::remove(path);
+    }
+
+    void exportsTheGridAsLaidOut_data();
+    void exportsTheGridAsLaidOut();
+    void oneExportPerFileBound();
+    void noSpreadsheetProgramKeepsTheFileAndSaysWhere();
+
+  private:
+    QStringList opened;
+    bool opens = true;
+};
+
+void QuickExportTest::exportsTheGridAsLaidOut_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QVariantList>("secondRow"); // its first and last cells
+
+    const QStringList all = {"Item",
+                             "Código",
+                             "Serviços",
+                             "Un",
+                             "Pç Unit",
+                             "Quant. Contrato",
+                             "Valor Contrato",
+                             "Medições anteriores (Q)",
+                             "Medições anteriores (R$)",
+                             "A medir (Q)",
+                             "A medir (R$)",
+                             "S / N",
+                             "Quantid.",
+                             "%",
+                             "Valor",
+                             "Acumulado (Q)",
+                             "Acumulado (R$)",
+                             "% do contrato",
+                             "A medir (Q)",
+                             "A medir (R$)",
+                             "S/N",
+                             "Observações"};
+    QTest::newRow("22 columns") << ""
+                                << "" << asRead(all) << QVariantList{"1.1", "frente da obra"};
+    QStringList withoutCode = all;
+    withoutCode.removeAt(1);
+    QTest::newRow("a hidden column leaves no gap")
+        << "UPDATE exibb SET cod = 0"
+        << "" << asRead(withoutCode) << QVariantList{"1.1", "frente da obra"};
+    // Columns 5 to 21 twice, the first section's before their own: 39 cells, A to AM.
+    QStringList twice = all.mid(0, 5);
+    for (int column = 5; column < 22; ++column)
+        twice << all[column] << all[column];
+    QTest::newRow("no divisions") << ""
+                                  << "mnudivisorias" << asRead(twice)
+                                  << QVariantList{"1.1", "frente da obra"};
+}
+
+void QuickExportTest::exportsTheGridAsLaidOut()
+{
+    QFETCH(QString, update);
+    QFETCH(QString, click);
+    QFETCH(QStringList, fields);
+    QFETCH(QVariantList, secondRow);
+    MeasurementSheetFixture fixture;
+    QStringList statements = sampleMeasurement;
+    if (!update.isEmpty())
+        statements << update;
+    const QString path = fixture.makeFile("exportar.mdb", statements);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Percentage);
+    fixture.openFile(*sheet, path);
+    if (!click.isEmpty())
+        MeasurementSheetFixture::trigger(*sheet, click);
+    sheet->items().moveTo(2); // the export starts at the first row all the same
+    fixture.prompt().clear();
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    QVERIFY(fixture.prompt().asked().isEmpty());
+
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].endsWith(".xlsx"));
+    QCOMPARE(QFileInfo(opened[0]).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QString error;
+    const auto book = platform::workbook::Workbook::open(opened[0], &error);
+    QVERIFY2(book, qPrintable(error));
+    const auto table = book->readSheet(book->sheetNames().value(0), &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->fields, fields);
+    QCOMPARE(table->records.size(), 3);
+    QCOMPARE(table->records[1].size(), fields.size());
+    QCOMPARE(table->fields.size() == 39, click == "mnudivisorias"); // the last at AM1
+    QCOMPARE(table->records[1].first(), secondRow.first());
+    QCOMPARE(table->records[1].last(), secondRow.last());
+    QCOMPARE(table->records[0][fields.indexOf("Serviços")], QVariant("SERVIÇOS PRELIMINARES"));
+    QCOMPARE(table->records[1][fields.indexOf("Pç Unit")], QVariant(12.5));
+    QCOMPARE(table->records[1][fields.indexOf("S / N")], QVariant(true));
+    QCOMPARE(table->records[2][fields.indexOf("S / N")], QVariant(false));
+}
+
+void QuickExportTest::oneExportPerFileBound()
+{
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, path);
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    QCOMPARE(opened.size(), 1);
+    for (const char* name : {"mnuexcel", "impexcel", "backup"})
+        QVERIFY2(!enabled(*sheet, name), name);
+    QVERIFY(enabled(*sheet, "mnuim"));
+    fixture.openFile(*sheet, path);
+    for (const char* name : {"mnuexcel", "impexcel", "backup"})
+        QVERIFY2(enabled(*sheet, name), name);
+}
+
+void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
+{
+    opens = false;
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, path);
+    fixture.prompt().clear();
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(QFile::exists(opened[0]));
+    QCOMPARE(fixture.prompt().last().text,
+             "Nenhum programa de planilhas abriu a exportação. A planilha foi gravada em:\n" +
+                 QDir::toNativeSeparators(opened[0]));
+    QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
+}
+
+QTEST_MAIN(QuickExportTest)
+#include "tst_quick_export.moc"
