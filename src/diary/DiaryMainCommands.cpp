@@ -12,6 +12,7 @@
 #include "shell/ProgramStarts.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -20,8 +21,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 
 namespace diary {
@@ -78,9 +83,9 @@ void frmMain::makeMenus()
     menuItem(file, QStringLiteral("close"), QStringLiteral("Carregar Outra Obra"),
              [this] { close_Click(); });
     file->addSeparator();
-    // Printing needs a printer dialog from the prompt layer, which has none yet.
-    menuItem(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Imprimir..."), {},
-             QKeySequence(QStringLiteral("Ctrl+P")));
+    menuItem(
+        file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Imprimir..."),
+        [this] { mnuFilePrint_Click(); }, QKeySequence(QStringLiteral("Ctrl+P")));
     file->addSeparator();
     // Leaving asks about unsaved pages like the close box, so no typed text is lost.
     menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("&Sair"), [this] { close(); });
@@ -190,6 +195,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
         LoadNewDiary();
     else if (key == QLatin1String("Save"))
         mnuFileSave_Click();
+    else if (key == QLatin1String("Print"))
+        mnuFilePrint_Click();
     else if (key == QLatin1String("Search"))
         windows.show(kinds::Search);
     else if (key == QLatin1String("Cut"))
@@ -362,6 +369,26 @@ void frmMain::mnuExport_Click()
         reportError(QStringLiteral("Ocorreu um erro ao exportar o Diário!!"),
                     QStringLiteral("mnuExport_Click"), {file.errorString(), 75});
     }
+}
+
+void frmMain::mnuFilePrint_Click()
+{
+    frmDiary* page = activePage();
+    if (!page)
+        return;
+    const QTextCursor selection = page->page()->textCursor();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::prompt().printer(printer, {QStringLiteral("Print"), selection.hasSelection()}))
+        return;
+    // A copy laid out on the printer's pages, so the print gets no page numbers of its own.
+    std::unique_ptr<QTextDocument> printed(page->page()->document()->clone());
+    if (selection.hasSelection()) {
+        printed->clear();
+        QTextCursor(printed.get()).insertFragment(selection.selection());
+    }
+    printed->documentLayout()->setPaintDevice(&printer);
+    printed->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    printed->print(&printer);
 }
 
 void frmMain::arrange(int how)

@@ -48,6 +48,8 @@ class frmMain : public QMainWindow {
     void close_Click();         // "Carregar Outra Obra"
     void mnusalvarcomo_Click(); // "Criar Nova Obra..."
     void mnuExport_Click();
+    // Prints the active page, or only its selection when it has one.
+    void mnuFilePrint_Click();
     void Ena_Dis_Controls(bool blnEnabled);
 
     // Formatting and editing of the active page.

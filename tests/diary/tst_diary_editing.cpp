@@ -9,10 +9,12 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,6 +73,8 @@ class DiaryEditingTest : public QObject {
     void colourFromTheSwatchWithNoPage();
     void cutCopyPasteKeepBold();
     void previousAndNextMoveTheDay();
+    void printing_data();
+    void printing();
 
   private:
     diary::frmMain* main() { return diary->program().mainWindow(); }
@@ -301,6 +305,40 @@ void DiaryEditingTest::previousAndNextMoveTheDay()
     main()->toolbarButton("Next")->trigger();
     main()->toolbarButton("Next")->trigger();
     QCOMPARE(page->CurrentDiaryDate, today.addDays(1));
+}
+
+void DiaryEditingTest::printing_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("whole page") << 0 << 0 << false << "Laje pronta";
+    QTest::newRow("selection only") << 5 << 11 << false << "pronta";
+    QTest::newRow("cancelled") << 0 << 0 << true << QString();
+}
+
+void DiaryEditingTest::printing()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, cancel);
+    QFETCH(QString, printed);
+    diary::frmDiary* page = pageWithTwoFonts();
+    select(page, from, to);
+    const QString pdf = diary->path(QStringLiteral("pagina.pdf"));
+    diary->prompt().answerPrinter(cancel ? QString() : pdf);
+    diary->menuItem("mnuFilePrint")->trigger();
+    QCOMPARE(diary->prompt().last().text, QStringLiteral("Print"));
+    QCOMPARE(diary->prompt().last().selectionOption, from != to);
+    QCOMPARE(QFileInfo::exists(pdf), !cancel);
+    if (cancel)
+        return;
+    // The PDF read back with poppler's pdftotext.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).simplified(), printed);
 }
 
 QTEST_MAIN(DiaryEditingTest)

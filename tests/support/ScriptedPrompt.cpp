@@ -1,5 +1,6 @@
 #include "ScriptedPrompt.h"
 
+#include <QPrinter>
 #include <QTest>
 
 using platform::PromptAnswer;
@@ -51,6 +52,11 @@ void ScriptedPrompt::answerFile(const QString& path)
 void ScriptedPrompt::answerColour(std::optional<QColor> value)
 {
     answers.enqueue({Kind::Colour, value ? QVariant(*value) : QVariant()});
+}
+
+void ScriptedPrompt::answerPrinter(const QString& pdfPath)
+{
+    answers.enqueue({Kind::Printer, pdfPath});
 }
 
 void ScriptedPrompt::clear()
@@ -113,4 +119,18 @@ std::optional<QColor> ScriptedPrompt::colour(const QColor& initial, const QStrin
     if (!value || value->isNull())
         return std::nullopt;
     return value->value<QColor>();
+}
+
+bool ScriptedPrompt::printer(QPrinter& printer, const platform::PrinterRequest& request)
+{
+    Record record{Kind::Printer, request.title, titleOrProgram(request.title),
+                  platform::PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}};
+    record.selectionOption = request.selectionOption;
+    records.append(record);
+    const auto value = take(Kind::Printer, request.title);
+    if (!value || value->toString().isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(value->toString());
+    return true;
 }

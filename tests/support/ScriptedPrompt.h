@@ -10,7 +10,7 @@
 // scripted fails the test and is answered with its refusing button, so nothing hangs.
 class ScriptedPrompt final : public platform::Prompt {
 public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, Colour };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Colour, Printer };
 
     struct Record {
         Kind kind;
@@ -22,6 +22,7 @@ public:
         QString proposed; // file dialogs and input boxes
         QString filter;
         int defaultButton = 0; // message boxes: the position of the default button
+        bool selectionOption = false; // printer dialogs: the selection is offered
     };
 
     ScriptedPrompt();  // installs itself
@@ -31,6 +32,8 @@ public:
     void answerInput(std::optional<QString> text);
     void answerFile(const QString& path); // empty: cancelled
     void answerColour(std::optional<QColor> colour);
+    // Prints to a PDF file at `pdfPath`; empty: cancelled.
+    void answerPrinter(const QString& pdfPath);
 
     const QList<Record>& asked() const { return records; }
     Record last() const { return records.isEmpty() ? Record{} : records.last(); }
@@ -42,6 +45,7 @@ public:
     QString openFileName(const platform::FileRequest& request) override;
     QString saveFileName(const platform::FileRequest& request) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+    bool printer(QPrinter& printer, const platform::PrinterRequest& request) override;
 
 private:
     struct Answer {

@@ -20,6 +20,11 @@ void installPrompt(Prompt* replacement)
     installed = replacement;
 }
 
+bool Prompt::printer(QPrinter&, const PrinterRequest&)
+{
+    return false;
+}
+
 QString programTitle()
 {
     return title;

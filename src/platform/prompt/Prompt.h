@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
+
 namespace platform {
 
 enum class PromptIcon { None, Information, Question, Exclamation, Critical };
@@ -31,7 +33,12 @@ struct FileRequest {
     QString proposedName; // file name offered in the name box
 };
 
-// Every message box, input box and file or colour dialog of the program goes through
+struct PrinterRequest {
+    QString title;
+    bool selectionOption = false; // the dialog offers to print only the selection
+};
+
+// Every message box, input box and file, colour or printer dialog of the program goes through
 // the installed prompt, so windows can be driven headless by a scripted one.
 class Prompt {
   public:
@@ -41,6 +48,9 @@ class Prompt {
     virtual QString openFileName(const FileRequest& request) = 0;          // empty: cancelled
     virtual QString saveFileName(const FileRequest& request) = 0;          // empty: cancelled
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
+    // The printer dialog: true when the user chose to print, with `printer` set up as chosen;
+    // a prompt that has no printer dialog answers as if it was cancelled.
+    virtual bool printer(QPrinter& printer, const PrinterRequest& request);
 };
 
 // The prompt in use: Qt's own dialogs unless a test installed another.

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -116,6 +118,17 @@ std::optional<QColor> QtPrompt::colour(const QColor& initial, const QString& tit
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+bool QtPrompt::printer(QPrinter& printer, const PrinterRequest& request)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(titleOrProgram(request.title));
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+    if (request.selectionOption)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace platform

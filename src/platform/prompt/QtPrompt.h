@@ -12,6 +12,7 @@ class QtPrompt final : public Prompt {
     QString openFileName(const FileRequest& request) override;
     QString saveFileName(const FileRequest& request) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+    bool printer(QPrinter& printer, const PrinterRequest& request) override;
 };
 
 } // namespace platform
