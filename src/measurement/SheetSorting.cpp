@@ -27,7 +27,7 @@ bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::D
 {
     if (!items.database().isOpen() || column < 0 || column >= grid.columnCount())
         return true;
-    if (grid.column(column).caption == QLatin1String("Observações"))
+    if (grid.column(column).caption == QStringLiteral("Observações"))
         return sortBy(grid, items,
                       platform::db::orderTerm(file::itemFields().at(file::item)) +
                           QStringLiteral(", ") +
