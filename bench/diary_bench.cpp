@@ -1,13 +1,15 @@
 // Times the site diary on a diary of 10 years of daily pages (3,650 pages of about 4 KB of RTF):
 // the start to the main window, a page window opening on a day with its month's bold days, a
 // move to the next month, and a page's save; each beside its floor, the SQLite C library
-// reading the same rows by the same query (bench/SqliteFloor.h).
+// reading the same rows by the same query (bench/SqliteFloor.h). The whole-diary search stands
+// beside reading every page and turning its RTF into plain text.
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "diary/DiaryProgram.h"
+#include "diary/DiarySearch.h"
 #include "platform/database/Database.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/richtext/RichTextBox.h"
@@ -16,6 +18,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -115,10 +120,30 @@ int main(int argc, char** argv)
     page->page()->append(QStringLiteral("Mais uma linha."));
     const double save = median([&] { main->mnuFileSave_Click(page); });
 
+    const double readFloor = median([&] {
+        platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
+        QTextDocument document;
+        qsizetype characters = 0;
+        for (const auto& row : file.select(QStringLiteral("SELECT DDiary FROM tbDiary"))) {
+            platform::rtf::readRtf(row.values.value(0).toString(), document);
+            characters += document.toPlainText().size();
+        }
+        if (characters == 0)
+            std::fprintf(stderr, "no page text\n");
+    });
+    program.windows().show(QStringLiteral("frmFind"));
+    auto* search = program.windows().loaded<diary::frmFind>(QStringLiteral("frmFind"));
+    search->findChild<QRadioButton*>(QStringLiteral("optFullDiary"))->setChecked(true);
+    search->findChild<QTextEdit*>(QStringLiteral("txtFind"))->setPlainText(QStringLiteral("laje"));
+    const double find = median([&] { search->cmdFind_Click(); });
+    if (search->findChild<QTableWidget*>(QStringLiteral("msfgResults"))->rowCount() != pageCount)
+        std::fprintf(stderr, "the search missed pages\n");
+
     std::printf("Diary of %d pages\n", pageCount);
     print("start to the main window", start, pageFloor);
     print("a day's page with its month's bold days", open, pageFloor + monthFloor);
     print("a move to another month (bold days)", move, monthFloor);
     print("save of a page", save, pageFloor);
+    print("whole-diary search (floor: pages as text)", find, readFloor);
     return 0;
 }
