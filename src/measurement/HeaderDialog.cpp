@@ -88,6 +88,9 @@ HeaderDialog::HeaderDialog(shell::Suite& suite, SheetMode mode, QWidget* parent)
     for (platform::db::DataControl* control : {headerControl, templateControl})
         connect(control, &platform::db::DataControl::failed, this,
                 [this](const QString& message) { report(message); });
+    // Every box shows its field again when the row changes: the value keeps its money form.
+    connect(headerControl, &platform::db::DataControl::rowChanged, this,
+            [this] { Form_Activate(); });
     // Closed by its close box, the dialog still writes what its boxes hold.
     headerControl->writePendingOnClose(this);
     Form_Load();

@@ -1,0 +1,230 @@
+#include "MeasurementSheetFixture.h"
+#include "SqlFixture.h"
+#include "measurement/HeaderDialog.h"
+#include "measurement/MeasurementSheet.h"
+#include "measurement/SheetDatePicker.h"
+#include "platform/locale/Dates.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/window/Twips.h"
+#include "shell/DatePicker.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using measurement::HeaderDialog;
+using measurement::MeasurementSheet;
+using measurement::SheetMode;
+
+Q_DECLARE_METATYPE(SheetMode)
+
+namespace {
+
+const QStringList header = {
+    QStringLiteral("UPDATE Dados SET Empresa = 'Alfa', Obra = 'Ponte', Cliente = 'Prefeitura', "
+                   "Contrato = 'C-7', TotalMedido = 1500, dataini = NULL, "
+                   "data = '2026-03-01', dataterm = '2026-12-31'")};
+
+QString text(QWidget* window, const QString& box)
+{
+    return window->findChild<QLineEdit*>(box)->text();
+}
+
+void setText(QWidget* window, const QString& box, const QString& value)
+{
+    window->findChild<QLineEdit*>(box)->setText(value);
+}
+
+void clickPanel(HeaderDialog* dialog, const QString& panel)
+{
+    QTest::mouseClick(dialog->findChild<QLabel*>(panel), Qt::LeftButton);
+}
+
+} // namespace
+
+class HeaderDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void theContractValueShowsAsMoney_data();
+    void theContractValueShowsAsMoney();
+    void updateFillsEmptyDatesAndCopiesTheCompany();
+    void closeCopiesAllButTheCompany();
+    void newMeasurementsTakeOnlyTheCompanyDefaults();
+    void eachDateCodeFillsOnlyItsBox_data();
+    void eachDateCodeFillsOnlyItsBox();
+
+  private:
+    HeaderDialog* openDialog(MeasurementSheetFixture& fixture, SheetMode mode,
+                             const QStringList& statements = header);
+    QString path;
+};
+
+HeaderDialog* HeaderDialogTest::openDialog(MeasurementSheetFixture& fixture, SheetMode mode,
+                                           const QStringList& statements)
+{
+    path = fixture.makeFile(mode == SheetMode::Quantity ? QStringLiteral("Obra.mdb")
+                                                        : QStringLiteral("Obra(P).mdb"),
+                            statements);
+    MeasurementSheet* sheet = fixture.open(mode);
+    fixture.openFile(*sheet, path);
+    MeasurementSheetFixture::trigger(*sheet, QStringLiteral("mnucabecalhos"));
+    return fixture.windows().loaded<HeaderDialog>(
+        mode == SheetMode::Quantity ? QStringLiteral("dadosmed2") : QStringLiteral("dadosmed3"));
+}
+
+void HeaderDialogTest::theContractValueShowsAsMoney_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1500") << "1500"
+                          << "R$ 1.500,00";
+    QTest::newRow("0") << "0"
+                       << "R$ ,00";
+    QTest::newRow("0.5") << "0.5"
+                         << "R$ ,50";
+    QTest::newRow("empty") << "NULL"
+                           << "";
+}
+
+void HeaderDialogTest::theContractValueShowsAsMoney()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog =
+        openDialog(fixture, SheetMode::Quantity,
+                   {QStringLiteral("UPDATE Dados SET TotalMedido = %1").arg(stored)});
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Cabeçalhos das planilhas"));
+    QCOMPARE(text(dialog, QStringLiteral("Text41(1)")), shown);
+}
+
+// An empty start becomes today in the file and in the sheet; the company reaches the sheet.
+void HeaderDialogTest::updateFillsEmptyDatesAndCopiesTheCompany()
+{
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, SheetMode::Quantity);
+    MeasurementSheet* sheet = fixture.sheet(SheetMode::Quantity);
+    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("SSPanel2"))->isEnabled());
+    setText(dialog, QStringLiteral("Text2"), QStringLiteral("Beta"));
+    setText(dialog, QStringLiteral("Text3"), QStringLiteral("amanhã"));
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    const QString today = platform::formatShortDate(QDate::currentDate());
+    QCOMPARE(text(dialog, QStringLiteral("Text7")), today);
+    QCOMPARE(text(sheet, QStringLiteral("Text84")), today);
+    QCOMPARE(text(sheet, QStringLiteral("Text2")), QStringLiteral("Beta"));
+    QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("1500"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT dataini FROM Dados")).toString(),
+             QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT data FROM Dados")).toString(),
+             QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT Empresa FROM Dados")).toString(),
+             QStringLiteral("Beta"));
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("SSPanel2"))->isEnabled());
+    QVERIFY(fixture.prompt().asked().size() <= 1); // the open dialog only
+}
+
+void HeaderDialogTest::closeCopiesAllButTheCompany()
+{
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, SheetMode::Percentage);
+    MeasurementSheet* sheet = fixture.sheet(SheetMode::Percentage);
+    setText(dialog, QStringLiteral("Text2"), QStringLiteral("Beta"));
+    setText(dialog, QStringLiteral("Text42(4)"), QStringLiteral("Viaduto"));
+    clickPanel(dialog, QStringLiteral("pnlTitle"));
+    QVERIFY(!fixture.windows().loaded(QStringLiteral("dadosmed3")));
+    QCOMPARE(text(sheet, QStringLiteral("Text2")), QStringLiteral("Alfa"));
+    QCOMPARE(text(sheet, QStringLiteral("Text42(4)")), QStringLiteral("Viaduto"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT Obra FROM Dados")).toString(),
+             QStringLiteral("Viaduto"));
+}
+
+// Both modes write the template every new file is made from, and only its four fields.
+void HeaderDialogTest::newMeasurementsTakeOnlyTheCompanyDefaults()
+{
+    MeasurementSheetFixture fixture;
+    const QString kvt = platform::programPath(QStringLiteral("sistema/medicao.kvt"));
+    QVERIFY(runSql(kvt, {QStringLiteral("UPDATE Dados SET Contrato = 'modelo', logo = NULL")}));
+    HeaderDialog* dialog =
+        openDialog(fixture, SheetMode::Percentage,
+                   header + QStringList{QStringLiteral("UPDATE Dados SET logo = x'89504E47'")});
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    clickPanel(dialog, QStringLiteral("SSPanel2"));
+    QCOMPARE(querySingle(kvt, QStringLiteral("SELECT Empresa || '|' || Obra || '|' || Cliente || "
+                                             "'|' || Contrato || '|' || hex(logo) FROM Dados"))
+                 .toString(),
+             QStringLiteral("Alfa|Ponte|Prefeitura|modelo|89504E47"));
+    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("SSPanel2"))->isEnabled());
+}
+
+void HeaderDialogTest::eachDateCodeFillsOnlyItsBox_data()
+{
+    QTest::addColumn<SheetMode>("mode");
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QPoint>("place"); // twips
+    // "Em" and "Data" show the one date of the header row: they stay in step.
+    QTest::addColumn<QString>("twin");
+    for (const SheetMode mode : {SheetMode::Quantity, SheetMode::Percentage}) {
+        const char* prefix = mode == SheetMode::Quantity ? "quantity " : "percentage ";
+        QTest::addRow("%ssheet", prefix) << mode << false << "SSCommand1"
+                                         << "Text3" << QPoint(8500, 1860) << "";
+        QTest::addRow("%sData", prefix) << mode << true << "SSCommand2"
+                                        << "Text4" << QPoint(2260, 2820) << "Text3";
+        QTest::addRow("%sstart", prefix) << mode << true << "SSCommand3"
+                                         << "Text7" << QPoint(2260, 3660) << "";
+        QTest::addRow("%send", prefix) << mode << true << "SSCommand4"
+                                       << "Text6" << QPoint(4540, 3660) << "";
+        QTest::addRow("%sEm", prefix) << mode << true << "SSCommand1"
+                                      << "Text3" << QPoint(4420, 4500) << "Text4";
+    }
+}
+
+void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
+{
+    QFETCH(SheetMode, mode);
+    QFETCH(bool, inDialog);
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QPoint, place);
+    QFETCH(QString, twin);
+    MeasurementSheetFixture fixture;
+    // Both sheets and both dialogs open: a day goes to one box of one window only.
+    HeaderDialog* other = openDialog(fixture, mode == SheetMode::Quantity ? SheetMode::Percentage
+                                                                          : SheetMode::Quantity);
+    HeaderDialog* dialog = openDialog(fixture, mode);
+    QWidget* caller = inDialog ? static_cast<QWidget*>(dialog) : fixture.sheet(mode);
+    QList<QWidget*> windows{dialog, other, fixture.sheet(SheetMode::Quantity),
+                            fixture.sheet(SheetMode::Percentage)};
+    QStringList before;
+    for (QWidget* window : windows)
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            before.append(edit->text());
+    QTest::mouseClick(caller->findChild<QPushButton*>(button), Qt::LeftButton);
+    auto* picker = fixture.windows().loaded<shell::Calenda>(measurement::sheetDatePickerKind);
+    QVERIFY(picker);
+    QCOMPARE(picker->windowTitle(), QStringLiteral("  Vadrel-Medic"));
+    QCOMPARE(picker->pos(), QPoint(platform::twips(place.x()), platform::twips(place.y())));
+    const QDate day(2026, 12, 25);
+    picker->MonthView1_DateClick(day);
+    QCOMPARE(text(caller, box), QStringLiteral("25/12/2026"));
+    if (!twin.isEmpty())
+        QCOMPARE(text(caller, twin), QStringLiteral("25/12/2026"));
+    QStringList after;
+    for (QWidget* window : windows)
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            after.append(edit == caller->findChild<QLineEdit*>(box) ||
+                                 (!twin.isEmpty() && edit == caller->findChild<QLineEdit*>(twin))
+                             ? before.at(after.size())
+                             : edit->text());
+    QCOMPARE(after, before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fixture.windows().loaded(measurement::sheetDatePickerKind));
+}
+
+QTEST_MAIN(HeaderDialogTest)
+#include "tst_header_dialog.moc"
