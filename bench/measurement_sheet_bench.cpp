@@ -8,8 +8,10 @@
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
+#include "measurement/QuickExport.h"
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/GridPrint.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <cstdio>
 
@@ -104,6 +108,52 @@ int main(int argc, char** argv)
     grid.repaint();
     const double layout = timer.nsecsElapsed() / 1e6;
 
+    // In that layout: the grid printing itself to PDF, beside the bare drawing of the same
+    // cells' texts in a plain table; the quick export, beside the same cells' values handed to
+    // the workbook writer directly.
+    timer.restart();
+    {
+        QPdfWriter writer(folder.path(QStringLiteral("tabela.pdf")));
+        platform::grid::printGrid(grid, writer);
+    }
+    const double printing = timer.nsecsElapsed() / 1e6;
+    const QList<measurement::ExportCell> cells = measurement::exportCells(grid);
+    timer.restart();
+    {
+        QPdfWriter writer(folder.path(QStringLiteral("plano.pdf")));
+        QPainter painter(&writer);
+        const int rowHeight = writer.height() / 60;
+        const int cellWidth = writer.width() / int(cells.size());
+        int y = 0;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (y + rowHeight > writer.height()) {
+                writer.newPage();
+                y = 0;
+            }
+            for (int cell = 0; cell < cells.size(); ++cell)
+                painter.drawText(QRect(cell * cellWidth, y, cellWidth, rowHeight),
+                                 grid.cellText(row, cells[cell].column));
+            y += rowHeight;
+        }
+    }
+    const double bareDrawing = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    measurement::quickExportWorkbook(grid).save(folder.path(QStringLiteral("exportada.xlsx")),
+                                                nullptr);
+    const double exporting = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    {
+        platform::workbook::NewWorkbook bare;
+        const int sheetIndex = bare.addSheet(QStringLiteral("Planilha1"));
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            for (int cell = 0; cell < cells.size(); ++cell)
+                bare.setCell(sheetIndex, platform::workbook::CellAddress{row + 1, cell},
+                             grid.cellValue(row, cells[cell].column));
+        }
+        bare.save(folder.path(QStringLiteral("plana.xlsx")), nullptr);
+    }
+    const double bareWorkbook = timer.nsecsElapsed() / 1e6;
+
     std::printf("rows %d (floor read %d), %lld characters shown\n", grid.rowCount(), floorRows,
                 characters);
     std::printf("floor (SQLite C, read every row)  %8.1f ms\n", floor);
@@ -113,6 +163,10 @@ int main(int argc, char** argv)
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
                 walk / floor);
     std::printf("one section with all 22 columns    %8.1f ms\n", layout);
+    std::printf("print the grid to PDF (39 columns) %8.1f ms  (bare drawing %.1f ms)\n", printing,
+                bareDrawing);
+    std::printf("quick export (39 cells a row)      %8.1f ms  (bare workbook %.1f ms)\n", exporting,
+                bareWorkbook);
     windows.closeAll();
     return 0;
 }
