@@ -5,6 +5,7 @@
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
 #include "measurement/SheetDesign.h"
+#include "measurement/SheetViewCommands.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
@@ -135,6 +136,7 @@ void MeasurementSheet::connectCommands()
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
             &MeasurementSheet::TDBGrid1_AfterColEdit);
+    viewCommands = new SheetViewCommands(*this, [this] { Form_Resize(); });
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
             platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
@@ -213,6 +215,8 @@ void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
         atualizar_Click();
     else if (key == QLatin1String("fechar"))
         close();
+    else if (key == QLatin1String("dicas"))
+        viewCommands->Dicas_Click();
     else if (key == QLatin1String("inserir"))
         insere_Click();
     else if (key == QLatin1String("excluir"))

@@ -26,6 +26,7 @@ struct Suite;
 namespace measurement {
 
 struct SheetDesign;
+class SheetViewCommands;
 
 // The measurement sheet window, by quantity (medicao) or by percentage (medicaoperc): one
 // measurement file at a time, its rows in the sectioned grid TDBGrid1 over Data1 (table med),
@@ -99,6 +100,8 @@ class MeasurementSheet : public QMainWindow {
     QPushButton* totalsButton;           // SSCommand5
     platform::grid::DataGrid* sheetGrid; // TDBGrid1
     QPlainTextEdit* notesBox;            // Text5
+    // Layouts, title rows, prints, quick export, sorting and tips.
+    SheetViewCommands* viewCommands = nullptr;
 };
 
 } // namespace measurement
