@@ -176,6 +176,8 @@ bool frmDiary::prepareModels()
     }
     platform::db::DataControl* control = Data1->control();
     control->setDatabase(models);
+    // A model edited and not yet saved is written when the page window closes.
+    control->writePendingOnClose(this);
     platform::rtf::RichTextBinding::bind(RichTextBox1, control, files::ModelField);
     RichTextBox1->installEventFilter(this);
     control->setTable(files::ModelsTable);

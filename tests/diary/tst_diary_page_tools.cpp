@@ -61,6 +61,7 @@ class DiaryPageToolsTest : public QObject {
     void modelsPanelOpensAndCloses();
     void modelCopiedIntoThePage();
     void newModelIsSavedAndDeleteKeepsTwo();
+    void modelEditIsWrittenWhenThePageCloses();
 
   private:
     diary::frmDiary* pageWith(const QString& text);
@@ -309,6 +310,23 @@ void DiaryPageToolsTest::newModelIsSavedAndDeleteKeepsTwo()
     QTest::mouseClick(button(page, "Command6"), Qt::LeftButton);
     QCOMPARE(models(*diary), 2);
     QCOMPARE(data->caption(), QStringLiteral("  1 / 2"));
+}
+
+void DiaryPageToolsTest::modelEditIsWrittenWhenThePageCloses()
+{
+    diary::frmDiary* page = pageWith({});
+    auto* model = page->findChild<platform::rtf::RichTextBox*>(QStringLiteral("RichTextBox1"));
+    QTest::mouseClick(button(page, "Command2"), Qt::LeftButton);
+    model->moveCursor(QTextCursor::End);
+    QTest::keyClicks(model, QStringLiteral(" Fiscalizado"));
+    QVERIFY(button(page, "Command5")->isEnabled());
+    diary->program().mainWindow()->mnuFileClose_Click();
+    QCOMPARE(diary->program().state().openPageCount, 0);
+    QCOMPARE(querySingle(diary->path(QStringLiteral("modelosd.mdb")),
+                         QStringLiteral("SELECT count(*) FROM \"Table\" WHERE Memo LIKE "
+                                        "'%Fiscalizado%'"))
+                 .toInt(),
+             1);
 }
 
 QTEST_MAIN(DiaryPageToolsTest)
