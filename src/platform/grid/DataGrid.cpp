@@ -39,6 +39,11 @@ DataGrid::DataGrid(QWidget* parent)
     layout->addLayout(sectionLayout, 1);
 
     connect(selection, &QItemSelectionModel::currentChanged, this, &DataGrid::currentCellMoved);
+    // Focus may leave from a section or from a cell editor inside one.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && isAncestorOf(old) && (!now || !isAncestorOf(now)))
+            emit focusLeft();
+    });
     connect(gridModel, &GridModel::rowStarted, this, [this] { emit addNew(); });
     connect(gridModel, &QAbstractItemModel::modelReset, this, [this] {
         applyAllSections();
@@ -415,12 +420,6 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
             emit mousePressed();
         break;
-    case QEvent::FocusOut: {
-        const QWidget* next = QApplication::focusWidget();
-        if (qobject_cast<const QTableView*>(widget) && (!next || !isAncestorOf(next)))
-            emit focusLeft();
-        break;
-    }
     default:
         break;
     }

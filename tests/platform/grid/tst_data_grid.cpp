@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -786,7 +787,8 @@ void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
     grid->setFetchRowStyle(false);
     window.resize(420, 300);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow(); // focus moves only inside the active window
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QSignalSpy keys(grid, &DataGrid::keyPressed);
     QSignalSpy mice(grid, &DataGrid::mousePressed);
     QSignalSpy focus(grid, &DataGrid::focusLeft);
@@ -802,7 +804,10 @@ void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
                       table->visualRect(table->model()->index(1, 0)).center());
     QCOMPARE(mice.count(), 1);
     table->setFocus();
-    QTest::keyClick(table, Qt::Key_Up, Qt::ShiftModifier);
+    // One key with its modifier, as the window system delivers it (QTest may press the Shift
+    // key on its own first).
+    QKeyEvent shiftUp(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+    QApplication::sendEvent(table, &shiftUp);
     QCOMPARE(keys.count(), 1);
     QCOMPARE(keys.first().at(0).toInt(), int(Qt::Key_Up));
     QCOMPARE(keys.first().at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
