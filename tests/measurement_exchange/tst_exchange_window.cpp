@@ -5,6 +5,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/workbook/Workbook.h"
 #include "shell/HelpWindow.h"
@@ -211,6 +212,87 @@ class ExchangeWindowTest : public QObject {
         emit sheets->activated(2);
         QCOMPARE(grid("DBGrid1")->rowCount(), 1);
         QCOMPARE(grid("DBGrid1")->cellValue(0, 2), QVariant(QStringLiteral("Aterro")));
+    }
+
+    // "...": the chosen workbook's sheet named in the list is shown; a file that cannot give
+    // that sheet says so, keeps the chosen path in the box and the caption, and shows no rows
+    // (neither its own nor the previous workbook's); a cancelled dialog changes nothing.
+    void choosingAnotherWorkbook_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a copy of the exchange workbook")
+            << QStringLiteral("outra.xlsx") << 2 << false;
+        QTest::newRow("a text file") << QStringLiteral("notas.xlsx") << 0 << true;
+        QTest::newRow("a zip that is no workbook") << QStringLiteral("pacote.xlsx") << 0 << true;
+        QTest::newRow("a workbook without Kvt1") << QStringLiteral("alheia.xlsx") << 0 << true;
+        QTest::newRow("cancelled") << QString() << 1 << false;
+    }
+    void choosingAnotherWorkbook()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, rows);
+        QFETCH(bool, refused);
+        const QDir root(fixture->folder().root());
+        const QString copy = root.filePath(QStringLiteral("outra.xlsx"));
+        QVERIFY(QFile::copy(workbook(), copy));
+        appendToSheet(QStringLiteral("Kvt1"),
+                      {{QStringLiteral("1"), {}, QStringLiteral("Aterro")}});
+        {
+            QString error;
+            auto other = platform::workbook::Workbook::open(copy, &error);
+            QVERIFY2(other, qPrintable(error));
+            QVERIFY(other->appendRecords(QStringLiteral("Kvt1"),
+                                         {{QStringLiteral("1"), {}, QStringLiteral("Forro")},
+                                          {QStringLiteral("2"), {}, QStringLiteral("Piso")}},
+                                         &error));
+            QVERIFY2(other->save(&error), qPrintable(error));
+        }
+        QFile text(root.filePath(QStringLiteral("notas.xlsx")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Item;Serviços\n1;Aterro\n");
+        text.close();
+        QVERIFY(writeZip(root.filePath(QStringLiteral("pacote.xlsx")),
+                         {{QStringLiteral("leia.txt"), QByteArray("nada")}}));
+        QVERIFY(writeZip(root.filePath(QStringLiteral("alheia.xlsx")),
+                         minimalWorkbook({"<worksheet xmlns=\"http://schemas.openxmlformats.org/"
+                                          "spreadsheetml/2006/main\"><sheetData><row r=\"1\"><c "
+                                          "r=\"A1\" t=\"inlineStr\"><is><t>item</t></is></c></"
+                                          "row></sheetData></worksheet>"})));
+
+        QVERIFY(open());
+        QCOMPARE(grid("DBGrid1")->rowCount(), 1);
+        const QString path = chosen.isEmpty() ? QString() : root.filePath(chosen);
+        prompt().answerFile(path);
+        if (refused)
+            prompt().answer(PromptAnswer::Ok);
+        click("Command2");
+
+        const ScriptedPrompt::Record dialog = prompt().asked().at(0);
+        QCOMPARE(dialog.kind, ScriptedPrompt::Kind::OpenFile);
+        QCOMPARE(dialog.text, QStringLiteral("Carregar arquivo de dados"));
+        QCOMPARE(dialog.filter, QStringLiteral("Arquivos preparados do Excel xlsx (*.xlsx)"));
+        QVERIFY(dialog.folder.isEmpty());
+        QVERIFY(dialog.proposed.isEmpty());
+        QCOMPARE(prompt().asked().size(), refused ? 2 : 1);
+        if (refused) {
+            expectMessage(QStringLiteral(" O arquivo não foi carregado.\r\nTente novamente."));
+            QCOMPARE(prompt().last().buttons, PromptButtons::Ok);
+        }
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text2"))->text(),
+                 path.isEmpty() ? workbook() : path);
+        QCOMPARE(window()->windowTitle(), path.isEmpty()
+                                              ? QStringLiteral("Transações de Medições com o Excel")
+                                              : QStringLiteral("Importar anotação do ") + path);
+        QCOMPARE(grid("DBGrid1")->rowCount(), rows);
+        QCOMPARE(control<QWidget>(QStringLiteral("Data1"))
+                     ->findChild<QLabel*>(QStringLiteral("caption"))
+                     ->text(),
+                 QString::number(rows) + QStringLiteral(" anotações"));
+        if (rows == 2)
+            QCOMPARE(grid("DBGrid1")->cellValue(1, 2), QVariant(QStringLiteral("Piso")));
+        QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
     }
 
     void resizesTheFileSide()
