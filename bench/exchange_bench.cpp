@@ -1,0 +1,319 @@
+// Times the exchange window on 5,000 rows: all rows of a measurement file copied into the
+// exchange workbook's sheet and all rows of that sheet copied back into the file, each through
+// the window's own button with its questions answered; and the workbook layer reading the
+// 5,000-row sheet. Beside each, its floor: libxlsxwriter alone writing the same cells, the
+// SQLite C library alone inserting the same rows in one transaction, and minizip unpacking the
+// same sheet part with QXmlStreamReader walking its XML without building any table.
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "SuiteFixture.h"
+#include "measurement_exchange/ExcelInsum.h"
+#include "measurement_exchange/ExchangeColumns.h"
+#include "platform/workbook/Workbook.h"
+#include "shell/WindowKinds.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <sqlite3.h>
+#include <unzip.h>
+#include <xlsxwriter.h>
+
+namespace {
+
+using measurement_exchange::ExcelInsum;
+constexpr int rowCount = 5000;
+namespace columns = measurement_exchange::columns;
+using Rows = QList<QVariantList>;
+
+double milliseconds(const QElapsedTimer& clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The 22 paired values of a measurement row, every one filled.
+QVariantList measurementRow(int number)
+{
+    QVariantList row;
+    for (int column = 0; column < columns::paired; ++column) {
+        switch (column) {
+        case columns::item:
+            row.append(QString::number(number));
+            break;
+        case columns::cod:
+            row.append(QStringLiteral("C-%1").arg(number));
+            break;
+        case columns::servicos:
+            row.append(QStringLiteral("Serviço de obra número %1").arg(number));
+            break;
+        case columns::un:
+            row.append(QStringLiteral("m2"));
+            break;
+        case columns::sn1:
+        case columns::sn2:
+            row.append(number % 2 ? -1 : 0);
+            break;
+        case columns::obs:
+            row.append(QStringLiteral("nota %1").arg(number));
+            break;
+        default:
+            row.append(number * 0.25 + column);
+        }
+    }
+    return row;
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        sqlite3_bind_null(statement, index);
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// The rows inserted into med of the file at `path` by the SQLite C library alone, in one
+// transaction, with the file's journal settings; the milliseconds from opening the file to
+// closing it, or a negative number on failure.
+double insertRows(const QString& path, const Rows& rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    QStringList names;
+    for (const QString& field : columns::fileFields())
+        names.append(QLatin1Char('"') + field + QLatin1Char('"'));
+    const QByteArray insert =
+        QStringLiteral("INSERT INTO med (%1) VALUES (?%2)")
+            .arg(names.join(QLatin1Char(',')), QStringLiteral(",?").repeated(columns::paired - 1))
+            .toUtf8();
+    bool failed =
+        sqlite3_open(path.toUtf8().constData(), &connection) != SQLITE_OK ||
+        sqlite3_exec(connection, "PRAGMA synchronous=FULL; BEGIN", nullptr, nullptr, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(connection, insert.constData(), -1, &statement, nullptr) != SQLITE_OK;
+    for (int row = 0; !failed && row < rows.size(); ++row) {
+        for (int column = 0; column < columns::paired; ++column)
+            bindValue(statement, column + 1, rows[row].value(column));
+        failed = sqlite3_step(statement) != SQLITE_DONE || sqlite3_reset(statement) != SQLITE_OK;
+    }
+    if (!failed)
+        failed = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (failed)
+        std::printf("%s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return failed ? -1 : milliseconds(clock);
+}
+
+// The 22 paired values of the rows of med after the first `skip`, in stored order.
+Rows fileRows(const QString& path, int skip)
+{
+    Rows rows;
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray select =
+        QStringLiteral("SELECT \"%1\" FROM med ORDER BY rowid LIMIT -1 OFFSET %2")
+            .arg(columns::fileFields().join(QStringLiteral("\",\"")))
+            .arg(skip)
+            .toUtf8();
+    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(connection, select.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QVariantList row;
+            for (int column = 0; column < columns::paired; ++column) {
+                switch (sqlite3_column_type(statement, column)) {
+                case SQLITE_INTEGER:
+                    row.append(sqlite3_column_int64(statement, column));
+                    break;
+                case SQLITE_FLOAT:
+                    row.append(sqlite3_column_double(statement, column));
+                    break;
+                case SQLITE_NULL:
+                    row.append(QVariant());
+                    break;
+                default:
+                    row.append(QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
+                }
+            }
+            rows.append(row);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return rows;
+}
+
+// The names row and the records written by libxlsxwriter alone into a new one-sheet workbook.
+double writeCells(const QString& path, const QStringList& fields, const Rows& records)
+{
+    QElapsedTimer clock;
+    clock.start();
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Kvt1");
+    for (int column = 0; column < fields.size(); ++column)
+        worksheet_write_string(sheet, 0, lxw_col_t(column), fields[column].toUtf8().constData(),
+                               nullptr);
+    for (int row = 0; row < records.size(); ++row) {
+        for (int column = 0; column < records[row].size(); ++column) {
+            const QVariant& value = records[row][column];
+            if (value.typeId() == QMetaType::Double)
+                worksheet_write_number(sheet, lxw_row_t(row + 1), lxw_col_t(column),
+                                       value.toDouble(), nullptr);
+            else if (value.typeId() == QMetaType::QString)
+                worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(column),
+                                       value.toString().toUtf8().constData(), nullptr);
+        }
+    }
+    const bool written = workbook_close(book) == LXW_NO_ERROR;
+    return written ? milliseconds(clock) : -1;
+}
+
+// One part of the zip unpacked by minizip and its XML walked to the end by QXmlStreamReader,
+// reading every element's attributes and text as a reader of cells must; no table is built.
+double unzipAndParse(const QString& path, const char* part, qint64* tokens)
+{
+    QElapsedTimer clock;
+    clock.start();
+    unzFile zip = unzOpen64(path.toUtf8().constData());
+    QByteArray xml;
+    unz_file_info64 info;
+    bool failed =
+        !zip || unzLocateFile(zip, part, 0) != UNZ_OK ||
+        unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(zip) != UNZ_OK;
+    if (!failed) {
+        xml.resize(qsizetype(info.uncompressed_size));
+        failed = unzReadCurrentFile(zip, xml.data(), unsigned(xml.size())) != int(xml.size());
+        unzCloseCurrentFile(zip);
+    }
+    if (zip)
+        unzClose(zip);
+    QXmlStreamReader reader(xml);
+    qint64 count = 0;
+    while (!failed && !reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            count += reader.attributes().size();
+        else if (token == QXmlStreamReader::Characters)
+            count += reader.text().size() > 0;
+    }
+    failed = failed || reader.hasError();
+    *tokens = count;
+    return failed ? -1 : milliseconds(clock);
+}
+
+// Clicks a transfer button with both of its boxes answered OK; false when its closing message
+// is not `done`.
+bool transfer(ExcelInsum* window, ScriptedPrompt& prompt, const char* button, const QString& done)
+{
+    prompt.clear();
+    prompt.answer(platform::PromptAnswer::Ok);
+    prompt.answer(platform::PromptAnswer::Ok);
+    window->findChild<QPushButton*>(QLatin1String(button))->click();
+    if (prompt.pending() == 0 && prompt.last().text.startsWith(done))
+        return true;
+    std::fprintf(stderr, "%s ended with: %s\n", button, qPrintable(prompt.last().text));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SuiteFixture fixture(measurement_exchange::registerExchangeWindow);
+    ScriptedPrompt& prompt = fixture.prompt();
+    const ProgramFolderFixture& folder = fixture.folder();
+    const QString file = folder.path(QStringLiteral("Medições/grande.mdb"));
+    const QString workbook = folder.path(QStringLiteral("Office/Exportar dados.xlsx"));
+    const QString untouchedFile = folder.path(QStringLiteral("Medições/intacta.mdb"));
+    Rows made;
+    for (int number = 1; number <= rowCount; ++number)
+        made.append(measurementRow(number));
+    if (!fixture.isValid() ||
+        !QFile::copy(folder.path(QStringLiteral("sistema/medicao.kvt")), file) ||
+        insertRows(file, made) < 0) {
+        std::fprintf(stderr, "could not make the measurement file\n");
+        return 1;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    fixture.windows().show(shell::kinds::Exchange);
+    auto* window = fixture.windows().loaded<ExcelInsum>(shell::kinds::Exchange);
+    QApplication::processEvents();
+    const double loading = milliseconds(clock);
+    clock.restart();
+    prompt.answerFile(file);
+    window->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    const double opening = milliseconds(clock);
+
+    int progressSteps = 0;
+    QObject::connect(window, &ExcelInsum::progressShown, [&progressSteps] { ++progressSteps; });
+    clock.restart();
+    if (!transfer(window, prompt, "SSCommand1",
+                  QStringLiteral("Anotações transferidas para o arquivo ")))
+        return 1;
+    const double toSheet = milliseconds(clock);
+    const int toSheetSteps = progressSteps;
+
+    clock.restart();
+    QString error;
+    auto book = platform::workbook::Workbook::open(workbook, &error);
+    const auto table = book ? book->readSheet(QStringLiteral("Kvt1"), &error) : std::nullopt;
+    const double reading = milliseconds(clock);
+    if (!table) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    qint64 tokens = 0;
+    const double parseFloor = unzipAndParse(workbook, "xl/worksheets/sheet1.xml", &tokens);
+    const double writeFloor =
+        writeCells(folder.path(QStringLiteral("Office/bare.xlsx")), table->fields, table->records);
+
+    if (!QFile::copy(file, untouchedFile))
+        return 1;
+    progressSteps = 0;
+    clock.restart();
+    if (!transfer(window, prompt, "SSCommand2", QStringLiteral("Anotações transferidas.")))
+        return 1;
+    const double toFile = milliseconds(clock);
+    const Rows arrived = fileRows(file, rowCount);
+    const double insertFloor = insertRows(untouchedFile, arrived);
+
+    const auto ratio = [](double time, double floor) { return floor > 0 ? time / floor : 0.0; };
+    std::printf("rows: %d in the file, %lld in the sheet, %lld back in the file\n", rowCount,
+                qlonglong(table->records.size()), qlonglong(arrived.size()));
+    std::printf("load and show the window            %8.1f ms\n", loading);
+    std::printf("open the 5,000-row file             %8.1f ms\n", opening);
+    std::printf("file -> sheet (<<<, %d progress)   %8.1f ms  floor libxlsxwriter %7.1f ms  "
+                "(%.1f x)\n",
+                toSheetSteps, toSheet, writeFloor, ratio(toSheet, writeFloor));
+    std::printf("sheet -> file (>>>, %d progress)   %8.1f ms  floor SQLite insert %7.1f ms  "
+                "(%.1f x)\n",
+                progressSteps, toFile, insertFloor, ratio(toFile, insertFloor));
+    std::printf("read the sheet with the layer       %8.1f ms  floor unzip + parse %7.1f ms  "
+                "(%.1f x, %lld tokens)\n",
+                reading, parseFloor, ratio(reading, parseFloor), tokens);
+    fixture.windows().closeAll();
+    return 0;
+}
