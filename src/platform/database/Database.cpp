@@ -2,7 +2,6 @@
 #include "platform/database/TextMatch.h"
 
 #include <QFileInfo>
-#include <QSqlRecord>
 #include <QUrl>
 
 namespace platform::db {
@@ -276,39 +275,6 @@ bool Database::exec(const QString& sql, const QVariantList& params)
     return done;
 }
 
-std::vector<Row> Database::select(const QString& sql, const QVariantList& params, bool withRowid,
-                                  QStringList* columnNames)
-{
-    std::vector<Row> rows;
-    if (!shared)
-        return rows;
-    QSqlQuery query(shared->connection);
-    query.setForwardOnly(true);
-    if (!shared->run(query, sql, params))
-        return rows;
-    const QSqlRecord record = query.record();
-    const int first = withRowid ? 1 : 0;
-    if (columnNames) {
-        columnNames->clear();
-        for (int column = first; column < record.count(); ++column)
-            columnNames->append(record.fieldName(column));
-    }
-    while (query.next()) {
-        Row row;
-        if (withRowid)
-            row.rowid = query.value(0).toLongLong();
-        for (int column = first; column < record.count(); ++column)
-            row.values.append(query.value(column));
-        rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid()) {
-        shared->lastError = engineText(query.lastError());
-        rows.clear();
-    }
-    query.finish();
-    return rows;
-}
-
 bool Database::beginTransaction()
 {
     if (!shared)
@@ -332,8 +298,7 @@ bool Database::commit()
     if (shared->rollbackOnly) {
         shared->rollbackOnly = false;
         shared->run(QStringLiteral("ROLLBACK"));
-        shared->lastError =
-            QStringLiteral("Uma parte da gravação falhou: nada foi gravado.");
+        shared->lastError = QStringLiteral("Uma parte da gravação falhou: nada foi gravado.");
         return false;
     }
     if (shared->run(QStringLiteral("COMMIT")))

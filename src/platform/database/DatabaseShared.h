@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+struct sqlite3;
+
 namespace platform::db {
 
 struct TableInfo {
@@ -35,6 +37,8 @@ QString foldedName(const QString& name);
 QString engineText(const QSqlError& error);
 // Prepares, binds and runs one statement; the error when it fails.
 QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params);
+// The engine's own handle behind the connection; nothing when it is not the engine's.
+sqlite3* engineHandle(const QSqlDatabase& connection);
 
 struct Database::Shared {
     QString path;

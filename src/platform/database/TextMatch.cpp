@@ -1,8 +1,7 @@
 #include "platform/database/TextMatch.h"
+#include "platform/database/DatabaseShared.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -193,10 +192,7 @@ QString literalPattern(const QString& text)
 
 bool installTextMatch(const QSqlDatabase& connection)
 {
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* engine = engineHandle(connection);
     if (!engine)
         return false;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

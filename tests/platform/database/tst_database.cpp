@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -187,6 +189,62 @@ class TestDatabase : public QObject {
         QCOMPARE(firstValue(database, QStringLiteral("SELECT count(*) FROM contrato")).toInt(), 4);
     }
 
+    // Rows are read on the engine's own interface; each value keeps the type the Qt driver
+    // gives it, and a bound value is stored as the driver binds it.
+    void selectReadsValuesAsTheDriverDoes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariant>("param");
+        const QVariant none;
+        QTest::newRow("null") << "SELECT NULL AS nada" << none;
+        QTest::newRow("whole number") << "SELECT 9007199254740993" << none;
+        QTest::newRow("real") << "SELECT 2.5" << none;
+        QTest::newRow("text") << "SELECT 'ação' AS \"a\"\"b\"" << none;
+        QTest::newRow("empty text") << "SELECT ''" << none;
+        QTest::newRow("blob") << "SELECT x'00ff10'" << none;
+        QTest::newRow("money") << "SELECT valor FROM contrato WHERE rowid = 1" << none;
+        QTest::newRow("yes") << "SELECT adt FROM contrato WHERE rowid = 1" << none;
+        QTest::newRow("date") << "SELECT data FROM contrato WHERE rowid = 1" << none;
+        QTest::newRow("empty date") << "SELECT data FROM contrato WHERE rowid = 2" << none;
+        QTest::newRow("bound nothing") << "SELECT ?" << QVariant();
+        QTest::newRow("bound null text") << "SELECT ?" << QVariant(QString());
+        QTest::newRow("bound yes") << "SELECT ?" << QVariant(true);
+        QTest::newRow("bound whole number") << "SELECT ?" << QVariant(qint64(1) << 40);
+        QTest::newRow("bound real") << "SELECT ?" << QVariant(0.1);
+        QTest::newRow("bound bytes") << "SELECT ?" << QVariant(QByteArray("\x01\x00\x02", 3));
+        QTest::newRow("bound date") << "SELECT ?" << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("bound date and time")
+            << "SELECT ?" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    }
+
+    void selectReadsValuesAsTheDriverDoes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariant, param);
+        Database database = openData();
+        const QVariantList params =
+            sql.contains(QLatin1Char('?')) ? QVariantList{param} : QVariantList();
+        QSqlQuery driver(database.connection());
+        QVERIFY(driver.prepare(sql));
+        for (const QVariant& value : params)
+            driver.addBindValue(value);
+        QVERIFY(driver.exec() && driver.next());
+        const QVariant expected = driver.value(0);
+        const QString expectedName = driver.record().fieldName(0);
+        driver.finish();
+
+        QStringList columns;
+        const std::vector<Row> rows = database.select(sql, params, false, &columns);
+        QCOMPARE(rows.size(), size_t(1));
+        const QVariant read = rows.front().values.value(0);
+        QCOMPARE(read.typeId(), expected.typeId());
+        QCOMPARE(read.isNull(), expected.isNull());
+        QCOMPARE(read, expected);
+        // The driver renames a bare "?" column ":0"; the engine keeps the text as written.
+        if (params.isEmpty())
+            QCOMPARE(columns, QStringList{expectedName});
+    }
+
     void failuresGiveTheEngineText()
     {
         Database database = openData();
@@ -245,12 +303,15 @@ class TestDatabase : public QObject {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("number") << "valor" << "abc"
+        QTest::newRow("number") << "valor"
+                                << "abc"
                                 << "O campo valor aceita apenas números, não \"abc\".";
-        QTest::newRow("date") << "data" << "amanhã"
+        QTest::newRow("date") << "data"
+                              << "amanhã"
                               << "O campo data aceita apenas datas, não \"amanhã\".";
         QTest::newRow("money too large")
-            << "valor" << "1e18"
+            << "valor"
+            << "1e18"
             << "O campo valor aceita valores de até 922.337.203.685.477, não \"1e18\".";
     }
 
@@ -273,11 +334,12 @@ class TestDatabase : public QObject {
         Database database = openData();
         for (const bool descending : {false, true}) {
             QStringList order;
-            for (const Row& row : database.select(QStringLiteral("SELECT nome FROM nomes ORDER BY ") +
-                                                  orderTerm(QStringLiteral("nome"), descending)))
+            for (const Row& row :
+                 database.select(QStringLiteral("SELECT nome FROM nomes ORDER BY ") +
+                                 orderTerm(QStringLiteral("nome"), descending)))
                 order.append(row.values.value(0).toString());
-            QStringList expected{"", "-traço", "10", "_base", "alvaro",
-                                 "Álvaro", "Éden", "ÉDEN", "Eva", "Zeta"};
+            QStringList expected{"",       "-traço", "10",   "_base", "alvaro",
+                                 "Álvaro", "Éden",   "ÉDEN", "Eva",   "Zeta"};
             if (descending)
                 std::reverse(expected.begin(), expected.end());
             QCOMPARE(order, expected);
