@@ -14,13 +14,12 @@
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
+#include "shell/LogoPicture.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 
-#include <QBuffer>
 #include <QEvent>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,10 +39,6 @@ const QString valueFormat = QStringLiteral("R$ #,###.00");
 const QString workTip = QStringLiteral("O nome do empreendimento / projeto.");
 const QString valueTip = QStringLiteral("Lançar o valor total do empreendimento / projeto");
 const QString dateTip = QStringLiteral("Data da elaboração ou aprovação da matriz");
-// A logo is a picture a sheet's header shows a few centimetres wide: anything needing more
-// memory than this to decode is refused rather than stored in every measurement file.
-constexpr int logoAllocationLimitMegabytes = 64;
-
 const QColor pressedBack(255, 0, 0);
 const QColor pressedText(224, 224, 224);
 const QColor releasedBack(224, 224, 224);
@@ -52,15 +47,6 @@ const QColor releasedText(0, 0, 255);
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-QByteArray pngBytes(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 // A date box whose text is no date gets today's date.
@@ -379,33 +365,10 @@ void HeaderDialog::Picture1_DblClick()
 {
     if (!headerControl->database().isOpen())
         return;
-    const auto answer = platform::showMessage(
-        QStringLiteral(" Substituindo o logotipo atual no Banco de Dados. Continuar? "),
-        QStringLiteral(" Medição"), platform::PromptIcon::Question,
-        platform::PromptButtons::OkCancel, 1);
-    if (answer != platform::PromptAnswer::Ok)
+    QImage picture;
+    if (shell::replaceLogo(*headerControl, header::logo, QStringLiteral(" Medição"), &picture) !=
+        shell::LogoReplacement::Replaced)
         return;
-    const platform::BusyPointer busy;
-    const QString path =
-        platform::prompt().openFileName({QStringLiteral(" Carregar arquivo de imagem"),
-                                         QStringLiteral("Arquivos de imagem *.* (*)"),
-                                         {},
-                                         {}});
-    if (path.isEmpty())
-        return;
-    QImageReader::setAllocationLimit(logoAllocationLimitMegabytes);
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        report(reader.errorString());
-        return;
-    }
-    const QVariant storedLogo = headerControl->value(header::logo);
-    headerControl->setValue(header::logo, pngBytes(picture));
-    if (!headerControl->update()) {
-        headerControl->setValue(header::logo, storedLogo);
-        return;
-    }
     loadedLogo->setPixmap(QPixmap::fromImage(picture));
     showLogo();
 }

@@ -9,18 +9,17 @@
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
+#include "shell/LogoPicture.h"
 #include "shell/MainWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -74,9 +73,6 @@ constexpr int boxMaxLength = 250;
 constexpr int logoWidthTwips = 3685; // 6,5 cm
 constexpr int logoHeightTwips = 964; // 1,7 cm
 constexpr int shownToolbarStripTwips = 915;
-// A picture larger than this is refused by the reader instead of exhausting memory.
-constexpr int logoAllocationLimitMegabytes = 256;
-
 const QColor red(255, 0, 0);
 const QColor lightGrey(224, 224, 224);
 const QColor blue(0, 0, 255);
@@ -110,15 +106,6 @@ bool writeDefaults(platform::db::DataControl& control, const TemplateFields& fie
     control.cancelUpdate();
     reportWriteFailure(fields, control.lastError());
     return false;
-}
-
-QByteArray pngBytes(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -325,35 +312,13 @@ void dadoscomuns::panelPointer(QLabel& panel, bool onPanel)
 
 void dadoscomuns::Picture3_Click()
 {
-    const auto answer = platform::showMessage(
-        QStringLiteral(" Substituindo o logotipo atual no Banco de Dados. Continuar? "),
-        QStringLiteral(" Quintara: Serventa"), platform::PromptIcon::Question,
-        platform::PromptButtons::OkCancel, 1);
-    if (answer != platform::PromptAnswer::Ok)
-        return;
-    const platform::BusyPointer busy;
-    const QString file =
-        platform::prompt().openFileName({QStringLiteral(" Carregar arquivo de imagem"),
-                                         QStringLiteral("Arquivos de imagem *.* (*)"),
-                                         {},
-                                         {}});
-    if (file.isEmpty())
-        return;
-    QImageReader::setAllocationLimit(logoAllocationLimitMegabytes);
-    QImageReader reader(file);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        platform::showMessage(reader.errorString(), {}, platform::PromptIcon::Exclamation);
-        return;
-    }
-    const QVariant storedLogo = measurementTemplateData->value(measurementTemplate.logo);
-    measurementTemplateData->setValue(measurementTemplate.logo, pngBytes(picture));
-    if (!measurementTemplateData->update()) {
-        measurementTemplateData->setValue(measurementTemplate.logo, storedLogo);
+    const shell::LogoReplacement replaced = replaceLogo(
+        *measurementTemplateData, measurementTemplate.logo, QStringLiteral(" Quintara: Serventa"));
+    if (replaced == LogoReplacement::WriteRefused)
         platform::showMessage(measurementTemplateData->lastError(), {},
                               platform::PromptIcon::Exclamation);
+    if (replaced != LogoReplacement::Replaced)
         return;
-    }
     // Opening afresh runs the load again on the stored row.
     suite.windows.close(kind());
     suite.windows.show(kind());
