@@ -153,6 +153,11 @@ QStringList DataControl::fields() const
     return state->fields;
 }
 
+int DataControl::fieldCount() const
+{
+    return int(state->fields.size());
+}
+
 int DataControl::fieldIndex(const QString& field) const
 {
     return nameIndex(state->fields, field);

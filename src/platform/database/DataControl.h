@@ -3,11 +3,11 @@
 #include "platform/database/Database.h"
 #include "platform/database/RowValues.h"
 
-#include <QObject>
 #include <QList>
-#include <functional>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +64,7 @@ class DataControl : public QObject {
     QString clause() const;
     QVariantList params() const;
     QStringList fields() const;
+    int fieldCount() const;
     int fieldIndex(const QString& field) const; // -1 when absent
 
     int recordCount() const; // a pending new row included

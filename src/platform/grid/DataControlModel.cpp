@@ -35,7 +35,7 @@ int DataControlModel::rowCount(const QModelIndex& parent) const
 
 int DataControlModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(control->fields().size());
+    return parent.isValid() ? 0 : control->fieldCount();
 }
 
 QVariant DataControlModel::data(const QModelIndex& index, int role) const

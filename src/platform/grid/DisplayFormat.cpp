@@ -121,7 +121,8 @@ DisplayFormat::DisplayFormat(const QString& format)
     const std::optional<QString> named = namedNumberPattern(format);
     if (named || format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#'))) {
         valueKind = ValueKind::Number;
-        numberPattern = named.value_or(format);
+        if (const QString pattern = named.value_or(format); !pattern.isEmpty())
+            numberPattern.emplace(pattern);
     } else if (looksLikeDatePattern(format)) {
         valueKind = ValueKind::Date;
         datePattern = qtDatePattern(format);
@@ -135,8 +136,7 @@ QString DisplayFormat::display(const QVariant& value) const
     switch (valueKind) {
     case ValueKind::Number:
         if (const std::optional<double> number = numberOf(value))
-            return numberPattern.isEmpty() ? formatFooter(*number)
-                                           : formatNumber(*number, numberPattern);
+            return numberPattern ? numberPattern->format(*number) : formatFooter(*number);
         break;
     case ValueKind::Date:
         if (const std::optional<QDateTime> stamp = dateTimeOf(value))

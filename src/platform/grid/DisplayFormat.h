@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/locale/Numbers.h"
+
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace platform::grid {
 
@@ -30,8 +34,8 @@ class DisplayFormat {
 
   private:
     ValueKind valueKind = ValueKind::Text;
-    QString numberPattern; // empty: the general form
-    QString datePattern;   // Qt's pattern
+    std::optional<NumberPattern> numberPattern; // none: the general form
+    QString datePattern;                        // Qt's pattern
 };
 
 // What the user typed, as the value to store: a number or a date when the text reads as one,

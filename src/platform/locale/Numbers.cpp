@@ -3,7 +3,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -50,11 +52,28 @@ struct SignificantDigits {
     int exponent;   // the value is 0.digits x 10^(exponent + 1)
 };
 
+// The value's 15 significant digits rounded to the nearest, a value exactly halfway rounded up,
+// as QString::number(value, 'e', 14) gives them. std::to_chars gives the nearest far faster but
+// takes an exact half to the even digit, so a value that may lie halfway is left to Qt.
 SignificantDigits significantDigits(double magnitude)
 {
-    const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    return {scientific.left(e).remove(QLatin1Char('.')), scientific.mid(e + 1).toInt()};
+    char wide[48]; // d.(24 decimals)e+XXX: its 16th to 25th digits tell a possible half
+    std::to_chars(wide, wide + sizeof wide, magnitude, std::chars_format::scientific, 24);
+    if (std::memcmp(wide + 16, "5000000000", 10) == 0) {
+        const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
+        const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+        return {scientific.left(e).remove(QLatin1Char('.')), scientific.mid(e + 1).toInt()};
+    }
+    char text[32]; // d.dddddddddddddde+XX
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+    char digits[15];
+    digits[0] = text[0];
+    std::memcpy(digits + 1, text + 2, 14);
+    const bool negativeExponent = text[17] == '-';
+    int exponent = 0;
+    std::from_chars(text + 18, end, exponent);
+    return {QString::fromLatin1(digits, 15), negativeExponent ? -exponent : exponent};
 }
 
 // Adds one in the last place; true when it carries out of the first digit.
@@ -73,9 +92,8 @@ bool incrementDigits(QString& digits)
 // The digits of a non-negative value rounded half away from zero to a number of decimals,
 // worked on its 15 significant decimal digits rather than on its binary value, so that what
 // reads as 2.675 rounds as 2.675.
-FixedDigits fixedDigits(double magnitude, int decimals)
+FixedDigits fixedDigits(const SignificantDigits& significant, int decimals)
 {
-    const SignificantDigits significant = significantDigits(magnitude);
     QString digits = significant.digits;
     qsizetype wholeCount = significant.exponent + 1;
     if (wholeCount < 0) {
@@ -131,46 +149,6 @@ QString signedText(double value, const FixedDigits& digits, const QString& unsig
     return value < 0 && !showsZero(digits) ? QLocale().negativeSign() + unsignedText : unsignedText;
 }
 
-struct Pattern {
-    QString prefix;
-    QString suffix;
-    bool grouping = false;
-    bool percent = false;
-    int wholeDigitsShown = 0; // the '0's before the decimal point
-    int decimalsShown = 0;    // the '0's after it
-    int decimals = 0;         // the '0's and '#'s after it
-};
-
-Pattern parsePattern(const QString& text)
-{
-    static const QString numberChars = QStringLiteral("#0.,");
-    qsizetype first = 0;
-    while (first < text.size() && !numberChars.contains(text[first]))
-        ++first;
-    qsizetype last = text.size() - 1;
-    while (last >= first && !numberChars.contains(text[last]))
-        --last;
-    Pattern pattern;
-    pattern.prefix = text.left(first);
-    pattern.suffix = text.mid(last + 1);
-    pattern.percent =
-        pattern.prefix.contains(QLatin1Char('%')) || pattern.suffix.contains(QLatin1Char('%'));
-    bool afterPoint = false;
-    for (const QChar c : text.mid(first, last + 1 - first)) {
-        if (c == QLatin1Char('.'))
-            afterPoint = true;
-        else if (c == QLatin1Char(','))
-            pattern.grouping = true;
-        else if (afterPoint) {
-            ++pattern.decimals;
-            if (c == QLatin1Char('0') && pattern.decimalsShown == pattern.decimals - 1)
-                ++pattern.decimalsShown;
-        } else if (c == QLatin1Char('0'))
-            ++pattern.wholeDigitsShown;
-    }
-    return pattern;
-}
-
 } // namespace
 
 std::optional<double> readNumber(const QString& text)
@@ -202,23 +180,51 @@ std::optional<int> readWholeNumber(const QString& text)
     return static_cast<int>(*value);
 }
 
-QString formatNumber(double value, const QString& patternText)
+NumberPattern::NumberPattern(const QString& text)
+{
+    static const QString numberChars = QStringLiteral("#0.,");
+    qsizetype first = 0;
+    while (first < text.size() && !numberChars.contains(text[first]))
+        ++first;
+    qsizetype last = text.size() - 1;
+    while (last >= first && !numberChars.contains(text[last]))
+        --last;
+    prefix = text.left(first);
+    suffix = text.mid(last + 1);
+    percent = prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%'));
+    bool afterPoint = false;
+    for (const QChar c : text.mid(first, last + 1 - first)) {
+        if (c == QLatin1Char('.'))
+            afterPoint = true;
+        else if (c == QLatin1Char(','))
+            grouping = true;
+        else if (afterPoint) {
+            ++decimals;
+            if (c == QLatin1Char('0') && decimalsShown == decimals - 1)
+                ++decimalsShown;
+        } else if (c == QLatin1Char('0'))
+            ++wholeDigitsShown;
+    }
+}
+
+QString NumberPattern::format(double value) const
 {
     const QLocale locale;
     if (!std::isfinite(value))
         return locale.toString(value);
-    const Pattern pattern = parsePattern(patternText);
-    const double scaled = pattern.percent ? value * 100 : value;
-    FixedDigits digits = fixedDigits(std::fabs(scaled), pattern.decimals);
-    dropTrailingZeros(digits.fraction, pattern.decimalsShown);
-    if (digits.whole.size() < pattern.wholeDigitsShown)
-        digits.whole.prepend(
-            QString(pattern.wholeDigitsShown - digits.whole.size(), QLatin1Char('0')));
-    const QString whole =
-        pattern.grouping ? grouped(digits.whole, locale.groupSeparator()) : digits.whole;
+    const double scaled = percent ? value * 100 : value;
+    FixedDigits digits = fixedDigits(significantDigits(std::fabs(scaled)), decimals);
+    dropTrailingZeros(digits.fraction, decimalsShown);
+    if (digits.whole.size() < wholeDigitsShown)
+        digits.whole.prepend(QString(wholeDigitsShown - digits.whole.size(), QLatin1Char('0')));
+    const QString whole = grouping ? grouped(digits.whole, locale.groupSeparator()) : digits.whole;
     return signedText(scaled, digits,
-                      pattern.prefix + whole + decimalPart(digits.fraction, locale) +
-                          pattern.suffix);
+                      prefix + whole + decimalPart(digits.fraction, locale) + suffix);
+}
+
+QString formatNumber(double value, const QString& pattern)
+{
+    return NumberPattern(pattern).format(value);
 }
 
 bool holdsNumber(const QVariant& value)
@@ -241,9 +247,8 @@ QString formatFooter(double value)
     const QLocale locale;
     if (!std::isfinite(value))
         return locale.toString(value);
-    const double magnitude = std::fabs(value);
-    const int decimals = std::max(0, 14 - significantDigits(magnitude).exponent);
-    FixedDigits digits = fixedDigits(magnitude, decimals);
+    const SignificantDigits significant = significantDigits(std::fabs(value));
+    FixedDigits digits = fixedDigits(significant, std::max(0, 14 - significant.exponent));
     dropTrailingZeros(digits.fraction, 0);
     const QString whole = digits.whole.isEmpty() ? QStringLiteral("0") : digits.whole;
     return signedText(value, digits, whole + decimalPart(digits.fraction, locale));

@@ -24,6 +24,22 @@ std::optional<int> readWholeNumber(const QString& text);
 // value's 15 significant digits, so 2.675 shows as 2,68.
 QString formatNumber(double value, const QString& pattern);
 
+// A display pattern of formatNumber() read once, for the many values of a column.
+class NumberPattern {
+  public:
+    explicit NumberPattern(const QString& pattern);
+    QString format(double value) const; // as formatNumber(value, pattern)
+
+  private:
+    QString prefix;
+    QString suffix;
+    bool grouping = false;
+    bool percent = false;
+    int wholeDigitsShown = 0; // the '0's before the decimal point
+    int decimalsShown = 0;    // the '0's after it
+    int decimals = 0;         // the '0's and '#'s after it
+};
+
 // Whether the value is held as a number (any integer or floating type), not as text that may
 // read as one.
 bool holdsNumber(const QVariant& value);

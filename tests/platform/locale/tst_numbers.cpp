@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 // An invalid QVariant in the tables stands for "not a number".
 class NumbersTest : public QObject {
     Q_OBJECT
@@ -135,6 +137,12 @@ class NumbersTest : public QObject {
                                                   << "1,5";
         QTest::newRow("optional decimal kept") << 1.25 << "0.0#"
                                                << "1,25";
+        QTest::newRow("exactly half past the fifteenth digit rounds up")
+            << 123456789012344.5 << "0"
+            << "123456789012345";
+        QTest::newRow("just below half past the fifteenth digit")
+            << std::nextafter(123456789012344.5, 0.0) << "0"
+            << "123456789012344";
     }
 
     void formatNumber()
@@ -160,6 +168,8 @@ class NumbersTest : public QObject {
         QTest::newRow("beyond fifteen digits") << 1e20 << "100000000000000000000";
         QTest::newRow("a third") << 1.0 / 3 << "0,333333333333333";
         QTest::newRow("small") << 0.00012 << "0,00012";
+        QTest::newRow("exactly half past the fifteenth digit")
+            << 112589990684262.5 << "112589990684263";
     }
 
     void formatFooter()
