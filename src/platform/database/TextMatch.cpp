@@ -2,6 +2,7 @@
 #include "platform/database/DatabaseShared.h"
 
 #include <QSqlDatabase>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -14,6 +15,23 @@ namespace {
 QList<uint> foldedCodePoints(const QString& text)
 {
     return text.toCaseFolded().toUcs4();
+}
+
+// As foldedCodePoints(), folding each code point on its own as the whole text folds them
+// (an unpaired surrogate reads as the replacement character), without copying the text twice.
+QVarLengthArray<uint, 256> foldedPointsOf(QStringView text)
+{
+    QVarLengthArray<uint, 256> points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        char32_t point = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(c, text[++i]);
+        else if (c.isSurrogate())
+            point = QChar::ReplacementCharacter;
+        points.push_back(QChar::toCaseFolded(point));
+    }
+    return points;
 }
 
 const char* textUtf8(sqlite3_value* value)
@@ -157,7 +175,7 @@ template <typename FoldedAt> bool LikePattern::walk(qsizetype textSize, FoldedAt
 
 bool LikePattern::matches(const QString& text) const
 {
-    const QList<uint> points = foldedCodePoints(text);
+    const QVarLengthArray<uint, 256> points = foldedPointsOf(text);
     return walk(points.size(), [&points](qsizetype i) { return points[i]; });
 }
 

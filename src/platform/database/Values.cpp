@@ -78,9 +78,14 @@ QVariant yesNo(bool yes)
 qint64 toTenThousandths(double value)
 {
     // value * 10000 carries binary noise (2.00005 gives 20000.4999...); read back on its 15
-    // significant digits it is the decimal the user meant, and a half there is exact.
-    const double scaled = QByteArray::number(value * 10000.0, 'g', 15).toDouble();
-    return std::llround(scaled);
+    // significant digits it is the decimal the user meant, and a half there is exact. Those
+    // digits move the value by less than 1e-14 of it, so one farther than that from a half
+    // rounds the same without them; only values near a half are written out and read back.
+    const double scaled = value * 10000.0;
+    const double magnitude = std::fabs(scaled);
+    if (magnitude < 1e13 && std::fabs(magnitude - std::floor(magnitude) - 0.5) > 1e-14 * magnitude)
+        return std::llround(scaled);
+    return std::llround(QByteArray::number(scaled, 'g', 15).toDouble());
 }
 
 double fromTenThousandths(qint64 value)
