@@ -57,12 +57,18 @@ void likeFunction(sqlite3_context* context, int argumentCount, sqlite3_value** a
     }
     QChar escape;
     if (argumentCount == 3) {
-        const QString escapeText = textOf(arguments[2]);
-        if (escapeText.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-            return;
+        const char* escapeUtf8 = textUtf8(arguments[2]);
+        if (escapeUtf8 && sqlite3_value_bytes(arguments[2]) == 1 &&
+            static_cast<unsigned char>(*escapeUtf8) < 0x80) {
+            escape = QLatin1Char(*escapeUtf8); // the usual "\", read without a copy
+        } else {
+            const QString escapeText = textOf(arguments[2]);
+            if (escapeText.size() != 1) {
+                sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+                return;
+            }
+            escape = escapeText.front();
         }
-        escape = escapeText.front();
     }
     auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(context, 0));
     if (!pattern || pattern->escape() != escape) {
