@@ -531,22 +531,25 @@ bool DataControl::appendRows(const QList<FieldValues>& rows)
         return fail(QStringLiteral("Não há origem de registros."));
     Database& database = state->database;
     std::vector<qint64> rowids;
-    const bool written = database.inTransaction([&] {
-        for (const FieldValues& values : rows) {
-            qint64 rowid = 0;
-            if (!database.insertRow(state->table, values, &rowid))
-                return false;
-            rowids.push_back(rowid);
-        }
-        return true;
-    });
-    if (!written)
+    if (!database.inTransaction([&] { return database.insertRows(state->table, rows, &rowids); }))
         return fail(database.lastError());
+    // The new rows as the file now holds them (defaults filled in), read back at once.
+    QHash<qint64, QVariantList> stored;
+    if (!rowids.empty()) {
+        const auto [first, last] = std::minmax_element(rowids.begin(), rowids.end());
+        for (Row& row :
+             database.select(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ?")
+                                 .arg(quoted(state->table)),
+                             {*first, *last}, true))
+            stored.insert(row.rowid, std::move(row.values));
+    }
     for (const qint64 rowid : rowids) {
         const int row = state->count();
         emit rowAboutToBeInserted(row);
-        state->rows.push_back(Row{rowid, QVariantList(state->fields.size())});
-        rereadRow(row);
+        QVariantList values = stored.value(rowid);
+        if (values.size() != state->fields.size())
+            values = QVariantList(state->fields.size());
+        state->rows.push_back(Row{rowid, std::move(values)});
         emit rowInserted(row);
     }
     state->lastError.clear();

@@ -85,6 +85,10 @@ class Database {
     // only: text written as a number ("12.5") is stored as that number, empty text as no
     // value, and any other text, or a fraction in a whole-number field, refuses the write.
     bool insertRow(const QString& table, const FieldValues& values, qint64* rowid = nullptr);
+    // Many rows, each with its rowid in `rowids`; the caller holds the transaction that makes
+    // them all or nothing.
+    bool insertRows(const QString& table, const QList<FieldValues>& rows,
+                    std::vector<qint64>* rowids = nullptr);
     bool updateRow(const QString& table, qint64 rowid,
                    const FieldValues& values);          // false when the row is gone
     bool deleteRow(const QString& table, qint64 rowid); // a row already gone counts as deleted

@@ -114,8 +114,8 @@ bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantLi
             return false;
         }
         if (!kept) {
-            const QString accepted = table.isDate(index) ? QStringLiteral("datas")
-                                                         : QStringLiteral("números");
+            const QString accepted =
+                table.isDate(index) ? QStringLiteral("datas") : QStringLiteral("números");
             *error = QStringLiteral("O campo %1 aceita apenas %2, não \"%3\".")
                          .arg(table.fields[index], accepted, value.toString());
             return false;
@@ -143,28 +143,55 @@ bool flushToDisk(const QString& path)
 
 bool Database::insertRow(const QString& table, const FieldValues& values, qint64* rowid)
 {
-    const TableInfo* info = shared ? shared->tableToWrite(table, values) : nullptr;
-    if (!info)
-        return false;
-    QVariantList params;
-    if (!valuesToStore(*info, values, &params, &shared->lastError))
-        return false;
-    QStringList names;
-    QStringList marks;
-    for (const auto& [field, value] : values) {
-        names.append(quoted(field));
-        marks.append(QStringLiteral("?"));
-    }
-    const QString sql = values.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoted(table), names.join(QLatin1String(", ")),
-                                       marks.join(QLatin1String(", ")));
-    QSqlQuery query(shared->connection);
-    if (!shared->run(query, sql, params))
+    std::vector<qint64> rowids;
+    if (!insertRows(table, {values}, &rowids))
         return false;
     if (rowid)
-        *rowid = query.lastInsertId().toLongLong();
+        *rowid = rowids.front();
+    return true;
+}
+
+// The statement is prepared once for each run of rows that set the same fields.
+bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
+                          std::vector<qint64>* rowids)
+{
+    if (!shared)
+        return false;
+    QSqlQuery query(shared->connection);
+    std::optional<QStringList> preparedNames;
+    for (const FieldValues& values : rows) {
+        const TableInfo* info = shared->tableToWrite(table, values);
+        if (!info)
+            return false;
+        QVariantList params;
+        if (!valuesToStore(*info, values, &params, &shared->lastError))
+            return false;
+        QStringList names;
+        for (const auto& [field, value] : values)
+            names.append(quoted(field));
+        if (names != preparedNames) {
+            const QString sql =
+                names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(quoted(table), names.join(QLatin1String(", ")),
+                                           QStringList(names.size(), QStringLiteral("?"))
+                                               .join(QLatin1String(", ")));
+            if (!query.prepare(sql)) {
+                shared->lastError = engineText(query.lastError());
+                return false;
+            }
+            preparedNames = names;
+        }
+        for (int i = 0; i < params.size(); ++i)
+            query.bindValue(i, params.at(i));
+        if (!query.exec()) {
+            shared->lastError = engineText(query.lastError());
+            return false;
+        }
+        if (rowids)
+            rowids->push_back(query.lastInsertId().toLongLong());
+    }
+    shared->lastError.clear();
     return true;
 }
 
@@ -203,8 +230,7 @@ bool Database::deleteRow(const QString& table, qint64 rowid)
                        {rowid});
 }
 
-bool Database::compactedCopy(const QString& targetPath, QString* error,
-                             bool replaceExisting) const
+bool Database::compactedCopy(const QString& targetPath, QString* error, bool replaceExisting) const
 {
     const auto failed = [&](const QString& message) {
         if (error)
