@@ -1,7 +1,8 @@
 // Times the measurement sheet window on a file of 5,000 rows: opening the file in the window
 // (the data controls, the grid, the column chooser's step), a walk of every row reading each
 // column's shown text, and a switch of the section layout; beside the floor, the SQLite C
-// library reading the same rows (bench/SqliteFloor.h).
+// library reading the same rows (bench/SqliteFloor.h); and the memory the open takes beside
+// the size of the file it reads.
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -20,10 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <cstdio>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +63,20 @@ bool makeFile(const ProgramFolderFixture& folder, const QString& path)
 
 } // namespace
 
+namespace {
+
+// The process's resident memory, from the kernel's page counts.
+qint64 residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 pages = 0;
+    qint64 resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -84,11 +102,14 @@ int main(int argc, char** argv)
     auto* sheet = windows.loaded<measurement::MeasurementSheet>(shell::kinds::QuantitySheet);
     QApplication::processEvents();
     const double loading = timer.nsecsElapsed() / 1e6;
+    const qint64 residentBefore = residentBytes();
     timer.restart();
     prompt.answerFile(path);
     sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
     QApplication::processEvents();
     const double opening = timer.nsecsElapsed() / 1e6;
+    const double openingMemory = (residentBytes() - residentBefore) / 1e6;
+    const double fileSize = QFileInfo(path).size() / 1e6;
 
     timer.restart();
     platform::grid::DataGrid& grid = sheet->grid();
@@ -160,6 +181,8 @@ int main(int argc, char** argv)
     std::printf("load and show the window            %8.1f ms\n", loading);
     std::printf("open the file in the window        %8.1f ms  (%.1f x floor)\n", opening,
                 opening / floor);
+    std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
+                openingMemory, fileSize, openingMemory / fileSize);
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
                 walk / floor);
     std::printf("one section with all 22 columns    %8.1f ms\n", layout);
