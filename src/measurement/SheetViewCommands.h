@@ -34,7 +34,7 @@ class SheetViewCommands : public QObject {
 
     MeasurementSheet& sheet;
     std::function<void()> relayout;
-    platform::report::ReportEngine reportEngine; // CrystalReport1
+    platform::report::ReportEngine reportEngine;
     shell::TipCycler tips;
 };
 
