@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace diary {
@@ -163,6 +164,13 @@ void frmMain::makeStatusBar()
     panel(QStringLiteral("sbNum"), QStringLiteral("NUM"), false);
 }
 
+void frmMain::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    statusPanels.value(1)->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+    statusPanels.value(2)->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
+}
+
 void frmMain::MDIForm_Load()
 {
     setCaptionPath(files::programFile(files::DefaultDiary));
@@ -171,9 +179,11 @@ void frmMain::MDIForm_Load()
     statusBar()->setVisible(true);
     items.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
     items.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
-    const QDateTime now = QDateTime::currentDateTime();
-    statusPanels.value(1)->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-    statusPanels.value(2)->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
+    showClock();
+    // The date and time panels keep up with the clock while the diary is open.
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
+    clock->start(1000);
 
     const platform::UserSettingsStore settings(SettingsName);
     int place[4];

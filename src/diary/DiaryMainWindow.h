@@ -38,6 +38,7 @@ class frmMain : public QMainWindow {
 
     // The load, run again when the window is reloaded on another work.
     void MDIForm_Load();
+    void showClock(); // the date and time panels
 
     // Opens a page window and gives it; nothing when it could not be made.
     frmDiary* LoadNewDiary();
