@@ -39,6 +39,17 @@ void SheetSource::dropNewRecord()
     setCurrent(recordCount() > 0 ? recordCount() - 1 : -1);
 }
 
+void SheetSource::cancelRecord()
+{
+    if (adding) {
+        dropNewRecord();
+        return;
+    }
+    edits.clear();
+    if (current >= 0)
+        emit dataChanged(index(current, 0), index(current, columnCount() - 1));
+}
+
 bool SheetSource::open(const QString& path, const QString& connect, const QString& sheet,
                        QString* why)
 {

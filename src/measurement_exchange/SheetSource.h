@@ -60,6 +60,7 @@ class SheetSource : public platform::grid::RecordModel {
     bool writeRecord() override;
     int addRecord() override;
     bool isRecordEdited() const override { return !edits.isEmpty() || adding; }
+    void cancelRecord() override;
 
   signals:
     void repositioned(); // the current record changed, or the records were read again

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -127,6 +128,7 @@ class ContractRecordsTest : public QObject {
     void showAllLists();
     void lettersInTheValueCellAreStoredAsZero();
     void newRowLineHoldsTheContractList();
+    void escapeGivesUpTheNewRow();
     void listClickListsTheCompanysMeasurements();
     void measurementDateCheckedWhenEditingEnds_data();
     void measurementDateCheckedWhenEditingEnds();
@@ -683,6 +685,24 @@ void ContractRecordsTest::newRowLineHoldsTheContractList()
     QCOMPARE(stored("SELECT count(*) FROM adt WHERE nr = '3' AND empresa = 'Alfa' AND nrcontr = "
                     "'C-1' AND valor = 0 AND pr = 0"),
              1);
+}
+
+void ContractRecordsTest::escapeGivesUpTheNewRow()
+{
+    QVERIFY(fixture->open());
+    showTab(addenda);
+    auto* grid = control<DataGrid>("TDBGrid6");
+    const int rows = data("Data3")->recordCount();
+    fixture->typeIntoCell(*grid, 0, grid->rowCount(), 2, "3");
+    QCoreApplication::processEvents(); // the editor commits on a queued call
+    QVERIFY(data("Data3")->isAddingNew());
+    QTest::keyClick(ContractsWindowFixture::sectionTable(*grid, 0), Qt::Key_Escape);
+    QVERIFY(!data("Data3")->isAddingNew());
+    QCOMPARE(data("Data3")->recordCount(), rows);
+    QVERIFY(control<DataGrid>("TDBGrid5")->isEnabled());
+    QVERIFY(fixture->window()->close());
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    QCOMPARE(stored("SELECT count(*) FROM adt WHERE nr = '3'"), 0);
 }
 
 void ContractRecordsTest::listClickListsTheCompanysMeasurements()

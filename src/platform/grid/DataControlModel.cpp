@@ -89,6 +89,11 @@ bool DataControlModel::isRecordEdited() const
     return control->isEditing();
 }
 
+void DataControlModel::cancelRecord()
+{
+    control->cancelUpdate();
+}
+
 int DataControlModel::addRecord()
 {
     control->addNew();

@@ -29,6 +29,7 @@ class DataControlModel : public RecordModel {
     bool writeRecord() override;
     int addRecord() override;
     bool isRecordEdited() const override;
+    void cancelRecord() override;
 
   private:
     bool holds(const QModelIndex& index) const;

@@ -414,6 +414,15 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         if (qobject_cast<const QTableView*>(widget)) {
             const auto* key = static_cast<QKeyEvent*>(event);
             emit keyPressed(key->key(), key->modifiers());
+            // Esc outside a cell editor gives up the row's edit, a new row included.
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                if (RecordModel* records = gridModel->records();
+                    records && records->isRecordEdited()) {
+                    gridModel->setEditedRow(-1);
+                    records->cancelRecord();
+                    return true;
+                }
+            }
         }
         break;
     case QEvent::MouseButtonPress:

@@ -17,6 +17,9 @@ class RecordModel : public QAbstractTableModel {
     virtual bool writeRecord() = 0; // the pending edit of the current record, if any
     virtual int addRecord() = 0;    // a new pending record at the end, made current; its row
     virtual bool isRecordEdited() const = 0; // the current record has a pending edit
+    // The pending edit of the current record given up; a new record goes, and the record
+    // current before it returns.
+    virtual void cancelRecord() = 0;
 
   signals:
     // Also after rows were inserted or removed, and after a reset.
