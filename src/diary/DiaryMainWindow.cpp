@@ -210,8 +210,8 @@ void frmMain::MDIForm_Load()
         cmbFonts->addItems(families);
         cmbFonts->setCurrentText(QStringLiteral("Arial"));
     }
-    const bool calculatorFound = std::any_of(
-        shell::defaultCalculatorPaths().cbegin(), shell::defaultCalculatorPaths().cend(),
+    const QStringList calculators = shell::defaultCalculatorPaths();
+    const bool calculatorFound = std::any_of(calculators.cbegin(), calculators.cend(),
         [](const QString& path) { return QFileInfo(path).isFile(); });
     items.value(QStringLiteral("mnucalc"))->setVisible(calculatorFound);
     Ena_Dis_Controls(false);

@@ -72,6 +72,9 @@ void lineUp(QFrame* bar, std::initializer_list<QWidget*> controls);
 class FormGroup {
   public:
     FormGroup(QWidget* parent, const QString& title);
+    // The group box belongs to its parent widget: a copy would only share the same widgets.
+    FormGroup(const FormGroup&) = delete;
+    FormGroup& operator=(const FormGroup&) = delete;
     FormGroup& row(const QString& caption, QWidget* first, QWidget* second = nullptr);
     // A row without a caption whose controls take the captions' place too.
     FormGroup& span(QWidget* first, QWidget* second = nullptr);

@@ -271,20 +271,20 @@ void MainWindowDisplayTest::lockKeyPanels()
 
 void MainWindowDisplayTest::lockKeyPanelsFollowTheKeys()
 {
-    bool capsOn = false;
-    bool numOn = false;
-    options.lockKeyState = [&](LockKey key) {
-        return std::optional<bool>(key == LockKey::CapsLock ? capsOn : numOn);
+    // The window keeps asking after this test's body ends, until cleanup closes it.
+    auto keys = std::make_shared<std::pair<bool, bool>>(false, false);
+    options.lockKeyState = [keys](LockKey key) {
+        return std::optional<bool>(key == LockKey::CapsLock ? keys->first : keys->second);
     };
     auto& main = startMainWindow();
     QVERIFY(!panel(5)->isEnabled());
 
-    capsOn = true;
+    keys->first = true;
     QTest::keyClick(main.windowHandle(), Qt::Key_CapsLock);
     QVERIFY(panel(5)->isEnabled());
     QVERIFY(!panel(6)->isEnabled());
 
-    numOn = true;
+    keys->second = true;
     QTest::keyClick(main.windowHandle(), Qt::Key_NumLock);
     QVERIFY(panel(6)->isEnabled());
 }

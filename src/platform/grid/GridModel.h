@@ -21,7 +21,7 @@ class GridModel : public QAbstractTableModel {
     explicit GridModel(QObject* parent = nullptr);
 
     void setSource(QAbstractItemModel* source);
-    QAbstractItemModel* source() const { return sourceModel; }
+    QAbstractItemModel* source() const { return sourceModel.data(); }
     RecordModel* records() const; // the source when it keeps its own current record
 
     void setColumns(std::vector<GridColumn> columns);

@@ -12,7 +12,9 @@ QString title;
 Prompt& prompt()
 {
     static QtPrompt qtDialogs;
-    return installed ? *installed : qtDialogs;
+    if (installed)
+        return *installed;
+    return qtDialogs;
 }
 
 void installPrompt(Prompt* replacement)
