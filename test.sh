@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test through CTest; then builds the suite again with the address
+# Sets up, checks the sources with cppcheck, builds and runs every test through CTest; then builds the suite again with the address
 # and undefined-behaviour sanitizers in build-asan/ and runs every test there too. Non-zero when
 # anything fails. `./test.sh --fast` skips the sanitizer run; other arguments go to both ctests.
 set -euo pipefail
@@ -18,7 +18,11 @@ stage_done() {
 }
 
 source "$root/tools/setup.sh"
-stage_done "set-up and build"
+stage_done "set-up"
+"$root/tools/cppcheck.sh"
+stage_done "cppcheck"
+build_folder "$root/build"
+stage_done "build"
 (cd "$root/build" && ctest --output-on-failure -j "$(nproc)" "${ctest_args[@]}")
 stage_done "tests"
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, when missing, then
-# configures and builds. Sourced by run.sh and test.sh.
+# Installs the Debian 12 packages the build and the tests need, when missing, and defines
+# build_folder. Sourced by run.sh and test.sh.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ ccache pkg-config sqlite3 libsqlite3-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev qt6-translations-l10n
-  libqt6opengl6-dev libgl-dev libxlsxwriter-dev libminizip-dev poppler-utils libssl-dev
+  libqt6opengl6-dev libgl-dev libxlsxwriter-dev libminizip-dev poppler-utils libssl-dev cppcheck
 )
 
 missing=()
@@ -33,5 +33,3 @@ build_folder() {
     "$@" >/dev/null
   cmake --build "$folder"
 }
-
-build_folder "$root/build"
