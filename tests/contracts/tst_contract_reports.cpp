@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
@@ -8,21 +9,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using contracts::ContractReportSource;
 
 namespace {
 
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
 
 // One contract of each kind the reports pick out, and one of a kind no report lists; an
 // addendum of a quarter of the first and a measurement of the second.
@@ -147,7 +139,7 @@ class ContractReportsTest : public QObject {
         ScriptedPrompt prompt;
         QVERIFY(contracts::PrintReportTemplateToPdf(engine, source, report->templateName, pdf));
         QCOMPARE(writes, 1);
-        const QString text = pdfText(pdf);
+        const QString text = pdfText(pdf).simplified();
         QVERIFY2(text.contains(QStringLiteral("Construtora Horizonte Ltda")), qPrintable(text));
         for (const QString& expected : shown)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
@@ -162,7 +154,7 @@ class ContractReportsTest : public QObject {
         ScriptedPrompt prompt;
         QVERIFY(
             contracts::PrintReportTemplateToPdf(engine, source, QStringLiteral("Provisorio"), pdf));
-        QVERIFY(pdfText(pdf).contains(QStringLiteral("Objeto: Objeto ainda não gravado.")));
+        QVERIFY(pdfText(pdf).simplified().contains(QStringLiteral("Objeto: Objeto ainda não gravado.")));
     }
 
     void missingTemplateShowsTheEnginesText()
@@ -195,7 +187,7 @@ class ContractReportsTest : public QObject {
         ScriptedPrompt prompt;
         QVERIFY(contracts::PrintReportTemplateToPdf(engine, {other, {}, nullptr},
                                                     QStringLiteral("Contratos"), pdf));
-        const QString text = pdfText(pdf);
+        const QString text = pdfText(pdf).simplified();
         QVERIFY2(text.contains(QStringLiteral("Somente Neste Arquivo")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Firma do Outro")));
         QVERIFY(!text.contains(QStringLiteral("Alfa Engenharia")));

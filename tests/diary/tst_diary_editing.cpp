@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "PdfText.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "platform/richtext/RichTextBox.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -334,11 +334,7 @@ void DiaryEditingTest::printing()
     QCOMPARE(QFileInfo::exists(pdf), !cancel);
     if (cancel)
         return;
-    // The PDF read back with poppler's pdftotext.
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(reader.waitForFinished());
-    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).simplified(), printed);
+    QCOMPARE(pdfText(pdf, {.keepLayout = false}).simplified(), printed);
 }
 
 QTEST_MAIN(DiaryEditingTest)

@@ -1,4 +1,5 @@
 #include "MeasurementSheetFixture.h"
+#include "PdfText.h"
 #include "SheetSamples.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,14 +25,6 @@ Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
 
 } // namespace
 
@@ -136,7 +128,7 @@ void SheetPrintingTest::reportsRunTheirTemplates()
     QCOMPARE(templates, QStringList{platform::programPath(QStringLiteral("\\PlanilhasServenta\\") +
                                                           templateFile)});
     QVERIFY(fixture->prompt().asked().isEmpty());
-    const QString text = pdfText(pdf);
+    const QString text = pdfText(pdf).simplified();
     for (const QString& expected : shown)
         QVERIFY2(text.contains(expected), qPrintable(expected + " in: " + text));
 }
@@ -187,7 +179,7 @@ void SheetPrintingTest::tablePrintsAsShownInPaperColours()
     QCOMPARE(grid.footerForeColor(), before.footerForeColor);
     QCOMPARE(sheet->items().position(), 0);
 
-    const QString text = pdfText(pdf);
+    const QString text = pdfText(pdf).simplified();
     for (const char* expected : {"MEDIÇÃO DOS SERVIÇOS (QUANTITATIVOS)", "DESCRIÇÃO", "SALDO ATUAL",
                                  "Pç Unit", "Observações", "R$ 12,50", "gabarito"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);

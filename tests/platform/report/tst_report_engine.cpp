@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "SqlFixture.h"
 #include "platform/report/ReportEngine.h"
 
@@ -11,19 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// The text of a PDF, or of one of its pages, as the reader's tools extract it.
-QString pdfText(const QString& pdf, int page = 0)
-{
-    QStringList arguments{QStringLiteral("-layout")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-                  << QString::number(page);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString pdfTool(const QString& tool, const QStringList& arguments)
 {
@@ -127,12 +115,12 @@ line right "Página {page} de {pages}"
             QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(info).captured(1).toInt();
         QVERIFY(pages >= 2);
         for (int page = 1; page <= pages; ++page) {
-            const QString text = pdfText(pdf, page);
+            const QString text = pdfText(pdf, {.page = page});
             QVERIFY2(text.trimmed().startsWith(QStringLiteral("Número da linha")),
                      qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Página %1 de %2").arg(page).arg(pages)));
         }
-        QVERIFY(pdfText(pdf, pages).contains(QStringLiteral("150")));
+        QVERIFY(pdfText(pdf, {.page = pages}).contains(QStringLiteral("150")));
     }
 
     // A one-record text: the record chosen by a bound value (never spliced into the query),

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+struct PdfTextOptions {
+    bool keepLayout = true; // pdftotext -layout: columns stay apart
+    int page = 0;           // 0 for every page
+};
+
+// The text of a PDF as poppler's pdftotext extracts it, typographic ligatures ("ﬁ") written out
+// as their letters: whether a PDF uses them depends on the fonts the machine has.
+QString pdfText(const QString& pdf, const PdfTextOptions& options = {});
