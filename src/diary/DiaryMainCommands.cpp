@@ -137,7 +137,7 @@ void frmMain::makeMenus()
 
     QMenu* tools = menu(QStringLiteral("mnuTools"), QStringLiteral("&Ferramentas"));
     menuItem(tools, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"),
-             [] { shell::LaunchCalculator(shell::defaultCalculatorPaths()); });
+             [this] { shell::LaunchCalculator(options.calculatorPaths); });
     menuItem(tools, QStringLiteral("agend"), QStringLiteral("Agenda Endereços"),
              [this] { this->windows.show(kinds::SupplierBook); });
     menuItem(tools, QStringLiteral("mnuapont"), QStringLiteral("Aponta&mentos"),
