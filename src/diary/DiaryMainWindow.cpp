@@ -77,6 +77,8 @@ void frmMain::makeToolBar()
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Pictures at 16 pixels keep every button on the bar at the window's default width.
+    tbToolBar->setIconSize(QSize(16, 16));
     using Picture = artwork::WritingPicture;
     const auto writing = [](Picture picture) { return artwork::writingIcon(picture); };
     // The buttons show our own pictures, never a theme's, which a machine may not have; the

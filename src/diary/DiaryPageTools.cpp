@@ -153,11 +153,12 @@ void frmDiary::Command1_Click()
 void frmDiary::makeModelsPanel()
 {
     using namespace shell::kit;
+    // The navigator takes the row up to "Exibir", so that its buttons leave the count room.
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), Frame1);
-    setGeometryTwips(Data1, 240, 340, 2175, 330);
+    setGeometryTwips(Data1, 120, 340, 2490, 330);
     Command2 = button(Frame1, QStringLiteral("Command2"), QStringLiteral("Exibir"),
                       QStringLiteral("Abre o formulário dos modelos de Zefira"));
-    setGeometryTwips(Command2, 2520, 360, 855, 315);
+    setGeometryTwips(Command2, 2640, 360, 855, 315);
     Command3 = button(Frame1, QStringLiteral("Command3"), QStringLiteral("Carregar"),
                       QStringLiteral("Carrega o modelo no Zefira ativo"));
     setGeometryTwips(Command3, 2040, 820, 1335, 315);
