@@ -23,9 +23,6 @@ namespace diary {
 
 namespace {
 
-// The largest size the page's text takes, in points.
-constexpr double largestSize = 1638;
-
 const shell::ErrorInfo refusedValue{QStringLiteral("Valor de propriedade inválido"), 380};
 const shell::ErrorInfo notANumber{QStringLiteral("Tipos incompatíveis"), 13};
 
@@ -75,7 +72,7 @@ bool frmMain::setPageSize(double size, const QString& boxText)
     platform::rtf::RichTextBox& box = *activePage()->page();
     QFont base = box.document()->defaultFont();
     if (base.pointSizeF() != size) {
-        if (size <= 0 || size > largestSize) {
+        if (size <= 0 || size > LargestFontSize) {
             reportError(QStringLiteral("Ocorreu um erro!!"), QStringLiteral("cmbSize_Change"),
                         refusedValue);
             return false;
@@ -149,7 +146,7 @@ void frmMain::cmbSize_Change()
     const std::optional<double> selected = selectionState(page->page()->textCursor()).fontSize;
     if (!selected || *selected == size)
         return;
-    if (size <= 0 || size > largestSize) {
+    if (size <= 0 || size > LargestFontSize) {
         reportError(QStringLiteral("Ocorreu um erro!!"), QStringLiteral("cmbSize_Change"),
                     refusedValue);
         return;
@@ -169,7 +166,7 @@ void frmMain::cmbSize_Click()
     const double size = leadingNumber(cmbSize->currentText());
     if (isEmptyPage(*page->page())) {
         setPageSize(size, cmbSize->currentText());
-    } else if (size > 0 && size <= largestSize) {
+    } else if (size > 0 && size <= LargestFontSize) {
         QTextCharFormat format;
         format.setFontPointSize(size);
         page->page()->mergeCurrentCharFormat(format);

@@ -137,7 +137,7 @@ void frmMain::makeMenus()
 
     QMenu* tools = menu(QStringLiteral("mnuTools"), QStringLiteral("&Ferramentas"));
     menuItem(tools, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"),
-             [] { shell::LaunchCalculator(shell::defaultCalculatorPaths()); });
+             [this] { shell::LaunchCalculator(options.calculatorPaths); });
     menuItem(tools, QStringLiteral("agend"), QStringLiteral("Agenda Endereços"),
              [this] { this->windows.show(kinds::SupplierBook); });
     menuItem(tools, QStringLiteral("mnuapont"), QStringLiteral("Aponta&mentos"),
@@ -231,11 +231,15 @@ frmDiary* frmMain::LoadNewDiary()
 {
     ++state.openPageCount;
     auto* page = new frmDiary(*this, state);
+    const QSize design = page->size();
     QMdiSubWindow* window = workArea->addSubWindow(page);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(page->size());
     page->mntDiary_GetDayBold();
     window->show();
+    // The page opens at its design size where the work area has room, else as large as the
+    // work area: its lower controls are never out of sight.
+    const QSize frame = window->size() - page->size();
+    window->resize((design + frame).boundedTo(workArea->viewport()->size()));
     workArea->setActiveSubWindow(window);
     {
         const FontGuard guard(state);

@@ -1,5 +1,7 @@
 #include "diary/DiaryMainWindow.h"
 
+#include "artwork/CommandPictures.h"
+#include "artwork/WritingPictures.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryPage.h"
 #include "diary/ErrorReports.h"
@@ -74,17 +76,25 @@ void frmMain::makeToolBar()
     tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
-    const auto button = [this](const QString& key, const QString& tip) {
-        QAction* action = tbToolBar->addAction(key);
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Pictures at 16 pixels keep every button on the bar at the window's default width.
+    tbToolBar->setIconSize(QSize(16, 16));
+    using Picture = artwork::WritingPicture;
+    const auto writing = [](Picture picture) { return artwork::writingIcon(picture); };
+    // The buttons show our own pictures, never a theme's, which a machine may not have; the
+    // tip is their text.
+    const auto button = [this](const QString& key, const QString& tip, const QIcon& picture) {
+        QAction* action = tbToolBar->addAction(picture, tip);
         action->setObjectName(key);
         action->setToolTip(tip);
         connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         buttons.insert(key, action);
     };
-    button(QStringLiteral("Open"), QStringLiteral("Abrir Diário"));
-    button(QStringLiteral("Save"), QStringLiteral("Salvar"));
-    button(QStringLiteral("Print"), QStringLiteral("Imprimir"));
-    button(QStringLiteral("Search"), QStringLiteral("Localizar em todo o diário"));
+    button(QStringLiteral("Open"), QStringLiteral("Abrir Diário"), writing(Picture::Open));
+    button(QStringLiteral("Save"), QStringLiteral("Salvar"), writing(Picture::Save));
+    button(QStringLiteral("Print"), QStringLiteral("Imprimir"), writing(Picture::Print));
+    button(QStringLiteral("Search"), QStringLiteral("Localizar em todo o diário"),
+           writing(Picture::Find));
     tbToolBar->addSeparator();
     cmbFonts = new QComboBox(tbToolBar);
     cmbFonts->setObjectName(QStringLiteral("cmbFonts"));
@@ -107,13 +117,13 @@ void frmMain::makeToolBar()
     connect(cmbSize, &QComboBox::editTextChanged, this, &frmMain::cmbSize_Change);
     connect(cmbSize, &QComboBox::activated, this, &frmMain::cmbSize_Click);
     tbToolBar->addSeparator();
-    button(QStringLiteral("Cut"), QStringLiteral("Recortar"));
-    button(QStringLiteral("Copy"), QStringLiteral("Copiar"));
-    button(QStringLiteral("Paste"), QStringLiteral("Colar"));
+    button(QStringLiteral("Cut"), QStringLiteral("Recortar"), writing(Picture::Cut));
+    button(QStringLiteral("Copy"), QStringLiteral("Copiar"), writing(Picture::Copy));
+    button(QStringLiteral("Paste"), QStringLiteral("Colar"), writing(Picture::Paste));
     tbToolBar->addSeparator();
-    button(QStringLiteral("Bold"), QStringLiteral("Negrito"));
-    button(QStringLiteral("Italic"), QStringLiteral("Itálico"));
-    button(QStringLiteral("Underline"), QStringLiteral("Sublinhado"));
+    button(QStringLiteral("Bold"), QStringLiteral("Negrito"), writing(Picture::Bold));
+    button(QStringLiteral("Italic"), QStringLiteral("Itálico"), writing(Picture::Italic));
+    button(QStringLiteral("Underline"), QStringLiteral("Sublinhado"), writing(Picture::Underline));
     for (const char* key : {"Bold", "Italic", "Underline"})
         buttons.value(QLatin1String(key))->setCheckable(true);
     pctColor = new QLabel(tbToolBar);
@@ -128,18 +138,22 @@ void frmMain::makeToolBar()
         pctColor->setPalette(black);
     }
     tbToolBar->addWidget(pctColor);
-    button(QStringLiteral("Color"), QStringLiteral("Cores"));
+    button(QStringLiteral("Color"), QStringLiteral("Cores"), writing(Picture::Colour));
     tbToolBar->addSeparator();
-    button(QStringLiteral("Align Left"), QStringLiteral("Alinhar à esquerda"));
-    button(QStringLiteral("Center"), QStringLiteral("Centralizar"));
-    button(QStringLiteral("Align Right"), QStringLiteral("Alinhar à direita"));
+    button(QStringLiteral("Align Left"), QStringLiteral("Alinhar à esquerda"),
+           writing(Picture::AlignLeft));
+    button(QStringLiteral("Center"), QStringLiteral("Centralizar"), writing(Picture::Centre));
+    button(QStringLiteral("Align Right"), QStringLiteral("Alinhar à direita"),
+           writing(Picture::AlignRight));
     for (const char* key : {"Align Left", "Center", "Align Right"})
         buttons.value(QLatin1String(key))->setCheckable(true);
     tbToolBar->addSeparator();
-    button(QStringLiteral("Previous"), QStringLiteral("Dia anterior"));
-    button(QStringLiteral("Next"), QStringLiteral("Próximo dia"));
+    button(QStringLiteral("Previous"), QStringLiteral("Dia anterior"),
+           writing(Picture::PreviousDay));
+    button(QStringLiteral("Next"), QStringLiteral("Próximo dia"), writing(Picture::NextDay));
     tbToolBar->addSeparator();
-    button(QStringLiteral("Close"), QStringLiteral("Sair"));
+    button(QStringLiteral("Close"), QStringLiteral("Sair"),
+           artwork::commandIcon(artwork::CommandPicture::Exit));
 }
 
 void frmMain::makeStatusBar()
@@ -210,9 +224,9 @@ void frmMain::MDIForm_Load()
         cmbFonts->addItems(families);
         cmbFonts->setCurrentText(QStringLiteral("Arial"));
     }
-    const QStringList calculators = shell::defaultCalculatorPaths();
-    const bool calculatorFound = std::any_of(calculators.cbegin(), calculators.cend(),
-        [](const QString& path) { return QFileInfo(path).isFile(); });
+    const bool calculatorFound =
+        std::any_of(options.calculatorPaths.cbegin(), options.calculatorPaths.cend(),
+                    [](const QString& path) { return QFileInfo(path).isFile(); });
     items.value(QStringLiteral("mnucalc"))->setVisible(calculatorFound);
     Ena_Dis_Controls(false);
     workArea->setBackground(QColor(217, 236, 255));

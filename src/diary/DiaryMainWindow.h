@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diary/DiaryState.h"
+#include "shell/ProgramStarts.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -25,6 +26,9 @@ struct SelectionState;
 struct MainWindowOptions {
     // Ends the program; the main window's close runs it once the window went.
     std::function<void()> endProgram;
+    // Tested in this order when the calculator is asked for; "Calculadora" shows only when
+    // one of them exists.
+    QStringList calculatorPaths = shell::defaultCalculatorPaths();
 };
 
 // The diary's main window: the work area of the page windows, with the menus, the toolbar

@@ -35,8 +35,10 @@ constexpr int leftFrameLeft = 45;
 constexpr int leftFrameTop = -75;
 constexpr int leftFrameWidth = 3570;
 constexpr int leftFrameHeight = 3165;
-constexpr int searchFrameHeight = 1020;
+constexpr int modelsFrameBottom = 4440 + 1620;
 constexpr int loadButtonHeight = 330;
+// The page window's least height: the load button below the models frame, with a margin.
+constexpr int leastHeight = modelsFrameBottom + 60 + loadButtonHeight + 100;
 
 shell::ErrorInfo storeError(const DiaryState& state)
 {
@@ -60,6 +62,8 @@ frmDiary::frmDiary(frmMain& main, DiaryState& state, QWidget* parent)
     mntDiary = shell::kit::named<QCalendarWidget>(frmLeft, QStringLiteral("mntDiary"));
     setGeometryTwips(mntDiary, 117, 234, 3341, 2717);
     mntDiary->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The design's width leaves a day's column room for one letter of its name, not three.
+    mntDiary->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     makeTools();
     rtfText = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("rtfText"));
     setGeometryTwips(rtfText, 3720, 120, 6360, 6435);
@@ -78,8 +82,7 @@ frmDiary::frmDiary(frmMain& main, DiaryState& state, QWidget* parent)
     main.Ena_Dis_Controls(true);
     main.setSaveEnabled(false);
     blnNotSaved = false;
-    setMinimumSize(twips(leftFrameLeft + leftFrameWidth + 100),
-                   twips(leftFrameTop + leftFrameHeight + searchFrameHeight + 2900));
+    setMinimumSize(twips(leftFrameLeft + leftFrameWidth + 100), twips(leastHeight));
     resize(twips(10200), twips(7100));
     Form_Resize();
     prepareModels();
@@ -90,7 +93,7 @@ void frmDiary::makeTools()
 {
     using namespace shell::kit;
     frSearch = frame(this, QStringLiteral("frSearch"), QStringLiteral("Localizar nesta página"));
-    setGeometryTwips(frSearch, 30, 3240, 3585, searchFrameHeight);
+    setGeometryTwips(frSearch, 30, 3240, 3585, 1020);
     txtWord = named<platform::rtf::RichTextBox>(frSearch, QStringLiteral("txtWord"));
     txtWord->setAcceptRichText(false);
     txtWord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

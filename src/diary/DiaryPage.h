@@ -121,6 +121,9 @@ inline const QString RtfNotFound =
 inline const QString NotRtf = QStringLiteral(
     " Este não é um arquivo Rich Text Format (.rtf) ou então é muito extenso para ser aberto "
     "pelo Zefira. Tente novamente após convertê-lo para este formato através do WORD.");
+inline const QString PicturesNotKept =
+    QStringLiteral("As imagens do arquivo não foram carregadas: a página do Zefira guarda "
+                   "somente o texto e a sua formatação.");
 inline const QString RtfError = QStringLiteral("Erro %1 ocorreu ao ser aberto o arquivo.");
 inline const QString ModelOverwrites =
     QStringLiteral(" O modelo irá sobrescrever os dados do Zefira ativo. Continuar?");

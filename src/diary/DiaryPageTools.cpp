@@ -34,6 +34,27 @@ using shell::setGeometryTwips;
 // Larger files are refused as not fit for a page.
 constexpr qint64 largestRtfFile = 20 * 1024 * 1024;
 
+// Whether the RTF holds a picture: a \pict control word, which pages do not keep. An escaped
+// backslash ("\\pict" in the text) is text, not a control word.
+bool holdsPictures(const QString& rtf)
+{
+    const auto isWordLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    for (qsizetype i = 0; i + 1 < rtf.size(); ++i) {
+        if (rtf[i] != u'\\')
+            continue;
+        qsizetype end = i + 1;
+        while (end < rtf.size() && isWordLetter(rtf[end]))
+            ++end;
+        if (QStringView(rtf).sliced(i + 1, end - i - 1) == u"pict")
+            return true;
+        // Past the word, or past the escaped character (a backslash included).
+        i = end == i + 1 ? i + 1 : end - 1;
+    }
+    return false;
+}
+
 } // namespace
 
 bool frmDiary::isPageEmpty() const
@@ -125,16 +146,19 @@ void frmDiary::Command1_Click()
     }
     // Not under the guard: the page counts as edited.
     platform::rtf::readRtf(rtf, *rtfText->document());
+    if (holdsPictures(rtf))
+        platform::showMessage(texts::PicturesNotKept, {}, platform::PromptIcon::Information);
 }
 
 void frmDiary::makeModelsPanel()
 {
     using namespace shell::kit;
+    // The navigator takes the row up to "Exibir", so that its buttons leave the count room.
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), Frame1);
-    setGeometryTwips(Data1, 240, 340, 2175, 330);
+    setGeometryTwips(Data1, 120, 340, 2490, 330);
     Command2 = button(Frame1, QStringLiteral("Command2"), QStringLiteral("Exibir"),
                       QStringLiteral("Abre o formulário dos modelos de Zefira"));
-    setGeometryTwips(Command2, 2520, 360, 855, 315);
+    setGeometryTwips(Command2, 2640, 360, 855, 315);
     Command3 = button(Frame1, QStringLiteral("Command3"), QStringLiteral("Carregar"),
                       QStringLiteral("Carrega o modelo no Zefira ativo"));
     setGeometryTwips(Command3, 2040, 820, 1335, 315);

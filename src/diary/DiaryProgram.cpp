@@ -22,7 +22,24 @@
 
 namespace diary {
 
-DiaryProgram::DiaryProgram(std::function<void()> endProgram) : endProgram(std::move(endProgram))
+namespace {
+
+constexpr int fallbackPageSize = 10;
+
+int defaultPageSizeOf(const QString& stored)
+{
+    // A size the page cannot take (letters, nothing, out of range) would otherwise end the
+    // program at every start, with no way for the user to mend it from inside the program.
+    const std::optional<double> size = platform::readNumber(stored);
+    if (!size || std::lround(*size) < 1 || *size > LargestFontSize)
+        return fallbackPageSize;
+    return static_cast<int>(std::lround(*size));
+}
+
+} // namespace
+
+DiaryProgram::DiaryProgram(std::function<void()> endProgram, QStringList calculatorPaths)
+    : endProgram(std::move(endProgram)), calculatorPaths(std::move(calculatorPaths))
 {
     registerDiaryWindows(registry);
     // The search stays above the main window, which owns it.
@@ -70,18 +87,11 @@ bool DiaryProgram::main()
     const platform::UserSettingsStore settings(SettingsName);
     diaryState.defaultPageFont =
         settings.value(QStringLiteral("Default_Font"), QStringLiteral("Arial"));
-    const std::optional<double> size =
-        platform::readNumber(settings.value(QStringLiteral("Default_Size"), QStringLiteral("10")));
-    if (!size || std::abs(*size) > 32767) {
-        reportError(QStringLiteral("Ocorreu um erro ao carregar!!"), QStringLiteral("main"),
-                    {QStringLiteral("Tipos incompatíveis"), 13});
-        end();
-        return false;
-    }
-    diaryState.defaultPageSize = static_cast<int>(std::lround(*size));
+    diaryState.defaultPageSize =
+        defaultPageSizeOf(settings.value(QStringLiteral("Default_Size"), {}));
     diaryState.openPageCount = 0;
-    mainForm =
-        std::make_unique<frmMain>(diaryState, registry, MainWindowOptions{[this] { end(); }});
+    mainForm = std::make_unique<frmMain>(diaryState, registry,
+                                         MainWindowOptions{[this] { end(); }, calculatorPaths});
     {
         const FontGuard guard(diaryState);
         mainForm->showFontBoxes(diaryState.defaultPageFont,

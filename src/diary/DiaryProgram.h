@@ -2,6 +2,7 @@
 
 #include "diary/DiaryState.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ProgramStarts.h"
 
 #include <functional>
 #include <memory>
@@ -15,8 +16,10 @@ class frmPassword;
 // password gate and then the main routine.
 class DiaryProgram {
   public:
-    // `endProgram` ends the program; it runs once, whichever way the program ends.
-    explicit DiaryProgram(std::function<void()> endProgram);
+    // `endProgram` ends the program; it runs once, whichever way the program ends. The main
+    // window offers the first of `calculatorPaths` that exists.
+    explicit DiaryProgram(std::function<void()> endProgram,
+                          QStringList calculatorPaths = shell::defaultCalculatorPaths());
     ~DiaryProgram();
     DiaryProgram(const DiaryProgram&) = delete;
     DiaryProgram& operator=(const DiaryProgram&) = delete;
@@ -41,6 +44,7 @@ class DiaryProgram {
     std::unique_ptr<frmPassword> gateWindow;
     std::unique_ptr<frmMain> mainForm;
     std::function<void()> endProgram;
+    QStringList calculatorPaths;
     bool ended = false;
 };
 

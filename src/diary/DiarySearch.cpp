@@ -140,6 +140,12 @@ frmFind::frmFind(DiaryState& state, frmMain& main, QWidget* parent)
         checkBox(Frame1, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"),
                  QStringLiteral("Looks for Matching Case only"));
     setGeometryTwips(chkMatchCase, 1900, 150, 1600, 285);
+    // The design's widths cut "Palavras inteiras" in common fonts: each box takes the width its
+    // caption asks, the second one moved clear of the first.
+    for (QCheckBox* box : {chkWholeWord, chkMatchCase})
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    chkMatchCase->move(std::max(chkMatchCase->x(), chkWholeWord->geometry().right() + 1),
+                       chkMatchCase->y());
 
     auto* Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Buscar em"));
     setGeometryTwips(Frame2, 120, 1350, 4935, 1650);

@@ -11,6 +11,9 @@ inline const QString DiaryTitle = QStringLiteral(" Talvoran Zefira");
 // The application name of the diary's settings in the per-user store.
 inline const QString SettingsName = QStringLiteral(" Talvoran Zefira");
 
+// The largest size, in points, that a page's text takes.
+inline constexpr double LargestFontSize = 1638;
+
 // What the diary's windows share for the whole run of the program.
 struct DiaryState {
     DiaryConnection connection;

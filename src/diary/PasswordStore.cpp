@@ -11,11 +11,11 @@ namespace {
 
 using platform::db::quoted;
 
-platform::db::Database openStore(const QString& path)
+platform::db::Database openStore(const QString& path, platform::db::OpenError* error = nullptr)
 {
     platform::db::OpenOptions options;
     options.requirements = {{files::PasswordTable, {files::PasswordField}}};
-    return platform::db::Database::open(path, options, nullptr);
+    return platform::db::Database::open(path, options, error);
 }
 
 QString firstRowQuery()
@@ -30,9 +30,9 @@ PasswordStore::PasswordStore(QString modelsPath) : path(std::move(modelsPath))
 {
 }
 
-std::optional<QString> PasswordStore::stored() const
+std::optional<QString> PasswordStore::stored(platform::db::OpenError* fileError) const
 {
-    platform::db::Database database = openStore(path);
+    platform::db::Database database = openStore(path, fileError);
     if (!database.isOpen())
         return std::nullopt;
     const auto rows = database.select(firstRowQuery(), {}, true);

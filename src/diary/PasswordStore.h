@@ -3,6 +3,10 @@
 #include <QString>
 #include <optional>
 
+namespace platform::db {
+struct OpenError;
+}
+
 namespace diary {
 
 // The diary's password in the one row of table arq of the models file: a hash made by
@@ -11,9 +15,11 @@ class PasswordStore {
   public:
     explicit PasswordStore(QString modelsPath);
 
-    // The stored text; nothing when the file, the table or its row cannot be read.
-    std::optional<QString> stored() const;
+    // The stored text; nothing when the file, the table or its row cannot be read. Why the
+    // file itself could not be opened goes to `fileError` when one is given.
+    std::optional<QString> stored(platform::db::OpenError* fileError = nullptr) const;
     bool store(const QString& hash) const;
+    const QString& filePath() const { return path; }
 
   private:
     QString path;

@@ -2,6 +2,7 @@
 
 #include "diary/Centring.h"
 #include "diary/PasswordHash.h"
+#include "platform/database/Database.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
@@ -9,6 +10,7 @@
 #include "shell/TwipsGeometry.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +65,20 @@ int waitAfter(int tries)
     return std::min(wait, longestWait);
 }
 
+// Why the models file, where the password is kept, could not be opened, naming the file.
+QString unopenedModelsText(const platform::db::OpenError& error, const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (error.failure) {
+    case platform::db::OpenFailure::Missing:
+        return texts::ModelsFileMissing.arg(name);
+    case platform::db::OpenFailure::Locked:
+        return texts::ModelsFileInUse.arg(name);
+    default:
+        return texts::ModelsFileDamaged.arg(name);
+    }
+}
+
 } // namespace
 
 frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* parent)
@@ -95,9 +111,14 @@ frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* pa
 
 bool frmPassword::Form_Load()
 {
-    const std::optional<QString> read = store.stored();
+    platform::db::OpenError fileError;
+    const std::optional<QString> read = store.stored(&fileError);
+    if (fileError.failure != platform::db::OpenFailure::None) {
+        refuse(unopenedModelsText(fileError, store.filePath()));
+        return false;
+    }
     if (!read || (!read->isEmpty() && !password::isHash(*read))) {
-        refuse();
+        refuse(texts::UnreadablePassword);
         return false;
     }
     stored = *read;
@@ -117,7 +138,7 @@ void frmPassword::Command1_Click()
         pass();
         return;
     case password::Check::Unreadable:
-        refuse();
+        refuse(texts::UnreadablePassword);
         return;
     case password::Check::DoesNotMatch:
         break;
@@ -141,9 +162,9 @@ void frmPassword::pass()
     close();
 }
 
-void frmPassword::refuse()
+void frmPassword::refuse(const QString& message)
 {
-    platform::showMessage(texts::UnreadablePassword, {}, platform::PromptIcon::Exclamation);
+    platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
     close();
 }
 

@@ -36,7 +36,7 @@ class frmPassword : public QDialog {
 
   private:
     void pass();
-    void refuse();
+    void refuse(const QString& message);
 
     PasswordStore store;
     Actions actions;
@@ -74,6 +74,12 @@ inline const QString WrongPassword =
     QStringLiteral(" A senha do Talvoran Zefira não confere. Favor tentar novamente.");
 inline const QString UnreadablePassword =
     QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto.");
+inline const QString ModelsFileMissing =
+    QStringLiteral("O arquivo %1 não foi encontrado. O diário não será aberto.");
+inline const QString ModelsFileDamaged =
+    QStringLiteral("O arquivo %1 está danificado. O diário não será aberto.");
+inline const QString ModelsFileInUse =
+    QStringLiteral("O arquivo %1 está em uso por outro programa. O diário não será aberto.");
 inline const QString WrongCurrentPassword =
     QStringLiteral("A senha atual do Talvoran Zefira não confere. Favor tentar novamente.");
 inline const QString PasswordsDiffer =

@@ -35,6 +35,9 @@ frmReadMe::frmReadMe(const QString& path, int mainTop, QWidget* parent)
     shell::setBackColour(*this, QColor(241, 226, 139));
     Text2 = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The file keeps a paragraph on one line and the box wraps it to its own width, once.
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     shell::setBackColour(*Text2, QColor(255, 253, 240));
     shell::setGeometryTwips(Text2, 0, 0, 7761, 4500);
     auto* SSCommand1 = button(this, QStringLiteral("SSCommand1"), QStringLiteral("O&K"),

@@ -14,10 +14,10 @@
 #include <QTableView>
 #include <QTest>
 
-DiaryFixture::DiaryFixture()
+DiaryFixture::DiaryFixture(const QStringList& calculatorPaths)
 {
     platform::setProgramFolder(folder.path(QStringLiteral("Diário de obra")));
-    diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; });
+    diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; }, calculatorPaths);
 }
 
 DiaryFixture::~DiaryFixture()

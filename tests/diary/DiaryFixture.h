@@ -5,6 +5,7 @@
 #include "diary/DiaryProgram.h"
 
 #include <QDate>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -18,7 +19,8 @@ class frmDiary;
 // the scripted prompt; the program's end is counted rather than run.
 class DiaryFixture {
   public:
-    DiaryFixture();
+    // The diary's calculators are those given, none by default: never the machine's own.
+    explicit DiaryFixture(const QStringList& calculatorPaths = {});
     ~DiaryFixture();
 
     bool isValid() const { return folder.isValid(); }

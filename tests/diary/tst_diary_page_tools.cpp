@@ -191,6 +191,20 @@ void DiaryPageToolsTest::loadRtfFile_data()
                              << QString();
     QTest::newRow("cancel keeps the page") << "Texto" << QByteArray() << QString() << "Texto";
     QTest::newRow("missing file") << QString() << QByteArray("missing") << QString() << QString();
+    const QString picturesNotKept =
+        QStringLiteral("As imagens do arquivo não foram carregadas: a página do Zefira guarda "
+                       "somente o texto e a sua formatação.");
+    QTest::newRow("picture") << QString()
+                             << QByteArray("{\\rtf1\\ansi Planta{\\pict\\pngblip 89504e47}\\par}")
+                             << picturesNotKept << "Planta";
+    QTest::newRow("word processor's picture")
+        << QString()
+        << QByteArray("{\\rtf1\\ansi Planta{\\*\\shppict{\\pict\\pngblip 89}}"
+                      "{\\nonshppict{\\pict\\wmetafile8 01}}\\par}")
+        << picturesNotKept << "Planta";
+    QTest::newRow("backslash and pict as text")
+        << QString() << QByteArray("{\\rtf1\\ansi C:\\\\pict\\pictures\\par}") << QString()
+        << "C:\\pict";
 }
 
 void DiaryPageToolsTest::loadRtfFile()

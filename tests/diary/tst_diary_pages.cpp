@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 using platform::PromptAnswer;
 
@@ -66,6 +70,7 @@ class DiaryPagesTest : public QObject {
     void init();
     void cleanup();
     void pageOpensOnTodayEmptyWithSaveOff();
+    void defaultSizesShowEveryControlWhole();
     void savedPageReopensAndEmptyTextDeletesIt();
     void twoWindowsSaveUnderTheirOwnDays();
     void boldDaysAreTheShownMonthsOnly();
@@ -97,6 +102,45 @@ void DiaryPagesTest::init()
     diary->start();
     QVERIFY(main());
     today = QDate::currentDate();
+}
+
+void DiaryPagesTest::defaultSizesShowEveryControlWhole()
+{
+    // Enough models for a two-digit count.
+    QStringList inserts;
+    for (int n = 0; n < 10; ++n)
+        inserts.append(QStringLiteral("INSERT INTO \"Table\" (Memo) VALUES ('')"));
+    QVERIFY(runSql(diary->path(QStringLiteral("modelosd.mdb")), inserts));
+    diary::frmDiary* page = diary->openPage();
+    QVERIFY(page);
+
+    // The whole toolbar on the bar, none of it behind the overflow button.
+    auto* toolbar = main()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    for (QAction* action : toolbar->actions())
+        QVERIFY2(toolbar->widgetForAction(action)->isVisible(), qPrintable(action->toolTip()));
+
+    auto* workArea = main()->findChild<QMdiArea*>(QStringLiteral("workArea"));
+    QVERIFY(workArea);
+    for (const char* name : {"mntDiary", "frSearch", "Frame1", "Command1", "Data1"}) {
+        auto* control = page->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control && control->isVisible(), name);
+        const QRect shown(control->mapTo(workArea->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(workArea->viewport()->rect().contains(shown), name);
+    }
+
+    auto* models = page->findChild<QWidget*>(QStringLiteral("Data1"));
+    auto* count = models->findChild<QLabel*>(QStringLiteral("caption"));
+    QCOMPARE(count->text(), QStringLiteral("  1 / 12"));
+    QVERIFY(count->width() >= count->sizeHint().width());
+
+    auto* days = page->calendar()->findChild<QTableView*>();
+    const QFontMetrics metrics(days->font());
+    for (int column = 0; column < 7; ++column) {
+        const QString heading = days->model()->index(0, column).data().toString();
+        QVERIFY(!heading.isEmpty());
+        QVERIFY2(metrics.horizontalAdvance(heading) < days->columnWidth(column),
+                 qPrintable(heading));
+    }
 }
 
 void DiaryPagesTest::cleanup()

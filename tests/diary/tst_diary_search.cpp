@@ -40,6 +40,7 @@ class DiarySearchTest : public QObject {
     void savedCriteriaOnLoading_data();
     void savedCriteriaOnLoading();
     void openingAResult();
+    void optionCaptionsShowWhole();
 
   private:
     diary::frmFind* showSearch();
@@ -291,6 +292,19 @@ void DiarySearchTest::openingAResult()
     QCOMPARE(main->pages().size(), 2);
     QCOMPARE(main->activePage()->CurrentDiaryDate, QDate(2025, 3, 10));
     QCOMPARE(diary->program().state().openPageCount, 2);
+}
+
+void DiarySearchTest::optionCaptionsShowWhole()
+{
+    showSearch();
+    auto* wholeWord = search->findChild<QCheckBox*>(QStringLiteral("chkWholeWord"));
+    auto* matchCase = search->findChild<QCheckBox*>(QStringLiteral("chkMatchCase"));
+    QCOMPARE(wholeWord->text(), QStringLiteral("Pala&vras inteiras"));
+    for (QCheckBox* box : {wholeWord, matchCase}) {
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+        QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
+    }
+    QVERIFY(!wholeWord->geometry().intersects(matchCase->geometry()));
 }
 
 QTEST_MAIN(DiarySearchTest)

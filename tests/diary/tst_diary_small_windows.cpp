@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,7 @@ class DiarySmallWindowsTest : public QObject {
     void readMeShowsTheFile_data();
     void readMeShowsTheFile();
     void readMeMissing();
+    void shippedReadMeIsWrappedOnlyByItsBox();
 
   private:
     diary::agen* showBook();
@@ -285,6 +287,29 @@ void DiarySmallWindowsTest::readMeMissing()
              QStringLiteral("O arquivo %1 não pôde ser lido.")
                  .arg(diary->path(QStringLiteral("leiamezefira.txt"))));
     QVERIFY(diary->program().mainWindow()->isVisible());
+}
+
+void DiarySmallWindowsTest::shippedReadMeIsWrappedOnlyByItsBox()
+{
+    diary->start();
+    diary->menuItem(QStringLiteral("mnuleiame"))->trigger();
+    auto* readMe = diary->program().windows().loaded<diary::frmReadMe>(QStringLiteral("frmReadMe"));
+    QVERIFY(readMe);
+    auto* box = readMe->findChild<QPlainTextEdit*>("Text2");
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    // A line of the file ends a paragraph, a heading or a list item, never a sentence half-way:
+    // the box alone wraps the text.
+    const QStringList lines = box->toPlainText().split(u'\n');
+    QVERIFY(lines.size() > 5);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const QString& next = lines[i + 1];
+        if (line.isEmpty() || next.isEmpty())
+            continue;
+        const bool ends = line.endsWith(u'.') || line.endsWith(u':') || line.endsWith(u';');
+        QVERIFY2(ends && next.startsWith(QStringLiteral("- ")), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(DiarySmallWindowsTest)

@@ -1,20 +1,27 @@
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
 #include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPage.h"
 #include "diary/PasswordHash.h"
 #include "diary/PasswordWindows.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/process/ProgramStart.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "shell/ProgramStarts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolBar>
 
 using platform::PromptAnswer;
 
@@ -59,7 +66,11 @@ class DiaryStartTest : public QObject {
     void cleanup();
     void noSettingsGiveArialAtTen();
     void storedDefaultsReachTheBoxes();
-    void sizeThatIsNotANumberEndsTheProgram();
+    void sizeThatCannotBeTakenFallsBackToTen_data();
+    void sizeThatCannotBeTakenFallsBackToTen();
+    void calculatorItemShowsOnlyWhenOneIsFound_data();
+    void calculatorItemShowsOnlyWhenOneIsFound();
+    void toolbarShowsItsOwnPictures();
     void diaryThatCannotBeOpenedEndsTheProgram_data();
     void diaryThatCannotBeOpenedEndsTheProgram();
     void gateOpensOnlyOnTheExactPassword_data();
@@ -115,19 +126,100 @@ void DiaryStartTest::storedDefaultsReachTheBoxes()
     QCOMPARE(diary->program().mainWindow()->sizeBox()->currentText(), QStringLiteral("12"));
 }
 
-void DiaryStartTest::sizeThatIsNotANumberEndsTheProgram()
+void DiaryStartTest::sizeThatCannotBeTakenFallsBackToTen_data()
 {
-    platform::UserSettingsStore(settingsName)
-        .setValue(QStringLiteral("Default_Size"), QStringLiteral("abc"));
-    diary->prompt().answer(PromptAnswer::Ok);
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("too large") << "99999";
+}
+
+void DiaryStartTest::sizeThatCannotBeTakenFallsBackToTen()
+{
+    QFETCH(QString, stored);
+    platform::UserSettingsStore(settingsName).setValue(QStringLiteral("Default_Size"), stored);
     diary->start();
-    QCOMPARE(diary->prompt().last().text,
-             DiaryFixture::report(QStringLiteral("Ocorreu um erro ao carregar!!"),
-                                  QStringLiteral("Tipos incompatíveis"), 13,
-                                  QStringLiteral("main")));
-    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
-    QCOMPARE(diary->ends(), 1);
-    QVERIFY(!diary->program().mainWindow());
+    diary::frmMain* main = diary->program().mainWindow();
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(diary->program().state().defaultPageSize, 10);
+    QCOMPARE(main->sizeBox()->currentText(), QStringLiteral("10"));
+    QVERIFY(diary->prompt().asked().isEmpty());
+    QCOMPARE(diary->ends(), 0);
+    diary::frmDiary* page = diary->openPage();
+    QCOMPARE(page->page()->document()->defaultFont().pointSize(), 10);
+}
+
+void DiaryStartTest::calculatorItemShowsOnlyWhenOneIsFound_data()
+{
+    QTest::addColumn<QStringList>("made"); // the calculators that exist, by name
+    QTest::addColumn<QString>("started");  // the one the item starts; empty when hidden
+    QTest::newRow("none found") << QStringList() << QString();
+    QTest::newRow("second found") << QStringList{"kcalc"} << "kcalc";
+    QTest::newRow("first of two") << QStringList{"gnome-calculator", "kcalc"} << "gnome-calculator";
+}
+
+void DiaryStartTest::calculatorItemShowsOnlyWhenOneIsFound()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QString, started);
+    QTemporaryDir machine;
+    QVERIFY(machine.isValid());
+    QStringList paths;
+    for (const char* name : {"gnome-calculator", "kcalc"})
+        paths.append(machine.filePath(QLatin1String(name)));
+    for (const QString& name : made) {
+        QFile calculator(machine.filePath(name));
+        QVERIFY(calculator.open(QIODevice::WriteOnly));
+    }
+    diary.reset();
+    diary = std::make_unique<DiaryFixture>(paths);
+    QStringList starts;
+    platform::installProgramStarter([&](const QString& path, platform::StartWindowState) {
+        starts.append(path);
+        return true;
+    });
+    diary->start();
+    QAction* item = diary->menuItem(QStringLiteral("mnucalc"));
+    QVERIFY(item);
+    QCOMPARE(item->isVisible(), !started.isEmpty());
+    item->trigger();
+    platform::installProgramStarter({});
+    QCOMPARE(starts, started.isEmpty() ? QStringList() : QStringList{machine.filePath(started)});
+    QVERIFY(diary->prompt().asked().isEmpty());
+}
+
+void DiaryStartTest::toolbarShowsItsOwnPictures()
+{
+    // Without an icon theme a theme's pictures are missing: the buttons must not need one.
+    QIcon::setThemeName(QString());
+    diary->start();
+    auto* toolbar =
+        diary->program().mainWindow()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    QVERIFY(toolbar);
+    QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QSet<QByteArray> pictures;
+    int buttonCount = 0;
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator() || action->objectName().isEmpty())
+            continue;
+        ++buttonCount;
+        const QString key = action->objectName();
+        QVERIFY2(action->text() != key, qPrintable(key));
+        QCOMPARE(action->text(), action->toolTip());
+        const QImage image =
+            action->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(key));
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY2(painted > 24, qPrintable(key));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    }
+    QCOMPARE(buttonCount, 17);
+    QCOMPARE(pictures.size(), buttonCount); // each button a picture of its own
 }
 
 void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram_data()
@@ -244,26 +336,40 @@ void DiaryStartTest::wrongTriesWaitLongerEachTime()
 void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("clear text") << "UPDATE arq SET caminho = 'obra'";
-    QTest::newRow("broken hash") << "UPDATE arq SET caminho = 'pbkdf2-sha256$600000$@@$@@'";
-    QTest::newRow("no row") << "DELETE FROM arq";
-    QTest::newRow("no table") << "DROP TABLE arq";
-    QTest::newRow("no file") << "";
+    QTest::addColumn<QString>("message");
+    const QString unreadable =
+        QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto.");
+    const QString damaged =
+        QStringLiteral("O arquivo modelosd.mdb está danificado. O diário não será aberto.");
+    QTest::newRow("clear text") << "UPDATE arq SET caminho = 'obra'" << unreadable;
+    QTest::newRow("broken hash") << "UPDATE arq SET caminho = 'pbkdf2-sha256$600000$@@$@@'"
+                                 << unreadable;
+    QTest::newRow("no row") << "DELETE FROM arq" << unreadable;
+    QTest::newRow("no table") << "DROP TABLE arq" << damaged;
+    QTest::newRow("not a database") << "text" << damaged;
+    QTest::newRow("no file")
+        << ""
+        << QStringLiteral("O arquivo modelosd.mdb não foi encontrado. O diário não será aberto.");
 }
 
 void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, message);
     const QString models = diary->path(QStringLiteral("modelosd.mdb"));
-    if (damage.isEmpty())
+    if (damage.isEmpty()) {
         QVERIFY(QFile::remove(models));
-    else
+    } else if (damage == QLatin1String("text")) {
+        QFile text(models);
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(QByteArray(4096, 'x'));
+    } else {
         QVERIFY(runSql(models, {damage}));
+    }
     diary->prompt().answer(PromptAnswer::Ok);
     diary->start();
-    QCOMPARE(
-        diary->prompt().last().text,
-        QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto."));
+    QCOMPARE(diary->prompt().asked().size(), 1);
+    QCOMPARE(diary->prompt().last().text, message);
     QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
     QVERIFY(!diary->program().mainWindow());
     QCOMPARE(diary->ends(), 1);

@@ -1,48 +1,17 @@
 #include "artwork/CommandPictures.h"
 
+#include "artwork/Drawing.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QtMath>
 
 namespace artwork {
 
 namespace {
 
-// Every picture is drawn on a 16-unit square: one unit is a pixel in menus, a pixel and a half
-// on the main toolbar. Outlines run along half units so they stay sharp at 16 pixels.
-
-const QColor paper(252, 252, 248);
-const QColor ink(70, 70, 80);
-
-void outlined(QPainter& painter, const QPainterPath& shape, const QColor& fill)
-{
-    painter.setPen(QPen(fill.darker(200), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(fill);
-    painter.drawPath(shape);
-}
-
-void outlinedRect(QPainter& painter, const QRectF& rect, const QColor& fill, qreal radius = 0)
-{
-    QPainterPath shape;
-    shape.addRoundedRect(rect, radius, radius);
-    outlined(painter, shape, fill);
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath shape;
-    shape.addPolygon(QPolygonF(QList<QPointF>(points)));
-    shape.closeSubpath();
-    return shape;
-}
-
-void line(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qreal width = 1)
-{
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(from, to);
-}
+using namespace drawing;
 
 void drawDocuments(QPainter& painter)
 {
@@ -248,18 +217,7 @@ void draw(QPainter& painter, CommandPicture picture)
 
 QIcon commandIcon(CommandPicture picture)
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        draw(painter, picture);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return drawnIcon([picture](QPainter& painter) { draw(painter, picture); });
 }
 
 QIcon menuIcon(int entry)
