@@ -7,6 +7,7 @@
 #include "platform/database/DataNavigator.h"
 #include "platform/database/FieldBinding.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "platform/window/Twips.h"
@@ -15,9 +16,14 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace contracts {
 
@@ -127,6 +133,10 @@ const RecordsTabDesign& designOf(ContractRecords records)
         QStringLiteral("Command21")};
     return records == ContractRecords::Addenda ? addenda : measurements;
 }
+
+constexpr int contractNumberColumn = 0;
+constexpr int contractCompanyColumn = 1;
+constexpr int contractValueColumn = 2;
 
 std::vector<GridColumn> contractListColumns()
 {
@@ -339,20 +349,12 @@ void ContractRecordsTab::setSweepEnabled(bool enabled)
     sweepButton->setEnabled(enabled);
 }
 
-void ContractRecordsTab::listRecordsOfCompany(const QString& company)
+void ContractRecordsTab::listContractsOfCompany(const QString& company)
 {
-    const QString table = designOf(records).table;
-    platform::db::DataControl* rows = recordsData.control();
-    readSource(*rows, queries::companyContains(table, company));
     readSource(*contractsData.control(),
                queries::companyContains(QStringLiteral("contrato"), company));
     contractList->refresh();
     recordsGrid->refresh();
-    if (rows->recordCount() == 0 && readSource(*rows, queries::byCompany(table))) {
-        if (showingAllBox)
-            showingAllBox->setText(QStringLiteral("s"));
-        rows->moveLast();
-    }
 }
 
 void ContractRecordsTab::showContractedTotal(const QString& text)
@@ -385,6 +387,33 @@ void ContractRecordsTab::showNarrowedTo(const QString& company, const QString& n
         sheetContractNumberBox->setText(number);
 }
 
+// The number and value columns of the contract list take what their heading and widest value
+// need; the company column takes the rest, so that every column shows whole without scrolling.
+void ContractRecordsTab::fitContractListColumns()
+{
+    QTableView* table =
+        contractList->findChild<platform::grid::SectionView*>(QStringLiteral("section0"))->table();
+    QFont headingFont = table->horizontalHeader()->font();
+    headingFont.setBold(true);
+    const QFontMetrics headings(headingFont);
+    const QFontMetrics cells(table->font());
+    const int padding = 4 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
+    int fixedWidth = 0;
+    for (const int column : {contractNumberColumn, contractValueColumn}) {
+        int needed = headings.horizontalAdvance(contractList->column(column).caption);
+        for (int row = 0; row < contractList->rowCount(); ++row)
+            needed = std::max(needed, cells.horizontalAdvance(contractList->cellText(row, column)));
+        contractList->setColumnWidth(column, needed + padding);
+        fixedWidth += needed + padding;
+    }
+    // What the list keeps around its cells: frame, record selectors and a scroll bar.
+    const int surroundings = table->frameWidth() * 2 + table->verticalHeader()->sizeHint().width() +
+                             table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    contractList->setColumnWidth(
+        contractCompanyColumn,
+        std::max(padding, contractList->width() - surroundings - fixedWidth));
+}
+
 // A contract list with the boxes beside it, the grid and its hidden companion, and the bar
 // with the totals under them.
 void ContractRecordsTab::layOut(const TabPlacer& tab)
@@ -392,7 +421,7 @@ void ContractRecordsTab::layOut(const TabPlacer& tab)
     const RecordsTabDesign& design = designOf(records);
     const int listWidth = tab.windowWidth - 8280;
     tab.above(contractList, gridLeft, listWidth, gridTop);
-    contractList->setColumnWidth(1, twips(listWidth - 3000));
+    fitContractListColumns();
     const int boxesLeft = gridLeft + listWidth + 120;
     tab.above(recordBoxes, boxesLeft, tab.tabWidth - 410 - boxesLeft + gridLeft, gridTop);
     for (platform::grid::DataGrid* grid : {recordsGrid, recordsCompanionGrid}) {

@@ -45,9 +45,8 @@ class ContractRecordsTab : public QWidget {
     void placeTotalPanels();
     void mergeCells(bool merged);
     void setSweepEnabled(bool enabled);
-    // The contracts, and their records, of every company whose name holds `company`; when no
-    // record matches, every record of the file, the last one current.
-    void listRecordsOfCompany(const QString& company);
+    // The contracts of every company whose name holds `company`.
+    void listContractsOfCompany(const QString& company);
     // Every contract in the list, in company order: Command23 / Command22 "&Exibir todas".
     void showAllContracts();
 
@@ -78,6 +77,7 @@ class ContractRecordsTab : public QWidget {
     void buildRecordsGrid();
     void buildBottomBar();
     void bindBoxes();
+    void fitContractListColumns();
 
     // The commands and grid events (ContractRecordsCommands.cpp)
     void connectCommands();

@@ -185,7 +185,11 @@ void Demonstrat::connectFileCommands()
 {
     addContractControls(session, data);
     fileCommands = std::make_unique<ContractFileCommands>(
-        session, ContractFileCommands::WindowSteps{*tabs, [this] { welcomeTab->keepLogoSize(); },
+        session, ContractFileCommands::WindowSteps{*tabs,
+                                                   [this] {
+                                                       welcomeTab->keepLogoSize();
+                                                       forgetShownAlerts();
+                                                   },
                                                    [this] { welcomeTab->followBoundFile(); },
                                                    [this] { welcomeTab->Command30_Click(); }});
     const auto onTriggered = [this](const char* name, void (ContractFileCommands::*command)()) {
@@ -344,14 +348,11 @@ void Demonstrat::SSTab1_Click()
     sheetTab->writeCurrentContract();
     QWidget* page = tabs->currentWidget();
     welcomeTab->showLogo(page == welcomeTab);
+    // The contracts of every company whose name holds the current one's; the list's
+    // reposition brings the measurements of its current contract, none when it has none.
     if (page == measurementsTab) {
-        // Contracts and measurements of every company whose name holds the current one's.
-        if (const std::optional<QString> company = sheetTab->currentCompany()) {
-            // The tab lists the measurements of the whole company, not of the list's contract.
-            listingCompany = true;
-            measurementsTab->listRecordsOfCompany(*company);
-            listingCompany = false;
-        }
+        if (const std::optional<QString> company = sheetTab->currentCompany())
+            measurementsTab->listContractsOfCompany(*company);
     }
     Form_Resize();
 }
@@ -378,10 +379,22 @@ void Demonstrat::connectChain()
             rereadChoices();
     });
     connect(sheet, &DataControl::rowRemoved, this, rereadChoices);
+    // The totals and the balance follow every written record of the two record tabs, not only
+    // a move to another row.
+    for (const auto& [bar, reposition] :
+         {std::pair{data.addenda, &Demonstrat::Data3_Reposition},
+          std::pair{data.measurements, &Demonstrat::Data2_Reposition}}) {
+        DataControl* rows = bar->control();
+        connect(rows, &DataControl::rowChanged, this, [this, rows, reposition] {
+            if (!rows->isEditing())
+                (this->*reposition)();
+        });
+    }
 }
 
 // A move on the sheet narrows both tab lists to its contract, whose repositions bring their
-// records; the balance and the alerts follow once both lists are there.
+// records, and reads the notes again in title order; the balance and the alerts follow once
+// both lists are there.
 void Demonstrat::Data6_Reposition()
 {
     DataControl& sheet = *data.contracts->control();
@@ -397,7 +410,8 @@ void Demonstrat::Data6_Reposition()
     const bool narrowed = readSource(*data.measurementContracts->control(),
                                      queries::ofContract(contractTable, company, number)) &&
                           readSource(*data.addendaContracts->control(),
-                                     queries::ofContract(contractTable, company, number));
+                                     queries::ofContract(contractTable, company, number)) &&
+                          readSource(*data.notes->control(), queries::notesByTitle());
     sheetMoving = false;
     if (!narrowed) {
         sheetTab->enableTotalize();
@@ -448,8 +462,7 @@ void Demonstrat::Data8_Reposition()
         measurementListContract = listContract;
         measurementAlertShown = false;
     }
-    if (!listingCompany &&
-        !readSource(*data.measurements->control(),
+    if (!readSource(*data.measurements->control(),
                     queries::ofContract(QStringLiteral("med"), company, number))) {
         sheetTab->enableTotalize();
         return;
@@ -532,6 +545,14 @@ std::optional<double> Demonstrat::Soma_Colunas(const DataControl& dados, const Q
         platform::showMessage(invalidCellsMessage());
     }
     return total.value;
+}
+
+// Another file's contracts show their alerts afresh, also those named as on the file left.
+void Demonstrat::forgetShownAlerts()
+{
+    alertedContract.clear();
+    measurementListContract.clear();
+    measurementAlertShown = false;
 }
 
 // The limit and due-date alerts of the sheet's contract, once each time another becomes current.

@@ -82,6 +82,7 @@ class Demonstrat : public QMainWindow {
                                        const QString& nomecampo);
     void showMeasuredFigures();
     void showBalance();
+    void forgetShownAlerts();
     void CheckContractAlerts();
     void MeasurementOverValueCheck();
     void showAlert(const ContractAlert& alert);
@@ -92,7 +93,6 @@ class Demonstrat : public QMainWindow {
     platform::report::ReportEngine reportEngine;
     std::unique_ptr<shell::TipCycler> tips;
     ContractDataControls data;
-    bool listingCompany = false;        // the measurements tab lists a whole company's records
     bool sheetMoving = false;           // the sheet's reposition is moving the two tab lists
     QString alertedContract;            // the sheet contract whose alerts were last shown
     QString measurementListContract;    // the measurements list's contract at its last move

@@ -128,6 +128,7 @@ class ContractNotesTest : public QObject {
     void typingEditsUntilSaved();
     void refusedSaveKeepsTheEdit();
     void refusedNewNoteGoes();
+    void contractMoveListsNotesByTitle();
 };
 
 void ContractNotesTest::opensBrowsingTheFirstNote()
@@ -320,6 +321,31 @@ void ContractNotesTest::refusedNewNoteGoes()
     QCOMPARE(textBox()->toPlainText(), newNoteText);
     verifyEditing(false);
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
+}
+
+// Stored order while no contract became current; title order, case and accents aside, after
+// every move on the contract sheet.
+void ContractNotesTest::contractMoveListsNotesByTitle()
+{
+    const auto shownTitles = [this] {
+        QStringList shown;
+        for (int row = 0; row < notes()->recordCount(); ++row)
+            shown.append(notes()->valueAt(row, notes()->fieldIndex("titulos")).toString());
+        return shown;
+    };
+    openWithNotes({QStringLiteral("Zeta"), QStringLiteral("alfa"), QStringLiteral("Beta")});
+    QCOMPARE(shownTitles(), (QStringList{shippedTitle, "Zeta", "alfa", "Beta"}));
+
+    QVERIFY(fixture->addContracts(
+        {QStringLiteral("1, 'Alfa', 'C-1', 10, NULL, NULL, NULL, NULL, '', 0"),
+         QStringLiteral("2, 'Beta', 'C-2', 20, NULL, NULL, NULL, NULL, '', 0")}));
+    auto* sheet = control<platform::db::DataControl>("Data6");
+    QVERIFY(sheet->refresh());
+    QCOMPARE(shownTitles(), (QStringList{"alfa", shippedTitle, "Beta", "Zeta"}));
+    QCOMPARE(titles()->cellText(titleColumn), QStringLiteral("alfa"));
+    QVERIFY(sheet->moveNext());
+    QCOMPARE(shownTitles(), (QStringList{"alfa", shippedTitle, "Beta", "Zeta"}));
+    QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
 QTEST_MAIN(ContractNotesTest)

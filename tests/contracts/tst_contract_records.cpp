@@ -392,7 +392,7 @@ void ContractRecordsTest::deleteAsksFirst_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("left"); // the numbers of the records left in the list
     QTest::addColumn<QString>("current");
-    // Measurements: the tab lists those of every company holding "Alfa".
+    // Measurements: the tab lists those of the list's current contract, Alfa's C-1.
     QTest::newRow("addendum, the new last current")
         << "adt"
         << " Excluir a anotação?" << true << QStringList{"1"} << "1";
@@ -401,7 +401,7 @@ void ContractRecordsTest::deleteAsksFirst_data()
         << " Excluir a anotação?" << false << QStringList{"1", "2"} << "2";
     QTest::newRow("measurement names its company, the first current")
         << "med"
-        << " Excluir a medição Alfama Obras?" << true << QStringList{"1"} << "1";
+        << " Excluir a medição Alfa?" << true << QStringList{} << "";
 }
 
 void ContractRecordsTest::deleteAsksFirst()
@@ -599,26 +599,27 @@ void ContractRecordsTest::measurementGridSortsOnlyWhenShowingAll()
 {
     QVERIFY(runSql(fixture->contractsFile(),
                    {"INSERT INTO med (nrcontr, empresa, nr, valor) VALUES ('B-7', 'Beta', '9', "
-                    "75)"}));
+                    "75), ('C-1', 'Alfa', '3', 20), ('C-1', 'Alfa', '4', 60)"}));
     QVERIFY(fixture->open());
     showTab(measurements);
     auto* grid = control<DataGrid>("TDBGrid2");
     auto* sortState = control<QLineEdit>("Text54");
     QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("n"));
     fixture->clickHeader(*grid, 0, 5);
-    QCOMPARE(column("Data2", "valor"), (QStringList{"100", "50"}));
+    QCOMPARE(column("Data2", "valor"), (QStringList{"100", "20", "60"}));
     QCOMPARE(sortState->text(), QStringLiteral("1"));
 
     click("Command8");
     QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("s"));
-    QCOMPARE(column("Data2", "empresa"), (QStringList{"Alfa", "Alfama Obras", "Beta"}));
+    QCOMPARE(column("Data2", "empresa"),
+             (QStringList{"Alfa", "Alfa", "Alfa", "Alfama Obras", "Beta"}));
     fixture->clickHeader(*grid, 0, 5);
-    QCOMPARE(column("Data2", "valor"), (QStringList{"100", "75", "50"}));
+    QCOMPARE(column("Data2", "valor"), (QStringList{"100", "75", "60", "50", "20"}));
     fixture->clickHeader(*grid, 0, 5);
-    QCOMPARE(column("Data2", "valor"), (QStringList{"50", "75", "100"}));
+    QCOMPARE(column("Data2", "valor"), (QStringList{"20", "50", "60", "75", "100"}));
     // The notes column never sorts.
     fixture->clickHeader(*grid, 0, 6);
-    QCOMPARE(column("Data2", "valor"), (QStringList{"50", "75", "100"}));
+    QCOMPARE(column("Data2", "valor"), (QStringList{"20", "50", "60", "75", "100"}));
     QCOMPARE(sortState->text(), QStringLiteral("1"));
 }
 

@@ -15,7 +15,6 @@ using contracts::ContractReportSource;
 
 namespace {
 
-
 // One contract of each kind the reports pick out, and one of a kind no report lists; an
 // addendum of a quarter of the first and a measurement of the second.
 const QStringList seed = {
@@ -113,7 +112,7 @@ class ContractReportsTest : public QObject {
             << "mnudefin"
             << "Definitivo.rpt"
             << QStringList{"Termo de Recebimento Definitivo", "RECEBIDO DEFINITIVAMENTE",
-                           "Alfa Engenharia", "aditivos: R$ 67,34"}
+                           "Alfa Engenharia", "Aditivos: R$ 67,34"}
             << "Beta Obras";
     }
 
@@ -155,6 +154,53 @@ class ContractReportsTest : public QObject {
         QVERIFY(
             contracts::PrintReportTemplateToPdf(engine, source, QStringLiteral("Provisorio"), pdf));
         QVERIFY(pdfText(pdf).simplified().contains(QStringLiteral("Objeto: Objeto ainda não gravado.")));
+    }
+
+    // An empty field of the contract leaves out its separator or its whole sentence.
+    void acceptanceTermsKeepNoDanglingPunctuation_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        const QStringList dangling = {
+            "CNPJ ,", ", ,", "ART: .", "Recursos: .", "Ordem de compra: .", "em .", ", ."};
+        for (const QString& name : {QStringLiteral("Provisorio"), QStringLiteral("Definitivo")}) {
+            QTest::addRow("%s, fields empty", qPrintable(name))
+                << name << QString()
+                << QStringList{"Contratada: Alfa Engenharia.", "Prazo: 90 dias",
+                               "Contrato nº CC-01/2024, de 05/03/2024 — Carta Convite"}
+                << (dangling + QStringList{"ART:", "Recursos:", "Término previsto"});
+            QTest::addRow("%s, fields filled", qPrintable(name))
+                << name
+                << "cnpj = '12.345.678/0001-95', ender = 'Rua A, 10', cidade = 'Mariana', "
+                   "art = '123', recursos = 'Próprios', ordem = 'OC-9', conclu = '2024-06-03'"
+                << QStringList{"Contratada: Alfa Engenharia, CNPJ 12.345.678/0001-95, Rua A, "
+                               "10, Mariana.",
+                               "Término previsto em 03/06/2024.", "Recursos: Próprios.",
+                               "Ordem de compra: OC-9.", "ART: 123."}
+                << dangling;
+        }
+    }
+
+    void acceptanceTermsKeepNoDanglingPunctuation()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QString, filled);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        if (!filled.isEmpty())
+            QVERIFY(runSql(dataFile, {QStringLiteral("UPDATE contrato SET %1 WHERE nrcontr = "
+                                                     "'CC-01/2024'")
+                                          .arg(filled)}));
+        const ContractReportSource source{dataFile, [] { return true; }, sheet.get()};
+        ScriptedPrompt prompt;
+        QVERIFY(contracts::PrintReportTemplateToPdf(engine, source, templateName, pdf));
+        const QString text = pdfText(pdf).simplified();
+        for (const QString& expected : shown)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+        for (const QString& absent : notShown)
+            QVERIFY2(!text.contains(absent), qPrintable(absent + QStringLiteral(" in ") + text));
     }
 
     void missingTemplateShowsTheEnginesText()

@@ -7,7 +7,7 @@
 
 class ContractTipsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void sixteenClicks();
 };
 
@@ -15,10 +15,12 @@ void ContractTipsTest::sixteenClicks()
 {
     QPushButton SSCommand6(QStringLiteral("0"));
     QLabel lblcelula;
-    shell::TipCycler tips({[&] { return SSCommand6.text(); }, [&](const QString& text) { SSCommand6.setText(text); }},
-                          [&](const QString& text) { lblcelula.setText(text); }, contracts::contractTips(),
-                          contracts::contractTipsReset);
-    const QString intro = QStringLiteral("   Clique sucessivas vezes neste botão para exibir as 12 dicas de operação do Vadrel.   ");
+    shell::TipCycler tips(
+        {[&] { return SSCommand6.text(); }, [&](const QString& text) { SSCommand6.setText(text); }},
+        [&](const QString& text) { lblcelula.setText(text); }, contracts::contractTips(),
+        contracts::contractTipsReset);
+    const QString intro = QStringLiteral(
+        "   Clique sucessivas vezes neste botão para exibir as 12 dicas de operação do Vadrel.   ");
     const QString end = QStringLiteral("   Final das Dicas. Clique novamente para recomeçar.   ");
 
     tips.click();

@@ -3,8 +3,13 @@
 #include "contracts/ContractTotals.h"
 #include "platform/database/DataControl.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -39,6 +44,9 @@ class ContractTotalsTest : public QObject {
     void dueDateAlertsShowWithTheBanner();
     void balanceNeedsOneContractEverywhere();
     void sheetListsFollowWrittenContracts();
+    void totalsFollowEverySavedRecord_data();
+    void totalsFollowEverySavedRecord();
+    void alertsShowAgainOnAnotherFile();
 
     void columnSums_data()
     {
@@ -109,10 +117,7 @@ class ContractTotalsTest : public QObject {
     }
 
   private:
-    QString panel(const char* name) const
-    {
-        return fixture->find<QLabel>(QLatin1String(name))->text();
-    }
+    QString panel(const QString& name) const { return fixture->find<QLabel>(name)->text(); }
 
     std::unique_ptr<ContractsWindowFixture> fixture;
 };
@@ -178,8 +183,9 @@ void ContractTotalsTest::dueDateAlertsShowWithTheBanner()
              QStringLiteral("O Contrato C-1 com a empresa Alfa venceu há 11 dias"));
     QCOMPARE(fixture->prompt().asked().at(1).text,
              QStringLiteral("O Aditivo ao contrato C-1 com a empresa Alfa venceu há 1 dias"));
-    QCOMPARE(fixture->find<QLabel>(QStringLiteral("lblcelula"))->text(),
-             QStringLiteral("   O Aditivo ao contrato C-1 com a empresa Alfa venceu há 1 dias.   "));
+    QCOMPARE(
+        fixture->find<QLabel>(QStringLiteral("lblcelula"))->text(),
+        QStringLiteral("   O Aditivo ao contrato C-1 com a empresa Alfa venceu há 1 dias.   "));
 
     fixture->prompt().answer(platform::PromptAnswer::Ok);
     QVERIFY(fixture->find<DataControl>(QStringLiteral("Data6"))->moveNext());
@@ -217,6 +223,74 @@ void ContractTotalsTest::sheetListsFollowWrittenContracts()
              QStringLiteral("Olinda"));
     QVERIFY(sheet->deleteCurrent());
     QCOMPARE(choices->recordCount(), 1);
+}
+
+void ContractTotalsTest::totalsFollowEverySavedRecord_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("valueBox");
+    QTest::addColumn<QString>("saveButton");
+    QTest::addColumn<QString>("totalPanel");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("balance");
+    // C-1: 1000 + 250 added - 5,50 measured, before the write.
+    QTest::newRow("addendum") << 2 << "Text49"
+                              << "Command26"
+                              << "SSPanel2"
+                              << "400,00"
+                              << "1.394,50";
+    QTest::newRow("measurement") << 3 << "Text41"
+                                 << "Command25"
+                                 << "SSPanel1"
+                                 << "400,00"
+                                 << "850,00";
+}
+
+void ContractTotalsTest::totalsFollowEverySavedRecord()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, valueBox);
+    QFETCH(QString, saveButton);
+    QFETCH(QString, totalPanel);
+    QFETCH(QString, total);
+    QFETCH(QString, balance);
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(), theirRecords));
+    QVERIFY(fixture->open());
+    fixture->find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+    ContractsWindowFixture::retype(*fixture->find<QLineEdit>(valueBox), QStringLiteral("400"));
+    QTest::mouseClick(fixture->find<QPushButton>(saveButton), Qt::LeftButton);
+    QCOMPARE(panel(totalPanel), total);
+    QCOMPARE(panel("SSPanel8"), balance);
+    QCOMPARE(panel("SSPanel9"), balance);
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+// The first contract of a file opened after another shows its alerts, even when it names the
+// company and number of the contract last alerted.
+void ContractTotalsTest::alertsShowAgainOnAnotherFile()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("UPDATE contrato SET tipo = 'Carta Convite'"),
+                    QStringLiteral("UPDATE empresa SET cc = -1, cconvite = 500, l1 = 0, "
+                                   "tm = 0, cp = 0, check4 = 0, checkmed = 0")}));
+    const QString copy = fixture->programFile(QStringLiteral("Contratos/copia.mdb"));
+    QVERIFY(QFile::copy(fixture->contractsFile(), copy));
+    const QString alert = QStringLiteral(
+        "O valor do contrato C-1 da empresa Alfa, supera o limite permitido pela Lei 8666 para "
+        "Carta Convite.");
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    QVERIFY(fixture->open());
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QCOMPARE(fixture->prompt().last().text, alert);
+
+    fixture->prompt().answerFile(copy);
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->find<QAction>(QStringLiteral("mnuabrir"))->trigger();
+    QCOMPARE(fixture->find<DataControl>(QStringLiteral("Data6"))->database().path(), copy);
+    QCOMPARE(fixture->prompt().asked().size(), 3);
+    QCOMPARE(fixture->prompt().last().text, alert);
 }
 
 QTEST_MAIN(ContractTotalsTest)

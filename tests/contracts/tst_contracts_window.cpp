@@ -58,7 +58,7 @@ class ContractsWindowTest : public QObject {
     void tipsCycleThroughSixteenClicks();
     void mergeBoxJoinsEqualNeighbours();
     void measurementsTabListsContractsOfTheCompany();
-    void measurementsTabWithoutMeasurementsListsThemAll();
+    void measurementsTabWithoutMeasurementsShowsNone();
     void damagedFileOpensOnNothing_data();
     void damagedFileOpensOnNothing();
 
@@ -308,25 +308,36 @@ void ContractsWindowTest::measurementsTabListsContractsOfTheCompany()
     QCOMPARE(list->recordCount(), 3);
     for (int row = 0; row < 3; ++row)
         QVERIFY(list->valueAt(row, list->fieldIndex("empresa")).toString().startsWith("Alfa"));
-    QCOMPARE(control<DataControl>("Data2")->recordCount(), 1);
+    // The measurements are those of the list's current contract only.
+    auto* measurements = control<DataControl>("Data2");
+    QCOMPARE(measurements->recordCount(), 0);
+    QVERIFY(list->moveTo(2));
+    QCOMPARE(measurements->recordCount(), 1);
+    QCOMPARE(measurements->value("nrcontr").toString(), QStringLiteral("C-3"));
     QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("n"));
     QVERIFY(control<DataGrid>("TDBGrid2")->isVisible());
 }
 
-void ContractsWindowTest::measurementsTabWithoutMeasurementsListsThemAll()
+// Other contracts' measurements, however many, never count for a contract that has none.
+void ContractsWindowTest::measurementsTabWithoutMeasurementsShowsNone()
 {
     QVERIFY(fixture->addContracts(someContracts));
-    QVERIFY(
-        runSql(fixture->contractsFile(),
-               {QStringLiteral(
-                   "INSERT INTO med (nrcontr, empresa, nr, valor) VALUES ('C-4', 'Beta', '1', 20), "
-                   "('C-9', 'Zeta', '2', 5)")}));
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, valor) VALUES "
+                                   "('C-4', 'Beta', '1', 20000), ('C-9', 'Zeta', '2', 107600)"),
+                    QStringLiteral("UPDATE empresa SET checkmed = -1")}));
     QVERIFY(fixture->open());
     control<QTabWidget>("SSTab1")->setCurrentIndex(3);
-    auto* measurements = control<DataControl>("Data2");
-    QCOMPARE(measurements->recordCount(), 2);
-    QCOMPARE(measurements->position(), 1);
-    QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("s"));
+    QCOMPARE(control<DataControl>("Data8")->value("nrcontr").toString(), QStringLiteral("C-1"));
+    QCOMPARE(control<DataControl>("Data2")->recordCount(), 0);
+    QCOMPARE(control<DataGrid>("TDBGrid2")->rowCount(), 0);
+    QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("n"));
+    QCOMPARE(control<QLabel>("SSPanel1")->text(), QStringLiteral("0,00"));
+    QCOMPARE(control<QLabel>("SSPanel6")->text(), QStringLiteral("0,00%"));
+    // The contract's value, nothing added, nothing measured.
+    QCOMPARE(control<QLabel>("SSPanel8")->text(), QStringLiteral("1.500,50"));
+    QCOMPARE(control<QLabel>("SSPanel9")->text(), QStringLiteral("1.500,50"));
+    QVERIFY(!control<QLabel>("Label51")->isVisible());
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 

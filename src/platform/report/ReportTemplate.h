@@ -62,7 +62,8 @@ namespace platform::report {
 // optional format after a colon ({valor:money}, {data:date}); {page}, {pages}, {title},
 // {today} ("05/03/2024"), {today:long} ("5 de março de 2024"); in a list's bands {count}
 // (its rows) and {total.<field>} (a total column's sum, in the column's format).
-// "{{" and "}}" write "{" and "}".
+// "{{" and "}}" write "{" and "}". "{[" ... "]}" is an optional part: it is left out, with the
+// punctuation it holds, when any placeholder in it is empty ("{empresa}{[, CNPJ {cnpj}]}").
 
 enum class Align { Left, Center, Right, Justify };
 enum class Format { Text, Money, Date, Percent, Number, Whole };

@@ -99,9 +99,11 @@ Placeholder placeholderOf(const QString& inside)
     return placeholder;
 }
 
-// Walks the text, handing literal runs and placeholders to the two callbacks.
+// Walks the text, handing literal runs, placeholders and optional parts ("{[" to "]}") to
+// the three callbacks.
 void walk(const QString& text, const std::function<void(QStringView)>& literal,
-          const std::function<void(const Placeholder&)>& placeholder)
+          const std::function<void(const Placeholder&)>& placeholder,
+          const std::function<void(const QString&)>& optionalPart)
 {
     qsizetype at = 0;
     while (at < text.size()) {
@@ -113,6 +115,13 @@ void walk(const QString& text, const std::function<void(QStringView)>& literal,
             literal(u"{");
             at = open + 2;
             continue;
+        }
+        if (open + 1 < text.size() && text[open + 1] == QLatin1Char('[')) {
+            if (const qsizetype end = text.indexOf(QLatin1String("]}"), open + 2); end >= 0) {
+                optionalPart(text.mid(open + 2, end - open - 2));
+                at = end + 2;
+                continue;
+            }
         }
         const qsizetype close = text.indexOf(QLatin1Char('}'), open + 1);
         if (close < 0) {
@@ -131,7 +140,8 @@ QList<Placeholder> placeholdersOf(const QString& text)
 {
     QList<Placeholder> found;
     walk(
-        text, [](QStringView) {}, [&](const Placeholder& p) { found.append(p); });
+        text, [](QStringView) {}, [&](const Placeholder& p) { found.append(p); },
+        [&](const QString& part) { found.append(placeholdersOf(part)); });
     return found;
 }
 
@@ -145,7 +155,17 @@ QString expand(const QString& text, const std::function<QString(const Placeholde
         [&](QStringView part) {
             result += part.toString().replace(QLatin1String("}}"), QLatin1String("}"));
         },
-        [&](const Placeholder& p) { result += value(p); });
+        [&](const Placeholder& p) { result += value(p); },
+        [&](const QString& part) {
+            bool complete = true;
+            const QString expanded = expand(part, [&](const Placeholder& p) {
+                QString given = value(p);
+                complete = complete && !given.isEmpty();
+                return given;
+            });
+            if (complete)
+                result += expanded;
+        });
     return result;
 }
 

@@ -39,7 +39,8 @@ struct Placeholder {
 QList<Placeholder> placeholdersOf(const QString& text);
 
 // The text with each placeholder replaced by what `value` gives it; "{{" and "}}" become
-// "{" and "}".
+// "{" and "}". An optional part, "{[, CNPJ {cnpj}]}", shows only when every placeholder in it
+// gives a text: an empty field takes its separator with it.
 QString expand(const QString& text, const std::function<QString(const Placeholder&)>& value);
 
 } // namespace platform::report
