@@ -1,6 +1,7 @@
 #include "measurement/HeaderDialog.h"
 
 #include "files/MeasurementFile.h"
+#include "measurement/ContractValue.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
@@ -35,7 +36,6 @@ namespace header = files::measurementFile::header;
 namespace kit = shell::kit;
 using platform::twips;
 
-const QString valueFormat = QStringLiteral("R$ #,###.00");
 const QString workTip = QStringLiteral("O nome do empreendimento / projeto.");
 const QString valueTip = QStringLiteral("Lançar o valor total do empreendimento / projeto");
 const QString dateTip = QStringLiteral("Data da elaboração ou aprovação da matriz");
@@ -311,8 +311,7 @@ void HeaderDialog::showEvent(QShowEvent* event)
 void HeaderDialog::Form_Activate()
 {
     auto* value = findChild<QLineEdit*>(QStringLiteral("Text41(1)"));
-    if (const std::optional<double> number = platform::readNumber(value->text()))
-        value->setText(platform::formatNumber(*number, valueFormat));
+    value->setText(contractValueForm(value->text()));
 }
 
 void HeaderDialog::showLogo()

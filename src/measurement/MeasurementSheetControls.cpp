@@ -2,6 +2,7 @@
 #include "measurement/MeasurementSheet.h"
 
 #include "files/MeasurementFile.h"
+#include "measurement/ContractValue.h"
 #include "measurement/SheetDesign.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/FieldBinding.h"
@@ -136,6 +137,12 @@ void MeasurementSheet::buildHeaderFrame()
             box->setMaxLength(95);
         if (made.date)
             platform::db::FieldBinding::bindDate(box, headerControl, made.field);
+        else if (made.field == file::header::contractValue)
+            // In the money form the header dialog copies in, also once the row is written.
+            platform::db::FieldBinding::bind(
+                box, headerControl, made.field,
+                [box](const QString& text) { box->setText(contractValueForm(text)); },
+                [box] { return box->text(); });
         else
             platform::db::FieldBinding::bind(box, headerControl, made.field);
         box->setEnabled(false);

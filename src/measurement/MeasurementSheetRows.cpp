@@ -80,7 +80,10 @@ void MeasurementSheet::SSCommand5_Click()
             return itemControl->valueAt(row, fieldIndex[column]);
         });
     itemControl->moveFirst();
-    for (const FooterText& footer : footerTexts(totals))
+    const auto formatOf = [this](file::Column column) {
+        return sheetGrid->column(column).numberFormat;
+    };
+    for (const FooterText& footer : footerTexts(totals, formatOf))
         sheetGrid->setColumnFooterText(footer.column, footer.text, footer.section);
     sheetGrid->refresh();
     if (contractValueDiffers(totals.contracted(), contractValueText()))

@@ -51,6 +51,40 @@ void previewTable(platform::grid::DataGrid& grid)
     dialog.exec();
 }
 
+// The headings' own colours (the theme's for the first columns) give way to the grid's heading
+// colour for the print, and come back after it.
+class PlainHeadings {
+  public:
+    explicit PlainHeadings(platform::grid::DataGrid& grid) : grid(grid)
+    {
+        for (int section = 0; section < grid.sectionCount(); ++section) {
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                const QColor own = grid.columnHeadingBackColor(column, section);
+                if (!own.isValid())
+                    continue;
+                kept.append({section, column, own});
+                grid.setColumnHeadingBackColor(column, QColor(), section);
+            }
+        }
+    }
+    ~PlainHeadings()
+    {
+        for (const Heading& heading : kept)
+            grid.setColumnHeadingBackColor(heading.column, heading.colour, heading.section);
+    }
+    PlainHeadings(const PlainHeadings&) = delete;
+    PlainHeadings& operator=(const PlainHeadings&) = delete;
+
+  private:
+    struct Heading {
+        int section;
+        int column;
+        QColor colour;
+    };
+    platform::grid::DataGrid& grid;
+    QList<Heading> kept;
+};
+
 } // namespace
 
 const QList<SheetReport>& sheetReports()
@@ -88,6 +122,7 @@ void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items
     items.moveFirst();
     grid.refresh();
     const platform::grid::GridTheme before = grid.theme();
+    const PlainHeadings plainHeadings(grid);
     const QPalette system = QGuiApplication::palette();
     grid.setHeadForeColor(Qt::black);
     grid.setCaptionForeColor(Qt::black);

@@ -47,8 +47,8 @@ void printSheetReport(platform::report::ReportEngine& engine, platform::db::Data
                       const QString& templateName, QWidget* parent);
 
 // "&Imprimir tabela": the first row made current, the grid printed as shown with colours fit for
-// paper (headings and caption in black on the 3-D highlight colour, footers in the window text
-// colour on it), then the colours it had before.
+// paper (every heading and the caption in black on the 3-D highlight colour, footers in the
+// window text colour on it), then the colours it had before.
 void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items);
 
 } // namespace measurement

@@ -1,6 +1,7 @@
 #include "measurement/SheetTotals.h"
 
 #include "platform/database/Database.h"
+#include "platform/grid/DisplayFormat.h"
 #include "platform/locale/Numbers.h"
 
 #include <algorithm>
@@ -73,6 +74,12 @@ bool outsideBounds(qint64 s, qint64 v)
     return scaled < std::min(first, second) || scaled > std::max(first, second);
 }
 
+bool isPercent(const QString& format)
+{
+    return format.contains(QLatin1Char('%')) ||
+           format.trimmed().compare(QLatin1String("Percent"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 SheetTotals sumRows(int rowCount, const StoredValue& value)
@@ -99,13 +106,18 @@ SheetTotals sumRows(int rowCount, const StoredValue& value)
     return totals;
 }
 
-QList<FooterText> footerTexts(const SheetTotals& totals)
+QList<FooterText> footerTexts(const SheetTotals& totals, const ColumnFormat& formatOf)
 {
     QList<FooterText> home;
     QList<FooterText> description;
     for (std::size_t index = 0; index < totalledColumns.size(); ++index) {
         const files::measurementFile::Column column = totalledColumns[index];
-        const QString text = platform::formatFooter(totals.columns[index].value);
+        const QString format = formatOf(column);
+        // The open share is summed in percent; a percent format scales the share itself.
+        const double value = column == files::measurementFile::saldop && isPercent(format)
+                                 ? totals.columns[index].value / 100
+                                 : totals.columns[index].value;
+        const QString text = platform::grid::DisplayFormat(format).display(value);
         home.append({files::measurementFile::homeSection(column), column, text});
         description.append({files::measurementFile::description, column, text});
     }

@@ -48,10 +48,14 @@ struct FooterText {
     QString text;
 };
 
+// A column's display format, as its grid column has it ("Currency", "0.00%", empty).
+using ColumnFormat = std::function<QString(files::measurementFile::Column column)>;
+
 // The fourteen footers, in the order they are written: each total in its column's home section
-// ("Histórico", "Esta Medição" or "Saldo"), then all seven again in "Descrição". The texts are
-// plain numbers in the user's locale, up to 15 significant digits, no grouping ("1234567,89").
-QList<FooterText> footerTexts(const SheetTotals& totals);
+// ("Histórico", "Esta Medição" or "Saldo"), then all seven again in "Descrição". Each text is
+// the total as its column shows its cells ("R$ 51.768,07", "37,50%"); a column without a format
+// shows up to 15 significant digits, no grouping ("1234567,89").
+QList<FooterText> footerTexts(const SheetTotals& totals, const ColumnFormat& formatOf);
 
 // "Totalizar" on a sheet without rows: the message instead of the totals.
 platform::MessageRequest nothingToTotalMessage();

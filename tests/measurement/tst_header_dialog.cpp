@@ -3,6 +3,7 @@
 #include "measurement/HeaderDialog.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDatePicker.h"
+#include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/window/Twips.h"
@@ -116,7 +117,7 @@ void HeaderDialogTest::updateFillsEmptyDatesAndCopiesTheCompany()
     QCOMPARE(text(dialog, QStringLiteral("Text7")), today);
     QCOMPARE(text(sheet, QStringLiteral("Text84")), today);
     QCOMPARE(text(sheet, QStringLiteral("Text2")), QStringLiteral("Beta"));
-    QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("1500"));
+    QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("R$ 1.500,00"));
     QCOMPARE(querySingle(path, QStringLiteral("SELECT dataini FROM Dados")).toString(),
              QDate::currentDate().toString(Qt::ISODate));
     QCOMPARE(querySingle(path, QStringLiteral("SELECT data FROM Dados")).toString(),
@@ -138,6 +139,12 @@ void HeaderDialogTest::closeCopiesAllButTheCompany()
     QVERIFY(!fixture.windows().loaded(QStringLiteral("dadosmed3")));
     QCOMPARE(text(sheet, QStringLiteral("Text2")), QStringLiteral("Alfa"));
     QCOMPARE(text(sheet, QStringLiteral("Text42(4)")), QStringLiteral("Viaduto"));
+    QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("R$ 1.500,00"));
+    auto* sheetHeader = sheet->findChild<platform::db::DataControl*>(QStringLiteral("Data2"));
+    QVERIFY(sheetHeader->update());
+    QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("R$ 1.500,00"));
+    sheetHeader->refresh();
+    QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("R$ 1.500,00"));
     QCOMPARE(querySingle(path, QStringLiteral("SELECT Obra FROM Dados")).toString(),
              QStringLiteral("Viaduto"));
 }

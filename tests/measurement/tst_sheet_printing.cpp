@@ -46,6 +46,11 @@ class SheetPrintingTest : public QObject {
              },
              [this](platform::grid::DataGrid& grid) {
                  printed = grid.theme();
+                 printedHeadings.clear();
+                 for (int section = 0; section < grid.sectionCount(); ++section) {
+                     for (int column = 0; column < grid.columnCount(); ++column)
+                         printedHeadings << grid.columnHeadingBackColor(column, section);
+                 }
                  QPdfWriter writer(pdf);
                  writer.setPageSize(QPageSize(QPageSize::A4));
                  writer.setPageOrientation(QPageLayout::Landscape);
@@ -80,6 +85,7 @@ class SheetPrintingTest : public QObject {
     QString pdf;
     QStringList templates;
     GridTheme printed;
+    QList<QColor> printedHeadings; // each column's own heading colour, section by section
 };
 
 void SheetPrintingTest::reportsRunTheirTemplates_data()
@@ -89,6 +95,8 @@ void SheetPrintingTest::reportsRunTheirTemplates_data()
     QTest::addColumn<QString>("templateFile");
     QTest::addColumn<QStringList>("shown");
 
+    // Headings and units whole, at whatever width the font gives them.
+    const QStringList whole = {"Etapa_", "unitário", "Código"};
     const QStringList header = {"Construtora Horizonte Ltda",
                                 "Escola Municipal Horizonte",
                                 "Contrato nº CT-12/2024",
@@ -96,21 +104,24 @@ void SheetPrintingTest::reportsRunTheirTemplates_data()
                                 "05/03/2024",
                                 "Página 1 de 1"};
     QTest::newRow("Ofício") << SheetMode::Quantity << "mnuoficio"
-                            << "medic1.rpt" << header + QStringList{"Boletim de Medição nº 3",
-                                                                    "Limpeza do terreno",
-                                                                    "40,00%",
-                                                                    "Totais",
-                                                                    "R$ 582,00",
-                                                                    "R$ 1.660,00"};
+                            << "medic1.rpt"
+                            << header + whole + QStringList{"acumulada",
+                                                            "Boletim de Medição nº 3",
+                                                            "Limpeza do terreno",
+                                                            "40,00%",
+                                                            "Totais",
+                                                            "R$ 582,00",
+                                                            "R$ 1.660,00"};
     QTest::newRow("A4 by percentage")
         << SheetMode::Percentage << "mnua4"
         << "medic2.rpt"
-        << header + QStringList{"Locação da obra", "R$ 8,20", "20,00%", "Totais", "R$ 582,00"};
+        << header + whole + QStringList{"acumulada", "Locação da obra", "R$ 8,20",
+                                        "20,00%",    "Totais",          "R$ 582,00"};
     QTest::newRow("simplified") << SheetMode::Quantity << "mnusimplific"
                                 << "medic3.rpt"
-                                << header + QStringList{"Medição Simplificada nº 3",
-                                                        "frente da obra", "R$ 500,00",
-                                                        "Total desta medição R$ 582,00"};
+                                << header + whole +
+                                       QStringList{"Medição Simplificada nº 3", "frente da obra",
+                                                   "R$ 500,00", "Total desta medição R$ 582,00"};
 }
 
 void SheetPrintingTest::reportsRunTheirTemplates()
@@ -131,6 +142,7 @@ void SheetPrintingTest::reportsRunTheirTemplates()
     const QString text = pdfText(pdf).simplified();
     for (const QString& expected : shown)
         QVERIFY2(text.contains(expected), qPrintable(expected + " in: " + text));
+    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
 }
 
 void SheetPrintingTest::aMissingTemplateSaysTheEnginesError()
@@ -154,7 +166,8 @@ void SheetPrintingTest::aMissingTemplateSaysTheEnginesError()
 
 // Sorted by "Pç Unit", descending, from the third row: the print shows the rows in that order
 // from the first, the title row's band without its text, in paper colours that give way to the
-// theme's own afterwards.
+// theme's own afterwards. The lilac headings the theme gives "Item" and "Código" print like every
+// other heading.
 void SheetPrintingTest::tablePrintsAsShownInPaperColours()
 {
     MeasurementSheet* sheet = openSample(SheetMode::Quantity);
@@ -162,6 +175,10 @@ void SheetPrintingTest::tablePrintsAsShownInPaperColours()
     platform::grid::DataGrid& grid = sheet->grid();
     grid.setFetchRowStyle(true);
     grid.setHeadBackColor(QColor(0, 128, 0));
+    const QColor lilac(192, 192, 255);
+    grid.setColumnHeadingBackColor(file::item, lilac);
+    grid.setColumnHeadingBackColor(file::cod, lilac);
+    grid.setColumnHeadingBackColor(file::obs, lilac, file::balance);
     const GridTheme before = grid.theme();
     emit grid.headerClicked(file::prunit);
     sheet->items().moveTo(2);
@@ -178,6 +195,13 @@ void SheetPrintingTest::tablePrintsAsShownInPaperColours()
     QCOMPARE(grid.captionBackColor(), before.captionBackColor);
     QCOMPARE(grid.footerForeColor(), before.footerForeColor);
     QCOMPARE(sheet->items().position(), 0);
+    QCOMPARE(printedHeadings.size(), grid.sectionCount() * grid.columnCount());
+    for (const QColor& own : std::as_const(printedHeadings))
+        QVERIFY2(!own.isValid(), qPrintable(own.name()));
+    QCOMPARE(grid.columnHeadingBackColor(file::item), lilac);
+    QCOMPARE(grid.columnHeadingBackColor(file::cod), lilac);
+    QCOMPARE(grid.columnHeadingBackColor(file::obs, file::balance), lilac);
+    QVERIFY(!grid.columnHeadingBackColor(file::obs).isValid());
 
     const QString text = pdfText(pdf).simplified();
     for (const char* expected : {"MEDIÇÃO DOS SERVIÇOS (QUANTITATIVOS)", "DESCRIÇÃO", "SALDO ATUAL",

@@ -115,7 +115,8 @@ void SheetRowsTest::deleteOnAnEmptySheetSaysSo()
     QCOMPARE(fixture.prompt().last().text, QStringLiteral("Não há serviço a ser excluído"));
 }
 
-// 269,34 + 558,49 + 162,17 is exactly 990,00: just under 99% of 1000,01 raises the check.
+// 269,34 + 558,49 + 162,17 is exactly 990,00: just under 99% of 1000,01 raises the check. The
+// footers show the totals as their columns show their cells: money and percent.
 void SheetRowsTest::totalsGoToTheFootersAndCheckTheContractValue()
 {
     MeasurementSheetFixture fixture;
@@ -128,9 +129,10 @@ void SheetRowsTest::totalsGoToTheFootersAndCheckTheContractValue()
     QVERIFY(fixture.prompt().asked().isEmpty());
     QCOMPARE(sheet->items().position(), 0);
     for (const int section : {int(file::history), int(file::description)})
-        QCOMPARE(sheet->grid().columnFooterText(file::vcontrato, section), QStringLiteral("990"));
+        QCOMPARE(sheet->grid().columnFooterText(file::vcontrato, section),
+                 QStringLiteral("R$ 990,00"));
     for (const int section : {int(file::balance), int(file::description)})
-        QCOMPARE(sheet->grid().columnFooterText(file::saldop, section), QStringLiteral("37,5"));
+        QCOMPARE(sheet->grid().columnFooterText(file::saldop, section), QStringLiteral("37,50%"));
 
     contractValue->setText(QStringLiteral("R$ 1.000,11"));
     fixture.prompt().answer(PromptAnswer::Ok);

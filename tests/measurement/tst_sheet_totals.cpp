@@ -37,6 +37,8 @@ class SheetTotalsTest : public QObject {
     void sumsTheStoredRows_data();
     void sumsTheStoredRows();
     void footersInTheirSectionsThenInDescription();
+    void footersShowTheirColumnsFormat_data();
+    void footersShowTheirColumnsFormat();
     void contractValueCheck_data();
     void contractValueCheck();
     void messages();
@@ -107,7 +109,8 @@ void SheetTotalsTest::footersInTheirSectionsThenInDescription()
                               {"saldov", 7.0}},
                              {{"vcontrato", 0.5}, {"saldop", 0.125}}};
     QStringList actual;
-    for (const measurement::FooterText& footer : measurement::footerTexts(totalsOf(rows)))
+    for (const measurement::FooterText& footer :
+         measurement::footerTexts(totalsOf(rows), [](mf::Column) { return QString(); }))
         actual << sectionNames[footer.section] + "|" + mf::itemFields()[footer.column] + "|" +
                       footer.text;
     QCOMPARE(actual, (QStringList{
@@ -126,6 +129,58 @@ void SheetTotalsTest::footersInTheirSectionsThenInDescription()
                          "Descrição|saldop|37,5",
                          "Descrição|saldov|7",
                      }));
+}
+
+void SheetTotalsTest::footersShowTheirColumnsFormat_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariantList>("stored");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("footer");
+
+    QTest::newRow("money with two decimals")
+        << "medv" << QVariantList{51768.0697674419, 0.0} << "Currency"
+        << "R$ 51.768,07";
+    QTest::newRow("money, a large sum whole")
+        << "vcontrato" << QVariantList{123456789012.5, 1.0} << "Currency"
+        << "R$ 123.456.789.013,50";
+    QTest::newRow("open share as a percent")
+        << "saldop" << QVariantList{0.4, 0.117680697674419} << "0.00%"
+        << "51,77%";
+    QTest::newRow("open share as a whole percent") << "saldop" << QVariantList{0.25, 0.125} << "0%"
+                                                   << "38%";
+    QTest::newRow("open share without a format, in percent")
+        << "saldop" << QVariantList{0.4, 0.117680697674419} << ""
+        << "51,7680697674419";
+    QTest::newRow("open share as a general number: up to 15 significant digits")
+        << "saldop" << QVariantList{0.4, 0.117680697674419} << "General Number"
+        << "51,7680697674419";
+    QTest::newRow("money as a general number: as the file keeps it")
+        << "saldov" << QVariantList{51768.0697674419} << "General Number"
+        << "51768,0698";
+}
+
+// A footer shows its total as the column shows its cells, never as raw digits.
+void SheetTotalsTest::footersShowTheirColumnsFormat()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariantList, stored);
+    QFETCH(QString, format);
+    QFETCH(QString, footer);
+
+    StoredRows rows;
+    for (const QVariant& value : stored)
+        rows.push_back({{field, value}});
+    const QList<measurement::FooterText> footers =
+        measurement::footerTexts(totalsOf(rows), [&](mf::Column column) {
+            return mf::itemFields()[column] == field ? format : QStringLiteral("Currency");
+        });
+    QStringList shown;
+    for (const measurement::FooterText& text : footers) {
+        if (mf::itemFields()[text.column] == field)
+            shown << text.text;
+    }
+    QCOMPARE(shown, (QStringList{footer, footer}));
 }
 
 void SheetTotalsTest::contractValueCheck_data()

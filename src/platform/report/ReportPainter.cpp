@@ -61,6 +61,7 @@ class Layout {
   private:
     double mm(double millimetres) const { return millimetres * dpi / 25.4; }
     QFont fontOf(const TextStyle& style) const;
+    QFont headingFont() const { return fontOf({Align::Left, true}); }
     QString text(const QString& source) const;
     QString placeholder(const Placeholder& p) const;
 
@@ -76,6 +77,8 @@ class Layout {
     void drawBand(const Band& band, const QRectF& area);
     void flow(const Band& band);
 
+    double neededWidth(qsizetype column) const;
+    void fitColumns();
     void table();
     void headings();
     double rowHeight(int row);
@@ -113,16 +116,8 @@ Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaint
     const QRectF sheet(0, 0, device.width(), device.height());
     content = sheet.adjusted(mm(report.margins.left()), mm(report.margins.top()),
                              -mm(report.margins.right()), -mm(report.margins.bottom()));
-    double weights = 0;
     for (const Column& column : report.columns)
-        weights += column.weight;
-    double left = content.left();
-    for (const Column& column : report.columns) {
-        columnLefts.append(left);
-        columnWidths.append(content.width() * column.weight / weights);
         columnFields.append(data.rows.indexOf(column.field));
-        left += columnWidths.last();
-    }
     if (const std::optional<Picture>& picture = report.header.picture) {
         const QueryRows& record = *data.record(picture->record);
         if (!record.rows.empty())
@@ -130,6 +125,83 @@ Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaint
                 record.rows.front().value(record.indexOf(picture->field)).toByteArray());
     }
     computeTotals();
+    fitColumns();
+}
+
+// The widest a column needs to be to show what it holds whole: the longest word of its heading,
+// and unless it wraps its widest value and its total; margins included.
+double Layout::neededWidth(qsizetype c) const
+{
+    const Column& column = report.columns[c];
+    const QFontMetricsF headingMetrics(headingFont(), &device);
+    double needed = 0;
+    for (const QString& word : column.heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        needed = std::max(needed, headingMetrics.horizontalAdvance(word));
+    if (!column.wrap) {
+        for (const QVariantList& values : data.rows.rows)
+            needed = std::max(needed, rowMetrics.horizontalAdvance(formatValue(
+                                          values.value(columnFields[c]), column.format)));
+        needed = std::max(needed, headingMetrics.horizontalAdvance(totals[c]));
+    }
+    // A device dot to spare: taking the margins off again never leaves the text a rounding short.
+    return needed + mm(2) + 1;
+}
+
+// A column that does not wrap takes its weight's share of the width, or more where it needs
+// more; the columns that wrap give up what those take, in proportion to their shares, each
+// keeping what it needs. Only a table that cannot fit its page's width that way shares the width
+// by what each needs, and there something is cut.
+void Layout::fitColumns()
+{
+    double weights = 0;
+    for (const Column& column : report.columns)
+        weights += column.weight;
+    QList<double> shares;
+    QList<double> needs;
+    double available = content.width();
+    for (qsizetype c = 0; c < report.columns.size(); ++c) {
+        shares.append(content.width() * report.columns[c].weight / weights);
+        needs.append(neededWidth(c));
+        columnWidths.append(std::max(shares[c], needs[c]));
+        if (!report.columns[c].wrap)
+            available -= columnWidths[c];
+    }
+    // The wrapping columns shrink by one factor; those it takes below their need keep their
+    // need, and the factor is found again for the others.
+    QList<bool> pinned(report.columns.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        double free = available;
+        double freeShares = 0;
+        for (qsizetype c = 0; c < report.columns.size(); ++c) {
+            if (!report.columns[c].wrap)
+                continue;
+            if (pinned[c])
+                free -= needs[c];
+            else
+                freeShares += shares[c];
+        }
+        const double factor = freeShares > 0 ? std::max(0.0, free / freeShares) : 0;
+        for (qsizetype c = 0; c < report.columns.size(); ++c) {
+            if (!report.columns[c].wrap || pinned[c])
+                continue;
+            columnWidths[c] = shares[c] * factor;
+            if (columnWidths[c] < needs[c]) {
+                columnWidths[c] = needs[c];
+                pinned[c] = changed = true;
+            }
+        }
+    }
+    double total = 0;
+    for (const double width : std::as_const(columnWidths))
+        total += width;
+    double left = content.left();
+    for (double& width : columnWidths) {
+        if (total > content.width())
+            width *= content.width() / total;
+        columnLefts.append(left);
+        left += width;
+    }
 }
 
 void Layout::computeTotals()
@@ -161,6 +233,9 @@ QFont Layout::fontOf(const TextStyle& style) const
     font.setPointSizeF(style.points > 0 ? style.points : report.fontPoints);
     font.setBold(style.bold);
     font.setItalic(style.italic);
+    // No ligatures: the text a reader copies or searches in the PDF is the text written ("fi",
+    // not the one glyph some fonts draw for it).
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -383,11 +458,19 @@ void Layout::flow(const Band& band)
     }
 }
 
+// Each heading wraps at its blanks onto as many lines as it needs; the row is as tall as the
+// tallest.
 void Layout::headings()
 {
-    const QFont font = fontOf({Align::Left, true});
+    const QFont font = headingFont();
     const QFontMetricsF metrics(font, &device);
-    const double height = metrics.height() + mm(1.6);
+    double height = metrics.height();
+    for (qsizetype c = 0; c < report.columns.size(); ++c)
+        height = std::max(height, metrics
+                                      .boundingRect(QRectF(0, 0, columnWidths[c] - mm(2), 1e9),
+                                                    Qt::TextWordWrap, report.columns[c].heading)
+                                      .height());
+    height += mm(1.6);
     if (painter) {
         painter->setFont(font);
         painter->setPen(QPen(Qt::black, mm(0.2)));
@@ -399,9 +482,8 @@ void Layout::headings()
             painter->drawText(
                 cell.adjusted(mm(1), 0, -mm(1), 0),
                 int(alignmentOf(align == Align::Right ? Align::Right : Align::Center) |
-                    Qt::AlignVCenter | Qt::TextSingleLine),
-                metrics.elidedText(report.columns[c].heading, Qt::ElideRight,
-                                   columnWidths[c] - mm(2)));
+                    Qt::AlignVCenter | Qt::TextWordWrap),
+                report.columns[c].heading);
         }
     }
     y += height;
@@ -465,7 +547,7 @@ void Layout::drawRow(int at, double height)
 
 void Layout::totalsRow()
 {
-    const QFont font = fontOf({Align::Left, true});
+    const QFont font = headingFont();
     const QFontMetricsF metrics(font, &device);
     const double height = metrics.height() + mm(1.6);
     if (y + height > bottom && y > top) {

@@ -55,6 +55,9 @@ namespace platform::report {
 //       ("R$ 1.500,00"), date ("05/03/2024"), percent (0,125 as "12,50%"), number
 //       ("1.500,00"), whole ("1.500"). total: the column's sum on a totals row under the
 //       table, exact for money. wrap: a long text runs over more lines instead of being cut.
+//       A heading wraps at its blanks. A column that does not wrap is widened to show its
+//       values and total whole, and every column to show its heading's longest word; the
+//       columns that wrap give way. Only a table too wide for the paper even so cuts texts.
 //   totals "<label>"      the totals row's label (default "Total")
 //   empty "<text>"        shown in place of the rows when the query gives none
 //

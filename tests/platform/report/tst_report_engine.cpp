@@ -123,6 +123,35 @@ line right "Página {page} de {pages}"
         QVERIFY(pdfText(pdf, {.page = pages}).contains(QStringLiteral("150")));
     }
 
+    // Narrow weights cut nothing, whatever the font: headings wrap at their blanks, the columns
+    // that do not wrap widen to their values and totals, and the one that wraps gives way. The
+    // text reads back as written, without the ligatures some fonts have ("fi").
+    void narrowColumnsCutNothing()
+    {
+        QVERIFY(runSql(dataFile,
+                       {QStringLiteral("CREATE TABLE itens (n INTEGER, un TEXT, nome TEXT, "
+                                       "q REAL, v CURRENCY)"),
+                        QStringLiteral("INSERT INTO itens VALUES (1, 'Etapa_', 'Fundações e "
+                                       "estruturas de concreto armado', 1234567.5, 98765432.1), "
+                                       "(2, 'm2', 'Pintura', 2, 0.5)")}));
+        const QString pdf = render(QStringLiteral(R"(paper A4 portrait
+detail SELECT * FROM itens ORDER BY n
+column un "Unidade de medida" 1
+column nome "Serviço executado" 40 wrap
+column q "Quantidade acumulada" 1 number
+column v "Preço unitário" 1 money total
+summary
+line "Termo definitivo do fluxo"
+)"));
+        const QString text = squeezed(pdfText(pdf));
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+        for (const char* whole :
+             {"Unidade", "medida", "Serviço", "executado", "Quantidade", "acumulada", "Preço",
+              "unitário", "Etapa_", "1.234.567,50", "R$ 98.765.432,10", "R$ 98.765.432,60",
+              "concreto", "Termo definitivo do fluxo"})
+            QVERIFY2(text.contains(QString::fromUtf8(whole)), qPrintable(whole + (" in " + text)));
+    }
+
     // A one-record text: the record chosen by a bound value (never spliced into the query),
     // its fields in a wrapped paragraph.
     void placeholderLayout()

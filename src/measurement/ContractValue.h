@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace measurement {
+
+// The contract value as the header boxes show it: a number in money form ("1500" as
+// "R$ 1.500,00"), any other text as it stands.
+QString contractValueForm(const QString& text);
+
+} // namespace measurement
