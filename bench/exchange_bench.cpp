@@ -3,7 +3,9 @@
 // the window's own button with its questions answered; and the workbook layer reading the
 // 5,000-row sheet. Beside each, its floor: libxlsxwriter alone writing the same cells, the
 // SQLite C library alone inserting the same rows in one transaction, and minizip unpacking the
-// same sheet part with QXmlStreamReader walking its XML without building any table.
+// same sheet part with QXmlStreamReader walking its XML without building any table. Then a
+// sheet of 50,000 rows read by the layer and opened by the window, with the memory each adds
+// at its peak, beside that floor streaming the part chunk by chunk.
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SuiteFixture.h"
@@ -19,6 +21,9 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unzip.h>
 #include <xlsxwriter.h>
@@ -27,6 +32,7 @@ namespace {
 
 using measurement_exchange::ExcelInsum;
 constexpr int rowCount = 5000;
+constexpr int longSheetRows = 50000;
 namespace columns = measurement_exchange::columns;
 using Rows = QList<QVariantList>;
 
@@ -187,39 +193,78 @@ double writeCells(const QString& path, const QStringList& fields, const Rows& re
     return written ? milliseconds(clock) : -1;
 }
 
-// One part of the zip unpacked by minizip and its XML walked to the end by QXmlStreamReader,
-// reading every element's attributes and text as a reader of cells must; no table is built.
+// One part of the zip unpacked by minizip in chunks, each handed to QXmlStreamReader as it
+// comes, its XML walked to the end reading every element's attributes and text as a reader of
+// cells must; no table is built.
 double unzipAndParse(const QString& path, const char* part, qint64* tokens)
 {
     QElapsedTimer clock;
     clock.start();
     unzFile zip = unzOpen64(path.toUtf8().constData());
-    QByteArray xml;
-    unz_file_info64 info;
     bool failed =
-        !zip || unzLocateFile(zip, part, 0) != UNZ_OK ||
-        unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        unzOpenCurrentFile(zip) != UNZ_OK;
-    if (!failed) {
-        xml.resize(qsizetype(info.uncompressed_size));
-        failed = unzReadCurrentFile(zip, xml.data(), unsigned(xml.size())) != int(xml.size());
-        unzCloseCurrentFile(zip);
-    }
-    if (zip)
-        unzClose(zip);
-    QXmlStreamReader reader(xml);
+        !zip || unzLocateFile(zip, part, 0) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK;
+    QXmlStreamReader reader;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
     qint64 count = 0;
-    while (!failed && !reader.atEnd()) {
+    bool more = !failed;
+    while (!failed) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement)
+        if (token == QXmlStreamReader::StartElement) {
             count += reader.attributes().size();
-        else if (token == QXmlStreamReader::Characters)
+        } else if (token == QXmlStreamReader::Characters) {
             count += reader.text().size() > 0;
+        } else if (token == QXmlStreamReader::Invalid) {
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || !more)
+                break;
+            const int read = unzReadCurrentFile(zip, chunk.data(), unsigned(chunk.size()));
+            failed = read < 0;
+            more = read > 0;
+            reader.addData(chunk.left(read));
+        } else if (token == QXmlStreamReader::EndDocument) {
+            break;
+        }
     }
     failed = failed || reader.hasError();
+    if (zip) {
+        unzCloseCurrentFile(zip);
+        unzClose(zip);
+    }
     *tokens = count;
     return failed ? -1 : milliseconds(clock);
 }
+
+// The most resident memory the process held since the last call, in megabytes above what it
+// held at that call; the kernel's peak is reset at each call.
+class MemoryPeak {
+  public:
+    MemoryPeak() { restart(); }
+    void restart()
+    {
+        // Memory freed earlier would otherwise stay resident and hide what the next step takes.
+        malloc_trim(0);
+        if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", clear);
+            std::fclose(clear);
+        }
+        base = status("VmRSS:");
+    }
+    double megabytes() const { return (status("VmHWM:") - base) / 1024.0; }
+
+  private:
+    static qint64 status(const char* field)
+    {
+        qint64 kilobytes = 0;
+        std::FILE* file = std::fopen("/proc/self/status", "r");
+        char line[256];
+        while (file && std::fgets(line, sizeof line, file))
+            if (std::strncmp(line, field, std::strlen(field)) == 0)
+                kilobytes = std::atoll(line + std::strlen(field));
+        if (file)
+            std::fclose(file);
+        return kilobytes;
+    }
+    qint64 base = 0;
+};
 
 // Clicks a transfer button with both of its boxes answered OK; false when its closing message
 // is not `done`.
@@ -300,6 +345,40 @@ int main(int argc, char** argv)
     const Rows arrived = fileRows(file, rowCount);
     const double insertFloor = insertRows(untouchedFile, arrived);
 
+    // A sheet of 50,000 rows, as the window's "..." opens it and as the layer reads it, with
+    // the memory each adds at its peak, beside minizip and QXmlStreamReader alone.
+    const QString longWorkbook = folder.path(QStringLiteral("Office/longa.xlsx"));
+    Rows longRows;
+    for (int number = 1; number <= longSheetRows; ++number)
+        longRows.append(measurementRow(number) + QVariantList{QVariant()});
+    if (writeCells(longWorkbook, table->fields, longRows) < 0)
+        return 1;
+    longRows.clear();
+    MemoryPeak peak;
+    int readSteps = 0;
+    clock.restart();
+    const auto longBook = platform::workbook::Workbook::open(longWorkbook, &error);
+    const auto longTable = longBook ? longBook->readSheet(QStringLiteral("Kvt1"), &error,
+                                                          [&readSteps](int) { ++readSteps; })
+                                    : std::nullopt;
+    const double longReading = milliseconds(clock);
+    const double longReadingPeak = peak.megabytes();
+    const qlonglong longRecords = longTable ? longTable->records.size() : -1;
+    QObject::connect(window, &ExcelInsum::sheetReadProgress, [&readSteps] { ++readSteps; });
+    const int layerSteps = readSteps;
+    readSteps = 0;
+    peak.restart();
+    clock.restart();
+    prompt.clear();
+    prompt.answerFile(longWorkbook);
+    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    const double windowReading = milliseconds(clock);
+    const double windowPeak = peak.megabytes();
+    peak.restart();
+    qint64 longTokens = 0;
+    const double longFloor = unzipAndParse(longWorkbook, "xl/worksheets/sheet1.xml", &longTokens);
+    const double floorPeak = peak.megabytes();
+
     const auto ratio = [](double time, double floor) { return floor > 0 ? time / floor : 0.0; };
     std::printf("rows: %d in the file, %lld in the sheet, %lld back in the file\n", rowCount,
                 qlonglong(table->records.size()), qlonglong(arrived.size()));
@@ -314,6 +393,13 @@ int main(int argc, char** argv)
     std::printf("read the sheet with the layer       %8.1f ms  floor unzip + parse %7.1f ms  "
                 "(%.1f x, %lld tokens)\n",
                 reading, parseFloor, ratio(reading, parseFloor), tokens);
+    std::printf("50,000-row sheet: %lld records read\n", longRecords);
+    std::printf("read with the layer (%d progress)   %8.1f ms  %6.1f MB  floor unzip + parse "
+                "%7.1f ms  %6.1f MB  (%.1f x, %lld tokens)\n",
+                layerSteps, longReading, longReadingPeak, longFloor, floorPeak,
+                ratio(longReading, longFloor), longTokens);
+    std::printf("opened by the window (%d progress)  %8.1f ms  %6.1f MB\n", readSteps,
+                windowReading, windowPeak);
     fixture.windows().closeAll();
     return 0;
 }

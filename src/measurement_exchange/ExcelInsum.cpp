@@ -270,12 +270,32 @@ void ExcelInsum::setStripColour(const QColor& colour)
 }
 
 // The sheet named in the sheet list of the workbook named in the path box.
+// A large sheet takes a while: the progress bar and the label follow its reading, and both
+// are as they were afterwards.
 bool ExcelInsum::LoadExchangeSheet(QString* error)
 {
-    const bool opened = sheet->open(workbookPath->text(), driverList->currentText(),
-                                    sheetList->currentText(), error);
+    const platform::BusyPointer busy;
+    const QString labelText = progressLabel->text();
+    const bool barShown = progressBar->isVisible();
+    const int barValue = progressBar->value();
+    const bool opened =
+        sheet->open(workbookPath->text(), driverList->currentText(), sheetList->currentText(),
+                    error, [this](int percent) { showReading(percent); });
+    progressLabel->setText(labelText);
+    progressBar->setValue(barValue);
+    progressBar->setVisible(barShown);
     sheetGrid->refresh();
     return opened;
+}
+
+void ExcelInsum::showReading(int percent)
+{
+    progressBar->setValue(percent);
+    progressBar->show();
+    progressLabel->setText(QStringLiteral("Lendo a planilha: %1%").arg(percent));
+    progressBar->repaint();
+    progressLabel->repaint();
+    emit sheetReadProgress(percent);
 }
 
 void ExcelInsum::Combo2_Click()

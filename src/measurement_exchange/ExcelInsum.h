@@ -51,6 +51,8 @@ class ExcelInsum : public QWidget {
   signals:
     // The progress label was set to `text` during a transfer.
     void progressShown(const QString& text);
+    // The sheet being opened was read up to `percent`.
+    void sheetReadProgress(int percent);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,6 +66,7 @@ class ExcelInsum : public QWidget {
     void Form_Load();
     void takeQuantitySheetColour();
     bool LoadExchangeSheet(QString* error);
+    void showReading(int percent);
     void Combo2_Click();
     void Command2_Click();
     void Data1_Reposition();

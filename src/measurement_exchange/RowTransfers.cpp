@@ -114,6 +114,7 @@ void ExcelInsum::SSCommand1_Click()
     if (!confirmed(QStringLiteral("    Exportando dados para o Excel.\r\nContinuar?")))
         return;
     bool copied = false;
+    QString why;
     {
         const platform::BusyPointer busy;
         progressBar->setValue(0);
@@ -128,13 +129,12 @@ void ExcelInsum::SSCommand1_Click()
             progressBar->setValue(percent);
             showProgress(QString::number(percent) + QLatin1Char('%'), row + 1 == count);
         }
-        copied = sheet->appendRecords(columns::namedSheetColumns(), records, nullptr);
+        copied = sheet->appendRecords(columns::namedSheetColumns(), records, &why);
         sheetGrid->refresh();
     }
-    if (copied)
-        say(QStringLiteral("Anotações transferidas para o arquivo ") + workbookPath->text());
-    else
-        sayInvalidForAllRows();
+    // The sheet was read just now: what failed is the writing, and its reason is told.
+    say(copied ? QStringLiteral("Anotações transferidas para o arquivo ") + workbookPath->text()
+               : why);
     progressBar->hide();
     platform::setDefaultPointer();
 }
@@ -211,14 +211,14 @@ void ExcelInsum::SSCommand3_Click()
         return;
     }
     bool copied = false;
+    QString why;
     {
         const platform::BusyPointer busy;
-        copied =
-            sheet->appendRecords(columns::namedSheetColumns(), {sheetRecordOf(values)}, nullptr);
+        copied = sheet->appendRecords(columns::namedSheetColumns(), {sheetRecordOf(values)}, &why);
         sheetGrid->refresh();
     }
     if (!copied)
-        sayInvalidForOneRow();
+        say(why);
 }
 
 // ">": the current row of the sheet appended to the file.

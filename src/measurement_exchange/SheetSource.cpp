@@ -1,6 +1,7 @@
 #include "measurement_exchange/SheetSource.h"
 
 #include "platform/database/Database.h"
+#include "platform/locale/Numbers.h"
 #include "platform/workbook/CellValue.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void SheetSource::cancelRecord()
 }
 
 bool SheetSource::open(const QString& path, const QString& connect, const QString& sheet,
-                       QString* why)
+                       QString* why, const platform::workbook::ReadProgress& progress)
 {
     Q_UNUSED(connect)
     beginResetModel();
@@ -63,7 +64,7 @@ bool SheetSource::open(const QString& path, const QString& connect, const QStrin
         problem =
             QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
     else if (opened)
-        read = opened->readSheet(sheet, &problem);
+        read = opened->readSheet(sheet, &problem, progress);
     if (read) {
         book = std::move(opened);
         sheetName = sheet;
@@ -278,9 +279,20 @@ bool SheetSource::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     if (!go(index.row()))
         return false;
-    edits.insert(index.column(), value);
+    edits.insert(index.column(), typedValue(index.row(), index.column(), value));
     emit dataChanged(index, index);
     return true;
+}
+
+// A number typed into an empty cell goes in as a number, as a spreadsheet takes it; the grid
+// hands over its text. Text typed over text stays text.
+QVariant SheetSource::typedValue(int row, int field, const QVariant& value) const
+{
+    if (value.typeId() != QMetaType::QString ||
+        platform::workbook::cellKind(valueAt(row, field)) != platform::workbook::CellKind::Empty)
+        return value;
+    const std::optional<double> number = platform::readNumber(value.toString());
+    return number ? QVariant(*number) : value;
 }
 
 Qt::ItemFlags SheetSource::flags(const QModelIndex& index) const

@@ -23,7 +23,9 @@ class SheetSource : public platform::grid::RecordModel {
     // Opens the sheet named exactly `sheet` of the workbook at `path`; the connect text of the
     // older drivers is accepted and plays no part. On failure the source is empty and `error`
     // says why.
-    bool open(const QString& path, const QString& connect, const QString& sheet, QString* error);
+    // `progress` hears how much of the sheet was read.
+    bool open(const QString& path, const QString& connect, const QString& sheet, QString* error,
+              const platform::workbook::ReadProgress& progress = {});
     bool isOpen() const { return book.has_value(); }
     QString path() const { return book ? book->path() : QString(); }
     QString sheet() const { return sheetName; }
@@ -67,6 +69,7 @@ class SheetSource : public platform::grid::RecordModel {
     void failed(const QString& message);
 
   private:
+    QVariant typedValue(int row, int field, const QVariant& value) const;
     bool go(int row);
     void setCurrent(int row);
     void clear();

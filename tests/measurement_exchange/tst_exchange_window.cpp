@@ -13,6 +13,7 @@
 #include "shell/WindowKinds.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -622,6 +623,127 @@ class ExchangeWindowTest : public QObject {
         QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 600);
         QCOMPARE(querySingle(path, QStringLiteral("SELECT sum(prunit) FROM med")).toDouble(),
                  2 * 1.5 * 300 * 301 / 2);
+    }
+
+    // A workbook the exchange may not write is refused with its reason, its bytes and its
+    // mode as they were.
+    void refusedWorkbook_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("message"); // %1: the workbook
+        QTest::newRow("read-only") << "read-only"
+                                   << "A pasta de trabalho \"%1\" é somente leitura e não foi "
+                                      "alterada.";
+        QTest::newRow("open in another program")
+            << "lock file"
+            << "A pasta de trabalho está aberta em outro programa. Feche-a e tente de novo.";
+    }
+    void refusedWorkbook()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, message);
+        const QString path = measurementFile(QStringLiteral("recusa.mdb"), {item(1), item(2)});
+        const auto fileMode = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (refusal == "read-only") {
+            QVERIFY(QFile::setPermissions(workbook(), fileMode));
+        } else {
+            QFile lock(QFileInfo(workbook()).dir().filePath(".~lock.Exportar dados.xlsx#"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+        }
+        const auto modeBefore = QFile::permissions(workbook());
+        const auto md5 = [this] {
+            QFile file(workbook());
+            return file.open(QIODevice::ReadOnly)
+                       ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5)
+                       : QByteArray();
+        };
+        const QByteArray before = md5();
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        for (const char* button : {"SSCommand1", "SSCommand3"}) {
+            prompt().clear();
+            prompt().answer(PromptAnswer::Ok);
+            prompt().answer(PromptAnswer::Ok);
+            click(button);
+            QCOMPARE(prompt().asked().size(), 2);
+            expectMessage(message.arg(workbook()));
+        }
+        QCOMPARE(md5(), before);
+        QCOMPARE(QFile::permissions(workbook()), modeBefore);
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.size(), 0);
+        QVERIFY(!control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
+        QFile::setPermissions(workbook(), modeBefore | QFile::WriteOwner);
+    }
+
+    // What the grid hands over is text; in an empty cell a number goes in as a number.
+    void typedIntoAnEmptyCell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("number") << "12,5" << QVariant(12.5);
+        QTest::newRow("grouped money") << "R$ 1.500,25" << QVariant(1500.25);
+        QTest::newRow("negative") << "-3" << QVariant(-3.0);
+        QTest::newRow("word") << "Alvenaria" << QVariant("Alvenaria");
+        QTest::newRow("item code") << "1.1" << QVariant("1.1");
+    }
+    void typedIntoAnEmptyCell()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        appendToSheet(QStringLiteral("Kvt1"),
+                      {{QStringLiteral("1"), {}, QStringLiteral("Aterro")}});
+        QVERIFY(open());
+        DataGrid* sheetGrid = grid("DBGrid1");
+        sheetGrid->setCurrentCell(0, 4);
+        QTableView* table = nullptr;
+        for (QTableView* view : sheetGrid->findChildren<QTableView*>())
+            if (view->isVisible() && view->model()->columnCount() > 4)
+                table = view;
+        QVERIFY(table);
+        table->setCurrentIndex(table->model()->index(0, 4));
+        table->edit(table->currentIndex());
+        auto* editor = table->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits on a queued call
+        QVERIFY(sheetGrid->commitRow());
+        const auto records = readSheet(QStringLiteral("Kvt1")).records;
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].value(4), stored);
+        QCOMPARE(records[0].value(2), QVariant("Aterro"));
+    }
+
+    // A long sheet shows its reading on the progress bar and the label, which are as they were
+    // once it is shown.
+    void readingTheSheetShowsProgress()
+    {
+        QList<QVariantList> rows;
+        for (int number = 1; number <= 20000; ++number)
+            rows.append({QString::number(number), {}, QStringLiteral("Serviço %1").arg(number)});
+        appendToSheet(QStringLiteral("Kvt2"), rows);
+        QVERIFY(open());
+        auto* label = control<QLabel>(QStringLiteral("Label3"));
+        label->setText(QStringLiteral("100%"));
+        QList<int> told;
+        QStringList labelTexts;
+        connect(window(), &ExcelInsum::sheetReadProgress, window(), [&](int percent) {
+            told.append(percent);
+            labelTexts.append(label->text());
+            QVERIFY(control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
+        });
+        auto* sheets = control<QComboBox>(QStringLiteral("Combo2"));
+        sheets->setCurrentIndex(1);
+        emit sheets->activated(1);
+        QCOMPARE(grid("DBGrid1")->rowCount(), 20000);
+        QVERIFY2(told.size() >= 3, qPrintable(QString::number(told.size())));
+        QCOMPARE(told.first(), 0);
+        QCOMPARE(told.last(), 100);
+        QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
+        QCOMPARE(labelTexts.last(), QStringLiteral("Lendo a planilha: 100%"));
+        QCOMPARE(label->text(), QStringLiteral("100%"));
+        QVERIFY(!control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
     }
 };
 

@@ -1,5 +1,8 @@
 #include "platform/workbook/FileReplace.h"
 
+#include "platform/workbook/Messages.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -7,16 +10,61 @@
 
 namespace platform::workbook {
 
+namespace {
+
+// A file or folder that its owner may not write is read-only even for a user, such as the
+// administrator, whom the system would let write it all the same.
+bool writable(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+}
+
+// The office suites mark a document they hold open with this file beside it.
+QString lockFileOf(const QFileInfo& target)
+{
+    return target.dir().filePath(QStringLiteral(".~lock.") + target.fileName() + u'#');
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+QString replaceRefusal(const QString& target)
+{
+    const QFileInfo info(target);
+    if (!info.exists())
+        return {};
+    if (!writable(target))
+        return messages::readOnly(target);
+    if (QFileInfo::exists(lockFileOf(info)))
+        return messages::openElsewhere();
+    return {};
+}
+
 bool writeThroughTemporary(const QString& target,
-                           const std::function<bool(const QString& temporaryPath)>& write)
+                           const std::function<bool(const QString& temporaryPath)>& write,
+                           QString* error)
 {
     const QFileInfo targetInfo(target);
+    if (const QString refusal = replaceRefusal(target); !refusal.isEmpty())
+        return fail(error, refusal);
+    const QString folder = targetInfo.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return fail(error, messages::missingFolder(folder));
+    if (!writable(folder))
+        return fail(error, messages::unwritableFolder(folder));
     QTemporaryFile temporary(targetInfo.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
-        return false;
+        return fail(error, messages::unwritableFolder(folder));
     temporary.close();
     if (!write(temporary.fileName()))
-        return false;
+        return fail(error, messages::cannotWrite(target));
     const auto permissions = targetInfo.exists()
                                  ? QFile::permissions(target)
                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
@@ -25,7 +73,7 @@ bool writeThroughTemporary(const QString& target,
     // rename() replaces the target in one step; QFile::rename refuses an existing target.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0)
-        return false;
+        return fail(error, messages::cannotWrite(target));
     temporary.setAutoRemove(false);
     return true;
 }

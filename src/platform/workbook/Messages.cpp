@@ -41,6 +41,35 @@ QString cannotWrite(const QString& path)
     return QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(shown(path));
 }
 
+QString cannotRead(const QString& path)
+{
+    return QStringLiteral("O arquivo \"%1\" não pode ser lido: não há permissão de leitura.")
+        .arg(shown(path));
+}
+
+QString readOnly(const QString& path)
+{
+    return QStringLiteral("A pasta de trabalho \"%1\" é somente leitura e não foi alterada.")
+        .arg(shown(path));
+}
+
+QString openElsewhere()
+{
+    return QStringLiteral(
+        "A pasta de trabalho está aberta em outro programa. Feche-a e tente de novo.");
+}
+
+QString missingFolder(const QString& folder)
+{
+    return QStringLiteral("O diretório \"%1\" não existe.").arg(shown(folder));
+}
+
+QString unwritableFolder(const QString& folder)
+{
+    return QStringLiteral("Não é permitido gravar arquivos no diretório \"%1\".")
+        .arg(shown(folder));
+}
+
 QString invalidSheetName(const QString& sheet)
 {
     return QStringLiteral("\"%1\" não serve como nome de planilha.").arg(sheet);

@@ -10,7 +10,12 @@ QString missingFile(const QString& path);
 QString notAWorkbook(const QString& path);
 QString missingSheet(const QString& path, const QString& sheet);
 QString sheetTooLarge(const QString& path, const QString& sheet);
+QString cannotRead(const QString& path);
 QString cannotWrite(const QString& path);
+QString readOnly(const QString& path);
+QString openElsewhere();
+QString missingFolder(const QString& folder);
+QString unwritableFolder(const QString& folder);
 QString invalidSheetName(const QString& sheet);
 
 } // namespace platform::workbook::messages

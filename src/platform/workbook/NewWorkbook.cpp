@@ -73,31 +73,35 @@ bool NewWorkbook::save(const QString& path, QString* error) const
                 return fail(error, problem);
         }
 
-    QString failure = messages::cannotWrite(path);
-    const bool saved = writeThroughTemporary(path, [&](const QString& temporaryPath) {
-        lxw_workbook* workbook = workbook_new(QFile::encodeName(temporaryPath).constData());
-        if (!workbook)
-            return false;
-        lxw_format* blank = workbook_add_format(workbook);
-        bool ok = blank != nullptr;
-        for (const Sheet& sheet : written) {
-            const QByteArray name = sheet.name.toUtf8();
-            lxw_worksheet* worksheet = nullptr;
-            if (workbook_validate_sheet_name(workbook, name.constData()) == LXW_NO_ERROR)
-                worksheet = workbook_add_worksheet(workbook, name.constData());
-            if (!worksheet) {
-                failure = messages::invalidSheetName(sheet.name);
-                ok = false;
-                break;
+    QString failure;
+    QString badName;
+    const bool saved = writeThroughTemporary(
+        path,
+        [&](const QString& temporaryPath) {
+            lxw_workbook* workbook = workbook_new(QFile::encodeName(temporaryPath).constData());
+            if (!workbook)
+                return false;
+            lxw_format* blank = workbook_add_format(workbook);
+            bool ok = blank != nullptr;
+            for (const Sheet& sheet : written) {
+                const QByteArray name = sheet.name.toUtf8();
+                lxw_worksheet* worksheet = nullptr;
+                if (workbook_validate_sheet_name(workbook, name.constData()) == LXW_NO_ERROR)
+                    worksheet = workbook_add_worksheet(workbook, name.constData());
+                if (!worksheet) {
+                    badName = messages::invalidSheetName(sheet.name);
+                    ok = false;
+                    break;
+                }
+                for (const auto& [address, value] : sheet.cells)
+                    ok = ok && writeCell(worksheet, {address.first, address.second}, value,
+                                         blank) == LXW_NO_ERROR;
             }
-            for (const auto& [address, value] : sheet.cells)
-                ok = ok && writeCell(worksheet, {address.first, address.second}, value, blank) ==
-                               LXW_NO_ERROR;
-        }
-        // Closing frees the workbook whatever happened; it writes the temporary file.
-        return workbook_close(workbook) == LXW_NO_ERROR && ok;
-    });
-    return saved || fail(error, failure);
+            // Closing frees the workbook whatever happened; it writes the temporary file.
+            return workbook_close(workbook) == LXW_NO_ERROR && ok;
+        },
+        &failure);
+    return saved || fail(error, badName.isEmpty() ? failure : badName);
 }
 
 } // namespace platform::workbook

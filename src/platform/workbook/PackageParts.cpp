@@ -164,9 +164,9 @@ readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>
     return parts;
 }
 
-std::optional<QStringList> readSharedStrings(const QByteArray& bytes)
+std::optional<QStringList> readSharedStrings(QIODevice& part)
 {
-    QXmlStreamReader xml(decodeXml(bytes).text);
+    QXmlStreamReader xml(&part);
     QStringList strings;
     while (nextStartElement(xml))
         if (xml.name() == u"si")

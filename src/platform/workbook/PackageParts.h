@@ -9,6 +9,7 @@
 
 // The parts of a workbook package that lead to its sheets, read from the zip's XML. Internal
 // to the workbook layer.
+class QIODevice;
 class QXmlStreamReader;
 
 namespace platform::workbook::package {
@@ -37,8 +38,8 @@ QByteArray encodeXml(const QString& text, const DecodedXml& like);
 std::optional<WorkbookParts>
 readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>& readPart);
 
-// The shared strings table; nothing when the part is damaged.
-std::optional<QStringList> readSharedStrings(const QByteArray& xml);
+// The shared strings table, read as the part streams in; nothing when the part is damaged.
+std::optional<QStringList> readSharedStrings(QIODevice& part);
 
 // The text of the string item (<si> or <is>) whose start the reader stands on; the reader
 // ends on its end.

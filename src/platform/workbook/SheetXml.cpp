@@ -13,18 +13,23 @@ namespace platform::workbook::sheet {
 
 namespace {
 
-// The reader's offset after a start tag or an end tag is the tag's end; its start is the
-// last "<" before that, since no tag holds another "<".
-qsizetype tagStart(const QString& text, qsizetype tagEnd)
-{
-    return text.lastIndexOf(u'<', tagEnd - 1);
-}
-
+// Reads the rows and cells of the sheet's data. Laid out, it keeps every row and cell with its
+// place in the text; walking, it keeps nothing and hands each cell to the visitor.
 struct Parser {
     QXmlStreamReader& xml;
-    const QString& text;
+    const QString* text; // the whole text when laid out, else nothing
     const QStringList& sharedStrings;
     Layout& layout;
+    const CellVisit* visit = nullptr;
+    bool stopped = false; // the visitor asked to stop
+
+    // The reader's offset after a start tag or an end tag is the tag's end; its start is the
+    // last "<" before that, since no tag holds another "<".
+    qsizetype tagStart(qsizetype tagEnd) const
+    {
+        return text ? text->lastIndexOf(u'<', tagEnd - 1) : 0;
+    }
+    bool run();
 
     bool readCell(int row, int& nextColumn);
     bool readRow(int& nextRow);
@@ -75,7 +80,7 @@ std::optional<QVariant> Parser::cellValue(QStringView type, const QString& raw, 
 bool Parser::readCell(int row, int& nextColumn)
 {
     Cell cell;
-    cell.start = tagStart(text, xml.characterOffset());
+    cell.start = tagStart(xml.characterOffset());
     const auto attributes = xml.attributes();
     const auto reference = attributes.value(QLatin1StringView("r"));
     int column = nextColumn;
@@ -116,8 +121,13 @@ bool Parser::readCell(int row, int& nextColumn)
     if (!value)
         return false;
     cell.value = *value;
-    layout.cells.push_back(std::move(cell));
     nextColumn = column + 1;
+    if (visit && !(*visit)(cell.address, cell.value)) {
+        stopped = true;
+        return false;
+    }
+    if (text)
+        layout.cells.push_back(std::move(cell));
     return true;
 }
 
@@ -125,7 +135,7 @@ bool Parser::readRow(int& nextRow)
 {
     Row row;
     row.startTagEnd = xml.characterOffset();
-    row.start = tagStart(text, row.startTagEnd);
+    row.start = tagStart(row.startTagEnd);
     row.attributes = xml.attributes();
     row.namespaces = xml.namespaceDeclarations();
     row.row = nextRow;
@@ -156,17 +166,18 @@ bool Parser::readRow(int& nextRow)
     if (xml.hasError())
         return false;
     row.end = xml.characterOffset();
-    row.endTagStart = row.end == row.startTagEnd ? row.end : tagStart(text, row.end);
+    row.endTagStart = row.end == row.startTagEnd ? row.end : tagStart(row.end);
     row.cellCount = qsizetype(layout.cells.size()) - row.firstCell;
-    layout.rows.append(std::move(row));
-    nextRow = layout.rows.last().row + 1;
+    nextRow = row.row + 1;
+    if (text)
+        layout.rows.append(std::move(row));
     return true;
 }
 
 bool Parser::readSheetData()
 {
     layout.dataContentStart = xml.characterOffset();
-    layout.dataStart = tagStart(text, layout.dataContentStart);
+    layout.dataStart = tagStart(layout.dataContentStart);
     int nextRow = 0;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
@@ -185,8 +196,37 @@ bool Parser::readSheetData()
         return false;
     layout.dataEnd = xml.characterOffset();
     layout.dataContentEnd =
-        layout.dataEnd == layout.dataContentStart ? layout.dataEnd : tagStart(text, layout.dataEnd);
+        layout.dataEnd == layout.dataContentStart ? layout.dataEnd : tagStart(layout.dataEnd);
     return true;
+}
+
+bool Parser::run()
+{
+    bool sawData = false;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (++depth != 2)
+            continue;
+        if (xml.name() == u"dimension") {
+            layout.dimensionStart = tagStart(xml.characterOffset());
+            xml.skipCurrentElement();
+            layout.dimensionEnd = xml.characterOffset();
+            --depth;
+        } else if (xml.name() == u"sheetData" && !sawData) {
+            if (!readSheetData())
+                return false;
+            sawData = true;
+            --depth;
+        }
+    }
+    return !xml.hasError() && sawData;
 }
 
 // Text for an XML element: the markup characters escaped and, as the package format wants,
@@ -351,34 +391,19 @@ std::optional<Layout> parse(const QString& text, const QStringList& sharedString
 {
     QXmlStreamReader xml(text);
     Layout layout;
-    Parser parser{xml, text, sharedStrings, layout};
-    bool sawData = false;
-    int depth = 0;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
-            return std::nullopt;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (++depth != 2)
-            continue;
-        if (xml.name() == u"dimension") {
-            layout.dimensionStart = tagStart(text, xml.characterOffset());
-            xml.skipCurrentElement();
-            layout.dimensionEnd = xml.characterOffset();
-            --depth;
-        } else if (xml.name() == u"sheetData" && !sawData) {
-            if (!parser.readSheetData())
-                return std::nullopt;
-            sawData = true;
-            --depth;
-        }
-    }
-    if (xml.hasError() || !sawData)
+    Parser parser{xml, &text, sharedStrings, layout};
+    if (!parser.run())
         return std::nullopt;
     return layout;
+}
+
+Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit)
+{
+    Layout unused;
+    Parser parser{xml, nullptr, sharedStrings, unused, &visit};
+    if (parser.run())
+        return Walk::Done;
+    return parser.stopped ? Walk::Stopped : Walk::Damaged;
 }
 
 QString rewrite(const QString& text, const Layout& layout, const Edits& edits)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QXmlStreamAttributes>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -51,6 +52,14 @@ struct Layout {
 // Nothing when the text is not a worksheet or is damaged: bad XML, a cell outside the
 // sheet, a shared string that isn't there, a number that isn't one.
 std::optional<Layout> parse(const QString& xml, const QStringList& sharedStrings);
+
+// Called for every cell in the order of the text, an empty one included; false stops the walk.
+using CellVisit = std::function<bool(CellAddress address, const QVariant& value)>;
+enum class Walk { Done, Damaged, Stopped };
+
+// Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`.
+// Damaged as parse() would find it.
+Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit);
 
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;

@@ -8,14 +8,19 @@
 #include "platform/workbook/ZipArchive.h"
 
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 namespace platform::workbook {
 
 namespace {
 
-// About 130 MB of values: a few cells at the far corners of a sheet must not ask for the
-// billions between them.
+// A few cells at the far corners of a sheet must not ask for the billions between them: the
+// table of a sheet holds at most this many rows, and this many cells counted from A1 to its
+// last value (about 130 MB).
+constexpr int maxTableRows = 500'000;
 constexpr qint64 maxTableCells = 4'000'000;
+// The progress is looked at every so many cells.
+constexpr int progressStride = 4096;
 
 bool fail(QString* error, const QString& message)
 {
@@ -24,6 +29,18 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
+std::optional<QStringList> sharedStringsOf(const zip::Reader& reader, const QString& part)
+{
+    if (part.isEmpty() || !reader.contains(part))
+        return QStringList();
+    const auto stream = reader.stream(part);
+    if (!stream)
+        return std::nullopt;
+    auto strings = package::readSharedStrings(*stream);
+    return stream->finish() ? strings : std::nullopt;
+}
+
+// The whole text of a sheet and its layout, for rewriting it.
 struct LoadedSheet {
     package::DecodedXml xml;
     sheet::Layout layout;
@@ -34,24 +51,54 @@ std::optional<LoadedSheet> loadSheet(const zip::Reader& reader, const QString& s
 {
     if (!reader.isOpen())
         return std::nullopt;
-    QStringList sharedStrings;
-    if (!sharedPart.isEmpty() && reader.contains(sharedPart)) {
-        const auto bytes = reader.read(sharedPart);
-        const auto strings = bytes ? package::readSharedStrings(*bytes) : std::nullopt;
-        if (!strings)
-            return std::nullopt;
-        sharedStrings = *strings;
-    }
-    const auto bytes = reader.read(sheetPart);
+    const auto sharedStrings = sharedStringsOf(reader, sharedPart);
+    const auto bytes = sharedStrings ? reader.read(sheetPart) : std::nullopt;
     if (!bytes)
         return std::nullopt;
     LoadedSheet loaded;
     loaded.xml = package::decodeXml(*bytes);
-    auto layout = sheet::parse(loaded.xml.text, sharedStrings);
+    auto layout = sheet::parse(loaded.xml.text, *sharedStrings);
     if (!layout)
         return std::nullopt;
     loaded.layout = std::move(*layout);
     return loaded;
+}
+
+// The sheet's cells handed to `visit` as its part streams out of the zip, never the whole part
+// in memory; `progress` hears the share of the part read so far.
+sheet::Walk walkSheet(const QString& path, const QString& sharedPart, const QString& sheetPart,
+                      const sheet::CellVisit& visit, const ReadProgress& progress)
+{
+    const zip::Reader reader(path);
+    const auto sharedStrings = reader.isOpen() ? sharedStringsOf(reader, sharedPart) : std::nullopt;
+    const auto stream = sharedStrings ? reader.stream(sheetPart) : nullptr;
+    if (!stream)
+        return sheet::Walk::Damaged;
+    int shown = -1;
+    int untilLook = 0;
+    const auto tell = [&](int percent) {
+        if (progress && percent != shown)
+            progress(percent);
+        shown = percent;
+    };
+    tell(0);
+    const qint64 size = qMax<qint64>(stream->size(), 1);
+    QXmlStreamReader xml(stream.get());
+    const auto walked =
+        sheet::walk(xml, *sharedStrings, [&](CellAddress address, const QVariant& value) {
+            if (++untilLook == progressStride) {
+                untilLook = 0;
+                // The stated size may lie; the end is told once it is reached.
+                tell(int(qMin<qint64>(99, stream->unpacked() * 100 / size)));
+            }
+            return visit(address, value);
+        });
+    if (walked != sheet::Walk::Done)
+        return walked;
+    if (!stream->finish())
+        return sheet::Walk::Damaged;
+    tell(100);
+    return walked;
 }
 
 // The value as the sheet gives it back once written.
@@ -72,55 +119,75 @@ QVariant storedValue(const QVariant& value)
 
 using CellChanges = std::map<std::pair<int, int>, QVariant>;
 
-// Calls `visit` for every cell with a value, the changes over the file's cells.
-template <typename Visit>
-void forEachValue(const sheet::Layout& layout, const CellChanges& changes, Visit visit)
-{
-    for (const sheet::Cell& cell : layout.cells)
-        if (cellKind(cell.value) != CellKind::Empty &&
-            !changes.count({cell.address.row, cell.address.column}))
-            visit(cell.address, cell.value);
-    for (const auto& [address, value] : changes)
-        if (cellKind(value) != CellKind::Empty)
-            visit(CellAddress{address.first, address.second}, storedValue(value));
-}
-
-std::optional<SheetTable> tableOf(const sheet::Layout& layout, const CellChanges& changes)
-{
-    int lastRow = -1;
-    int lastColumn = -1;
-    forEachValue(layout, changes, [&](CellAddress address, const QVariant&) {
+// Builds the table of a sheet cell by cell as they are read, within the limits: each row
+// holds the values up to its last one, and the rows are evened out at the end.
+class TableBuilder {
+  public:
+    bool add(CellAddress address, const QVariant& value)
+    {
+        const bool empty = cellKind(value) == CellKind::Empty;
+        // A cell of the names row counts even when empty: it is how a sheet declares an
+        // unnamed column that holds no value yet.
+        if (address.row == 0)
+            namesWidth = qMax(namesWidth, address.column + 1);
+        if (empty) {
+            if (address.row < rows.size() && address.column < rows[address.row].size())
+                rows[address.row][address.column] = QVariant();
+            return true;
+        }
+        if (address.row >= maxTableRows)
+            return false;
         lastRow = qMax(lastRow, address.row);
         lastColumn = qMax(lastColumn, address.column);
-    });
-    // A cell of the names row counts even when empty: it is how a sheet declares an unnamed
-    // column that holds no value yet.
-    for (const sheet::Cell& cell : layout.cells)
-        if (cell.address.row == 0)
-            lastColumn = qMax(lastColumn, cell.address.column);
-    for (const auto& change : changes)
-        if (change.first.first == 0)
-            lastColumn = qMax(lastColumn, change.first.second);
-    SheetTable table;
-    if (lastColumn < 0)
-        return table;
-    lastRow = qMax(lastRow, 0);
-    const qint64 width = lastColumn + 1;
-    const qint64 height = lastRow + 1;
-    if (width * height > maxTableCells)
-        return std::nullopt;
-    QList<QVariantList> rows(height, QVariantList(width));
-    forEachValue(layout, changes, [&](CellAddress address, const QVariant& value) {
-        rows[address.row][address.column] = value;
-    });
-    for (qsizetype column = 0; column < width; ++column) {
-        const QString name = rows[0][column].toString();
-        const bool taken = table.fields.contains(name, Qt::CaseInsensitive);
-        table.fields.append(name.isEmpty() || taken ? QStringLiteral("F%1").arg(column + 1) : name);
+        if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
+            return false;
+        if (rows.size() <= address.row)
+            rows.resize(address.row + 1);
+        QVariantList& row = rows[address.row];
+        if (row.size() <= address.column)
+            row.resize(address.column + 1);
+        row[address.column] = value;
+        return true;
     }
-    table.records = rows.mid(1);
-    return table;
-}
+
+    std::optional<SheetTable> finish()
+    {
+        int width = namesWidth;
+        int height = 0;
+        for (int row = 0; row < rows.size(); ++row) {
+            const QVariantList& values = rows[row];
+            for (qsizetype column = values.size() - 1; column >= 0; --column)
+                if (values[column].isValid()) {
+                    width = qMax(width, int(column) + 1);
+                    height = row + 1;
+                    break;
+                }
+        }
+        SheetTable table;
+        if (width == 0)
+            return table;
+        if (qint64(qMax(height, 1)) * width > maxTableCells)
+            return std::nullopt;
+        rows.resize(qMax(height, 1));
+        for (QVariantList& row : rows)
+            row.resize(width);
+        for (int column = 0; column < width; ++column) {
+            const QString name = rows[0][column].toString();
+            const bool taken = table.fields.contains(name, Qt::CaseInsensitive);
+            table.fields.append(name.isEmpty() || taken ? QStringLiteral("F%1").arg(column + 1)
+                                                        : name);
+        }
+        rows.removeFirst();
+        table.records = std::move(rows);
+        return table;
+    }
+
+  private:
+    QList<QVariantList> rows;
+    int namesWidth = 0;
+    int lastRow = -1;
+    int lastColumn = -1;
+};
 
 } // namespace
 
@@ -129,6 +196,10 @@ std::optional<Workbook> Workbook::open(const QString& path, QString* error)
     const QFileInfo info(path);
     if (!info.exists()) {
         fail(error, messages::missingFile(path));
+        return std::nullopt;
+    }
+    if (info.isFile() && !info.isReadable()) {
+        fail(error, messages::cannotRead(path));
         return std::nullopt;
     }
     const zip::Reader reader(path);
@@ -169,7 +240,8 @@ int Workbook::sheetIndex(const QString& name) const
     return -1;
 }
 
-std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* error) const
+std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* error,
+                                              const ReadProgress& progress) const
 {
     const int index = sheetIndex(sheet);
     if (index < 0) {
@@ -180,17 +252,20 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
         fail(error, messages::missingFile(filePath));
         return std::nullopt;
     }
-    const zip::Reader reader(filePath);
-    const auto loaded = loadSheet(reader, sharedStringsPart, sheets[index].part);
-    if (!loaded) {
-        fail(error, messages::notAWorkbook(filePath));
-        return std::nullopt;
-    }
+    TableBuilder builder;
+    const auto walked = walkSheet(
+        filePath, sharedStringsPart, sheets[index].part,
+        [&](CellAddress address, const QVariant& value) { return builder.add(address, value); },
+        progress);
+    bool fits = walked == sheet::Walk::Done;
     const auto found = changes.find(index);
-    auto table =
-        tableOf(loaded->layout, found == changes.end() ? CellChanges() : found->second.cells);
+    if (fits && found != changes.end())
+        for (const auto& [address, value] : found->second.cells)
+            fits = fits && builder.add({address.first, address.second}, storedValue(value));
+    auto table = fits ? builder.finish() : std::nullopt;
     if (!table)
-        fail(error, messages::sheetTooLarge(filePath, sheet));
+        fail(error, walked == sheet::Walk::Damaged ? messages::notAWorkbook(filePath)
+                                                   : messages::sheetTooLarge(filePath, sheet));
     return table;
 }
 
@@ -224,16 +299,25 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     const auto found = changes.find(sheet);
     if (found != changes.end() && found->second.lastValueRow)
         return found->second.lastValueRow;
-    const zip::Reader reader(filePath);
-    const auto loaded = loadSheet(reader, sharedStringsPart, sheets[sheet].part);
-    if (!loaded) {
+    const CellChanges none;
+    const CellChanges& changed = found == changes.end() ? none : found->second.cells;
+    int last = -1;
+    const auto walked = walkSheet(
+        filePath, sharedStringsPart, sheets[sheet].part,
+        [&](CellAddress address, const QVariant& value) {
+            if (cellKind(value) != CellKind::Empty && !changed.count({address.row, address.column}))
+                last = qMax(last, address.row);
+            return true;
+        },
+        {});
+    if (walked != sheet::Walk::Done) {
         fail(error, QFileInfo::exists(filePath) ? messages::notAWorkbook(filePath)
                                                 : messages::missingFile(filePath));
         return std::nullopt;
     }
-    int last = -1;
-    forEachValue(loaded->layout, found == changes.end() ? CellChanges() : found->second.cells,
-                 [&](CellAddress address, const QVariant&) { last = qMax(last, address.row); });
+    for (const auto& [address, value] : changed)
+        if (cellKind(value) != CellKind::Empty)
+            last = qMax(last, address.first);
     return last;
 }
 
@@ -280,6 +364,9 @@ bool Workbook::save(QString* error)
         return true;
     if (!QFileInfo::exists(filePath))
         return fail(error, messages::missingFile(filePath));
+    // Refused before the sheet is read and rewritten for nothing.
+    if (const QString refusal = replaceRefusal(filePath); !refusal.isEmpty())
+        return fail(error, refusal);
     QHash<QString, QByteArray> replacements;
     {
         const zip::Reader reader(filePath);
@@ -292,11 +379,15 @@ bool Workbook::save(QString* error)
             replacements.insert(sheets[index].part, package::encodeXml(text, loaded->xml));
         }
     }
-    const bool written = writeThroughTemporary(filePath, [&](const QString& temporaryPath) {
-        return zip::copyReplacing(filePath, temporaryPath, replacements);
-    });
+    QString failure;
+    const bool written = writeThroughTemporary(
+        filePath,
+        [&](const QString& temporaryPath) {
+            return zip::copyReplacing(filePath, temporaryPath, replacements);
+        },
+        &failure);
     if (!written)
-        return fail(error, messages::cannotWrite(filePath));
+        return fail(error, failure);
     changes.clear();
     return true;
 }

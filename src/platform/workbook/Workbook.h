@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -25,6 +26,9 @@ struct SheetTable {
     QList<QVariantList> records;
 };
 
+// Told the share of a sheet read so far, from 0 to 100, as it rises.
+using ReadProgress = std::function<void(int percent)>;
+
 // An existing .xlsx workbook: its sheets read as tables, and cells changed and rows appended
 // in one sheet or more, written by save() with every other part of the file left byte for
 // byte as it was. Every failure gives a message in the user's words naming the file; a
@@ -39,8 +43,11 @@ class Workbook {
     QStringList sheetNames() const; // its worksheets (not chart sheets), in the workbook's order
     bool hasSheet(const QString& name) const; // by the exact name
 
-    // The sheet as the file holds it, with the changes not yet saved applied.
-    std::optional<SheetTable> readSheet(const QString& sheet, QString* error) const;
+    // The sheet as the file holds it, with the changes not yet saved applied. The sheet's part
+    // is read as it unpacks, never whole; a sheet past the table's limits in rows or cells is
+    // refused as soon as its reading goes past them.
+    std::optional<SheetTable> readSheet(const QString& sheet, QString* error,
+                                        const ReadProgress& progress = {}) const;
 
     // Changes held until save(). A value goes in as cellKind() says: text always as text.
     bool setCell(const QString& sheet, CellAddress address, const QVariant& value, QString* error);
@@ -52,7 +59,8 @@ class Workbook {
 
     // Rewrites the changed sheets' parts and copies every other part as stored, through a
     // temporary file renamed over the workbook; on failure the file is as it was and the
-    // changes stay pending.
+    // changes stay pending. A read-only workbook, or one that another program holds open, is
+    // refused and left untouched.
     bool save(QString* error);
 
   private:

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <climits>
 #include <unzip.h>
 #include <zip.h>
 #include <zlib.h>
@@ -188,7 +189,7 @@ bool Reader::contains(const QString& name) const
     return entries.contains(normalisedEntryName(name));
 }
 
-std::optional<QByteArray> Reader::read(const QString& name) const
+std::optional<quint64> Reader::goTo(const QString& name) const
 {
     const auto found = entries.constFind(normalisedEntryName(name));
     if (!handle || found == entries.constEnd())
@@ -196,12 +197,19 @@ std::optional<QByteArray> Reader::read(const QString& name) const
     unz64_file_pos position{found->directoryOffset, found->fileNumber};
     unz_file_info64 info{};
     if (unzGoToFilePos64(handle, &position) != UNZ_OK ||
-        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        info.uncompressed_size > quint64(maxPartSize) || unzOpenCurrentFile(handle) != UNZ_OK)
+        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return std::nullopt;
+    return info.uncompressed_size;
+}
+
+std::optional<QByteArray> Reader::read(const QString& name) const
+{
+    const auto statedSize = goTo(name);
+    if (!statedSize || *statedSize > quint64(maxPartSize) || unzOpenCurrentFile(handle) != UNZ_OK)
         return std::nullopt;
     QByteArray content;
     // The stated size may lie, so it only guides the first allocation.
-    content.reserve(qsizetype(qMin<quint64>(info.uncompressed_size, 64 * 1024 * 1024)));
+    content.reserve(qsizetype(qMin<quint64>(*statedSize, 64 * 1024 * 1024)));
     std::vector<char> buffer(chunkSize);
     bool ok = true;
     for (;;) {
@@ -221,6 +229,53 @@ std::optional<QByteArray> Reader::read(const QString& name) const
     if (unzCloseCurrentFile(handle) != UNZ_OK || !ok)
         return std::nullopt;
     return content;
+}
+
+std::unique_ptr<EntryStream> Reader::stream(const QString& name) const
+{
+    const auto statedSize = goTo(name);
+    if (!statedSize || unzOpenCurrentFile(handle) != UNZ_OK)
+        return nullptr;
+    std::unique_ptr<EntryStream> entry(
+        new EntryStream(handle, qint64(qMin<quint64>(*statedSize, quint64(LLONG_MAX)))));
+    // The reader asks for chunks of its own size; a second buffer would only copy them.
+    entry->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return entry;
+}
+
+EntryStream::EntryStream(void* handle, qint64 size) : handle(handle), unpackedSize(size)
+{
+}
+
+EntryStream::~EntryStream()
+{
+    finish();
+}
+
+qint64 EntryStream::readData(char* data, qint64 maxSize)
+{
+    if (ended)
+        return damaged ? -1 : 0;
+    if (maxSize <= 0)
+        return 0;
+    const int read = unzReadCurrentFile(handle, data, unsigned(qMin<qint64>(maxSize, chunkSize)));
+    if (read < 0)
+        damaged = true;
+    if (read <= 0)
+        ended = true;
+    else
+        produced += read;
+    return read < 0 ? -1 : read;
+}
+
+bool EntryStream::finish()
+{
+    if (handle) {
+        // Reports a wrong checksum once the whole entry was read.
+        damaged = unzCloseCurrentFile(handle) != UNZ_OK || damaged || !ended;
+        handle = nullptr;
+    }
+    return !damaged;
 }
 
 bool copyReplacing(const QString& source, const QString& target,

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The zip container of a workbook, over minizip. Internal to the workbook layer.
@@ -11,6 +13,32 @@ namespace platform::workbook::zip {
 // The most a single part may hold once unpacked; a larger part is taken for a damaged file
 // rather than filling the memory.
 inline constexpr qint64 maxPartSize = qint64(512) * 1024 * 1024;
+
+// One entry unpacked chunk by chunk as it is read, so that a part of any size is read in little
+// memory. A sequential device; finish() closes the entry and tells whether all of it came out
+// sound (a damaged stream or a wrong checksum is not).
+class EntryStream : public QIODevice {
+  public:
+    ~EntryStream() override;
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return ended && QIODevice::atEnd(); }
+    qint64 size() const override { return unpackedSize; } // as the archive states it
+    qint64 unpacked() const { return produced; }
+    bool finish();
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    friend class Reader;
+    EntryStream(void* handle, qint64 size);
+    void* handle;
+    qint64 unpackedSize;
+    qint64 produced = 0;
+    bool damaged = false;
+    bool ended = false;
+};
 
 class Reader {
   public:
@@ -27,8 +55,13 @@ class Reader {
     bool contains(const QString& name) const;
     // The unpacked bytes; nothing when the entry is missing, damaged or too large.
     std::optional<QByteArray> read(const QString& name) const;
+    // The entry as a stream; nothing when it is missing or can't be opened. One stream at a
+    // time, and none while read() runs.
+    std::unique_ptr<EntryStream> stream(const QString& name) const;
 
   private:
+    // Makes the entry current; its stated unpacked size.
+    std::optional<quint64> goTo(const QString& name) const;
     struct Position {
         quint64 directoryOffset = 0;
         quint64 fileNumber = 0;

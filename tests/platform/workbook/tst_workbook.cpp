@@ -3,6 +3,7 @@
 #include "platform/workbook/NewWorkbook.h"
 #include "platform/workbook/Workbook.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,11 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray md5(const QString& path)
+{
+    return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Md5);
 }
 
 // The exchange workbook's layout in small: seven sheets, each with names and one record.
@@ -76,6 +82,11 @@ class WorkbookTest : public QObject {
     void failures();
     void refusedValues();
     void failedSavesLeaveFilesAlone();
+    void refusedWorkbooksStayUntouched_data();
+    void refusedWorkbooksStayUntouched();
+    void tableLimits_data();
+    void tableLimits();
+    void longSheetIsReadWithProgress();
 };
 
 void WorkbookTest::columnLetters_data()
@@ -548,7 +559,7 @@ void WorkbookTest::failedSavesLeaveFilesAlone()
     QString error;
     const QString nowhere = path("no folder/new.xlsx");
     QVERIFY(!NewWorkbook().save(nowhere, &error));
-    QCOMPARE(error, QString("Não foi possível gravar o arquivo \"%1\".").arg(nowhere));
+    QCOMPARE(error, QString("O diretório \"%1\" não existe.").arg(path("no folder")));
 
     const QString badName = path("bad name.xlsx");
     NewWorkbook named;
@@ -567,6 +578,162 @@ void WorkbookTest::failedSavesLeaveFilesAlone()
     QCOMPARE(error, QString("O arquivo \"%1\" não foi encontrado.").arg(file));
     QVERIFY(workbook->hasChanges());
     QVERIFY(!QFile::exists(file));
+}
+
+void WorkbookTest::refusedWorkbooksStayUntouched_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("message"); // FILE: the file, FOLDER: its folder
+    QTest::newRow("read-only") << "read-only"
+                               << "A pasta de trabalho \"FILE\" é somente leitura e não foi "
+                                  "alterada.";
+    QTest::newRow("open in another program")
+        << "lock file"
+        << "A pasta de trabalho está aberta em outro programa. Feche-a e tente de novo.";
+    QTest::newRow("folder not writable")
+        << "folder"
+        << "Não é permitido gravar arquivos no diretório \"FOLDER\".";
+}
+
+// Neither an edit nor a new workbook over it replaces the file: its bytes and its mode stay,
+// no temporary file is left, and the edit stays pending until the way is free.
+void WorkbookTest::refusedWorkbooksStayUntouched()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, message);
+    const QString folderPath = path(refusal);
+    QVERIFY(QDir().mkpath(folderPath));
+    const QString file = folderPath + "/Exportar dados.xlsx";
+    QVERIFY(writeSevenSheets(file));
+    const QString lockFile = folderPath + "/.~lock.Exportar dados.xlsx#";
+    const auto fileMode = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
+                          (refusal == "read-only" ? QFile::Permissions() : QFile::WriteOwner);
+    const auto folderMode = QFile::ReadOwner | QFile::ExeOwner |
+                            (refusal == "folder" ? QFile::Permissions() : QFile::WriteOwner);
+    const auto lift = [&] {
+        QFile::setPermissions(folderPath, folderMode | QFile::WriteOwner);
+        QFile::setPermissions(file, fileMode | QFile::WriteOwner);
+        QFile::remove(lockFile);
+    };
+    if (refusal == "lock file") {
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("Ana,estacao-3,ana,28.05.2024 10:12,file:///home/ana/.config;");
+    }
+    QVERIFY(QFile::setPermissions(file, fileMode));
+    QVERIFY(QFile::setPermissions(folderPath, folderMode));
+    const QByteArray before = md5(file);
+    const QStringList entriesBefore =
+        QDir(folderPath).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    QVERIFY(workbook->appendRecords("Kvt1", {{"2.1", "Alvenaria", 12.5}}, &error));
+    const bool saved = workbook->save(&error);
+    QString newError;
+    NewWorkbook replacement;
+    replacement.addSheet("Nova");
+    const bool replaced = replacement.save(file, &newError);
+    const QByteArray after = md5(file);
+    // The owner's, group's and others' bits; the current user's depend on who runs the test.
+    const auto modeOf = [](const QString& name) {
+        return QFile::permissions(name) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    const auto modeAfter = modeOf(file);
+    const QStringList entriesAfter =
+        QDir(folderPath).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    lift();
+    QVERIFY(!saved);
+    QVERIFY(!replaced);
+    QCOMPARE(error, QString(message).replace("FILE", file).replace("FOLDER", folderPath));
+    QCOMPARE(newError, error);
+    QCOMPARE(after, before);
+    QCOMPARE(modeAfter, fileMode);
+    QCOMPARE(entriesAfter, entriesBefore);
+    QVERIFY(workbook->hasChanges());
+
+    QVERIFY2(workbook->save(&error), qPrintable(error));
+    QCOMPARE(readTable(file, "Kvt1")->records.last().value(1), QVariant("Alvenaria"));
+}
+
+void WorkbookTest::tableLimits_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<int>("records"); // -1: refused as too large
+    QTest::newRow("last row within the limit")
+        << QByteArray("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>item</t></is></c></row>"
+                      "<row r=\"500000\"><c r=\"A500000\"><v>1</v></c></row>")
+        << 499999;
+    QTest::newRow("a row past the limit")
+        << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                      "<row r=\"500001\"><c r=\"A500001\"><v>1</v></c></row>")
+        << -1;
+    QTest::newRow("cells past the limit")
+        << QByteArray("<row r=\"1\"><c r=\"Z1\"><v>1</v></c></row>"
+                      "<row r=\"200000\"><c r=\"A200000\"><v>1</v></c></row>")
+        << -1;
+    QTest::newRow("empty cells far away count for nothing")
+        << QByteArray("<row r=\"2\"><c r=\"B2\"><v>7</v></c><c r=\"XFD2\" s=\"1\"/></row>"
+                      "<row r=\"1048576\"><c r=\"A1048576\" s=\"1\"/></row>")
+        << 1;
+}
+
+void WorkbookTest::tableLimits()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(int, records);
+    const QString file = path(QStringLiteral("limits %1.xlsx").arg(QTest::currentDataTag()));
+    QVERIFY(writeZip(file, minimalWorkbook({sheetXml(rows)})));
+    QString error;
+    const auto table = readTable(file, "Sheet1", &error);
+    if (records < 0) {
+        QVERIFY(!table);
+        QCOMPARE(error, QString("A planilha \"Sheet1\" da pasta de trabalho \"%1\" é grande "
+                                "demais para ser lida.")
+                            .arg(file));
+        return;
+    }
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->records.size(), records);
+    QCOMPARE(table->records.last().value(table->fields.size() - 1),
+             QVariant(records == 1 ? 7.0 : 1.0));
+}
+
+// The sheet is read as it unpacks, and whoever waits hears how far it got.
+void WorkbookTest::longSheetIsReadWithProgress()
+{
+    constexpr int rows = 30000;
+    const QString file = path("long.xlsx");
+    NewWorkbook workbook;
+    const int sheet = workbook.addSheet("Kvt1");
+    workbook.setCell(sheet, u"A1", "item");
+    workbook.setCell(sheet, u"B1", "serviços");
+    workbook.setCell(sheet, u"C1", "prunit");
+    for (int row = 1; row <= rows; ++row) {
+        workbook.setCell(sheet, {row, 0}, QString::number(row));
+        workbook.setCell(sheet, {row, 1}, QStringLiteral("Serviço número %1").arg(row));
+        workbook.setCell(sheet, {row, 2}, row * 0.5);
+    }
+    QVERIFY(workbook.save(file, nullptr));
+    QString error;
+    auto opened = Workbook::open(file, &error);
+    QVERIFY(opened);
+    QVERIFY(opened->setCell("Kvt1", {rows, 2}, "mudado", &error));
+    QList<int> told;
+    const auto table =
+        opened->readSheet("Kvt1", &error, [&told](int percent) { told.append(percent); });
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->records.size(), rows);
+    QCOMPARE(table->records[0], QVariantList({"1", "Serviço número 1", 0.5}));
+    QCOMPARE(table->records.last(),
+             QVariantList(
+                 {QString::number(rows), QStringLiteral("Serviço número %1").arg(rows), "mudado"}));
+    QVERIFY2(told.size() >= 4, qPrintable(QString::number(told.size())));
+    QCOMPARE(told.first(), 0);
+    QCOMPARE(told.last(), 100);
+    QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
+    QCOMPARE(QSet<int>(told.cbegin(), told.cend()).size(), told.size());
 }
 
 QTEST_GUILESS_MAIN(WorkbookTest)
