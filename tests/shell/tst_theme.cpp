@@ -232,7 +232,8 @@ void ThemeTest::gridThemePaintsStyleOne()
     };
     QCOMPARE(inCell(0, 2), QColor(255, 250, 230)); // even row
     QCOMPARE(inCell(1, 2), QColor(245, 245, 245)); // odd row
-    QCOMPARE(inCell(2, 2), QColor(255, 250, 230)); // highlighted row
+    QCOMPARE(inCell(2, 2), grid->currentRowBackColor()); // highlighted row
+    QVERIFY(grid->currentRowBackColor() != QColor(255, 250, 230)); // apart from the even rows
     const QRect lastRow = grid->cellRect(2, 0);
     QCOMPARE(pixel(painted, QPoint(lastRow.center().x(), lastRow.bottom() + 30)), QColor(234, 255, 234)); // dead area
     QCOMPARE(form.palette().color(QPalette::Window), QColor(234, 255, 234));
@@ -246,7 +247,8 @@ void ThemeTest::gridThemeKeepsTheCurrentRowReadable_data()
 }
 
 // Every style gives the highlight the even rows' colour and, as its text colour, the odd rows'
-// near-white: the grid keeps the current row's text and the current cell's frame readable on it.
+// near-white: the grid paints the current row in a shade of the highlight that stands apart from
+// both row colours, and keeps the current row's text and the current cell's frame readable on it.
 void ThemeTest::gridThemeKeepsTheCurrentRowReadable()
 {
     using platform::grid::contrastRatio;
@@ -262,8 +264,10 @@ void ThemeTest::gridThemeKeepsTheCurrentRowReadable()
 
     theme.ApplyGridTheme(form, 1);
 
-    const QColor highlight = theme.palette().colour(5).value();
-    QCOMPARE(grid->highlightBackColor(), highlight);
+    QCOMPARE(grid->highlightBackColor(), theme.palette().colour(5).value());
+    const QColor highlight = grid->currentRowBackColor();
+    for (const QColor& row : {grid->evenRowBackColor(), grid->oddRowBackColor()})
+        QVERIFY(contrastRatio(highlight, row) >= platform::grid::distinctRowContrast);
     const QImage painted = grid->grab().toImage();
     const auto mostContrast = [&](const QRect& area) {
         double most = 1;

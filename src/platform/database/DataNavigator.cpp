@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace platform::db {
 
 DataNavigator::DataNavigator(const QString& name, QWidget* parent)
@@ -52,25 +54,39 @@ void DataNavigator::setCaption(const QString& caption)
 
 void DataNavigator::moveFirst()
 {
-    dataControl->moveFirst();
+    goTo(0);
 }
 
 void DataNavigator::movePrevious()
 {
-    if (dataControl->position() > 0)
-        dataControl->movePrevious();
+    if (dataControl->position() >= 0)
+        goTo(dataControl->position() - 1);
 }
 
 void DataNavigator::moveNext()
 {
-    const int position = dataControl->position();
-    if (position >= 0 && position < dataControl->recordCount() - 1)
-        dataControl->moveNext();
+    if (dataControl->position() >= 0)
+        goTo(dataControl->position() + 1);
 }
 
 void DataNavigator::moveLast()
 {
-    dataControl->moveLast();
+    goTo(dataControl->recordCount() - 1);
+}
+
+// A button that cannot move (the only row, "▶" on the last row, "◀" on the first) still writes
+// the row's edit as a move would, so what the user typed is in the file once a button was
+// pressed.
+void DataNavigator::goTo(int row)
+{
+    const int last = dataControl->recordCount() - 1;
+    if (last < 0)
+        return;
+    const int target = std::clamp(row, 0, last);
+    if (target == dataControl->position())
+        dataControl->update();
+    else
+        dataControl->moveTo(target);
 }
 
 } // namespace platform::db

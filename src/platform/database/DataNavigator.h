@@ -11,7 +11,8 @@ class DataControl;
 
 // The visible data control of a window: a bar with the first, previous, next and last buttons
 // around a caption the window writes, over the data control it owns. The control has the
-// bar's object name. Moving before the first row or past the last keeps the row current.
+// bar's object name. Moving before the first row or past the last keeps the row current and
+// writes its edit.
 class DataNavigator : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +29,7 @@ class DataNavigator : public QWidget {
     void movePrevious();
     void moveNext();
     void moveLast();
+    void goTo(int row);
 
     DataControl* dataControl;
     QLabel* captionLabel;

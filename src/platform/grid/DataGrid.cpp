@@ -117,6 +117,7 @@ void DataGrid::setFetchRowStyle(bool on)
 
 void DataGrid::applyTheme()
 {
+    currentRowBack = look.currentRowBackColor();
     currentRowText = look.currentRowForeColor();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, look.deadAreaBackColor);

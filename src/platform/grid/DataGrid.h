@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid/CellText.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/grid/GridTheme.h"
 
@@ -134,8 +135,10 @@ class DataGrid : public QFrame {
     void setAlternatingRowStyle(bool on) { changeTheme(&GridTheme::alternatingRows, on); }
     bool cellTips() const { return look.cellTips; }
     void setCellTips(bool on) { changeTheme(&GridTheme::cellTips, on); }
-    // The current row's text colour as painted: the highlight text colour where it reads on the
-    // highlight colour, otherwise the rows' text colour.
+    // The current row's colours as painted: the highlight, shaded where it would not stand apart
+    // from the rows' colours, and the highlight text colour where it reads on that, otherwise the
+    // rows' text colour (GridTheme::currentRowBackColor and currentRowForeColor).
+    QColor currentRowBackColor() const { return currentRowBack; }
     QColor currentRowForeColor() const { return currentRowText; }
     void setRowStyleHandler(RowStyleHandler handler);
     const RowStyleHandler& rowStyleHandler() const { return rowStyle; }
@@ -179,7 +182,11 @@ class DataGrid : public QFrame {
     int sectionAt(const QPoint& pos) const;
     int columnAt(const QPoint& pos) const;
     int rowAt(const QPoint& pos) const;
-    QString cellTipAt(const QPoint& pos) const; // the whole text when the cell cuts it
+    // What the cell or footer at a point shows: its text, or "###" for a number too wide for it.
+    QString shownTextAt(const QPoint& pos) const;
+    // The whole text of the cell or footer at a point where it shows "###" for a number, or
+    // where it cuts its text and cell tips are on; empty otherwise.
+    QString cellTipAt(const QPoint& pos) const;
 
   signals:
     // Before the grid writes a row it edited; the handler may change the row's values with
@@ -241,6 +248,7 @@ class DataGrid : public QFrame {
     int firstShownColumn() const;
     int sectionShowing(int column) const;
     QModelIndex indexAt(const QPoint& pos, int* section = nullptr) const;
+    FittedText fittedTextAt(const QPoint& pos) const;
     void storeUserWidth(int section, int column, int width);
     void cellEdited(int column);
 
@@ -251,6 +259,7 @@ class DataGrid : public QFrame {
     std::vector<GridSection> sections;
     std::vector<SectionView*> views;
     GridTheme look;
+    QColor currentRowBack;
     QColor currentRowText;
     RowStyleHandler rowStyle;
     QString captionText;

@@ -1,6 +1,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridFooter.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
 
@@ -94,18 +95,33 @@ int DataGrid::rowAt(const QPoint& pos) const
     return indexAt(pos).row();
 }
 
+QString DataGrid::shownTextAt(const QPoint& pos) const
+{
+    return fittedTextAt(pos).shown();
+}
+
 QString DataGrid::cellTipAt(const QPoint& pos) const
 {
+    return fittedTextAt(pos).tip(cellTips());
+}
+
+FittedText DataGrid::fittedTextAt(const QPoint& pos) const
+{
+    for (const SectionView* view : views) {
+        const GridFooter* footer = view->footer();
+        if (footer->isVisible() && footer->rect().contains(footer->mapFrom(this, pos)))
+            return footer->fitAt(footer->mapFrom(this, pos));
+    }
     int section = -1;
     const QModelIndex index = indexAt(pos, &section);
-    if (!index.isValid() || !cellTips())
-        return QString();
+    if (!index.isValid())
+        return {};
     const QTableView* table = views[section]->table();
     QStyleOptionViewItem option;
     option.initFrom(table);
     option.rect = table->visualRect(index);
     option.font = table->font();
-    return views[section]->delegate()->cutText(option, index);
+    return views[section]->delegate()->fitOf(option, index);
 }
 
 } // namespace platform::grid

@@ -1,6 +1,8 @@
 #include "platform/grid/GridDelegate.h"
 
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/GridModel.h"
+#include "platform/locale/Numbers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +28,13 @@ QString textOf(const QModelIndex& index)
     return index.data(Qt::DisplayRole).toString();
 }
 
+QFont fontOf(const QStyleOptionViewItem& option, const CellStyle& style)
+{
+    QFont font = option.font;
+    font.setBold(style.bold);
+    return font;
+}
+
 } // namespace
 
 GridDelegate::GridDelegate(DataGrid* grid, int section, QObject* parent)
@@ -46,14 +55,14 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         if (!grid->isAddNewRow(index.row()))
             paintCheckBox(painter, option, index);
     } else if (merge.showsText) {
-        QFont font = option.font;
-        font.setBold(style.bold);
+        const QRect area = textRect(cell, index);
+        const QFont font = fontOf(option, style);
         painter->setFont(font);
         painter->setPen(style.foreColor);
-        const QRect area = textRect(cell, index);
         painter->setClipRect(area);
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(area, int(alignment | Qt::TextSingleLine), textOf(index));
+        painter->drawText(area, int(alignment | Qt::TextSingleLine),
+                          fitIn(index, area.width(), font).shown());
         painter->setClipping(false);
     }
     if (hasButton(index))
@@ -109,7 +118,7 @@ CellStyle GridDelegate::styleOf(const QModelIndex& index, const Merge& merge) co
         style.backColor = columnBack;
     const bool oneCell = !merge.withAbove && !merge.withBelow;
     if (oneCell && index.row() == grid->currentRow()) {
-        style.backColor = theme.highlightBackColor;
+        style.backColor = grid->currentRowBackColor();
         style.foreColor = grid->currentRowForeColor();
     }
     if (grid->fetchRowStyle() && grid->rowStyleHandler() && !grid->isAddNewRow(index.row()))
@@ -211,9 +220,17 @@ void GridDelegate::commitOpenEditor()
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void GridDelegate::placeCursorAtEnd()
+{
+    auto* combo = qobject_cast<QComboBox*>(openEditor.data());
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(openEditor.data());
+    if (edit)
+        edit->end(false);
+}
+
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    const QString text = index.data(Qt::EditRole).toString();
+    const QString text = openingByKey ? QString() : index.data(Qt::EditRole).toString();
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         combo->setCurrentText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
@@ -277,24 +294,28 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                              const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (event->type() != QEvent::ToolTip || !grid->cellTips())
+    if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString text = cutText(option, index);
-    if (text.isEmpty())
+    const QString tip = fitOf(option, index).tip(grid->cellTips());
+    if (tip.isEmpty() && !grid->cellTips())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPos(), text, view, option.rect);
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
     return true;
 }
 
-QString GridDelegate::cutText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+FittedText GridDelegate::fitOf(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QString text = textOf(index);
-    if (text.isEmpty())
-        return QString();
-    const QFontMetrics metrics(option.font);
-    return metrics.horizontalAdvance(text) > textRect(option.rect, index).width() ? text
-                                                                                  : QString();
+    const CellStyle style = styleOf(index, mergeOf(index, option));
+    return fitIn(index, textRect(option.rect, index).width(), fontOf(option, style));
+}
+
+FittedText GridDelegate::fitIn(const QModelIndex& index, int width, const QFont& font) const
+{
+    return fitText(textOf(index), holdsNumber(index.data(GridModel::ValueRole)), QFontMetrics(font),
+                   width);
 }
 
 } // namespace platform::grid

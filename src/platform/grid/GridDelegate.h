@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid/CellText.h"
 #include "platform/grid/GridTheme.h"
 
 #include <QPointer>
@@ -33,9 +34,15 @@ class GridDelegate : public QStyledItemDelegate {
 
     // Puts the open cell editor's text into the model and closes the editor.
     void commitOpenEditor();
+    QWidget* editor() const { return openEditor; }
+    // While set, an editor the view opens starts empty: the key typed into a cell that is not
+    // being edited replaces its text, as in a spreadsheet.
+    void setOpeningByKey(bool byKey) { openingByKey = byKey; }
+    // The open editor keeps the cell's text whole, with the cursor at its end (F2, a double-click).
+    void placeCursorAtEnd();
 
-    // The cell's whole text when its width cuts it; empty otherwise.
-    QString cutText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The cell's text as it fits the cell: whole, cut, or a number shown as "###".
+    FittedText fitOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
   signals:
     void buttonClicked(int column);
@@ -51,6 +58,7 @@ class GridDelegate : public QStyledItemDelegate {
     };
     Merge mergeOf(const QModelIndex& index, const QStyleOptionViewItem& option) const;
     CellStyle styleOf(const QModelIndex& index, const Merge& merge) const;
+    FittedText fitIn(const QModelIndex& index, int width, const QFont& font) const;
     bool canEdit(const QModelIndex& index) const;
     bool hasButton(const QModelIndex& index) const;
     QRect buttonRect(const QRect& cell) const;
@@ -64,6 +72,7 @@ class GridDelegate : public QStyledItemDelegate {
     int section;
     mutable QPointer<QWidget> openEditor;
     mutable bool committing = false; // the editor's text is on its way to the model
+    bool openingByKey = false;
 };
 
 } // namespace platform::grid

@@ -3,10 +3,18 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTableView>
+#include <QToolTip>
 
 namespace platform::grid {
+
+namespace {
+
+constexpr int textMargin = 3;
+
+} // namespace
 
 GridFooter::GridFooter(DataGrid* grid, int section, QTableView* table, QWidget* parent)
     : QWidget(parent), grid(grid), section(section), table(table)
@@ -24,28 +32,68 @@ QSize GridFooter::sizeHint() const
     return QSize(100, fontMetrics().lineSpacing() + 6);
 }
 
+int GridFooter::viewportLeft() const
+{
+    return table->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+}
+
+QRect GridFooter::cellRect(int column) const
+{
+    const QHeaderView* header = table->horizontalHeader();
+    return QRect(viewportLeft() + header->sectionViewportPosition(column), 0,
+                 header->sectionSize(column), height());
+}
+
+FittedText GridFooter::fitOf(int column) const
+{
+    const QString text = grid->columnFooterText(column, section);
+    return fitText(text, readsAsNumber(text), fontMetrics(),
+                   cellRect(column).width() - 2 * textMargin);
+}
+
+FittedText GridFooter::fitAt(const QPoint& pos) const
+{
+    const int left = viewportLeft();
+    if (pos.x() < left || pos.x() >= left + table->viewport()->width() || !rect().contains(pos))
+        return {};
+    const int column = table->horizontalHeader()->logicalIndexAt(pos.x() - left);
+    return column >= 0 ? fitOf(column) : FittedText{};
+}
+
+bool GridFooter::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = fitAt(help->pos()).tip(grid->cellTips());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+}
+
 void GridFooter::paintEvent(QPaintEvent*)
 {
     const GridTheme& theme = grid->theme();
     QPainter painter(this);
     painter.fillRect(rect(), theme.deadAreaBackColor);
-    const QWidget* viewport = table->viewport();
-    const int viewportLeft = viewport->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
-    painter.fillRect(QRect(0, 0, viewportLeft, height()), theme.footerBackColor);
-    painter.setClipRect(QRect(viewportLeft, 0, viewport->width(), height()));
+    const int left = viewportLeft();
+    painter.fillRect(QRect(0, 0, left, height()), theme.footerBackColor);
+    const QRect underRows(left, 0, table->viewport()->width(), height());
     const QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        const QRect cell(viewportLeft + header->sectionViewportPosition(column), 0,
-                         header->sectionSize(column), height());
+        const QRect cell = cellRect(column);
+        painter.setClipRect(cell.intersected(underRows)); // a cut text stays in its column
         painter.fillRect(cell, theme.footerBackColor);
         painter.setPen(theme.footerForeColor);
         const auto alignment =
             Qt::Alignment(table->model()->index(0, column).data(Qt::TextAlignmentRole).toInt());
-        painter.drawText(cell.adjusted(3, 0, -3, 0),
+        painter.drawText(cell.adjusted(textMargin, 0, -textMargin, 0),
                          int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
-                         grid->columnFooterText(column, section));
+                         fitOf(column).shown());
         painter.setPen(theme.gridLineColor);
         painter.drawLine(cell.topRight(), cell.bottomRight());
     }

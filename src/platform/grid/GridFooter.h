@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/grid/CellText.h"
+
 #include <QWidget>
 
 class QTableView;
@@ -16,10 +18,18 @@ class GridFooter : public QWidget {
 
     QSize sizeHint() const override;
 
+    // The footer text at a point of the footer as it fits its column; nothing outside a column.
+    FittedText fitAt(const QPoint& pos) const;
+
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    int viewportLeft() const;
+    QRect cellRect(int column) const;
+    FittedText fitOf(int column) const;
+
     DataGrid* grid;
     int section;
     QTableView* table;

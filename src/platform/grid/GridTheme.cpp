@@ -58,9 +58,31 @@ GridTheme GridTheme::fromPalette(const QPalette& palette)
     return theme;
 }
 
+QColor GridTheme::currentRowBackColor() const
+{
+    const auto standsApart = [this](const QColor& colour) {
+        return contrastRatio(colour, evenRowBackColor) >= distinctRowContrast &&
+               (!alternatingRows || contrastRatio(colour, oddRowBackColor) >= distinctRowContrast);
+    };
+    const QColor highlight = highlightBackColor.toRgb();
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor towards =
+        contrastRatio(highlight, black) >= contrastRatio(highlight, white) ? black : white;
+    constexpr int steps = 20;
+    QColor shaded = highlight;
+    for (int step = 1; step <= steps && !standsApart(shaded); ++step) {
+        const auto mix = [&](int from, int to) { return from + (to - from) * step / steps; };
+        shaded =
+            QColor(mix(highlight.red(), towards.red()), mix(highlight.green(), towards.green()),
+                   mix(highlight.blue(), towards.blue()));
+    }
+    return shaded;
+}
+
 QColor GridTheme::currentRowForeColor() const
 {
-    return readableOn(highlightBackColor, highlightForeColor, foreColor);
+    return readableOn(currentRowBackColor(), highlightForeColor, foreColor);
 }
 
 QPalette GridTheme::captionPalette(QPalette palette) const

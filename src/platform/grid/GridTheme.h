@@ -25,8 +25,13 @@ struct GridTheme {
     bool cellTips = false; // a tip with the whole text of a cell whose text is cut
 
     static GridTheme fromPalette(const QPalette& palette);
-    // The text colour of the current row: the highlight's own where it reads on the highlight,
-    // otherwise the rows' text colour (see readableOn).
+    // The back colour of the current row: the highlight where it stands apart from the rows'
+    // colours, otherwise the highlight shaded towards black (white, if it is dark) until it does.
+    // The colour styles give the highlight the even rows' colour, and the current row must show
+    // by its colour as well as by its marker.
+    QColor currentRowBackColor() const;
+    // The text colour of the current row: the highlight's own where it reads on the current row's
+    // back colour, otherwise the rows' text colour (see readableOn).
     QColor currentRowForeColor() const;
     // A caption bar's palette: `palette` with the caption colours.
     QPalette captionPalette(QPalette palette) const;
@@ -40,6 +45,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 // The least contrast at which text and lines read on their background; the guidelines ask as
 // much of large text and of the parts of a control.
 inline constexpr double readableContrast = 3.0;
+
+// The least contrast at which a row's colour stands apart from its neighbours' at a glance.
+inline constexpr double distinctRowContrast = 1.25;
 
 // A colour for text or lines on `back`: `preferred` when it reads there, otherwise `fallback`
 // when that does, otherwise black or white, whichever stands out more.

@@ -14,9 +14,37 @@
 
 namespace platform::grid {
 
+namespace {
+
+// The rows of a section. A key typed into a cell that is not being edited starts its text anew,
+// as in a spreadsheet; F2, a double-click or a drop-down opens the editor on the text, with the
+// cursor at its end.
+class SectionTable : public QTableView {
+  public:
+    explicit SectionTable(QWidget* parent) : QTableView(parent) {}
+
+  protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        auto* cells = qobject_cast<GridDelegate*>(itemDelegate());
+        if (!cells)
+            return QTableView::edit(index, trigger, event);
+        const QWidget* before = cells->editor();
+        const bool byKey = trigger == AnyKeyPressed;
+        cells->setOpeningByKey(byKey);
+        const bool editing = QTableView::edit(index, trigger, event);
+        cells->setOpeningByKey(false);
+        if (editing && !byKey && cells->editor() != before)
+            cells->placeCursorAtEnd();
+        return editing;
+    }
+};
+
+} // namespace
+
 SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
                          QItemSelectionModel* selection, QWidget* parent)
-    : QWidget(parent), captionLabel(new QLabel(this)), view(new QTableView(this)),
+    : QWidget(parent), captionLabel(new QLabel(this)), view(new SectionTable(this)),
       columnHeader(new GridHeader(Qt::Horizontal, grid, section, view)),
       rowHeader(new GridHeader(Qt::Vertical, grid, section, view)), footerBar(nullptr),
       cellDelegate(new GridDelegate(grid, section, this)), grid(grid)

@@ -3,15 +3,17 @@
 #include "platform/grid/SectionView.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QKeyEvent>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -104,6 +106,8 @@ class DataGridTest : public QObject {
     void contrastIsTheLuminanceRatio();
     void currentRowTextReadsOnTheHighlight_data();
     void currentRowTextReadsOnTheHighlight();
+    void currentRowStandsApartByItsColour_data();
+    void currentRowStandsApartByItsColour();
     void sectionsKeepTheirRowsLevel();
     void sectionsShareTheCurrentRowAndHideAtWeightZero();
     void mergingJoinsEqualNeighboursAndCanBeSwitchedOff();
@@ -112,7 +116,10 @@ class DataGridTest : public QObject {
     void typingInTheNewRowLineStartsARow();
     void headerClickAndCellButtonNotify();
     void valueListsOfferTheirItems();
+    void typingReplacesAndF2EditsInPlace_data();
+    void typingReplacesAndF2EditsInPlace();
     void cutTextGetsATip();
+    void numbersTooWideShowAMarkNeverSomeOfTheirDigits();
     void columnGeometryFollowsWidthsAndPointLookups();
     void aColumnShownInTwoSectionsKeepsEachSectionsSettings();
     void keyMouseAndFocusNotificationsAndRowStyleFetching();
@@ -279,8 +286,9 @@ void DataGridTest::currentRowTextReadsOnTheHighlight()
     // in it.
     const QImage image = grid.grab().toImage();
     const QRect text = grid.cellRect(1, 0);
-    QCOMPARE(pixel(image, blankOf(text)), back);
-    QVERIFY(inkIn(image, text, back) > 0);
+    const QColor currentBack = grid.currentRowBackColor();
+    QCOMPARE(pixel(image, blankOf(text)), currentBack);
+    QVERIFY(inkIn(image, text, currentBack) > 0);
     QList<QColor> inks;
     for (int y = text.top() + 1; y < text.bottom() - 1; ++y) {
         for (int x = text.left() + 1; x < text.right() - 1; ++x)
@@ -294,8 +302,66 @@ void DataGridTest::currentRowTextReadsOnTheHighlight()
                                QPoint(current.right() - 1, current.center().y()),
                                QPoint(current.center().x(), current.bottom() - 1)})
         QCOMPARE(pixel(image, edge), shown);
-    QCOMPARE(inkIn(image, current.adjusted(2, 2, -2, -2), back), 0); // a frame, not a fill
+    QCOMPARE(inkIn(image, current.adjusted(2, 2, -2, -2), currentBack), 0); // a frame, not a fill
     QCOMPARE(pixel(image, blankOf(grid.cellRect(0, 1))), grid.evenRowBackColor());
+}
+
+void DataGridTest::currentRowStandsApartByItsColour_data()
+{
+    QTest::addColumn<QColor>("evenRows");
+    QTest::addColumn<QColor>("oddRows");
+    QTest::addColumn<bool>("alternating");
+    QTest::addColumn<QColor>("highlightColour");
+    QTest::addColumn<bool>("kept"); // the highlight painted as it is
+    QTest::newRow("a colour style's: the even rows' colour")
+        << even << odd << true << even << false;
+    QTest::newRow("next to the odd rows' colour")
+        << even << odd << true << QColor(240, 240, 240) << false;
+    QTest::newRow("a highlight of its own") << even << odd << true << highlight << true;
+    QTest::newRow("the odd rows' colour where rows do not alternate")
+        << QColor(Qt::white) << QColor(200, 200, 200) << false << QColor(200, 200, 200) << true;
+    QTest::newRow("dark rows: shaded lighter")
+        << QColor(30, 30, 40) << QColor(45, 45, 50) << true << QColor(30, 30, 40) << false;
+}
+
+// The current row shows by its colour, not by its marker alone, whatever highlight the theme
+// gives; the theme's own setting stays as given.
+void DataGridTest::currentRowStandsApartByItsColour()
+{
+    QFETCH(QColor, evenRows);
+    QFETCH(QColor, oddRows);
+    QFETCH(bool, alternating);
+    QFETCH(QColor, highlightColour);
+    QFETCH(bool, kept);
+
+    auto model = modelOf({"nome"}, {{"Alfa"}, {"Beta"}, {"Gama"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Nome", "nome"}, {"Outro", "outro"}});
+    grid.setEvenRowBackColor(evenRows);
+    grid.setOddRowBackColor(oddRows);
+    grid.setAlternatingRowStyle(alternating);
+    grid.setHighlightBackColor(highlightColour);
+    QCOMPARE(grid.highlightBackColor(), highlightColour);
+    const QColor current = grid.currentRowBackColor();
+    QCOMPARE(current == highlightColour, kept);
+    for (const QColor& rows : {evenRows, oddRows}) {
+        if (alternating || rows == evenRows)
+            QVERIFY(contrastRatio(current, rows) >= platform::grid::distinctRowContrast);
+    }
+    // A light highlight is shaded darker, a dark one lighter.
+    const QColor black(Qt::black);
+    const bool light =
+        contrastRatio(highlightColour, black) > contrastRatio(highlightColour, QColor(Qt::white));
+    if (!kept)
+        QCOMPARE(contrastRatio(current, black) < contrastRatio(highlightColour, black), light);
+
+    show(grid);
+    grid.setCurrentCell(1, 1);
+    const QImage image = grid.grab().toImage();
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(1, 0))), current);
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(0, 0))), evenRows);
+    QCOMPARE(pixel(image, blankOf(grid.cellRect(2, 0))), evenRows);
 }
 
 void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
@@ -678,6 +744,80 @@ void DataGridTest::valueListsOfferTheirItems()
     QCOMPARE(model->index(1, 0).data(), QVariant("Construtora Gama"));
 }
 
+void DataGridTest::typingReplacesAndF2EditsInPlace_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("opening"); // "key": the first key typed; or "F2", "double-click"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    for (int column : {0, 1}) {
+        const QString kind = column == 0 ? "text" : "value list";
+        QTest::addRow("%s: typing replaces", qPrintable(kind)) << column << "key"
+                                                               << "Zeta" << QVariant("Zeta");
+        QTest::addRow("%s: F2 edits in place", qPrintable(kind))
+            << column << "F2"
+            << " Ltda" << QVariant("Construtora Beta Ltda");
+        QTest::addRow("%s: a double-click edits in place", qPrintable(kind))
+            << column << "double-click"
+            << " Ltda" << QVariant("Construtora Beta Ltda");
+    }
+    QTest::newRow("number: typing replaces") << 2 << "key"
+                                             << "25" << QVariant(25.0);
+    QTest::newRow("number: F2 edits in place") << 2 << "F2"
+                                               << "5" << QVariant(15005.0);
+}
+
+// As in a spreadsheet: a key typed into a cell that is not being edited starts its text anew;
+// F2 and a double-click keep the text with the cursor at its end.
+void DataGridTest::typingReplacesAndF2EditsInPlace()
+{
+    QFETCH(int, column);
+    QFETCH(QString, opening);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+
+    auto model = modelOf({"empresa", "fornecedor", "valor"},
+                         {{"Construtora Beta", "Construtora Beta", 1500.0}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    GridColumn supplier("Fornecedor", "fornecedor");
+    supplier.presentation = GridColumn::Presentation::ValueList;
+    supplier.valueItems = {"Construtora Beta", "Zeta"};
+    grid.setColumns({{"Empresa", "empresa"}, supplier, {"Valor", "valor"}});
+    show(grid);
+    grid.activateWindow(); // focus moves only inside the active window
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    grid.setCurrentCell(0, column);
+    QTableView* table = sectionTable(grid, 0);
+    table->setFocus();
+
+    QString rest = typed;
+    if (opening == "key") {
+        QTest::keyClick(table, typed.at(0).toLatin1());
+        rest = typed.mid(1);
+    } else if (opening == "F2") {
+        QTest::keyClick(table, Qt::Key_F2);
+    } else {
+        // The events of a double-click as the cell receives them.
+        const QPoint centre = table->visualRect(table->currentIndex()).center();
+        const QPoint global = table->viewport()->mapToGlobal(centre);
+        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                            {QEvent::MouseButtonRelease, Qt::NoButton},
+                                            {QEvent::MouseButtonPress, Qt::LeftButton},
+                                            {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                            {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent click(type, centre, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(table->viewport(), &click);
+        }
+    }
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && table->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, rest);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on a queued call
+    QCOMPARE(model->index(0, column).data(), stored);
+}
+
 void DataGridTest::cutTextGetsATip()
 {
     const QString longName = "Construtora Alfa de Obras e Serviços Ltda";
@@ -704,6 +844,79 @@ void DataGridTest::cutTextGetsATip()
 
     grid.setColumnWidth(0, 400);
     QCOMPARE(grid.cellTipAt(cutCell), QString());
+}
+
+// A number is never cut, whose remaining digits would read as another number: one wider than its
+// cell or footer shows "###" and gives the whole number in its tip, cell tips on or off.
+void DataGridTest::numbersTooWideShowAMarkNeverSomeOfTheirDigits()
+{
+    const QString longName = "Escavação e carga de material de primeira categoria";
+    auto model =
+        modelOf({"servico", "valor"}, {{longName, 24691357802469134000.0}, {"Aterro", 1.5}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Serviço", "servico"}, {"Valor", "valor", "Currency"}});
+    grid.setColumnFooters(true);
+    const QString longFooter = "51768,0697674419";
+    grid.setColumnFooterText(0, "Total geral do contrato");
+    grid.setColumnFooterText(1, longFooter);
+    const QString bigValue = grid.cellText(0, 1);
+    const QString smallValue = grid.cellText(1, 1);
+    QCOMPARE(smallValue, QString("R$ 1,50"));
+
+    // Wide enough for the small value, with the same metrics the grid measures with.
+    QTableView* table = sectionTable(grid, 0);
+    const QFontMetrics metrics(table->font());
+    const int margins = 2 * 3;
+    const int width = metrics.horizontalAdvance(smallValue) + margins + 8;
+    QVERIFY(metrics.horizontalAdvance(bigValue) > width);
+    QVERIFY(metrics.horizontalAdvance(longFooter) > width);
+    QVERIFY(metrics.horizontalAdvance("###") < width - margins);
+    grid.setColumnWidth(0, width);
+    grid.setColumnWidth(1, width);
+    show(grid);
+    grid.setCurrentCell(1, 0);
+
+    const QPoint big = grid.cellRect(0, 1).center();
+    const QPoint small = grid.cellRect(1, 1).center();
+    QCOMPARE(grid.shownTextAt(big), QString("###"));
+    QCOMPARE(grid.cellTipAt(big), bigValue);
+    QCOMPARE(grid.shownTextAt(small), smallValue);
+    QCOMPARE(grid.cellTipAt(small), QString());
+    // Text is cut, and its tip follows the grid's setting.
+    const QPoint text = grid.cellRect(0, 0).center();
+    QCOMPARE(grid.shownTextAt(text), longName);
+    QCOMPARE(grid.cellTipAt(text), QString());
+
+    const auto* footer = grid.findChild<QWidget*>("footer");
+    const auto footerPoint = [&](int column) {
+        return QPoint(grid.columnGeometry(column).center().x(),
+                      footer->mapTo(&grid, footer->rect().center()).y());
+    };
+    QCOMPARE(grid.shownTextAt(footerPoint(1)), QString("###"));
+    QCOMPARE(grid.cellTipAt(footerPoint(1)), longFooter);
+    QCOMPARE(grid.shownTextAt(footerPoint(0)), QString("Total geral do contrato"));
+    QCOMPARE(grid.cellTipAt(footerPoint(0)), QString());
+    grid.setCellTips(true);
+    QCOMPARE(grid.cellTipAt(footerPoint(0)), QString("Total geral do contrato"));
+    QCOMPARE(grid.cellTipAt(text), longName);
+
+    // The tips as the pointer rests on the cell and on the footer.
+    const QPoint inRows = table->viewport()->mapFrom(&grid, big);
+    QHelpEvent overCell(QEvent::ToolTip, inRows, table->viewport()->mapToGlobal(inRows));
+    QCoreApplication::sendEvent(table->viewport(), &overCell);
+    QCOMPARE(QToolTip::text(), bigValue);
+    const QPoint inFooter = footer->mapFrom(&grid, footerPoint(1));
+    QHelpEvent overFooter(QEvent::ToolTip, inFooter, footer->mapToGlobal(inFooter));
+    QCoreApplication::sendEvent(const_cast<QWidget*>(footer), &overFooter);
+    QCOMPARE(QToolTip::text(), longFooter);
+    QToolTip::hideText();
+
+    // Wide enough, the whole number shows.
+    grid.setColumnWidth(1, metrics.horizontalAdvance(bigValue) + margins + 8);
+    QCOMPARE(grid.shownTextAt(grid.cellRect(0, 1).center()), bigValue);
+    QCOMPARE(grid.cellTipAt(grid.cellRect(0, 1).center()), QString());
+    QCOMPARE(grid.shownTextAt(footerPoint(1)), longFooter);
 }
 
 void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()

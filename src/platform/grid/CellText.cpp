@@ -1,0 +1,34 @@
+#include "platform/grid/CellText.h"
+
+#include "platform/locale/Numbers.h"
+
+#include <QFontMetrics>
+
+namespace platform::grid {
+
+QString FittedText::shown() const
+{
+    return marked ? tooWideMark.toString() : text;
+}
+
+QString FittedText::tip(bool cutTextTips) const
+{
+    return marked || (cut && cutTextTips) ? text : QString();
+}
+
+FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width)
+{
+    FittedText fitted{text};
+    fitted.cut = !text.isEmpty() && metrics.horizontalAdvance(text) > width;
+    fitted.marked = fitted.cut && number;
+    return fitted;
+}
+
+bool readsAsNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QString digits = trimmed.endsWith(u'%') ? trimmed.chopped(1) : trimmed;
+    return readNumber(digits).has_value();
+}
+
+} // namespace platform::grid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QFontMetrics;
+
+namespace platform::grid {
+
+// What a cell or a footer shows of its text in the width it has. Text is cut at the edge; a
+// number is never cut, as the digits left would read as another number: one that does not fit
+// shows as "###", as spreadsheets show it, and its tip gives the whole number.
+struct FittedText {
+    QString text;        // the whole text
+    bool cut = false;    // it does not fit
+    bool marked = false; // a number that does not fit: the mark stands for it
+
+    QString shown() const;
+    // The whole text where the mark stands for it, or where it is cut and the grid gives tips
+    // for cut text; empty otherwise.
+    QString tip(bool cutTextTips) const;
+};
+
+inline constexpr QStringView tooWideMark = u"###";
+
+FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width);
+
+// Whether a footer's text is a number ("51768,07", "R$ 1.500,00", "12,50%").
+bool readsAsNumber(const QString& text);
+
+} // namespace platform::grid
