@@ -86,8 +86,9 @@ void Demonstrat::buildMenus()
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-    item(file, QStringLiteral("mnunovo"), QStringLiteral("Novo"));
-    item(file, QStringLiteral("mnuabrir"), QStringLiteral("Abrir"));
+    item(file, QStringLiteral("mnunovo"), QStringLiteral("Novo"))->setShortcut(QKeySequence::New);
+    item(file, QStringLiteral("mnuabrir"), QStringLiteral("Abrir"))
+        ->setShortcut(QKeySequence::Open);
     file->addSeparator();
     item(file, QStringLiteral("mnusalvar"), QStringLiteral("Salvar como..."));
     file->addSeparator();
@@ -111,7 +112,7 @@ void Demonstrat::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Utilitários"));
     item(tools, QStringLiteral("mnucalc"), QStringLiteral("&Calculadora"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("Aju&da"));
-    item(help, QStringLiteral("mnuinstruc"), QStringLiteral("Instruções"));
+    item(help, QStringLiteral("mnuinstruc"), QStringLiteral("Instruções"))->setShortcut(Qt::Key_F1);
     item(help, QStringLiteral("mnusobre"), QStringLiteral("Sobre"));
 }
 

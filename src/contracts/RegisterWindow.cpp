@@ -19,6 +19,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QApplication>
@@ -231,6 +232,7 @@ void Cadastro::buildCommands()
     connect(deleteButton, &QPushButton::clicked, this, &Cadastro::Command4_Click);
     connect(refreshButton, &QPushButton::clicked, this, &Cadastro::Command1_Click);
     connect(closeButton, &QPushButton::clicked, this, &Cadastro::Command6_Click);
+    shell::keys::escapeClicks(this, closeButton);
     connect(entriesGrid, &platform::grid::DataGrid::headerClicked, this,
             &Cadastro::TDBGrid1_HeadClick);
 }

@@ -9,10 +9,10 @@
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -103,8 +103,10 @@ frmAbout::frmAbout(shell::AboutLinks aboutLinks, QStringList programList, QWidge
     auto* cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                          QStringLiteral("Fecha o formulário"));
     setGeometryTwips(cmdOK, 4200, 1800, 1215, 345);
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    // OK is the default and the cancel button.
+    shell::keys::escapeClicks(this, cmdOK);
+    shell::keys::setDefaultButton(cmdOK);
     auto* cmdSysInfo =
         button(this, QStringLiteral("cmdSysInfo"), QStringLiteral("&Sistema..."),
                QStringLiteral("Passa o comando ao Windows para exibir informações do Sistema"));
@@ -136,17 +138,6 @@ void frmAbout::mouseMoveEvent(QMouseEvent* event)
 {
     platform::setDefaultPointer();
     QWidget::mouseMoveEvent(event);
-}
-
-void frmAbout::keyPressEvent(QKeyEvent* event)
-{
-    // OK is the default and the cancel button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace diary

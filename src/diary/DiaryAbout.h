@@ -27,7 +27,6 @@ class frmAbout : public QWidget {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void openLink(QLabel* link);

@@ -8,6 +8,7 @@
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -208,6 +209,7 @@ frmPasswordChange::frmPasswordChange(const QString& modelsPath, QWidget* parent)
     closeButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &frmPasswordChange::Command1_Click);
     connect(closeButton, &QPushButton::clicked, this, &frmPasswordChange::Command2_Click);
+    shell::keys::escapeClicks(this, closeButton);
 
     auto* rows = new QGridLayout(this);
     rows->addWidget(promptLabel, 0, 0, 1, 3);

@@ -6,6 +6,7 @@
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,8 @@ frmReadMe::frmReadMe(const QString& path, int mainTop, QWidget* parent)
                               QStringLiteral("Fecha o formulário"));
     shell::setGeometryTwips(SSCommand1, 3240, 4590, 1215, 405);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
+    shell::keys::escapeClicks(this, SSCommand1);
+    shell::keys::setDefaultButton(SSCommand1);
 
     CentreFormHorizontally(*this);
     move(x(), mainTop + platform::twips(250));

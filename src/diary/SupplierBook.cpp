@@ -11,6 +11,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -51,6 +52,7 @@ agen::agen(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window)
     lineUp(Picture1, {SSCommand4, SSCommand1});
     connect(SSCommand4, &QPushButton::clicked, this, &agen::SSCommand4_Click);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
+    shell::keys::escapeClicks(this, SSCommand1);
 
     Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
     platform::db::DataControl* control = Data1->control();

@@ -10,6 +10,7 @@
 #include "shell/ControlKit.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
+#include "shell/WindowKeys.h"
 
 #include <QCloseEvent>
 
@@ -50,6 +51,7 @@ ColumnChooser::ColumnChooser(shell::Suite& suite, SheetMode mode, QWidget* paren
     }
     chooserGrid->setColumns(std::move(columns));
     visibility->writePendingOnClose(this);
+    shell::keys::escapeRuns(this, [this] { close(); });
     Form_Load();
 }
 

@@ -14,10 +14,12 @@
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ClickablePanel.h"
 #include "shell/ControlKit.h"
 #include "shell/LogoPicture.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
+#include "shell/WindowKeys.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -99,10 +101,10 @@ QLineEdit* HeaderDialog::boundBox(QWidget* frame, const QString& name, const QSt
     return box;
 }
 
-QLabel* HeaderDialog::commandPanel(const QString& name, const QString& caption, const QString& tip,
-                                   int left, int top, int width)
+shell::ClickablePanel* HeaderDialog::commandPanel(const QString& name, const QString& caption,
+                                                  const QString& tip, int left, int top, int width)
 {
-    QLabel* panel = kit::panelButton(this, name, caption);
+    shell::ClickablePanel* panel = kit::panelButton(this, name, caption);
     place(panel, left, top, width, 360);
     panel->setMinimumHeight(0);
     panel->setToolTip(tip);
@@ -153,6 +155,10 @@ void HeaderDialog::build()
                                     "logotipo e nome de empresa"),
                      360, 6120, 3525);
     defaultsPanel->setEnabled(false);
+    connect(updatePanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::SSPanel1_Click);
+    connect(closePanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::pnlTitle_Click);
+    connect(defaultsPanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::SSPanel2_Click);
+    shell::keys::escapeRuns(this, [this] { closePanel->click(); });
 
     QGroupBox* companies =
         frame(QStringLiteral("SSFrame1"), QStringLiteral("   Empresas   "), 120, 240, 4095, 3615);
@@ -344,17 +350,6 @@ bool HeaderDialog::eventFilter(QObject* watched, QEvent* event)
         shell::setBackColour(*control, releasedBack);
         shell::setTextColour(*control, releasedText);
         control->repaint();
-        const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        if (mouse.button() == Qt::LeftButton &&
-            control->rect().contains(mouse.position().toPoint())) {
-            if (control == updatePanel)
-                SSPanel1_Click();
-            else if (control == closePanel)
-                pnlTitle_Click();
-            else if (control == defaultsPanel)
-                SSPanel2_Click();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -12,8 +12,9 @@ namespace platform::db {
 class DataControl;
 }
 namespace shell {
+class ClickablePanel;
 struct Suite;
-}
+} // namespace shell
 
 namespace measurement {
 
@@ -42,8 +43,8 @@ class HeaderDialog : public QWidget {
     void build();
     QLineEdit* boundBox(QWidget* frame, const QString& name, const QString& field, int left,
                         int top, int width, int height, const QString& tip);
-    QLabel* commandPanel(const QString& name, const QString& caption, const QString& tip, int left,
-                         int top, int width);
+    shell::ClickablePanel* commandPanel(const QString& name, const QString& caption,
+                                        const QString& tip, int left, int top, int width);
     void Form_Load();
     void Form_Activate();
     void showLogo();
@@ -56,11 +57,11 @@ class HeaderDialog : public QWidget {
     platform::db::DataControl* headerControl;   // Data2
     platform::db::DataControl* templateControl; // Data1
     QList<QGroupBox*> frames;
-    QLabel* logoBox;       // Picture1
-    QLabel* loadedLogo;    // picImagem
-    QLabel* updatePanel;   // SSPanel1
-    QLabel* closePanel;    // pnlTitle
-    QLabel* defaultsPanel; // SSPanel2
+    QLabel* logoBox;                      // Picture1
+    QLabel* loadedLogo;                   // picImagem
+    shell::ClickablePanel* updatePanel;   // SSPanel1
+    shell::ClickablePanel* closePanel;    // pnlTitle
+    shell::ClickablePanel* defaultsPanel; // SSPanel2
 };
 
 } // namespace measurement

@@ -10,6 +10,7 @@
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
+#include "shell/WindowKeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -76,10 +77,13 @@ void MeasurementSheet::buildStrip()
         action->setToolTip(QString::fromUtf8(button.tip));
         action->setEnabled(button.enabled);
     }
+    shell::keys::enableMnemonics(toolbar);
 
     tipsBox = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
     place(tipsBox, design.tipsLeft, 75, design.tipsWidth, 540);
     tipsBox->setFont(QFont(QStringLiteral("Arial"), 8));
+    tipsBox->setReadOnly(true);
+    tipsBox->setFocusPolicy(Qt::NoFocus);
     tipsBox->setPlainText(QStringLiteral("Página do dimensionamento dos insumos.\n"));
     shell::setBackColour(*tipsBox, infoBackground());
     tipCounter = kit::hiddenBox(strip, QStringLiteral("Text4"), QStringLiteral("1"));
@@ -209,8 +213,10 @@ void MeasurementSheet::buildMenus()
     };
 
     QMenu* fileMenu = topMenu(QStringLiteral("mnuarquivo"), QStringLiteral("&Arquivo"));
-    menuItem(fileMenu, QStringLiteral("mnunovo"), QStringLiteral("&Novo"));
-    menuItem(fileMenu, QStringLiteral("mnuabr"), QStringLiteral("&Abrir"));
+    menuItem(fileMenu, QStringLiteral("mnunovo"), QStringLiteral("&Novo"))
+        ->setShortcut(QKeySequence::New);
+    menuItem(fileMenu, QStringLiteral("mnuabr"), QStringLiteral("&Abrir"))
+        ->setShortcut(QKeySequence::Open);
     menuItem(fileMenu, QStringLiteral("mnusalvarcomo"), QStringLiteral("&Salvar como..."));
     menuItem(fileMenu, QStringLiteral("mnuseguinte"),
              QStringLiteral("Salvar &como...(período seguinte)"));
@@ -220,7 +226,8 @@ void MeasurementSheet::buildMenus()
     menuItem(printMenu, QStringLiteral("mnusimplific"), QStringLiteral("&Modelo simplificado"));
     menuItem(printMenu, QStringLiteral("mnua4"), QStringLiteral("&A4 / Leter"));
     menuItem(printMenu, QStringLiteral("mnuoficio"), QStringLiteral("&Ofício"));
-    menuItem(printMenu, QStringLiteral("mnuimprimir"), QStringLiteral("&Imprimir tabela"));
+    menuItem(printMenu, QStringLiteral("mnuimprimir"), QStringLiteral("&Imprimir tabela"))
+        ->setShortcut(QKeySequence::Print);
     menuItem(fileMenu, QStringLiteral("impexcel"), QStringLiteral("&Transações com o Excel"));
     menuItem(fileMenu, QStringLiteral("mnuexcel"),
              QStringLiteral("&Exportação rápida para o Excel"));

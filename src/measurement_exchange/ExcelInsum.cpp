@@ -17,6 +17,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QApplication>
@@ -143,6 +144,7 @@ void ExcelInsum::buildTopStrip()
     connect(openFileButton, &QPushButton::clicked, this, &ExcelInsum::Command6_Click);
     connect(helpButton, &QPushButton::clicked, this, &ExcelInsum::openHelp);
     connect(closeButton, &QPushButton::clicked, this, &ExcelInsum::Command1_Click);
+    shell::keys::escapeClicks(this, closeButton);
 }
 
 void ExcelInsum::buildGrids()

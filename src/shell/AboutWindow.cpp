@@ -8,6 +8,7 @@
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QLabel>
@@ -93,6 +94,8 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     buttonColours.setColor(QPalette::Button, orange);
     okButton->setPalette(buttonColours);
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
+    keys::escapeClicks(this, okButton);
+    keys::setDefaultButton(okButton);
 
     CentreForm(*this);
 }

@@ -3,6 +3,7 @@
 #include "platform/grid/DataControlModel.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "shell/ClickablePanel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -91,18 +92,29 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& title)
     return made;
 }
 
-QLabel* panel(QWidget* parent, const QString& name, const QString& caption, Bevel bevel)
+namespace {
+
+template <typename Panel>
+Panel* bevelled(QWidget* parent, const QString& name, const QString& caption, Bevel bevel)
 {
-    auto* made = label(parent, name, caption);
+    auto* made = named<Panel>(parent, name);
+    made->setText(caption);
     made->setFrameShape(QFrame::Panel);
     made->setFrameShadow(bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
     made->setAlignment(Qt::AlignCenter);
     return made;
 }
 
-QLabel* panelButton(QWidget* parent, const QString& name, const QString& caption)
+} // namespace
+
+QLabel* panel(QWidget* parent, const QString& name, const QString& caption, Bevel bevel)
 {
-    auto* made = panel(parent, name, caption, Bevel::Raised);
+    return bevelled<QLabel>(parent, name, caption, bevel);
+}
+
+ClickablePanel* panelButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* made = bevelled<ClickablePanel>(parent, name, caption, Bevel::Raised);
     made->setMinimumHeight(twips(375));
     made->setCursor(Qt::PointingHandCursor);
     return made;

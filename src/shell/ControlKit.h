@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace shell {
+class ClickablePanel;
+}
 namespace platform::db {
 class DataControl;
 }
@@ -56,8 +59,8 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);
 enum class Bevel { Raised, Inset };
 QLabel* panel(QWidget* parent, const QString& name, const QString& caption, Bevel bevel);
 // A raised panel that the window uses as a button: at least 375 twips high, with the pointing
-// hand over it.
-QLabel* panelButton(QWidget* parent, const QString& name, const QString& caption);
+// hand over it; it takes the focus by Tab and runs its command on Enter and Space too.
+ClickablePanel* panelButton(QWidget* parent, const QString& name, const QString& caption);
 
 // A data grid showing the rows of `control`.
 platform::grid::DataGrid* dataGrid(QWidget* parent, const QString& name,

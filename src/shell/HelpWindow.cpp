@@ -12,6 +12,7 @@
 #include "shell/DataFileOpening.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
         resize(twips(design.size.width()), twips(design.size.height()));
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    keys::escapeClicks(this, closeButton);
     connect(keepOnTopButton, &QPushButton::clicked, this, &HelpWindow::OnTopCheck_Click);
     if (text == HelpText::Rich)
         connect(topicsData->control(), &platform::db::DataControl::repositioned, this,

@@ -14,6 +14,7 @@
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QCloseEvent>
@@ -96,6 +97,9 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     connect(removeButton, &QPushButton::clicked, this, &FormRtf1::Command8_Click);
     connect(saveButton, &QPushButton::clicked, this, &FormRtf1::Command4_Click);
     connect(closeButton, &QPushButton::clicked, this, &FormRtf1::Command2_Click);
+    // Esc asks to close even while "&Fechar" waits for the note to be written: the close guard
+    // then says why the window stays.
+    keys::escapeRuns(this, [this] { Command2_Click(); });
     connect(notesData->control(), &platform::db::DataControl::repositioned, this,
             &FormRtf1::Data1_Reposition);
     pageBox->installEventFilter(this);

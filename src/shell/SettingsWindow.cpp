@@ -7,6 +7,7 @@
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ClickablePanel.h"
 #include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
 #include "shell/LogoPicture.h"
@@ -14,6 +15,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -199,6 +201,10 @@ void dadoscomuns::buildControls()
          std::initializer_list<QWidget*>{companyBox, workBox, clientBox, logoPicture, savePanel,
                                          copyToTemplatesPanel, closePanel})
         watched->installEventFilter(this);
+    connect(savePanel, &ClickablePanel::clicked, this, &dadoscomuns::SSPanel1_Click);
+    connect(copyToTemplatesPanel, &ClickablePanel::clicked, this, &dadoscomuns::SSPanel2_Click);
+    connect(closePanel, &ClickablePanel::clicked, this, &QWidget::close);
+    keys::escapeRuns(this, [this] { closePanel->click(); });
     connect(effectsCheck, &QCheckBox::clicked, this, &dadoscomuns::Check1_Click);
     connect(toolbarsVisibleCheck, &QCheckBox::clicked, this, &dadoscomuns::Check2_Click);
 }
@@ -277,30 +283,17 @@ bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        if (mouse.button() == Qt::LeftButton &&
-            control->rect().contains(mouse.position().toPoint()))
-            return click(control);
+        if (control == logoPicture && mouse.button() == Qt::LeftButton &&
+            control->rect().contains(mouse.position().toPoint())) {
+            Picture3_Click();
+            return true;
+        }
         break;
     }
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool dadoscomuns::click(QWidget* control)
-{
-    if (control == logoPicture)
-        Picture3_Click();
-    else if (control == savePanel)
-        SSPanel1_Click();
-    else if (control == copyToTemplatesPanel)
-        SSPanel2_Click();
-    else if (control == closePanel)
-        close();
-    else
-        return false;
-    return true;
 }
 
 void dadoscomuns::panelPointer(QLabel& panel, bool onPanel)

@@ -15,6 +15,7 @@ class DataControl;
 
 namespace shell {
 
+class ClickablePanel;
 struct Suite;
 
 // The general settings: the company defaults (company, work, client and logo) that new
@@ -36,7 +37,6 @@ class dadoscomuns : public QWidget {
     void Form_Load();
     void applyTheme();
     void showLogo();
-    bool click(QWidget* control); // true when the control has a click command
 
     void Picture3_Click();
     void SSPanel1_Click();
@@ -52,9 +52,9 @@ class dadoscomuns : public QWidget {
     QLineEdit* workBox;                                 // Text42(2)
     QLineEdit* clientBox;                               // Text42(11)
     QLabel* logoPicture;                                // Picture3
-    QLabel* copyToTemplatesPanel;                       // SSPanel2
-    QLabel* savePanel;                                  // SSPanel1
-    QLabel* closePanel;                                 // pnlTitle
+    ClickablePanel* copyToTemplatesPanel;               // SSPanel2
+    ClickablePanel* savePanel;                          // SSPanel1
+    ClickablePanel* closePanel;                         // pnlTitle
     QCheckBox* effectsCheck;                            // Check1
     QCheckBox* toolbarsVisibleCheck;                    // Check2
     platform::db::DataControl* measurementTemplateData; // Data7

@@ -58,6 +58,8 @@ class DiarySmallWindowsTest : public QObject {
     void readMeShowsTheFile();
     void readMeMissing();
     void shippedReadMeIsWrappedOnlyByItsBox();
+    void escapeAndEnterClose_data();
+    void escapeAndEnterClose();
 
   private:
     diary::agen* showBook();
@@ -175,6 +177,40 @@ void DiarySmallWindowsTest::systemInformation()
     } else {
         QCOMPARE(startedPaths, QStringList{folder.filePath(started)});
     }
+}
+
+// Esc runs each window's close command; Enter presses its default button where it has one.
+void DiarySmallWindowsTest::escapeAndEnterClose_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    const int escape = Qt::Key_Escape;
+    const int enter = Qt::Key_Return;
+    QTest::newRow("About, Esc") << "mnuHelpAbout"
+                                << "frmAbout" << escape;
+    QTest::newRow("About, Enter") << "mnuHelpAbout"
+                                  << "frmAbout" << enter;
+    QTest::newRow("read-me, Esc") << "mnuleiame"
+                                  << "frmReadMe" << escape;
+    QTest::newRow("address book, Esc") << "agend"
+                                       << "agen" << escape;
+    QTest::newRow("password change, Esc") << "mnuChangePassword"
+                                          << "frmPasswordChange" << escape;
+}
+
+void DiarySmallWindowsTest::escapeAndEnterClose()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    diary->start();
+    diary->menuItem(menuItem)->trigger();
+    QWidget* window = diary->program().windows().loaded(kind);
+    QVERIFY(window && window->isVisible());
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(focused, Qt::Key(key));
+    QVERIFY(!diary->program().windows().loaded(kind));
 }
 
 diary::agen* DiarySmallWindowsTest::showBook()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace shell {
+
+// A 3-D panel that a window uses as a button: a left click on it, or Enter or Space while it
+// has the focus, runs its command. It takes the focus by Tab and shows it with a dotted frame.
+class ClickablePanel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ClickablePanel(QWidget* parent = nullptr);
+
+    // Runs the command as a click does; a disabled panel does nothing.
+    void click();
+
+  signals:
+    void clicked();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace shell
