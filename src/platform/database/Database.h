@@ -100,8 +100,8 @@ class Database {
     bool insertRows(const QString& table, const QList<FieldValues>& rows,
                     std::vector<qint64>* rowids = nullptr);
     // With values of the row as they were read (fields with the values select() gave), the row
-    // is written only when the file still holds exactly those: false, with
-    // lastWriteFoundRowChanged(), when another user changed it meanwhile.
+    // is written only when each of those fields still holds what was read, or already what the
+    // write stores in it: false, with lastWriteFoundRowChanged(), when another user changed it.
     bool updateRow(const QString& table, qint64 rowid, const FieldValues& values,
                    const FieldValues& asRead = {}); // false when the row is gone
     bool lastWriteFoundRowChanged() const;

@@ -266,14 +266,20 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
     if (!valuesToStore(*info, values, &params, &shared->lastError))
         return false;
     QStringList assignments;
-    for (const auto& [field, value] : values)
+    QStringList writtenFields;
+    for (const auto& [field, value] : values) {
         assignments.append(quoted(field) + QLatin1String(" = ?"));
+        writtenFields.append(field);
+    }
+    const QVariantList written = params;
     params.append(rowid);
-    // IS compares as the engine stores: NULL with NULL, each value with its own type.
+    // IS compares as the engine stores: NULL with NULL, each value with its own type. A field
+    // that already holds what this write stores in it loses nothing.
     QString unchanged;
     for (const auto& [field, value] : asRead) {
-        unchanged += QLatin1String(" AND ") + quoted(field) + QLatin1String(" IS ?");
-        params.append(value);
+        const int column = nameIndex(writtenFields, field);
+        unchanged += QStringLiteral(" AND (%1 IS ? OR %1 IS ?)").arg(quoted(field));
+        params << value << (column >= 0 ? written.at(column) : value);
     }
     QSqlQuery query(shared->connection);
     if (!shared->run(query,

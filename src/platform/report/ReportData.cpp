@@ -75,7 +75,7 @@ QString engineComplaint(const QString& engineText)
         return QStringLiteral("a tabela \"%1\" não existe no arquivo").arg(m.captured(1));
     if (const QRegularExpressionMatch m = column.match(engineText); m.hasMatch())
         return QStringLiteral("o campo \"%1\" não existe no arquivo").arg(m.captured(1));
-    if (engineText.contains(QLatin1String("não pode ser gravado")))
+    if (engineText.contains(QStringLiteral("não pode ser gravado")))
         return QStringLiteral("a consulta tenta alterar o arquivo, que o relatório só lê");
     return QStringLiteral("o banco de dados recusou a consulta (%1)").arg(engineText);
 }

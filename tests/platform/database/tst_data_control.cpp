@@ -552,6 +552,18 @@ class TestDataControl : public QObject {
         QCOMPARE(prompt.pending(), 0);
     }
 
+    // A field that already holds what the write stores loses nothing: a dialog and its window
+    // both write the same header.
+    void valueAnotherUserWroteAlikeIsNoConflict()
+    {
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET valor = 300 WHERE rowid = 1")}));
+        ScriptedPrompt prompt;
+        control->setValue(QStringLiteral("valor"), QStringLiteral("300"));
+        QVERIFY(control->moveNext());
+        QVERIFY(prompt.asked().isEmpty());
+        QCOMPARE(control->valueAt(0, control->fieldIndex(QStringLiteral("valor"))).toDouble(), 300.0);
+    }
+
     void batchWriteOverAChangedRowWritesNothing()
     {
         QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET empresa = 'Gama' WHERE rowid = 3")}));
