@@ -60,9 +60,9 @@ void ColumnChooser::Form_Load()
     if (!sheet || !sheet->fileSession().database().isOpen())
         return;
     if (!visibility->setDatabase(sheet->fileSession().database())) {
-        platform::showMessage(
-            QStringLiteral("As colunas exibidas não foram gravadas:\r\n") + visibility->lastError(),
-            {}, platform::PromptIcon::Exclamation);
+        platform::showMessage(QStringLiteral("As colunas exibidas não foram gravadas:\r\n") +
+                                  visibility->lastError(),
+                              {}, platform::PromptIcon::Exclamation);
         return;
     }
     visibility->setTable(file::visibilityTable);

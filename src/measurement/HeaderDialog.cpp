@@ -435,7 +435,8 @@ void HeaderDialog::SSPanel2_Click()
         report(QStringLiteral("O modelo %1 não pôde ser aberto.").arg(path));
         return;
     }
-    if (!templateControl->setDatabase(templateFile) || !templateControl->setTable(file::headerTable))
+    if (!templateControl->setDatabase(templateFile) ||
+        !templateControl->setTable(file::headerTable))
         return;
     const auto copy = [&](const char* from, const char* to) {
         findChild<QLineEdit*>(QLatin1String(to))

@@ -144,15 +144,14 @@ FileSession::Outcome FileSession::saveAs(const FileCommandTexts& texts, const Co
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
     // The copy carries the edits the window holds.
-    return bindNewFile(
-        texts, target, LeaveWhen::BeforeCopy,
-        [this, &target, &prepare](QString& why) {
-            if (!leave()) {
-                why = reason;
-                return false;
-            }
-            return file.compactedCopy(target, &why, false, prepare);
-        });
+    return bindNewFile(texts, target, LeaveWhen::BeforeCopy,
+                       [this, &target, &prepare](QString& why) {
+                           if (!leave()) {
+                               why = reason;
+                               return false;
+                           }
+                           return file.compactedCopy(target, &why, false, prepare);
+                       });
 }
 
 // Makes the file at `target`, then moves every control onto it. A file nobody has seen yet

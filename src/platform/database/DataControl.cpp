@@ -389,9 +389,9 @@ bool DataControl::writeCurrent()
     }
     qint64 rowid = row.rowid;
     const bool written = database.inTransaction([&] {
-        return state->addingNew ? database.insertRow(state->table, values, &rowid)
-                                : database.updateRow(state->table, rowid, values,
-                                                     asRead(row, values));
+        return state->addingNew
+                   ? database.insertRow(state->table, values, &rowid)
+                   : database.updateRow(state->table, rowid, values, asRead(row, values));
     });
     if (!written && database.lastWriteFoundRowChanged())
         return offerToReload(database.lastError());

@@ -28,8 +28,8 @@ enum class OpenFailure {
 
 struct OpenError {
     OpenFailure failure = OpenFailure::None;
-    // Missing: the path; NotADatabase, Damaged and Locked: the engine's text; MissingTable: the table;
-    // MissingField: the field; ReadOnly: why, in the user's words.
+    // Missing: the path; NotADatabase, Damaged and Locked: the engine's text; MissingTable: the
+    // table; MissingField: the field; ReadOnly: why, in the user's words.
     QString detail;
 };
 

@@ -137,7 +137,8 @@ std::vector<Row> Database::select(const QString& sql, const QVariantList& params
         return rows;
     }
     if (sqlite3_bind_parameter_count(prepared) != params.size()) {
-        shared->lastError = QStringLiteral("O comando de dados não recebeu o número de valores que pede.");
+        shared->lastError =
+            QStringLiteral("O comando de dados não recebeu o número de valores que pede.");
         return rows;
     }
     for (int i = 0; i < params.size(); ++i) {

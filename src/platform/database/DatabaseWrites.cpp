@@ -296,9 +296,9 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
                     {rowid}) &&
         query.next();
     shared->rowChangedSinceRead = rowStillThere;
-    shared->lastError = rowStillThere
-                            ? QStringLiteral("O registro foi alterado por outro usuário depois de lido.")
-                            : QStringLiteral("O registro não está mais no arquivo.");
+    shared->lastError =
+        rowStillThere ? QStringLiteral("O registro foi alterado por outro usuário depois de lido.")
+                      : QStringLiteral("O registro não está mais no arquivo.");
     return false;
 }
 
@@ -333,8 +333,9 @@ bool Database::compactedCopy(const QString& targetPath, QString* error, bool rep
         return failed(QStringLiteral("A pasta %1 não existe.")
                           .arg(QDir::toNativeSeparators(target.absolutePath())));
     if (!isWritable(QFileInfo(target.absolutePath())))
-        return failed(QStringLiteral("A cópia não pôde ser gravada em %1: a pasta é somente leitura.")
-                          .arg(shownTarget));
+        return failed(
+            QStringLiteral("A cópia não pôde ser gravada em %1: a pasta é somente leitura.")
+                .arg(shownTarget));
     if (shared->transactionDepth > 0)
         return failed(QStringLiteral("Não é possível copiar o arquivo durante uma gravação."));
 

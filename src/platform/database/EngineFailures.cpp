@@ -112,7 +112,8 @@ QString failureText(int resultCode, const QString& engineMessage, const QString&
     case SQLITE_CONSTRAINT:
         return constraintFailure(engineMessage, sql);
     case SQLITE_MISMATCH:
-        return QStringLiteral("Um valor não é do tipo do seu campo na tabela %1.").arg(tableOf(sql));
+        return QStringLiteral("Um valor não é do tipo do seu campo na tabela %1.")
+            .arg(tableOf(sql));
     default:
         break;
     }
@@ -136,7 +137,8 @@ QString writeRefusal(const QString& path)
     if (!folder.exists())
         return QStringLiteral("A pasta do arquivo %1 não existe mais.").arg(shown);
     if (!isWritable(file))
-        return QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.").arg(shown);
+        return QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.")
+            .arg(shown);
     if (!isWritable(folder))
         return QStringLiteral("O arquivo %1 não pode ser gravado: a pasta %2 é somente leitura.")
             .arg(shown, QDir::toNativeSeparators(folder.absoluteFilePath()));

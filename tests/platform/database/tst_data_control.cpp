@@ -357,8 +357,8 @@ class TestDataControl : public QObject {
     void everyWriteGoesThroughTheDoor_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* how : {"move", "refresh", "filter", "add", "update", "delete other",
-                                "file switch", "close"})
+        for (const char* how :
+             {"move", "refresh", "filter", "add", "update", "delete other", "file switch", "close"})
             QTest::newRow(how) << QString::fromLatin1(how);
     }
 
@@ -455,14 +455,14 @@ class TestDataControl : public QObject {
         QVERIFY(!control->writeRows({{0, {{QStringLiteral("empresa"), QStringLiteral("X")}}},
                                      {1, {{QStringLiteral("nr"), QVariant()}}}}));
         QVERIFY(!control->lastError().isEmpty());
-        QVERIFY(!control->appendRows({{{QStringLiteral("nr"), QStringLiteral("4")}},
-                                      {{QStringLiteral("nr"), QVariant()}}}));
+        QVERIFY(!control->appendRows(
+            {{{QStringLiteral("nr"), QStringLiteral("4")}}, {{QStringLiteral("nr"), QVariant()}}}));
         QCOMPARE(control->recordCount(), 3);
         QCOMPARE(stored(QStringLiteral("SELECT group_concat(empresa, ',') FROM med")).toString(),
                  QStringLiteral("A,Beta,C"));
 
-        QVERIFY(control->appendRows({{{QStringLiteral("nr"), QStringLiteral("4")},
-                                      {QStringLiteral("valor"), 1.5}}}));
+        QVERIFY(control->appendRows(
+            {{{QStringLiteral("nr"), QStringLiteral("4")}, {QStringLiteral("valor"), 1.5}}}));
         QCOMPARE(control->recordCount(), 4);
         QCOMPARE(control->valueAt(3, 2).toDouble(), 1.5);
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 4);
@@ -522,9 +522,10 @@ class TestDataControl : public QObject {
         control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa de B"));
         if (otherField != QLatin1String("empresa")) {
             QVERIFY(control->moveNext());
-            QCOMPARE(stored(QStringLiteral("SELECT empresa || ' ' || valor FROM med WHERE rowid = 1"))
-                         .toString(),
-                     QStringLiteral("Alfa de B 999.5"));
+            QCOMPARE(
+                stored(QStringLiteral("SELECT empresa || ' ' || valor FROM med WHERE rowid = 1"))
+                    .toString(),
+                QStringLiteral("Alfa de B 999.5"));
             QCOMPARE(control->valueAt(0, control->fieldIndex(otherField)), othersValue);
             QVERIFY(prompt.asked().isEmpty());
             return;
@@ -561,7 +562,8 @@ class TestDataControl : public QObject {
         control->setValue(QStringLiteral("valor"), QStringLiteral("300"));
         QVERIFY(control->moveNext());
         QVERIFY(prompt.asked().isEmpty());
-        QCOMPARE(control->valueAt(0, control->fieldIndex(QStringLiteral("valor"))).toDouble(), 300.0);
+        QCOMPARE(control->valueAt(0, control->fieldIndex(QStringLiteral("valor"))).toDouble(),
+                 300.0);
     }
 
     void batchWriteOverAChangedRowWritesNothing()

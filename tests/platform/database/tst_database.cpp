@@ -4,9 +4,9 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,8 +49,7 @@ enum class Setup { NoFile, TextFile, LockedFile, DataFile, ReadOnlyFile, ReadOnl
 // Takes the write permission from a file or folder for as long as it lives.
 class WriteProtection {
   public:
-    explicit WriteProtection(const QString& path)
-        : path(path), before(QFile::permissions(path))
+    explicit WriteProtection(const QString& path) : path(path), before(QFile::permissions(path))
     {
         QFile::setPermissions(path, before & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
                                                QFileDevice::WriteGroup | QFileDevice::WriteOther));
@@ -305,14 +304,12 @@ class TestDatabase : public QObject {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no such field")
-            << "SELECT rowid, * FROM \"contrato\" ORDER BY pr" << false
-            << "O campo pr não existe na tabela contrato.";
+        QTest::newRow("no such field") << "SELECT rowid, * FROM \"contrato\" ORDER BY pr" << false
+                                       << "O campo pr não existe na tabela contrato.";
         QTest::newRow("no such field, table unquoted")
             << "UPDATE contrato SET pr = 1" << false << "O campo pr não existe na tabela contrato.";
-        QTest::newRow("no such table")
-            << "INSERT INTO aditivo VALUES (1)" << false
-            << "A tabela aditivo não existe no arquivo %1.";
+        QTest::newRow("no such table") << "INSERT INTO aditivo VALUES (1)" << false
+                                       << "A tabela aditivo não existe no arquivo %1.";
         QTest::newRow("empty field that must be filled")
             << "INSERT INTO exigente (nr) VALUES (NULL)" << false
             << "O campo nr da tabela exigente não pode ficar vazio.";
