@@ -290,8 +290,9 @@ MeasurementSheet* HeaderDialog::sheet() const
 // Bound to the file the sheet has open; the sheet reads its rows again.
 void HeaderDialog::Form_Load()
 {
-    if (MeasurementSheet* owner = sheet(); owner && owner->items().database().isOpen()) {
-        headerControl->setDatabase(owner->items().database());
+    // An edit the old file refuses is reported by the control, which stays on that file.
+    if (MeasurementSheet* owner = sheet(); owner && owner->items().database().isOpen() &&
+                                           headerControl->setDatabase(owner->items().database())) {
         headerControl->setTable(file::headerTable);
         owner->items().refresh();
     }
@@ -429,8 +430,8 @@ void HeaderDialog::SSPanel2_Click()
         report(QStringLiteral("O modelo %1 não pôde ser aberto.").arg(path));
         return;
     }
-    templateControl->setDatabase(templateFile);
-    if (!templateControl->setTable(file::headerTable))
+    if (!templateControl->setDatabase(templateFile) ||
+        !templateControl->setTable(file::headerTable))
         return;
     const auto copy = [&](const char* from, const char* to) {
         findChild<QLineEdit*>(QLatin1String(to))
