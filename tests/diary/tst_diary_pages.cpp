@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "MonthCalendarCheck.h"
 #include "SqlFixture.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
@@ -141,6 +142,8 @@ void DiaryPagesTest::defaultSizesShowEveryControlWhole()
         QVERIFY2(metrics.horizontalAdvance(heading) < days->columnWidth(column),
                  qPrintable(heading));
     }
+    const QStringList cut = cutMonthCalendarTexts(*page->calendar());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void DiaryPagesTest::cleanup()
