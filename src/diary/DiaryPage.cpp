@@ -88,7 +88,7 @@ frmDiary::frmDiary(frmMain& main, DiaryState& state, QWidget* parent)
     main.setSaveEnabled(false);
     blnNotSaved = false;
     setMinimumSize(twips(leftFrameWidth + 100 + leastPageWidth), twips(leastHeight));
-    resize(sizeHint());
+    resize(twips(designWidth), twips(designHeight));
     Form_Resize();
     prepareModels();
 }
