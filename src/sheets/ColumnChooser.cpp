@@ -1,0 +1,78 @@
+#include "sheets/ColumnChooser.h"
+
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
+#include "sheets/SheetView.h"
+#include "shell/ControlKit.h"
+#include "shell/FileSession.h"
+#include "shell/Theme.h"
+#include "shell/WindowKeys.h"
+
+#include <QCloseEvent>
+
+namespace sheets {
+
+namespace {
+
+using platform::twips;
+using platform::grid::GridColumn;
+
+} // namespace
+
+ColumnChooser::ColumnChooser(ColumnChooserSetup chooserSetup, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), setup(std::move(chooserSetup)),
+      visibility(new platform::db::DataControl(this))
+{
+    setObjectName(setup.kind);
+    setWindowTitle(QStringLiteral("Exibir / ocultar colunas"));
+    setFixedSize(twips(setup.width), twips(600) + 48);
+    shell::setBackColour(*this, QColor(241, 226, 139));
+    visibility->setObjectName(QStringLiteral("Data1"));
+
+    chooserGrid = shell::kit::dataGrid(this, QStringLiteral("TDBGrid1"), visibility);
+    chooserGrid->setGeometry(0, 0, width(), height());
+    std::vector<GridColumn> columns;
+    for (int column = 0; column < setup.fields.size(); ++column) {
+        GridColumn shown(setup.captions.at(column), setup.fields.at(column));
+        shown.presentation = GridColumn::Presentation::CheckBox;
+        shown.width = twips(setup.columnWidth);
+        columns.push_back(std::move(shown));
+    }
+    chooserGrid->setColumns(std::move(columns));
+    visibility->writePendingOnClose(this);
+    shell::keys::escapeRuns(this, [this] { close(); });
+    bindToSheetFile();
+}
+
+void ColumnChooser::bindToSheetFile()
+{
+    SheetView* sheet = setup.loadedSheet();
+    if (!sheet || !sheet->fileSession().database().isOpen())
+        return;
+    visibility->setDatabase(sheet->fileSession().database());
+    visibility->setTable(setup.visibilityTable);
+}
+
+void ColumnChooser::closeEvent(QCloseEvent* event)
+{
+    applyToSheet();
+    QWidget::closeEvent(event);
+}
+
+void ColumnChooser::applyToSheet()
+{
+    SheetView* sheet = setup.loadedSheet();
+    if (!sheet || visibility->position() < 0 || visibility->isEof())
+        return;
+    platform::grid::DataGrid& sheetGrid = sheet->grid();
+    for (int column = 0; column < setup.fields.size(); ++column) {
+        const QVariant shown = visibility->value(setup.fields.at(column));
+        if (!shown.isNull())
+            sheetGrid.setColumnVisible(column, platform::db::isYes(shown),
+                                       setup.homeSection(column));
+    }
+    sheetGrid.refresh();
+}
+
+} // namespace sheets
