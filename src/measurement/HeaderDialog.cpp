@@ -153,7 +153,7 @@ void HeaderDialog::build()
         commandPanel(QStringLiteral("SSPanel2"), QStringLiteral("Novas medições com estes dados"),
                      QStringLiteral("Todas as novas medições serão criadas com este "
                                     "logotipo e nome de empresa"),
-                     360, 6120, 3525);
+                     360, 6120, 3855);
     defaultsPanel->setEnabled(false);
     connect(updatePanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::SSPanel1_Click);
     connect(closePanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::pnlTitle_Click);
@@ -172,7 +172,8 @@ void HeaderDialog::build()
     logoBox->installEventFilter(this);
     QLabel* note = kit::label(companies, {}, QStringLiteral("Dois cliques para carregar"));
     note->setWordWrap(true);
-    place(note, 2880, 600, 1095, 435);
+    // Three lines tall: at this width the note wraps to three in the dialog's font.
+    place(note, 2880, 600, 1095, 660);
     loadedLogo = kit::named<QLabel>(companies, QStringLiteral("picImagem"));
     place(loadedLogo, 2880, 120, 375, 375);
     loadedLogo->hide();
@@ -278,7 +279,7 @@ void HeaderDialog::build()
                                   "salvos aqui."));
     bottomNote->setWordWrap(true);
     bottomNote->setAlignment(Qt::AlignCenter);
-    place(bottomNote, 120, 4440, 4140, 675);
+    place(bottomNote, 120, 4440, 4140, 900);
 }
 
 MeasurementSheet* HeaderDialog::sheet() const
