@@ -9,10 +9,12 @@ class QTableView;
 
 namespace measurement {
 class MeasurementSheet;
-class ColumnChooser;
 } // namespace measurement
 namespace platform::grid {
 class DataGrid;
+}
+namespace sheets {
+class ColumnChooser;
 }
 
 // A measurement sheet on a private copy of the program folder, its boxes answered by a scripted
@@ -28,7 +30,7 @@ class MeasurementSheetFixture {
 
     measurement::MeasurementSheet* open(measurement::SheetMode mode); // shown and exposed
     measurement::MeasurementSheet* sheet(measurement::SheetMode mode) const;
-    measurement::ColumnChooser* chooser(measurement::SheetMode mode) const;
+    sheets::ColumnChooser* chooser(measurement::SheetMode mode) const;
     // "&Abrir" with the path answered in the open dialog (empty: cancelled).
     void openFile(measurement::MeasurementSheet& sheet, const QString& path);
     static void trigger(QWidget& window, const QString& action);
