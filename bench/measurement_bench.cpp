@@ -105,7 +105,10 @@ int main(int argc, char** argv)
                     return control.valueAt(row,
                                            fieldIndex[at - measurement::totalledColumns.cbegin()]);
                 });
-            lastFooter = measurement::footerTexts(totals).first().text;
+            // Money, as the sheet's grid shows its totalled columns.
+            lastFooter = measurement::footerTexts(totals, [](mf::Column) {
+                             return QStringLiteral("Currency");
+                         }).first().text;
             measurement::contractValueDiffers(totals.contracted(),
                                               QStringLiteral("R$ 2.000.000,00"));
         }));
