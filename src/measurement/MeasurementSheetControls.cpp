@@ -7,9 +7,9 @@
 #include "platform/database/DataControl.h"
 #include "platform/database/FieldBinding.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
 
 #include <QAction>
@@ -27,13 +27,7 @@ namespace measurement {
 namespace {
 
 namespace file = files::measurementFile;
-using platform::twips;
 namespace kit = shell::kit;
-
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 QColor infoBackground()
 {
@@ -46,11 +40,11 @@ void MeasurementSheet::buildStrip()
 {
     strip = kit::named<QFrame>(centralWidget(), QStringLiteral("SSTransition1"));
     strip->setAutoFillBackground(true);
-    place(strip, 0, 0, design.width, 675);
+    shell::setGeometryTwips(strip, 0, 0, design.width, 675);
 
     toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    place(toolbar, 60, 75, design.toolbarWidth, 540);
+    shell::setGeometryTwips(toolbar, 60, 75, design.toolbarWidth, 540);
     struct Button {
         const char* caption;
         const char* key;
@@ -80,7 +74,7 @@ void MeasurementSheet::buildStrip()
     shell::keys::enableMnemonics(toolbar);
 
     tipsBox = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
-    place(tipsBox, design.tipsLeft, 75, design.tipsWidth, 540);
+    shell::setGeometryTwips(tipsBox, design.tipsLeft, 75, design.tipsWidth, 540);
     tipsBox->setFont(QFont(QStringLiteral("Arial"), 8));
     tipsBox->setReadOnly(true);
     tipsBox->setFocusPolicy(Qt::NoFocus);
@@ -94,7 +88,7 @@ void MeasurementSheet::buildHeaderFrame()
 {
     headerFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame3"));
     headerFrame->setAutoFillBackground(true);
-    place(headerFrame, design.frameLeft, 720, design.frameWidth, 855);
+    shell::setGeometryTwips(headerFrame, design.frameLeft, 720, design.frameWidth, 855);
     struct Box {
         const char* label;
         const char* name;
@@ -128,7 +122,7 @@ void MeasurementSheet::buildHeaderFrame()
         shell::setTextColour(*label, QColor(0, 0, 64));
         QLineEdit* box =
             kit::box(headerFrame, QString::fromUtf8(made.name), {}, QString::fromUtf8(made.tip));
-        place(box, made.left, 360, made.width, 375);
+        shell::setGeometryTwips(box, made.left, 360, made.width, 375);
         QFont font(QStringLiteral("Arial"), made.bold ? 9 : 8);
         font.setBold(made.bold);
         box->setFont(font);
@@ -153,11 +147,11 @@ void MeasurementSheet::buildHeaderFrame()
         headerBoxes.append(box);
     }
     dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."));
-    place(dateButton, 7800, 360, 330, 330);
+    shell::setGeometryTwips(dateButton, 7800, 360, 330, 330);
     totalsButton = kit::button(headerFrame, QStringLiteral("SSCommand5"), QStringLiteral("Σ"),
                                QStringLiteral("Calcula os totais da planilha e ativa a exibição "
                                               "dos gráficos"));
-    place(totalsButton, design.totalsLeft, 360, 375, 375);
+    shell::setGeometryTwips(totalsButton, design.totalsLeft, 360, 375, 375);
     dateButton->setEnabled(false);
     totalsButton->setEnabled(false);
 }
@@ -165,7 +159,7 @@ void MeasurementSheet::buildHeaderFrame()
 void MeasurementSheet::buildGridAndNotes()
 {
     sheetGrid = kit::dataGrid(centralWidget(), QStringLiteral("TDBGrid1"), itemControl);
-    place(sheetGrid, 65, 1680, 14175, 7095);
+    shell::setGeometryTwips(sheetGrid, 65, 1680, 14175, 7095);
     sheetGrid->setCaption(design.gridCaption);
     sheetGrid->setHeadingLines(3);
     sheetGrid->setColumnFooters(true);
@@ -178,7 +172,7 @@ void MeasurementSheet::buildGridAndNotes()
     layOutSheetGrid(*sheetGrid, sheetMode);
 
     notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    place(notesBox, 60, 8840, 14055, 495);
+    shell::setGeometryTwips(notesBox, 60, 8840, 14055, 495);
     notesBox->setFont(QFont(QStringLiteral("Verdana"), 8));
     notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     shell::setBackColour(*notesBox, infoBackground());
