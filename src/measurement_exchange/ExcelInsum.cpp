@@ -2,8 +2,8 @@
 
 #include "files/MeasurementFile.h"
 #include "measurement_exchange/ExchangeColumns.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
