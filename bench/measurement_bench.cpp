@@ -82,8 +82,11 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::db::DataControl control;
-    control.setDatabase(platform::db::Database::open(path, {}, nullptr));
-    control.setTable(mf::itemTable);
+    if (!control.setDatabase(platform::db::Database::open(path, {}, nullptr)) ||
+        !control.setTable(mf::itemTable)) {
+        std::printf("the measurement file could not be read\n");
+        return 1;
+    }
 
     std::vector<double> totalling;
     std::vector<double> floor;

@@ -202,6 +202,7 @@ void ContractRecordsTab::buildContractSide()
     contractList = kit::dataGrid(this, design.contractList, contractsData.control());
     contractList->setCaption(QStringLiteral("Contratos"));
     contractList->setColumns(contractListColumns());
+    contractList->setHeadingLines(2);
     contractedTotalPanel = totalPanel(this, design.contractedTotal);
     balancePanel = totalPanel(this, design.balance);
     showAllContractsButton =
@@ -272,6 +273,9 @@ void ContractRecordsTab::buildRecordsGrid()
     recordsCompanionGrid->setCaption(design.companionCaption);
     recordsCompanionGrid->setColumns(addenda ? addendaColumns(QStringLiteral("Prazo aditado (dd)"))
                                              : measurementColumns());
+    // Two-word headings take two lines at the columns' given widths.
+    for (platform::grid::DataGrid* grid : {recordsGrid, recordsCompanionGrid})
+        grid->setHeadingLines(2);
     recordsCompanionGrid->hide();
     valueTotalPanel = totalPanel(this, design.valueTotal);
     secondTotalPanel = totalPanel(this, design.secondTotal);

@@ -162,6 +162,8 @@ void ContractSheetTab::buildGrids(platform::db::DataControl& contractChoices)
     contractsCompanionGrid->setColumns(companionSheetColumns());
     for (platform::grid::DataGrid* grid : {contractsGrid, contractsCompanionGrid}) {
         grid->setCaption(QStringLiteral("Gerenciamento de Contratos: Cadastro"));
+        // Two-word headings take two lines at the columns' given widths.
+        grid->setHeadingLines(2);
         // The company's side and the contract's side, as column groups.
         grid->setSectionCaption(0, QStringLiteral("Contratado / Contratante"));
         const int contractSide = grid->addSection(QStringLiteral("Contrato"), 3);

@@ -284,7 +284,9 @@ bool Cadastro::openDefaultFile()
         return false;
     }
     DataControl* control = entries->control();
-    control->setDatabase(database);
+    // An edit the old file refuses is reported by reportRefusedWrite(); the entries stay there.
+    if (!control->setDatabase(database))
+        return false;
     if (!control->setTable(entries::table)) {
         showReadError(*control);
         return false;

@@ -75,21 +75,17 @@ frmAbout::frmAbout(shell::AboutLinks aboutLinks, QStringList programList, QWidge
     Label10->adjustSize();
     auto* Label111 =
         placedLabel(this, QStringLiteral("Label111"), 960, 900, QStringLiteral("Versão 0.001"));
-    shell::setTextColour(*Label111, grey);
+    shell::setTextColour(*Label111, shell::aboutGrey());
     rule(this, QStringLiteral("Line1"), 1200, grey);
     rule(this, QStringLiteral("Line1(1)"), 1215, Qt::white);
 
     Label1 = placedLabel(this, QStringLiteral("Label1"), 240, 1320, links.webAddress);
     Label2 = placedLabel(this, QStringLiteral("Label2"), 240, 1560, links.supportEmail);
-    for (QLabel* link : {Label1, Label2}) {
-        QFont underlined = link->font();
-        underlined.setUnderline(true);
-        link->setFont(underlined);
-        shell::setTextColour(*link, shell::AboutLinkLabels::releasedColour());
-        link->adjustSize();
-    }
     new shell::AboutLinkLabels(
-        {Label1, Label2}, [this](QLabel* link) { openLink(link); }, this);
+        {Label1, Label2}, shell::AboutLinkLabels::releasedColour(),
+        [this](QLabel* link) { openLink(link); }, this);
+    Label1->adjustSize();
+    Label2->adjustSize();
 
     auto* Label20 = placedLabel(this, QStringLiteral("Label20"), 240, 1860, links.makerName);
     QFont makerFont(QStringLiteral("MS Sans Serif"));

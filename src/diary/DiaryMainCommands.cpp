@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolBar>
+#include <algorithm>
 
 namespace diary {
 
@@ -397,38 +398,50 @@ void frmMain::mnuFilePrint_Click()
 
 void frmMain::arrange(int how)
 {
+    if (how == 0) {
+        // Each page window takes the size it is designed for, as far as the work area allows
+        // from where the cascade puts it, and never less than its least size.
+        workArea->cascadeSubWindows();
+        const QRect area = workArea->viewport()->rect();
+        for (QMdiSubWindow* window : workArea->subWindowList())
+            if (!window->isMinimized())
+                window->resize(window->size().boundedTo(
+                    QSize(area.right() - window->x() + 1, area.bottom() - window->y() + 1)));
+        return;
+    }
+    const int freeHeight = arrangeIcons();
+    if (how == 3)
+        return;
     QList<QMdiSubWindow*> open;
     for (QMdiSubWindow* window : workArea->subWindowList())
         if (!window->isMinimized())
             open.append(window);
-    const QSize area = workArea->viewport()->size();
-    switch (how) {
-    case 0:
-        workArea->cascadeSubWindows();
-        return;
-    case 1:
-    case 2:
-        for (int i = 0; i < open.size(); ++i) {
-            open[i]->showNormal();
-            if (how == 1) {
-                const int height = area.height() / static_cast<int>(open.size());
-                open[i]->setGeometry(0, i * height, area.width(), height);
-            } else {
-                const int width = area.width() / static_cast<int>(open.size());
-                open[i]->setGeometry(i * width, 0, width, area.height());
-            }
-        }
-        return;
-    default: {
-        int left = 0;
-        for (QMdiSubWindow* window : workArea->subWindowList()) {
-            if (!window->isMinimized())
-                continue;
-            window->move(left, area.height() - window->height());
-            left += window->width();
+    const int areaWidth = workArea->viewport()->width();
+    for (int i = 0; i < open.size(); ++i) {
+        open[i]->showNormal();
+        if (how == 1) {
+            const int height = freeHeight / static_cast<int>(open.size());
+            open[i]->setGeometry(0, i * height, areaWidth, height);
+        } else {
+            const int width = areaWidth / static_cast<int>(open.size());
+            open[i]->setGeometry(i * width, 0, width, freeHeight);
         }
     }
+}
+
+int frmMain::arrangeIcons()
+{
+    const int areaHeight = workArea->viewport()->height();
+    int left = 0;
+    int top = areaHeight;
+    for (QMdiSubWindow* window : workArea->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        window->move(left, areaHeight - window->height());
+        left += window->width();
+        top = std::min(top, window->y());
     }
+    return top;
 }
 
 } // namespace diary

@@ -104,6 +104,9 @@ class frmMain : public QMainWindow {
     // Points the program at another work's diary, already opened in `work`.
     void switchWork(DiaryConnection work);
     void arrange(int how);
+    // Lines the minimised page windows up along the bottom of the work area; returns the height
+    // left above them.
+    int arrangeIcons();
     void setCaptionPath(const QString& path);
     void setPageFont(const QString& name);
     bool setPageSize(double size, const QString& boxText);

@@ -39,6 +39,11 @@ constexpr int modelsFrameBottom = 4440 + 1620;
 constexpr int loadButtonHeight = 330;
 // The page window's least height: the load button below the models frame, with a margin.
 constexpr int leastHeight = modelsFrameBottom + 60 + loadButtonHeight + 100;
+// The page box keeps room for a few words a line however small the window is made.
+constexpr int leastPageWidth = 2000;
+// The page window as designed; it opens at this size and a cascade gives it this size.
+constexpr int designWidth = 10200;
+constexpr int designHeight = 7100;
 
 shell::ErrorInfo storeError(const DiaryState& state)
 {
@@ -82,8 +87,8 @@ frmDiary::frmDiary(frmMain& main, DiaryState& state, QWidget* parent)
     main.Ena_Dis_Controls(true);
     main.setSaveEnabled(false);
     blnNotSaved = false;
-    setMinimumSize(twips(leftFrameLeft + leftFrameWidth + 100), twips(leastHeight));
-    resize(twips(10200), twips(7100));
+    setMinimumSize(twips(leftFrameWidth + 100 + leastPageWidth), twips(leastHeight));
+    resize(twips(designWidth), twips(designHeight));
     Form_Resize();
     prepareModels();
 }
@@ -248,6 +253,11 @@ void frmDiary::rtfText_SelChange()
     }
     const FontGuard guard(state);
     main.mirrorSelection(selectionState(rtfText->textCursor()));
+}
+
+QSize frmDiary::sizeHint() const
+{
+    return {twips(designWidth), twips(designHeight)};
 }
 
 void frmDiary::resizeEvent(QResizeEvent* event)

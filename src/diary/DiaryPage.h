@@ -54,6 +54,8 @@ class frmDiary : public QWidget {
 
     platform::rtf::RichTextBox* page() const { return rtfText; }
     QCalendarWidget* calendar() const { return mntDiary; }
+    // The size the window is designed for.
+    QSize sizeHint() const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -199,7 +199,8 @@ bool frmDiary::prepareModels()
         return false;
     }
     platform::db::DataControl* control = Data1->control();
-    control->setDatabase(models);
+    if (!control->setDatabase(models))
+        return false;
     // A model edited and not yet saved is written when the page window closes.
     control->writePendingOnClose(this);
     platform::rtf::RichTextBinding::bind(RichTextBox1, control, files::ModelField);

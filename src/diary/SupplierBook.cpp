@@ -87,8 +87,8 @@ agen::agen(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window)
     platform::db::OpenError error;
     const platform::db::Database book = platform::db::Database::open(path, options, &error);
     if (book.isOpen()) {
-        control->setDatabase(book);
-        setOrder(false);
+        if (control->setDatabase(book))
+            setOrder(false);
     } else {
         platform::showMessage(shell::errorInfoOf(error, path).description, {},
                               platform::PromptIcon::Exclamation);

@@ -5,6 +5,7 @@
 #include "measurement/MeasurementWindows.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
@@ -60,7 +61,12 @@ void ColumnChooser::Form_Load()
     auto* sheet = suite.windows.loaded<MeasurementSheet>(sheetKind(sheetMode));
     if (!sheet || !sheet->fileSession().database().isOpen())
         return;
-    visibility->setDatabase(sheet->fileSession().database());
+    if (!visibility->setDatabase(sheet->fileSession().database())) {
+        platform::showMessage(QStringLiteral("As colunas exibidas não foram gravadas:\r\n") +
+                                  visibility->lastError(),
+                              {}, platform::PromptIcon::Exclamation);
+        return;
+    }
     visibility->setTable(file::visibilityTable);
 }
 

@@ -149,7 +149,7 @@ void HeaderDialog::build()
         commandPanel(QStringLiteral("SSPanel2"), QStringLiteral("Novas medições com estes dados"),
                      QStringLiteral("Todas as novas medições serão criadas com este "
                                     "logotipo e nome de empresa"),
-                     360, 6120, 3525);
+                     360, 6120, 3855);
     defaultsPanel->setEnabled(false);
     connect(updatePanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::SSPanel1_Click);
     connect(closePanel, &shell::ClickablePanel::clicked, this, &HeaderDialog::pnlTitle_Click);
@@ -168,7 +168,8 @@ void HeaderDialog::build()
     logoBox->installEventFilter(this);
     QLabel* note = kit::label(companies, {}, QStringLiteral("Dois cliques para carregar"));
     note->setWordWrap(true);
-    shell::setGeometryTwips(note, 2880, 600, 1095, 435);
+    // Three lines tall: at this width the note wraps to three in the dialog's font.
+    shell::setGeometryTwips(note, 2880, 600, 1095, 660);
     loadedLogo = kit::named<QLabel>(companies, QStringLiteral("picImagem"));
     shell::setGeometryTwips(loadedLogo, 2880, 120, 375, 375);
     loadedLogo->hide();
@@ -274,7 +275,7 @@ void HeaderDialog::build()
                                   "salvos aqui."));
     bottomNote->setWordWrap(true);
     bottomNote->setAlignment(Qt::AlignCenter);
-    shell::setGeometryTwips(bottomNote, 120, 4440, 4140, 675);
+    shell::setGeometryTwips(bottomNote, 120, 4440, 4140, 900);
 }
 
 MeasurementSheet* HeaderDialog::sheet() const
@@ -285,8 +286,9 @@ MeasurementSheet* HeaderDialog::sheet() const
 // Bound to the file the sheet has open; the sheet reads its rows again.
 void HeaderDialog::Form_Load()
 {
-    if (MeasurementSheet* owner = sheet(); owner && owner->items().database().isOpen()) {
-        headerControl->setDatabase(owner->items().database());
+    // An edit the old file refuses is reported by the control, which stays on that file.
+    if (MeasurementSheet* owner = sheet(); owner && owner->items().database().isOpen() &&
+                                           headerControl->setDatabase(owner->items().database())) {
         headerControl->setTable(file::headerTable);
         owner->items().refresh();
     }
@@ -424,8 +426,8 @@ void HeaderDialog::SSPanel2_Click()
         report(QStringLiteral("O modelo %1 não pôde ser aberto.").arg(path));
         return;
     }
-    templateControl->setDatabase(templateFile);
-    if (!templateControl->setTable(file::headerTable))
+    if (!templateControl->setDatabase(templateFile) ||
+        !templateControl->setTable(file::headerTable))
         return;
     const auto copy = [&](const char* from, const char* to) {
         findChild<QLineEdit*>(QLatin1String(to))

@@ -10,10 +10,15 @@
 
 namespace shell {
 
-AboutLinkLabels::AboutLinkLabels(QList<QLabel*> links, Open open, QObject* parent)
+AboutLinkLabels::AboutLinkLabels(QList<QLabel*> links, const QColor& restingColour, Open open,
+                                 QObject* parent)
     : QObject(parent), links(std::move(links)), open(std::move(open))
 {
     for (QLabel* link : this->links) {
+        QFont underlined = link->font();
+        underlined.setUnderline(true);
+        link->setFont(underlined);
+        setTextColour(*link, restingColour);
         link->setMouseTracking(true);
         link->installEventFilter(this);
     }
@@ -45,6 +50,11 @@ bool AboutLinkLabels::eventFilter(QObject* watched, QEvent* event)
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+QColor aboutGrey()
+{
+    return QColor(96, 96, 96);
 }
 
 bool openLinkAddress(const QString& address)

@@ -21,7 +21,6 @@ namespace shell {
 namespace {
 
 const QColor orange(255, 128, 0);
-const QColor grey(128, 128, 128);
 
 } // namespace
 
@@ -66,7 +65,7 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     versionFont.setBold(true);
     versionFont.setPointSizeF(9.75);
     versionLabel->setFont(versionFont);
-    setTextColour(*versionLabel, grey);
+    setTextColour(*versionLabel, aboutGrey());
     versionLabel->adjustSize();
 
     makerNameLabel = kit::placedLabel(this, QStringLiteral("Label2"), 120, 3120, links.makerName);
@@ -78,13 +77,14 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     makerNameLabel->adjustSize();
 
     noticeLabel = kit::placedLabel(this, QStringLiteral("Label7"), 120, 3360, links.notice);
-    setTextColour(*noticeLabel, grey);
+    setTextColour(*noticeLabel, aboutGrey());
 
     webLink = kit::placedLabel(this, QStringLiteral("Label4"), 3120, 3120, links.webAddress);
     emailLink = kit::placedLabel(this, QStringLiteral("Label6"), 3120, 3360, links.supportEmail);
     emailLink->setFixedWidth(platform::twips(2700));
     new AboutLinkLabels(
-        {webLink, emailLink}, [this](QLabel* link) { openLink(link); }, this);
+        {webLink, emailLink}, AboutLinkLabels::linkColour(),
+        [this](QLabel* link) { openLink(link); }, this);
 
     okButton = new QPushButton(QStringLiteral("&Ok"), this);
     okButton->setObjectName(QStringLiteral("Command1"));

@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <QDir>
+#include <tuple>
 
 namespace shell {
 
@@ -26,6 +27,10 @@ QString failureText(const platform::db::OpenError& error, const QString& file, c
     case OpenFailure::MissingField:
         return QStringLiteral("A tabela %1 do arquivo %2 não contém o campo %3.")
             .arg(table, file, error.detail);
+    case OpenFailure::Damaged:
+        return QStringLiteral("O arquivo %1 está danificado.").arg(file);
+    case OpenFailure::ReadOnly:
+        return error.detail;
     case OpenFailure::None:
         break;
     }
@@ -49,9 +54,15 @@ bool openShippedTable(platform::db::DataControl& control, const QString& path,
         report(failureText(error, file, table.table));
         return false;
     }
-    control.setDatabase(database);
+    if (!control.setDatabase(database)) {
+        report(QStringLiteral("O arquivo %1 não foi aberto: a alteração do registro atual não pôde "
+                              "ser gravada.\r\n%2")
+                   .arg(file, control.lastError()));
+        return false;
+    }
     if (!control.setTable(table.table)) {
-        control.setDatabase({});
+        // A control that read nothing holds no edit: it lets go of the file.
+        std::ignore = control.setDatabase({});
         report(
             QStringLiteral("O arquivo %1 não pôde ser lido:\r\n%2").arg(file, control.lastError()));
         return false;

@@ -18,7 +18,8 @@ namespace shell {
 // that is missing, not a database or locked, or that lacks the table or one of its fields, is
 // reported in a message box naming the file; the control then stays without a file and the
 // result is false. A table without rows is reported too (`rowsName` says what it lacks, as in
-// "tópicos de ajuda"), but the control is on it and the result is true. Nothing is written.
+// "tópicos de ajuda"), but the control is on it and the result is true. A file that cannot be
+// written is refused as well, since the control writes what its boxes change.
 bool openShippedTable(platform::db::DataControl& control, const QString& path,
                       const platform::db::TableRequirement& table, const QString& rowsName);
 

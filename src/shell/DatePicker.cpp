@@ -3,6 +3,7 @@
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/DateTargets.h"
+#include "shell/MonthCalendarFit.h"
 #include "shell/WindowKinds.h"
 
 #include <QCalendarWidget>
@@ -11,8 +12,8 @@
 
 namespace shell {
 
-Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
-                 const QString& kind, QWidget* parent)
+Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, const QString& kind,
+                 QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       windows(windows), targets(targets)
@@ -27,6 +28,7 @@ Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
     monthCalendar->setGeometry(0, 0, platform::twips(2490), platform::twips(2370));
     monthCalendar->setSelectedDate(QDate::currentDate());
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    fitMonthCalendar(*monthCalendar);
     targetCodeBox = new QLineEdit(this);
     targetCodeBox->setObjectName(QStringLiteral("Text1"));
     targetCodeBox->hide();

@@ -32,6 +32,10 @@ ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path)
         return {QStringLiteral("Tabela não encontrada: ") + error.detail, 3078};
     case OpenFailure::MissingField:
         return {QStringLiteral("Item não encontrado nesta coleção: ") + error.detail, 3265};
+    case OpenFailure::Damaged:
+        return {QStringLiteral("O arquivo %1 está danificado.").arg(path), 3049};
+    case OpenFailure::ReadOnly:
+        return {error.detail, 3027};
     case OpenFailure::None:
         break;
     }

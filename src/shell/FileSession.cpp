@@ -144,24 +144,21 @@ FileSession::Outcome FileSession::saveAs(const FileCommandTexts& texts, const Co
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
     // The copy carries the edits the window holds.
-    return bindNewFile(
-        texts, target, LeaveWhen::BeforeCopy,
-        [this, &target](QString& why) {
-            if (!leave()) {
-                why = reason;
-                return false;
-            }
-            return file.compactedCopy(target, &why);
-        },
-        prepare);
+    return bindNewFile(texts, target, LeaveWhen::BeforeCopy,
+                       [this, &target, &prepare](QString& why) {
+                           if (!leave()) {
+                               why = reason;
+                               return false;
+                           }
+                           return file.compactedCopy(target, &why, false, prepare);
+                       });
 }
 
 // Makes the file at `target`, then moves every control onto it. A file nobody has seen yet
 // that cannot be bound is removed again: the command leaves nothing behind.
 FileSession::Outcome FileSession::bindNewFile(const FileCommandTexts& texts, const QString& target,
                                               LeaveWhen leaving,
-                                              const std::function<bool(QString&)>& make,
-                                              const CopyStep& prepare)
+                                              const std::function<bool(QString&)>& make)
 {
     QString why;
     bool made = false;
@@ -174,13 +171,11 @@ FileSession::Outcome FileSession::bindNewFile(const FileCommandTexts& texts, con
             const Database fresh = Database::open(target, {fileKind.requirements, false}, &error);
             if (!fresh.isOpen())
                 why = errorInfoOf(error, target).description;
-            else if (!prepare || prepare(fresh, why)) {
-                if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
-                    !enter(fresh, Sources::WholeTables))
-                    why = reason;
-                else
-                    done = true;
-            }
+            else if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
+                     !enter(fresh, Sources::WholeTables))
+                why = reason;
+            else
+                done = true;
         }
     }
     if (!done) {
@@ -281,17 +276,28 @@ bool FileSession::enter(const Database& target, Sources sources)
         held.push_back({control, control->database(), control->table(), control->clause(),
                         control->params(), row >= 0 ? control->rowidAt(row) : 0});
     }
-    for (const Binding& binding : bindings)
-        binding.control->setDatabase(target);
-    if (readAll(sources)) {
+    const auto bindAll = [&] {
+        for (const Binding& binding : bindings) {
+            if (!binding.control->setDatabase(target)) {
+                reason = binding.control->lastError();
+                return false;
+            }
+        }
+        return true;
+    };
+    if (bindAll() && readAll(sources)) {
         file = target;
         return true;
     }
 
     const QString why = reason;
-    for (const Held& old : held)
-        old.control->setDatabase(old.database);
+    // A control whose edit the old file refused never left it: it keeps its rows and its edit.
+    std::vector<Held> moved;
     for (const Held& old : held) {
+        if (!old.control->isEditing() && old.control->setDatabase(old.database))
+            moved.push_back(old);
+    }
+    for (const Held& old : moved) {
         if (old.table.isEmpty() || !old.database.isOpen())
             continue;
         old.control->setQuery(old.table, old.clause, old.params);

@@ -105,9 +105,9 @@ class FileSession {
     Outcome newFile();
     Outcome openFile();
     Outcome saveAs();
-    // Work on the made copy before any control is bound to it (a roll-over, say): false with
-    // the reason removes the copy and the window stays on the file it had.
-    using CopyStep = std::function<bool(platform::db::Database copy, QString& why)>;
+    // Work on the made copy before it takes its name (a roll-over, say): false with the reason
+    // removes the copy and the window stays on the file it had.
+    using CopyStep = platform::db::Database::CopyStep;
     // Save as with the command's own texts, and a step run on the copy.
     Outcome saveAs(const FileCommandTexts& texts, const CopyStep& prepare);
     // The open file read again, every control on its whole table; nothing is asked or shown.
@@ -128,8 +128,7 @@ class FileSession {
                           const QString& proposedName, bool* refused) const;
     Outcome fail(const FileCommandTexts& texts, const QString& why);
     Outcome bindNewFile(const FileCommandTexts& texts, const QString& target, LeaveWhen leaving,
-                        const std::function<bool(QString&)>& make,
-                        const CopyStep& prepare = {});
+                        const std::function<bool(QString&)>& make);
     QString titleOf(const FileCommandTexts& texts) const;
     bool leave();
     bool enter(const platform::db::Database& target, Sources sources);

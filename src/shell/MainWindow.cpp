@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -54,6 +55,25 @@ ErrorInfo typeMismatch()
 ErrorInfo indexOutOfBounds()
 {
     return {QStringLiteral("Índice fora dos limites"), 35600};
+}
+
+// A settings file as the program folder names it ("\\sistema\\atalhos.mdb"), shown as the user
+// finds it there ("sistema/atalhos.mdb").
+ErrorInfo damagedFile(const QString& relative)
+{
+    const QString shown = QDir::toNativeSeparators(
+        QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1));
+    return {QStringLiteral("O arquivo %1 está danificado.").arg(shown), 3049};
+}
+
+// The engine finds every page and record of the file in order; a settings file is small enough
+// to be checked whole at every start.
+bool isSound(platform::db::Database& database)
+{
+    const std::vector<platform::db::Row> verdict =
+        database.select(QStringLiteral("PRAGMA quick_check"));
+    return database.lastError().isEmpty() && verdict.size() == 1 &&
+           verdict.front().values.value(0).toString() == QLatin1String("ok");
 }
 
 ErrorInfo invalidPicture(const QString& why)
@@ -194,10 +214,14 @@ void frmMain::bindSettingsFiles()
                                  const platform::db::TableRequirement& requirement) {
         platform::db::OpenError error;
         const QString path = platform::programPath(relative);
-        const auto database = platform::db::Database::open(path, {{requirement}, false}, &error);
+        auto database = platform::db::Database::open(path, {{requirement}, false}, &error);
+        if (error.failure == platform::db::OpenFailure::Damaged ||
+            (database.isOpen() && !isSound(database)))
+            throw LoadFailure{damagedFile(relative)};
         if (!database.isOpen())
             throw LoadFailure{errorInfoOf(error, path)};
-        control->setDatabase(database);
+        if (!control->setDatabase(database))
+            throw LoadFailure{{control->lastError(), 0}};
         if (!control->setTable(requirement.table))
             throw LoadFailure{{control->lastError(), 3078}};
         if (control->recordCount() == 0)

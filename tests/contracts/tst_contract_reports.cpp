@@ -51,7 +51,7 @@ class ContractReportsTest : public QObject {
         database = platform::db::Database::open(dataFile, {}, &error);
         QVERIFY(database.isOpen());
         sheet = std::make_unique<platform::db::DataControl>();
-        sheet->setDatabase(database);
+        QVERIFY(sheet->setDatabase(database));
         QVERIFY(sheet->setTable(QStringLiteral("contrato")));
         QCOMPARE(sheet->value(QStringLiteral("empresa")).toString(),
                  QStringLiteral("Alfa Engenharia"));

@@ -1,8 +1,10 @@
 #include "DiaryFixture.h"
+#include "MonthCalendarCheck.h"
 #include "SqlFixture.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/window/Twips.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
@@ -88,6 +91,10 @@ class DiaryPagesTest : public QObject {
     void loadAnotherWorkSwitchesOnlyToADiary();
     void exportExtension_data();
     void exportExtension();
+    void cascadeShowsEveryPage_data();
+    void cascadeShowsEveryPage();
+    void tilingLeavesMinimisedWindowsInSight_data();
+    void tilingLeavesMinimisedWindowsInSight();
 
   private:
     diary::frmMain* main() { return diary->program().mainWindow(); }
@@ -141,6 +148,8 @@ void DiaryPagesTest::defaultSizesShowEveryControlWhole()
         QVERIFY2(metrics.horizontalAdvance(heading) < days->columnWidth(column),
                  qPrintable(heading));
     }
+    const QStringList cut = cutMonthCalendarTexts(*page->calendar());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void DiaryPagesTest::cleanup()
@@ -445,6 +454,73 @@ void DiaryPagesTest::exportExtension()
     QVERIFY(file.readAll().startsWith("{\\rtf"));
     if (name != written)
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(name)));
+}
+
+void DiaryPagesTest::cascadeShowsEveryPage_data()
+{
+    QTest::addColumn<QSize>("mainSize");
+    QTest::addColumn<bool>("designSize"); // room for every page at the size it is designed for
+    QTest::newRow("laptop screen") << QSize(1366, 700) << true;
+    QTest::newRow("small main window") << QSize(756, 557) << false;
+}
+
+void DiaryPagesTest::cascadeShowsEveryPage()
+{
+    QFETCH(QSize, mainSize);
+    QFETCH(bool, designSize);
+    main()->resize(mainSize);
+    QList<diary::frmDiary*> pages;
+    for (int n = 0; n < 3; ++n)
+        pages.append(diary->openPage());
+    auto* workArea = main()->findChild<QMdiArea*>(QStringLiteral("workArea"));
+
+    item(main(), QStringLiteral("mnuWindowCascade"))->trigger();
+
+    const QRect area = workArea->viewport()->rect();
+    for (diary::frmDiary* page : pages) {
+        const QRect window = page->parentWidget()->geometry();
+        QVERIFY(window.right() <= area.right());
+        QVERIFY(window.bottom() <= area.bottom() || page->height() == page->minimumHeight());
+        QVERIFY(page->page()->width() >= platform::twips(2000));
+        if (designSize) {
+            QCOMPARE(page->size(), page->sizeHint());
+            QCOMPARE(page->page()->width(), platform::twips(10200 - 3570 - 100));
+        }
+    }
+}
+
+void DiaryPagesTest::tilingLeavesMinimisedWindowsInSight_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("horizontal") << "mnuWindowTileHorizontal";
+    QTest::newRow("vertical") << "mnuWindowTileVertical";
+}
+
+void DiaryPagesTest::tilingLeavesMinimisedWindowsInSight()
+{
+    QFETCH(QString, command);
+    QList<QMdiSubWindow*> windows;
+    for (int n = 0; n < 4; ++n)
+        windows.append(qobject_cast<QMdiSubWindow*>(diary->openPage()->parentWidget()));
+    windows[1]->showMinimized();
+    windows[3]->showMinimized();
+    auto* workArea = main()->findChild<QMdiArea*>(QStringLiteral("workArea"));
+
+    item(main(), command)->trigger();
+
+    for (QMdiSubWindow* minimised : {windows[1], windows[3]}) {
+        QVERIFY(minimised->isMinimized());
+        QVERIFY(workArea->viewport()->rect().contains(minimised->geometry()));
+        for (QMdiSubWindow* tiled : {windows[0], windows[2]})
+            QVERIFY2(!tiled->geometry().intersects(minimised->geometry()),
+                     qPrintable(QStringLiteral("a tile ends at %1, a minimised window starts at %2")
+                                    .arg(tiled->geometry().bottom())
+                                    .arg(minimised->y())));
+    }
+    // The tiles still take the work area above the minimised windows, to the pixel that an
+    // even share leaves over.
+    const int tilesBottom = std::max(windows[0]->geometry().bottom(), windows[2]->geometry().bottom());
+    QVERIFY(tilesBottom + 2 >= windows[1]->y());
 }
 
 QTEST_MAIN(DiaryPagesTest)

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
 #include "diary/DiaryAbout.h"
@@ -48,6 +49,7 @@ class DiarySmallWindowsTest : public QObject {
     void aboutFromTheMenu();
     void aboutLinks_data();
     void aboutLinks();
+    void aboutVersionReadsAsBodyText();
     void systemInformation_data();
     void systemInformation();
     void addressBookOrders();
@@ -94,6 +96,14 @@ void DiarySmallWindowsTest::aboutFromTheMenu()
     QCOMPARE(about->findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&Sistema..."));
     QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     QVERIFY(!diary->program().windows().loaded(QStringLiteral("frmAbout")));
+}
+
+void DiarySmallWindowsTest::aboutVersionReadsAsBodyText()
+{
+    diary::frmAbout about(links(), {});
+    const QImage background = backgroundBehindLabels(about);
+    const double least = leastContrastBehind(*about.findChild<QLabel*>("Label111"), background);
+    QVERIFY2(least >= 4.5, qPrintable(QString::number(least)));
 }
 
 void DiarySmallWindowsTest::aboutLinks_data()

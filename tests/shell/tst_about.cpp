@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "platform/grid/GridTheme.h"
 #include "platform/process/ProgramStart.h"
 #include "shell/AboutWindow.h"
@@ -17,6 +18,9 @@ private slots:
     void linksOpenWithTheDesktop();
     void okCloses();
     void textsReadOnTheirBand();
+    void linksLookLikeLinks();
+    void greyTextsReadAsBodyText_data();
+    void greyTextsReadAsBodyText();
     void onlyTheBackgroundClosesOnClick_data();
     void onlyTheBackgroundClosesOnClick();
 };
@@ -122,6 +126,38 @@ void AboutWindowTest::textsReadOnTheirBand()
                                                   .arg(worst)));
         }
     }
+}
+
+void AboutWindowTest::linksLookLikeLinks()
+{
+    shell::spc1 about(links());
+    about.show();
+    for (const char* name : {"Label4", "Label6"}) {
+        auto* link = about.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(link->font().underline(), name);
+        QCOMPARE(colourOf(link), QColor(0, 0, 204));
+    }
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("Label2"))->font().underline());
+}
+
+void AboutWindowTest::greyTextsReadAsBodyText_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("version") << "Label1";
+    QTest::newRow("notice") << "Label7";
+}
+
+// Grey, but at the 4.5:1 that body text needs against every pixel of the band behind it.
+void AboutWindowTest::greyTextsReadAsBodyText()
+{
+    QFETCH(QString, label);
+    shell::spc1 about(links());
+    const QImage background = backgroundBehindLabels(about);
+    auto* text = about.findChild<QLabel*>(label);
+    const QColor colour = colourOf(text);
+    QVERIFY(colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() > 0);
+    const double least = leastContrastBehind(*text, background);
+    QVERIFY2(least >= 4.5, qPrintable(QString::number(least)));
 }
 
 void AboutWindowTest::onlyTheBackgroundClosesOnClick_data()

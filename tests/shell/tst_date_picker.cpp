@@ -1,3 +1,4 @@
+#include "MonthCalendarCheck.h"
 #include "SuiteFixture.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
@@ -9,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 using shell::kinds::Contracts;
@@ -57,6 +59,9 @@ private slots:
     void secondShowReplacesTheTarget();
     void gridTargetTakesADate();
     void closedCallerGetsNothing();
+    void saturdayPickedWritesItsDate_data();
+    void saturdayPickedWritesItsDate();
+    void showsEveryDayHeadingAndCaptionWhole();
 
 private:
     void pick(const QDate& day);
@@ -154,6 +159,54 @@ void DatePickerTest::closedCallerGetsNothing()
     QVERIFY(windows->close(Programming));
     pick(picked);
     QCOMPARE(windows->loaded(Programming), nullptr);
+}
+
+void DatePickerTest::saturdayPickedWritesItsDate_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("5") << 5 << "05/12/2026";
+    QTest::newRow("12") << 12 << "12/12/2026";
+    QTest::newRow("19") << 19 << "19/12/2026";
+    QTest::newRow("26") << 26 << "26/12/2026";
+}
+
+// The day is clicked where the user sees it: a column that ends outside the picker would take
+// the click nowhere.
+void DatePickerTest::saturdayPickedWritesItsDate()
+{
+    QFETCH(int, day);
+    QFETCH(QString, expected);
+    windows->show(Programming);
+    shell::DatePicker(*windows, QStringLiteral("1"));
+    QWidget* picker = windows->loaded(shell::kinds::DatePicker);
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    calendar->setCurrentPage(2026, 12);
+    auto* days = calendar->findChild<QTableView*>();
+    QModelIndex cell;
+    for (int row = 1; row < days->model()->rowCount() && !cell.isValid(); ++row)
+        for (int column = 0; column < days->model()->columnCount() && !cell.isValid(); ++column)
+            if (days->model()->index(row, column).data().toInt() == day)
+                cell = days->model()->index(row, column);
+    QVERIFY(cell.isValid());
+    const QRect place = days->visualRect(cell);
+    QVERIFY(days->viewport()->rect().contains(place));
+
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, place.center());
+
+    QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), expected);
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
+}
+
+void DatePickerTest::showsEveryDayHeadingAndCaptionWhole()
+{
+    shell::DatePicker(*windows, QStringLiteral("1"));
+    QWidget* picker = windows->loaded(shell::kinds::DatePicker);
+    QCOMPARE(picker->size(), QSize(platform::twips(2520), platform::twips(2385)));
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    calendar->setCurrentPage(2026, 12);
+    const QStringList cut = cutMonthCalendarTexts(*calendar);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(DatePickerTest)

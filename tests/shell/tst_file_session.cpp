@@ -299,7 +299,7 @@ class TestFileSession : public QObject {
         QTest::addColumn<QString>("templateDamage");
         QTest::addColumn<QString>("reason");
         QTest::newRow("template cut short") << "cut"
-                                            << "database disk image is malformed";
+                                            << "O arquivo %1 está danificado.";
         QTest::newRow("template without orders") << "drop"
                                                  << "Tabela não encontrada: pedido";
     }
@@ -307,6 +307,7 @@ class TestFileSession : public QObject {
     {
         QFETCH(QString, templateDamage);
         QFETCH(QString, reason);
+        reason.replace(QStringLiteral("%1"), QDir::toNativeSeparators(templatePath()));
         if (templateDamage == QLatin1String("drop")) {
             QVERIFY(runSql(templatePath(), {"DROP TABLE pedido"}));
         } else {
@@ -382,7 +383,7 @@ class TestFileSession : public QObject {
                                          << "Item não encontrado nesta coleção: valor";
         // Passes the check; the city list's own query fails on it after the orders moved.
         QTest::newRow("without a city") << "no city"
-                                        << "no such column: cidade";
+                                        << "O campo cidade não existe na tabela cliente.";
     }
     void openFailureKeepsTheOldFile()
     {

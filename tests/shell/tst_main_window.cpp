@@ -179,6 +179,10 @@ void MainWindowTest::brokenSettingsFile_data()
             << "Arquivo não encontrado: " + path + "\r\nError No. : 3024";
         QTest::newRow(qPrintable(file + " not a database")) << file << "text"
             << "Formato de banco de dados não reconhecido: " + path + "\r\nError No. : 3343";
+        QTest::newRow(qPrintable(file + " cut short")) << file << "cut short"
+            << "O arquivo " + file + " está danificado.\r\nError No. : 3049";
+        QTest::newRow(qPrintable(file + " with a page blanked")) << file << "page blanked"
+            << "O arquivo " + file + " está danificado.\r\nError No. : 3049";
         QTest::newRow(qPrintable(file + " locked")) << file << "locked"
             << "O arquivo já está em uso: " + path + "\r\nError No. : 3045";
         QTest::newRow(qPrintable(file + " without its table")) << file << "no table"
@@ -203,6 +207,19 @@ void MainWindowTest::brokenSettingsFile()
         QFile text(path);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Lista de compras\n");
+    } else if (breakage == QLatin1String("cut short") || breakage == QLatin1String("page blanked")) {
+        // A copy the machine stopped in the middle of, a disk that lost a page.
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        const QByteArray whole = damaged.readAll();
+        QVERIFY(whole.size() >= 8192);
+        const qint64 pageSize = 4096;
+        if (breakage == QLatin1String("cut short")) {
+            QVERIFY(damaged.resize(whole.size() / 2));
+        } else {
+            QVERIFY(damaged.seek(pageSize));
+            damaged.write(QByteArray(pageSize, '\0'));
+        }
     } else if (breakage == QLatin1String("no table")) {
         QVERIFY(runSql(path, {QStringLiteral("ALTER TABLE %1 RENAME TO antiga").arg(table)}));
     } else if (breakage == QLatin1String("no row")) {

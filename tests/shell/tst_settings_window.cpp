@@ -439,7 +439,8 @@ void SettingsWindowTest::unusableTemplate_data()
     }
     QTest::newRow("control template being written by another")
         << controlFile << "writing"
-        << "O arquivo %1 não pôde ser gravado:\r\ndatabase is locked";
+        << "O arquivo %1 não pôde ser gravado:\r\nO arquivo %1 está em uso por outro programa. "
+           "Tente de novo.";
 }
 
 void SettingsWindowTest::unusableTemplate()

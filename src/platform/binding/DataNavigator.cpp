@@ -17,6 +17,8 @@ DataNavigator::DataNavigator(const QString& name, QWidget* parent)
     dataControl->setObjectName(name);
     captionLabel->setObjectName(QStringLiteral("caption"));
     captionLabel->setAlignment(Qt::AlignCenter);
+    // A bar narrower than its caption shows it on two lines where it is tall enough.
+    captionLabel->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,5 +1,7 @@
 #include "platform/database/DataControl.h"
 
+#include "platform/prompt/Prompt.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QScopedValueRollback>
@@ -52,10 +54,10 @@ DataControl::DataControl(QObject* parent) : QObject(parent), state(std::make_uni
 
 DataControl::~DataControl() = default;
 
-void DataControl::setDatabase(const Database& database)
+bool DataControl::setDatabase(const Database& database)
 {
-    update();
-    state->dropPending();
+    if (!update())
+        return false;
     emit rowsAboutToBeReset();
     state->database = database;
     state->fields.clear();
@@ -63,6 +65,7 @@ void DataControl::setDatabase(const Database& database)
     state->current = -1;
     emit rowsReset();
     announce();
+    return true;
 }
 
 Database DataControl::database() const
@@ -386,9 +389,12 @@ bool DataControl::writeCurrent()
     }
     qint64 rowid = row.rowid;
     const bool written = database.inTransaction([&] {
-        return state->addingNew ? database.insertRow(state->table, values, &rowid)
-                                : database.updateRow(state->table, rowid, values);
+        return state->addingNew
+                   ? database.insertRow(state->table, values, &rowid)
+                   : database.updateRow(state->table, rowid, values, asRead(row, values));
     });
+    if (!written && database.lastWriteFoundRowChanged())
+        return offerToReload(database.lastError());
     if (!written)
         return fail(database.lastError());
 
@@ -508,7 +514,8 @@ bool DataControl::writeRows(const QList<RowEdit>& edits)
     }
     const bool written = database.inTransaction([&] {
         for (const RowEdit& edit : edits) {
-            if (!database.updateRow(state->table, state->rows[edit.row].rowid, edit.values))
+            const Row& row = state->rows[edit.row];
+            if (!database.updateRow(state->table, row.rowid, edit.values, asRead(row, edit.values)))
                 return false;
         }
         return true;
@@ -565,6 +572,37 @@ void DataControl::rereadRow(int row)
         {target.rowid}, true);
     if (stored.size() == 1 && stored.front().values.size() == target.values.size())
         target.values = stored.front().values;
+}
+
+// The fields a write changes, with their values as this control read them. Fields it leaves
+// alone are not compared: other windows on the row (a dialog on the sheet's header) write
+// those.
+FieldValues DataControl::asRead(const Row& row, const FieldValues& written) const
+{
+    FieldValues values;
+    for (const auto& [field, value] : written) {
+        const int column = fieldIndex(field);
+        if (column >= 0 && column < row.values.size())
+            values.append({state->fields[column], row.values[column]});
+    }
+    return values;
+}
+
+// Another user wrote the row after this control read it: the edit is kept unless the user
+// takes the row as the file now holds it. Either way nothing was written.
+bool DataControl::offerToReload(const QString& message)
+{
+    state->lastError = message;
+    const platform::PromptAnswer answer = platform::showMessage(
+        message + QStringLiteral("\r\nDescartar a sua alteração e ler o registro como está "
+                                 "agora no arquivo?"),
+        {}, platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
+    if (answer == platform::PromptAnswer::Yes) {
+        rereadRow(state->current);
+        state->dropPending();
+        emit rowChanged(state->current);
+    }
+    return false;
 }
 
 bool DataControl::fail(const QString& message)

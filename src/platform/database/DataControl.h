@@ -25,6 +25,11 @@ namespace platform::db {
 // switch, update(), the window's close), passes one door: aboutToWriteRow() lets bound
 // editors put what the user typed into the row, then the write rule runs on the row's values,
 // then the row is written. A write that fails keeps the edit and emits failed().
+//
+// A row is written only when the file still holds the fields it writes as this control read
+// them: when another user (another program on the same file, or another control) changed one
+// meanwhile, nothing is written, and the user is asked whether to drop the edit and read the
+// row as it now is.
 class DataControl : public QObject {
     Q_OBJECT
   public:
@@ -40,9 +45,10 @@ class DataControl : public QObject {
     explicit DataControl(QObject* parent = nullptr);
     ~DataControl() override;
 
-    // Writes the pending edit to the old file (dropping it if that fails) and empties the
-    // control; refresh() or setTable() reads the record source from the new file.
-    void setDatabase(const Database& database);
+    // Writes the pending edit to the old file and empties the control; refresh() or setTable()
+    // reads the record source from the new file. When the edit cannot be written the control
+    // stays on the old file with the edit, and the result is false with lastError().
+    [[nodiscard]] bool setDatabase(const Database& database);
     Database database() const;
 
     // SELECT rowid, * FROM table ORDER BY rowid
@@ -140,6 +146,8 @@ class DataControl : public QObject {
     void applyWriteRule();
     bool writeCurrent();
     void rereadRow(int row);
+    FieldValues asRead(const Row& row, const FieldValues& written) const;
+    bool offerToReload(const QString& message);
     void announce();
     void removeRow(int row);
     bool fail(const QString& message);

@@ -1,4 +1,5 @@
 #include "platform/database/DatabaseShared.h"
+#include "platform/database/EngineFailures.h"
 #include "platform/database/TextMatch.h"
 
 #include <QFileInfo>
@@ -13,11 +14,13 @@ constexpr int busyTimeoutMilliseconds = 250;
 
 OpenError openErrorOf(const QSqlError& error)
 {
-    enum { busy = 5, locked = 6, cannotOpen = 14 }; // the engine's primary result codes
+    enum { busy = 5, locked = 6, corrupt = 11, cannotOpen = 14 }; // the engine's primary codes
     switch (error.nativeErrorCode().toInt() & 0xff) {
     case busy:
     case locked:
         return {OpenFailure::Locked, engineText(error)};
+    case corrupt:
+        return {OpenFailure::Damaged, engineText(error)};
     case cannotOpen:
         return {OpenFailure::Missing, engineText(error)};
     default:
@@ -41,6 +44,11 @@ QString engineText(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+QString failureText(const QSqlError& error, const QString& sql, const QString& path)
+{
+    return failureText(error.nativeErrorCode().toInt(), engineText(error), sql, path);
+}
+
 QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params)
 {
     if (!query.prepare(sql))
@@ -62,7 +70,7 @@ Database::Shared::~Shared()
 bool Database::Shared::run(QSqlQuery& query, const QString& sql, const QVariantList& params)
 {
     const QSqlError error = platform::db::run(query, sql, params);
-    lastError = error.isValid() ? engineText(error) : QString();
+    lastError = error.isValid() ? failureText(error, sql, path) : QString();
     return !error.isValid();
 }
 
@@ -161,6 +169,10 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
     if (!file.isFile())
         return failed({OpenFailure::Missing, path});
     const QString key = file.canonicalFilePath();
+    if (!options.readOnly) {
+        if (const QString refusal = writeRefusal(path); !refusal.isEmpty())
+            return failed({OpenFailure::ReadOnly, refusal});
+    }
 
     Database database;
     if (!options.readOnly)

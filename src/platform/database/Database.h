@@ -15,12 +15,21 @@
 namespace platform::db {
 
 // Why a data file could not be opened; the caller turns it into its own message.
-enum class OpenFailure { None, Missing, NotADatabase, Locked, MissingTable, MissingField };
+enum class OpenFailure {
+    None,
+    Missing,
+    NotADatabase,
+    Locked,
+    MissingTable,
+    MissingField,
+    Damaged, // a database whose pages the engine finds malformed
+    ReadOnly // opened to be written, it cannot be: marked read-only, or in such a folder
+};
 
 struct OpenError {
     OpenFailure failure = OpenFailure::None;
-    // Missing: the path; NotADatabase and Locked: the engine's text; MissingTable: the table;
-    // MissingField: the field.
+    // Missing: the path; NotADatabase, Damaged and Locked: the engine's text; MissingTable: the
+    // table; MissingField: the field; ReadOnly: why, in the user's words.
     QString detail;
 };
 
@@ -34,7 +43,8 @@ struct OpenOptions {
     QList<TableRequirement> requirements;
     bool userPicked = false; // a file the user chose: its schema is not trusted
     // A connection of its own that can only read (reports): never shared with the windows'
-    // connection, so it cannot write the file whatever runs on it.
+    // connection, so it cannot write the file whatever runs on it. Any other opening refuses a
+    // file that cannot be written, rather than failing at its first write.
     bool readOnly = false;
 };
 
@@ -89,8 +99,12 @@ class Database {
     // them all or nothing.
     bool insertRows(const QString& table, const QList<FieldValues>& rows,
                     std::vector<qint64>* rowids = nullptr);
-    bool updateRow(const QString& table, qint64 rowid,
-                   const FieldValues& values);          // false when the row is gone
+    // With values of the row as they were read (fields with the values select() gave), the row
+    // is written only when each of those fields still holds what was read, or already what the
+    // write stores in it: false, with lastWriteFoundRowChanged(), when another user changed it.
+    bool updateRow(const QString& table, qint64 rowid, const FieldValues& values,
+                   const FieldValues& asRead = {}); // false when the row is gone
+    bool lastWriteFoundRowChanged() const;
     bool deleteRow(const QString& table, qint64 rowid); // a row already gone counts as deleted
 
     // Transactions nest: only the outermost commits, and a rollback inside makes the
@@ -102,12 +116,16 @@ class Database {
     // work's error kept in lastError().
     bool inTransaction(const std::function<bool()>& work);
 
-    // The "compacted copy": VACUUM INTO a temporary name in the target's folder, flushed to
-    // disk and renamed into place once complete. Refuses an existing target; this file stays
+    // Work on a copy before it takes its name (a roll-over, say); false with the reason.
+    using CopyStep = std::function<bool(Database copy, QString& why)>;
+    // The "compacted copy": VACUUM INTO a temporary name in the target's folder, the step run
+    // on it, flushed to disk and renamed into place once complete, so the target's name never
+    // holds a copy half made or not yet prepared. Refuses an existing target; this file stays
     // open and usable. With replaceExisting an existing file at the target (an older backup)
     // is replaced only by the complete copy: when anything fails it stays as it was.
-    bool compactedCopy(const QString& targetPath, QString* error,
-                       bool replaceExisting = false) const;
+    // Temporary copies that an interrupted copy left in that folder are removed first.
+    bool compactedCopy(const QString& targetPath, QString* error, bool replaceExisting = false,
+                       const CopyStep& prepare = {}) const;
 
   private:
     struct Shared;

@@ -4,6 +4,7 @@
 // same types either way: NULL as a null text, whole numbers as 64-bit integers, real numbers
 // as doubles, text as text and blobs as byte arrays.
 #include "platform/database/DatabaseShared.h"
+#include "platform/database/EngineFailures.h"
 
 #include <QDateTime>
 #include <QSqlDriver>
@@ -95,9 +96,10 @@ QVariant valueOf(sqlite3_stmt* statement, int column)
     }
 }
 
-QString errorText(sqlite3* engine)
+QString errorText(sqlite3* engine, const QString& sql, const QString& path)
 {
-    return QString::fromUtf8(sqlite3_errmsg(engine));
+    return failureText(sqlite3_extended_errcode(engine), QString::fromUtf8(sqlite3_errmsg(engine)),
+                       sql, path);
 }
 
 } // namespace
@@ -127,20 +129,21 @@ std::vector<Row> Database::select(const QString& sql, const QVariantList& params
         engine, sql.utf16(), int(sql.size() * sizeof(char16_t)), &prepared, &tail);
     const Statement statement(prepared);
     if (prepareResult != SQLITE_OK) {
-        shared->lastError = errorText(engine);
+        shared->lastError = errorText(engine, sql, shared->path);
         return rows;
     }
     if (tail && !QString(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
-        shared->lastError = QStringLiteral("Unable to execute multiple statements at a time");
+        shared->lastError = QStringLiteral("O comando de dados tem mais de uma instrução.");
         return rows;
     }
     if (sqlite3_bind_parameter_count(prepared) != params.size()) {
-        shared->lastError = QStringLiteral("Parameter count mismatch");
+        shared->lastError =
+            QStringLiteral("O comando de dados não recebeu o número de valores que pede.");
         return rows;
     }
     for (int i = 0; i < params.size(); ++i) {
         if (bind(prepared, i + 1, params[i]) != SQLITE_OK) {
-            shared->lastError = errorText(engine);
+            shared->lastError = errorText(engine, sql, shared->path);
             return rows;
         }
     }
@@ -165,7 +168,7 @@ std::vector<Row> Database::select(const QString& sql, const QVariantList& params
     }
     if (result != SQLITE_DONE) {
         sqlite3_reset(prepared); // gives the step's own error to errmsg
-        shared->lastError = errorText(engine);
+        shared->lastError = errorText(engine, sql, shared->path);
         rows.clear();
         return rows;
     }

@@ -35,6 +35,8 @@ struct TableInfo {
 // A name as the engine keys it: ASCII letters in lower case, every other character as it is.
 QString foldedName(const QString& name);
 QString engineText(const QSqlError& error);
+// A failed statement's error in the user's words (EngineFailures.h).
+QString failureText(const QSqlError& error, const QString& sql, const QString& path);
 // Prepares, binds and runs one statement; the error when it fails.
 QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params);
 // The engine's own handle behind the connection; nothing when it is not the engine's.
@@ -48,6 +50,7 @@ struct Database::Shared {
     QHash<QString, TableInfo> tables; // by folded name; no code alters a table
     int transactionDepth = 0;
     bool rollbackOnly = false;
+    bool rowChangedSinceRead = false; // by the last updateRow()
 
     ~Shared();
     // Runs one statement, keeping its error (or none) as lastError.

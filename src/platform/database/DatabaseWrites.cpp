@@ -2,12 +2,17 @@
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 
+#include "platform/database/EngineFailures.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -129,6 +134,57 @@ bool flushToDisk(const QString& path)
 #endif
 }
 
+// Where a copy is made before it takes its name: hidden, beside the target, one name per copy.
+QString temporaryCopyName(const QFileInfo& target)
+{
+    return target.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+}
+
+// A copy still being made is written to all the time; one untouched this long was left by a
+// copy that never ended (the program ended or the machine stopped).
+constexpr int staleCopySeconds = 60 * 60;
+
+void removeStaleCopies(const QDir& folder)
+{
+    static const QRegularExpression ours(QStringLiteral(R"(^\..+\.[0-9a-f]{12}\.part$)"));
+    const QDateTime staleBefore = QDateTime::currentDateTime().addSecs(-staleCopySeconds);
+    for (const QFileInfo& entry :
+         folder.entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+        if (ours.match(entry.fileName()).hasMatch() && entry.lastModified() < staleBefore)
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+// Why VACUUM INTO failed: the source that could not be read, or the target that could not be
+// written, never the temporary copy.
+QString copyFailure(const QSqlError& error, const QString& source, const QFileInfo& target)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        return failureText(error, {}, source);
+    const QString shown = QDir::toNativeSeparators(target.absoluteFilePath());
+    return QStringLiteral("A cópia não pôde ser gravada em %1.\r\n%2")
+        .arg(shown, failureText(error, {}, target.absoluteFilePath()));
+}
+
+// The step on the made copy, through a connection of its own that is closed before the copy
+// takes its name.
+bool prepareCopy(const QString& temporary, const Database::CopyStep& prepare, QString* error)
+{
+    QString why;
+    OpenError openError;
+    Database copy = Database::open(temporary, {}, &openError);
+    const bool done = copy.isOpen() && prepare(copy, why);
+    if (!copy.isOpen())
+        why = QStringLiteral("A cópia feita não pôde ser aberta.");
+    copy = Database();
+    if (error)
+        *error = why;
+    return done;
+}
+
 } // namespace
 
 bool Database::insertRow(const QString& table, const FieldValues& values, qint64* rowid)
@@ -167,7 +223,7 @@ bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
                                            QStringList(names.size(), QStringLiteral("?"))
                                                .join(QLatin1String(", ")));
             if (!query.prepare(sql)) {
-                shared->lastError = engineText(query.lastError());
+                shared->lastError = failureText(query.lastError(), sql, shared->path);
                 return false;
             }
             preparedNames = names;
@@ -175,7 +231,7 @@ bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
         for (int i = 0; i < params.size(); ++i)
             query.bindValue(i, params.at(i));
         if (!query.exec()) {
-            shared->lastError = engineText(query.lastError());
+            shared->lastError = failureText(query.lastError(), query.lastQuery(), shared->path);
             return false;
         }
         if (rowids)
@@ -185,31 +241,60 @@ bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
     return true;
 }
 
-bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& values)
+bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& values,
+                         const FieldValues& asRead)
 {
     const TableInfo* info = shared ? shared->tableToWrite(table, values) : nullptr;
     if (!info)
         return false;
+    shared->rowChangedSinceRead = false;
     if (values.isEmpty())
         return true;
+    if (!shared->tableToWrite(table, asRead))
+        return false;
     QVariantList params;
     if (!valuesToStore(*info, values, &params, &shared->lastError))
         return false;
     QStringList assignments;
-    for (const auto& [field, value] : values)
+    QStringList writtenFields;
+    for (const auto& [field, value] : values) {
         assignments.append(quoted(field) + QLatin1String(" = ?"));
+        writtenFields.append(field);
+    }
+    const QVariantList written = params;
     params.append(rowid);
+    // IS compares as the engine stores: NULL with NULL, each value with its own type. A field
+    // that already holds what this write stores in it loses nothing.
+    QString unchanged;
+    for (const auto& [field, value] : asRead) {
+        const int column = nameIndex(writtenFields, field);
+        unchanged += QStringLiteral(" AND (%1 IS ? OR %1 IS ?)").arg(quoted(field));
+        params << value << (column >= 0 ? written.at(column) : value);
+    }
     QSqlQuery query(shared->connection);
     if (!shared->run(query,
-                     QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                         .arg(quoted(table), assignments.join(QLatin1String(", "))),
+                     QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                         .arg(quoted(table), assignments.join(QLatin1String(", ")), unchanged),
                      params))
         return false;
-    if (query.numRowsAffected() == 0) {
-        shared->lastError = QStringLiteral("O registro não está mais no arquivo.");
-        return false;
-    }
-    return true;
+    if (query.numRowsAffected() > 0)
+        return true;
+    query.finish();
+    const bool rowStillThere =
+        !asRead.isEmpty() &&
+        shared->run(query, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoted(table)),
+                    {rowid}) &&
+        query.next();
+    shared->rowChangedSinceRead = rowStillThere;
+    shared->lastError =
+        rowStillThere ? QStringLiteral("O registro foi alterado por outro usuário depois de lido.")
+                      : QStringLiteral("O registro não está mais no arquivo.");
+    return false;
+}
+
+bool Database::lastWriteFoundRowChanged() const
+{
+    return shared && shared->rowChangedSinceRead;
 }
 
 bool Database::deleteRow(const QString& table, qint64 rowid)
@@ -220,7 +305,8 @@ bool Database::deleteRow(const QString& table, qint64 rowid)
                        {rowid});
 }
 
-bool Database::compactedCopy(const QString& targetPath, QString* error, bool replaceExisting) const
+bool Database::compactedCopy(const QString& targetPath, QString* error, bool replaceExisting,
+                             const CopyStep& prepare) const
 {
     const auto failed = [&](const QString& message) {
         if (error)
@@ -230,34 +316,41 @@ bool Database::compactedCopy(const QString& targetPath, QString* error, bool rep
     if (!isOpen())
         return failed(QStringLiteral("Nenhum arquivo de dados está aberto."));
     const QFileInfo target(targetPath);
+    const QString shownTarget = QDir::toNativeSeparators(target.absoluteFilePath());
     if (target.isDir() || (!replaceExisting && (target.exists() || target.isSymLink())))
-        return failed(QStringLiteral("O arquivo %1 já existe.").arg(targetPath));
+        return failed(QStringLiteral("O arquivo %1 já existe.").arg(shownTarget));
     if (!target.dir().exists())
-        return failed(QStringLiteral("A pasta %1 não existe.").arg(target.path()));
+        return failed(QStringLiteral("A pasta %1 não existe.")
+                          .arg(QDir::toNativeSeparators(target.absolutePath())));
+    if (!isWritable(QFileInfo(target.absolutePath())))
+        return failed(
+            QStringLiteral("A cópia não pôde ser gravada em %1: a pasta é somente leitura.")
+                .arg(shownTarget));
     if (shared->transactionDepth > 0)
         return failed(QStringLiteral("Não é possível copiar o arquivo durante uma gravação."));
 
-    const QString temporary = target.dir().filePath(
-        QStringLiteral(".%1.%2.part")
-            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    removeStaleCopies(target.dir());
+    const QString temporary = temporaryCopyName(target);
+    const auto abandon = [&](const QString& why) {
+        QFile::remove(temporary);
+        return failed(why);
+    };
     QSqlQuery query(shared->connection);
     const QSqlError copyError =
         platform::db::run(query, QStringLiteral("VACUUM INTO ?"), {temporary});
     query.finish();
-    if (copyError.isValid()) {
-        QFile::remove(temporary);
-        return failed(engineText(copyError));
-    }
+    if (copyError.isValid())
+        return abandon(copyFailure(copyError, shared->path, target));
+    if (prepare && !prepareCopy(temporary, prepare, error))
+        return abandon(error ? *error : QString());
     // rename() puts the copy in the place of an existing file in one step.
     const auto moveIntoPlace = [&] {
         return replaceExisting ? std::rename(QFile::encodeName(temporary).constData(),
                                              QFile::encodeName(targetPath).constData()) == 0
                                : QFile::rename(temporary, targetPath);
     };
-    if (!flushToDisk(temporary) || !moveIntoPlace()) {
-        QFile::remove(temporary);
-        return failed(QStringLiteral("A cópia não pôde ser gravada em %1.").arg(targetPath));
-    }
+    if (!flushToDisk(temporary) || !moveIntoPlace())
+        return abandon(QStringLiteral("A cópia não pôde ser gravada em %1.").arg(shownTarget));
     if (error)
         error->clear();
     return true;

@@ -2,8 +2,11 @@
 
 #include "platform/grid/DataGrid.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QToolTip>
 
 namespace platform::grid {
 
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int selectorWidth = 14;
 constexpr int headingPadding = 6;
+constexpr int unbounded = 1 << 20;
 
 } // namespace
 
@@ -19,6 +23,8 @@ GridHeader::GridHeader(Qt::Orientation orientation, DataGrid* grid, int section,
 {
     setSectionsClickable(orientation == Qt::Horizontal);
     setHighlightSections(false);
+    // Headings wrap between words, as the default alignment tells any reader of the header.
+    setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 }
 
 QSize GridHeader::sizeHint() const
@@ -42,14 +48,47 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     painter->restore();
 }
 
+QString GridHeader::headingText(int column) const
+{
+    return model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
+}
+
+QRect GridHeader::headingRoom(const QRect& section) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return section.adjusted(margin, 0, -margin, 0);
+}
+
+bool GridHeader::headingFits(int column) const
+{
+    const QRect room = headingRoom(QRect(0, 0, sectionSize(column), height()));
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room.width(), unbounded),
+                                                    int(defaultAlignment()), headingText(column));
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) const
 {
     const QColor own = grid->columnHeadingBackColor(column, section);
     painter->fillRect(rect, own.isValid() ? own : grid->theme().headBackColor);
     painter->setPen(grid->theme().headForeColor);
-    painter->setClipRect(rect.adjusted(2, 0, -2, 0));
-    painter->drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
-                      model()->headerData(column, Qt::Horizontal).toString());
+    // A column wider than the view centres its heading in the part that shows.
+    const QRect room = headingRoom(rect.intersected(viewport()->rect()));
+    painter->setClipRect(room);
+    painter->drawText(room, int(defaultAlignment()), headingText(column));
+}
+
+bool GridHeader::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || orientation() != Qt::Horizontal)
+        return QHeaderView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int column = logicalIndexAt(help->pos());
+    if (column >= 0 && !headingFits(column))
+        QToolTip::showText(help->globalPos(), headingText(column), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void GridHeader::paintRecordSelector(QPainter* painter, const QRect& rect, int row) const

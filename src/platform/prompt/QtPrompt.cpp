@@ -66,6 +66,16 @@ QString startPath(const FileRequest& request)
     return QDir(request.folder).filePath(request.proposedName);
 }
 
+// No print of the program reads a page range, yet Qt's own print dialog offers one whatever its
+// options say: its range choices go.
+void hidePageRange(QPrintDialog& dialog)
+{
+    const char* rangeChoices[] = {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"};
+    for (const char* name : rangeChoices)
+        if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name)))
+            choice->hide();
+}
+
 } // namespace
 
 PromptAnswer QtPrompt::message(const MessageRequest& request)
@@ -128,6 +138,7 @@ bool QtPrompt::printer(QPrinter& printer, const PrinterRequest& request)
     if (request.selectionOption)
         options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
+    hidePageRange(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -66,16 +66,16 @@ bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* posit
 
 namespace {
 
-// The engine's English complaint as a Portuguese phrase.
+// The data layer's complaint as a phrase of the report's message.
 QString engineComplaint(const QString& engineText)
 {
-    static const QRegularExpression table(QStringLiteral("no such table: ([^\\s]+)"));
-    static const QRegularExpression column(QStringLiteral("no such column: ([^\\s]+)"));
+    static const QRegularExpression table(QStringLiteral("^A tabela ([^\\s]+) não existe"));
+    static const QRegularExpression column(QStringLiteral("^O campo ([^\\s]+) não existe"));
     if (const QRegularExpressionMatch m = table.match(engineText); m.hasMatch())
         return QStringLiteral("a tabela \"%1\" não existe no arquivo").arg(m.captured(1));
     if (const QRegularExpressionMatch m = column.match(engineText); m.hasMatch())
         return QStringLiteral("o campo \"%1\" não existe no arquivo").arg(m.captured(1));
-    if (engineText.contains(QLatin1String("readonly database")))
+    if (engineText.contains(QStringLiteral("não pode ser gravado")))
         return QStringLiteral("a consulta tenta alterar o arquivo, que o relatório só lê");
     return QStringLiteral("o banco de dados recusou a consulta (%1)").arg(engineText);
 }

@@ -21,6 +21,13 @@ bool WindowRegistry::knows(const QString& kind) const
     return factories.contains(kind);
 }
 
+QStringList WindowRegistry::kinds() const
+{
+    QStringList known = factories.keys();
+    known.sort();
+    return known;
+}
+
 QWidget* WindowRegistry::loaded(const QString& kind) const
 {
     QWidget* found = windows.value(kind).data();

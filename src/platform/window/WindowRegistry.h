@@ -29,6 +29,7 @@ class WindowRegistry : public QObject {
 
     void add(const QString& kind, Factory factory);
     bool knows(const QString& kind) const; // whether a factory was added for it
+    QStringList kinds() const;             // every kind a factory was added for, sorted
 
     QWidget* window(const QString& kind);       // makes it when not loaded
     QWidget* loaded(const QString& kind) const; // never makes it

@@ -56,7 +56,7 @@ void TestDataNavigator::buttonsWriteTheEditWhereTheyCannotMove()
     DataNavigator navigator(QStringLiteral("Data1"));
     DataControl* control = navigator.control();
     OpenError error;
-    control->setDatabase(Database::open(path, {}, &error));
+    QVERIFY(control->setDatabase(Database::open(path, {}, &error)));
     QVERIFY2(control->setTable(QStringLiteral("Table2")), qPrintable(control->lastError()));
     int ruleRuns = 0;
     control->setWriteRule([&](RowValues& row) {

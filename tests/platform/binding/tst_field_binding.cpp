@@ -44,7 +44,7 @@ class TestFieldBinding : public QObject {
                                          "'Venda'), ('Beta', 0, 0, 'Leilão'), ('Gama', NULL, 5, "
                                          "NULL), ('Delta', 12, NULL, 'Outros')")}));
         control = std::make_unique<DataControl>();
-        control->setDatabase(Database::open(path, {}, nullptr));
+        QVERIFY(control->setDatabase(Database::open(path, {}, nullptr)));
         QVERIFY(control->setTable(QStringLiteral("contrato")));
         window = std::make_unique<QWidget>();
     }

@@ -1,7 +1,9 @@
 #include "ExclusiveLock.h"
+#include "ScriptedPrompt.h"
 #include "SqlFixture.h"
 #include "platform/database/DataControl.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +60,7 @@ class TestDataControl : public QObject {
         const Database database = Database::open(path, {}, &error);
         QVERIFY2(database.isOpen(), qPrintable(error.detail));
         control = std::make_unique<DataControl>();
-        control->setDatabase(database);
+        QVERIFY(control->setDatabase(database));
         QVERIFY(control->setTable(QStringLiteral("med")));
     }
 
@@ -216,7 +218,7 @@ class TestDataControl : public QObject {
                                   QStringLiteral("WHERE valor > ? ORDER BY nr DESC"), {200}));
         control->addNew();
         DataControl copy;
-        copy.setDatabase(control->database());
+        QVERIFY(copy.setDatabase(control->database()));
         QSignalSpy moves(&copy, &DataControl::repositioned);
         QVERIFY(copy.readAs(*control));
         QCOMPARE(copy.recordCount(), 2);
@@ -355,8 +357,8 @@ class TestDataControl : public QObject {
     void everyWriteGoesThroughTheDoor_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* how : {"move", "refresh", "filter", "add", "update", "delete other",
-                                "file switch", "close"})
+        for (const char* how :
+             {"move", "refresh", "filter", "add", "update", "delete other", "file switch", "close"})
             QTest::newRow(how) << QString::fromLatin1(how);
     }
 
@@ -399,7 +401,7 @@ class TestDataControl : public QObject {
         } else if (how == QLatin1String("file switch")) {
             const QString otherPath = dir->filePath(QStringLiteral("outro.mdb"));
             QVERIFY(runSql(otherPath, {QStringLiteral("CREATE TABLE med (nr TEXT)")}));
-            control->setDatabase(Database::open(otherPath, {}, nullptr));
+            QVERIFY(control->setDatabase(Database::open(otherPath, {}, nullptr)));
         } else if (how == QLatin1String("close"))
             QVERIFY(window.close());
         control->disconnect(this);
@@ -453,14 +455,14 @@ class TestDataControl : public QObject {
         QVERIFY(!control->writeRows({{0, {{QStringLiteral("empresa"), QStringLiteral("X")}}},
                                      {1, {{QStringLiteral("nr"), QVariant()}}}}));
         QVERIFY(!control->lastError().isEmpty());
-        QVERIFY(!control->appendRows({{{QStringLiteral("nr"), QStringLiteral("4")}},
-                                      {{QStringLiteral("nr"), QVariant()}}}));
+        QVERIFY(!control->appendRows(
+            {{{QStringLiteral("nr"), QStringLiteral("4")}}, {{QStringLiteral("nr"), QVariant()}}}));
         QCOMPARE(control->recordCount(), 3);
         QCOMPARE(stored(QStringLiteral("SELECT group_concat(empresa, ',') FROM med")).toString(),
                  QStringLiteral("A,Beta,C"));
 
-        QVERIFY(control->appendRows({{{QStringLiteral("nr"), QStringLiteral("4")},
-                                      {QStringLiteral("valor"), 1.5}}}));
+        QVERIFY(control->appendRows(
+            {{{QStringLiteral("nr"), QStringLiteral("4")}, {QStringLiteral("valor"), 1.5}}}));
         QCOMPARE(control->recordCount(), 4);
         QCOMPARE(control->valueAt(3, 2).toDouble(), 1.5);
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 4);
@@ -472,12 +474,120 @@ class TestDataControl : public QObject {
         const QString otherPath = dir->filePath(QStringLiteral("outro.mdb"));
         QVERIFY(runSql(otherPath, {QStringLiteral("CREATE TABLE med (nr TEXT)"),
                                    QStringLiteral("INSERT INTO med VALUES ('9')")}));
-        control->setDatabase(Database::open(otherPath, {}, nullptr));
+        QVERIFY(control->setDatabase(Database::open(otherPath, {}, nullptr)));
         QCOMPARE(stored(QStringLiteral("SELECT empresa FROM med WHERE rowid = 1")).toString(),
                  QStringLiteral("Alfa S.A."));
         QCOMPARE(control->recordCount(), 0);
         QVERIFY(control->refresh());
         QCOMPARE(control->value(QStringLiteral("nr")).toString(), QStringLiteral("9"));
+    }
+
+    // Two users on one file: B read the row before A wrote it. B's write of the same field finds
+    // it changed and writes nothing; B either keeps the edit or takes the row as A left it. A
+    // field A left alone is written, A's value kept beside it.
+    void rowWrittenByAnotherUserAfterTheReadIsNotReplaced_data()
+    {
+        QTest::addColumn<bool>("otherIsAControl"); // or another program's own connection
+        QTest::addColumn<QString>("otherField");   // the field A wrote
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("same field, edit kept") << true << "empresa" << false;
+        QTest::newRow("same field, row read again") << true << "empresa" << true;
+        QTest::newRow("another field: both kept") << true << "valor" << false;
+        QTest::newRow("another program, edit kept") << false << "empresa" << false;
+        QTest::newRow("another program, row read again") << false << "empresa" << true;
+    }
+
+    void rowWrittenByAnotherUserAfterTheReadIsNotReplaced()
+    {
+        QFETCH(bool, otherIsAControl);
+        QFETCH(QString, otherField);
+        QFETCH(bool, reload);
+        const QString conflict =
+            QStringLiteral("O registro foi alterado por outro usuário depois de lido.");
+        DataControl other;
+        QVERIFY(other.setDatabase(Database::open(path, {}, nullptr)));
+        QVERIFY(other.setTable(QStringLiteral("med")));
+        const QVariant othersValue = otherField == QLatin1String("valor")
+                                         ? QVariant(999.5)
+                                         : QVariant(QStringLiteral("Alfa de A"));
+        if (otherIsAControl) {
+            other.setValue(otherField, othersValue);
+            QVERIFY(other.update());
+        } else {
+            QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET %1 = '%2' WHERE rowid = 1")
+                                      .arg(otherField, othersValue.toString())}));
+        }
+
+        ScriptedPrompt prompt;
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa de B"));
+        if (otherField != QLatin1String("empresa")) {
+            QVERIFY(control->moveNext());
+            QCOMPARE(
+                stored(QStringLiteral("SELECT empresa || ' ' || valor FROM med WHERE rowid = 1"))
+                    .toString(),
+                QStringLiteral("Alfa de B 999.5"));
+            QCOMPARE(control->valueAt(0, control->fieldIndex(otherField)), othersValue);
+            QVERIFY(prompt.asked().isEmpty());
+            return;
+        }
+        prompt.answer(reload ? platform::PromptAnswer::Yes : platform::PromptAnswer::No);
+        QVERIFY(!control->moveNext());
+        QCOMPARE(prompt.asked().size(), 1);
+        QCOMPARE(prompt.last().text,
+                 conflict + QStringLiteral("\r\nDescartar a sua alteração e ler o registro como "
+                                           "está agora no arquivo?"));
+        QCOMPARE(prompt.last().buttons, platform::PromptButtons::YesNo);
+        QCOMPARE(control->lastError(), conflict);
+        QCOMPARE(control->position(), 0);
+        QCOMPARE(stored(QStringLiteral("SELECT %1 FROM med WHERE rowid = 1").arg(otherField)),
+                 othersValue);
+        QCOMPARE(control->isEditing(), !reload);
+        QCOMPARE(control->value(QStringLiteral("empresa")).toString(),
+                 reload ? othersValue.toString() : QStringLiteral("Alfa de B"));
+        if (reload) {
+            // Read again, the row is written as the user now edits it.
+            control->setValue(QStringLiteral("adt"), 0);
+            QVERIFY(control->moveNext());
+            QCOMPARE(stored(QStringLiteral("SELECT adt FROM med WHERE rowid = 1")).toInt(), 0);
+        }
+        QCOMPARE(prompt.pending(), 0);
+    }
+
+    // A field that already holds what the write stores loses nothing: a dialog and its window
+    // both write the same header.
+    void valueAnotherUserWroteAlikeIsNoConflict()
+    {
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET valor = 300 WHERE rowid = 1")}));
+        ScriptedPrompt prompt;
+        control->setValue(QStringLiteral("valor"), QStringLiteral("300"));
+        QVERIFY(control->moveNext());
+        QVERIFY(prompt.asked().isEmpty());
+        QCOMPARE(control->valueAt(0, control->fieldIndex(QStringLiteral("valor"))).toDouble(),
+                 300.0);
+    }
+
+    void batchWriteOverAChangedRowWritesNothing()
+    {
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET empresa = 'Gama' WHERE rowid = 3")}));
+        QVERIFY(!control->writeRows({{0, {{QStringLiteral("empresa"), QStringLiteral("A")}}},
+                                     {2, {{QStringLiteral("empresa"), QStringLiteral("C")}}}}));
+        QCOMPARE(control->lastError(),
+                 QStringLiteral("O registro foi alterado por outro usuário depois de lido."));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(empresa, ',') FROM med")).toString(),
+                 QStringLiteral("Alfa Ltda,Beta,Gama"));
+    }
+
+    // The old file refuses the pending edit: the control stays on it, rows and edit kept.
+    void anotherFileWaitsForTheEditTheOldOneRefuses()
+    {
+        control->setValue(QStringLiteral("nr"), QVariant());
+        const QString otherPath = dir->filePath(QStringLiteral("outro.mdb"));
+        QVERIFY(runSql(otherPath, {QStringLiteral("CREATE TABLE med (nr TEXT)")}));
+        QVERIFY(!control->setDatabase(Database::open(otherPath, {}, nullptr)));
+        QCOMPARE(control->database().path(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(control->recordCount(), 3);
+        QVERIFY(control->isEditing());
+        QVERIFY(!control->lastError().isEmpty());
     }
 };
 

@@ -3,8 +3,10 @@
 #include "platform/database/Database.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -42,7 +44,32 @@ bool writeText(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
-enum class Setup { NoFile, TextFile, LockedFile, DataFile };
+enum class Setup { NoFile, TextFile, LockedFile, DataFile, ReadOnlyFile, ReadOnlyFolder };
+
+// Takes the write permission from a file or folder for as long as it lives.
+class WriteProtection {
+  public:
+    explicit WriteProtection(const QString& path) : path(path), before(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, before & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                               QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    }
+    ~WriteProtection() { QFile::setPermissions(path, before); }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+  private:
+    QString path;
+    QFileDevice::Permissions before;
+};
+
+void makeOld(const QString& path, int hours)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600),
+                             QFileDevice::FileModificationTime));
+}
 
 } // namespace
 
@@ -90,6 +117,12 @@ class TestDatabase : public QObject {
         QTest::newRow("missing file") << Setup::NoFile << none << OpenFailure::Missing << "";
         QTest::newRow("text file") << Setup::TextFile << none << OpenFailure::NotADatabase << "";
         QTest::newRow("locked") << Setup::LockedFile << none << OpenFailure::Locked << "";
+        QTest::newRow("read-only file") << Setup::ReadOnlyFile << none << OpenFailure::ReadOnly
+                                        << "O arquivo %1 é somente leitura: ele não pode ser "
+                                           "gravado.";
+        QTest::newRow("read-only folder")
+            << Setup::ReadOnlyFolder << none << OpenFailure::ReadOnly
+            << "O arquivo %1 não pode ser gravado: a pasta %2 é somente leitura.";
         QTest::newRow("missing table")
             << Setup::DataFile << QList<TableRequirement>{{"contrato", {}}, {"adt", {"nr"}}}
             << OpenFailure::MissingTable << "adt";
@@ -119,13 +152,20 @@ class TestDatabase : public QObject {
                 lock.emplace(path);
                 QVERIFY(lock->isHeld());
             }
+            std::optional<WriteProtection> protection;
+            if (setup == Setup::ReadOnlyFile || setup == Setup::ReadOnlyFolder)
+                protection.emplace(setup == Setup::ReadOnlyFile ? path : dir->path());
             const Database database = Database::open(path, {requirements, true}, &error);
             QVERIFY(!database.isOpen());
+            // Only to be read, it opens.
+            if (protection)
+                QVERIFY(Database::open(path, {requirements, true, true}, nullptr).isOpen());
         }
 
         QCOMPARE(error.failure, failure);
         if (!detail.isEmpty())
-            QCOMPARE(error.detail, detail);
+            QCOMPARE(error.detail, QString(detail).arg(QDir::toNativeSeparators(path),
+                                                       QDir::toNativeSeparators(dir->path())));
         QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
         QCOMPARE(entriesOf(dir->path()), entriesBefore);
         QCOMPARE(contentsOf(path), before);
@@ -257,6 +297,48 @@ class TestDatabase : public QObject {
         QVERIFY(!database.updateRow(QStringLiteral("contrato"), 99, {{"valor", 1}}));
         QVERIFY(database.exec(QStringLiteral("UPDATE contrato SET taxa = ?"), {2}));
         QVERIFY(database.lastError().isEmpty());
+    }
+
+    void failuresAreToldInTheUsersWords_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no such field") << "SELECT rowid, * FROM \"contrato\" ORDER BY pr" << false
+                                       << "O campo pr não existe na tabela contrato.";
+        QTest::newRow("no such field, table unquoted")
+            << "UPDATE contrato SET pr = 1" << false << "O campo pr não existe na tabela contrato.";
+        QTest::newRow("no such table") << "INSERT INTO aditivo VALUES (1)" << false
+                                       << "A tabela aditivo não existe no arquivo %1.";
+        QTest::newRow("empty field that must be filled")
+            << "INSERT INTO exigente (nr) VALUES (NULL)" << false
+            << "O campo nr da tabela exigente não pode ficar vazio.";
+        QTest::newRow("repeated value")
+            << "INSERT INTO exigente (nr, codigo) VALUES ('1', 'A')" << false
+            << "O valor do campo codigo já existe em outro registro da tabela exigente.";
+        QTest::newRow("file that can only be read")
+            << "UPDATE contrato SET taxa = 2" << true
+            << "O arquivo %1 não pode ser gravado: ele é somente leitura ou está numa pasta em "
+               "que não se pode gravar.";
+    }
+
+    void failuresAreToldInTheUsersWords()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, expected);
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE exigente (nr TEXT NOT NULL, codigo TEXT "
+                                             "UNIQUE)"),
+                              QStringLiteral("INSERT INTO exigente VALUES ('0', 'A')")}));
+        Database database = Database::open(path, {{}, false, readOnly}, nullptr);
+        QVERIFY(database.isOpen());
+        const QString text = QString(expected).arg(QDir::toNativeSeparators(path));
+        if (sql.startsWith(QLatin1String("SELECT"))) {
+            QVERIFY(database.select(sql).empty());
+        } else {
+            QVERIFY(!database.exec(sql));
+        }
+        QCOMPARE(database.lastError(), text);
     }
 
     void valuesAreStoredAsTheFileKeepsThem_data()
@@ -515,6 +597,88 @@ class TestDatabase : public QObject {
         QCOMPARE(entriesOf(dir->path()), entriesBefore);
         QCOMPARE(contentsOf(dir->filePath(QStringLiteral("existe.mdb"))), QByteArray("guardado"));
         QVERIFY(database.exec(QStringLiteral("UPDATE contrato SET taxa = 3")));
+    }
+
+    // The step works on the copy before it takes its name: the name never holds a copy that was
+    // not prepared, and a failed step leaves nothing behind.
+    void compactedCopyIsPreparedBeforeItTakesItsName_data()
+    {
+        QTest::addColumn<bool>("stepSucceeds");
+        QTest::newRow("step done") << true;
+        QTest::newRow("step failed") << false;
+    }
+
+    void compactedCopyIsPreparedBeforeItTakesItsName()
+    {
+        QFETCH(bool, stepSucceeds);
+        Database database = openData();
+        const QString target = dir->filePath(QStringLiteral("periodo2.mdb"));
+        QString stepPath;
+        bool targetExistedDuringStep = true;
+        const Database::CopyStep step = [&](Database copy, QString& why) {
+            stepPath = copy.path();
+            targetExistedDuringStep = QFile::exists(target);
+            if (!stepSucceeds) {
+                why = QStringLiteral("A medição não pôde ser passada ao período seguinte.");
+                return false;
+            }
+            return copy.exec(QStringLiteral("UPDATE contrato SET taxa = 0"));
+        };
+        QString error;
+        QCOMPARE(database.compactedCopy(target, &error, false, step), stepSucceeds);
+        QVERIFY(!targetExistedDuringStep);
+        QVERIFY(QFileInfo(stepPath).fileName().startsWith(QLatin1String(".periodo2.mdb.")));
+        QVERIFY(!QFile::exists(stepPath));
+        if (stepSucceeds) {
+            QVERIFY(error.isEmpty());
+            QCOMPARE(querySingle(target, QStringLiteral("SELECT sum(taxa) FROM contrato")).toInt(),
+                     0);
+        } else {
+            QCOMPARE(error, QStringLiteral("A medição não pôde ser passada ao período seguinte."));
+            QVERIFY(!QFile::exists(target));
+        }
+        QCOMPARE(firstValue(database, QStringLiteral("SELECT sum(taxa) FROM contrato")).toDouble(),
+                 1.5);
+    }
+
+    // Copies a crash interrupted are removed by the next copy into the folder; nothing else is.
+    void staleTemporaryCopiesAreRemoved()
+    {
+        const QStringList stale{QStringLiteral(".contratos2.mdb.0123456789ab.part"),
+                                QStringLiteral(".outro arquivo.kvt.abcdef012345.part")};
+        const QStringList kept{QStringLiteral(".contratos3.mdb.0123456789ab.part"), // fresh
+                               QStringLiteral(".notas.part"), QStringLiteral("orcamento.part"),
+                               QStringLiteral(".contratos2.mdb.0123456789AB.part")};
+        for (const QString& name : stale + kept) {
+            QVERIFY(writeText(dir->filePath(name), "parte"));
+            if (!name.startsWith(QLatin1String(".contratos3")))
+                makeOld(dir->filePath(name), 2);
+        }
+        Database database = openData();
+        QString error;
+        QVERIFY2(database.compactedCopy(dir->filePath(QStringLiteral("novo.mdb")), &error),
+                 qPrintable(error));
+        QStringList expected = kept;
+        expected << QStringLiteral("contratos.mdb") << QStringLiteral("novo.mdb");
+        expected.sort();
+        QStringList entries = entriesOf(dir->path());
+        entries.sort();
+        QCOMPARE(entries, expected);
+    }
+
+    void copyIntoAFolderThatCannotBeWrittenNamesTheTarget()
+    {
+        Database database = openData();
+        const QString folder = dir->filePath(QStringLiteral("protegida"));
+        QVERIFY(QDir().mkpath(folder));
+        const WriteProtection protection(folder);
+        QString error;
+        const QString target = folder + QStringLiteral("/copia.mdb");
+        QVERIFY(!database.compactedCopy(target, &error));
+        QCOMPARE(error, QStringLiteral("A cópia não pôde ser gravada em %1: a pasta é somente "
+                                       "leitura.")
+                            .arg(QDir::toNativeSeparators(target)));
+        QVERIFY(entriesOf(folder).isEmpty());
     }
 };
 

@@ -111,7 +111,7 @@ class DataControlModelTest : public QObject {
         const Database database = Database::open(path, {}, &error);
         QVERIFY2(database.isOpen(), qPrintable(error.detail));
         control = std::make_unique<DataControl>();
-        control->setDatabase(database);
+        QVERIFY(control->setDatabase(database));
         QVERIFY(control->setTable("contrato"));
     }
 

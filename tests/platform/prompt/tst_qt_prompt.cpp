@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +17,8 @@ class QtPromptTest : public QObject {
   private slots:
     void messageBox_data();
     void messageBox();
+    void printerDialogOffersNoPageRange_data();
+    void printerDialogOffersNoPageRange();
 };
 
 void QtPromptTest::messageBox_data()
@@ -66,6 +71,46 @@ void QtPromptTest::messageBox()
     QCOMPARE(int(result), answer);
     QCOMPARE(seenTitle, QStringLiteral(" Quintara: Serventa"));
     QCOMPARE(seenDefault, expectedDefault);
+}
+
+void QtPromptTest::printerDialogOffersNoPageRange_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QStringList>("choices"); // the choices of what to print
+    QTest::newRow("selection offered") << true << QStringList{"Print all", "Selection"};
+    QTest::newRow("all only") << false << QStringList{"Print all"};
+}
+
+// The texts are Qt's own, untranslated in this test.
+void QtPromptTest::printerDialogOffersNoPageRange()
+{
+    QFETCH(bool, selection);
+    QFETCH(QStringList, choices);
+    QStringList shown;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            QFAIL("the prompt showed no printer dialog");
+        }
+        // The range choices are among the dialog's options, shown on demand.
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text().contains(QLatin1String("Options")))
+                button->click();
+        for (auto* choice : dialog->findChildren<QRadioButton*>())
+            if (choice->isVisibleTo(dialog) &&
+                (choice->text().contains(QLatin1String("Print")) ||
+                 choice->text().contains(QLatin1String("Page")) ||
+                 choice->text().contains(QLatin1String("Selection"))))
+                shown.append(choice->text());
+        dialog->reject();
+    });
+
+    QPrinter printer;
+    QVERIFY(!platform::prompt().printer(printer, {QStringLiteral("Print"), selection}));
+
+    QCOMPARE(shown, choices);
 }
 
 QTEST_MAIN(QtPromptTest)

@@ -96,7 +96,7 @@ void RichTextBindingTest::openPages(const QStringList& pages)
             QStringLiteral("INSERT INTO Table2 VALUES ('Nota', %1)").arg(sqlText(page)));
     QVERIFY(runSql(path, statements));
     control = std::make_unique<DataControl>();
-    control->setDatabase(Database::open(path, {}, nullptr));
+    QVERIFY(control->setDatabase(Database::open(path, {}, nullptr)));
     QVERIFY(control->setTable(QStringLiteral("Table2")));
 }
 

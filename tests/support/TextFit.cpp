@@ -1,0 +1,199 @@
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int unbounded = 1 << 20;
+
+QString withoutMnemonic(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The part of `room` (in the control's coordinates) that the widgets around the control leave
+// visible, up to its window or to the scroll area it scrolls in.
+QRect visiblePart(const QWidget& control, QRect room)
+{
+    for (const QWidget* around = control.parentWidget(); around; around = around->parentWidget()) {
+        room &= QRect(-control.mapTo(around, QPoint()), around->size());
+        const auto* scrolling = qobject_cast<const QAbstractScrollArea*>(around->parentWidget());
+        if (around->isWindow() || (scrolling && scrolling->viewport() == around))
+            break;
+    }
+    return room;
+}
+
+QString describe(const QWidget& control, const QString& text, QSize needed, QSize room)
+{
+    const QString name = control.objectName().isEmpty()
+                             ? QString::fromLatin1(control.metaObject()->className())
+                             : control.objectName();
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(name, text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(std::max(room.width(), 0))
+        .arg(std::max(room.height(), 0));
+}
+
+// Adds the cut when `needed` does not fit the visible part of `room`.
+void check(QStringList& cuts, const QWidget& control, const QString& text, QSize needed,
+           const QRect& room)
+{
+    const QRect visible = visiblePart(control, room);
+    if (needed.width() > visible.width() || needed.height() > visible.height())
+        cuts << describe(control, text, needed, visible.size());
+}
+
+// The size of plain text laid out in `width`, wrapped between words when `wrap` is set.
+QSize plainTextSize(const QFontMetrics& metrics, const QString& text, int width, bool wrap)
+{
+    return metrics
+        .boundingRect(QRect(0, 0, wrap ? width : unbounded, unbounded), wrap ? Qt::TextWordWrap : 0,
+                      text)
+        .size();
+}
+
+bool isRichText(const QLabel& label)
+{
+    return label.textFormat() == Qt::RichText ||
+           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+void checkLabel(QStringList& cuts, const QLabel& label)
+{
+    if (label.text().isEmpty())
+        return;
+    if (label.text().endsWith(QChar(0x2026)) && label.toolTip().size() >= label.text().size())
+        return;
+    QRect room = label.contentsRect().marginsRemoved(
+        QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
+    // A framed label without an indent of its own keeps half an "x" from its aligned edge.
+    const int indent = label.indent() >= 0      ? label.indent()
+                       : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2
+                                                : 0;
+    room.setWidth(room.width() - indent);
+    QSize needed;
+    if (isRichText(label)) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label.font());
+        document.setHtml(label.text());
+        document.setTextWidth(label.wordWrap() ? room.width() : -1);
+        needed = QSize(
+            int(std::ceil(label.wordWrap() ? document.size().width() : document.idealWidth())),
+            int(std::ceil(document.size().height())));
+    } else {
+        const QString text = label.buddy() ? withoutMnemonic(label.text()) : label.text();
+        needed = plainTextSize(label.fontMetrics(), text, room.width(), label.wordWrap());
+    }
+    check(cuts, label, label.text(), needed, room);
+}
+
+void checkButton(QStringList& cuts, const QAbstractButton& button)
+{
+    if (button.text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(&button))
+        return;
+    const QString text = withoutMnemonic(button.text());
+    QSize needed = plainTextSize(button.fontMetrics(), text, 0, false);
+    if (contents == QStyle::SE_PushButtonContents && !button.icon().isNull())
+        needed.rwidth() += button.iconSize().width() + 4;
+    check(cuts, button, text, needed, button.style()->subElementRect(contents, &option, &button));
+}
+
+// Each heading in its section less the header's margins; a heading that wraps may take the
+// lines the header's height holds.
+void checkHeader(QStringList& cuts, const QHeaderView& header)
+{
+    if (header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionSize(section) == 0)
+            continue;
+        const QString text =
+            header.model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant ownAlignment =
+            header.model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+        const int alignment =
+            ownAlignment.isValid() ? ownAlignment.toInt() : int(header.defaultAlignment());
+        const QRect room(header.sectionViewportPosition(section) + margin, 0,
+                         header.sectionSize(section) - 2 * margin, header.height());
+        const QSize needed =
+            plainTextSize(header.fontMetrics(), text, room.width(), alignment & Qt::TextWordWrap);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cuts << describe(header, text, needed, room.size()) +
+                        QStringLiteral(" (heading %1)").arg(section);
+    }
+}
+
+void checkTabs(QStringList& cuts, const QTabBar& tabs)
+{
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (!tabs.isTabVisible(tab) || tabs.tabText(tab).isEmpty())
+            continue;
+        const QString text = withoutMnemonic(tabs.tabText(tab));
+        QStyleOptionTab option;
+        option.initFrom(&tabs);
+        option.rect = tabs.tabRect(tab);
+        option.text = tabs.tabText(tab);
+        option.shape = tabs.shape();
+        check(cuts, tabs, text, plainTextSize(tabs.fontMetrics(), text, 0, false),
+              tabs.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &tabs));
+    }
+}
+
+// A status bar holds at least a line of its text.
+void checkStatusBar(QStringList& cuts, const QStatusBar& bar)
+{
+    const QSize needed(0, bar.fontMetrics().height());
+    check(cuts, bar, QString(), needed, bar.contentsRect());
+}
+
+template <typename Control, typename Check>
+void checkEvery(QStringList& cuts, const QWidget& window, Check checkOne)
+{
+    for (const Control* control : window.findChildren<Control*>())
+        if (control->isVisible())
+            checkOne(cuts, *control);
+}
+
+} // namespace
+
+QStringList cutTexts(const QWidget& window)
+{
+    QStringList cuts;
+    checkEvery<QLabel>(cuts, window, checkLabel);
+    checkEvery<QAbstractButton>(cuts, window, checkButton);
+    checkEvery<QHeaderView>(cuts, window, checkHeader);
+    checkEvery<QTabBar>(cuts, window, checkTabs);
+    checkEvery<QStatusBar>(cuts, window, checkStatusBar);
+    return cuts;
+}
