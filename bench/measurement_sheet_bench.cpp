@@ -9,11 +9,11 @@
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
-#include "measurement/QuickExport.h"
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridPrint.h"
 #include "platform/window/WindowRegistry.h"
+#include "sheets/QuickExport.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowKinds.h"
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         platform::grid::printGrid(grid, writer);
     }
     const double printing = timer.nsecsElapsed() / 1e6;
-    const QList<measurement::ExportCell> cells = measurement::exportCells(grid);
+    const QList<sheets::ExportCell> cells = sheets::exportCells(grid);
     timer.restart();
     {
         QPdfWriter writer(folder.path(QStringLiteral("plano.pdf")));
@@ -159,8 +159,7 @@ int main(int argc, char** argv)
     }
     const double bareDrawing = timer.nsecsElapsed() / 1e6;
     timer.restart();
-    measurement::quickExportWorkbook(grid).save(folder.path(QStringLiteral("exportada.xlsx")),
-                                                nullptr);
+    sheets::quickExportWorkbook(grid).save(folder.path(QStringLiteral("exportada.xlsx")), nullptr);
     const double exporting = timer.nsecsElapsed() / 1e6;
     timer.restart();
     {

@@ -74,7 +74,7 @@ void reopenSheet(shell::Suite& suite, SheetMode mode, const QString& path, const
             return;
         }
         sheet->enterFileOpenState();
-        sheet->showChooserAndClose();
+        sheet->applyFileSettings();
     }
     if (sheet)
         sheet->setWindowTitle(prefix + path);

@@ -5,7 +5,7 @@
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
 #include "measurement/SheetDesign.h"
-#include "measurement/SheetViewCommands.h"
+#include "measurement/SheetViewSetup.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -76,7 +75,7 @@ MeasurementSheet::MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget*
     session.setHooks({[this] { closeChooser(); },
                       [this] {
                           enterFileOpenState();
-                          showChooserAndClose();
+                          applyFileSettings();
                       }});
     connectCommands();
     Form_Load();
@@ -91,17 +90,17 @@ QString MeasurementSheet::filePath() const
 
 QString MeasurementSheet::contractValueText() const
 {
-    return headerBoxes.at(1)->text();
+    return boxes.at(1)->text();
 }
 
 void MeasurementSheet::enableSave(bool enabled)
 {
-    toolbar->findChild<QAction*>(QStringLiteral("atualizar"))->setEnabled(enabled);
+    frame.item(QStringLiteral("atualizar")).setEnabled(enabled);
 }
 
 bool MeasurementSheet::isSaveEnabled() const
 {
-    return toolbar->findChild<QAction*>(QStringLiteral("atualizar"))->isEnabled();
+    return frame.item(QStringLiteral("atualizar")).isEnabled();
 }
 
 void MeasurementSheet::connectCommands()
@@ -110,8 +109,7 @@ void MeasurementSheet::connectCommands()
         connect(button, &QAction::triggered, this,
                 [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
     const auto onMenu = [this](const char* name, auto handler) {
-        connect(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                handler);
+        connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
     onMenu("mnuabr", [this] { mnuabr_Click(); });
     onMenu("mnunovo", [this] { newMeasurementFile(*this); });
@@ -132,11 +130,11 @@ void MeasurementSheet::connectCommands()
     onMenu("exclue", [this] { exclue_Click(); });
     connect(totalsButton, &QPushButton::clicked, this, &MeasurementSheet::SSCommand5_Click);
     onMenu("impexcel", [this] { suite.windows.show(shell::kinds::Exchange); });
-    for (QLineEdit* box : headerBoxes)
+    for (QLineEdit* box : boxes)
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
             &MeasurementSheet::TDBGrid1_AfterColEdit);
-    viewCommands = new SheetViewCommands(*this, [this] { Form_Resize(); });
+    viewCommands = new sheets::SheetViewCommands(*this, viewCommandsSetup(sheetMode));
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
             platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
@@ -153,9 +151,9 @@ void MeasurementSheet::Form_Load()
     theme.ApplyGridTheme(*this, 1);
     theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);
     theme.ApplyFormTheme(*this);
-    const QColor boxColour = shell::backColour(*findChild<QLineEdit*>(QStringLiteral("Text1")));
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             headerBoxes.at(0), headerBoxes.at(1), headerBoxes.at(2), headerBoxes.at(4), tipsBox})
+    const QColor boxColour = shell::backColour(frame.headerBox(QStringLiteral("Text1")));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{boxes.at(0), boxes.at(1), boxes.at(2), boxes.at(4), tips})
         shell::setBackColour(*control, boxColour);
     shell::setBackColour(*headerFrame, shell::backColour(*this));
 }
@@ -182,7 +180,7 @@ void MeasurementSheet::Form_Resize()
     setWidth(headerFrame, toTwips(sheetGrid->width()) - design.frameShrink);
     notesBox->move(notesBox->x(), twips(windowHeight - 1500));
     setWidth(notesBox, toTwips(sheetGrid->width()));
-    setWidth(tipsBox, windowWidth - toTwips(toolbar->width()) - design.tipsMargin);
+    setWidth(tips, windowWidth - toTwips(toolbar->width()) - design.tipsMargin);
     strip->resize(width(), strip->height());
     if (isMinimized())
         return;
@@ -216,7 +214,7 @@ void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
     else if (key == QLatin1String("fechar"))
         close();
     else if (key == QLatin1String("dicas"))
-        viewCommands->Dicas_Click();
+        viewCommands->showNextTip();
     else if (key == QLatin1String("inserir"))
         insere_Click();
     else if (key == QLatin1String("excluir"))
@@ -245,16 +243,16 @@ void MeasurementSheet::enterFileOpenState()
 {
     for (const char* name : {"mnueditar", "mnuexibir", "mnucabecalhos", "mnusalvarcomo",
                              "mnuseguinte", "backup", "mnuim", "mnuexcel", "impexcel"})
-        menuBar()->findChild<QAction*>(QLatin1String(name))->setEnabled(true);
+        frame.item(QLatin1String(name)).setEnabled(true);
     for (const char* key : {"excluir", "inserir"})
-        toolbar->findChild<QAction*>(QLatin1String(key))->setEnabled(true);
-    for (QLineEdit* box : headerBoxes)
+        frame.item(QLatin1String(key)).setEnabled(true);
+    for (QLineEdit* box : boxes)
         box->setEnabled(true);
     dateButton->setEnabled(true);
     totalsButton->setEnabled(true);
 }
 
-void MeasurementSheet::showChooserAndClose()
+void MeasurementSheet::applyFileSettings()
 {
     // Loading binds the chooser to the file now bound; closing applies its row.
     if (suite.windows.window(chooserKind(sheetMode)))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "measurement/SheetMode.h"
+#include "sheets/SheetFrame.h"
+#include "sheets/SheetView.h"
 #include "shell/FileSession.h"
 
 #include <QMainWindow>
@@ -23,16 +25,19 @@ namespace shell {
 struct Suite;
 }
 
+namespace sheets {
+class SheetViewCommands;
+}
+
 namespace measurement {
 
 struct SheetDesign;
-class SheetViewCommands;
 
 // The measurement sheet window, by quantity (medicao) or by percentage (medicaoperc): one
 // measurement file at a time, its rows in the sectioned grid TDBGrid1 over Data1 (table med),
 // its header in the boxes of Frame3 and the notes box over Data2 (table Dados). It opens with no
 // file; the file commands bind one through the window's file session.
-class MeasurementSheet : public QMainWindow {
+class MeasurementSheet : public QMainWindow, public sheets::SheetView {
     Q_OBJECT
   public:
     MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget* parent = nullptr);
@@ -40,19 +45,26 @@ class MeasurementSheet : public QMainWindow {
 
     SheetMode mode() const { return sheetMode; }
 
-    // What the module's other windows and commands use of the sheet.
-    platform::grid::DataGrid& grid() const { return *sheetGrid; }        // TDBGrid1
-    platform::db::DataControl& items() const { return *itemControl; }    // Data1, table med
-    platform::db::DataControl& header() const { return *headerControl; } // Data2, table Dados
-    shell::FileSession& fileSession() { return session; }
+    // What the family's pieces and the module's other windows and commands use of the sheet.
+    QMainWindow& window() override { return *this; }
+    platform::grid::DataGrid& grid() const override { return *sheetGrid; }        // TDBGrid1
+    platform::db::DataControl& items() const override { return *itemControl; }    // Data1, med
+    platform::db::DataControl& header() const override { return *headerControl; } // Data2, Dados
+    const QList<QLineEdit*>& headerBoxes() const override { return boxes; }
+    QAction& item(const QString& name) const override { return frame.item(name); }
+    QPlainTextEdit& tipsBox() const override { return *tips; }
+    QLineEdit& tipCounter() const override { return *tipCount; }
+    QLineEdit& sortBox() const override { return *sortState; }
+    shell::FileSession& fileSession() override { return session; }
+    void relayout() override { Form_Resize(); }
+    void enterFileOpenState() override;
+    // The column chooser shown and closed at once, which applies the file's column visibility.
+    void applyFileSettings() override;
+
     QString filePath() const;          // empty while no file is bound
     QString contractValueText() const; // the box "Valor do contrato"
     void enableSave(bool enabled);     // toolbar button "A&tualizar"
     bool isSaveEnabled() const;
-    // Every command that binds a file ends here: the file-open state, then the column chooser
-    // shown and closed at once, which applies the file's column visibility.
-    void enterFileOpenState();
-    void showChooserAndClose();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,7 +76,6 @@ class MeasurementSheet : public QMainWindow {
     void buildHeaderFrame();
     void buildGridAndNotes();
     void buildMenus();
-    QAction* menuItem(QMenu* menu, const QString& name, const QString& text);
 
     // Behaviour (MeasurementSheet.cpp)
     void connectCommands();
@@ -88,20 +99,21 @@ class MeasurementSheet : public QMainWindow {
     platform::db::DataControl* itemControl;   // Data1
     platform::db::DataControl* headerControl; // Data2
     shell::FileSession session;
+    sheets::SheetFrame frame; // the menus, toolbar buttons and header boxes by name
 
-    QFrame* strip;           // SSTransition1
-    QToolBar* toolbar;       // Toolbar1
-    QPlainTextEdit* tipsBox; // Text27
-    QLineEdit* tipCounter;   // Text4
-    QLineEdit* sortState;    // Text28
-    QFrame* headerFrame;     // Frame3
-    QList<QLineEdit*> headerBoxes;
+    QFrame* strip;        // SSTransition1
+    QToolBar* toolbar;    // Toolbar1
+    QPlainTextEdit* tips; // Text27
+    QLineEdit* tipCount;  // Text4
+    QLineEdit* sortState; // Text28
+    QFrame* headerFrame;  // Frame3
+    QList<QLineEdit*> boxes;
     QPushButton* dateButton;             // SSCommand1
     QPushButton* totalsButton;           // SSCommand5
     platform::grid::DataGrid* sheetGrid; // TDBGrid1
     QPlainTextEdit* notesBox;            // Text5
     // Layouts, title rows, prints, quick export, sorting and tips.
-    SheetViewCommands* viewCommands = nullptr;
+    sheets::SheetViewCommands* viewCommands = nullptr;
 };
 
 } // namespace measurement

@@ -1,14 +1,41 @@
 #include "measurement/MeasurementWindows.h"
 
-#include "measurement/ColumnChooser.h"
+#include "files/MeasurementFile.h"
 #include "measurement/HeaderDialog.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDatePicker.h"
 #include "platform/window/WindowRegistry.h"
+#include "sheets/ColumnChooser.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"
 
 namespace measurement {
+
+namespace {
+
+namespace file = files::measurementFile;
+
+const QStringList chooserCaptions = {
+    "Item",     "Cód",       "Serviços",  "Un",      "$ Unit", "Q Contr", "$ Contr", "Q Medida",
+    "$ Medido", "Q a Medir", "$ a Medir", "S/N",     "Q Med",  "%",       "$ Med",   "Q Acumul",
+    "$ Acumul", "Saldo %",   "Saldo Q",   "$ Saldo", "S/N",    "Obs"};
+
+sheets::ColumnChooserSetup chooserSetup(shell::Suite& suite, SheetMode mode)
+{
+    const bool quantity = mode == SheetMode::Quantity;
+    return {chooserKind(mode),
+            file::visibilityTable,
+            file::visibilityFields(),
+            chooserCaptions,
+            file::homeSection,
+            [&suite, mode]() -> sheets::SheetView* {
+                return suite.windows.loaded<MeasurementSheet>(sheetKind(mode));
+            },
+            quantity ? 15120 : 14970,
+            quantity ? 680 : 675};
+}
+
+} // namespace
 
 QString sheetKind(SheetMode mode)
 {
@@ -31,8 +58,9 @@ void registerMeasurementWindows(shell::Suite& suite)
     for (const SheetMode mode : {SheetMode::Quantity, SheetMode::Percentage}) {
         suite.windows.add(sheetKind(mode),
                           [&suite, mode] { return new MeasurementSheet(suite, mode); });
-        suite.windows.add(chooserKind(mode),
-                          [&suite, mode] { return new ColumnChooser(suite, mode); });
+        suite.windows.add(chooserKind(mode), [&suite, mode] {
+            return new sheets::ColumnChooser(chooserSetup(suite, mode));
+        });
         suite.windows.add(headerDialogKind(mode),
                           [&suite, mode] { return new HeaderDialog(suite, mode); });
     }

@@ -5,8 +5,6 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 
-#include <QAction>
-
 namespace measurement {
 
 namespace {
@@ -22,19 +20,6 @@ void collapseOtherSections(DataGrid& grid)
 }
 
 } // namespace
-
-bool markBeforeClick(QAction& item)
-{
-    item.setChecked(!item.isChecked());
-    return item.isChecked();
-}
-
-void toggleSection(DataGrid& grid, QAction& item, const SectionItem& section)
-{
-    const bool shown = item.isChecked();
-    grid.setSectionWeight(section.section, shown ? 0 : section.shownSize);
-    item.setChecked(!shown);
-}
 
 void showWithoutDivisions(DataGrid& grid)
 {

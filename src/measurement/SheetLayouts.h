@@ -1,8 +1,9 @@
 #pragma once
 
 #include "measurement/SheetMode.h"
+#include "sheets/SectionToggles.h"
 
-class QAction;
+#include <QList>
 
 namespace platform::grid {
 class DataGrid;
@@ -13,22 +14,9 @@ class DataGrid;
 namespace measurement {
 
 // The items of "&Seções", each with its section and the size that showing it gives (the
-// design's 295 is not given back: shown again, the sections share the width unequally).
-struct SectionItem {
-    const char* name;
-    int section;
-    int shownSize;
-};
-inline constexpr SectionItem sectionItems[] = {
+// design's 295 is not given back).
+inline const QList<sheets::SectionItem> sectionItems = {
     {"mnudesc", 0, 405}, {"mnuhist", 1, 255}, {"mnuestamed", 2, 275}, {"mnusaldo", 3, 265}};
-
-// Qt ticks a checkable item before it reports the click. The view commands go by the mark the
-// user saw and set it themselves, so this takes Qt's tick back and returns the mark as it was.
-bool markBeforeClick(QAction& item);
-
-// Hides the item's section when the item is checked, otherwise shows it with its size; the
-// mark follows. The item's own mark decides, not the section's present size.
-void toggleSection(platform::grid::DataGrid& grid, QAction& item, const SectionItem& section);
 
 // All 22 columns in the first section, the other three collapsed. The first section keeps its
 // caption and its widths; the columns stay shown in their own (collapsed) sections too.

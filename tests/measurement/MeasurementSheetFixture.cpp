@@ -1,9 +1,9 @@
 #include "MeasurementSheetFixture.h"
 
 #include "SqlFixture.h"
-#include "measurement/ColumnChooser.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
+#include "sheets/ColumnChooser.h"
 
 #include <QAction>
 #include <QFile>
@@ -48,9 +48,9 @@ measurement::MeasurementSheet* MeasurementSheetFixture::sheet(SheetMode mode) co
     return fixture.windows().loaded<measurement::MeasurementSheet>(measurement::sheetKind(mode));
 }
 
-measurement::ColumnChooser* MeasurementSheetFixture::chooser(SheetMode mode) const
+sheets::ColumnChooser* MeasurementSheetFixture::chooser(SheetMode mode) const
 {
-    return fixture.windows().loaded<measurement::ColumnChooser>(measurement::chooserKind(mode));
+    return fixture.windows().loaded<sheets::ColumnChooser>(measurement::chooserKind(mode));
 }
 
 void MeasurementSheetFixture::openFile(measurement::MeasurementSheet& sheet, const QString& path)

@@ -8,8 +8,10 @@
 
 namespace measurement {
 class MeasurementSheet;
-class ColumnChooser;
 } // namespace measurement
+namespace sheets {
+class ColumnChooser;
+}
 
 // A measurement sheet on a private copy of the program folder, its boxes answered by a scripted
 // prompt, with measurement files that the tests make from the shipped template.
@@ -24,7 +26,7 @@ class MeasurementSheetFixture : public GridDriver {
 
     measurement::MeasurementSheet* open(measurement::SheetMode mode); // shown and exposed
     measurement::MeasurementSheet* sheet(measurement::SheetMode mode) const;
-    measurement::ColumnChooser* chooser(measurement::SheetMode mode) const;
+    sheets::ColumnChooser* chooser(measurement::SheetMode mode) const;
     // "&Abrir" with the path answered in the open dialog (empty: cancelled).
     void openFile(measurement::MeasurementSheet& sheet, const QString& path);
     static void trigger(QWidget& window, const QString& action);

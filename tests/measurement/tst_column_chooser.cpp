@@ -1,9 +1,9 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
 #include "files/MeasurementFile.h"
-#include "measurement/ColumnChooser.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/grid/DataGrid.h"
+#include "sheets/ColumnChooser.h"
 
 #include <QTableView>
 #include <QTest>
@@ -87,7 +87,7 @@ void ColumnChooserTest::aTickTakesEffectWhenTheChooserCloses()
     fixture.openFile(*sheet, path);
     sheet->grid().setColumnVisible(file::amedirr, true, file::balance);
     MeasurementSheetFixture::trigger(*sheet, "mnucolunas");
-    measurement::ColumnChooser* chooser = fixture.chooser(SheetMode::Percentage);
+    sheets::ColumnChooser* chooser = fixture.chooser(SheetMode::Percentage);
     QVERIFY(chooser);
     QVERIFY(QTest::qWaitForWindowExposed(chooser));
     QCOMPARE(chooser->objectName(), QString("exib2"));
@@ -115,7 +115,7 @@ void ColumnChooserTest::aChooserLeftOpenIsClosedBeforeAnotherFile()
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
     fixture.openFile(*sheet, first);
     MeasurementSheetFixture::trigger(*sheet, "mnucolunas");
-    measurement::ColumnChooser* chooser = fixture.chooser(SheetMode::Quantity);
+    sheets::ColumnChooser* chooser = fixture.chooser(SheetMode::Quantity);
     QVERIFY(QTest::qWaitForWindowExposed(chooser));
     MeasurementSheetFixture::clickCell(chooser->grid(), 0, 0, file::obs);
 
@@ -132,7 +132,7 @@ void ColumnChooserTest::aChooserWhoseSheetClosedAppliesNothing()
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
     fixture.openFile(*sheet, path);
     MeasurementSheetFixture::trigger(*sheet, "mnucolunas");
-    measurement::ColumnChooser* chooser = fixture.chooser(SheetMode::Quantity);
+    sheets::ColumnChooser* chooser = fixture.chooser(SheetMode::Quantity);
     QVERIFY(QTest::qWaitForWindowExposed(chooser));
     MeasurementSheetFixture::clickCell(chooser->grid(), 0, 0, file::obs);
     MeasurementSheetFixture::trigger(*sheet, "fechar");

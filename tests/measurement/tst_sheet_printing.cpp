@@ -3,12 +3,12 @@
 #include "SheetSamples.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
-#include "measurement/SheetPrinting.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridPrint.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/report/ReportEngine.h"
+#include "sheets/SheetPrinting.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -25,7 +25,6 @@ Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
-
 } // namespace
 
 class SheetPrintingTest : public QObject {
@@ -38,7 +37,7 @@ class SheetPrintingTest : public QObject {
         pdf = output.filePath(QStringLiteral("impressao.pdf"));
         QFile::remove(pdf);
         templates.clear();
-        measurement::installPrintOutput(
+        sheets::installPrintOutput(
             {[this](platform::report::ReportEngine& engine, const QString& dataFile,
                     const QString& templatePath) {
                  templates << templatePath;
@@ -60,7 +59,7 @@ class SheetPrintingTest : public QObject {
 
     void cleanup()
     {
-        measurement::installPrintOutput({});
+        sheets::installPrintOutput({});
         fixture.reset();
     }
 

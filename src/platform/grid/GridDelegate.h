@@ -34,7 +34,7 @@ class GridDelegate : public QStyledItemDelegate {
 
     // Puts the open cell editor's text into the model and closes the editor.
     void commitOpenEditor();
-    QWidget* editor() const { return openEditor; }
+    QWidget* editor() const { return openEditor.data(); }
     // While set, an editor the view opens starts empty: the key typed into a cell that is not
     // being edited replaces its text, as in a spreadsheet.
     void setOpeningByKey(bool byKey) { openingByKey = byKey; }

@@ -1,4 +1,4 @@
-#include "measurement/SheetPrinting.h"
+#include "sheets/SheetPrinting.h"
 
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -13,7 +13,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
-namespace measurement {
+namespace sheets {
 
 namespace {
 
@@ -87,16 +87,6 @@ class PlainHeadings {
 
 } // namespace
 
-const QList<SheetReport>& sheetReports()
-{
-    static const QList<SheetReport> reports = {
-        {QStringLiteral("mnusimplific"), QStringLiteral("medic3")},
-        {QStringLiteral("mnua4"), QStringLiteral("medic2")},
-        {QStringLiteral("mnuoficio"), QStringLiteral("medic1")},
-    };
-    return reports;
-}
-
 void installPrintOutput(PrintOutput output)
 {
     installedOutput() = std::move(output);
@@ -117,19 +107,26 @@ void printSheetReport(platform::report::ReportEngine& engine, platform::db::Data
         platform::showMessage(engine.lastError());
 }
 
-void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items)
+PrintColours paperColours()
+{
+    const QPalette system = QGuiApplication::palette();
+    const QColor light = system.color(QPalette::Light);
+    return {Qt::black, Qt::black, light, light, light, system.color(QPalette::WindowText)};
+}
+
+void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,
+                const PrintColours& colours)
 {
     items.moveFirst();
     grid.refresh();
     const platform::grid::GridTheme before = grid.theme();
     const PlainHeadings plainHeadings(grid);
-    const QPalette system = QGuiApplication::palette();
-    grid.setHeadForeColor(Qt::black);
-    grid.setCaptionForeColor(Qt::black);
-    grid.setCaptionBackColor(system.color(QPalette::Light));
-    grid.setHeadBackColor(system.color(QPalette::Light));
-    grid.setFooterBackColor(system.color(QPalette::Light));
-    grid.setFooterForeColor(system.color(QPalette::WindowText));
+    grid.setHeadForeColor(colours.headFore);
+    grid.setCaptionForeColor(colours.captionFore);
+    grid.setCaptionBackColor(colours.captionBack);
+    grid.setHeadBackColor(colours.headBack);
+    grid.setFooterBackColor(colours.footerBack);
+    grid.setFooterForeColor(colours.footerFore);
     const auto& output = installedOutput().table;
     if (output)
         output(grid);
@@ -138,4 +135,4 @@ void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items
     grid.setTheme(before);
 }
 
-} // namespace measurement
+} // namespace sheets

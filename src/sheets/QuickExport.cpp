@@ -1,4 +1,4 @@
-#include "measurement/QuickExport.h"
+#include "sheets/QuickExport.h"
 
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramStart.h"
@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
-namespace measurement {
+namespace sheets {
 
 namespace {
 
@@ -26,9 +26,9 @@ QVariant exportedValue(const DataGrid& grid, int row, int column)
 
 // A name of its own in the temporary folder, kept after the export: the spreadsheet program
 // reads it while the sheet goes on.
-QString newExportPath()
+QString newExportPath(const QString& fileStem)
 {
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("Medição-XXXXXX.xlsx")));
+    QTemporaryFile file(QDir::temp().filePath(fileStem + QStringLiteral("-XXXXXX.xlsx")));
     file.setAutoRemove(false);
     if (!file.open())
         return {};
@@ -37,23 +37,25 @@ QString newExportPath()
 
 } // namespace
 
-QList<ExportCell> exportCells(const DataGrid& grid)
+QList<ExportCell> exportCells(const DataGrid& grid, const QList<int>& sections)
 {
     QList<ExportCell> cells;
     for (int column = 0; column < grid.columnCount(); ++column) {
         for (int section = 0; section < grid.sectionCount(); ++section) {
-            if (grid.isColumnVisible(column, section))
+            const bool chosen = sections.isEmpty() || sections.contains(section);
+            if (chosen && grid.isColumnVisible(column, section))
                 cells.append({column, section});
         }
     }
     return cells;
 }
 
-platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid)
+platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid,
+                                                    const QList<int>& sections)
 {
     platform::workbook::NewWorkbook book;
     const int sheet = book.addSheet(QStringLiteral("Planilha1"));
-    const QList<ExportCell> cells = exportCells(grid);
+    const QList<ExportCell> cells = exportCells(grid, sections);
     for (int position = 0; position < cells.size(); ++position)
         book.setCell(sheet, CellAddress{0, position}, grid.column(cells[position].column).caption);
     for (int row = 0; row < grid.rowCount(); ++row) {
@@ -64,17 +66,17 @@ platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid)
     return book;
 }
 
-bool QuickExcelExport(const DataGrid& grid)
+bool quickExport(const DataGrid& grid, const QuickExportChoice& choice)
 {
     QString path;
     QString error;
     {
         const platform::BusyPointer busy;
-        path = newExportPath();
+        path = newExportPath(choice.fileStem);
         if (path.isEmpty())
             error = QStringLiteral("Não foi possível criar um arquivo na pasta temporária %1.")
                         .arg(QDir::toNativeSeparators(QDir::tempPath()));
-        else if (!quickExportWorkbook(grid).save(path, &error))
+        else if (!quickExportWorkbook(grid, choice.sections).save(path, &error))
             QFile::remove(path);
     }
     if (!error.isEmpty()) {
@@ -89,4 +91,4 @@ bool QuickExcelExport(const DataGrid& grid)
     return true;
 }
 
-} // namespace measurement
+} // namespace sheets

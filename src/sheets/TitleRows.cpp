@@ -1,15 +1,13 @@
-#include "measurement/TitleRows.h"
+#include "sheets/TitleRows.h"
 
-#include "files/MeasurementFile.h"
 #include "platform/grid/DataGrid.h"
 
-namespace measurement {
+namespace sheets {
 
-namespace file = files::measurementFile;
-
-void styleTitleRow(const platform::grid::DataGrid& grid, int row, platform::grid::CellStyle& style)
+void styleTitleRow(const platform::grid::DataGrid& grid, int row, platform::grid::CellStyle& style,
+                   const TitleTest& isTitle)
 {
-    if (!file::isTitleUnit(grid.cellText(row, file::un)))
+    if (!isTitle(grid, row))
         return;
     style.bold = true;
     style.backColor = titleRowColour;
@@ -23,9 +21,4 @@ QString titleValuesMessage(bool hiddenFromNowOn)
         .arg(hiddenFromNowOn ? QStringLiteral("ocultos") : QStringLiteral("exibidos"));
 }
 
-void setItemMerging(platform::grid::DataGrid& grid, bool merged)
-{
-    grid.setColumnMerged(file::item, merged, file::description);
-}
-
-} // namespace measurement
+} // namespace sheets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -17,17 +18,15 @@ namespace platform::report {
 class ReportEngine;
 }
 
-// The sheets' prints: three report templates run on the open file, and the grid printing
-// itself as shown.
-namespace measurement {
+// The sheets' prints: report templates run on the open file, and the grid printing itself as
+// shown.
+namespace sheets {
 
-// A report of the "&Imprimir" submenu.
+// A report of a sheet's "&Imprimir" submenu.
 struct SheetReport {
     QString menuItem;     // the item's objectName
     QString templateName; // its template in the program folder's "PlanilhasServenta"
 };
-// "&Modelo simplificado", "&A4 / Leter" and "&Ofício", in menu order.
-const QList<SheetReport>& sheetReports();
 
 // Where the prints go: the print preview, from which the user prints or exports a PDF. Tests
 // send them elsewhere; empty functions restore the preview.
@@ -46,9 +45,23 @@ void installPrintOutput(PrintOutput output);
 void printSheetReport(platform::report::ReportEngine& engine, platform::db::DataControl& items,
                       const QString& templateName, QWidget* parent);
 
-// "&Imprimir tabela": the first row made current, the grid printed as shown with colours fit for
-// paper (every heading and the caption in black on the 3-D highlight colour, footers in the
-// window text colour on it), then the colours it had before.
-void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items);
+// The grid's colours while it prints: its headings, caption and footers. Every column's own
+// heading colour gives way to `headBack` too.
+struct PrintColours {
+    QColor headFore;
+    QColor captionFore;
+    QColor captionBack;
+    QColor headBack;
+    QColor footerBack;
+    QColor footerFore;
+};
+// Colours fit for paper: every heading and the caption in black on the 3-D highlight colour,
+// footers in the window text colour on it.
+PrintColours paperColours();
 
-} // namespace measurement
+// "&Imprimir tabela": the first row made current, the grid printed as shown in `colours`, then
+// the colours it had before.
+void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,
+                const PrintColours& colours);
+
+} // namespace sheets

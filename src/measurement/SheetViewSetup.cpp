@@ -1,0 +1,48 @@
+#include "measurement/SheetViewSetup.h"
+
+#include "files/MeasurementFile.h"
+#include "measurement/SheetLayouts.h"
+#include "measurement/SheetSorting.h"
+#include "platform/grid/DataGrid.h"
+#include "sheets/SheetView.h"
+
+namespace measurement {
+
+namespace file = files::measurementFile;
+
+const QList<sheets::SheetReport>& sheetReports()
+{
+    static const QList<sheets::SheetReport> reports = {
+        {QStringLiteral("mnusimplific"), QStringLiteral("medic3")},
+        {QStringLiteral("mnua4"), QStringLiteral("medic2")},
+        {QStringLiteral("mnuoficio"), QStringLiteral("medic1")},
+    };
+    return reports;
+}
+
+sheets::ViewCommandsSetup viewCommandsSetup(SheetMode mode)
+{
+    sheets::ViewCommandsSetup setup;
+    setup.sectionItems = sectionItems;
+    setup.reports = sheetReports();
+    setup.tips = sheetTips();
+    setup.tipsReset = sheetTipsReset;
+    setup.isTitle = [](const platform::grid::DataGrid& grid, int row) {
+        return file::isTitleUnit(grid.cellText(row, file::un));
+    };
+    setup.mergedColumn = file::item;
+    setup.mergedSection = file::description;
+    setup.showWithoutDivisions = showWithoutDivisions;
+    setup.showSimplifiedModel = [mode](platform::grid::DataGrid& grid) {
+        showSimplifiedModel(grid, mode);
+    };
+    setup.quickExport = {{}, QStringLiteral("Medição")};
+    setup.disabledAfterExport = {QStringLiteral("mnuexcel"), QStringLiteral("impexcel"),
+                                 QStringLiteral("backup")};
+    setup.sortByHeader = [](sheets::SheetView& sheet, int column) {
+        HeaderClickSort(sheet.grid(), column, sheet.items(), sheet.sortBox());
+    };
+    return setup;
+}
+
+} // namespace measurement

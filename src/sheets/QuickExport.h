@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/workbook/NewWorkbook.h"
+
+#include <QList>
+#include <QString>
+
+namespace platform::grid {
+class DataGrid;
+}
+
+// The quick export: the grid as laid out, copied into a new workbook that the desktop's
+// spreadsheet program opens.
+namespace sheets {
+
+// What a sheet exports: the sections taken (empty: every section) and the start of the
+// workbook's name in the temporary folder.
+struct QuickExportChoice {
+    QList<int> sections;
+    QString fileStem;
+};
+
+// One cell of every exported row: a column as shown in one chosen section. By column, then
+// within a column by section, so a column shown in two sections gives two cells side by side.
+struct ExportCell {
+    int column;
+    int section;
+};
+QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
+                              const QList<int>& sections = {});
+
+// Row 1 the captions of the export cells, then every row of the grid from the first, in the
+// grid's order, each value under its caption (check boxes as true or false); letters go on
+// past Z.
+platform::workbook::NewWorkbook quickExportWorkbook(const platform::grid::DataGrid& grid,
+                                                    const QList<int>& sections = {});
+
+// Writes the workbook to a new file in the temporary folder and has the desktop open it.
+// False, after a box saying why, when the file could not be written; when no program opens it,
+// the box gives the file's path and the export still counts as made.
+bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice);
+
+} // namespace sheets
