@@ -2,7 +2,7 @@
 
 #include "contracts/ContractDataControls.h"
 #include "files/ContractDatabase.h"
-#include "platform/database/DataNavigator.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 

@@ -2,8 +2,8 @@
 
 #include "contracts/ContractSheetRules.h"
 #include "contracts/TabControls.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/richtext/RichTextBinding.h"

@@ -3,9 +3,9 @@
 
 #include "contracts/ContractSheetRules.h"
 #include "contracts/TabControls.h"
+#include "platform/binding/DataNavigator.h"
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
-#include "platform/database/FieldBinding.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"

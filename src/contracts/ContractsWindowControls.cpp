@@ -5,7 +5,7 @@
 #include "contracts/ContractRecordsTab.h"
 #include "contracts/ContractSheetTab.h"
 #include "contracts/WelcomeTab.h"
-#include "platform/database/DataNavigator.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"

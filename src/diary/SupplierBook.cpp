@@ -2,8 +2,8 @@
 
 #include "diary/Centring.h"
 #include "diary/DiaryFiles.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"

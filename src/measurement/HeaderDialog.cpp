@@ -5,8 +5,8 @@
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/FieldBinding.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
@@ -19,6 +19,7 @@
 #include "shell/LogoPicture.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
 
 #include <QEvent>
@@ -45,11 +46,6 @@ const QColor pressedBack(255, 0, 0);
 const QColor pressedText(224, 224, 224);
 const QColor releasedBack(224, 224, 224);
 const QColor releasedText(0, 0, 255);
-
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 // A date box whose text is no date gets today's date.
 void keepDate(QLineEdit* box)
@@ -88,7 +84,7 @@ QLineEdit* HeaderDialog::boundBox(QWidget* frame, const QString& name, const QSt
                                   int left, int top, int width, int height, const QString& tip)
 {
     QLineEdit* box = kit::box(frame, name, {}, tip);
-    place(box, left, top, width, height);
+    shell::setGeometryTwips(box, left, top, width, height);
     box->setFont(QFont(QStringLiteral("Arial"), 8));
     shell::setTextColour(*box, Qt::black);
     shell::setBackColour(*box, QToolTip::palette().color(QPalette::ToolTipBase));
@@ -105,7 +101,7 @@ shell::ClickablePanel* HeaderDialog::commandPanel(const QString& name, const QSt
                                                   const QString& tip, int left, int top, int width)
 {
     shell::ClickablePanel* panel = kit::panelButton(this, name, caption);
-    place(panel, left, top, width, 360);
+    shell::setGeometryTwips(panel, left, top, width, 360);
     panel->setMinimumHeight(0);
     panel->setToolTip(tip);
     QFont font(QStringLiteral("Arial"), 9);
@@ -130,7 +126,7 @@ void HeaderDialog::build()
     const auto frame = [&](const QString& name, const QString& title, int left, int top, int width,
                            int height) {
         QGroupBox* made = kit::frame(this, name, title);
-        place(made, left, top, width, height);
+        shell::setGeometryTwips(made, left, top, width, height);
         made->setAutoFillBackground(true);
         frames.append(made);
         return made;
@@ -165,7 +161,7 @@ void HeaderDialog::build()
     kit::placedLabel(companies, {}, 240, 360,
                      QStringLiteral("Logotipo de 6,5 x 1,7 cm (ou proporcional)"));
     logoBox = kit::named<QLabel>(companies, QStringLiteral("Picture1"));
-    place(logoBox, 240, 600, 2475, 571);
+    shell::setGeometryTwips(logoBox, 240, 600, 2475, 571);
     logoBox->setFrameShape(QFrame::Box);
     logoBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logoBox->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
@@ -173,9 +169,9 @@ void HeaderDialog::build()
     QLabel* note = kit::label(companies, {}, QStringLiteral("Dois cliques para carregar"));
     note->setWordWrap(true);
     // Three lines tall: at this width the note wraps to three in the dialog's font.
-    place(note, 2880, 600, 1095, 660);
+    shell::setGeometryTwips(note, 2880, 600, 1095, 660);
     loadedLogo = kit::named<QLabel>(companies, QStringLiteral("picImagem"));
-    place(loadedLogo, 2880, 120, 375, 375);
+    shell::setGeometryTwips(loadedLogo, 2880, 120, 375, 375);
     loadedLogo->hide();
     label(companies, QStringLiteral("Empresa"), 240, 1320);
     font(boundBox(companies, QStringLiteral("Text2"), header::company, 240, 1560, 3615, 330, {}),
@@ -265,7 +261,7 @@ void HeaderDialog::build()
     for (const auto& made : buttons) {
         QPushButton* button =
             kit::button(made.frame, QString::fromLatin1(made.name), QStringLiteral("..."));
-        place(button, made.left, made.top, 330, 330);
+        shell::setGeometryTwips(button, made.left, made.top, 330, 330);
         connect(button, &QPushButton::clicked, this,
                 [this, button, code = dateCode(sheetMode, made.box)] {
                     showSheetDatePicker(suite, code, *button);
@@ -279,7 +275,7 @@ void HeaderDialog::build()
                                   "salvos aqui."));
     bottomNote->setWordWrap(true);
     bottomNote->setAlignment(Qt::AlignCenter);
-    place(bottomNote, 120, 4440, 4140, 900);
+    shell::setGeometryTwips(bottomNote, 120, 4440, 4140, 900);
 }
 
 MeasurementSheet* HeaderDialog::sheet() const

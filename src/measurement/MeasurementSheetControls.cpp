@@ -4,12 +4,12 @@
 #include "files/MeasurementFile.h"
 #include "measurement/ContractValue.h"
 #include "measurement/SheetDesign.h"
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/FieldBinding.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
+#include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
 
 #include <QAction>
@@ -25,13 +25,7 @@ namespace measurement {
 namespace {
 
 namespace file = files::measurementFile;
-using platform::twips;
 namespace kit = shell::kit;
-
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 QColor infoBackground()
 {
@@ -44,11 +38,11 @@ void MeasurementSheet::buildStrip()
 {
     strip = kit::named<QFrame>(centralWidget(), QStringLiteral("SSTransition1"));
     strip->setAutoFillBackground(true);
-    place(strip, 0, 0, design.width, 675);
+    shell::setGeometryTwips(strip, 0, 0, design.width, 675);
 
     toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    place(toolbar, 60, 75, design.toolbarWidth, 540);
+    shell::setGeometryTwips(toolbar, 60, 75, design.toolbarWidth, 540);
     using sheets::ToolbarButton;
     const ToolbarButton buttons[] = {
         {"&Nova", "nova", "Cria nova composição de serviços vazia", true},
@@ -67,7 +61,7 @@ void MeasurementSheet::buildStrip()
     shell::keys::enableMnemonics(toolbar);
 
     tips = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
-    place(tips, design.tipsLeft, 75, design.tipsWidth, 540);
+    shell::setGeometryTwips(tips, design.tipsLeft, 75, design.tipsWidth, 540);
     tips->setFont(QFont(QStringLiteral("Arial"), 8));
     tips->setReadOnly(true);
     tips->setFocusPolicy(Qt::NoFocus);
@@ -81,7 +75,7 @@ void MeasurementSheet::buildHeaderFrame()
 {
     headerFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame3"));
     headerFrame->setAutoFillBackground(true);
-    place(headerFrame, design.frameLeft, 720, design.frameWidth, 855);
+    shell::setGeometryTwips(headerFrame, design.frameLeft, 720, design.frameWidth, 855);
     using Binding = sheets::HeaderBox::Binding;
     const sheets::HeaderBox headerTable[] = {
         {" Empreendimento / Serviço", "Text42(4)", 240, 2655, file::header::work, Binding::Text,
@@ -107,11 +101,11 @@ void MeasurementSheet::buildHeaderFrame()
         [contractValue](const QString& text) { contractValue->setText(contractValueForm(text)); },
         [contractValue] { return contractValue->text(); });
     dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."));
-    place(dateButton, 7800, 360, 330, 330);
+    shell::setGeometryTwips(dateButton, 7800, 360, 330, 330);
     totalsButton = kit::button(headerFrame, QStringLiteral("SSCommand5"), QStringLiteral("Σ"),
                                QStringLiteral("Calcula os totais da planilha e ativa a exibição "
                                               "dos gráficos"));
-    place(totalsButton, design.totalsLeft, 360, 375, 375);
+    shell::setGeometryTwips(totalsButton, design.totalsLeft, 360, 375, 375);
     dateButton->setEnabled(false);
     totalsButton->setEnabled(false);
 }
@@ -119,7 +113,7 @@ void MeasurementSheet::buildHeaderFrame()
 void MeasurementSheet::buildGridAndNotes()
 {
     sheetGrid = kit::dataGrid(centralWidget(), QStringLiteral("TDBGrid1"), itemControl);
-    place(sheetGrid, 65, 1680, 14175, 7095);
+    shell::setGeometryTwips(sheetGrid, 65, 1680, 14175, 7095);
     sheetGrid->setCaption(design.gridCaption);
     sheetGrid->setHeadingLines(3);
     sheetGrid->setColumnFooters(true);
@@ -132,7 +126,7 @@ void MeasurementSheet::buildGridAndNotes()
     layOutSheetGrid(*sheetGrid, sheetMode);
 
     notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    place(notesBox, 60, 8840, 14055, 495);
+    shell::setGeometryTwips(notesBox, 60, 8840, 14055, 495);
     notesBox->setFont(QFont(QStringLiteral("Verdana"), 8));
     notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     shell::setBackColour(*notesBox, infoBackground());

@@ -14,21 +14,6 @@ namespace {
 // The largest whole amount the money type holds (its ten-thousandths fit 64 bits).
 constexpr double largestMoney = 922337203685477.0;
 
-// A value as the file stores it: a number, or text the file's engine wrote as one ("12.5").
-std::optional<double> storedNumber(const QVariant& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    bool isNumber = false;
-    const double number = platform::holdsNumber(value) ? value.toDouble(&isNumber)
-                          : value.typeId() == QMetaType::QString
-                              ? value.toString().trimmed().toDouble(&isNumber)
-                              : 0.0;
-    if (!isNumber || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
 // An amount in ten-thousandths as the file's money type reads it. A stored amount below ten
 // million lies within noise of its whole ten-thousandths, where rounding the product gives what
 // reading it on 15 digits gives, without formatting every value of a long sheet as text.
@@ -88,7 +73,8 @@ SheetTotals sumRows(int rowCount, const StoredValue& value)
     double openShare = 0;
     for (int row = 0; row < rowCount; ++row) {
         for (std::size_t index = 0; index < totalledColumns.size(); ++index) {
-            const std::optional<double> number = storedNumber(value(row, totalledColumns[index]));
+            const std::optional<double> number =
+                platform::storedNumber(value(row, totalledColumns[index]));
             if (!number)
                 continue;
             if (totalledColumns[index] == files::measurementFile::saldop)

@@ -2,16 +2,16 @@
 
 #include "files/MeasurementFile.h"
 #include "measurement_exchange/ExchangeColumns.h"
-#include "measurement_exchange/SheetNavigator.h"
-#include "measurement_exchange/SheetSource.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "platform/workbook/SheetNavigator.h"
+#include "platform/workbook/SheetSource.h"
 #include "shell/ControlKit.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
@@ -39,6 +39,8 @@ using platform::toTwips;
 using platform::twips;
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
+using platform::workbook::SheetNavigator;
+using platform::workbook::SheetSource;
 
 const QString defaultWorkbook = QStringLiteral("\\Office\\Exportar dados.xlsx");
 const QColor boxColour(255, 255, 192);

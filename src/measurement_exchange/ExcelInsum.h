@@ -24,14 +24,15 @@ class DataNavigator;
 namespace platform::grid {
 class DataGrid;
 }
+namespace platform::workbook {
+class SheetNavigator;
+class SheetSource;
+} // namespace platform::workbook
 namespace shell {
 struct Suite;
 }
 
 namespace measurement_exchange {
-
-class SheetNavigator;
-class SheetSource;
 
 // The exchange window: a sheet of the exchange workbook on the left, the rows of a measurement
 // file on the right, and the transfers of rows between them, all rows or the current one, in
@@ -95,7 +96,7 @@ class ExcelInsum : public QWidget {
 
     shell::Suite& suite;
     QColor strips;
-    SheetSource* sheet;
+    platform::workbook::SheetSource* sheet;
     std::unique_ptr<shell::FileSession> session;
     bool orderedRows = false;   // the open command has set the file's ordered record source
     QElapsedTimer sincePainted; // the progress is painted a few times a second
@@ -114,17 +115,17 @@ class ExcelInsum : public QWidget {
     platform::grid::DataGrid* sheetGrid; // DBGrid1
     platform::grid::DataGrid* fileGrid;  // DBGrid2
 
-    QFrame* dataStrip;                     // Picture3
-    SheetNavigator* sheetData;             // Data1
-    platform::db::DataNavigator* fileData; // Data2
-    QFrame* workbookStrip;                 // Picture2
-    QGroupBox* workbookFrame;              // Frame1
-    QPushButton* chooseWorkbook;           // Command2
-    QLineEdit* workbookPath;               // Text2
-    QLabel* sheetLabel;                    // Label2
-    QComboBox* sheetList;                  // Combo2
-    QComboBox* driverList;                 // Combo1
-    QLabel* progressLabel;                 // Label3
+    QFrame* dataStrip;                             // Picture3
+    platform::workbook::SheetNavigator* sheetData; // Data1
+    platform::db::DataNavigator* fileData;         // Data2
+    QFrame* workbookStrip;                         // Picture2
+    QGroupBox* workbookFrame;                      // Frame1
+    QPushButton* chooseWorkbook;                   // Command2
+    QLineEdit* workbookPath;                       // Text2
+    QLabel* sheetLabel;                            // Label2
+    QComboBox* sheetList;                          // Combo2
+    QComboBox* driverList;                         // Combo1
+    QLabel* progressLabel;                         // Label3
 };
 
 // Makes the exchange window known to the registry as "ExcelInsum".

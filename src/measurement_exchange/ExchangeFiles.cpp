@@ -2,8 +2,8 @@
 // program folder, or an existing one opened, through the shared file session.
 #include "files/MeasurementFile.h"
 #include "measurement_exchange/ExcelInsum.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"

@@ -3,13 +3,13 @@
 // file's in one transaction.
 #include "measurement_exchange/ExcelInsum.h"
 #include "measurement_exchange/ExchangeColumns.h"
-#include "measurement_exchange/SheetSource.h"
 #include "measurement_exchange/TransferRules.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
+#include "platform/workbook/SheetSource.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "sheets/SheetFrame.h"
 
-#include "platform/database/FieldBinding.h"
+#include "platform/binding/FieldBinding.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"

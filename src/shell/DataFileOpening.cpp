@@ -1,8 +1,8 @@
 #include "shell/DataFileOpening.h"
 
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
-#include "platform/database/FieldBinding.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "files/ContractDatabase.h"
 #include "files/PagesFiles.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"

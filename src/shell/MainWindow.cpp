@@ -4,7 +4,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
-#include "platform/database/FieldBinding.h"
+#include "platform/binding/FieldBinding.h"
 #include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"

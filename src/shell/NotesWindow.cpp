@@ -1,8 +1,8 @@
 #include "shell/NotesWindow.h"
 
 #include "files/PagesFiles.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"

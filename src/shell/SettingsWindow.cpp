@@ -1,7 +1,7 @@
 #include "shell/SettingsWindow.h"
 
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/FieldBinding.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"

@@ -26,13 +26,14 @@ struct Suite {
     // Today's date for the due-date alerts; tests fix it.
     std::function<QDate()> today = &QDate::currentDate;
 
-    // The main window if there is one up, nullptr otherwise.
-    frmMain* mainWindowIfUp() const;
-    // The main window's effects switch: module toolbars play their transition when it is set.
-    bool effectsFlag() const;
-};
+    // The main window's effects switch, set beside mainWindow; empty (off) without one. A
+    // function of its own, so the windows read it without linking the main window.
+    std::function<bool()> effectsSwitch{};
 
-// Makes the shell's own shared windows known to the registry.
-void registerShellWindows(Suite& suite);
+    // The main window if there is one up, nullptr otherwise.
+    frmMain* mainWindowIfUp() const { return mainWindow ? mainWindow() : nullptr; }
+    // Module toolbars play their transition when the switch is set.
+    bool effectsFlag() const { return effectsSwitch && effectsSwitch(); }
+};
 
 } // namespace shell

@@ -1,26 +1,19 @@
 #pragma once
 
+#include "GridDriver.h"
 #include "SuiteFixture.h"
 #include "shell/WindowKinds.h"
 
 #include <QDate>
-#include <QPoint>
 #include <QStringList>
-
-class QHeaderView;
-class QLineEdit;
-class QTableView;
 
 namespace contracts {
 class Demonstrat;
 }
-namespace platform::grid {
-class DataGrid;
-}
 
 // The contracts window on a private copy of the program folder, its boxes answered by a
 // scripted prompt, with the shell's windows (the date picker, the modules' help) beside it.
-class ContractsWindowFixture {
+class ContractsWindowFixture : public GridDriver {
   public:
     ContractsWindowFixture();
     ~ContractsWindowFixture();
@@ -42,19 +35,6 @@ class ContractsWindowFixture {
 
     ScriptedPrompt& prompt() { return fixture.prompt(); }
     platform::WindowRegistry& windows() { return fixture.windows(); }
-
-    // Grid handling, as a user does it.
-    static QTableView* sectionTable(platform::grid::DataGrid& grid, int section);
-    static void clickHeader(platform::grid::DataGrid& grid, int section, int column);
-    static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);
-    static void clickCellButton(platform::grid::DataGrid& grid, int section, int row, int column);
-    // Types into a cell as a user does (a key opens the editor) and confirms with Enter.
-    static void typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
-                             const QString& text);
-    // The same, leaving the editor open with the text in it.
-    static void startTypingIntoCell(platform::grid::DataGrid& grid, int section, int row,
-                                    int column, const QString& text);
-    static void retype(QLineEdit& box, const QString& text);
 
     // The values of one field of table contrato, in stored order, as text ("null" for none).
     QStringList storedField(const QString& field) const;

@@ -3,8 +3,8 @@
 #include "SqlFixture.h"
 #include "contracts/ContractDataControls.h"
 #include "contracts/ContractFileCommands.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "contracts/ContractsWindow.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/MousePointer.h"
 

@@ -1,6 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "contracts/ContractsWindow.h"
-#include "platform/database/DataNavigator.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 #include "SuiteFixture.h"
 #include "contracts/RegisterRules.h"
 #include "contracts/RegisterWindow.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 

@@ -2,8 +2,8 @@
 #include "SqlFixture.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "diary/DiaryMainWindow.h"
 #include "diary/ReadMe.h"
 #include "diary/SupplierBook.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 #include "platform/process/ProgramStart.h"
 
 #include <QAction>

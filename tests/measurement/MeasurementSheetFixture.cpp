@@ -3,14 +3,10 @@
 #include "SqlFixture.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
-#include "platform/grid/DataGrid.h"
-#include "platform/grid/SectionView.h"
 #include "sheets/ColumnChooser.h"
 
 #include <QAction>
 #include <QFile>
-#include <QLineEdit>
-#include <QTableView>
 #include <QTest>
 
 using measurement::SheetMode;
@@ -70,55 +66,3 @@ void MeasurementSheetFixture::trigger(QWidget& window, const QString& action)
     item->trigger();
 }
 
-QTableView* MeasurementSheetFixture::sectionTable(platform::grid::DataGrid& grid, int section)
-{
-    return grid.findChild<platform::grid::SectionView*>(QStringLiteral("section%1").arg(section))
-        ->table();
-}
-
-void MeasurementSheetFixture::clickCell(platform::grid::DataGrid& grid, int section, int row,
-                                        int column)
-{
-    QTableView* table = sectionTable(grid, section);
-    const QModelIndex index = table->model()->index(row, column);
-    table->scrollTo(index);
-    const QRect cell = table->visualRect(index);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      QPoint(cell.left() + 4, cell.center().y()));
-}
-
-namespace {
-
-QLineEdit* openEditor(QTableView* table)
-{
-    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>()) {
-        if (open->isVisible())
-            return open;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void MeasurementSheetFixture::typeIntoCell(platform::grid::DataGrid& grid, int section, int row,
-                                           int column, const QString& text)
-{
-    startTypingIntoCell(grid, section, row, column, text);
-    QLineEdit* editor = openEditor(sectionTable(grid, section));
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
-}
-
-void MeasurementSheetFixture::startTypingIntoCell(platform::grid::DataGrid& grid, int section,
-                                                  int row, int column, const QString& text)
-{
-    clickCell(grid, section, row, column);
-    QTableView* table = sectionTable(grid, section);
-    QTest::keyClick(table, Qt::Key_F2);
-    QLineEdit* editor = openEditor(table);
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, text);
-}

@@ -1,25 +1,21 @@
 #pragma once
 
+#include "GridDriver.h"
 #include "SuiteFixture.h"
 #include "measurement/SheetMode.h"
 
 #include <QStringList>
 
-class QTableView;
-
 namespace measurement {
 class MeasurementSheet;
 } // namespace measurement
-namespace platform::grid {
-class DataGrid;
-}
 namespace sheets {
 class ColumnChooser;
 }
 
 // A measurement sheet on a private copy of the program folder, its boxes answered by a scripted
 // prompt, with measurement files that the tests make from the shipped template.
-class MeasurementSheetFixture {
+class MeasurementSheetFixture : public GridDriver {
   public:
     MeasurementSheetFixture();
     ~MeasurementSheetFixture();
@@ -37,15 +33,6 @@ class MeasurementSheetFixture {
 
     ScriptedPrompt& prompt() { return fixture.prompt(); }
     platform::WindowRegistry& windows() { return fixture.windows(); }
-
-    static QTableView* sectionTable(platform::grid::DataGrid& grid, int section);
-    static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);
-    // Types into a cell as a user does and leaves the editor open with the text in it.
-    static void startTypingIntoCell(platform::grid::DataGrid& grid, int section, int row,
-                                    int column, const QString& text);
-    // The same, confirmed with Enter.
-    static void typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
-                             const QString& text);
 
   private:
     SuiteFixture fixture;

@@ -3,6 +3,7 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ShellWindows.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 

@@ -4,6 +4,7 @@
 #include "contracts/RegisterWindow.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement_exchange/ExcelInsum.h"
+#include "shell/ShellWindows.h"
 #include "shell/Suite.h"
 
 namespace serventa {

@@ -1,12 +1,12 @@
 #include "apps/serventa/SuiteWindows.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/PortugueseLocale.h"
 #include "shell/Splash.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "platform/window/WindowRegistry.h"
 
 #include <QApplication>
 #include <memory>
@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     shell::Theme theme(
         [&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
     shell::Suite suite{windows, theme, [&] { return mainWindow.get(); }};
+    suite.effectsSwitch = [&] { return mainWindow && mainWindow->effectsFlag(); };
     serventa::registerSuiteWindows(suite);
 
     auto* splash = new shell::spc2([&] {

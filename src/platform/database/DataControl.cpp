@@ -34,7 +34,7 @@ struct DataControl::State {
     bool writing = false; // inside the door: moves and re-reads wait for the write
     bool announcing = false;
     bool movedWhileAnnouncing = false;
-    QPointer<QWidget> closingWindow;
+    QPointer<QObject> closingWindow;
     bool windowClosing = false; // asked to close, not yet hidden
 
     int count() const { return int(rows.size()); }
@@ -460,7 +460,7 @@ QString DataControl::lastError() const
     return state->lastError;
 }
 
-void DataControl::writePendingOnClose(QWidget* window)
+void DataControl::writePendingOnClose(QObject* window)
 {
     if (state->closingWindow)
         state->closingWindow->removeEventFilter(this);

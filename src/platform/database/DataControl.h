@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,8 +107,9 @@ class DataControl : public QObject {
     QString lastError() const;
 
     // Writes the pending edit when `window` closes, edits its close handler makes included;
-    // a close whose write fails is refused, the edit kept.
-    void writePendingOnClose(QWidget* window);
+    // a close whose write fails is refused, the edit kept. Any object that is told of its close,
+    // hide and show events, so the data layer needs no widgets.
+    void writePendingOnClose(QObject* window);
 
     void setWriteRule(WriteRule rule);
 

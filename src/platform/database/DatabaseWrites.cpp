@@ -1,5 +1,6 @@
 #include "platform/database/DatabaseShared.h"
 #include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 
 #include "platform/database/EngineFailures.h"
 
@@ -30,20 +31,9 @@ namespace {
 // Money keeps whole ten-thousandths in 64 bits, so up to 922.337.203.685.477 (and a fraction).
 constexpr double largestMoney = 922337203685477.0;
 
-std::optional<double> finiteNumber(const QVariant& value)
-{
-    bool isNumber = false;
-    const double number = value.typeId() == QMetaType::QString
-                              ? value.toString().trimmed().toDouble(&isNumber)
-                              : value.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
 bool beyondMoney(const QVariant& value)
 {
-    const std::optional<double> number = finiteNumber(value);
+    const std::optional<double> number = storedNumber(value);
     return number && std::abs(*number) > largestMoney;
 }
 
@@ -55,7 +45,7 @@ std::optional<QVariant> numberToStore(const TableInfo& table, int field, const Q
         return value;
     if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
         return QVariant();
-    const std::optional<double> read = finiteNumber(value);
+    const std::optional<double> read = storedNumber(value);
     if (!read)
         return std::nullopt;
     const double number = *read;

@@ -100,17 +100,10 @@ double roundMoney(double value)
 
 std::optional<qint64> moneyOf(const QVariant& value)
 {
-    if (value.isNull())
+    const std::optional<double> number = storedNumber(value);
+    if (!number)
         return std::nullopt;
-    bool isNumber = false;
-    double number = 0.0;
-    if (holdsNumber(value))
-        number = value.toDouble(&isNumber);
-    else if (value.typeId() == QMetaType::QString)
-        number = value.toString().trimmed().toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(number))
-        return std::nullopt;
-    return toTenThousandths(number);
+    return toTenThousandths(*number);
 }
 
 bool MoneySum::add(const QVariant& value)

@@ -242,6 +242,20 @@ bool holdsNumber(const QVariant& value)
     }
 }
 
+std::optional<double> storedNumber(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    bool isNumber = false;
+    const double number = holdsNumber(value) ? value.toDouble(&isNumber)
+                          : value.typeId() == QMetaType::QString
+                              ? value.toString().trimmed().toDouble(&isNumber)
+                              : 0.0;
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 QString formatFooter(double value)
 {
     const QLocale locale;

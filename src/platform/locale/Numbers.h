@@ -44,6 +44,10 @@ class NumberPattern {
 // read as one.
 bool holdsNumber(const QVariant& value);
 
+// A value as a data file stores it: a finite number held as one, or text the file's engine wrote
+// as one ("12.5", C locale, blanks around); anything else (empty, other text, infinity) is none.
+std::optional<double> storedNumber(const QVariant& value);
+
 // A grid footer's sum: up to 15 significant digits, no grouping, never an exponent
 // (1234567,89).
 QString formatFooter(double value);

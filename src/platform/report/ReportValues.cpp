@@ -10,19 +10,9 @@ namespace platform::report {
 
 namespace {
 
-// A number held as one, or text written as one ("12.5"); nothing otherwise.
-std::optional<double> numberOf(const QVariant& value)
-{
-    if (holdsNumber(value))
-        return value.toDouble();
-    bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-
 QString formattedNumber(const QVariant& value, const QString& pattern)
 {
-    const std::optional<double> number = numberOf(value);
+    const std::optional<double> number = storedNumber(value);
     return number ? formatNumber(*number, pattern) : value.toString();
 }
 

@@ -1,6 +1,6 @@
+#include "GridDriver.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridHeader.h"
-#include "platform/grid/SectionView.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -22,7 +22,6 @@ using platform::grid::contrastRatio;
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
 using platform::grid::readableOn;
-using platform::grid::SectionView;
 
 namespace {
 
@@ -48,24 +47,9 @@ std::unique_ptr<QStandardItemModel> modelOf(const QStringList& fields,
     return model;
 }
 
-QTableView* sectionTable(DataGrid& grid, int section)
-{
-    return grid.findChild<SectionView*>(QStringLiteral("section%1").arg(section))->table();
-}
-
 QColor pixel(const QImage& image, QPoint at)
 {
     return image.pixelColor(at);
-}
-
-// The cell editor the view has open; closed ones linger until deleted later.
-QLineEdit* openEditor(QTableView* table)
-{
-    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
-        if (editor->isVisible())
-            return editor;
-    }
-    return nullptr;
 }
 
 // A point inside the cell that its text does not reach.
@@ -133,7 +117,7 @@ void DataGridTest::gridModelPassesTheItemModelTester()
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"Nome", "nome"}, {"Valor", "valor", "Standard"}, {"Sem campo", "nada"}});
-    QAbstractItemModel* rows = sectionTable(grid, 0)->model();
+    QAbstractItemModel* rows = GridDriver::sectionTable(grid, 0)->model();
     QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     grid.setAllowAddNew(true);
@@ -384,8 +368,8 @@ void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
         grid.setColumnVisible(column, false, 1);
     show(grid, {600, 300});
 
-    QTableView* left = sectionTable(grid, 0);
-    QTableView* right = sectionTable(grid, 1);
+    QTableView* left = GridDriver::sectionTable(grid, 0);
+    QTableView* right = GridDriver::sectionTable(grid, 1);
     QVERIFY(left->isColumnHidden(2) && !left->isColumnHidden(0));
     QVERIFY(right->isColumnHidden(0) && !right->isColumnHidden(3));
     QCOMPARE(grid.sectionAt(grid.cellRect(0, 3).center()), 1);
@@ -441,8 +425,8 @@ void DataGridTest::sectionsKeepTheirRowsLevel()
     for (int column : {0, 1})
         grid.setColumnVisible(column, false, 1);
     show(grid, {600, 300});
-    QTableView* left = sectionTable(grid, 0);
-    QTableView* right = sectionTable(grid, 1);
+    QTableView* left = GridDriver::sectionTable(grid, 0);
+    QTableView* right = GridDriver::sectionTable(grid, 1);
 
     // What is out of line, if anything.
     const auto misalignment = [&]() -> QString {
@@ -542,17 +526,17 @@ void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
     QVERIFY(inkIn(image, third, highlight) > 0);
 
     // Neither a merged cell nor a locked one is edited.
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     table->edit(table->model()->index(1, 0));
-    QVERIFY(!openEditor(table));
+    QVERIFY(!GridDriver::openEditor(table));
     grid.setColumnMerged(0, false);
     grid.setColumnLocked(0, true);
     table->edit(table->model()->index(1, 0));
-    QVERIFY(!openEditor(table));
+    QVERIFY(!GridDriver::openEditor(table));
     grid.setColumnLocked(0, false);
     table->edit(table->model()->index(1, 0));
-    QVERIFY(openEditor(table));
-    QTest::keyClick(openEditor(table), Qt::Key_Escape);
+    QVERIFY(GridDriver::openEditor(table));
+    QTest::keyClick(GridDriver::openEditor(table), Qt::Key_Escape);
 
     image = grid.grab().toImage();
     QVERIFY(inkIn(image, second, odd) > 0);
@@ -579,12 +563,12 @@ void DataGridTest::cellsShowTheirColumnFormat()
 
     show(grid, {700, 200});
     grid.setCurrentCell(0, 0);
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     QVERIFY(table->model()->index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     const auto typeInto = [&](int column, const QString& text) {
         table->setCurrentIndex(table->model()->index(0, column));
         table->edit(table->currentIndex());
-        QLineEdit* editor = openEditor(table);
+        QLineEdit* editor = GridDriver::openEditor(table);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, text);
@@ -654,7 +638,7 @@ void DataGridTest::typingInTheNewRowLineStartsARow()
     show(grid);
     QSignalSpy addNew(&grid, &DataGrid::addNew);
     QSignalSpy updates(&grid, &DataGrid::rowUpdate);
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
 
     QCOMPARE(table->model()->rowCount(), 3);
     QVERIFY(grid.isAddNewRow(2));
@@ -663,7 +647,7 @@ void DataGridTest::typingInTheNewRowLineStartsARow()
     QCOMPARE(grid.currentRow(), 2);
     QCOMPARE(model->rowCount(), 2); // standing on the line makes no row
     QTest::keyClick(table, 'G');    // a key opens the editor with it
-    QLineEdit* editor = openEditor(table);
+    QLineEdit* editor = GridDriver::openEditor(table);
     QVERIFY(editor);
     QTest::keyClicks(editor, "ama");
     QTest::keyClick(editor, Qt::Key_Return);
@@ -692,14 +676,14 @@ void DataGridTest::headerClickAndCellButtonNotify()
     QSignalSpy headers(&grid, &DataGrid::headerClicked);
     QSignalSpy buttons(&grid, &DataGrid::columnButtonClicked);
 
-    QHeaderView* header = sectionTable(grid, 0)->horizontalHeader();
+    QHeaderView* header = GridDriver::sectionTable(grid, 0)->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
     QCOMPARE(headers.count(), 1);
     QCOMPARE(headers.first().first(), QVariant(1));
     QCOMPARE(grid.currentRow(), 1); // a heading click does not move the current row
 
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     const QRect cell = table->visualRect(table->model()->index(1, 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       QPoint(cell.right() - 4, cell.center().y()));
@@ -726,7 +710,7 @@ void DataGridTest::valueListsOfferTheirItems()
     show(grid);
     grid.setCurrentCell(1, 0);
 
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     const QRect cell = table->visualRect(table->model()->index(1, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       QPoint(cell.right() - 4, cell.center().y()));
@@ -788,7 +772,7 @@ void DataGridTest::typingReplacesAndF2EditsInPlace()
     grid.activateWindow(); // focus moves only inside the active window
     QVERIFY(QTest::qWaitForWindowActive(&grid));
     grid.setCurrentCell(0, column);
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     table->setFocus();
 
     QString rest = typed;
@@ -835,7 +819,7 @@ void DataGridTest::cutTextGetsATip()
     QCOMPARE(grid.cellTipAt(cutCell), longName);
     QCOMPARE(grid.cellTipAt(shortCell), QString());
 
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     const QPoint local = table->viewport()->mapFrom(&grid, cutCell);
     QHelpEvent event(QEvent::ToolTip, local, table->viewport()->mapToGlobal(local));
     QCoreApplication::sendEvent(table->viewport(), &event);
@@ -865,7 +849,7 @@ void DataGridTest::numbersTooWideShowAMarkNeverSomeOfTheirDigits()
     QCOMPARE(smallValue, QString("R$ 1,50"));
 
     // Wide enough for the small value, with the same metrics the grid measures with.
-    QTableView* table = sectionTable(grid, 0);
+    QTableView* table = GridDriver::sectionTable(grid, 0);
     const QFontMetrics metrics(table->font());
     const int margins = 2 * 3;
     const int width = metrics.horizontalAdvance(smallValue) + margins + 8;
@@ -935,7 +919,8 @@ void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
     QVERIFY(resized.isEmpty()); // only the user's resizing notifies
     QVERIFY(!moved.isEmpty());
 
-    sectionTable(grid, 0)->horizontalHeader()->resizeSection(1, 90); // as the user drags
+    GridDriver::sectionTable(grid, 0)->horizontalHeader()->resizeSection(1,
+                                                                         90); // as the user drags
     QCOMPARE(resized.count(), 1);
     QCOMPARE(resized.first().first(), QVariant(1));
     QCOMPARE(grid.columnWidth(1), 90);
@@ -968,8 +953,8 @@ void DataGridTest::aColumnShownInTwoSectionsKeepsEachSectionsSettings()
     grid.setColumnFooterText(1, "total", 1);
     show(grid, {700, 300});
 
-    QCOMPARE(sectionTable(grid, 0)->columnWidth(1), 80);
-    QCOMPARE(sectionTable(grid, 1)->columnWidth(1), 140);
+    QCOMPARE(GridDriver::sectionTable(grid, 0)->columnWidth(1), 80);
+    QCOMPARE(GridDriver::sectionTable(grid, 1)->columnWidth(1), 140);
     QCOMPARE(grid.columnBackColor(1, 0), QColor());
     QCOMPARE(grid.columnBackColor(1, 1), even);
     QVERIFY(grid.isColumnLocked(1, 0) && !grid.isColumnLocked(1, 1));
@@ -978,11 +963,11 @@ void DataGridTest::aColumnShownInTwoSectionsKeepsEachSectionsSettings()
     QCOMPARE(grid.cellValue(1, 1), QVariant(20));
 
     grid.setColumnVisible(1, false, 0);
-    QVERIFY(sectionTable(grid, 0)->isColumnHidden(1));
-    QVERIFY(!sectionTable(grid, 1)->isColumnHidden(1));
+    QVERIFY(GridDriver::sectionTable(grid, 0)->isColumnHidden(1));
+    QVERIFY(!GridDriver::sectionTable(grid, 1)->isColumnHidden(1));
     QCOMPARE(grid.columnFooterText(1, 0), QString("30,5")); // kept while hidden
     grid.setColumnVisible(1, true, 0);
-    QCOMPARE(sectionTable(grid, 0)->columnWidth(1), 80);
+    QCOMPARE(GridDriver::sectionTable(grid, 0)->columnWidth(1), 80);
 }
 
 void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
@@ -1005,7 +990,7 @@ void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
     QSignalSpy keys(grid, &DataGrid::keyPressed);
     QSignalSpy mice(grid, &DataGrid::mousePressed);
     QSignalSpy focus(grid, &DataGrid::focusLeft);
-    QTableView* table = sectionTable(*grid, 0);
+    QTableView* table = GridDriver::sectionTable(*grid, 0);
 
     grid->grab();
     QCOMPARE(styled, 0);

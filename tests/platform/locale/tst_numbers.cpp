@@ -1,5 +1,6 @@
 #include "platform/locale/Numbers.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QTest>
 
@@ -200,6 +201,34 @@ class NumbersTest : public QObject {
         QFETCH(double, value);
         QFETCH(double, expected);
         QCOMPARE(platform::roundHalfEven(value), expected);
+    }
+
+    // The engine's own writing, never the user's: "1.500,00" is no stored number.
+    void storedNumber_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("real") << QVariant(12.5) << QVariant(12.5);
+        QTest::newRow("integer") << QVariant(qint64(-7)) << QVariant(-7.0);
+        QTest::newRow("engine's text") << QVariant(QStringLiteral(" 12.5 ")) << QVariant(12.5);
+        QTest::newRow("user's text") << QVariant(QStringLiteral("1.500,00")) << QVariant();
+        QTest::newRow("empty text") << QVariant(QString()) << QVariant();
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << QVariant();
+        QTest::newRow("null") << QVariant(QMetaType(QMetaType::Double)) << QVariant();
+        QTest::newRow("infinity") << QVariant(INFINITY) << QVariant();
+        QTest::newRow("infinity as text") << QVariant(QStringLiteral("inf")) << QVariant();
+        QTest::newRow("date") << QVariant(QDate(2026, 1, 2)) << QVariant();
+    }
+
+    void storedNumber()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, expected);
+        const std::optional<double> number = platform::storedNumber(value);
+        QCOMPARE(number.has_value(), expected.isValid());
+        if (number)
+            QCOMPARE(*number, expected.toDouble());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "platform/database/DataNavigator.h"
+#include "platform/binding/DataNavigator.h"
 
 #include "platform/database/DataControl.h"
 

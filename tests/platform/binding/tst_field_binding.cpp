@@ -1,6 +1,6 @@
 #include "SqlFixture.h"
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/FieldBinding.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "measurement_exchange/SheetNavigator.h"
+#include "platform/workbook/SheetNavigator.h"
 
-#include "measurement_exchange/SheetSource.h"
+#include "platform/workbook/SheetSource.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
-namespace measurement_exchange {
+namespace platform::workbook {
 
 SheetNavigator::SheetNavigator(const QString& name, SheetSource& source, QWidget* parent)
     : QWidget(parent), captionLabel(new QLabel(this))
@@ -46,4 +46,4 @@ void SheetNavigator::setCaption(const QString& caption)
     captionLabel->setText(caption);
 }
 
-} // namespace measurement_exchange
+} // namespace platform::workbook

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace measurement_exchange {
+namespace platform::workbook {
 
 class SheetSource;
 
@@ -22,4 +22,4 @@ class SheetNavigator : public QWidget {
     QLabel* captionLabel;
 };
 
-} // namespace measurement_exchange
+} // namespace platform::workbook

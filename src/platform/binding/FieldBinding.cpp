@@ -1,4 +1,4 @@
-#include "platform/database/FieldBinding.h"
+#include "platform/binding/FieldBinding.h"
 
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"

@@ -1,6 +1,6 @@
 #include "SqlFixture.h"
+#include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/DataNavigator.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace measurement_exchange {
+namespace platform::workbook {
 
 // One sheet of a workbook as the data source of a grid: the sheet's first row names the
 // fields, every further row is a record. The current record can be edited and records added;
@@ -25,7 +25,7 @@ class SheetSource : public platform::grid::RecordModel {
     // says why.
     // `progress` hears how much of the sheet was read.
     bool open(const QString& path, const QString& connect, const QString& sheet, QString* error,
-              const platform::workbook::ReadProgress& progress = {});
+              const ReadProgress& progress = {});
     bool isOpen() const { return book.has_value(); }
     QString path() const { return book ? book->path() : QString(); }
     QString sheet() const { return sheetName; }
@@ -75,13 +75,13 @@ class SheetSource : public platform::grid::RecordModel {
     void clear();
     void dropNewRecord();
 
-    std::optional<platform::workbook::Workbook> book;
+    std::optional<Workbook> book;
     QString sheetName;
-    platform::workbook::SheetTable table;
+    SheetTable table;
     int current = -1;
     QMap<int, QVariant> edits; // by field, on the current record
     bool adding = false;       // the current record is a new one not yet written
     QString error;
 };
 
-} // namespace measurement_exchange
+} // namespace platform::workbook

@@ -1,4 +1,4 @@
-#include "measurement_exchange/SheetSource.h"
+#include "platform/workbook/SheetSource.h"
 
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
@@ -7,19 +7,15 @@
 #include <algorithm>
 #include <iterator>
 
-namespace measurement_exchange {
-
-using platform::workbook::CellAddress;
-using platform::workbook::Workbook;
+namespace platform::workbook {
 
 namespace {
 
 // A record the workbook keeps a row for: one without any value leaves none.
 bool holdsValue(const QVariantList& record)
 {
-    return std::any_of(record.cbegin(), record.cend(), [](const QVariant& value) {
-        return platform::workbook::cellKind(value) != platform::workbook::CellKind::Empty;
-    });
+    return std::any_of(record.cbegin(), record.cend(),
+                       [](const QVariant& value) { return cellKind(value) != CellKind::Empty; });
 }
 
 } // namespace
@@ -52,14 +48,14 @@ void SheetSource::cancelRecord()
 }
 
 bool SheetSource::open(const QString& path, const QString& connect, const QString& sheet,
-                       QString* why, const platform::workbook::ReadProgress& progress)
+                       QString* why, const ReadProgress& progress)
 {
     Q_UNUSED(connect)
     beginResetModel();
     clear();
     QString problem;
     std::optional<Workbook> opened = Workbook::open(path, &problem);
-    std::optional<platform::workbook::SheetTable> read;
+    std::optional<SheetTable> read;
     if (opened && !opened->hasSheet(sheet))
         problem =
             QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
@@ -288,8 +284,7 @@ bool SheetSource::setData(const QModelIndex& index, const QVariant& value, int r
 // hands over its text. Text typed over text stays text.
 QVariant SheetSource::typedValue(int row, int field, const QVariant& value) const
 {
-    if (value.typeId() != QMetaType::QString ||
-        platform::workbook::cellKind(valueAt(row, field)) != platform::workbook::CellKind::Empty)
+    if (value.typeId() != QMetaType::QString || cellKind(valueAt(row, field)) != CellKind::Empty)
         return value;
     const std::optional<double> number = platform::readNumber(value.toString());
     return number ? QVariant(*number) : value;
@@ -310,4 +305,4 @@ QVariant SheetSource::headerData(int section, Qt::Orientation orientation, int r
     return table.fields.at(section);
 }
 
-} // namespace measurement_exchange
+} // namespace platform::workbook

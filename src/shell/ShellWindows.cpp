@@ -1,26 +1,15 @@
-#include "shell/Suite.h"
+#include "shell/ShellWindows.h"
 
 #include "platform/window/WindowRegistry.h"
 #include "shell/AboutWindow.h"
 #include "shell/DatePicker.h"
 #include "shell/HelpWindow.h"
-#include "shell/MainWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/SettingsWindow.h"
+#include "shell/Suite.h"
 #include "shell/WindowKinds.h"
 
 namespace shell {
-
-frmMain* Suite::mainWindowIfUp() const
-{
-    return mainWindow ? mainWindow() : nullptr;
-}
-
-bool Suite::effectsFlag() const
-{
-    const frmMain* main = mainWindowIfUp();
-    return main && main->effectsFlag();
-}
 
 void registerShellWindows(Suite& suite)
 {

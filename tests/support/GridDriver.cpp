@@ -1,0 +1,94 @@
+#include "GridDriver.h"
+
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/SectionView.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+QTableView* GridDriver::sectionTable(platform::grid::DataGrid& grid, int section)
+{
+    return grid.findChild<platform::grid::SectionView*>(QStringLiteral("section%1").arg(section))
+        ->table();
+}
+
+QLineEdit* GridDriver::openEditor(QTableView* table)
+{
+    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+QRect GridDriver::cellRect(QTableView* table, int row, int column)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    return table->visualRect(index);
+}
+
+void GridDriver::clickHeader(platform::grid::DataGrid& grid, int section, int column)
+{
+    QHeaderView* header = sectionTable(grid, section)->horizontalHeader();
+    header->setOffsetToSectionPosition(header->visualIndex(column));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+void GridDriver::clickCell(platform::grid::DataGrid& grid, int section, int row, int column)
+{
+    QTableView* table = sectionTable(grid, section);
+    const QRect cell = cellRect(table, row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + 4, cell.center().y()));
+}
+
+void GridDriver::clickCellButton(platform::grid::DataGrid& grid, int section, int row, int column)
+{
+    QTableView* table = sectionTable(grid, section);
+    const QRect cell = cellRect(table, row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.right() - 4, cell.center().y()));
+}
+
+void GridDriver::startTypingIntoCell(platform::grid::DataGrid& grid, int section, int row,
+                                     int column, const QString& text)
+{
+    clickCell(grid, section, row, column);
+    QTableView* table = sectionTable(grid, section);
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit* editor = openEditor(table);
+    QVERIFY(editor);
+    retype(*editor, text);
+}
+
+void GridDriver::typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                              const QString& text)
+{
+    startTypingIntoCell(grid, section, row, column, text);
+    QLineEdit* editor = openEditor(sectionTable(grid, section));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on a queued call
+}
+
+void GridDriver::retype(QLineEdit& box, const QString& text)
+{
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    typeText(box, text);
+}
+
+void GridDriver::typeText(QLineEdit& box, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(&box, c.toLatin1());
+        else
+            box.insert(QString(c));
+    }
+}

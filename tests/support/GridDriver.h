@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QRect;
+class QTableView;
+
+namespace platform::grid {
+class DataGrid;
+}
+
+// A data grid handled as a user does: clicks on cells, headers and cell buttons, typing into
+// cells through their editor. Sections and columns are counted as the grid shows them.
+class GridDriver {
+  public:
+    // The table of one section (its column group) of the grid.
+    static QTableView* sectionTable(platform::grid::DataGrid& grid, int section);
+    // The cell editor the table has open; closed ones linger until deleted later.
+    static QLineEdit* openEditor(QTableView* table);
+    // The cell scrolled into view, in the table's viewport.
+    static QRect cellRect(QTableView* table, int row, int column);
+
+    static void clickHeader(platform::grid::DataGrid& grid, int section, int column);
+    static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);
+    static void clickCellButton(platform::grid::DataGrid& grid, int section, int row, int column);
+    // Clicks the cell, opens its editor with F2 and types over its text, leaving the editor
+    // open with the text in it.
+    static void startTypingIntoCell(platform::grid::DataGrid& grid, int section, int row,
+                                    int column, const QString& text);
+    // The same, confirmed with Enter and committed.
+    static void typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                             const QString& text);
+    // Replaces a box's text key by key.
+    static void retype(QLineEdit& box, const QString& text);
+    // Types the text key by key; letters the test keyboard lacks (accents) go in as typed text.
+    static void typeText(QLineEdit& box, const QString& text);
+};
