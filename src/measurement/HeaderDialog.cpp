@@ -118,8 +118,7 @@ void HeaderDialog::build()
 {
     const QFont labelFont(QStringLiteral("Arial"), 8);
     const auto label = [&](QWidget* frame, const QString& text, int left, int top) {
-        QLabel* made = kit::placedLabel(frame, {}, left, top, text);
-        made->setFont(labelFont);
+        QLabel* made = kit::placedLabel(frame, {}, left, top, text, labelFont);
         shell::setTextColour(*made, QColor(0, 0, 64));
         return made;
     };

@@ -28,9 +28,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
     return made;
 }
 
-QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, const QString& text)
+QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, const QString& text,
+                    const std::optional<QFont>& font)
 {
     auto* made = label(parent, name, text);
+    if (font) // before sizing: the label's height follows its own font
+        made->setFont(*font);
     made->move(twips(left), twips(top));
     made->adjustSize();
     return made;
