@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, checks the sources with cppcheck, builds and runs every test through CTest; then builds the suite again with the address
+# Sets up, checks the sources' format with clang-format and with cppcheck, builds and runs every test through CTest; then builds the suite again with the address
 # and undefined-behaviour sanitizers in build-asan/ and runs every test there too. Non-zero when
 # anything fails. `./test.sh --fast` skips the sanitizer run; other arguments go to both ctests.
 set -euo pipefail
@@ -19,6 +19,8 @@ stage_done() {
 
 source "$root/tools/setup.sh"
 stage_done "set-up"
+"$root/tools/format-check.sh"
+stage_done "format check"
 "$root/tools/cppcheck.sh"
 stage_done "cppcheck"
 build_folder "$root/build"

@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     });
     diary::DiaryProgram program([] {});
     program.start();
-    diary::frmMain* main = program.mainWindow();
+    diary::DiaryMainWindow* main = program.mainWindow();
     main->LoadNewDiary();
     diary::frmDiary* page = main->activePage();
     const double open = median([&] {

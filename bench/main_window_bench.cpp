@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < 25; ++run) {
         QElapsedTimer clock;
         clock.start();
-        auto window = std::make_unique<shell::frmMain>(windows, options);
+        auto window = std::make_unique<shell::MainWindow>(windows, options);
         window->start();
         QCoreApplication::processEvents();
         runs.push_back(clock.nsecsElapsed() / 1e6);

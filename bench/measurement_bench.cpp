@@ -106,9 +106,10 @@ int main(int argc, char** argv)
                                            fieldIndex[at - measurement::totalledColumns.cbegin()]);
                 });
             // Money, as the sheet's grid shows its totalled columns.
-            lastFooter = measurement::footerTexts(totals, [](mf::Column) {
-                             return QStringLiteral("Currency");
-                         }).first().text;
+            lastFooter = measurement::footerTexts(
+                             totals, [](mf::Column) { return QStringLiteral("Currency"); })
+                             .first()
+                             .text;
             measurement::contractValueDiffers(totals.contracted(),
                                               QStringLiteral("R$ 2.000.000,00"));
         }));

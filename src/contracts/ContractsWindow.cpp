@@ -99,7 +99,7 @@ QVariantList columnValues(const DataControl& control, const QString& field)
 
 } // namespace
 
-Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent)
+ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
     : QMainWindow(parent), suite(suite), session(*this, contractFileKind())
 {
     setObjectName(shell::kinds::Contracts);
@@ -117,7 +117,7 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent)
         },
         contractTips(), contractTipsReset);
     connect(tipsButton, &QPushButton::clicked, this, [this] { tips->click(); });
-    connect(welcomeTab, &WelcomeTab::mergeCellsClicked, this, &Demonstrat::mergeCells);
+    connect(welcomeTab, &WelcomeTab::mergeCellsClicked, this, &ContractsWindow::mergeCells);
     connect(welcomeTab, &WelcomeTab::sweepSwitched, measurementsTab,
             &ContractRecordsTab::setSweepEnabled);
     connect(welcomeTab, &WelcomeTab::hinted, banner, &QLabel::setText);
@@ -140,17 +140,17 @@ Demonstrat::Demonstrat(shell::Suite& suite, QWidget* parent)
     connectSweeps();
     connectReports();
     Form_Load();
-    connect(tabs, &QTabWidget::currentChanged, this, &Demonstrat::SSTab1_Click);
+    connect(tabs, &QTabWidget::currentChanged, this, &ContractsWindow::SSTab1_Click);
 }
 
-Demonstrat::~Demonstrat() = default;
+ContractsWindow::~ContractsWindow() = default;
 
-QString Demonstrat::defaultFilePath()
+QString ContractsWindow::defaultFilePath()
 {
     return platform::programPath(file::defaultFile);
 }
 
-void Demonstrat::Form_Load()
+void ContractsWindow::Form_Load()
 {
     const platform::BusyPointer busy;
     const QString path = defaultFilePath();
@@ -173,7 +173,7 @@ void Demonstrat::Form_Load()
 }
 
 // The window's file at load; a file that cannot be read leaves the window without one.
-void Demonstrat::openFile(const QString& path)
+void ContractsWindow::openFile(const QString& path)
 {
     if (!session.bindFile(path))
         platform::showMessage(QStringLiteral("O arquivo de contratos não pôde ser aberto:\r\n") +
@@ -181,7 +181,7 @@ void Demonstrat::openFile(const QString& path)
                               {}, platform::PromptIcon::Exclamation);
 }
 
-void Demonstrat::connectFileCommands()
+void ContractsWindow::connectFileCommands()
 {
     addContractControls(session, data);
     fileCommands = std::make_unique<ContractFileCommands>(
@@ -202,11 +202,11 @@ void Demonstrat::connectFileCommands()
     for (ContractRecordsTab* tab : {addendaTab, measurementsTab})
         connect(tab, &ContractRecordsTab::reloadClicked, this,
                 [this] { fileCommands->Command1_Click(); });
-    connect(sheetTab, &ContractSheetTab::totalizeClicked, this, &Demonstrat::Command31_Click);
+    connect(sheetTab, &ContractSheetTab::totalizeClicked, this, &ContractsWindow::Command31_Click);
 }
 
 // The reports run on the open file, after every pending edit is written.
-void Demonstrat::connectReports()
+void ContractsWindow::connectReports()
 {
     ContractReportSource source{
         {},
@@ -228,9 +228,9 @@ void Demonstrat::connectReports()
     }
 }
 
-void Demonstrat::connectSweeps()
+void ContractsWindow::connectSweeps()
 {
-    connect(welcomeTab, &WelcomeTab::sweepAllClicked, this, &Demonstrat::Command29_Click);
+    connect(welcomeTab, &WelcomeTab::sweepAllClicked, this, &ContractsWindow::Command29_Click);
     connect(measurementsTab, &ContractRecordsTab::sweepClicked, this,
             [this] { sweepTab(SweptTab::Measurements); });
     connect(addendaTab, &ContractRecordsTab::sweepClicked, this,
@@ -238,7 +238,7 @@ void Demonstrat::connectSweeps()
 }
 
 // Every contract of the sheet becomes current in turn, each showing its alerts.
-void Demonstrat::Command29_Click()
+void ContractsWindow::Command29_Click()
 {
     DataControl& sheet = *data.contracts->control();
     const SweepPlan plan =
@@ -253,7 +253,7 @@ void Demonstrat::Command29_Click()
 
 // Every contract of a tab's list becomes current in turn: the measurements list checks each
 // contract's measurements, the addenda list brings each contract's records.
-void Demonstrat::sweepTab(SweptTab tab)
+void ContractsWindow::sweepTab(SweptTab tab)
 {
     const bool measurements = tab == SweptTab::Measurements;
     ContractRecordsTab* page = measurements ? measurementsTab : addendaTab;
@@ -265,7 +265,7 @@ void Demonstrat::sweepTab(SweptTab tab)
     runSweep(tabSweep(tab, listed, list.recordCount()), list);
 }
 
-void Demonstrat::runSweep(const SweepPlan& plan, DataControl& list)
+void ContractsWindow::runSweep(const SweepPlan& plan, DataControl& list)
 {
     for (const int row : plan.moves) {
         if (!list.moveTo(row))
@@ -276,7 +276,7 @@ void Demonstrat::runSweep(const SweepPlan& plan, DataControl& list)
 }
 
 // The recovery after a failed reposition: the open file read again, back on the same page.
-void Demonstrat::Command31_Click()
+void ContractsWindow::Command31_Click()
 {
     fileCommands->reloadOnto(tabs->currentIndex());
     addendaTab->placeTotalPanels();
@@ -286,7 +286,7 @@ void Demonstrat::Command31_Click()
     sheetTab->enableTotalize(false);
 }
 
-void Demonstrat::applyTheme()
+void ContractsWindow::applyTheme()
 {
     shell::Theme& theme = suite.theme;
     for (const int grid : {1, 2, 6})
@@ -311,13 +311,13 @@ void Demonstrat::applyTheme()
     }
 }
 
-void Demonstrat::resizeEvent(QResizeEvent* event)
+void ContractsWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
 }
 
-void Demonstrat::Form_Resize()
+void ContractsWindow::Form_Resize()
 {
     const int windowHeight = toTwips(height());
     const int windowWidth = toTwips(width());
@@ -342,7 +342,7 @@ void Demonstrat::Form_Resize()
         notesTab->layOut(placer);
 }
 
-void Demonstrat::SSTab1_Click()
+void ContractsWindow::SSTab1_Click()
 {
     // The other tabs list the contracts as the file holds them.
     sheetTab->writeCurrentContract();
@@ -357,16 +357,16 @@ void Demonstrat::SSTab1_Click()
     Form_Resize();
 }
 
-void Demonstrat::connectChain()
+void ContractsWindow::connectChain()
 {
-    const auto follow = [this](DataNavigator* bar, void (Demonstrat::*reposition)()) {
+    const auto follow = [this](DataNavigator* bar, void (ContractsWindow::*reposition)()) {
         connect(bar->control(), &DataControl::repositioned, this, reposition);
     };
-    follow(data.contracts, &Demonstrat::Data6_Reposition);
-    follow(data.addendaContracts, &Demonstrat::Data7_Reposition);
-    follow(data.measurementContracts, &Demonstrat::Data8_Reposition);
-    follow(data.measurements, &Demonstrat::Data2_Reposition);
-    follow(data.addenda, &Demonstrat::Data3_Reposition);
+    follow(data.contracts, &ContractsWindow::Data6_Reposition);
+    follow(data.addendaContracts, &ContractsWindow::Data7_Reposition);
+    follow(data.measurementContracts, &ContractsWindow::Data8_Reposition);
+    follow(data.measurements, &ContractsWindow::Data2_Reposition);
+    follow(data.addenda, &ContractsWindow::Data3_Reposition);
     // The sheet's drop-down lists offer what the file holds once a contract is written or
     // deleted.
     DataControl* sheet = data.contracts->control();
@@ -382,8 +382,8 @@ void Demonstrat::connectChain()
     // The totals and the balance follow every written record of the two record tabs, not only
     // a move to another row.
     for (const auto& [bar, reposition] :
-         {std::pair{data.addenda, &Demonstrat::Data3_Reposition},
-          std::pair{data.measurements, &Demonstrat::Data2_Reposition}}) {
+         {std::pair{data.addenda, &ContractsWindow::Data3_Reposition},
+          std::pair{data.measurements, &ContractsWindow::Data2_Reposition}}) {
         DataControl* rows = bar->control();
         connect(rows, &DataControl::rowChanged, this, [this, rows, reposition] {
             if (!rows->isEditing())
@@ -395,7 +395,7 @@ void Demonstrat::connectChain()
 // A move on the sheet narrows both tab lists to its contract, whose repositions bring their
 // records, and reads the notes again in title order; the balance and the alerts follow once
 // both lists are there.
-void Demonstrat::Data6_Reposition()
+void ContractsWindow::Data6_Reposition()
 {
     DataControl& sheet = *data.contracts->control();
     writeRecordCaption(*data.contracts);
@@ -421,7 +421,7 @@ void Demonstrat::Data6_Reposition()
     CheckContractAlerts();
 }
 
-void Demonstrat::Data7_Reposition()
+void ContractsWindow::Data7_Reposition()
 {
     DataControl& list = *data.addendaContracts->control();
     const bool current = hasCurrentRow(list);
@@ -437,7 +437,7 @@ void Demonstrat::Data7_Reposition()
     showBalance();
 }
 
-void Demonstrat::Data3_Reposition()
+void ContractsWindow::Data3_Reposition()
 {
     DataControl& rows = *data.addenda->control();
     writeRecordCaption(*data.addenda);
@@ -452,7 +452,7 @@ void Demonstrat::Data3_Reposition()
     showBalance();
 }
 
-void Demonstrat::Data8_Reposition()
+void ContractsWindow::Data8_Reposition()
 {
     DataControl& list = *data.measurementContracts->control();
     const bool current = hasCurrentRow(list);
@@ -473,7 +473,7 @@ void Demonstrat::Data8_Reposition()
     showBalance();
 }
 
-void Demonstrat::Data2_Reposition()
+void ContractsWindow::Data2_Reposition()
 {
     writeRecordCaption(*data.measurements);
     showMeasuredFigures();
@@ -482,7 +482,7 @@ void Demonstrat::Data2_Reposition()
 }
 
 // The measured total and its share of the sheet's contract value.
-void Demonstrat::showMeasuredFigures()
+void ContractsWindow::showMeasuredFigures()
 {
     if (!hasCurrentRow(*data.measurementContracts->control())) {
         measurementsTab->showRecordsTotal(std::nullopt);
@@ -503,7 +503,7 @@ void Demonstrat::showMeasuredFigures()
 }
 
 // Value + addenda − measured, when the sheet and both lists stand on one contract.
-void Demonstrat::showBalance()
+void ContractsWindow::showBalance()
 {
     if (sheetMoving)
         return;
@@ -529,7 +529,8 @@ void Demonstrat::showBalance()
     measurementsTab->showBalance(balance);
 }
 
-std::optional<double> Demonstrat::Soma_Colunas(const DataControl& dados, const QString& nomecampo)
+std::optional<double> ContractsWindow::Soma_Colunas(const DataControl& dados,
+                                                    const QString& nomecampo)
 {
     if (dados.fieldIndex(nomecampo) < 0)
         return std::nullopt;
@@ -548,7 +549,7 @@ std::optional<double> Demonstrat::Soma_Colunas(const DataControl& dados, const Q
 }
 
 // Another file's contracts show their alerts afresh, also those named as on the file left.
-void Demonstrat::forgetShownAlerts()
+void ContractsWindow::forgetShownAlerts()
 {
     alertedContract.clear();
     measurementListContract.clear();
@@ -556,7 +557,7 @@ void Demonstrat::forgetShownAlerts()
 }
 
 // The limit and due-date alerts of the sheet's contract, once each time another becomes current.
-void Demonstrat::CheckContractAlerts()
+void ContractsWindow::CheckContractAlerts()
 {
     const DataControl& sheet = *data.contracts->control();
     if (sheet.recordCount() == 0 || !hasCurrentRow(sheet))
@@ -578,7 +579,7 @@ void Demonstrat::CheckContractAlerts()
 }
 
 // Measurements over the value of the measurements list's contract, once for that contract.
-void Demonstrat::MeasurementOverValueCheck()
+void ContractsWindow::MeasurementOverValueCheck()
 {
     const DataControl& list = *data.measurementContracts->control();
     if (measurementAlertShown || !hasCurrentRow(list))
@@ -594,7 +595,7 @@ void Demonstrat::MeasurementOverValueCheck()
     showAlert(*alert);
 }
 
-void Demonstrat::showAlert(const ContractAlert& alert)
+void ContractsWindow::showAlert(const ContractAlert& alert)
 {
     if (!alert.banner.isEmpty()) {
         banner->setText(alert.banner);
@@ -603,7 +604,7 @@ void Demonstrat::showAlert(const ContractAlert& alert)
     platform::showMessage(alert.message, alert.title, alert.icon);
 }
 
-void Demonstrat::mergeCells(bool merged)
+void ContractsWindow::mergeCells(bool merged)
 {
     sheetTab->mergeCells(merged);
     measurementsTab->mergeCells(merged);
@@ -611,7 +612,7 @@ void Demonstrat::mergeCells(bool merged)
 }
 
 // A write the file refused keeps the edit; the user is told why and can put it right.
-void Demonstrat::reportRefusedWrite(platform::db::DataControl* control)
+void ContractsWindow::reportRefusedWrite(platform::db::DataControl* control)
 {
     if (!control->isEditing())
         return;
@@ -621,7 +622,7 @@ void Demonstrat::reportRefusedWrite(platform::db::DataControl* control)
 
 void registerContractWindows(shell::Suite& suite)
 {
-    suite.windows.add(shell::kinds::Contracts, [&suite] { return new Demonstrat(suite); });
+    suite.windows.add(shell::kinds::Contracts, [&suite] { return new ContractsWindow(suite); });
     registerContractDateTargets(suite.dateTargets);
 }
 

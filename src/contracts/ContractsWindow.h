@@ -34,11 +34,11 @@ class WelcomeTab;
 // The contracts window: one contracts file at a time, in five tabs (welcome and alert
 // settings, contract sheet, addenda, measurements, notes) over eight data controls on that
 // file. It opens on the program's default contracts file.
-class Demonstrat : public QMainWindow {
+class ContractsWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit Demonstrat(shell::Suite& suite, QWidget* parent = nullptr);
-    ~Demonstrat() override;
+    explicit ContractsWindow(shell::Suite& suite, QWidget* parent = nullptr);
+    ~ContractsWindow() override;
 
     // The program folder's "\Contratos\contratos.mdb".
     static QString defaultFilePath();

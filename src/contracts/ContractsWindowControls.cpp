@@ -20,7 +20,7 @@ namespace contracts {
 namespace kit = shell::kit;
 using platform::twips;
 
-void Demonstrat::buildTopBar()
+void ContractsWindow::buildTopBar()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -45,7 +45,7 @@ void Demonstrat::buildTopBar()
 
 // The tabs that show a control's bar put it in place; the bars of the firm's control and of
 // the drop-down lists' source are never shown.
-void Demonstrat::buildDataControls()
+void ContractsWindow::buildDataControls()
 {
     const auto made = [this](const char* name) {
         auto* bar = new platform::db::DataNavigator(QLatin1String(name), this);
@@ -59,7 +59,7 @@ void Demonstrat::buildDataControls()
     data.firm->hide();
 }
 
-void Demonstrat::buildTabs()
+void ContractsWindow::buildTabs()
 {
     welcomeTab = new WelcomeTab(*data.firm->control(), *centralWidget());
     tabs->addTab(welcomeTab, QStringLiteral("&Bem-vindo"));
@@ -78,7 +78,7 @@ void Demonstrat::buildTabs()
     welcomeTab->lockAlso(sheetTab->settingsLockedBoxes());
 }
 
-void Demonstrat::buildMenus()
+void ContractsWindow::buildMenus()
 {
     const auto item = [](QMenu* menu, const QString& name, const QString& caption) {
         QAction* action = menu->addAction(caption);

@@ -104,7 +104,8 @@ std::vector<GridColumn> entryColumns()
 
 } // namespace
 
-Cadastro::Cadastro(shell::Suite& suite, QWidget* parent) : QWidget(parent), suite(suite)
+ClientRegisterWindow::ClientRegisterWindow(shell::Suite& suite, QWidget* parent)
+    : QWidget(parent), suite(suite)
 {
     setObjectName(shell::kinds::Register);
     setWindowTitle(QStringLiteral("  Cadastro"));
@@ -124,14 +125,14 @@ Cadastro::Cadastro(shell::Suite& suite, QWidget* parent) : QWidget(parent), suit
     layout->addStretch();
 
     DataControl* control = entries->control();
-    connect(control, &DataControl::failed, this, &Cadastro::reportRefusedWrite);
+    connect(control, &DataControl::failed, this, &ClientRegisterWindow::reportRefusedWrite);
     control->writePendingOnClose(this);
     Form_Load();
 }
 
-Cadastro::~Cadastro() = default;
+ClientRegisterWindow::~ClientRegisterWindow() = default;
 
-void Cadastro::buildEntryBoxes()
+void ClientRegisterWindow::buildEntryBoxes()
 {
     entryFrame = kit::named<QFrame>(this, QStringLiteral("entryFrame"));
     entryFrame->setStyleSheet(QStringLiteral("#entryFrame { background-color: %1; "
@@ -210,13 +211,13 @@ void Cadastro::buildEntryBoxes()
     }
 }
 
-void Cadastro::buildGrid()
+void ClientRegisterWindow::buildGrid()
 {
     entriesGrid = kit::dataGrid(this, QStringLiteral("TDBGrid1"), entries->control());
     entriesGrid->setColumns(entryColumns());
 }
 
-void Cadastro::buildCommands()
+void ClientRegisterWindow::buildCommands()
 {
     commandBar = kit::buttonBar(this, QStringLiteral("commandBar"), 495);
     newButton = kit::button(commandBar, QStringLiteral("Command7"), QStringLiteral("&Novo"),
@@ -228,16 +229,16 @@ void Cadastro::buildCommands()
     closeButton = kit::button(commandBar, QStringLiteral("Command6"), QStringLiteral("&Fecha"),
                               QStringLiteral("Fecha o formulário"));
     kit::lineUp(commandBar, {entries, newButton, deleteButton, refreshButton, closeButton});
-    connect(newButton, &QPushButton::clicked, this, &Cadastro::Command7_Click);
-    connect(deleteButton, &QPushButton::clicked, this, &Cadastro::Command4_Click);
-    connect(refreshButton, &QPushButton::clicked, this, &Cadastro::Command1_Click);
-    connect(closeButton, &QPushButton::clicked, this, &Cadastro::Command6_Click);
+    connect(newButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command7_Click);
+    connect(deleteButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command4_Click);
+    connect(refreshButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command1_Click);
+    connect(closeButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command6_Click);
     shell::keys::escapeClicks(this, closeButton);
     connect(entriesGrid, &platform::grid::DataGrid::headerClicked, this,
-            &Cadastro::TDBGrid1_HeadClick);
+            &ClientRegisterWindow::TDBGrid1_HeadClick);
 }
 
-void Cadastro::bindEntryBoxes()
+void ClientRegisterWindow::bindEntryBoxes()
 {
     using platform::db::FieldBinding;
     DataControl* control = entries->control();
@@ -252,7 +253,7 @@ void Cadastro::bindEntryBoxes()
     FieldBinding::bind(notesBox, control, notesBox->objectName());
 }
 
-void Cadastro::Form_Load()
+void ClientRegisterWindow::Form_Load()
 {
     const platform::BusyPointer busy;
     shell::CentreForm(*this);
@@ -272,7 +273,7 @@ void Cadastro::Form_Load()
 
 // The register always works on the default contracts file. Without it, or without its table,
 // the window says why and shows no entries; its commands then do nothing.
-bool Cadastro::openDefaultFile()
+bool ClientRegisterWindow::openDefaultFile()
 {
     const QString path = platform::programPath(files::contractDatabase::defaultFile);
     platform::db::OpenError error;
@@ -294,13 +295,13 @@ bool Cadastro::openDefaultFile()
     return true;
 }
 
-void Cadastro::resizeEvent(QResizeEvent* event)
+void ClientRegisterWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void Cadastro::Form_Resize()
+void ClientRegisterWindow::Form_Resize()
 {
     const int height = isMaximized() ? toTwips(this->height()) - 6660 : 1695;
     entriesGrid->setFixedSize(std::max(0, twips(toTwips(width()) - 315)),
@@ -309,7 +310,7 @@ void Cadastro::Form_Resize()
 
 // "&Novo": a new entry with the day's date, written at once; it stays current, wherever the
 // record source's order puts it.
-void Cadastro::Command7_Click()
+void ClientRegisterWindow::Command7_Click()
 {
     if (!database.isOpen() || !confirmed(QStringLiteral(" Criar nova anotação?")))
         return;
@@ -331,7 +332,7 @@ void Cadastro::Command7_Click()
 }
 
 // "A&paga": the current entry goes; the next one, or the new last one, becomes current.
-void Cadastro::Command4_Click()
+void ClientRegisterWindow::Command4_Click()
 {
     DataControl* control = entries->control();
     if (control->recordCount() == 0 || !confirmed(QStringLiteral(" Excluir a anotação?")))
@@ -345,19 +346,19 @@ void Cadastro::Command4_Click()
 }
 
 // "&Atualiza": the record source read again, a sort included.
-void Cadastro::Command1_Click()
+void ClientRegisterWindow::Command1_Click()
 {
     DataControl* control = entries->control();
     if (database.isOpen() && !control->refresh())
         showReadError(*control);
 }
 
-void Cadastro::Command6_Click()
+void ClientRegisterWindow::Command6_Click()
 {
     close();
 }
 
-void Cadastro::TDBGrid1_HeadClick(int column)
+void ClientRegisterWindow::TDBGrid1_HeadClick(int column)
 {
     DataControl* control = entries->control();
     if (database.isOpen() &&
@@ -366,7 +367,7 @@ void Cadastro::TDBGrid1_HeadClick(int column)
 }
 
 // A write the file refused keeps the edit; the user is told why and can put it right.
-void Cadastro::reportRefusedWrite()
+void ClientRegisterWindow::reportRefusedWrite()
 {
     const DataControl* control = entries->control();
     if (!control->isEditing())
@@ -376,7 +377,7 @@ void Cadastro::reportRefusedWrite()
 }
 
 // A masked box left with some of its digits marks its text; typing goes on where it stopped.
-bool Cadastro::eventFilter(QObject* watched, QEvent* event)
+bool ClientRegisterWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && masks.contains(box) && !box->inputMask().isEmpty()) {
@@ -395,7 +396,7 @@ bool Cadastro::eventFilter(QObject* watched, QEvent* event)
 
 void registerRegisterWindow(shell::Suite& suite)
 {
-    suite.windows.add(shell::kinds::Register, [&suite] { return new Cadastro(suite); });
+    suite.windows.add(shell::kinds::Register, [&suite] { return new ClientRegisterWindow(suite); });
 }
 
 } // namespace contracts

@@ -26,11 +26,11 @@ namespace contracts {
 // The register of clients and suppliers: the entries of table "Cadastro" of the default
 // contracts file, whatever file the contracts window has open, in boxes over a grid, with new,
 // delete, re-read and close. It has no file commands.
-class Cadastro : public QWidget {
+class ClientRegisterWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit Cadastro(shell::Suite& suite, QWidget* parent = nullptr);
-    ~Cadastro() override;
+    explicit ClientRegisterWindow(shell::Suite& suite, QWidget* parent = nullptr);
+    ~ClientRegisterWindow() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

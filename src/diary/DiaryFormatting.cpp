@@ -50,7 +50,7 @@ bool isEmptyPage(const platform::rtf::RichTextBox& box)
 } // namespace
 
 // Sets the font of an empty page and makes it the default of new pages.
-void frmMain::setPageFont(const QString& name)
+void DiaryMainWindow::setPageFont(const QString& name)
 {
     platform::rtf::RichTextBox& box = *activePage()->page();
     QFont base = box.document()->defaultFont();
@@ -67,7 +67,7 @@ void frmMain::setPageFont(const QString& name)
 
 // Sets the size of an empty page and makes it the default of new pages; false (after the
 // report) when the box holds no usable size.
-bool frmMain::setPageSize(double size, const QString& boxText)
+bool DiaryMainWindow::setPageSize(double size, const QString& boxText)
 {
     platform::rtf::RichTextBox& box = *activePage()->page();
     QFont base = box.document()->defaultFont();
@@ -95,7 +95,7 @@ bool frmMain::setPageSize(double size, const QString& boxText)
     return true;
 }
 
-void frmMain::cmbFonts_Change()
+void DiaryMainWindow::cmbFonts_Change()
 {
     frmDiary* page = activePage();
     if (state.fontComboGuard || !page)
@@ -116,7 +116,7 @@ void frmMain::cmbFonts_Change()
     }
 }
 
-void frmMain::cmbFonts_Click()
+void DiaryMainWindow::cmbFonts_Click()
 {
     frmDiary* page = activePage();
     if (!page)
@@ -132,7 +132,7 @@ void frmMain::cmbFonts_Click()
     page->page()->setFocus();
 }
 
-void frmMain::cmbSize_Change()
+void DiaryMainWindow::cmbSize_Change()
 {
     frmDiary* page = activePage();
     if (state.fontComboGuard || !page)
@@ -158,7 +158,7 @@ void frmMain::cmbSize_Change()
         page->markEdited();
 }
 
-void frmMain::cmbSize_Click()
+void DiaryMainWindow::cmbSize_Click()
 {
     frmDiary* page = activePage();
     if (!page)
@@ -174,7 +174,7 @@ void frmMain::cmbSize_Click()
     page->page()->setFocus();
 }
 
-void frmMain::toggleStyle(Style style)
+void DiaryMainWindow::toggleStyle(Style style)
 {
     static const char* const keys[] = {"Bold", "Italic", "Underline"};
     QAction* button = buttons.value(QLatin1String(keys[static_cast<int>(style)]));
@@ -205,13 +205,13 @@ void frmMain::toggleStyle(Style style)
     button->setChecked(!*current);
 }
 
-void frmMain::setPageAlignment(Qt::Alignment alignment)
+void DiaryMainWindow::setPageAlignment(Qt::Alignment alignment)
 {
     if (frmDiary* page = activePage())
         page->page()->setAlignment(alignment);
 }
 
-void frmMain::chooseColour(bool fromSwatch)
+void DiaryMainWindow::chooseColour(bool fromSwatch)
 {
     const std::optional<QColor> chosen =
         platform::prompt().colour(pctColor->palette().color(QPalette::Window), {});
@@ -230,25 +230,25 @@ void frmMain::chooseColour(bool fromSwatch)
 
 // The page's box offers its selection as RTF beside plain text and takes RTF first when
 // pasting, so text copied here comes back with its formatting and other programs get text.
-void frmMain::mnuEditCut_Click()
+void DiaryMainWindow::mnuEditCut_Click()
 {
     if (frmDiary* page = activePage())
         page->page()->cut();
 }
 
-void frmMain::mnuEditCopy_Click()
+void DiaryMainWindow::mnuEditCopy_Click()
 {
     if (frmDiary* page = activePage())
         page->page()->copy();
 }
 
-void frmMain::mnuEditPaste_Click()
+void DiaryMainWindow::mnuEditPaste_Click()
 {
     if (frmDiary* page = activePage())
         page->page()->paste();
 }
 
-void frmMain::moveDay(int days)
+void DiaryMainWindow::moveDay(int days)
 {
     frmDiary* page = activePage();
     if (!page || !page->CurrentDiaryDate.isValid())
@@ -258,7 +258,7 @@ void frmMain::moveDay(int days)
     page->mntDiary_DateClick(day);
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
+bool DiaryMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pctColor && event->type() == QEvent::MouseButtonRelease) {
         chooseColour(true);

@@ -47,8 +47,9 @@ inline const QString ReadMe = QStringLiteral("frmReadMe");
 inline const QString PasswordChange = QStringLiteral("frmPasswordChange");
 } // namespace kinds
 
-QAction* frmMain::menuItem(QMenu* menu, const QString& name, const QString& caption,
-                           const std::function<void()>& handler, const QKeySequence& shortcut)
+QAction* DiaryMainWindow::menuItem(QMenu* menu, const QString& name, const QString& caption,
+                                   const std::function<void()>& handler,
+                                   const QKeySequence& shortcut)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
@@ -59,7 +60,7 @@ QAction* frmMain::menuItem(QMenu* menu, const QString& name, const QString& capt
     return item;
 }
 
-void frmMain::makeMenus()
+void DiaryMainWindow::makeMenus()
 {
     const auto menu = [this](const QString& name, const QString& caption) {
         QMenu* made = menuBar()->addMenu(caption);
@@ -190,7 +191,7 @@ void frmMain::makeMenus()
              [this] { this->windows.show(kinds::About); });
 }
 
-void frmMain::tbToolBar_ButtonClick(const QString& key)
+void DiaryMainWindow::tbToolBar_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("Open"))
         LoadNewDiary();
@@ -228,7 +229,7 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
         mnuFileClose_Click();
 }
 
-frmDiary* frmMain::LoadNewDiary()
+frmDiary* DiaryMainWindow::LoadNewDiary()
 {
     ++state.openPageCount;
     auto* page = new frmDiary(*this, state);
@@ -254,7 +255,7 @@ frmDiary* frmMain::LoadNewDiary()
     return page;
 }
 
-bool frmMain::mnuFileSave_Click(frmDiary* page)
+bool DiaryMainWindow::mnuFileSave_Click(frmDiary* page)
 {
     if (!page)
         page = activePage();
@@ -279,7 +280,7 @@ bool frmMain::mnuFileSave_Click(frmDiary* page)
     return true;
 }
 
-void frmMain::mnuFileClose_Click()
+void DiaryMainWindow::mnuFileClose_Click()
 {
     if (state.openPageCount != 0) {
         if (QMdiSubWindow* window = workArea->currentSubWindow())
@@ -293,14 +294,14 @@ void frmMain::mnuFileClose_Click()
         close();
 }
 
-void frmMain::switchWork(DiaryConnection work)
+void DiaryMainWindow::switchWork(DiaryConnection work)
 {
     MDIForm_Load();
     setCaptionPath(work.path());
     state.connection = std::move(work);
 }
 
-void frmMain::close_Click()
+void DiaryMainWindow::close_Click()
 {
     platform::FileRequest request{
         QStringLiteral("Abrir Zefira"), diaryFilter, platform::programFolder(), {}};
@@ -319,7 +320,7 @@ void frmMain::close_Click()
     switchWork(std::move(work));
 }
 
-void frmMain::mnusalvarcomo_Click()
+void DiaryMainWindow::mnusalvarcomo_Click()
 {
     const auto answer =
         platform::showMessage(texts::NewWorkQuestion, DiaryTitle, platform::PromptIcon::Question,
@@ -357,7 +358,7 @@ void frmMain::mnusalvarcomo_Click()
     switchWork(std::move(work));
 }
 
-void frmMain::mnuExport_Click()
+void DiaryMainWindow::mnuExport_Click()
 {
     frmDiary* page = activePage();
     if (!page || page->windowTitle().isEmpty())
@@ -376,7 +377,7 @@ void frmMain::mnuExport_Click()
     }
 }
 
-void frmMain::mnuFilePrint_Click()
+void DiaryMainWindow::mnuFilePrint_Click()
 {
     frmDiary* page = activePage();
     if (!page)
@@ -396,7 +397,7 @@ void frmMain::mnuFilePrint_Click()
     printed->print(&printer);
 }
 
-void frmMain::arrange(int how)
+void DiaryMainWindow::arrange(int how)
 {
     if (how == 0) {
         // Each page window takes the size it is designed for, as far as the work area allows
@@ -429,7 +430,7 @@ void frmMain::arrange(int how)
     }
 }
 
-int frmMain::arrangeIcons()
+int DiaryMainWindow::arrangeIcons()
 {
     const int areaHeight = workArea->viewport()->height();
     int left = 0;

@@ -52,7 +52,8 @@ const QStringList switchedButtons{"Save",        "Print",  "Cut",       "Copy", 
 
 } // namespace
 
-frmMain::frmMain(DiaryState& state, platform::WindowRegistry& windows, MainWindowOptions options)
+DiaryMainWindow::DiaryMainWindow(DiaryState& state, platform::WindowRegistry& windows,
+                                 MainWindowOptions options)
     : state(state), windows(windows), options(std::move(options))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -69,9 +70,9 @@ frmMain::frmMain(DiaryState& state, platform::WindowRegistry& windows, MainWindo
     MDIForm_Load();
 }
 
-frmMain::~frmMain() = default;
+DiaryMainWindow::~DiaryMainWindow() = default;
 
-void frmMain::makeToolBar()
+void DiaryMainWindow::makeToolBar()
 {
     tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
@@ -104,8 +105,8 @@ void frmMain::makeToolBar()
     // Typed text is taken letter by letter as typed, never completed from the list.
     cmbFonts->setCompleter(nullptr);
     tbToolBar->addWidget(cmbFonts);
-    connect(cmbFonts, &QComboBox::editTextChanged, this, &frmMain::cmbFonts_Change);
-    connect(cmbFonts, &QComboBox::activated, this, &frmMain::cmbFonts_Click);
+    connect(cmbFonts, &QComboBox::editTextChanged, this, &DiaryMainWindow::cmbFonts_Change);
+    connect(cmbFonts, &QComboBox::activated, this, &DiaryMainWindow::cmbFonts_Click);
     cmbSize = new QComboBox(tbToolBar);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));
     cmbSize->setEditable(true);
@@ -114,8 +115,8 @@ void frmMain::makeToolBar()
     cmbSize->setFixedWidth(platform::twips(855));
     cmbSize->setCompleter(nullptr);
     tbToolBar->addWidget(cmbSize);
-    connect(cmbSize, &QComboBox::editTextChanged, this, &frmMain::cmbSize_Change);
-    connect(cmbSize, &QComboBox::activated, this, &frmMain::cmbSize_Click);
+    connect(cmbSize, &QComboBox::editTextChanged, this, &DiaryMainWindow::cmbSize_Change);
+    connect(cmbSize, &QComboBox::activated, this, &DiaryMainWindow::cmbSize_Click);
     tbToolBar->addSeparator();
     button(QStringLiteral("Cut"), QStringLiteral("Recortar"), writing(Picture::Cut));
     button(QStringLiteral("Copy"), QStringLiteral("Copiar"), writing(Picture::Copy));
@@ -156,7 +157,7 @@ void frmMain::makeToolBar()
            artwork::commandIcon(artwork::CommandPicture::Exit));
 }
 
-void frmMain::makeStatusBar()
+void DiaryMainWindow::makeStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     const auto panel = [this](const QString& key, const QString& text, bool wide) {
@@ -178,14 +179,14 @@ void frmMain::makeStatusBar()
     panel(QStringLiteral("sbNum"), QStringLiteral("NUM"), false);
 }
 
-void frmMain::showClock()
+void DiaryMainWindow::showClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
     statusPanels.value(1)->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
     statusPanels.value(2)->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
 }
 
-void frmMain::MDIForm_Load()
+void DiaryMainWindow::MDIForm_Load()
 {
     setCaptionPath(files::programFile(files::DefaultDiary));
     items.value(QStringLiteral("mnuHelpAbout"))->setText(QStringLiteral("Sobre ") + DiaryTitle);
@@ -196,7 +197,7 @@ void frmMain::MDIForm_Load()
     showClock();
     // The date and time panels keep up with the clock while the diary is open.
     auto* clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
+    connect(clock, &QTimer::timeout, this, &DiaryMainWindow::showClock);
     clock->start(1000);
 
     const platform::UserSettingsStore settings(SettingsName);
@@ -232,13 +233,13 @@ void frmMain::MDIForm_Load()
     workArea->setBackground(QColor(217, 236, 255));
 }
 
-void frmMain::setCaptionPath(const QString& path)
+void DiaryMainWindow::setCaptionPath(const QString& path)
 {
     setWindowTitle(QStringLiteral(" ") + DiaryTitle + QStringLiteral(": ") +
                    QDir::toNativeSeparators(path));
 }
 
-void frmMain::Ena_Dis_Controls(bool blnEnabled)
+void DiaryMainWindow::Ena_Dis_Controls(bool blnEnabled)
 {
     for (const QString& name : switchedItems)
         items.value(name)->setEnabled(blnEnabled);
@@ -248,13 +249,13 @@ void frmMain::Ena_Dis_Controls(bool blnEnabled)
     cmbSize->setEnabled(blnEnabled);
 }
 
-frmDiary* frmMain::activePage() const
+frmDiary* DiaryMainWindow::activePage() const
 {
     QMdiSubWindow* window = workArea->currentSubWindow();
     return window ? qobject_cast<frmDiary*>(window->widget()) : nullptr;
 }
 
-QList<frmDiary*> frmMain::pages() const
+QList<frmDiary*> DiaryMainWindow::pages() const
 {
     QList<frmDiary*> open;
     for (QMdiSubWindow* window : workArea->subWindowList())
@@ -263,13 +264,13 @@ QList<frmDiary*> frmMain::pages() const
     return open;
 }
 
-void frmMain::setSaveEnabled(bool enabled)
+void DiaryMainWindow::setSaveEnabled(bool enabled)
 {
     items.value(QStringLiteral("mnuFileSave"))->setEnabled(enabled);
     buttons.value(QStringLiteral("Save"))->setEnabled(enabled);
 }
 
-void frmMain::pageWindowsChanged()
+void DiaryMainWindow::pageWindowsChanged()
 {
     const bool anyOpen = state.openPageCount != 0;
     buttons.value(QStringLiteral("Close"))
@@ -279,18 +280,18 @@ void frmMain::pageWindowsChanged()
         Ena_Dis_Controls(false);
 }
 
-void frmMain::setStatusText(const QString& text)
+void DiaryMainWindow::setStatusText(const QString& text)
 {
     statusPanels.value(0)->setText(text);
 }
 
-void frmMain::showFontBoxes(const QString& font, const QString& size)
+void DiaryMainWindow::showFontBoxes(const QString& font, const QString& size)
 {
     cmbFonts->setCurrentText(font);
     cmbSize->setCurrentText(size);
 }
 
-void frmMain::mirrorSelection(const SelectionState& selection)
+void DiaryMainWindow::mirrorSelection(const SelectionState& selection)
 {
     buttons.value(QStringLiteral("Bold"))->setChecked(selection.bold.value_or(false));
     buttons.value(QStringLiteral("Italic"))->setChecked(selection.italic.value_or(false));
@@ -306,7 +307,7 @@ void frmMain::mirrorSelection(const SelectionState& selection)
     pctColor->setPalette(palette);
 }
 
-void frmMain::savePlacement()
+void DiaryMainWindow::savePlacement()
 {
     if (isMinimized())
         return;
@@ -318,7 +319,7 @@ void frmMain::savePlacement()
         settings.setValue(QLatin1String(placements[i].key), QString::number(values[i]));
 }
 
-bool frmMain::closePages()
+bool DiaryMainWindow::closePages()
 {
     for (QMdiSubWindow* window : workArea->subWindowList()) {
         if (!window->close())
@@ -327,7 +328,7 @@ bool frmMain::closePages()
     return true;
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void DiaryMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!closePages()) {
         event->ignore();

@@ -34,11 +34,12 @@ struct MainWindowOptions {
 // The diary's main window: the work area of the page windows, with the menus, the toolbar
 // (font, size and colour boxes among its buttons) and the status bar. It saves the active page,
 // switches the program to another work's diary or a new one, and exports the active page.
-class frmMain : public QMainWindow {
+class DiaryMainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    frmMain(DiaryState& state, platform::WindowRegistry& windows, MainWindowOptions options);
-    ~frmMain() override;
+    DiaryMainWindow(DiaryState& state, platform::WindowRegistry& windows,
+                    MainWindowOptions options);
+    ~DiaryMainWindow() override;
 
     // The load, run again when the window is reloaded on another work.
     void MDIForm_Load();

@@ -52,7 +52,7 @@ shell::ErrorInfo storeError(const DiaryState& state)
 
 } // namespace
 
-frmDiary::frmDiary(frmMain& main, DiaryState& state, QWidget* parent)
+frmDiary::frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
     : QWidget(parent), main(main), state(state)
 {
     setObjectName(QStringLiteral("frmDiary"));

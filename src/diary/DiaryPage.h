@@ -21,7 +21,7 @@ class RichTextBox;
 
 namespace diary {
 
-class frmMain;
+class DiaryMainWindow;
 
 // A page window: the page of one day of the open diary beside a month calendar whose days
 // with a page are bold. It lives in the main window's work area; any number can be open, each
@@ -29,7 +29,7 @@ class frmMain;
 class frmDiary : public QWidget {
     Q_OBJECT
   public:
-    frmDiary(frmMain& main, DiaryState& state, QWidget* parent = nullptr);
+    frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent = nullptr);
 
     // The page has edits that are not saved.
     bool blnNotSaved = false;
@@ -82,7 +82,7 @@ class frmDiary : public QWidget {
     void showDayAsEmpty();
     QString longDate(const QDate& day) const;
 
-    frmMain& main;
+    DiaryMainWindow& main;
     DiaryState& state;
     bool blnActivated = false;
     QFrame* frmLeft;

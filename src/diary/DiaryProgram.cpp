@@ -8,7 +8,7 @@
 #include "diary/ErrorReports.h"
 #include "diary/PasswordWindows.h"
 #include "diary/ReadMe.h"
-#include "diary/SupplierBook.h"
+#include "diary/SupplierBookWindow.h"
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/settings/UserSettingsStore.h"
@@ -90,8 +90,8 @@ bool DiaryProgram::main()
     diaryState.defaultPageSize =
         defaultPageSizeOf(settings.value(QStringLiteral("Default_Size"), {}));
     diaryState.openPageCount = 0;
-    mainForm = std::make_unique<frmMain>(diaryState, registry,
-                                         MainWindowOptions{[this] { end(); }, calculatorPaths});
+    mainForm = std::make_unique<DiaryMainWindow>(
+        diaryState, registry, MainWindowOptions{[this] { end(); }, calculatorPaths});
     {
         const FontGuard guard(diaryState);
         mainForm->showFontBoxes(diaryState.defaultPageFont,
@@ -128,7 +128,7 @@ void registerDiaryWindows(platform::WindowRegistry& windows)
     });
     windows.add(QStringLiteral("frmAbout"), [] { return new frmAbout; });
     windows.add(QStringLiteral("agen"),
-                [] { return new agen(files::programFile(files::SupplierBook)); });
+                [] { return new SupplierBookWindow(files::programFile(files::SupplierBook)); });
     windows.add(QStringLiteral("frmPasswordChange"),
                 [] { return new frmPasswordChange(files::programFile(files::Models)); });
 }

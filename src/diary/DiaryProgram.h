@@ -9,7 +9,7 @@
 
 namespace diary {
 
-class frmMain;
+class DiaryMainWindow;
 class frmPassword;
 
 // The diary program put together: its shared state, its windows and its start, first the
@@ -33,7 +33,7 @@ class DiaryProgram {
 
     DiaryState& state() { return diaryState; }
     platform::WindowRegistry& windows() { return registry; }
-    frmMain* mainWindow() const { return mainForm.get(); }
+    DiaryMainWindow* mainWindow() const { return mainForm.get(); }
     frmPassword* gate() const { return gateWindow.get(); }
 
   private:
@@ -42,7 +42,7 @@ class DiaryProgram {
     DiaryState diaryState;
     platform::WindowRegistry registry;
     std::unique_ptr<frmPassword> gateWindow;
-    std::unique_ptr<frmMain> mainForm;
+    std::unique_ptr<DiaryMainWindow> mainForm;
     std::function<void()> endProgram;
     QStringList calculatorPaths;
     bool ended = false;

@@ -98,7 +98,7 @@ std::optional<DaySpan> spanOf(SearchRange range, const QDate& picked, const QDat
     return std::nullopt;
 }
 
-frmFind::frmFind(DiaryState& state, frmMain& main, QWidget* parent)
+frmFind::frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state(state), main(main)

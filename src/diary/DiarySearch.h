@@ -20,7 +20,7 @@ class RichTextBox;
 
 namespace diary {
 
-class frmMain;
+class DiaryMainWindow;
 struct DiaryState;
 
 enum class SearchRange { Day, Month, Year, FullDiary, Other };
@@ -35,7 +35,7 @@ std::optional<DaySpan> spanOf(SearchRange range, const QDate& picked, const QDat
 class frmFind : public QWidget {
     Q_OBJECT
   public:
-    frmFind(DiaryState& state, frmMain& main, QWidget* parent = nullptr);
+    frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent = nullptr);
 
     void cmdFind_Click();
     // Opens the day of the results grid's current row in a new page window.
@@ -58,7 +58,7 @@ class frmFind : public QWidget {
     void clearResults();
 
     DiaryState& state;
-    frmMain& main;
+    DiaryMainWindow& main;
     platform::rtf::RichTextBox* txtFind;
     QPushButton* cmdFind;
     QPushButton* cmdCancel;

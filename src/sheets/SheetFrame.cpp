@@ -92,8 +92,8 @@ QList<QLineEdit*> SheetFrame::addHeaderBoxes(QWidget& frame, std::span<const Hea
     const QColor boxColour = QToolTip::palette().color(QPalette::ToolTipBase);
     QList<QLineEdit*> made;
     for (const HeaderBox& spec : table) {
-        QLabel* label = shell::kit::placedLabel(&frame, QString(), spec.left, 120,
-                                                text(spec.label), labelFont);
+        QLabel* label =
+            shell::kit::placedLabel(&frame, QString(), spec.left, 120, text(spec.label), labelFont);
         shell::setTextColour(*label, QColor(0, 0, 64));
         QLineEdit* box = shell::kit::box(&frame, text(spec.name), {}, text(spec.tip));
         box->setGeometry(twips(spec.left), twips(360), twips(spec.width), twips(375));

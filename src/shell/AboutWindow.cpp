@@ -32,7 +32,7 @@ AboutLinks buildAboutLinks()
             QString::fromUtf8(buildinfo::productName)};
 }
 
-spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
+AboutWindow::AboutWindow(AboutLinks aboutLinks, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       links(std::move(aboutLinks))
@@ -100,7 +100,7 @@ spc1::spc1(AboutLinks aboutLinks, QWidget* parent)
     CentreForm(*this);
 }
 
-void spc1::openLink(QLabel* link)
+void AboutWindow::openLink(QLabel* link)
 {
     if (link == webLink)
         openLinkAddress(links.webAddress);
@@ -109,13 +109,13 @@ void spc1::openLink(QLabel* link)
             mailAddress(links.supportEmail, QStringLiteral("Suporte ") + links.productName));
 }
 
-void spc1::mouseMoveEvent(QMouseEvent* event)
+void AboutWindow::mouseMoveEvent(QMouseEvent* event)
 {
     platform::setDefaultPointer();
     QWidget::mouseMoveEvent(event);
 }
 
-void spc1::mousePressEvent(QMouseEvent* event)
+void AboutWindow::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     // Labels pass their clicks on to the window; only a click on the background closes it.

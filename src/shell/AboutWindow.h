@@ -22,10 +22,10 @@ AboutLinks buildAboutLinks();
 
 // The About window: the program's version, the maker, and links to the maker's web site
 // and to a new support e-mail.
-class spc1 : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit spc1(AboutLinks links = buildAboutLinks(), QWidget* parent = nullptr);
+    explicit AboutWindow(AboutLinks links = buildAboutLinks(), QWidget* parent = nullptr);
 
     static QColor pressedColour() { return AboutLinkLabels::pressedColour(); }
     static QColor releasedColour() { return AboutLinkLabels::releasedColour(); }

@@ -39,8 +39,8 @@ template <typename Widget> Widget* named(QWidget* parent, const QString& name)
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text);
 // A label whose top left stands at (left, top) twips, as wide as its text.
-QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top,
-                    const QString& text, const std::optional<QFont>& font = {});
+QLabel* placedLabel(QWidget* parent, const QString& name, int left, int top, const QString& text,
+                    const std::optional<QFont>& font = {});
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {},
                const QString& tip = {});

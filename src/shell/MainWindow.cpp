@@ -83,7 +83,8 @@ ErrorInfo invalidPicture(const QString& why)
 
 } // namespace
 
-frmMain::frmMain(platform::WindowRegistry& windows, MainWindowOptions options, QWidget* parent)
+MainWindow::MainWindow(platform::WindowRegistry& windows, MainWindowOptions options,
+                       QWidget* parent)
     : QMainWindow(parent), windows(windows), options(std::move(options))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -95,28 +96,28 @@ frmMain::frmMain(platform::WindowRegistry& windows, MainWindowOptions options, Q
     connectCommands();
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::start()
+void MainWindow::start()
 {
     MDIForm_Load();
     if (!ended)
         showMaximized();
 }
 
-void frmMain::closeByProgram()
+void MainWindow::closeByProgram()
 {
     programClose = true;
     close();
     programClose = false;
 }
 
-bool frmMain::effectsFlag() const
+bool MainWindow::effectsFlag() const
 {
     return effectsCheckBox->isChecked();
 }
 
-StyleSettings frmMain::styleSettings() const
+StyleSettings MainWindow::styleSettings() const
 {
     QStringList custom;
     for (const QLineEdit* box : customColourBoxes)
@@ -125,34 +126,34 @@ StyleSettings frmMain::styleSettings() const
     return {styleNumberBox->text(), custom};
 }
 
-QImage frmMain::backgroundPicture() const
+QImage MainWindow::backgroundPicture() const
 {
     return windowPicture;
 }
 
-bool frmMain::toolbarsVisibleTicked() const
+bool MainWindow::toolbarsVisibleTicked() const
 {
     return toolsMenu->findChild<QAction*>(QStringLiteral("mnuvisiveis"))->isChecked();
 }
 
-void frmMain::setEffectsFlag(bool set)
+void MainWindow::setEffectsFlag(bool set)
 {
     effectsCheckBox->setChecked(set);
     effectsSettingsControl->update();
     effectsCheckBox->repaint();
 }
 
-void frmMain::setMainToolbarVisible(bool visible)
+void MainWindow::setMainToolbarVisible(bool visible)
 {
     mainToolbar->setVisible(visible);
 }
 
-void frmMain::setTopStripHeight(int twips)
+void MainWindow::setTopStripHeight(int twips)
 {
     topStrip->setFixedHeight(platform::twips(twips));
 }
 
-void frmMain::MDIForm_Load()
+void MainWindow::MDIForm_Load()
 {
     if (options.anotherInstanceRuns) {
         closeByProgram();
@@ -166,7 +167,7 @@ void frmMain::MDIForm_Load()
     }
 }
 
-void frmMain::loadSteps()
+void MainWindow::loadSteps()
 {
     setMenuPictures();
     CentreForm(*this);
@@ -192,7 +193,7 @@ void frmMain::loadSteps()
     checkSiblingProgram();
 }
 
-void frmMain::setMenuPictures()
+void MainWindow::setMenuPictures()
 {
     const QList<std::tuple<QMenu*, int, int>> pictures = {
         {principalMenu, 0, 53}, {principalMenu, 1, 49}, {principalMenu, 2, 48},
@@ -208,7 +209,7 @@ void frmMain::setMenuPictures()
     }
 }
 
-void frmMain::bindSettingsFiles()
+void MainWindow::bindSettingsFiles()
 {
     const auto openFirstRow = [](platform::db::DataControl* control, const QString& relative,
                                  const platform::db::TableRequirement& requirement) {
@@ -246,7 +247,7 @@ void frmMain::bindSettingsFiles()
     styleSettingsControl->writePendingOnClose(this);
 }
 
-void frmMain::applyStyleColour()
+void MainWindow::applyStyleColour()
 {
     static const QList<std::pair<QString, QColor>> styles = {
         {QStringLiteral("1"), QColor(234, 255, 234)},
@@ -267,7 +268,7 @@ void frmMain::applyStyleColour()
     setBackColour(*this, colour);
 }
 
-bool frmMain::showBackground(int position, PictureSource source, QString* error)
+bool MainWindow::showBackground(int position, PictureSource source, QString* error)
 {
     bool read = true;
     if (position == artwork::backgroundCount && source == PictureSource::FileForTenth) {
@@ -287,13 +288,13 @@ bool frmMain::showBackground(int position, PictureSource source, QString* error)
     return read;
 }
 
-void frmMain::checkSiblingProgram()
+void MainWindow::checkSiblingProgram()
 {
     if (!QFileInfo::exists(siblingProgramPath()))
         mainToolbar->findChild<QAction*>(QStringLiteral("dravena"))->setEnabled(false);
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!programClose) {
         const auto answer = platform::showMessage(
@@ -319,7 +320,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
-void frmMain::MDIForm_Unload()
+void MainWindow::MDIForm_Unload()
 {
     if (isMinimized())
         return;

@@ -38,12 +38,12 @@ struct MainWindowOptions {
 
 // The suite's main window: top strip with the main toolbar, tools strip, background frame and
 // the hidden boxes bound to the two settings files; the background picture; the status bar.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    frmMain(platform::WindowRegistry& windows, MainWindowOptions options,
-            QWidget* parent = nullptr);
-    ~frmMain() override;
+    MainWindow(platform::WindowRegistry& windows, MainWindowOptions options,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Runs the load and shows the window maximised, unless the load ended the program.
     void start();

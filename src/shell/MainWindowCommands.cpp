@@ -25,7 +25,7 @@ const QString documentsStatus = QStringLiteral("Gerenciamento de projetos e docu
 
 } // namespace
 
-void frmMain::connectCommands()
+void MainWindow::connectCommands()
 {
     const auto onMenu = [this](const QString& name, auto handler) {
         connect(menuBar()->findChild<QAction*>(name), &QAction::triggered, this, handler);
@@ -45,23 +45,23 @@ void frmMain::connectCommands()
     onMenu(QStringLiteral("mnuajuda"), [this] { windows.show(kinds::MainHelp); });
     onMenu(QStringLiteral("mnusobre"), [this] { windows.show(kinds::About); });
 
-    const auto onButtons = [this](QToolBar* toolbar, void (frmMain::*handler)(const QString&)) {
+    const auto onButtons = [this](QToolBar* toolbar, void (MainWindow::*handler)(const QString&)) {
         for (QAction* button : toolbar->actions())
             if (!button->isSeparator())
                 connect(
                     button, &QAction::triggered, this,
                     [this, handler, key = button->data().toString()] { (this->*handler)(key); });
     };
-    onButtons(mainToolbar, &frmMain::Toolbar1_ButtonClick);
-    onButtons(toolsStrip, &frmMain::Toolbar4_ButtonClick);
+    onButtons(mainToolbar, &MainWindow::Toolbar1_ButtonClick);
+    onButtons(toolsStrip, &MainWindow::Toolbar4_ButtonClick);
     for (QAction* item : measurementsMenu->actions())
         connect(item, &QAction::triggered, this,
                 [this, text = item->text()] { Toolbar1_ButtonMenuClick(text); });
-    connect(backgroundUpDown, &UpDownButtons::stepUp, this, &frmMain::UpDown1_UpClick);
-    connect(backgroundUpDown, &UpDownButtons::stepDown, this, &frmMain::UpDown1_DownClick);
+    connect(backgroundUpDown, &UpDownButtons::stepUp, this, &MainWindow::UpDown1_UpClick);
+    connect(backgroundUpDown, &UpDownButtons::stepDown, this, &MainWindow::UpDown1_DownClick);
 }
 
-void frmMain::Toolbar1_ButtonClick(const QString& key)
+void MainWindow::Toolbar1_ButtonClick(const QString& key)
 {
     if (effectsFlag()) {
         TransitionEffect(*topStrip, 800, 0);
@@ -94,7 +94,7 @@ void frmMain::Toolbar1_ButtonClick(const QString& key)
     platform::setDefaultPointer();
 }
 
-void frmMain::Toolbar1_ButtonMenuClick(const QString& text)
+void MainWindow::Toolbar1_ButtonMenuClick(const QString& text)
 {
     if (text == QLatin1String("Por quantidades"))
         windows.show(kinds::QuantitySheet);
@@ -104,7 +104,7 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& text)
         windows.show(kinds::MeasurementControl);
 }
 
-void frmMain::Toolbar4_ButtonClick(const QString& key)
+void MainWindow::Toolbar4_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("mnucalc")) {
         LaunchCalculator(options.calculatorPaths);
@@ -115,20 +115,20 @@ void frmMain::Toolbar4_ButtonClick(const QString& key)
     }
 }
 
-void frmMain::showModule(const QString& kind, const QString& status)
+void MainWindow::showModule(const QString& kind, const QString& status)
 {
     closeToolsStrip();
     windows.show(kind);
     setStatus(status);
 }
 
-void frmMain::showSettings()
+void MainWindow::showSettings()
 {
     windows.show(kinds::Settings);
     setStatus(QStringLiteral("Configurações do Quintara: Serventa"));
 }
 
-void frmMain::exitCommand()
+void MainWindow::exitCommand()
 {
     const auto answer =
         platform::showMessage(QStringLiteral(" Sair dos Quintara: Serventa?"),
@@ -142,14 +142,14 @@ void frmMain::exitCommand()
     closeByProgram();
 }
 
-void frmMain::closeToolsStrip()
+void MainWindow::closeToolsStrip()
 {
     toolsStrip->hide();
     topStrip->setFixedHeight(platform::twips(stripHeightMain));
     toolsStrip->update();
 }
 
-void frmMain::toggleToolsStrip()
+void MainWindow::toggleToolsStrip()
 {
     if (toolsStrip->isVisible()) {
         closeToolsStrip();
@@ -165,23 +165,23 @@ void frmMain::toggleToolsStrip()
     setStatus(QStringLiteral("Ferramentas: calculadora, cadastro e configurações"));
 }
 
-void frmMain::setStatus(const QString& text)
+void MainWindow::setStatus(const QString& text)
 {
     statusPanels.first()->setText(text);
 }
 
-void frmMain::UpDown1_UpClick()
+void MainWindow::UpDown1_UpClick()
 {
     stepBackground(BackgroundIndex + 1 > artwork::backgroundCount ? 1 : BackgroundIndex + 1);
 }
 
-void frmMain::UpDown1_DownClick()
+void MainWindow::UpDown1_DownClick()
 {
     stepBackground(BackgroundIndex - 1 < 1 ? artwork::backgroundCount : BackgroundIndex - 1);
     effectsSettingsControl->update();
 }
 
-void frmMain::stepBackground(int position)
+void MainWindow::stepBackground(int position)
 {
     BackgroundIndex = position;
     showBackground(position, PictureSource::FileForTenth);

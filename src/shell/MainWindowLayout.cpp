@@ -67,7 +67,7 @@ void addButtons(QToolBar* toolbar, const QList<ButtonSpec>& buttons)
 
 } // namespace
 
-void frmMain::buildMenus()
+void MainWindow::buildMenus()
 {
     principalMenu = menuBar()->addMenu(QStringLiteral("&Principal"));
     principalMenu->setObjectName(QStringLiteral("mnuger"));
@@ -109,7 +109,7 @@ void frmMain::buildMenus()
     addItem(helpMenu, QStringLiteral("mnusobre"), QStringLiteral("&Sobre..."));
 }
 
-void frmMain::buildTopStrip()
+void MainWindow::buildTopStrip()
 {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -218,7 +218,7 @@ void frmMain::buildTopStrip()
     arrangeStrip();
 }
 
-void frmMain::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     mainStatusBar = new QStatusBar(this);
     mainStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
@@ -257,14 +257,14 @@ void frmMain::buildStatusBar()
 
 // A key panel reads normally while its key is on and dimmed while it is off, or when the
 // windowing system does not tell.
-void frmMain::showKeyStates()
+void MainWindow::showKeyStates()
 {
     statusPanels[3]->setEnabled(insertKeyOn);
     statusPanels[4]->setEnabled(options.lockKeyState(LockKey::CapsLock).value_or(false));
     statusPanels[5]->setEnabled(options.lockKeyState(LockKey::NumLock).value_or(false));
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Each key reaches the suite's focused top-level window once, before any of its widgets.
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -281,7 +281,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::arrangeStrip()
+void MainWindow::arrangeStrip()
 {
     const int toolbarWidth = mainToolbar->sizeHint().width();
     mainToolbar->setGeometry(0, 0, toolbarWidth, platform::twips(toolbarHeight));
@@ -299,7 +299,7 @@ void frmMain::arrangeStrip()
 
 // The size of the up-down buttons, and never too small to show the widest counter, "10 / 10",
 // whole in the box's own font and style.
-QSize frmMain::counterBoxSize() const
+QSize MainWindow::counterBoxSize() const
 {
     // A line edit keeps a margin of 2 pixels beside its text and 1 above and below it.
     constexpr int sideMargin = 2;
@@ -319,7 +319,7 @@ QSize frmMain::counterBoxSize() const
     return backgroundUpDown->sizeHint().expandedTo(needed);
 }
 
-void frmMain::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     backgroundArea->setMinimumHeight(0);

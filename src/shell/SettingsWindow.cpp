@@ -229,7 +229,7 @@ void dadoscomuns::Form_Load()
         companyDefaultsFrame->setEnabled(false);
         savePanel->setEnabled(false);
     }
-    if (const frmMain* main = suite.mainWindowIfUp()) {
+    if (const MainWindow* main = suite.mainWindowIfUp()) {
         toolbarsVisibleCheck->setChecked(main->toolbarsVisibleTicked());
         setWindowIcon(main->windowIcon());
         effectsCheck->setChecked(main->effectsFlag());
@@ -340,13 +340,13 @@ void dadoscomuns::SSPanel2_Click()
 
 void dadoscomuns::Check1_Click()
 {
-    if (frmMain* main = suite.mainWindowIfUp())
+    if (MainWindow* main = suite.mainWindowIfUp())
         main->setEffectsFlag(effectsCheck->isChecked());
 }
 
 void dadoscomuns::Check2_Click()
 {
-    frmMain* main = suite.mainWindowIfUp();
+    MainWindow* main = suite.mainWindowIfUp();
     if (!main)
         return;
     const bool visible = toolbarsVisibleCheck->isChecked();

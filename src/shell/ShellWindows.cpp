@@ -13,7 +13,7 @@ namespace shell {
 
 void registerShellWindows(Suite& suite)
 {
-    suite.windows.add(kinds::About, [] { return new spc1; });
+    suite.windows.add(kinds::About, [] { return new AboutWindow; });
     suite.windows.add(kinds::DatePicker,
                       [&suite] { return new Calenda(suite.windows, suite.dateTargets); });
     suite.windows.add(kinds::Settings, [&suite] { return new dadoscomuns(suite); });

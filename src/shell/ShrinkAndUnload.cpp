@@ -1,9 +1,9 @@
 #include "shell/ShrinkAndUnload.h"
 
-#include "shell/TwipsGeometry.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
+#include "shell/TwipsGeometry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -13,14 +13,14 @@ class WindowRegistry;
 namespace shell {
 
 class Theme;
-class frmMain;
+class MainWindow;
 
 // What the suite's windows share, handed to each window as it is made.
 struct Suite {
     platform::WindowRegistry& windows;
     Theme& theme;
     // The main window once it is up (nullptr before); empty in tests that do without it.
-    std::function<frmMain*()> mainWindow;
+    std::function<MainWindow*()> mainWindow;
     // The date picker's codes, which the windows owning the target controls register.
     DateTargets dateTargets{};
     // Today's date for the due-date alerts; tests fix it.
@@ -31,7 +31,7 @@ struct Suite {
     std::function<bool()> effectsSwitch{};
 
     // The main window if there is one up, nullptr otherwise.
-    frmMain* mainWindowIfUp() const { return mainWindow ? mainWindow() : nullptr; }
+    MainWindow* mainWindowIfUp() const { return mainWindow ? mainWindow() : nullptr; }
     // Module toolbars play their transition when the switch is set.
     bool effectsFlag() const { return effectsSwitch && effectsSwitch(); }
 };

@@ -1,8 +1,8 @@
 #include "shell/WindowCentring.h"
 
-#include "shell/TwipsGeometry.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
+#include "shell/TwipsGeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -31,7 +31,7 @@ class SuiteWindowsTest : public QObject {
 
   private:
     std::unique_ptr<SuiteFixture> fixture;
-    std::unique_ptr<shell::frmMain> main;
+    std::unique_ptr<shell::MainWindow> main;
 };
 
 void SuiteWindowsTest::init()
@@ -42,7 +42,7 @@ void SuiteWindowsTest::init()
     fixture->suite().mainWindow = [this] { return main.get(); };
     shell::MainWindowOptions options;
     options.endProgram = [] {};
-    main = std::make_unique<shell::frmMain>(fixture->windows(), options);
+    main = std::make_unique<shell::MainWindow>(fixture->windows(), options);
     main->start();
 }
 

@@ -92,13 +92,13 @@ void WindowFitTest::theScreenIsTheOneAskedFor()
 
 void WindowFitTest::suiteWindowsShowEveryTextWhole()
 {
-    std::unique_ptr<shell::frmMain> main;
+    std::unique_ptr<shell::MainWindow> main;
     SuiteFixture fixture(serventa::registerSuiteWindows, [&main] { return main->styleSettings(); });
     QVERIFY(fixture.isValid());
     fixture.suite().mainWindow = [&main] { return main.get(); };
     shell::MainWindowOptions options;
     options.endProgram = [] {};
-    main = std::make_unique<shell::frmMain>(fixture.windows(), options);
+    main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
     main->start();
     QStringList covered{QStringLiteral("frmMain")};
     QStringList cuts = cutsOf(*main, QStringLiteral("frmMain"));
@@ -116,7 +116,7 @@ void WindowFitTest::diaryWindowsShowEveryTextWhole()
     DiaryFixture diary;
     QVERIFY(diary.isValid());
     diary.start();
-    diary::frmMain* main = diary.program().mainWindow();
+    diary::DiaryMainWindow* main = diary.program().mainWindow();
     QVERIFY(main);
     QStringList covered{QStringLiteral("frmMain"), QStringLiteral("frmPassword"),
                         QStringLiteral("frmDiary")};

@@ -46,7 +46,7 @@ bool ContractsWindowFixture::addContracts(const QStringList& rows)
     return runSql(contractsFile(), statements);
 }
 
-contracts::Demonstrat* ContractsWindowFixture::open()
+contracts::ContractsWindow* ContractsWindowFixture::open()
 {
     windows().show(shell::kinds::Contracts);
     auto* shown = window();
@@ -55,9 +55,9 @@ contracts::Demonstrat* ContractsWindowFixture::open()
     return shown;
 }
 
-contracts::Demonstrat* ContractsWindowFixture::window() const
+contracts::ContractsWindow* ContractsWindowFixture::window() const
 {
-    return fixture.windows().loaded<contracts::Demonstrat>(shell::kinds::Contracts);
+    return fixture.windows().loaded<contracts::ContractsWindow>(shell::kinds::Contracts);
 }
 
 QStringList ContractsWindowFixture::storedField(const QString& field) const

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 namespace contracts {
-class Demonstrat;
+class ContractsWindow;
 }
 
 // The contracts window on a private copy of the program folder, its boxes answered by a
@@ -26,8 +26,8 @@ class ContractsWindowFixture : public GridDriver {
     // prazo, cidade, ano, cnpj, adt); false when they could not be written.
     bool addContracts(const QStringList& rows);
 
-    contracts::Demonstrat* open(); // shows it and waits until it is on screen
-    contracts::Demonstrat* window() const;
+    contracts::ContractsWindow* open(); // shows it and waits until it is on screen
+    contracts::ContractsWindow* window() const;
     template <typename Widget> Widget* find(const QString& name) const
     {
         return reinterpret_cast<QObject*>(window())->findChild<Widget*>(name);

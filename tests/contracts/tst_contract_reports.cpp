@@ -153,7 +153,8 @@ class ContractReportsTest : public QObject {
         ScriptedPrompt prompt;
         QVERIFY(
             contracts::PrintReportTemplateToPdf(engine, source, QStringLiteral("Provisorio"), pdf));
-        QVERIFY(pdfText(pdf).simplified().contains(QStringLiteral("Objeto: Objeto ainda não gravado.")));
+        QVERIFY(pdfText(pdf).simplified().contains(
+            QStringLiteral("Objeto: Objeto ainda não gravado.")));
     }
 
     // An empty field of the contract leaves out its separator or its whole sentence.

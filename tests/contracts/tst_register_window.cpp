@@ -54,14 +54,14 @@ class RegisterWindowTest : public QObject {
                 QStringLiteral("INSERT INTO Cadastro (C1, C2, C3) VALUES (%1)").arg(row));
         QVERIFY(runSql(contractsFile(), inserts));
     }
-    contracts::Cadastro* window() const
+    contracts::ClientRegisterWindow* window() const
     {
-        return fixture->windows().loaded<contracts::Cadastro>(shell::kinds::Register);
+        return fixture->windows().loaded<contracts::ClientRegisterWindow>(shell::kinds::Register);
     }
-    contracts::Cadastro* open() const
+    contracts::ClientRegisterWindow* open() const
     {
         fixture->windows().show(shell::kinds::Register);
-        contracts::Cadastro* shown = window();
+        contracts::ClientRegisterWindow* shown = window();
         return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
     }
     template <typename Widget> Widget* control(const QString& name) const

@@ -37,7 +37,7 @@ void DiaryFixture::start()
 
 diary::frmDiary* DiaryFixture::openPage()
 {
-    diary::frmMain* main = diaryProgram->mainWindow();
+    diary::DiaryMainWindow* main = diaryProgram->mainWindow();
     main->LoadNewDiary();
     return main->activePage();
 }

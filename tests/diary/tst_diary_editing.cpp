@@ -77,7 +77,7 @@ class DiaryEditingTest : public QObject {
     void printing();
 
   private:
-    diary::frmMain* main() { return diary->program().mainWindow(); }
+    diary::DiaryMainWindow* main() { return diary->program().mainWindow(); }
     diary::frmDiary* pageWithTwoFonts();
     std::unique_ptr<DiaryFixture> diary;
 };

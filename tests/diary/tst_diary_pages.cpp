@@ -60,7 +60,7 @@ void type(diary::frmDiary* page, const QString& text)
     QTest::keyClicks(page->page(), text);
 }
 
-QAction* item(diary::frmMain* main, const QString& name)
+QAction* item(diary::DiaryMainWindow* main, const QString& name)
 {
     return main->menuBar()->findChild<QAction*>(name);
 }
@@ -97,7 +97,7 @@ class DiaryPagesTest : public QObject {
     void tilingLeavesMinimisedWindowsInSight();
 
   private:
-    diary::frmMain* main() { return diary->program().mainWindow(); }
+    diary::DiaryMainWindow* main() { return diary->program().mainWindow(); }
     std::unique_ptr<DiaryFixture> diary;
     QDate today;
 };
@@ -519,7 +519,8 @@ void DiaryPagesTest::tilingLeavesMinimisedWindowsInSight()
     }
     // The tiles still take the work area above the minimised windows, to the pixel that an
     // even share leaves over.
-    const int tilesBottom = std::max(windows[0]->geometry().bottom(), windows[2]->geometry().bottom());
+    const int tilesBottom =
+        std::max(windows[0]->geometry().bottom(), windows[2]->geometry().bottom());
     QVERIFY(tilesBottom + 2 >= windows[1]->y());
 }
 

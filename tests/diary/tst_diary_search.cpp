@@ -275,7 +275,7 @@ void DiarySearchTest::openingAResult()
     const QPoint cell = grid->visualItemRect(grid->item(1, 0)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-    diary::frmMain* main = diary->program().mainWindow();
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
     diary::frmDiary* page = main->activePage();
     QVERIFY(page);
     QCOMPARE(page->CurrentDiaryDate, QDate(2025, 3, 10));

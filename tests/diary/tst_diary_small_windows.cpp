@@ -4,7 +4,7 @@
 #include "diary/DiaryAbout.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/ReadMe.h"
-#include "diary/SupplierBook.h"
+#include "diary/SupplierBookWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/process/ProgramStart.h"
@@ -64,7 +64,7 @@ class DiarySmallWindowsTest : public QObject {
     void escapeAndEnterClose();
 
   private:
-    diary::agen* showBook();
+    diary::SupplierBookWindow* showBook();
     std::unique_ptr<DiaryFixture> diary;
 };
 
@@ -223,11 +223,11 @@ void DiarySmallWindowsTest::escapeAndEnterClose()
     QVERIFY(!diary->program().windows().loaded(kind));
 }
 
-diary::agen* DiarySmallWindowsTest::showBook()
+diary::SupplierBookWindow* DiarySmallWindowsTest::showBook()
 {
     diary->start();
     diary->menuItem(QStringLiteral("agend"))->trigger();
-    return diary->program().windows().loaded<diary::agen>(QStringLiteral("agen"));
+    return diary->program().windows().loaded<diary::SupplierBookWindow>(QStringLiteral("agen"));
 }
 
 void DiarySmallWindowsTest::addressBookOrders()
@@ -236,7 +236,7 @@ void DiarySmallWindowsTest::addressBookOrders()
         runSql(diary->path(bookFile),
                {"DELETE FROM agend", "INSERT INTO agend (fornec, insumo) VALUES ('Zeta', 'Areia'), "
                                      "('Álvaro', 'Cimento'), ('beta', 'Areia')"}));
-    diary::agen* book = showBook();
+    diary::SupplierBookWindow* book = showBook();
     QVERIFY(book);
     QCOMPARE(book->windowTitle(), QStringLiteral(" Agenda de Fornecedores"));
     auto* control = book->findChild<platform::db::DataNavigator*>("Data1")->control();
@@ -269,7 +269,7 @@ void DiarySmallWindowsTest::addressBookCaptions()
     for (int i = 0; i < rows; ++i)
         statements << QStringLiteral("INSERT INTO agend (fornec) VALUES ('F%1')").arg(i);
     QVERIFY(runSql(diary->path(bookFile), statements));
-    diary::agen* book = showBook();
+    diary::SupplierBookWindow* book = showBook();
     auto* data = book->findChild<platform::db::DataNavigator*>("Data1");
     if (rows)
         data->control()->moveTo(current);
@@ -282,7 +282,7 @@ void DiarySmallWindowsTest::addressBookDeletesTheCurrentOfIdenticalRows()
                    {"DELETE FROM agend",
                     "INSERT INTO agend (fornec, obser) VALUES ('Igual', 'a'), ('Igual', 'b'), "
                     "('Igual', 'c')"}));
-    diary::agen* book = showBook();
+    diary::SupplierBookWindow* book = showBook();
     auto* control = book->findChild<platform::db::DataNavigator*>("Data1")->control();
     control->moveTo(1);
     const QString removed = control->value(QStringLiteral("obser")).toString();

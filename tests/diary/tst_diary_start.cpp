@@ -104,7 +104,7 @@ void DiaryStartTest::cleanup()
 void DiaryStartTest::noSettingsGiveArialAtTen()
 {
     diary->start();
-    diary::frmMain* main = diary->program().mainWindow();
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
     QVERIFY(main && main->isVisible());
     QCOMPARE(main->fontBox()->currentText(), QStringLiteral("Arial"));
     QCOMPARE(main->sizeBox()->currentText(), QStringLiteral("10"));
@@ -140,7 +140,7 @@ void DiaryStartTest::sizeThatCannotBeTakenFallsBackToTen()
     QFETCH(QString, stored);
     platform::UserSettingsStore(settingsName).setValue(QStringLiteral("Default_Size"), stored);
     diary->start();
-    diary::frmMain* main = diary->program().mainWindow();
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
     QVERIFY(main && main->isVisible());
     QCOMPARE(diary->program().state().defaultPageSize, 10);
     QCOMPARE(main->sizeBox()->currentText(), QStringLiteral("10"));

@@ -65,4 +65,3 @@ void MeasurementSheetFixture::trigger(QWidget& window, const QString& action)
     QVERIFY2(item, qPrintable(action));
     item->trigger();
 }
-

@@ -1,8 +1,8 @@
 #include "Contrast.h"
 #include "platform/grid/GridTheme.h"
 #include "platform/process/ProgramStart.h"
-#include "shell/AboutWindow.h"
 #include "platform/window/MousePointer.h"
+#include "shell/AboutWindow.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -12,7 +12,7 @@
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void versionAndTexts();
     void linkColours();
     void linksOpenWithTheDesktop();
@@ -29,8 +29,9 @@ namespace {
 
 shell::AboutLinks links()
 {
-    return {QStringLiteral("Construtora Exemplo"), QStringLiteral("Aviso"), QStringLiteral("https://example.org/"),
-            QStringLiteral("ajuda@example.org"), QStringLiteral("Quintara Serventa")};
+    return {QStringLiteral("Construtora Exemplo"), QStringLiteral("Aviso"),
+            QStringLiteral("https://example.org/"), QStringLiteral("ajuda@example.org"),
+            QStringLiteral("Quintara Serventa")};
 }
 
 QColor colourOf(QLabel* label)
@@ -42,16 +43,20 @@ QColor colourOf(QLabel* label)
 
 void AboutWindowTest::versionAndTexts()
 {
-    shell::spc1 about(links());
-    QVERIFY(about.findChild<QLabel*>(QStringLiteral("Label1"))->text().contains(QRegularExpression(QStringLiteral("^Versão \\d+\\.\\d+\\.\\d+$"))));
-    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Construtora Exemplo"));
-    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("https://example.org/"));
+    shell::AboutWindow about(links());
+    QVERIFY(about.findChild<QLabel*>(QStringLiteral("Label1"))
+                ->text()
+                .contains(QRegularExpression(QStringLiteral("^Versão \\d+\\.\\d+\\.\\d+$"))));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("Construtora Exemplo"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+             QStringLiteral("https://example.org/"));
     QCOMPARE(about.windowTitle(), QStringLiteral(" Sobre..."));
 }
 
 void AboutWindowTest::linkColours()
 {
-    shell::spc1 about(links());
+    shell::AboutWindow about(links());
     about.show();
     auto* web = about.findChild<QLabel*>(QStringLiteral("Label4"));
     const QColor initial = colourOf(web);
@@ -62,13 +67,13 @@ void AboutWindowTest::linkColours()
     QCOMPARE(platform::programPointer(), Qt::UpArrowCursor);
 
     QTest::mousePress(web, Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(colourOf(web), shell::spc1::pressedColour());
+    QCOMPARE(colourOf(web), shell::AboutWindow::pressedColour());
     QTest::mouseRelease(web, Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(colourOf(web), shell::spc1::releasedColour());
+    QCOMPARE(colourOf(web), shell::AboutWindow::releasedColour());
     QTest::mouseMove(web, QPoint(4, 4));
-    QCOMPARE(colourOf(web), shell::spc1::pressedColour());
+    QCOMPARE(colourOf(web), shell::AboutWindow::pressedColour());
     QTest::mouseMove(web, QPoint(5, 4));
-    QCOMPARE(colourOf(web), shell::spc1::releasedColour());
+    QCOMPARE(colourOf(web), shell::AboutWindow::releasedColour());
 
     QTest::mouseMove(&about, QPoint(2, 2));
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
@@ -78,20 +83,27 @@ void AboutWindowTest::linkColours()
 void AboutWindowTest::linksOpenWithTheDesktop()
 {
     QStringList opened;
-    platform::installDesktopOpener([&](const QString& address) { opened.append(address); return true; });
-    shell::spc1 about(links());
+    platform::installDesktopOpener([&](const QString& address) {
+        opened.append(address);
+        return true;
+    });
+    shell::AboutWindow about(links());
     about.show();
-    QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("Label6")), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("Label4")), Qt::LeftButton, {},
+                      QPoint(3, 3));
+    QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("Label6")), Qt::LeftButton, {},
+                      QPoint(3, 3));
     platform::installDesktopOpener({});
-    QCOMPARE(opened, QStringList({QStringLiteral("https://example.org/"),
-                                  QStringLiteral("mailto:ajuda@example.org?subject=Suporte%20Quintara%20Serventa")}));
+    QCOMPARE(opened,
+             QStringList({QStringLiteral("https://example.org/"),
+                          QStringLiteral(
+                              "mailto:ajuda@example.org?subject=Suporte%20Quintara%20Serventa")}));
 }
 
 void AboutWindowTest::okCloses()
 {
-    auto* about = new shell::spc1(links());
-    QPointer<shell::spc1> watch = about;
+    auto* about = new shell::AboutWindow(links());
+    QPointer<shell::AboutWindow> watch = about;
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->show();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -103,7 +115,7 @@ void AboutWindowTest::okCloses()
 // at least the 3:1 that bold and link texts need.
 void AboutWindowTest::textsReadOnTheirBand()
 {
-    shell::spc1 about(links());
+    shell::AboutWindow about(links());
     const auto labels = about.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 5);
     for (QLabel* label : labels)
@@ -113,14 +125,15 @@ void AboutWindowTest::textsReadOnTheirBand()
         QList<QColor> colours = {colourOf(label)};
         if (label->objectName() == QLatin1String("Label4") ||
             label->objectName() == QLatin1String("Label6"))
-            colours << shell::spc1::pressedColour() << shell::spc1::releasedColour();
+            colours << shell::AboutWindow::pressedColour() << shell::AboutWindow::releasedColour();
         const QRect area = label->geometry().intersected(background.rect());
         QVERIFY(!area.isEmpty());
         for (const QColor& text : colours) {
             double worst = 21;
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
-                    worst = std::min(worst, platform::grid::contrastRatio(text, background.pixelColor(x, y)));
+                    worst = std::min(
+                        worst, platform::grid::contrastRatio(text, background.pixelColor(x, y)));
             QVERIFY2(worst >= 3.0, qPrintable(QStringLiteral("%1 in %2: %3")
                                                   .arg(label->objectName(), text.name())
                                                   .arg(worst)));
@@ -130,7 +143,7 @@ void AboutWindowTest::textsReadOnTheirBand()
 
 void AboutWindowTest::linksLookLikeLinks()
 {
-    shell::spc1 about(links());
+    shell::AboutWindow about(links());
     about.show();
     for (const char* name : {"Label4", "Label6"}) {
         auto* link = about.findChild<QLabel*>(QLatin1String(name));
@@ -151,7 +164,7 @@ void AboutWindowTest::greyTextsReadAsBodyText_data()
 void AboutWindowTest::greyTextsReadAsBodyText()
 {
     QFETCH(QString, label);
-    shell::spc1 about(links());
+    shell::AboutWindow about(links());
     const QImage background = backgroundBehindLabels(about);
     auto* text = about.findChild<QLabel*>(label);
     const QColor colour = colourOf(text);
@@ -174,7 +187,7 @@ void AboutWindowTest::onlyTheBackgroundClosesOnClick()
 {
     QFETCH(QString, target);
     QFETCH(bool, closes);
-    shell::spc1 about(links());
+    shell::AboutWindow about(links());
     about.show();
     QWidget* clicked = target.isEmpty() ? &about : about.findChild<QWidget*>(target);
     QVERIFY(clicked);

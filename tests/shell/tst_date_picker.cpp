@@ -51,7 +51,7 @@ QWidget* windowWithGrid()
 
 class DatePickerTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void writesIntoTheTargetOfTheCode_data();
@@ -63,7 +63,7 @@ private slots:
     void saturdayPickedWritesItsDate();
     void showsEveryDayHeadingAndCaptionWhole();
 
-private:
+  private:
     void pick(const QDate& day);
     std::unique_ptr<SuiteFixture> fixture;
     platform::WindowRegistry* windows = nullptr;
@@ -75,18 +75,24 @@ void DatePickerTest::init()
     windows = &fixture->windows();
     windows->add(Programming, [] { return windowWithBoxes({QStringLiteral("Text3")}); });
     windows->add(programmingHeader, [] {
-        return windowWithBoxes({QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text6"), QStringLiteral("Text7")});
+        return windowWithBoxes({QStringLiteral("Text3"), QStringLiteral("Text4"),
+                                QStringLiteral("Text6"), QStringLiteral("Text7")});
     });
     windows->add(Contracts, [] { return windowWithGrid(); });
     // The codes these windows register, as their modules do; "gg1" only to show that the
     // letter case counts.
     shell::DateTargets& targets = fixture->suite().dateTargets;
     targets.add(QStringLiteral("1"), shell::textBoxDate(Programming, QStringLiteral("Text3")));
-    targets.add(QStringLiteral("3"), shell::textBoxDate(programmingHeader, QStringLiteral("Text7")));
-    targets.add(QStringLiteral("4"), shell::textBoxDate(programmingHeader, QStringLiteral("Text6")));
-    targets.add(QStringLiteral("5"), shell::textBoxDate(programmingHeader, QStringLiteral("Text3")));
-    targets.add(QStringLiteral("gg1"), shell::textBoxDate(programmingHeader, QStringLiteral("Text3")));
-    targets.add(QStringLiteral("demo2"), shell::gridDate(Contracts, QStringLiteral("TDBGrid1"), QStringLiteral("f16")));
+    targets.add(QStringLiteral("3"),
+                shell::textBoxDate(programmingHeader, QStringLiteral("Text7")));
+    targets.add(QStringLiteral("4"),
+                shell::textBoxDate(programmingHeader, QStringLiteral("Text6")));
+    targets.add(QStringLiteral("5"),
+                shell::textBoxDate(programmingHeader, QStringLiteral("Text3")));
+    targets.add(QStringLiteral("gg1"),
+                shell::textBoxDate(programmingHeader, QStringLiteral("Text3")));
+    targets.add(QStringLiteral("demo2"),
+                shell::gridDate(Contracts, QStringLiteral("TDBGrid1"), QStringLiteral("f16")));
 }
 
 void DatePickerTest::cleanup()
@@ -99,7 +105,8 @@ void DatePickerTest::pick(const QDate& day)
 {
     auto* picker = windows->loaded(shell::kinds::DatePicker);
     QVERIFY(picker);
-    QCOMPARE(picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(), QDate::currentDate());
+    QCOMPARE(picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(),
+             QDate::currentDate());
     static_cast<shell::Calenda*>(picker)->MonthView1_DateClick(day);
     QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
 }
@@ -110,11 +117,16 @@ void DatePickerTest::writesIntoTheTargetOfTheCode_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("1") << "1" << Programming << "Text3" << "09/03/2026";
-    QTest::newRow("3 Início") << "3" << programmingHeader << "Text7" << "09/03/2026";
-    QTest::newRow("5 Em") << "5" << programmingHeader << "Text3" << "09/03/2026";
-    QTest::newRow("other case names nothing") << "GG1" << programmingHeader << "Text3" << "";
-    QTest::newRow("empty names nothing") << "" << Programming << "Text3" << "";
+    QTest::newRow("1") << "1" << Programming << "Text3"
+                       << "09/03/2026";
+    QTest::newRow("3 Início") << "3" << programmingHeader << "Text7"
+                              << "09/03/2026";
+    QTest::newRow("5 Em") << "5" << programmingHeader << "Text3"
+                          << "09/03/2026";
+    QTest::newRow("other case names nothing") << "GG1" << programmingHeader << "Text3"
+                                              << "";
+    QTest::newRow("empty names nothing") << "" << Programming << "Text3"
+                                         << "";
 }
 
 void DatePickerTest::writesIntoTheTargetOfTheCode()
@@ -134,20 +146,24 @@ void DatePickerTest::secondShowReplacesTheTarget()
     windows->show(programmingHeader);
     shell::DatePicker(*windows, QStringLiteral("3"), QPoint(1000, 2000));
     shell::DatePicker(*windows, QStringLiteral("4"), QPoint(3000, 600));
-    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(), QPoint(platform::twips(3700), platform::twips(2100)));
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(),
+             QPoint(platform::twips(3700), platform::twips(2100)));
     pick(picked);
     auto* dialog = windows->loaded(programmingHeader);
     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), QString());
-    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text6"))->text(), QStringLiteral("09/03/2026"));
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text6"))->text(),
+             QStringLiteral("09/03/2026"));
 }
 
 void DatePickerTest::gridTargetTakesADate()
 {
     windows->show(Contracts);
     shell::DatePicker(*windows, QStringLiteral("demo2"));
-    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(), QPoint(platform::twips(4605), platform::twips(615)));
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(),
+             QPoint(platform::twips(4605), platform::twips(615)));
     pick(picked);
-    auto* grid = windows->loaded(Contracts)->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
+    auto* grid = windows->loaded(Contracts)->findChild<platform::grid::DataGrid*>(
+        QStringLiteral("TDBGrid1"));
     QCOMPARE(grid->model()->index(1, 16).data().toDate(), picked);
     QVERIFY(!grid->model()->index(1, 9).data().isValid());
 }
@@ -194,7 +210,8 @@ void DatePickerTest::saturdayPickedWritesItsDate()
 
     QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, place.center());
 
-    QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), expected);
+    QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+             expected);
     QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
 }
 

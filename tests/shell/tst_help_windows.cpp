@@ -1,10 +1,10 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "platform/richtext/Rtf.h"
-#include "shell/HelpWindow.h"
-#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/HelpWindow.h"
+#include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -122,7 +122,8 @@ void HelpWindowsTest::pagesThroughTheTopics_data()
     QTest::addColumn<bool>("showsPosition");
     QTest::newRow("modules' help")
         << shell::kinds::ModulesHelp << modulesHelp << " Ajuda do Talvoran Vadrel" << true;
-    QTest::newRow("main help") << shell::kinds::MainHelp << mainHelp << " Ajuda do Tessaro" << false;
+    QTest::newRow("main help") << shell::kinds::MainHelp << mainHelp << " Ajuda do Tessaro"
+                               << false;
 }
 
 // Twelve topics in stored order: the buttons page through them and stop at both ends, and the
@@ -291,10 +292,8 @@ void HelpWindowsTest::closeButtonUnloads_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("button");
-    QTest::newRow("modules' help") << shell::kinds::ModulesHelp
-                                   << "Command3";
-    QTest::newRow("main help") << shell::kinds::MainHelp
-                               << "SSCommand1";
+    QTest::newRow("modules' help") << shell::kinds::ModulesHelp << "Command3";
+    QTest::newRow("main help") << shell::kinds::MainHelp << "SSCommand1";
 }
 
 // Closing unloads: the next showing starts afresh on the first topic, not on top.
@@ -325,12 +324,14 @@ void HelpWindowsTest::unusableFileIsReported_data()
     QTest::addColumn<QString>("message");        // %1: the file
     QTest::newRow("missing") << shell::kinds::ModulesHelp << modulesHelp << QStringList()
                              << "O arquivo %1 não foi encontrado.";
-    QTest::newRow("no table") << shell::kinds::MainHelp << mainHelp << QStringList{"DROP TABLE Ajuda"}
+    QTest::newRow("no table") << shell::kinds::MainHelp << mainHelp
+                              << QStringList{"DROP TABLE Ajuda"}
                               << "O arquivo %1 não contém a tabela Ajuda.";
     QTest::newRow("no field") << shell::kinds::ModulesHelp << modulesHelp
                               << QStringList{"ALTER TABLE Ajuda RENAME COLUMN memo TO texto"}
                               << "A tabela Ajuda do arquivo %1 não contém o campo memo.";
-    QTest::newRow("no topics") << shell::kinds::MainHelp << mainHelp << QStringList{"DELETE FROM Ajuda"}
+    QTest::newRow("no topics") << shell::kinds::MainHelp << mainHelp
+                               << QStringList{"DELETE FROM Ajuda"}
                                << "O arquivo %1 não contém tópicos de ajuda.";
 }
 

@@ -2,11 +2,11 @@
 #include "SuiteFixture.h"
 #include "artwork/Artwork.h"
 #include "platform/process/ProgramStart.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/TransitionEffect.h"
 #include "shell/WindowKinds.h"
-#include "platform/window/Twips.h"
-#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,17 +27,17 @@ namespace {
 
 // A module window that notes when it is closed.
 class ClosingNoted : public QWidget {
-public:
+  public:
     ClosingNoted(QString kind, QStringList& closed) : kind(std::move(kind)), closed(closed) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override
     {
         closed.append(kind);
         event->accept();
     }
 
-private:
+  private:
     QString kind;
     QStringList& closed;
 };
@@ -46,7 +46,7 @@ private:
 
 class MainCommandsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void effectPlaysBeforeEveryMainToolbarCommand_data();
@@ -62,8 +62,8 @@ private slots:
     void siblingProgramStartsAndMinimises();
     void siteDiaryStartsFromItsFolder();
 
-private:
-    shell::frmMain& startMainWindow();
+  private:
+    shell::MainWindow& startMainWindow();
     QAction* toolbarButton(const QString& toolbar, const QString& key) const;
     QString status() const;
     int stripHeight() const;
@@ -72,7 +72,7 @@ private:
     ProgramFolderFixture* folder = nullptr;
     ScriptedPrompt* prompt = nullptr;
     platform::WindowRegistry* windows = nullptr;
-    std::unique_ptr<shell::frmMain> window;
+    std::unique_ptr<shell::MainWindow> window;
     shell::MainWindowOptions options;
     QStringList started;
     int programEnds = 0;
@@ -103,9 +103,9 @@ void MainCommandsTest::cleanup()
     fixture.reset();
 }
 
-shell::frmMain& MainCommandsTest::startMainWindow()
+shell::MainWindow& MainCommandsTest::startMainWindow()
 {
-    window = std::make_unique<shell::frmMain>(*windows, options);
+    window = std::make_unique<shell::MainWindow>(*windows, options);
     window->start();
     return *window;
 }
@@ -128,14 +128,16 @@ int MainCommandsTest::stripHeight() const
 void MainCommandsTest::effectPlaysBeforeEveryMainToolbarCommand_data()
 {
     QTest::addColumn<QString>("key");
-    for (const char* key : {"morvik", "vadrel", "Medicoesdeobras", "diario", "programa", "ferramentas", "dravena", "sair"})
+    for (const char* key : {"morvik", "vadrel", "Medicoesdeobras", "diario", "programa",
+                            "ferramentas", "dravena", "sair"})
         QTest::newRow(key) << key;
 }
 
 void MainCommandsTest::effectPlaysBeforeEveryMainToolbarCommand()
 {
     QFETCH(QString, key);
-    QVERIFY(runSql(folder->path(QStringLiteral("sistema/prodinfo1.mdb")), {QStringLiteral("UPDATE configura SET efeitos = -1")}));
+    QVERIFY(runSql(folder->path(QStringLiteral("sistema/prodinfo1.mdb")),
+                   {QStringLiteral("UPDATE configura SET efeitos = -1")}));
     startMainWindow();
     QVERIFY(window->effectsFlag());
     if (key == QLatin1String("sair"))
@@ -170,7 +172,8 @@ void MainCommandsTest::toolsStripTwice()
     tools->trigger();
     QVERIFY(window->findChild<QToolBar*>(QStringLiteral("Toolbar4"))->isVisible());
     QCOMPARE(stripHeight(), platform::twips(1385));
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SSPanel1"))->text(), QStringLiteral("Ferramentas "));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("SSPanel1"))->text(),
+             QStringLiteral("Ferramentas "));
 
     tools->trigger();
     QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("Toolbar4"))->isVisible());
@@ -211,28 +214,35 @@ void MainCommandsTest::backgroundSteps()
     QFETCH(int, expected);
     QFETCH(QString, counter);
     const QString settings = folder->path(QStringLiteral("sistema/atalhos.mdb"));
-    QVERIFY(runSql(settings, {QStringLiteral("UPDATE ConfigDiversas SET PanoFundo = '%1'").arg(stored)}));
+    QVERIFY(runSql(settings,
+                   {QStringLiteral("UPDATE ConfigDiversas SET PanoFundo = '%1'").arg(stored)}));
     startMainWindow();
     auto* counterBox = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     QVERIFY(counterBox->text().isEmpty());
     window->findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->click();
 
     auto* updown = window->findChild<QWidget*>(QStringLiteral("UpDown1"));
-    QTest::mouseClick(updown->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down")), Qt::LeftButton);
+    QTest::mouseClick(
+        updown->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down")),
+        Qt::LeftButton);
 
     QCOMPARE(window->backgroundIndex(), expected);
     QCOMPARE(counterBox->text(), counter);
     if (expected == 10)
-        QCOMPARE(window->backgroundPicture(), QImage(folder->path(QStringLiteral("sistema/pano_de_fundo_10.jpg"))));
+        QCOMPARE(window->backgroundPicture(),
+                 QImage(folder->path(QStringLiteral("sistema/pano_de_fundo_10.jpg"))));
     else
         QCOMPARE(window->backgroundPicture(), artwork::backgroundPicture(expected));
     // A step down writes the effects row at once; the position is written when the window closes.
-    const QVariant effects = querySingle(folder->path(QStringLiteral("sistema/prodinfo1.mdb")), QStringLiteral("SELECT efeitos FROM configura"));
+    const QVariant effects = querySingle(folder->path(QStringLiteral("sistema/prodinfo1.mdb")),
+                                         QStringLiteral("SELECT efeitos FROM configura"));
     QCOMPARE(effects.toInt(), up ? 0 : -1);
     options.endProgram = [] {};
     prompt->answer(PromptAnswer::Yes);
     window->close();
-    QCOMPARE(querySingle(settings, QStringLiteral("SELECT PanoFundo FROM ConfigDiversas")).toString(), QString::number(expected));
+    QCOMPARE(
+        querySingle(settings, QStringLiteral("SELECT PanoFundo FROM ConfigDiversas")).toString(),
+        QString::number(expected));
 }
 
 void MainCommandsTest::exitCommand_data()
@@ -270,7 +280,8 @@ void MainCommandsTest::exitCommand()
     if (answer == int(PromptAnswer::Cancel)) {
         QCOMPARE(windows->loadedKinds().size(), 3);
         QCOMPARE(programEnds, 0);
-        QCOMPARE(status(), fromToolbar ? QStringLiteral("Saindo...") : QStringLiteral("Monitorando..."));
+        QCOMPARE(status(),
+                 fromToolbar ? QStringLiteral("Saindo...") : QStringLiteral("Monitorando..."));
     } else {
         QCOMPARE(programEnds, 1);
         QCOMPARE(closedOrder, QStringList({DocumentsSheet, DocumentsHome, QuantitySheet}));

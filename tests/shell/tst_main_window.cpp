@@ -2,10 +2,10 @@
 #include "SuiteFixture.h"
 #include "artwork/Artwork.h"
 #include "platform/settings/UserSettingsStore.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowKinds.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowKinds.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,10 +24,11 @@ namespace {
 
 const QString settingsFile = QStringLiteral("sistema/atalhos.mdb");
 const QString effectsFile = QStringLiteral("sistema/prodinfo1.mdb");
-const QString loadFailure = QStringLiteral("Ocorreu um erro ao carregar o formulário!!\r\nError : ");
+const QString loadFailure =
+    QStringLiteral("Ocorreu um erro ao carregar o formulário!!\r\nError : ");
 
 class NoteKeeper : public QWidget {
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
@@ -41,7 +42,7 @@ QByteArray bytesOf(const QString& path)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void styleColour_data();
@@ -58,14 +59,14 @@ private slots:
     void refusingWindowStopsTheExit();
     void secondInstanceEndsWithoutMainWindow();
 
-private:
-    shell::frmMain& startMainWindow();
+  private:
+    shell::MainWindow& startMainWindow();
 
     std::unique_ptr<SuiteFixture> fixture;
     ProgramFolderFixture* folder = nullptr;
     ScriptedPrompt* prompt = nullptr;
     platform::WindowRegistry* windows = nullptr;
-    std::unique_ptr<shell::frmMain> window;
+    std::unique_ptr<shell::MainWindow> window;
     int programEnds = 0;
     shell::MainWindowOptions options;
 };
@@ -91,9 +92,9 @@ void MainWindowTest::cleanup()
     fixture.reset();
 }
 
-shell::frmMain& MainWindowTest::startMainWindow()
+shell::MainWindow& MainWindowTest::startMainWindow()
 {
-    window = std::make_unique<shell::frmMain>(*windows, options);
+    window = std::make_unique<shell::MainWindow>(*windows, options);
     window->start();
     return *window;
 }
@@ -104,14 +105,22 @@ void MainWindowTest::styleColour_data()
     QTest::addColumn<QString>("cor9");
     QTest::addColumn<QColor>("expected");
     const QColor fallback(166, 202, 240);
-    QTest::newRow("1") << "1" << "" << QColor(234, 255, 234);
-    QTest::newRow("2") << "2" << "" << QColor(227, 227, 230);
-    QTest::newRow("3") << "3" << "" << QColor(240, 247, 255);
-    QTest::newRow("4") << "4" << "" << QColor(241, 247, 234);
-    QTest::newRow("Person red") << "Person" << "255" << QColor(255, 0, 0);
-    QTest::newRow("Person hex") << "Person" << "&HEAF7F1" << QColor(241, 247, 234);
-    QTest::newRow("person lower case") << "person" << "255" << fallback;
-    QTest::newRow("blank before 1") << " 1" << "" << fallback;
+    QTest::newRow("1") << "1"
+                       << "" << QColor(234, 255, 234);
+    QTest::newRow("2") << "2"
+                       << "" << QColor(227, 227, 230);
+    QTest::newRow("3") << "3"
+                       << "" << QColor(240, 247, 255);
+    QTest::newRow("4") << "4"
+                       << "" << QColor(241, 247, 234);
+    QTest::newRow("Person red") << "Person"
+                                << "255" << QColor(255, 0, 0);
+    QTest::newRow("Person hex") << "Person"
+                                << "&HEAF7F1" << QColor(241, 247, 234);
+    QTest::newRow("person lower case") << "person"
+                                       << "255" << fallback;
+    QTest::newRow("blank before 1") << " 1"
+                                    << "" << fallback;
 }
 
 void MainWindowTest::styleColour()
@@ -120,7 +129,8 @@ void MainWindowTest::styleColour()
     QFETCH(QString, cor9);
     QFETCH(QColor, expected);
     QVERIFY(runSql(folder->path(settingsFile),
-                   {QStringLiteral("UPDATE ConfigDiversas SET Num_estilo = '%1', Cor9 = '%2'").arg(style, cor9)}));
+                   {QStringLiteral("UPDATE ConfigDiversas SET Num_estilo = '%1', Cor9 = '%2'")
+                        .arg(style, cor9)}));
 
     const auto& main = startMainWindow();
 
@@ -175,19 +185,27 @@ void MainWindowTest::brokenSettingsFile_data()
     QTest::addColumn<QString>("report");
     for (const QString& file : {effectsFile, settingsFile}) {
         const QString path = QStringLiteral("%1/") + file;
-        QTest::newRow(qPrintable(file + " missing")) << file << "missing"
+        QTest::newRow(qPrintable(file + " missing"))
+            << file << "missing"
             << "Arquivo não encontrado: " + path + "\r\nError No. : 3024";
-        QTest::newRow(qPrintable(file + " not a database")) << file << "text"
+        QTest::newRow(qPrintable(file + " not a database"))
+            << file << "text"
             << "Formato de banco de dados não reconhecido: " + path + "\r\nError No. : 3343";
-        QTest::newRow(qPrintable(file + " cut short")) << file << "cut short"
+        QTest::newRow(qPrintable(file + " cut short"))
+            << file << "cut short"
             << "O arquivo " + file + " está danificado.\r\nError No. : 3049";
-        QTest::newRow(qPrintable(file + " with a page blanked")) << file << "page blanked"
+        QTest::newRow(qPrintable(file + " with a page blanked"))
+            << file << "page blanked"
             << "O arquivo " + file + " está danificado.\r\nError No. : 3049";
-        QTest::newRow(qPrintable(file + " locked")) << file << "locked"
+        QTest::newRow(qPrintable(file + " locked"))
+            << file << "locked"
             << "O arquivo já está em uso: " + path + "\r\nError No. : 3045";
-        QTest::newRow(qPrintable(file + " without its table")) << file << "no table"
-            << QStringLiteral("Tabela não encontrada: ") + (file == effectsFile ? "configura" : "ConfigDiversas") + "\r\nError No. : 3078";
-        QTest::newRow(qPrintable(file + " without its row")) << file << "no row"
+        QTest::newRow(qPrintable(file + " without its table"))
+            << file << "no table"
+            << QStringLiteral("Tabela não encontrada: ") +
+                   (file == effectsFile ? "configura" : "ConfigDiversas") + "\r\nError No. : 3078";
+        QTest::newRow(qPrintable(file + " without its row"))
+            << file << "no row"
             << "Nenhum registro atual.\r\nError No. : 3021";
     }
 }
@@ -198,7 +216,8 @@ void MainWindowTest::brokenSettingsFile()
     QFETCH(QString, breakage);
     QFETCH(QString, report);
     const QString path = folder->path(file);
-    const QString table = file == effectsFile ? QStringLiteral("configura") : QStringLiteral("ConfigDiversas");
+    const QString table =
+        file == effectsFile ? QStringLiteral("configura") : QStringLiteral("ConfigDiversas");
     QSqlDatabase holder;
     if (breakage == QLatin1String("missing")) {
         QVERIFY(QFile::remove(path));
@@ -207,7 +226,8 @@ void MainWindowTest::brokenSettingsFile()
         QFile text(path);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Lista de compras\n");
-    } else if (breakage == QLatin1String("cut short") || breakage == QLatin1String("page blanked")) {
+    } else if (breakage == QLatin1String("cut short") ||
+               breakage == QLatin1String("page blanked")) {
         // A copy the machine stopped in the middle of, a disk that lost a page.
         QFile damaged(path);
         QVERIFY(damaged.open(QIODevice::ReadWrite));
@@ -244,13 +264,17 @@ void MainWindowTest::brokenSettingsFile()
     }
     QCOMPARE(prompt->asked().size(), 1);
     QCOMPARE(prompt->last().title, QStringLiteral(" Quintara: Serventa"));
-    QCOMPARE(prompt->last().text, loadFailure + QString(report).replace(QStringLiteral("%1"), folder->folder()) + "\r\nProcedure : MDIForm_Load");
+    QCOMPARE(prompt->last().text,
+             loadFailure + QString(report).replace(QStringLiteral("%1"), folder->folder()) +
+                 "\r\nProcedure : MDIForm_Load");
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(QFile::exists(path), breakage != QLatin1String("missing"));
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
     QCOMPARE(main.palette().color(QPalette::Window), QColor(166, 202, 240));
     QVERIFY(main.backgroundPicture().isNull());
-    QVERIFY(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->findChild<QAction*>(QStringLiteral("dravena"))->isEnabled());
+    QVERIFY(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))
+                ->findChild<QAction*>(QStringLiteral("dravena"))
+                ->isEnabled());
     if (file == effectsFile)
         QVERIFY(!main.findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->isChecked());
 }
@@ -258,7 +282,8 @@ void MainWindowTest::brokenSettingsFile()
 void MainWindowTest::siblingProgramEnablesItsButton()
 {
     const auto dravena = [this] {
-        return window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->findChild<QAction*>(QStringLiteral("dravena"));
+        return window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))
+            ->findChild<QAction*>(QStringLiteral("dravena"));
     };
     startMainWindow();
     QVERIFY(!dravena()->isEnabled());
@@ -276,7 +301,8 @@ void MainWindowTest::menuPictures()
     const auto hasPicture = [&](const QString& item) {
         return !main.findChild<QAction*>(item)->icon().isNull();
     };
-    for (const char* item : {"mnuDemonstrat", "mnuvadrel", "mnumed", "mnudo", "mnuprogram", "mnuconfig", "mnuforn", "mnucalc", "mnuajuda"})
+    for (const char* item : {"mnuDemonstrat", "mnuvadrel", "mnumed", "mnudo", "mnuprogram",
+                             "mnuconfig", "mnuforn", "mnucalc", "mnuajuda"})
         QVERIFY2(hasPicture(QLatin1String(item)), item);
     for (const char* item : {"mnusair", "mnusobre", "mnuquant", "mnuacomp"})
         QVERIFY2(!hasPicture(QLatin1String(item)), item);
@@ -294,9 +320,11 @@ void MainWindowTest::resizeRules()
     QCOMPARE(frame->pos(), QPoint(toolbar->width() + platform::twips(200), platform::twips(-100)));
     // The counter box is at least the up-down buttons' size (more where its text needs it).
     const QSize upDown = main.findChild<QWidget*>(QStringLiteral("UpDown1"))->size();
-    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Text1"))->size().expandedTo(upDown), main.findChild<QWidget*>(QStringLiteral("Text1"))->size());
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Text1"))->size().expandedTo(upDown),
+             main.findChild<QWidget*>(QStringLiteral("Text1"))->size());
     QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Image2"))->size(), main.size());
-    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("SSTransition1"))->height(), platform::twips(810));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("SSTransition1"))->height(),
+             platform::twips(810));
 }
 
 void MainWindowTest::closeBoxNoKeepsEverything()
@@ -315,7 +343,9 @@ void MainWindowTest::closeBoxNoKeepsEverything()
     QVERIFY(main.isVisible());
     QCOMPARE(windows->loadedKinds(), QStringList{shell::kinds::QuantitySheet});
     QCOMPARE(programEnds, 0);
-    QVERIFY(platform::UserSettingsStore(QStringLiteral(" Quintara: Serventa")).value(QStringLiteral("MainLeft")).isEmpty());
+    QVERIFY(platform::UserSettingsStore(QStringLiteral(" Quintara: Serventa"))
+                .value(QStringLiteral("MainLeft"))
+                .isEmpty());
 }
 
 void MainWindowTest::closeBoxYesClosesAllAndWritesPlacement()
@@ -335,11 +365,15 @@ void MainWindowTest::closeBoxYesClosesAllAndWritesPlacement()
     QVERIFY(windows->loadedKinds().isEmpty());
     QCOMPARE(programEnds, 1);
     const platform::UserSettingsStore store(QStringLiteral(" Quintara: Serventa"));
-    QCOMPARE(store.value(QStringLiteral("MainLeft")), QString::number(main.frameGeometry().x() * 15));
-    QCOMPARE(store.value(QStringLiteral("MainWidth")), QString::number(main.frameGeometry().width() * 15));
+    QCOMPARE(store.value(QStringLiteral("MainLeft")),
+             QString::number(main.frameGeometry().x() * 15));
+    QCOMPARE(store.value(QStringLiteral("MainWidth")),
+             QString::number(main.frameGeometry().width() * 15));
     QVERIFY(store.value(QStringLiteral("MainHeight")).toInt() <= 220);
     QVERIFY(!store.value(QStringLiteral("MainTop")).isEmpty());
-    QCOMPARE(querySingle(folder->path(effectsFile), QStringLiteral("SELECT efeitos FROM configura")).toInt(), -1);
+    QCOMPARE(querySingle(folder->path(effectsFile), QStringLiteral("SELECT efeitos FROM configura"))
+                 .toInt(),
+             -1);
 }
 
 void MainWindowTest::refusingWindowStopsTheExit()

@@ -63,11 +63,11 @@ class MainWindowDisplayTest : public QObject {
     void insertKeyTogglesItsPanelInEveryWindow();
 
   private:
-    shell::frmMain& startMainWindow();
+    shell::MainWindow& startMainWindow();
     QLabel* panel(int number) const;
 
     std::unique_ptr<SuiteFixture> fixture;
-    std::unique_ptr<shell::frmMain> window;
+    std::unique_ptr<shell::MainWindow> window;
     shell::MainWindowOptions options;
 };
 
@@ -88,9 +88,9 @@ void MainWindowDisplayTest::cleanup()
     fixture.reset();
 }
 
-shell::frmMain& MainWindowDisplayTest::startMainWindow()
+shell::MainWindow& MainWindowDisplayTest::startMainWindow()
 {
-    window = std::make_unique<shell::frmMain>(fixture->windows(), options);
+    window = std::make_unique<shell::MainWindow>(fixture->windows(), options);
     window->start();
     return *window;
 }

@@ -1,10 +1,10 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsWindow.h"
 #include "shell/WindowKinds.h"
-#include "platform/window/Twips.h"
-#include "platform/window/WindowRegistry.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -143,7 +143,7 @@ class SettingsWindowTest : public QObject {
     ProgramFolderFixture* folder = nullptr;
     ScriptedPrompt* prompt = nullptr;
     platform::WindowRegistry* windows = nullptr;
-    std::unique_ptr<shell::frmMain> main;
+    std::unique_ptr<shell::MainWindow> main;
 };
 
 void SettingsWindowTest::init()
@@ -158,7 +158,7 @@ void SettingsWindowTest::init()
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
     shell::MainWindowOptions options;
     options.endProgram = [] {};
-    main = std::make_unique<shell::frmMain>(*windows, options);
+    main = std::make_unique<shell::MainWindow>(*windows, options);
 }
 
 void SettingsWindowTest::cleanup()

@@ -1,10 +1,10 @@
 #include "ScriptedPrompt.h"
-#include "shell/ErrorReport.h"
-#include "shell/ShrinkAndUnload.h"
-#include "shell/WindowCentring.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
+#include "shell/ErrorReport.h"
+#include "shell/ShrinkAndUnload.h"
+#include "shell/WindowCentring.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -14,7 +14,7 @@
 
 class SharedRoutinesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void centreForm_data();
     void centreForm();
     void errorReport_data();
@@ -58,15 +58,17 @@ void SharedRoutinesTest::errorReport_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("load") << "Arquivo não encontrado" << 3024 << "MDIForm_Load"
-                          << "Ocorreu um erro ao carregar o formulário!!\r\nError : Arquivo não encontrado"
-                             "\r\nError No. : 3024\r\nProcedure : MDIForm_Load";
+    QTest::newRow("load")
+        << "Arquivo não encontrado" << 3024 << "MDIForm_Load"
+        << "Ocorreu um erro ao carregar o formulário!!\r\nError : Arquivo não encontrado"
+           "\r\nError No. : 3024\r\nProcedure : MDIForm_Load";
     QTest::newRow("empty description") << "" << 0 << "MDIForm_Load"
                                        << "Ocorreu um erro ao carregar o formulário!!\r\nError : "
                                           "\r\nError No. : 0\r\nProcedure : MDIForm_Load";
     QTest::newRow("negative number, no procedure")
         << "Falha" << -2147467259 << ""
-        << "Ocorreu um erro ao carregar o formulário!!\r\nError : Falha\r\nError No. : -2147467259\r\nProcedure : ";
+        << "Ocorreu um erro ao carregar o formulário!!\r\nError : Falha\r\nError No. : "
+           "-2147467259\r\nProcedure : ";
 }
 
 void SharedRoutinesTest::errorReport()
@@ -93,10 +95,10 @@ namespace {
 
 // Counts the heights a window takes while it shrinks.
 class HeightLog : public QWidget {
-public:
+  public:
     QList<int> heights;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override
     {
         if (isVisible())
@@ -125,7 +127,8 @@ void SharedRoutinesTest::shrinkAndUnload()
     QCOMPARE(window.geometry().x(), 40);
     QCOMPARE(window.width(), 500);
     const int screenHeight = window.screen()->geometry().height();
-    QVERIFY(qAbs(window.frameGeometry().y() - (screenHeight - window.frameGeometry().height()) / 2) <= 1);
+    QVERIFY(qAbs(window.frameGeometry().y() -
+                 (screenHeight - window.frameGeometry().height()) / 2) <= 1);
     QVERIFY(!window.isVisible());
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
 }

@@ -1,6 +1,6 @@
-#include "shell/Splash.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
+#include "shell/Splash.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -10,7 +10,7 @@
 
 class SplashTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void placedAndTimed();
     void timerShowsMainWindowThenCloses();
 };

@@ -37,7 +37,7 @@ template <typename Control> Control* addControl(QWidget& form, const QString& na
 
 class ThemeTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void palette_data();
     void palette();
     void unmatchedStyleKeepsLastPalette();
@@ -55,10 +55,22 @@ void ThemeTest::palette_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QList<QColor>>("expected");
-    QTest::newRow("1") << "1" << QList<QColor>{{0, 128, 0}, {255, 255, 255}, {192, 192, 255}, {0, 0, 0}, {255, 250, 230}, {245, 245, 245}, {234, 255, 234}, {245, 245, 245}, {234, 255, 234}, {222, 255, 222}};
-    QTest::newRow("2") << "2" << QList<QColor>{{170, 169, 177}, {255, 255, 255}, {172, 210, 223}, {0, 0, 0}, {230, 247, 240}, {254, 251, 233}, {227, 227, 230}, {254, 251, 233}, {231, 242, 245}, {227, 227, 230}};
-    QTest::newRow("3") << "3" << QList<QColor>{{0, 103, 255}, {255, 255, 255}, {102, 164, 255}, {255, 255, 255}, {234, 242, 255}, {255, 255, 255}, {239, 239, 239}, {255, 255, 255}, {240, 247, 255}, {234, 242, 255}};
-    QTest::newRow("4") << "4" << QList<QColor>{{113, 159, 34}, {255, 255, 255}, {144, 183, 68}, {255, 255, 255}, {232, 241, 201}, {255, 255, 255}, {239, 239, 239}, {255, 255, 255}, {241, 247, 234}, {232, 241, 201}};
+    QTest::newRow("1") << "1" << QList<QColor>{{0, 128, 0},     {255, 255, 255}, {192, 192, 255},
+                                               {0, 0, 0},       {255, 250, 230}, {245, 245, 245},
+                                               {234, 255, 234}, {245, 245, 245}, {234, 255, 234},
+                                               {222, 255, 222}};
+    QTest::newRow("2") << "2" << QList<QColor>{{170, 169, 177}, {255, 255, 255}, {172, 210, 223},
+                                               {0, 0, 0},       {230, 247, 240}, {254, 251, 233},
+                                               {227, 227, 230}, {254, 251, 233}, {231, 242, 245},
+                                               {227, 227, 230}};
+    QTest::newRow("3") << "3" << QList<QColor>{{0, 103, 255},   {255, 255, 255}, {102, 164, 255},
+                                               {255, 255, 255}, {234, 242, 255}, {255, 255, 255},
+                                               {239, 239, 239}, {255, 255, 255}, {240, 247, 255},
+                                               {234, 242, 255}};
+    QTest::newRow("4") << "4" << QList<QColor>{{113, 159, 34},  {255, 255, 255}, {144, 183, 68},
+                                               {255, 255, 255}, {232, 241, 201}, {255, 255, 255},
+                                               {239, 239, 239}, {255, 255, 255}, {241, 247, 234},
+                                               {232, 241, 201}};
     QList<QColor> person;
     for (int entry = 1; entry <= 9; ++entry)
         person.append(QColor(entry, entry, entry));
@@ -106,7 +118,8 @@ void ThemeTest::controlThemeNameRules()
     auto* command11 = addControl<QPushButton>(form, QStringLiteral("Command11"));
     auto* group0 = addControl<QPushButton>(form, QStringLiteral("Command1(0)"));
     auto* group1 = addControl<QPushButton>(form, QStringLiteral("Command1(1)"));
-    auto* data3 = addControl<QLineEdit>(form, QStringLiteral("Data3")); // a text box with a data control's name
+    auto* data3 = addControl<QLineEdit>(
+        form, QStringLiteral("Data3")); // a text box with a data control's name
     auto* data8 = addControl<QPushButton>(form, QStringLiteral("Data8"));
     auto* combo2 = addControl<QComboBox>(form, QStringLiteral("Combo2"));
     const QColor designBox = text3->palette().color(QPalette::Base);
@@ -175,9 +188,11 @@ void ThemeTest::formThemeLeavesMenuAndStatusBarsPlain()
     form.resize(400, 300);
     const QImage shown = form.grab().toImage();
     QCOMPARE(shown.pixelColor(200, 150), pc9);
-    for (QWidget* bar : {static_cast<QWidget*>(form.menuBar()), static_cast<QWidget*>(form.statusBar())})
-        QCOMPARE(shown.pixelColor(bar->mapTo(&form, QPoint(bar->width() * 3 / 4, bar->height() / 2))),
-                 QApplication::palette(bar).color(QPalette::Window));
+    for (QWidget* bar :
+         {static_cast<QWidget*>(form.menuBar()), static_cast<QWidget*>(form.statusBar())})
+        QCOMPARE(
+            shown.pixelColor(bar->mapTo(&form, QPoint(bar->width() * 3 / 4, bar->height() / 2))),
+            QApplication::palette(bar).color(QPalette::Window));
 }
 
 namespace {
@@ -189,7 +204,8 @@ platform::grid::DataGrid* addGrid(QWidget& form, const QString& name, int column
     std::vector<platform::grid::GridColumn> gridColumns;
     for (int column = 0; column < columns; ++column) {
         model->setHeaderData(column, Qt::Horizontal, QStringLiteral("f%1").arg(column));
-        gridColumns.emplace_back(QStringLiteral("Coluna %1").arg(column), QStringLiteral("f%1").arg(column));
+        gridColumns.emplace_back(QStringLiteral("Coluna %1").arg(column),
+                                 QStringLiteral("f%1").arg(column));
     }
     for (int row = 0; row < rows; ++row)
         model->setData(model->index(row, 0), QStringLiteral("linha %1").arg(row));
@@ -230,12 +246,13 @@ void ThemeTest::gridThemePaintsStyleOne()
         const QRect cell = grid->cellRect(row, column);
         return pixel(painted, QPoint(cell.right() - 3, cell.center().y()));
     };
-    QCOMPARE(inCell(0, 2), QColor(255, 250, 230)); // even row
-    QCOMPARE(inCell(1, 2), QColor(245, 245, 245)); // odd row
-    QCOMPARE(inCell(2, 2), grid->currentRowBackColor()); // highlighted row
+    QCOMPARE(inCell(0, 2), QColor(255, 250, 230));                 // even row
+    QCOMPARE(inCell(1, 2), QColor(245, 245, 245));                 // odd row
+    QCOMPARE(inCell(2, 2), grid->currentRowBackColor());           // highlighted row
     QVERIFY(grid->currentRowBackColor() != QColor(255, 250, 230)); // apart from the even rows
     const QRect lastRow = grid->cellRect(2, 0);
-    QCOMPARE(pixel(painted, QPoint(lastRow.center().x(), lastRow.bottom() + 30)), QColor(234, 255, 234)); // dead area
+    QCOMPARE(pixel(painted, QPoint(lastRow.center().x(), lastRow.bottom() + 30)),
+             QColor(234, 255, 234)); // dead area
     QCOMPARE(form.palette().color(QPalette::Window), QColor(234, 255, 234));
 }
 

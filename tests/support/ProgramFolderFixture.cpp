@@ -40,7 +40,8 @@ ProgramFolderFixture::ProgramFolderFixture()
 {
     valid = dir.isValid() && copyFolder(QStringLiteral(SHIPPED_PROGRAM_FOLDER), folder());
     platform::setProgramFolder(folder());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       dir.filePath(QStringLiteral("settings")));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     platform::setPace(0);
 }

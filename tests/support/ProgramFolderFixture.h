@@ -7,16 +7,16 @@
 // program's folder for the test; also points the per-user store at the temporary directory,
 // sets the Brazilian locale and runs every timer and animation at once.
 class ProgramFolderFixture {
-public:
+  public:
     ProgramFolderFixture();
     ~ProgramFolderFixture();
 
     bool isValid() const { return valid; }
-    QString folder() const;                       // the copy of the program folder
-    QString path(const QString& relative) const;  // a file in it
-    QString root() const { return dir.path(); }   // the temporary directory holding it
+    QString folder() const;                      // the copy of the program folder
+    QString path(const QString& relative) const; // a file in it
+    QString root() const { return dir.path(); }  // the temporary directory holding it
 
-private:
+  private:
     QTemporaryDir dir;
     bool valid = false;
 };

@@ -16,9 +16,12 @@ QString titleOrProgram(const QString& title)
 PromptAnswer refusing(PromptButtons buttons)
 {
     switch (buttons) {
-    case PromptButtons::Ok: return PromptAnswer::Ok;
-    case PromptButtons::YesNo: return PromptAnswer::No;
-    default: return PromptAnswer::Cancel;
+    case PromptButtons::Ok:
+        return PromptAnswer::Ok;
+    case PromptButtons::YesNo:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
     }
 }
 
@@ -68,7 +71,8 @@ void ScriptedPrompt::clear()
 std::optional<QVariant> ScriptedPrompt::take(Kind kind, const QString& what)
 {
     const bool fileKind = kind == Kind::OpenFile || kind == Kind::SaveFile;
-    if (answers.isEmpty() || (answers.head().kind != kind && !(fileKind && answers.head().kind == Kind::OpenFile))) {
+    if (answers.isEmpty() ||
+        (answers.head().kind != kind && !(fileKind && answers.head().kind == Kind::OpenFile))) {
         QTest::qFail(qPrintable(QStringLiteral("unscripted box: ") + what), __FILE__, __LINE__);
         return std::nullopt;
     }
@@ -77,16 +81,29 @@ std::optional<QVariant> ScriptedPrompt::take(Kind kind, const QString& what)
 
 PromptAnswer ScriptedPrompt::message(const platform::MessageRequest& request)
 {
-    records.append({Kind::Message, request.text, titleOrProgram(request.title), request.icon,
-                    request.buttons, {}, {}, {}, request.defaultButton});
+    records.append({Kind::Message,
+                    request.text,
+                    titleOrProgram(request.title),
+                    request.icon,
+                    request.buttons,
+                    {},
+                    {},
+                    {},
+                    request.defaultButton});
     const auto value = take(Kind::Message, request.text);
     return value ? static_cast<PromptAnswer>(value->toInt()) : refusing(request.buttons);
 }
 
 std::optional<QString> ScriptedPrompt::input(const platform::InputRequest& request)
 {
-    records.append({Kind::Input, request.text, titleOrProgram(request.title),
-                    platform::PromptIcon::None, PromptButtons::OkCancel, {}, request.proposed, {}});
+    records.append({Kind::Input,
+                    request.text,
+                    titleOrProgram(request.title),
+                    platform::PromptIcon::None,
+                    PromptButtons::OkCancel,
+                    {},
+                    request.proposed,
+                    {}});
     const auto value = take(Kind::Input, request.text);
     if (!value || value->isNull())
         return std::nullopt;
@@ -113,8 +130,14 @@ QString ScriptedPrompt::saveFileName(const platform::FileRequest& request)
 
 std::optional<QColor> ScriptedPrompt::colour(const QColor& initial, const QString& title)
 {
-    records.append({Kind::Colour, initial.name(), titleOrProgram(title), platform::PromptIcon::None,
-                    PromptButtons::OkCancel, {}, {}, {}});
+    records.append({Kind::Colour,
+                    initial.name(),
+                    titleOrProgram(title),
+                    platform::PromptIcon::None,
+                    PromptButtons::OkCancel,
+                    {},
+                    {},
+                    {}});
     const auto value = take(Kind::Colour, title);
     if (!value || value->isNull())
         return std::nullopt;
@@ -123,8 +146,14 @@ std::optional<QColor> ScriptedPrompt::colour(const QColor& initial, const QStrin
 
 bool ScriptedPrompt::printer(QPrinter& printer, const platform::PrinterRequest& request)
 {
-    Record record{Kind::Printer, request.title, titleOrProgram(request.title),
-                  platform::PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}};
+    Record record{Kind::Printer,
+                  request.title,
+                  titleOrProgram(request.title),
+                  platform::PromptIcon::None,
+                  PromptButtons::OkCancel,
+                  {},
+                  {},
+                  {}};
     record.selectionOption = request.selectionOption;
     records.append(record);
     const auto value = take(Kind::Printer, request.title);

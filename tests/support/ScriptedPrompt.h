@@ -9,7 +9,7 @@
 // Answers every box from a queue and records what was asked. A box that nobody
 // scripted fails the test and is answered with its refusing button, so nothing hangs.
 class ScriptedPrompt final : public platform::Prompt {
-public:
+  public:
     enum class Kind { Message, Input, OpenFile, SaveFile, Colour, Printer };
 
     struct Record {
@@ -21,11 +21,11 @@ public:
         QString folder;   // file dialogs
         QString proposed; // file dialogs and input boxes
         QString filter;
-        int defaultButton = 0; // message boxes: the position of the default button
+        int defaultButton = 0;        // message boxes: the position of the default button
         bool selectionOption = false; // printer dialogs: the selection is offered
     };
 
-    ScriptedPrompt();  // installs itself
+    ScriptedPrompt();           // installs itself
     ~ScriptedPrompt() override; // restores Qt's dialogs
 
     void answer(platform::PromptAnswer answer);
@@ -47,7 +47,7 @@ public:
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
     bool printer(QPrinter& printer, const platform::PrinterRequest& request) override;
 
-private:
+  private:
     struct Answer {
         Kind kind;
         QVariant value;

@@ -18,7 +18,8 @@ template <typename Work> auto withConnection(const QString& path, Work work)
         if (database.open())
             result = work(database);
         else
-            qWarning("cannot open %s: %s", qPrintable(path), qPrintable(database.lastError().text()));
+            qWarning("cannot open %s: %s", qPrintable(path),
+                     qPrintable(database.lastError().text()));
         database.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
 
     const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));
     platform::WindowRegistry windows;
-    std::unique_ptr<shell::frmMain> mainWindow;
+    std::unique_ptr<shell::MainWindow> mainWindow;
     shell::Theme theme(
         [&] { return mainWindow ? mainWindow->styleSettings() : shell::StyleSettings{}; });
     shell::Suite suite{windows, theme, [&] { return mainWindow.get(); }};
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     auto* splash = new shell::spc2([&] {
         shell::MainWindowOptions options;
         options.anotherInstanceRuns = instance.anotherInstanceRuns();
-        mainWindow = std::make_unique<shell::frmMain>(windows, options);
+        mainWindow = std::make_unique<shell::MainWindow>(windows, options);
         mainWindow->start();
     });
     splash->show();

@@ -138,9 +138,8 @@ class NumbersTest : public QObject {
                                                   << "1,5";
         QTest::newRow("optional decimal kept") << 1.25 << "0.0#"
                                                << "1,25";
-        QTest::newRow("exactly half past the fifteenth digit rounds up")
-            << 123456789012344.5 << "0"
-            << "123456789012345";
+        QTest::newRow("exactly half past the fifteenth digit rounds up") << 123456789012344.5 << "0"
+                                                                         << "123456789012345";
         QTest::newRow("just below half past the fifteenth digit")
             << std::nextafter(123456789012344.5, 0.0) << "0"
             << "123456789012344";

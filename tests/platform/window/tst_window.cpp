@@ -96,8 +96,8 @@ void WindowLayerTest::registryDeletesItsWindowsWhenItGoes()
     QPointer<QWidget> closed;
     {
         platform::WindowRegistry windows;
-        for (const QString& kind : {QStringLiteral("medicao"), QStringLiteral("medic"),
-                                    QStringLiteral("programacao")})
+        for (const QString& kind :
+             {QStringLiteral("medicao"), QStringLiteral("medic"), QStringLiteral("programacao")})
             windows.add(kind, [] { return new QWidget; });
         windows.show(QStringLiteral("medicao"));
         shown = windows.loaded(QStringLiteral("medicao"));

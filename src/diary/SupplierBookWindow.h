@@ -16,10 +16,10 @@ namespace diary {
 
 // The supplier address book: a grid that edits the shipped address book file in place, in
 // supplier order or in product then supplier order.
-class agen : public QWidget {
+class SupplierBookWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit agen(const QString& path, QWidget* parent = nullptr);
+    explicit SupplierBookWindow(const QString& path, QWidget* parent = nullptr);
 
     void SSCommand4_Click(); // toggles the order
     void Data1_Reposition();

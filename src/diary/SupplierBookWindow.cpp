@@ -1,4 +1,4 @@
-#include "diary/SupplierBook.h"
+#include "diary/SupplierBookWindow.h"
 
 #include "diary/Centring.h"
 #include "diary/DiaryFiles.h"
@@ -36,7 +36,8 @@ const Column columns[] = {{"Contato", "fornec"}, {"Produto", "insumo"},  {"Tel /
 
 } // namespace
 
-agen::agen(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window)
+SupplierBookWindow::SupplierBookWindow(const QString& path, QWidget* parent)
+    : QWidget(parent, Qt::Window)
 {
     using namespace shell::kit;
     setObjectName(QStringLiteral("agen"));
@@ -50,7 +51,7 @@ agen::agen(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window)
     auto* SSCommand1 = button(Picture1, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"),
                               QStringLiteral("Fecha a Agenda"));
     lineUp(Picture1, {SSCommand4, SSCommand1});
-    connect(SSCommand4, &QPushButton::clicked, this, &agen::SSCommand4_Click);
+    connect(SSCommand4, &QPushButton::clicked, this, &SupplierBookWindow::SSCommand4_Click);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
     shell::keys::escapeClicks(this, SSCommand1);
 
@@ -67,10 +68,14 @@ agen::agen(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window)
     DBGrid1->setOddRowBackColor(QColor(255, 253, 240));
     DBGrid1->setGridLineColor(QColor(64, 64, 64));
 
-    connect(control, &platform::db::DataControl::repositioned, this, &agen::Data1_Reposition);
-    connect(control, &platform::db::DataControl::rowsReset, this, &agen::Data1_Reposition);
-    connect(control, &platform::db::DataControl::rowRemoved, this, &agen::Data1_Reposition);
-    connect(control, &platform::db::DataControl::rowInserted, this, &agen::Data1_Reposition);
+    connect(control, &platform::db::DataControl::repositioned, this,
+            &SupplierBookWindow::Data1_Reposition);
+    connect(control, &platform::db::DataControl::rowsReset, this,
+            &SupplierBookWindow::Data1_Reposition);
+    connect(control, &platform::db::DataControl::rowRemoved, this,
+            &SupplierBookWindow::Data1_Reposition);
+    connect(control, &platform::db::DataControl::rowInserted, this,
+            &SupplierBookWindow::Data1_Reposition);
     // The data control tells the engine's own text when it cannot read or write a row.
     connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
         platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
@@ -96,7 +101,7 @@ agen::agen(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window)
     Data1_Reposition();
 }
 
-void agen::setOrder(bool byProduct)
+void SupplierBookWindow::setOrder(bool byProduct)
 {
     platform::db::DataControl* control = Data1->control();
     const QString clause =
@@ -108,14 +113,14 @@ void agen::setOrder(bool byProduct)
     control->setQuery(files::SupplierTable, clause);
 }
 
-void agen::SSCommand4_Click()
+void SupplierBookWindow::SSCommand4_Click()
 {
     const bool byProduct = SSCommand4->text() == QLatin1String("&Ordenar");
     SSCommand4->setText(byProduct ? QStringLiteral("&Reordenar") : QStringLiteral("&Ordenar"));
     setOrder(byProduct);
 }
 
-void agen::Data1_Reposition()
+void SupplierBookWindow::Data1_Reposition()
 {
     const platform::db::DataControl* control = Data1->control();
     if (control->recordCount() == 0) {
@@ -128,7 +133,7 @@ void agen::Data1_Reposition()
 }
 
 // Ctrl+Del deletes the current contact; Del alone stays with the cell's text.
-void agen::keyPressEvent(QKeyEvent* event)
+void SupplierBookWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
         Data1->control()->deleteCurrent();
@@ -137,7 +142,7 @@ void agen::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void agen::resizeEvent(QResizeEvent* event)
+void SupplierBookWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QSize outer = shell::outerSizeTwips(*this);
