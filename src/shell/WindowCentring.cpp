@@ -10,15 +10,19 @@
 
 namespace shell {
 
+QPoint centredFormPosition(const QRect& workArea, int frameWidthTwips)
+{
+    const float workWidth = static_cast<float>(platform::toTwips(workArea.width()));
+    const float formWidth = static_cast<float>(frameWidthTwips);
+    const float left = workWidth / 2 - formWidth / 2;
+    return {workArea.x() + platform::twips(left), workArea.y() + platform::twips(50)};
+}
+
 void CentreForm(QWidget& form)
 {
     platform::setProgramPointer(Qt::WaitCursor);
     const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    const QRect screenArea = screen->geometry();
-    const float screenWidth = static_cast<float>(platform::toTwips(screenArea.width()));
-    const float formWidth = static_cast<float>(outerSizeTwips(form).width());
-    const float left = screenWidth / 2 - formWidth / 2;
-    form.move(screenArea.x() + platform::twips(left), screenArea.y() + platform::twips(50));
+    form.move(centredFormPosition(screen->availableGeometry(), outerSizeTwips(form).width()));
     platform::setDefaultPointer();
 }
 

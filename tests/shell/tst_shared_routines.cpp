@@ -17,6 +17,8 @@ class SharedRoutinesTest : public QObject {
   private slots:
     void centreForm_data();
     void centreForm();
+    void centreFormBelowPanels_data();
+    void centreFormBelowPanels();
     void errorReport_data();
     void errorReport();
     void shrinkAndUnload();
@@ -33,7 +35,7 @@ void SharedRoutinesTest::centreForm_data()
 void SharedRoutinesTest::centreForm()
 {
     QFETCH(int, widthFromScreen);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
     window.resize(screen.width() + widthFromScreen, 300);
     window.move(77, 400);
@@ -50,6 +52,30 @@ void SharedRoutinesTest::centreForm()
         QVERIFY(left < 0);
     QCOMPARE(window.frameGeometry().y() - screen.y(), platform::twips(50));
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
+}
+
+// A desktop's top panel or left dock takes part of the screen: the window goes below and beside
+// them, so its title bar can always be reached.
+void SharedRoutinesTest::centreFormBelowPanels_data()
+{
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<int>("frameWidth"); // pixels
+    QTest::addColumn<QPoint>("expected");
+    const int top = platform::twips(50);
+    QTest::newRow("whole screen") << QRect(0, 0, 1366, 768) << 600 << QPoint(383, top);
+    QTest::newRow("top panel") << QRect(0, 32, 1366, 736) << 600 << QPoint(383, 32 + top);
+    QTest::newRow("left dock") << QRect(70, 0, 1296, 768) << 600 << QPoint(70 + 348, top);
+    QTest::newRow("second screen") << QRect(1920, 27, 1366, 741) << 1366 << QPoint(1920, 27 + top);
+}
+
+void SharedRoutinesTest::centreFormBelowPanels()
+{
+    QFETCH(QRect, workArea);
+    QFETCH(int, frameWidth);
+    QFETCH(QPoint, expected);
+    const QPoint corner = shell::centredFormPosition(workArea, platform::toTwips(frameWidth));
+    QVERIFY2(qAbs(corner.x() - expected.x()) <= 1, qPrintable(QString::number(corner.x())));
+    QCOMPARE(corner.y(), expected.y());
 }
 
 void SharedRoutinesTest::errorReport_data()
