@@ -1,7 +1,8 @@
-// Times the contracts window on a contracts file of 10,000 contracts: opening it, one filter and
-// one header sort, each beside its floor: the SQLite C library reading the same rows by the same
-// query (bench/SqliteFloor.h); and a move to the next contract with the arrow key, which must
-// keep up with the key repeat (well under 30 ms).
+// Times the contracts window on a contracts file of 10,000 contracts (--contracts N): opening it,
+// one filter and one header sort, each beside its floor: the SQLite C library reading the same rows
+// by the same query (bench/SqliteFloor.h); and a move to the next contract with the arrow key,
+// which must keep up with the key repeat (well under 30 ms).
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int contractCount = 10000;
 constexpr int runs = 7;
 constexpr int movesPerRun = 40;
 
@@ -42,7 +42,7 @@ const QStringList kinds = {"Carta Convite", "Tomada de Preços", "Concorrência 
                            "Convênios"};
 
 // The default contracts file replaced by a copy of the template holding the contracts.
-bool makeContractsFile(const ProgramFolderFixture& folder)
+bool makeContractsFile(const ProgramFolderFixture& folder, int contractCount)
 {
     const QString path = folder.path(QStringLiteral("Contratos/contratos.mdb"));
     QFile::remove(path);
@@ -90,19 +90,19 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double timed(const std::function<void()>& work)
+bench::Timing timed(const std::function<void()>& work)
 {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    QCoreApplication::processEvents();
-    return clock.nsecsElapsed() / 1e6;
+    return bench::measure([&] {
+        work();
+        QCoreApplication::processEvents();
+    });
 }
 
-void report(const char* what, double window, double floor, int rows, int floorRows)
+void report(const char* what, const bench::Timing& window, double floor, int rows, int floorRows)
 {
-    std::printf("%-24s window %8.1f ms   floor %7.2f ms   ratio %6.1f   (%d rows, floor %d)\n",
-                what, window, floor, window / floor, rows, floorRows);
+    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms   ratio %6.1f   (%d rows, "
+                "floor %d)\n",
+                what, window.wallMs, window.cpuMs, floor, window.cpuMs / floor, rows, floorRows);
 }
 
 } // namespace
@@ -110,10 +110,12 @@ void report(const char* what, double window, double floor, int rows, int floorRo
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::Sizes sizes(argc, argv, {{"contracts", 10000}});
+    const int contractCount = sizes["contracts"];
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
-    if (!makeContractsFile(folder)) {
+    if (!makeContractsFile(folder, contractCount)) {
         std::printf("the contracts file could not be made\n");
         return 1;
     }
@@ -124,7 +126,8 @@ int main(int argc, char** argv)
     suite.today = [] { return QDate(2000, 1, 1); }; // before every contract: no due-date box
     contracts::registerContractWindows(suite);
 
-    std::vector<double> opening, filtering, sorting, openFloor, filterFloor, sortFloor, moving;
+    std::vector<bench::Timing> opening, filtering, sorting;
+    std::vector<double> openFloor, filterFloor, sortFloor, moving;
     int openRows = 0, filterRows = 0, sortRows = 0;
     int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0;
     for (int run = 0; run < runs; ++run) {
@@ -142,7 +145,7 @@ int main(int argc, char** argv)
         // The first cell on display, as a click puts it: the arrow key then moves down a row.
         rows->setCurrentIndex(rows->indexAt(QPoint(2, 2)));
         for (int move = 0; move < movesPerRun; ++move)
-            moving.push_back(timed([&] { QTest::keyClick(rows, Qt::Key_Down); }));
+            moving.push_back(timed([&] { QTest::keyClick(rows, Qt::Key_Down); }).cpuMs);
         if (view->position() != movesPerRun)
             std::printf("the arrow key moved to row %d, not %d\n", view->position(), movesPerRun);
 
@@ -178,12 +181,14 @@ int main(int argc, char** argv)
             return 1;
     }
     std::printf("contracts window on %d contracts, median of %d runs\n", contractCount, runs);
-    report("open the window", median(opening), median(openFloor), openRows, openFloorRows);
-    report("filter \"ções 01\"", median(filtering), median(filterFloor), filterRows,
+    report("open the window", bench::median(opening), median(openFloor), openRows, openFloorRows);
+    report("filter \"ções 01\"", bench::median(filtering), median(filterFloor), filterRows,
            filterFloorRows);
-    report("header sort on Valor", median(sorting), median(sortFloor), sortRows, sortFloorRows);
-    std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (%zu moves, aim under 30 ms)\n",
+    report("header sort on Valor", bench::median(sorting), median(sortFloor), sortRows,
+           sortFloorRows);
+    std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (CPU, %zu moves, aim under 30 ms)\n",
                 "arrow key to next row", median(moving),
                 *std::max_element(moving.begin(), moving.end()), moving.size());
+    bench::printUsage(path);
     return 0;
 }

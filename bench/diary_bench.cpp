@@ -3,6 +3,7 @@
 // move to the next month, and a page's save; each beside its floor, the SQLite C library
 // reading the same rows by the same query (bench/SqliteFloor.h). The whole-diary search stands
 // beside reading every page and turning its RTF into plain text.
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int pageCount = 3650;
+int pageCount = 3650; // --pages
 constexpr int runs = 7;
 const QDate firstDay(2016, 1, 1);
 
@@ -81,6 +82,7 @@ void print(const char* what, double ms, double floor)
 
 int main(int argc, char** argv)
 {
+    pageCount = bench::Sizes(argc, argv, {{"pages", pageCount}})["pages"];
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
@@ -145,5 +147,7 @@ int main(int argc, char** argv)
     print("a move to another month (bold days)", move, monthFloor);
     print("save of a page", save, pageFloor);
     print("whole-diary search (floor: pages as text)", find, readFloor);
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(path);
     return 0;
 }

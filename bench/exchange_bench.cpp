@@ -6,6 +6,7 @@
 // same sheet part with QXmlStreamReader walking its XML without building any table. Then a
 // sheet of 50,000 rows read by the layer and opened by the window, with the memory each adds
 // at its peak, beside that floor streaming the part chunk by chunk.
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SuiteFixture.h"
@@ -31,8 +32,8 @@
 namespace {
 
 using measurement_exchange::ExcelInsum;
-constexpr int rowCount = 5000;
-constexpr int longSheetRows = 50000;
+int rowCount = 5000;       // --rows
+int longSheetRows = 50000; // --sheet-rows
 namespace columns = measurement_exchange::columns;
 using Rows = QList<QVariantList>;
 
@@ -284,6 +285,9 @@ bool transfer(ExcelInsum* window, ScriptedPrompt& prompt, const char* button, co
 
 int main(int argc, char** argv)
 {
+    const bench::Sizes sizes(argc, argv, {{"rows", rowCount}, {"sheet-rows", longSheetRows}});
+    rowCount = sizes["rows"];
+    longSheetRows = sizes["sheet-rows"];
     QApplication app(argc, argv);
     SuiteFixture fixture(measurement_exchange::registerExchangeWindow);
     ScriptedPrompt& prompt = fixture.prompt();
@@ -393,7 +397,7 @@ int main(int argc, char** argv)
     std::printf("read the sheet with the layer       %8.1f ms  floor unzip + parse %7.1f ms  "
                 "(%.1f x, %lld tokens)\n",
                 reading, parseFloor, ratio(reading, parseFloor), tokens);
-    std::printf("50,000-row sheet: %lld records read\n", longRecords);
+    std::printf("%d-row sheet: %lld records read\n", longSheetRows, longRecords);
     std::printf("read with the layer (%d progress)   %8.1f ms  %6.1f MB  floor unzip + parse "
                 "%7.1f ms  %6.1f MB  (%.1f x, %lld tokens)\n",
                 layerSteps, longReading, longReadingPeak, longFloor, floorPeak,
@@ -401,5 +405,8 @@ int main(int argc, char** argv)
     std::printf("opened by the window (%d progress)  %8.1f ms  %6.1f MB\n", readSteps,
                 windowReading, windowPeak);
     fixture.windows().closeAll();
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(file);
+    bench::printUsage(workbook);
     return 0;
 }

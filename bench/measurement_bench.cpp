@@ -2,6 +2,7 @@
 // over the fetched rows, its footer texts and the 1% check) beside its floor, the SQLite C
 // library summing the same seven columns (bench/SqliteFloor.h); and the row formulas of one
 // edit, which must take a small part of a frame.
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "SqliteFloor.h"
 #include "files/MeasurementFile.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int rowCount = 5000;
+int rowCount = 5000; // --rows
 constexpr int runs = 7;
 
 namespace mf = files::measurementFile;
@@ -74,6 +75,7 @@ double timed(const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
+    rowCount = bench::Sizes(argc, argv, {{"rows", rowCount}})["rows"];
     QCoreApplication app(argc, argv);
     ProgramFolderFixture folder;
     const QString path = folder.path(QStringLiteral("Medições/bench.mdb"));
@@ -138,5 +140,7 @@ int main(int argc, char** argv)
                 "Totalizar", median(totalling), median(floor), median(totalling) / median(floor),
                 qPrintable(lastFooter));
     std::printf("%-24s %8.4f ms per edit\n", "row formulas", median(formulas));
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(path);
     return 0;
 }

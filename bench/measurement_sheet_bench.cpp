@@ -3,6 +3,7 @@
 // column's shown text, and a switch of the section layout; beside the floor, the SQLite C
 // library reading the same rows (bench/SqliteFloor.h); and the memory the open takes beside
 // the size of the file it reads.
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int rowCount = 5000;
+int rowCount = 5000; // --rows
 namespace mf = files::measurementFile;
 
 bool makeFile(const ProgramFolderFixture& folder, const QString& path)
@@ -79,6 +80,7 @@ qint64 residentBytes()
 
 int main(int argc, char** argv)
 {
+    rowCount = bench::Sizes(argc, argv, {{"rows", rowCount}})["rows"];
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
@@ -190,5 +192,7 @@ int main(int argc, char** argv)
     std::printf("quick export (39 cells a row)      %8.1f ms  (bare workbook %.1f ms)\n", exporting,
                 bareWorkbook);
     windows.closeAll();
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(path);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Times the list of all contracts ("Contratos.rpt") over a contracts file of 10,000 contracts:
 // written as PDF and painted into the print preview, beside its floor: the same query run bare
 // and the same cell texts drawn with QPainter into a PDF, one line per contract, no layout.
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "platform/database/Database.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int contractCount = 10000;
+int contractCount = 10000; // --contracts
 constexpr int runs = 5;
 constexpr int linesPerPage = 45;
 
@@ -122,6 +123,7 @@ double timed(const std::function<bool()>& work)
 
 int main(int argc, char** argv)
 {
+    contractCount = bench::Sizes(argc, argv, {{"contracts", contractCount}})["contracts"];
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
@@ -163,5 +165,7 @@ int main(int argc, char** argv)
     std::printf("floor: query + QPainter text to PDF %8.1f ms   (%lld bytes)\n", median(bare),
                 QFile(floor).size());
     std::printf("ratio PDF / floor  %8.1f\n", median(report) / median(bare));
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(dataFile);
     return 0;
 }

@@ -112,12 +112,16 @@ DecodedXml decodeXml(const QByteArray& bytes)
     return decoded;
 }
 
-QByteArray encodeXml(const QString& text, const DecodedXml& like)
+QByteArray encodeXml(const QByteArray& utf8, const DecodedXml& like)
 {
+    const bool isUtf8 =
+        QStringConverter::encodingForName(like.encoding.constData()) == QStringConverter::Utf8;
+    if (isUtf8 && !like.byteOrderMark)
+        return utf8;
     auto flags =
         like.byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default;
     QStringEncoder encoder(like.encoding.constData(), flags);
-    return encoder.encode(text);
+    return encoder.encode(QString::fromUtf8(utf8));
 }
 
 std::optional<WorkbookParts>

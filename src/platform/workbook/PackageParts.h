@@ -31,7 +31,9 @@ struct DecodedXml {
     bool byteOrderMark = false;
 };
 DecodedXml decodeXml(const QByteArray& bytes);
-QByteArray encodeXml(const QString& text, const DecodedXml& like);
+// UTF-8 text in the encoding and with the byte-order mark of `like`: as it is for the usual
+// UTF-8 part.
+QByteArray encodeXml(const QByteArray& utf8, const DecodedXml& like);
 
 // The workbook's sheets, from the package relationships, the workbook part and its
 // relationships; nothing when any of them is missing or damaged.

@@ -2,8 +2,8 @@
 
 #include "platform/workbook/CellValue.h"
 #include "platform/workbook/PackageParts.h"
+#include "platform/workbook/XmlBytes.h"
 
-#include <QLocale>
 #include <QXmlStreamReader>
 #include <climits>
 #include <cmath>
@@ -229,101 +229,120 @@ bool Parser::run()
     return !xml.hasError() && sawData;
 }
 
-// Text for an XML element: the markup characters escaped and, as the package format wants,
-// the characters XML can't hold (and a literal "_xHHHH_") written as "_xHHHH_".
-QString escapedText(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const bool looksEscaped = c == u'_' && i + 6 < text.size() && text[i + 1] == u'x' &&
-                                  text[i + 6] == u'_' &&
-                                  package::decodeEscapes(text.mid(i, 7)).size() == 1;
-        if (looksEscaped || (c < 0x20 && c != u'\t' && c != u'\n') || c == 0xFFFE || c == 0xFFFF)
-            escaped += QStringLiteral("_x") +
-                       QString::number(c, 16).rightJustified(4, u'0').toUpper() + u'_';
-        else if (c == u'&')
-            escaped += QStringLiteral("&amp;");
-        else if (c == u'<')
-            escaped += QStringLiteral("&lt;");
-        else if (c == u'>')
-            escaped += QStringLiteral("&gt;");
-        else
-            escaped += QChar(c);
-    }
-    return escaped;
-}
+using RowEdits = std::map<int, QVariant>;
 
-QString escapedAttribute(QStringView value)
+// What a changed row holds: the appended record's values, then the edits over them (an edit
+// is always newer than the record it falls on).
+RowEdits mergedRow(const QVariantList* record, const RowEdits* edits)
 {
-    QString escaped = value.toString();
-    escaped.replace(u'&', QStringLiteral("&amp;"))
-        .replace(u'<', QStringLiteral("&lt;"))
-        .replace(u'"', QStringLiteral("&quot;"));
-    return escaped;
+    RowEdits merged;
+    if (record)
+        for (int column = 0; column < record->size(); ++column)
+            if (cellKind((*record)[column]) != CellKind::Empty)
+                merged[column] = (*record)[column];
+    if (edits)
+        for (const auto& [column, value] : *edits)
+            merged[column] = value;
+    return merged;
 }
 
 struct Writer {
     const QString& text;
     const Layout& layout;
     QString tag; // the sheet's prefix with its colon, or nothing
-    QString out;
+    XmlBytes out;
 
-    void copy(qsizetype from, qsizetype to) { out += QStringView(text).mid(from, to - from); }
-    void writeCell(CellAddress address, const QString& style, const QVariant& value);
+    void copy(qsizetype from, qsizetype to) { out.text(QStringView(text).mid(from, to - from)); }
+    void openTag(const char* name)
+    {
+        out.literal('<');
+        out.text(tag);
+        out.literal(name);
+    }
+    void closeTag(const char* name)
+    {
+        out.literal("</");
+        out.text(tag);
+        out.literal(name);
+        out.literal('>');
+    }
+    void writeCell(CellAddress address, QStringView style, const QVariant& value);
     void writeRowStart(const Row& row);
-    void writeEditedRow(const Row& row, const std::map<int, QVariant>& edits);
-    void writeNewRow(int row, const std::map<int, QVariant>& edits);
-    void writeDimension(const Edits& edits);
+    void writeEditedRow(const Row& row, const RowEdits& edits);
+    void writeNewRow(int row, const QVariantList* record, const RowEdits* edits);
+    void writeDimension(const Edits& edits, const AppendedRecords& appended);
 };
 
-void Writer::writeCell(CellAddress address, const QString& style, const QVariant& value)
+void Writer::writeCell(CellAddress address, QStringView style, const QVariant& value)
 {
-    out += u'<' + tag + QStringLiteral("c r=\"") + cellName(address) + u'"';
-    if (!style.isEmpty())
-        out += QStringLiteral(" s=\"") + escapedAttribute(style) + u'"';
+    openTag("c r=\"");
+    out.cellName(address);
+    out.literal('"');
+    if (!style.isEmpty()) {
+        out.literal(" s=\"");
+        out.escapedAttribute(style);
+        out.literal('"');
+    }
     switch (cellKind(value)) {
     case CellKind::Empty:
-        out += QStringLiteral("/>");
+        out.literal("/>");
         return;
     case CellKind::Boolean:
-        out += QStringLiteral(" t=\"b\"><") + tag + QStringLiteral("v>") +
-               (value.toBool() ? u'1' : u'0');
+        out.literal(" t=\"b\">");
+        openTag("v>");
+        out.literal(value.toBool() ? '1' : '0');
         break;
     case CellKind::Number:
-        out += QStringLiteral("><") + tag + QStringLiteral("v>") +
-               QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        out.literal('>');
+        openTag("v>");
+        out.number(value.toDouble());
         break;
     case CellKind::Text:
-        out += QStringLiteral(" t=\"inlineStr\"><") + tag + QStringLiteral("is><") + tag +
-               QStringLiteral("t xml:space=\"preserve\">") + escapedText(value.toString()) +
-               QStringLiteral("</") + tag + QStringLiteral("t></") + tag + QStringLiteral("is></") +
-               tag + QStringLiteral("c>");
+        out.literal(" t=\"inlineStr\">");
+        openTag("is>");
+        openTag("t xml:space=\"preserve\">");
+        out.escapedText(value.toString());
+        closeTag("t");
+        closeTag("is");
+        closeTag("c");
         return;
     }
-    out += QStringLiteral("</") + tag + QStringLiteral("v></") + tag + QStringLiteral("c>");
+    closeTag("v");
+    closeTag("c");
 }
 
 void Writer::writeRowStart(const Row& row)
 {
-    out += u'<' + tag + QStringLiteral("row");
-    for (const auto& declaration : row.namespaces)
-        out += (declaration.prefix().isEmpty()
-                    ? QStringLiteral(" xmlns")
-                    : QStringLiteral(" xmlns:") + declaration.prefix().toString()) +
-               QStringLiteral("=\"") + escapedAttribute(declaration.namespaceUri()) + u'"';
-    if (!row.attributes.hasAttribute(QLatin1StringView("r")))
-        out += QStringLiteral(" r=\"%1\"").arg(row.row + 1);
+    openTag("row");
+    for (const auto& declaration : row.namespaces) {
+        out.literal(" xmlns");
+        if (!declaration.prefix().isEmpty()) {
+            out.literal(':');
+            out.text(declaration.prefix());
+        }
+        out.literal("=\"");
+        out.escapedAttribute(declaration.namespaceUri());
+        out.literal('"');
+    }
+    if (!row.attributes.hasAttribute(QLatin1StringView("r"))) {
+        out.literal(" r=\"");
+        out.integer(row.row + 1);
+        out.literal('"');
+    }
     // The span of used columns is only a hint, and the edit may have widened it.
-    for (const auto& attribute : row.attributes)
-        if (attribute.qualifiedName() != u"spans")
-            out += u' ' + attribute.qualifiedName().toString() + QStringLiteral("=\"") +
-                   escapedAttribute(attribute.value()) + u'"';
-    out += u'>';
+    for (const auto& attribute : row.attributes) {
+        if (attribute.qualifiedName() == u"spans")
+            continue;
+        out.literal(' ');
+        out.text(attribute.qualifiedName());
+        out.literal("=\"");
+        out.escapedAttribute(attribute.value());
+        out.literal('"');
+    }
+    out.literal('>');
 }
 
-void Writer::writeEditedRow(const Row& row, const std::map<int, QVariant>& edits)
+void Writer::writeEditedRow(const Row& row, const RowEdits& edits)
 {
     writeRowStart(row);
     std::set<int> present;
@@ -337,7 +356,7 @@ void Writer::writeEditedRow(const Row& row, const std::map<int, QVariant>& edits
         copy(at, cell.start);
         for (; pending != edits.end() && pending->first < cell.address.column; ++pending)
             if (!present.count(pending->first))
-                writeCell({row.row, pending->first}, QString(), pending->second);
+                writeCell({row.row, pending->first}, {}, pending->second);
         const auto edit = edits.find(cell.address.column);
         if (edit != edits.end() && written.insert(cell.address.column).second)
             writeCell(cell.address, cell.style, edit->second);
@@ -347,23 +366,39 @@ void Writer::writeEditedRow(const Row& row, const std::map<int, QVariant>& edits
     }
     for (; pending != edits.end(); ++pending)
         if (!present.count(pending->first))
-            writeCell({row.row, pending->first}, QString(), pending->second);
-    if (row.endTagStart == row.end) {
-        out += QStringLiteral("</") + tag + QStringLiteral("row>");
-    } else {
+            writeCell({row.row, pending->first}, {}, pending->second);
+    if (row.endTagStart == row.end)
+        closeTag("row");
+    else
         copy(at, row.end);
-    }
 }
 
-void Writer::writeNewRow(int row, const std::map<int, QVariant>& edits)
+// The record's values and the row's edits merged in column order, an edit winning where both
+// fill a column; the common appended row, without edits, goes straight from its record.
+void Writer::writeNewRow(int row, const QVariantList* record, const RowEdits* edits)
 {
-    out += u'<' + tag + QStringLiteral("row r=\"%1\">").arg(row + 1);
-    for (const auto& [column, value] : edits)
-        writeCell({row, column}, QString(), value);
-    out += QStringLiteral("</") + tag + QStringLiteral("row>");
+    openTag("row r=\"");
+    out.integer(row + 1);
+    out.literal("\">");
+    auto pending = edits ? edits->begin() : RowEdits::const_iterator();
+    const auto pendingEnd = edits ? edits->end() : RowEdits::const_iterator();
+    const int recordWidth = record ? int(record->size()) : 0;
+    for (int column = 0; column < recordWidth; ++column) {
+        for (; pending != pendingEnd && pending->first < column; ++pending)
+            writeCell({row, pending->first}, {}, pending->second);
+        if (pending != pendingEnd && pending->first == column) {
+            writeCell({row, column}, {}, pending->second);
+            ++pending;
+        } else if (cellKind((*record)[column]) != CellKind::Empty) {
+            writeCell({row, column}, {}, (*record)[column]);
+        }
+    }
+    for (; pending != pendingEnd; ++pending)
+        writeCell({row, pending->first}, {}, pending->second);
+    closeTag("row");
 }
 
-void Writer::writeDimension(const Edits& edits)
+void Writer::writeDimension(const Edits& edits, const AppendedRecords& appended)
 {
     int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
     auto include = [&](CellAddress address) {
@@ -376,13 +411,23 @@ void Writer::writeDimension(const Edits& edits)
         include(cell.address);
     for (const auto& [address, value] : edits)
         include({address.first, address.second});
-    QString reference = QStringLiteral("A1");
-    if (bottom >= 0) {
-        reference = cellName({top, left});
-        if (bottom != top || right != left)
-            reference += u':' + cellName({bottom, right});
+    for (int row = appended.firstRow; row < appended.endRow(); ++row) {
+        const QVariantList& record = *appended.recordOf(row);
+        for (int column = 0; column < record.size(); ++column)
+            if (cellKind(record[column]) != CellKind::Empty)
+                include({row, column});
     }
-    out += u'<' + tag + QStringLiteral("dimension ref=\"") + reference + QStringLiteral("\"/>");
+    openTag("dimension ref=\"");
+    if (bottom < 0) {
+        out.literal("A1");
+    } else {
+        out.cellName({top, left});
+        if (bottom != top || right != left) {
+            out.literal(':');
+            out.cellName({bottom, right});
+        }
+    }
+    out.literal("\"/>");
 }
 
 } // namespace
@@ -406,39 +451,53 @@ Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVis
     return parser.stopped ? Walk::Stopped : Walk::Damaged;
 }
 
-QString rewrite(const QString& text, const Layout& layout, const Edits& edits)
+QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits,
+                   const AppendedRecords& appended)
 {
-    std::map<int, std::map<int, QVariant>> byRow;
+    std::map<int, RowEdits> byRow;
     for (const auto& [address, value] : edits)
         byRow[address.first][address.second] = value;
     std::set<int> present;
     for (const Row& row : layout.rows)
         present.insert(row.row);
 
-    Writer writer{text, layout, {}, {}};
     const qsizetype nameEnd = text.indexOf(QStringLiteral("sheetData"), layout.dataStart);
     const QString prefix = text.mid(layout.dataStart + 1, nameEnd - layout.dataStart - 1);
-    writer.tag = prefix;
-    writer.out.reserve(text.size() + qsizetype(edits.size()) * 64);
+    Writer writer{text, layout, prefix,
+                  XmlBytes(text.size() + qsizetype(edits.size()) * 64 +
+                           qsizetype(appended.records.size()) * 256)};
 
     if (layout.dimensionStart >= 0 && layout.dimensionEnd <= layout.dataStart) {
         writer.copy(0, layout.dimensionStart);
-        writer.writeDimension(edits);
+        writer.writeDimension(edits, appended);
         writer.copy(layout.dimensionEnd, layout.dataStart);
     } else {
         writer.copy(0, layout.dataStart);
     }
     const bool emptyElement = layout.dataContentStart == layout.dataEnd;
     if (emptyElement)
-        writer.out += u'<' + prefix + QStringLiteral("sheetData>");
+        writer.openTag("sheetData>");
     else
         writer.copy(layout.dataStart, layout.dataContentStart);
 
-    auto pending = byRow.begin();
+    // The rows to write that the sheet doesn't have yet, edited and appended, in row order.
+    auto pendingEdits = byRow.begin();
+    int pendingRecord = appended.firstRow;
     auto writeNewRowsBefore = [&](int limit) {
-        for (; pending != byRow.end() && pending->first < limit; ++pending)
-            if (!present.count(pending->first))
-                writer.writeNewRow(pending->first, pending->second);
+        while (true) {
+            const int editRow = pendingEdits == byRow.end() ? INT_MAX : pendingEdits->first;
+            const int recordRow = pendingRecord < appended.endRow() ? pendingRecord : INT_MAX;
+            const int row = qMin(editRow, recordRow);
+            if (row >= limit)
+                return;
+            const RowEdits* rowEdits = editRow == row ? &pendingEdits->second : nullptr;
+            if (!present.count(row))
+                writer.writeNewRow(row, appended.recordOf(row), rowEdits);
+            if (rowEdits)
+                ++pendingEdits;
+            if (recordRow == row)
+                ++pendingRecord;
+        }
     };
     std::set<int> written;
     qsizetype at = layout.dataContentStart;
@@ -446,20 +505,22 @@ QString rewrite(const QString& text, const Layout& layout, const Edits& edits)
         writer.copy(at, row.start);
         writeNewRowsBefore(row.row);
         const auto edited = byRow.find(row.row);
-        if (edited != byRow.end() && written.insert(row.row).second)
-            writer.writeEditedRow(row, edited->second);
+        const RowEdits* rowEdits = edited == byRow.end() ? nullptr : &edited->second;
+        const QVariantList* record = appended.recordOf(row.row);
+        if ((rowEdits || record) && written.insert(row.row).second)
+            writer.writeEditedRow(row, mergedRow(record, rowEdits));
         else
             writer.copy(row.start, row.end);
         at = row.end;
     }
     writeNewRowsBefore(INT_MAX);
     if (emptyElement) {
-        writer.out += QStringLiteral("</") + prefix + QStringLiteral("sheetData>");
+        writer.closeTag("sheetData");
         writer.copy(layout.dataEnd, text.size());
     } else {
         writer.copy(at, text.size());
     }
-    return writer.out;
+    return writer.out.take();
 }
 
 } // namespace platform::workbook::sheet

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,8 +66,10 @@ Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVis
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;
 
-// The sheet's text with the edited cells written as inline values and every other row and
-// cell as it was.
-QString rewrite(const QString& xml, const Layout& layout, const Edits& edits);
+// The sheet's text as UTF-8, with the edited cells and the appended records written as inline
+// values and every other row and cell as it was. An edit falling on an appended record's
+// cell wins: it was made after the record.
+QByteArray rewrite(const QString& xml, const Layout& layout, const Edits& edits,
+                   const AppendedRecords& appended);
 
 } // namespace platform::workbook::sheet

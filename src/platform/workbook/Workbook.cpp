@@ -259,9 +259,17 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
         progress);
     bool fits = walked == sheet::Walk::Done;
     const auto found = changes.find(index);
-    if (fits && found != changes.end())
+    if (fits && found != changes.end()) {
+        const AppendedRecords& appended = found->second.appended;
+        for (int row = appended.firstRow; fits && row < appended.endRow(); ++row) {
+            const QVariantList& record = *appended.recordOf(row);
+            for (int column = 0; fits && column < record.size(); ++column)
+                if (cellKind(record[column]) != CellKind::Empty)
+                    fits = builder.add({row, column}, storedValue(record[column]));
+        }
         for (const auto& [address, value] : found->second.cells)
             fits = fits && builder.add({address.first, address.second}, storedValue(value));
+    }
     auto table = fits ? builder.finish() : std::nullopt;
     if (!table)
         fail(error, walked == sheet::Walk::Damaged ? messages::notAWorkbook(filePath)
@@ -299,8 +307,9 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     const auto found = changes.find(sheet);
     if (found != changes.end() && found->second.lastValueRow)
         return found->second.lastValueRow;
-    const CellChanges none;
-    const CellChanges& changed = found == changes.end() ? none : found->second.cells;
+    const SheetChanges none;
+    const SheetChanges& pending = found == changes.end() ? none : found->second;
+    const CellChanges& changed = pending.cells;
     int last = -1;
     const auto walked = walkSheet(
         filePath, sharedStringsPart, sheets[sheet].part,
@@ -318,7 +327,43 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     for (const auto& [address, value] : changed)
         if (cellKind(value) != CellKind::Empty)
             last = qMax(last, address.first);
+    const AppendedRecords& appended = pending.appended;
+    for (int row = appended.endRow() - 1; row > last && row >= appended.firstRow; --row) {
+        const QVariantList& record = *appended.recordOf(row);
+        for (int column = 0; column < record.size(); ++column)
+            if (cellKind(record[column]) != CellKind::Empty && !changed.count({row, column})) {
+                last = row;
+                break;
+            }
+    }
     return last;
+}
+
+// The new records continue the ones appended before, the usual case, or start a block of
+// their own once the earlier block went into the cell changes: an edit since the last append
+// moved the sheet's last value away from the block's end. Either way the new values are newer
+// than any edit of their cells.
+void Workbook::appendBelow(SheetChanges& sheetChanges, int firstRow, QList<QVariantList> records)
+{
+    AppendedRecords& appended = sheetChanges.appended;
+    if (!appended.records.isEmpty() && appended.endRow() != firstRow) {
+        for (int row = appended.firstRow; row < appended.endRow(); ++row) {
+            const QVariantList& record = *appended.recordOf(row);
+            for (int column = 0; column < record.size(); ++column)
+                if (cellKind(record[column]) != CellKind::Empty)
+                    sheetChanges.cells.try_emplace({row, column}, record[column]);
+        }
+        appended.records.clear();
+    }
+    if (appended.records.isEmpty())
+        appended.firstRow = firstRow;
+    for (int row = firstRow; row < firstRow + records.size(); ++row) {
+        const QVariantList& record = records[row - firstRow];
+        for (int column = 0; column < record.size(); ++column)
+            if (cellKind(record[column]) != CellKind::Empty)
+                sheetChanges.cells.erase({row, column});
+    }
+    appended.records.append(std::move(records));
 }
 
 bool Workbook::appendRecords(const QString& sheet, const QList<QVariantList>& records,
@@ -331,8 +376,9 @@ bool Workbook::appendRecords(const QString& sheet, const QList<QVariantList>& re
     if (!last)
         return false;
     // Below the names row even when the sheet is still empty.
-    int row = qMax(*last, 0) + 1;
-    CellChanges appended;
+    const int firstRow = qMax(*last, 0) + 1;
+    int row = firstRow;
+    QList<QVariantList> appended;
     for (const QVariantList& record : records) {
         bool any = false;
         for (int column = 0; column < record.size(); ++column) {
@@ -345,16 +391,16 @@ bool Workbook::appendRecords(const QString& sheet, const QList<QVariantList>& re
             const QString problem = cellValueProblem({row, column}, record[column]);
             if (!problem.isEmpty())
                 return fail(error, problem);
-            appended[{row, column}] = record[column];
             any = true;
         }
-        if (any)
+        if (any) {
+            appended.append(record);
             ++row;
+        }
     }
     SheetChanges& sheetChanges = changes[index];
-    for (auto& [address, value] : appended)
-        sheetChanges.cells[address] = value;
-    sheetChanges.lastValueRow = appended.empty() ? *last : row - 1;
+    sheetChanges.lastValueRow = appended.isEmpty() ? *last : row - 1;
+    appendBelow(sheetChanges, firstRow, std::move(appended));
     return true;
 }
 
@@ -374,9 +420,11 @@ bool Workbook::save(QString* error)
             const auto loaded = loadSheet(reader, sharedStringsPart, sheets[index].part);
             if (!loaded)
                 return fail(error, messages::notAWorkbook(filePath));
-            const QString text =
-                sheet::rewrite(loaded->xml.text, loaded->layout, sheetChanges.cells);
-            replacements.insert(sheets[index].part, package::encodeXml(text, loaded->xml));
+            replacements.insert(
+                sheets[index].part,
+                package::encodeXml(sheet::rewrite(loaded->xml.text, loaded->layout,
+                                                  sheetChanges.cells, sheetChanges.appended),
+                                   loaded->xml));
         }
     }
     QString failure;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
 
 #include <QList>
@@ -69,13 +70,15 @@ class Workbook {
         QString part;
     };
     struct SheetChanges {
-        std::map<std::pair<int, int>, QVariant> cells;
+        std::map<std::pair<int, int>, QVariant> cells; // set one by one, newer than `appended`
+        AppendedRecords appended;        // kept as given until written: a file's worth of new rows
         std::optional<int> lastValueRow; // known since the last append, while cells only grow
     };
 
     Workbook() = default;
     int sheetIndex(const QString& name) const;
     std::optional<int> lastValueRow(int sheet, QString* error) const;
+    static void appendBelow(SheetChanges& sheetChanges, int firstRow, QList<QVariantList> records);
 
     QString filePath;
     QList<SheetEntry> sheets;

@@ -46,7 +46,7 @@ void drawSkyline(QPainter& painter, const QSize& size, int seed, const QColor& n
 
 } // namespace
 
-QImage backgroundPicture(int position)
+QImage paintedBackground(int position)
 {
     QImage image(backgroundSize, QImage::Format_RGB32);
     QPainter painter(&image);

@@ -10,8 +10,11 @@ namespace artwork {
 
 inline constexpr int backgroundCount = 10;
 
-// A city skyline under construction, in the colours of its position (1 to 10).
+// A city skyline under construction, in the colours of its position (1 to 10), as the build
+// drew it (PictureBaker.cpp).
 QImage backgroundPicture(int position);
+// Drawn now (library artwork_painting): what the build draws.
+QImage paintedBackground(int position);
 QImage splashPicture();
 QIcon windowIcon();
 

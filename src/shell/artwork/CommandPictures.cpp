@@ -2,7 +2,6 @@
 
 #include "artwork/Drawing.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -215,39 +214,9 @@ void draw(QPainter& painter, CommandPicture picture)
 
 } // namespace
 
-QIcon commandIcon(CommandPicture picture)
+QIcon paintedCommandIcon(CommandPicture picture)
 {
     return drawnIcon([picture](QPainter& painter) { draw(painter, picture); });
-}
-
-QIcon menuIcon(int entry)
-{
-    static const QHash<int, CommandPicture> pictures = {
-        {53, CommandPicture::Documents},    {49, CommandPicture::Contracts},
-        {48, CommandPicture::Measurements}, {1, CommandPicture::SiteDiary},
-        {52, CommandPicture::Programming},  {2, CommandPicture::Settings},
-        {22, CommandPicture::Register},     {3, CommandPicture::Calculator},
-        {9, CommandPicture::Help}};
-    const auto found = pictures.constFind(entry);
-    return found == pictures.cend() ? QIcon() : commandIcon(*found);
-}
-
-QIcon toolbarIcon(const QString& key)
-{
-    static const QHash<QString, CommandPicture> pictures = {
-        {QStringLiteral("morvik"), CommandPicture::Documents},
-        {QStringLiteral("vadrel"), CommandPicture::Contracts},
-        {QStringLiteral("Medicoesdeobras"), CommandPicture::Measurements},
-        {QStringLiteral("diario"), CommandPicture::SiteDiary},
-        {QStringLiteral("programa"), CommandPicture::Programming},
-        {QStringLiteral("ferramentas"), CommandPicture::Tools},
-        {QStringLiteral("dravena"), CommandPicture::SiblingProgram},
-        {QStringLiteral("sair"), CommandPicture::Exit},
-        {QStringLiteral("mnucalc"), CommandPicture::Calculator},
-        {QStringLiteral("mnufornec"), CommandPicture::Register},
-        {QStringLiteral("config"), CommandPicture::Settings}};
-    const auto found = pictures.constFind(key);
-    return found == pictures.cend() ? QIcon() : commandIcon(*found);
 }
 
 } // namespace artwork

@@ -2,9 +2,11 @@
 
 #include <QIcon>
 #include <QString>
+#include <array>
 
 // The pictures of the suite's commands, each showing what its command does, drawn in code for
-// menus (16 pixels) and toolbars (24 pixels).
+// menus (16 pixels) and toolbars (24 pixels). The build draws them once into the program
+// (PictureBaker.cpp); the program shows them from there.
 namespace artwork {
 
 enum class CommandPicture {
@@ -22,7 +24,16 @@ enum class CommandPicture {
     Help,     // a question mark
 };
 
+inline constexpr std::array allCommandPictures = {
+    CommandPicture::Documents,      CommandPicture::Contracts,   CommandPicture::Measurements,
+    CommandPicture::SiteDiary,      CommandPicture::Programming, CommandPicture::Tools,
+    CommandPicture::SiblingProgram, CommandPicture::Exit,        CommandPicture::Calculator,
+    CommandPicture::Register,       CommandPicture::Settings,    CommandPicture::Help};
+
+// As the build drew it.
 QIcon commandIcon(CommandPicture picture);
+// Drawn now (library artwork_painting): what the build draws.
+QIcon paintedCommandIcon(CommandPicture picture);
 
 // The menu picture list's entry (1 to 53); a null icon for an entry that no menu shows.
 QIcon menuIcon(int entry);

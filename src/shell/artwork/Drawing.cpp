@@ -36,7 +36,7 @@ void line(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qre
 QIcon drawnIcon(const std::function<void(QPainter&)>& draw)
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48}) {
+    for (const int size : iconSizes) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

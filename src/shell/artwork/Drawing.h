@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -22,7 +23,9 @@ void outlinedRect(QPainter& painter, const QRectF& rect, const QColor& fill, qre
 QPainterPath polygon(std::initializer_list<QPointF> points);
 void line(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qreal width = 1);
 
-// The picture at the sizes menus and toolbars show it (16 to 48 pixels).
+inline constexpr std::array iconSizes = {16, 24, 32, 48};
+
+// The picture at the sizes menus and toolbars show it (iconSizes).
 QIcon drawnIcon(const std::function<void(QPainter&)>& draw);
 
 } // namespace artwork::drawing

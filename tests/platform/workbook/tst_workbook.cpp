@@ -87,6 +87,9 @@ class WorkbookTest : public QObject {
     void tableLimits_data();
     void tableLimits();
     void longSheetIsReadWithProgress();
+    void thousandsOfAppendedRowsComeBack();
+    void editsMadeAfterAnAppendWin_data();
+    void editsMadeAfterAnAppendWin();
 };
 
 void WorkbookTest::columnLetters_data()
@@ -734,6 +737,130 @@ void WorkbookTest::longSheetIsReadWithProgress()
     QCOMPARE(told.last(), 100);
     QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
     QCOMPARE(QSet<int>(told.cbegin(), told.cend()).size(), told.size());
+}
+
+namespace {
+
+// The values of record i of the long appended sheet: text of every kind the writer escapes,
+// numbers small and past 2^53, true/false and empty cells.
+QVariantList appendedRecord(int i)
+{
+    static const QVariantList texts = {
+        "Concreto armado fck 25", "Medição — ação, pé", "<b>&amp;</b> \"x\"", "a\x01z",
+        "_x0041_ literal",        "  x\ty\nz  ",        "=SOMA(A1:A3)",       "😀 ok"};
+    static const QVariantList numbers = {
+        0.1, -1234.5678, 1e-7, 123456789.012345,  1e17, 3.0e21, -0.0001,
+        42,  1e300,      2.5,  9007199254740993.0};
+    QVariantList record = {QStringLiteral("%1.%2").arg(i / 100).arg(i % 100),
+                           texts[i % texts.size()], numbers[i % numbers.size()], QVariant(),
+                           i % 3 == 0 ? QVariant(i % 2 == 0) : QVariant("")};
+    if (i % 7 == 3)
+        record[1] = QVariant(); // an empty cell between two values
+    return record;
+}
+
+// A record as the sheet gives it back: numbers as double, an empty cell invalid.
+QVariantList readBack(const QVariantList& record, int width)
+{
+    QVariantList values;
+    for (const QVariant& value : record) {
+        if (!value.isValid() ||
+            (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+            values.append(QVariant());
+        else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double)
+            values.append(value.toDouble());
+        else
+            values.append(value);
+    }
+    values.resize(width);
+    return values;
+}
+
+} // namespace
+
+// Thousands of rows appended in a few calls, among them records without any value, come back
+// value for value from the saved file, and as pending changes before it is saved.
+void WorkbookTest::thousandsOfAppendedRowsComeBack()
+{
+    constexpr int records = 4000;
+    const QString file = path("appended.xlsx");
+    QVERIFY(writeSevenSheets(file));
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    QList<QVariantList> expected = {{"7.1", "Serviço da planilha 7", 73.5, {}, {}}};
+    for (int batch = 0; batch < 4; ++batch) {
+        QList<QVariantList> given;
+        for (int i = batch * records / 4; i < (batch + 1) * records / 4; ++i) {
+            given.append(appendedRecord(i));
+            expected.append(readBack(given.last(), 5));
+            if (i % 500 == 0)
+                given.append({QVariant(), QString()}); // leaves no row
+        }
+        QVERIFY2(workbook->appendRecords("Kvt7", given, &error), qPrintable(error));
+    }
+    const auto pending = workbook->readSheet("Kvt7", &error);
+    QVERIFY2(pending, qPrintable(error));
+    QCOMPARE(pending->records, expected);
+    QVERIFY2(workbook->save(&error), qPrintable(error));
+
+    const auto table = readTable(file, "Kvt7", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->fields, QStringList({"item", "serviços", "prunit", "F4", "F5"}));
+    QCOMPARE(table->records.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(table->records[i] == expected[i], qPrintable(QString::number(i)));
+    const QByteArray part = zipEntry(file, "xl/worksheets/sheet7.xml");
+    QVERIFY(part.contains("<dimension ref=\"A1:E4002\"/>"));
+    QVERIFY(part.contains("<c r=\"C5\"><v>1e-07</v></c>"));
+    QVERIFY(part.contains("<c r=\"C6\"><v>123456789.012345</v></c>"));
+    QVERIFY(part.contains("<c r=\"C7\"><v>1e+17</v></c>"));
+    QVERIFY(part.contains("<c r=\"C13\"><v>9007199254740992</v></c>"));
+    QVERIFY(part.contains("<t xml:space=\"preserve\">a_x0001_z</t>"));
+    QVERIFY(part.contains("<t xml:space=\"preserve\">_x005F_x0041_ literal</t>"));
+    QVERIFY(part.contains("&lt;b&gt;&amp;amp;&lt;/b&gt; \"x\""));
+}
+
+void WorkbookTest::editsMadeAfterAnAppendWin_data()
+{
+    QTest::addColumn<int>("editRow"); // the sheet's row, counted from 0
+    QTest::addColumn<QVariant>("editValue");
+    QTest::addColumn<QList<QVariantList>>("expected");
+    const QVariantList first = {"7.1", "Serviço da planilha 7", 73.5};
+    QTest::newRow("an appended cell changed")
+        << 3 << QVariant("novo") << QList<QVariantList>{first, {"a"}, {"novo"}, {"c"}};
+    QTest::newRow("the last appended row cleared")
+        << 3 << QVariant() << QList<QVariantList>{first, {"a"}, {"c"}};
+    QTest::newRow("a cell set far below")
+        << 6 << QVariant("longe")
+        << QList<QVariantList>{first, {"a"}, {"b"}, {}, {}, {"longe"}, {"c"}};
+}
+
+// Edits made between appends hold over the earlier records, and the next records go below the
+// sheet's last value as the edit left it: the same before and after the save.
+void WorkbookTest::editsMadeAfterAnAppendWin()
+{
+    QFETCH(int, editRow);
+    QFETCH(QVariant, editValue);
+    QFETCH(QList<QVariantList>, expected);
+    const QString file = path("edited-appends.xlsx");
+    QFile::remove(file);
+    QVERIFY(writeSevenSheets(file));
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY(workbook);
+    QVERIFY(workbook->appendRecords("Kvt7", {{"a"}, {"b"}}, &error));
+    QVERIFY(workbook->setCell("Kvt7", {editRow, 0}, editValue, &error));
+    QVERIFY(workbook->appendRecords("Kvt7", {{"c"}}, &error));
+    for (QVariantList& record : expected)
+        record.resize(3);
+    const auto pending = workbook->readSheet("Kvt7", &error);
+    QVERIFY2(pending, qPrintable(error));
+    QCOMPARE(pending->records, expected);
+    QVERIFY2(workbook->save(&error), qPrintable(error));
+    const auto saved = readTable(file, "Kvt7", &error);
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(saved->records, expected);
 }
 
 QTEST_GUILESS_MAIN(WorkbookTest)

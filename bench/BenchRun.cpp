@@ -1,0 +1,84 @@
+#include "BenchRun.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace bench {
+
+Sizes::Sizes(int argc, char** argv, std::initializer_list<std::pair<const char*, int>> defaults)
+{
+    for (const auto& [name, value] : defaults)
+        values.append({QByteArray(name), value});
+    const auto usage = [&] {
+        std::fprintf(stderr, "usage: %s", argv[0]);
+        for (const auto& [name, value] : values)
+            std::fprintf(stderr, " [--%s N (default %d)]", name.constData(), value);
+        std::fprintf(stderr, "\n");
+        std::exit(2);
+    };
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!argument.startsWith("--") || i + 1 == argc)
+            usage();
+        bool ok = false;
+        const int number = QByteArray(argv[++i]).toInt(&ok);
+        auto found = std::find_if(values.begin(), values.end(),
+                                  [&](const auto& size) { return size.first == argument.mid(2); });
+        if (!ok || number <= 0 || found == values.end())
+            usage();
+        found->second = number;
+    }
+}
+
+int Sizes::operator[](const char* name) const
+{
+    for (const auto& [given, value] : values)
+        if (given == name)
+            return value;
+    std::fprintf(stderr, "no size named %s\n", name);
+    std::exit(2);
+}
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+Timing measure(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    const double cpuStart = cpuMs();
+    clock.start();
+    work();
+    return {clock.nsecsElapsed() / 1e6, cpuMs() - cpuStart};
+}
+
+Timing median(std::vector<Timing> runs)
+{
+    const auto middle = [&](auto field) {
+        std::vector<double> values;
+        for (const Timing& run : runs)
+            values.push_back(run.*field);
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    return {middle(&Timing::wallMs), middle(&Timing::cpuMs)};
+}
+
+void printUsage(const QString& file)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory %.1f MB, file %.1f MB (%s)\n", usage.ru_maxrss / 1024.0,
+                QFileInfo(file).size() / 1048576.0, qPrintable(QFileInfo(file).fileName()));
+}
+
+} // namespace bench
