@@ -111,16 +111,16 @@ int main(int argc, char** argv)
     diary::DiaryProgram program([] {});
     program.start();
     diary::DiaryMainWindow* main = program.mainWindow();
-    main->LoadNewDiary();
+    main->openPageWindow();
     diary::frmDiary* page = main->activePage();
     const double open = median([&] {
         page->calendar()->setSelectedDate(day);
-        page->mntDiary_DateClick(day);
+        page->onDayClicked(day);
     });
     int month = 0;
     const double move = median([&] { page->calendar()->setCurrentPage(2020, 1 + (month++ % 12)); });
     page->page()->append(QStringLiteral("Mais uma linha."));
-    const double save = median([&] { main->mnuFileSave_Click(page); });
+    const double save = median([&] { main->savePage(page); });
 
     const double readFloor = median([&] {
         platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     auto* search = program.windows().loaded<diary::frmFind>(QStringLiteral("frmFind"));
     search->findChild<QRadioButton*>(QStringLiteral("optFullDiary"))->setChecked(true);
     search->findChild<QTextEdit*>(QStringLiteral("txtFind"))->setPlainText(QStringLiteral("laje"));
-    const double find = median([&] { search->cmdFind_Click(); });
+    const double find = median([&] { search->findInRange(); });
     if (search->findChild<QTableWidget*>(QStringLiteral("msfgResults"))->rowCount() != pageCount)
         std::fprintf(stderr, "the search missed pages\n");
 

@@ -127,7 +127,7 @@ ClientRegisterWindow::ClientRegisterWindow(shell::Suite& suite, QWidget* parent)
     DataControl* control = entries->control();
     connect(control, &DataControl::failed, this, &ClientRegisterWindow::reportRefusedWrite);
     control->writePendingOnClose(this);
-    Form_Load();
+    load();
 }
 
 ClientRegisterWindow::~ClientRegisterWindow() = default;
@@ -229,13 +229,13 @@ void ClientRegisterWindow::buildCommands()
     closeButton = kit::button(commandBar, QStringLiteral("Command6"), QStringLiteral("&Fecha"),
                               QStringLiteral("Fecha o formulário"));
     kit::lineUp(commandBar, {entries, newButton, deleteButton, refreshButton, closeButton});
-    connect(newButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command7_Click);
-    connect(deleteButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command4_Click);
-    connect(refreshButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command1_Click);
-    connect(closeButton, &QPushButton::clicked, this, &ClientRegisterWindow::Command6_Click);
+    connect(newButton, &QPushButton::clicked, this, &ClientRegisterWindow::onNewClicked);
+    connect(deleteButton, &QPushButton::clicked, this, &ClientRegisterWindow::onDeleteClicked);
+    connect(refreshButton, &QPushButton::clicked, this, &ClientRegisterWindow::onRefreshClicked);
+    connect(closeButton, &QPushButton::clicked, this, &ClientRegisterWindow::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
     connect(entriesGrid, &platform::grid::DataGrid::headerClicked, this,
-            &ClientRegisterWindow::TDBGrid1_HeadClick);
+            &ClientRegisterWindow::onHeaderClicked);
 }
 
 void ClientRegisterWindow::bindEntryBoxes()
@@ -253,7 +253,7 @@ void ClientRegisterWindow::bindEntryBoxes()
     FieldBinding::bind(notesBox, control, notesBox->objectName());
 }
 
-void ClientRegisterWindow::Form_Load()
+void ClientRegisterWindow::load()
 {
     const platform::BusyPointer busy;
     shell::CentreForm(*this);
@@ -298,10 +298,10 @@ bool ClientRegisterWindow::openDefaultFile()
 void ClientRegisterWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    fitGrid();
 }
 
-void ClientRegisterWindow::Form_Resize()
+void ClientRegisterWindow::fitGrid()
 {
     const int height = isMaximized() ? toTwips(this->height()) - 6660 : 1695;
     entriesGrid->setFixedSize(std::max(0, twips(toTwips(width()) - 315)),
@@ -310,7 +310,7 @@ void ClientRegisterWindow::Form_Resize()
 
 // "&Novo": a new entry with the day's date, written at once; it stays current, wherever the
 // record source's order puts it.
-void ClientRegisterWindow::Command7_Click()
+void ClientRegisterWindow::onNewClicked()
 {
     if (!database.isOpen() || !confirmed(QStringLiteral(" Criar nova anotação?")))
         return;
@@ -332,7 +332,7 @@ void ClientRegisterWindow::Command7_Click()
 }
 
 // "A&paga": the current entry goes; the next one, or the new last one, becomes current.
-void ClientRegisterWindow::Command4_Click()
+void ClientRegisterWindow::onDeleteClicked()
 {
     DataControl* control = entries->control();
     if (control->recordCount() == 0 || !confirmed(QStringLiteral(" Excluir a anotação?")))
@@ -346,19 +346,19 @@ void ClientRegisterWindow::Command4_Click()
 }
 
 // "&Atualiza": the record source read again, a sort included.
-void ClientRegisterWindow::Command1_Click()
+void ClientRegisterWindow::onRefreshClicked()
 {
     DataControl* control = entries->control();
     if (database.isOpen() && !control->refresh())
         showReadError(*control);
 }
 
-void ClientRegisterWindow::Command6_Click()
+void ClientRegisterWindow::onCloseClicked()
 {
     close();
 }
 
-void ClientRegisterWindow::TDBGrid1_HeadClick(int column)
+void ClientRegisterWindow::onHeaderClicked(int column)
 {
     DataControl* control = entries->control();
     if (database.isOpen() &&

@@ -42,14 +42,14 @@ class ClientRegisterWindow : public QWidget {
     void buildCommands();
     void bindEntryBoxes();
 
-    void Form_Load();
+    void load();
     bool openDefaultFile();
-    void Form_Resize();
-    void Command7_Click();
-    void Command4_Click();
-    void Command1_Click();
-    void Command6_Click();
-    void TDBGrid1_HeadClick(int column);
+    void fitGrid();
+    void onNewClicked();
+    void onDeleteClicked();
+    void onRefreshClicked();
+    void onCloseClicked();
+    void onHeaderClicked(int column);
     void reportRefusedWrite();
 
     shell::Suite& suite;

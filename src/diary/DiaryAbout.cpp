@@ -79,13 +79,13 @@ frmAbout::frmAbout(shell::AboutLinks aboutLinks, QStringList programList, QWidge
     rule(this, QStringLiteral("Line1"), 1200, grey);
     rule(this, QStringLiteral("Line1(1)"), 1215, Qt::white);
 
-    Label1 = placedLabel(this, QStringLiteral("Label1"), 240, 1320, links.webAddress);
-    Label2 = placedLabel(this, QStringLiteral("Label2"), 240, 1560, links.supportEmail);
+    webLink = placedLabel(this, QStringLiteral("Label1"), 240, 1320, links.webAddress);
+    emailLink = placedLabel(this, QStringLiteral("Label2"), 240, 1560, links.supportEmail);
     new shell::AboutLinkLabels(
-        {Label1, Label2}, shell::AboutLinkLabels::releasedColour(),
+        {webLink, emailLink}, shell::AboutLinkLabels::releasedColour(),
         [this](QLabel* link) { openLink(link); }, this);
-    Label1->adjustSize();
-    Label2->adjustSize();
+    webLink->adjustSize();
+    emailLink->adjustSize();
 
     auto* Label20 = placedLabel(this, QStringLiteral("Label20"), 240, 1860, links.makerName);
     QFont makerFont(QStringLiteral("MS Sans Serif"));
@@ -112,7 +112,7 @@ frmAbout::frmAbout(shell::AboutLinks aboutLinks, QStringList programList, QWidge
 
 void frmAbout::openLink(QLabel* link)
 {
-    if (link == Label1)
+    if (link == webLink)
         shell::openLinkAddress(links.webAddress);
     else
         shell::openLinkAddress(

@@ -33,8 +33,8 @@ class frmAbout : public QWidget {
 
     shell::AboutLinks links;
     QStringList programs;
-    QLabel* Label1; // the web-site link
-    QLabel* Label2; // the support e-mail link
+    QLabel* webLink;   // Label1
+    QLabel* emailLink; // Label2
 };
 
 namespace texts {

@@ -95,13 +95,13 @@ bool DiaryMainWindow::setPageSize(double size, const QString& boxText)
     return true;
 }
 
-void DiaryMainWindow::cmbFonts_Change()
+void DiaryMainWindow::onFontTyped()
 {
     frmDiary* page = activePage();
     if (state.fontComboGuard || !page)
         return;
     const FontGuard guard(state);
-    const QString name = cmbFonts->currentText();
+    const QString name = fontCombo->currentText();
     if (isEmptyPage(*page->page())) {
         setPageFont(name);
         return;
@@ -116,12 +116,12 @@ void DiaryMainWindow::cmbFonts_Change()
     }
 }
 
-void DiaryMainWindow::cmbFonts_Click()
+void DiaryMainWindow::onFontChosen()
 {
     frmDiary* page = activePage();
     if (!page)
         return;
-    const QString name = cmbFonts->currentText();
+    const QString name = fontCombo->currentText();
     if (isEmptyPage(*page->page())) {
         setPageFont(name);
     } else {
@@ -132,15 +132,15 @@ void DiaryMainWindow::cmbFonts_Click()
     page->page()->setFocus();
 }
 
-void DiaryMainWindow::cmbSize_Change()
+void DiaryMainWindow::onSizeTyped()
 {
     frmDiary* page = activePage();
     if (state.fontComboGuard || !page)
         return;
     const FontGuard guard(state);
-    const double size = leadingNumber(cmbSize->currentText());
+    const double size = leadingNumber(sizeCombo->currentText());
     if (isEmptyPage(*page->page())) {
-        setPageSize(size, cmbSize->currentText());
+        setPageSize(size, sizeCombo->currentText());
         return;
     }
     const std::optional<double> selected = selectionState(page->page()->textCursor()).fontSize;
@@ -158,14 +158,14 @@ void DiaryMainWindow::cmbSize_Change()
         page->markEdited();
 }
 
-void DiaryMainWindow::cmbSize_Click()
+void DiaryMainWindow::onSizeChosen()
 {
     frmDiary* page = activePage();
     if (!page)
         return;
-    const double size = leadingNumber(cmbSize->currentText());
+    const double size = leadingNumber(sizeCombo->currentText());
     if (isEmptyPage(*page->page())) {
-        setPageSize(size, cmbSize->currentText());
+        setPageSize(size, sizeCombo->currentText());
     } else if (size > 0 && size <= LargestFontSize) {
         QTextCharFormat format;
         format.setFontPointSize(size);
@@ -214,12 +214,12 @@ void DiaryMainWindow::setPageAlignment(Qt::Alignment alignment)
 void DiaryMainWindow::chooseColour(bool fromSwatch)
 {
     const std::optional<QColor> chosen =
-        platform::prompt().colour(pctColor->palette().color(QPalette::Window), {});
+        platform::prompt().colour(colourSwatch->palette().color(QPalette::Window), {});
     if (!chosen)
         return;
-    QPalette palette = pctColor->palette();
+    QPalette palette = colourSwatch->palette();
     palette.setColor(QPalette::Window, *chosen);
-    pctColor->setPalette(palette);
+    colourSwatch->setPalette(palette);
     if (fromSwatch && state.openPageCount == 0)
         workArea->setBackground(*chosen);
     if (frmDiary* page = activePage()) {
@@ -230,19 +230,19 @@ void DiaryMainWindow::chooseColour(bool fromSwatch)
 
 // The page's box offers its selection as RTF beside plain text and takes RTF first when
 // pasting, so text copied here comes back with its formatting and other programs get text.
-void DiaryMainWindow::mnuEditCut_Click()
+void DiaryMainWindow::cutSelection()
 {
     if (frmDiary* page = activePage())
         page->page()->cut();
 }
 
-void DiaryMainWindow::mnuEditCopy_Click()
+void DiaryMainWindow::copySelection()
 {
     if (frmDiary* page = activePage())
         page->page()->copy();
 }
 
-void DiaryMainWindow::mnuEditPaste_Click()
+void DiaryMainWindow::pasteClipboard()
 {
     if (frmDiary* page = activePage())
         page->page()->paste();
@@ -251,16 +251,16 @@ void DiaryMainWindow::mnuEditPaste_Click()
 void DiaryMainWindow::moveDay(int days)
 {
     frmDiary* page = activePage();
-    if (!page || !page->CurrentDiaryDate.isValid())
+    if (!page || !page->shownDay.isValid())
         return;
-    const QDate day = page->CurrentDiaryDate.addDays(days);
+    const QDate day = page->shownDay.addDays(days);
     page->calendar()->setSelectedDate(day);
-    page->mntDiary_DateClick(day);
+    page->onDayClicked(day);
 }
 
 bool DiaryMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == pctColor && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == colourSwatch && event->type() == QEvent::MouseButtonRelease) {
         chooseColour(true);
         return true;
     }

@@ -70,35 +70,35 @@ void DiaryMainWindow::makeMenus()
     QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&Arquivo"));
     menuItem(
         file, QStringLiteral("mnuOpenDiary"), QStringLiteral("&Abrir Diário..."),
-        [this] { LoadNewDiary(); }, QKeySequence(QStringLiteral("Ctrl+O")));
+        [this] { openPageWindow(); }, QKeySequence(QStringLiteral("Ctrl+O")));
     menuItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Fechar"),
-             [this] { mnuFileClose_Click(); });
+             [this] { onCloseTriggered(); });
     file->addSeparator();
     menuItem(
-        file, QStringLiteral("mnuFileSave"), QStringLiteral("&Salvar"),
-        [this] { mnuFileSave_Click(); }, QKeySequence(QStringLiteral("Ctrl+S")));
+        file, QStringLiteral("mnuFileSave"), QStringLiteral("&Salvar"), [this] { savePage(); },
+        QKeySequence(QStringLiteral("Ctrl+S")));
     menuItem(file, QStringLiteral("mnuExport"), QStringLiteral("&Exportar como RTF..."),
-             [this] { mnuExport_Click(); });
+             [this] { exportPage(); });
     file->addSeparator();
     menuItem(file, QStringLiteral("mnusalvarcomo"), QStringLiteral("Criar Nova Obra..."),
-             [this] { mnusalvarcomo_Click(); });
+             [this] { createNewWork(); });
     menuItem(file, QStringLiteral("close"), QStringLiteral("Carregar Outra Obra"),
-             [this] { close_Click(); });
+             [this] { openOtherWork(); });
     file->addSeparator();
     menuItem(
         file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Imprimir..."),
-        [this] { mnuFilePrint_Click(); }, QKeySequence(QStringLiteral("Ctrl+P")));
+        [this] { printPage(); }, QKeySequence(QStringLiteral("Ctrl+P")));
     file->addSeparator();
     // Leaving asks about unsaved pages like the close box, so no typed text is lost.
     menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("&Sair"), [this] { close(); });
 
     QMenu* edit = menu(QStringLiteral("mnuEdit"), QStringLiteral("&Editar"));
     menuItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Recor&tar"),
-             [this] { mnuEditCut_Click(); });
+             [this] { cutSelection(); });
     menuItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copiar"),
-             [this] { mnuEditCopy_Click(); });
+             [this] { copySelection(); });
     menuItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("C&olar"),
-             [this] { mnuEditPaste_Click(); });
+             [this] { pasteClipboard(); });
     edit->addSeparator();
     menuItem(
         edit, QStringLiteral("mnuEditFind"), QStringLiteral("&Localizar..."),
@@ -134,7 +134,7 @@ void DiaryMainWindow::makeMenus()
         item->setCheckable(true);
         item->setChecked(true);
     }
-    connect(toolbarItem, &QAction::toggled, this, [this](bool on) { tbToolBar->setVisible(on); });
+    connect(toolbarItem, &QAction::toggled, this, [this](bool on) { toolBar->setVisible(on); });
     connect(statusItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
     QMenu* tools = menu(QStringLiteral("mnuTools"), QStringLiteral("&Ferramentas"));
@@ -150,7 +150,7 @@ void DiaryMainWindow::makeMenus()
 
     QMenu* windowMenu = menu(QStringLiteral("mnuWindow"), QStringLiteral("&Janelas"));
     menuItem(windowMenu, QStringLiteral("mnuWindowNewWindow"), QStringLiteral("&Nova Janela"),
-             [this] { LoadNewDiary(); });
+             [this] { openPageWindow(); });
     windowMenu->addSeparator();
     menuItem(windowMenu, QStringLiteral("mnuWindowCascade"), QStringLiteral("E&m cascata"),
              [this] { arrange(0); });
@@ -191,22 +191,22 @@ void DiaryMainWindow::makeMenus()
              [this] { this->windows.show(kinds::About); });
 }
 
-void DiaryMainWindow::tbToolBar_ButtonClick(const QString& key)
+void DiaryMainWindow::onToolbarButton(const QString& key)
 {
     if (key == QLatin1String("Open"))
-        LoadNewDiary();
+        openPageWindow();
     else if (key == QLatin1String("Save"))
-        mnuFileSave_Click();
+        savePage();
     else if (key == QLatin1String("Print"))
-        mnuFilePrint_Click();
+        printPage();
     else if (key == QLatin1String("Search"))
         windows.show(kinds::Search);
     else if (key == QLatin1String("Cut"))
-        mnuEditCut_Click();
+        cutSelection();
     else if (key == QLatin1String("Copy"))
-        mnuEditCopy_Click();
+        copySelection();
     else if (key == QLatin1String("Paste"))
-        mnuEditPaste_Click();
+        pasteClipboard();
     else if (key == QLatin1String("Bold"))
         toggleStyle(Style::Bold);
     else if (key == QLatin1String("Italic"))
@@ -226,17 +226,17 @@ void DiaryMainWindow::tbToolBar_ButtonClick(const QString& key)
     else if (key == QLatin1String("Next"))
         moveDay(1);
     else if (key == QLatin1String("Close"))
-        mnuFileClose_Click();
+        onCloseTriggered();
 }
 
-frmDiary* DiaryMainWindow::LoadNewDiary()
+frmDiary* DiaryMainWindow::openPageWindow()
 {
     ++state.openPageCount;
     auto* page = new frmDiary(*this, state);
     const QSize design = page->size();
     QMdiSubWindow* window = workArea->addSubWindow(page);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    page->mntDiary_GetDayBold();
+    page->markDaysWithPages();
     window->show();
     // The page opens at its design size where the work area has room, else as large as the
     // work area: its lower controls are never out of sight.
@@ -250,18 +250,18 @@ frmDiary* DiaryMainWindow::LoadNewDiary()
         page->page()->document()->setDefaultFont(font);
     }
     pageWindowsChanged();
-    Ena_Dis_Controls(true);
-    setSaveEnabled(page->blnNotSaved);
+    enablePageCommands(true);
+    setSaveEnabled(page->unsavedEdits);
     return page;
 }
 
-bool DiaryMainWindow::mnuFileSave_Click(frmDiary* page)
+bool DiaryMainWindow::savePage(frmDiary* page)
 {
     if (!page)
         page = activePage();
     if (!page || page->windowTitle().isEmpty())
         return false;
-    const QDate day = page->CurrentDiaryDate;
+    const QDate day = page->shownDay;
     const QTextDocument& document = *page->page()->document();
     const bool empty = document.toPlainText().trimmed().isEmpty();
     const bool written = empty ? state.connection.deletePage(day)
@@ -274,13 +274,13 @@ bool DiaryMainWindow::mnuFileSave_Click(frmDiary* page)
     if (day.year() == page->calendar()->yearShown() &&
         day.month() == page->calendar()->monthShown())
         page->setDayBold(day, !empty);
-    page->blnNotSaved = false;
+    page->unsavedEdits = false;
     if (page == activePage())
         setSaveEnabled(false);
     return true;
 }
 
-void DiaryMainWindow::mnuFileClose_Click()
+void DiaryMainWindow::onCloseTriggered()
 {
     if (state.openPageCount != 0) {
         if (QMdiSubWindow* window = workArea->currentSubWindow())
@@ -296,12 +296,12 @@ void DiaryMainWindow::mnuFileClose_Click()
 
 void DiaryMainWindow::switchWork(DiaryConnection work)
 {
-    MDIForm_Load();
+    load();
     setCaptionPath(work.path());
     state.connection = std::move(work);
 }
 
-void DiaryMainWindow::close_Click()
+void DiaryMainWindow::openOtherWork()
 {
     platform::FileRequest request{
         QStringLiteral("Abrir Zefira"), diaryFilter, platform::programFolder(), {}};
@@ -320,7 +320,7 @@ void DiaryMainWindow::close_Click()
     switchWork(std::move(work));
 }
 
-void DiaryMainWindow::mnusalvarcomo_Click()
+void DiaryMainWindow::createNewWork()
 {
     const auto answer =
         platform::showMessage(texts::NewWorkQuestion, DiaryTitle, platform::PromptIcon::Question,
@@ -358,7 +358,7 @@ void DiaryMainWindow::mnusalvarcomo_Click()
     switchWork(std::move(work));
 }
 
-void DiaryMainWindow::mnuExport_Click()
+void DiaryMainWindow::exportPage()
 {
     frmDiary* page = activePage();
     if (!page || page->windowTitle().isEmpty())
@@ -377,7 +377,7 @@ void DiaryMainWindow::mnuExport_Click()
     }
 }
 
-void DiaryMainWindow::mnuFilePrint_Click()
+void DiaryMainWindow::printPage()
 {
     frmDiary* page = activePage();
     if (!page)

@@ -62,33 +62,33 @@ DiaryMainWindow::DiaryMainWindow(DiaryState& state, platform::WindowRegistry& wi
     setCentralWidget(workArea);
     connect(workArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (auto* page = window ? qobject_cast<frmDiary*>(window->widget()) : nullptr)
-            page->Form_Activate();
+            page->onActivated();
     });
     makeMenus();
     makeToolBar();
     makeStatusBar();
-    MDIForm_Load();
+    load();
 }
 
 DiaryMainWindow::~DiaryMainWindow() = default;
 
 void DiaryMainWindow::makeToolBar()
 {
-    tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar = addToolBar(QStringLiteral("tbToolBar"));
+    toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // Pictures at 16 pixels keep every button on the bar at the window's default width.
-    tbToolBar->setIconSize(QSize(16, 16));
+    toolBar->setIconSize(QSize(16, 16));
     using Picture = artwork::WritingPicture;
     const auto writing = [](Picture picture) { return artwork::writingIcon(picture); };
     // The buttons show our own pictures, never a theme's, which a machine may not have; the
     // tip is their text.
     const auto button = [this](const QString& key, const QString& tip, const QIcon& picture) {
-        QAction* action = tbToolBar->addAction(picture, tip);
+        QAction* action = toolBar->addAction(picture, tip);
         action->setObjectName(key);
         action->setToolTip(tip);
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] { onToolbarButton(key); });
         buttons.insert(key, action);
     };
     button(QStringLiteral("Open"), QStringLiteral("Abrir Diário"), writing(Picture::Open));
@@ -96,51 +96,51 @@ void DiaryMainWindow::makeToolBar()
     button(QStringLiteral("Print"), QStringLiteral("Imprimir"), writing(Picture::Print));
     button(QStringLiteral("Search"), QStringLiteral("Localizar em todo o diário"),
            writing(Picture::Find));
-    tbToolBar->addSeparator();
-    cmbFonts = new QComboBox(tbToolBar);
-    cmbFonts->setObjectName(QStringLiteral("cmbFonts"));
-    cmbFonts->setEditable(true);
-    cmbFonts->setInsertPolicy(QComboBox::NoInsert);
-    cmbFonts->setFixedWidth(platform::twips(2535));
+    toolBar->addSeparator();
+    fontCombo = new QComboBox(toolBar);
+    fontCombo->setObjectName(QStringLiteral("cmbFonts"));
+    fontCombo->setEditable(true);
+    fontCombo->setInsertPolicy(QComboBox::NoInsert);
+    fontCombo->setFixedWidth(platform::twips(2535));
     // Typed text is taken letter by letter as typed, never completed from the list.
-    cmbFonts->setCompleter(nullptr);
-    tbToolBar->addWidget(cmbFonts);
-    connect(cmbFonts, &QComboBox::editTextChanged, this, &DiaryMainWindow::cmbFonts_Change);
-    connect(cmbFonts, &QComboBox::activated, this, &DiaryMainWindow::cmbFonts_Click);
-    cmbSize = new QComboBox(tbToolBar);
-    cmbSize->setObjectName(QStringLiteral("cmbSize"));
-    cmbSize->setEditable(true);
-    cmbSize->setInsertPolicy(QComboBox::NoInsert);
-    cmbSize->addItems(sizes);
-    cmbSize->setFixedWidth(platform::twips(855));
-    cmbSize->setCompleter(nullptr);
-    tbToolBar->addWidget(cmbSize);
-    connect(cmbSize, &QComboBox::editTextChanged, this, &DiaryMainWindow::cmbSize_Change);
-    connect(cmbSize, &QComboBox::activated, this, &DiaryMainWindow::cmbSize_Click);
-    tbToolBar->addSeparator();
+    fontCombo->setCompleter(nullptr);
+    toolBar->addWidget(fontCombo);
+    connect(fontCombo, &QComboBox::editTextChanged, this, &DiaryMainWindow::onFontTyped);
+    connect(fontCombo, &QComboBox::activated, this, &DiaryMainWindow::onFontChosen);
+    sizeCombo = new QComboBox(toolBar);
+    sizeCombo->setObjectName(QStringLiteral("cmbSize"));
+    sizeCombo->setEditable(true);
+    sizeCombo->setInsertPolicy(QComboBox::NoInsert);
+    sizeCombo->addItems(sizes);
+    sizeCombo->setFixedWidth(platform::twips(855));
+    sizeCombo->setCompleter(nullptr);
+    toolBar->addWidget(sizeCombo);
+    connect(sizeCombo, &QComboBox::editTextChanged, this, &DiaryMainWindow::onSizeTyped);
+    connect(sizeCombo, &QComboBox::activated, this, &DiaryMainWindow::onSizeChosen);
+    toolBar->addSeparator();
     button(QStringLiteral("Cut"), QStringLiteral("Recortar"), writing(Picture::Cut));
     button(QStringLiteral("Copy"), QStringLiteral("Copiar"), writing(Picture::Copy));
     button(QStringLiteral("Paste"), QStringLiteral("Colar"), writing(Picture::Paste));
-    tbToolBar->addSeparator();
+    toolBar->addSeparator();
     button(QStringLiteral("Bold"), QStringLiteral("Negrito"), writing(Picture::Bold));
     button(QStringLiteral("Italic"), QStringLiteral("Itálico"), writing(Picture::Italic));
     button(QStringLiteral("Underline"), QStringLiteral("Sublinhado"), writing(Picture::Underline));
     for (const char* key : {"Bold", "Italic", "Underline"})
         buttons.value(QLatin1String(key))->setCheckable(true);
-    pctColor = new QLabel(tbToolBar);
-    pctColor->setObjectName(QStringLiteral("pctColor"));
-    pctColor->setFixedSize(platform::twips(375), platform::twips(250));
-    pctColor->setAutoFillBackground(true);
-    pctColor->setFrameShape(QFrame::Box);
-    pctColor->installEventFilter(this);
+    colourSwatch = new QLabel(toolBar);
+    colourSwatch->setObjectName(QStringLiteral("pctColor"));
+    colourSwatch->setFixedSize(platform::twips(375), platform::twips(250));
+    colourSwatch->setAutoFillBackground(true);
+    colourSwatch->setFrameShape(QFrame::Box);
+    colourSwatch->installEventFilter(this);
     {
-        QPalette black = pctColor->palette();
+        QPalette black = colourSwatch->palette();
         black.setColor(QPalette::Window, Qt::black);
-        pctColor->setPalette(black);
+        colourSwatch->setPalette(black);
     }
-    tbToolBar->addWidget(pctColor);
+    toolBar->addWidget(colourSwatch);
     button(QStringLiteral("Color"), QStringLiteral("Cores"), writing(Picture::Colour));
-    tbToolBar->addSeparator();
+    toolBar->addSeparator();
     button(QStringLiteral("Align Left"), QStringLiteral("Alinhar à esquerda"),
            writing(Picture::AlignLeft));
     button(QStringLiteral("Center"), QStringLiteral("Centralizar"), writing(Picture::Centre));
@@ -148,11 +148,11 @@ void DiaryMainWindow::makeToolBar()
            writing(Picture::AlignRight));
     for (const char* key : {"Align Left", "Center", "Align Right"})
         buttons.value(QLatin1String(key))->setCheckable(true);
-    tbToolBar->addSeparator();
+    toolBar->addSeparator();
     button(QStringLiteral("Previous"), QStringLiteral("Dia anterior"),
            writing(Picture::PreviousDay));
     button(QStringLiteral("Next"), QStringLiteral("Próximo dia"), writing(Picture::NextDay));
-    tbToolBar->addSeparator();
+    toolBar->addSeparator();
     button(QStringLiteral("Close"), QStringLiteral("Sair"),
            artwork::commandIcon(artwork::CommandPicture::Exit));
 }
@@ -186,11 +186,11 @@ void DiaryMainWindow::showClock()
     statusPanels.value(2)->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
 }
 
-void DiaryMainWindow::MDIForm_Load()
+void DiaryMainWindow::load()
 {
     setCaptionPath(files::programFile(files::DefaultDiary));
     items.value(QStringLiteral("mnuHelpAbout"))->setText(QStringLiteral("Sobre ") + DiaryTitle);
-    tbToolBar->setVisible(true);
+    toolBar->setVisible(true);
     statusBar()->setVisible(true);
     items.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
     items.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
@@ -219,17 +219,17 @@ void DiaryMainWindow::MDIForm_Load()
 
     {
         const FontGuard guard(state);
-        cmbFonts->clear();
+        fontCombo->clear();
         QStringList families = QFontDatabase::families();
         families.sort(Qt::CaseInsensitive);
-        cmbFonts->addItems(families);
-        cmbFonts->setCurrentText(QStringLiteral("Arial"));
+        fontCombo->addItems(families);
+        fontCombo->setCurrentText(QStringLiteral("Arial"));
     }
     const bool calculatorFound =
         std::any_of(options.calculatorPaths.cbegin(), options.calculatorPaths.cend(),
                     [](const QString& path) { return QFileInfo(path).isFile(); });
     items.value(QStringLiteral("mnucalc"))->setVisible(calculatorFound);
-    Ena_Dis_Controls(false);
+    enablePageCommands(false);
     workArea->setBackground(QColor(217, 236, 255));
 }
 
@@ -239,14 +239,14 @@ void DiaryMainWindow::setCaptionPath(const QString& path)
                    QDir::toNativeSeparators(path));
 }
 
-void DiaryMainWindow::Ena_Dis_Controls(bool blnEnabled)
+void DiaryMainWindow::enablePageCommands(bool enabled)
 {
     for (const QString& name : switchedItems)
-        items.value(name)->setEnabled(blnEnabled);
+        items.value(name)->setEnabled(enabled);
     for (const QString& key : switchedButtons)
-        buttons.value(key)->setEnabled(blnEnabled);
-    cmbFonts->setEnabled(blnEnabled);
-    cmbSize->setEnabled(blnEnabled);
+        buttons.value(key)->setEnabled(enabled);
+    fontCombo->setEnabled(enabled);
+    sizeCombo->setEnabled(enabled);
 }
 
 frmDiary* DiaryMainWindow::activePage() const
@@ -277,7 +277,7 @@ void DiaryMainWindow::pageWindowsChanged()
         ->setToolTip(anyOpen ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
     items.value(QStringLiteral("mnuFileClose"))->setEnabled(anyOpen);
     if (!anyOpen)
-        Ena_Dis_Controls(false);
+        enablePageCommands(false);
 }
 
 void DiaryMainWindow::setStatusText(const QString& text)
@@ -287,8 +287,8 @@ void DiaryMainWindow::setStatusText(const QString& text)
 
 void DiaryMainWindow::showFontBoxes(const QString& font, const QString& size)
 {
-    cmbFonts->setCurrentText(font);
-    cmbSize->setCurrentText(size);
+    fontCombo->setCurrentText(font);
+    sizeCombo->setCurrentText(size);
 }
 
 void DiaryMainWindow::mirrorSelection(const SelectionState& selection)
@@ -299,12 +299,12 @@ void DiaryMainWindow::mirrorSelection(const SelectionState& selection)
     buttons.value(QStringLiteral("Align Left"))->setChecked(selection.alignment == Qt::AlignLeft);
     buttons.value(QStringLiteral("Center"))->setChecked(selection.alignment == Qt::AlignHCenter);
     buttons.value(QStringLiteral("Align Right"))->setChecked(selection.alignment == Qt::AlignRight);
-    cmbFonts->setCurrentText(selection.fontName.value_or(QString()));
-    cmbSize->setCurrentText(selection.fontSize ? QLocale().toString(*selection.fontSize)
-                                               : QString());
-    QPalette palette = pctColor->palette();
+    fontCombo->setCurrentText(selection.fontName.value_or(QString()));
+    sizeCombo->setCurrentText(selection.fontSize ? QLocale().toString(*selection.fontSize)
+                                                 : QString());
+    QPalette palette = colourSwatch->palette();
     palette.setColor(QPalette::Window, selection.colour.value_or(QColor(255, 255, 255)));
-    pctColor->setPalette(palette);
+    colourSwatch->setPalette(palette);
 }
 
 void DiaryMainWindow::savePlacement()

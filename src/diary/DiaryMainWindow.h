@@ -42,35 +42,36 @@ class DiaryMainWindow : public QMainWindow {
     ~DiaryMainWindow() override;
 
     // The load, run again when the window is reloaded on another work.
-    void MDIForm_Load();
+    void load();
     void showClock(); // the date and time panels
 
     // Opens a page window and gives it; nothing when it could not be made.
-    frmDiary* LoadNewDiary();
+    frmDiary* openPageWindow();
     // Saves a page window, the active one when none is given; false when the page was not
     // written (its edits are kept).
-    bool mnuFileSave_Click(frmDiary* page = nullptr);
-    void mnuFileClose_Click();
-    void close_Click();         // "Carregar Outra Obra"
-    void mnusalvarcomo_Click(); // "Criar Nova Obra..."
-    void mnuExport_Click();
+    bool savePage(frmDiary* page = nullptr); // mnuFileSave
+    // Closes the active page window; with none open, asks to leave the program.
+    void onCloseTriggered(); // mnuFileClose
+    void openOtherWork();    // close: "Carregar Outra Obra"
+    void createNewWork();    // mnusalvarcomo: "Criar Nova Obra..."
+    void exportPage();       // mnuExport
     // Prints the active page, or only its selection when it has one.
-    void mnuFilePrint_Click();
-    void Ena_Dis_Controls(bool blnEnabled);
+    void printPage(); // mnuFilePrint
+    void enablePageCommands(bool enabled);
 
     // Formatting and editing of the active page.
-    void cmbFonts_Change();
-    void cmbFonts_Click();
-    void cmbSize_Change();
-    void cmbSize_Click();
+    void onFontTyped();  // cmbFonts: its text edited
+    void onFontChosen(); // cmbFonts: an item picked
+    void onSizeTyped();  // cmbSize: its text edited
+    void onSizeChosen(); // cmbSize: an item picked
     enum class Style { Bold, Italic, Underline };
     void toggleStyle(Style style);
     void setPageAlignment(Qt::Alignment alignment);
     // The colour dialog; from the swatch, with no page open, it colours the work area too.
     void chooseColour(bool fromSwatch);
-    void mnuEditCut_Click();
-    void mnuEditCopy_Click();
-    void mnuEditPaste_Click();
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
     // Moves the active page one day back or forward, as a click on that day does.
     void moveDay(int days);
 
@@ -85,8 +86,8 @@ class DiaryMainWindow : public QMainWindow {
     void mirrorSelection(const SelectionState& selection);
 
     QAction* toolbarButton(const QString& key) const { return buttons.value(key); }
-    QComboBox* fontBox() const { return cmbFonts; }
-    QComboBox* sizeBox() const { return cmbSize; }
+    QComboBox* fontBox() const { return fontCombo; }
+    QComboBox* sizeBox() const { return sizeCombo; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,7 +99,7 @@ class DiaryMainWindow : public QMainWindow {
     void makeStatusBar();
     QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
                       const std::function<void()>& handler, const QKeySequence& shortcut = {});
-    void tbToolBar_ButtonClick(const QString& key);
+    void onToolbarButton(const QString& key);
     // Closes every page window, each asking about its edits; false when one stays open.
     bool closePages();
     void savePlacement();
@@ -117,10 +118,10 @@ class DiaryMainWindow : public QMainWindow {
     MainWindowOptions options;
     bool leaving = false;
     QMdiArea* workArea;
-    QToolBar* tbToolBar;
-    QComboBox* cmbFonts;
-    QComboBox* cmbSize;
-    QLabel* pctColor;
+    QToolBar* toolBar;                // tbToolBar
+    QComboBox* fontCombo;             // cmbFonts
+    QComboBox* sizeCombo;             // cmbSize
+    QLabel* colourSwatch;             // pctColor
     QHash<QString, QAction*> items;   // menu items by name
     QHash<QString, QAction*> buttons; // toolbar buttons by key
     QList<QLabel*> statusPanels;      // sbStatusBar's panels

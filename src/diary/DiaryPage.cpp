@@ -62,34 +62,34 @@ frmDiary::frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    frmLeft = shell::kit::named<QFrame>(this, QStringLiteral("frmLeft"));
-    setGeometryTwips(frmLeft, leftFrameLeft, leftFrameTop, leftFrameWidth, leftFrameHeight);
-    mntDiary = shell::kit::named<QCalendarWidget>(frmLeft, QStringLiteral("mntDiary"));
-    setGeometryTwips(mntDiary, 117, 234, 3341, 2717);
-    mntDiary->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    leftFrame = shell::kit::named<QFrame>(this, QStringLiteral("frmLeft"));
+    setGeometryTwips(leftFrame, leftFrameLeft, leftFrameTop, leftFrameWidth, leftFrameHeight);
+    monthCalendar = shell::kit::named<QCalendarWidget>(leftFrame, QStringLiteral("mntDiary"));
+    setGeometryTwips(monthCalendar, 117, 234, 3341, 2717);
+    monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The design's width leaves a day's column room for one letter of its name, not three.
-    mntDiary->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    monthCalendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     makeTools();
-    rtfText = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("rtfText"));
-    setGeometryTwips(rtfText, 3720, 120, 6360, 6435);
-    RichTextBox1 =
-        shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
-    RichTextBox1->hide();
+    pageBox = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("rtfText"));
+    setGeometryTwips(pageBox, 3720, 120, 6360, 6435);
+    modelBox = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
+    modelBox->hide();
 
-    connect(mntDiary, &QCalendarWidget::clicked, this, &frmDiary::mntDiary_DateClick);
-    connect(mntDiary, &QCalendarWidget::currentPageChanged, this, &frmDiary::mntDiary_GetDayBold);
-    connect(rtfText, &QTextEdit::textChanged, this, &frmDiary::rtfText_Change);
-    connect(rtfText, &QTextEdit::cursorPositionChanged, this, &frmDiary::rtfText_SelChange);
-    connect(rtfText, &QTextEdit::selectionChanged, this, &frmDiary::rtfText_SelChange);
+    connect(monthCalendar, &QCalendarWidget::clicked, this, &frmDiary::onDayClicked);
+    connect(monthCalendar, &QCalendarWidget::currentPageChanged, this,
+            &frmDiary::markDaysWithPages);
+    connect(pageBox, &QTextEdit::textChanged, this, &frmDiary::onPageChanged);
+    connect(pageBox, &QTextEdit::cursorPositionChanged, this, &frmDiary::onSelectionChanged);
+    connect(pageBox, &QTextEdit::selectionChanged, this, &frmDiary::onSelectionChanged);
 
     const FontGuard guard(state);
     setWindowTitle(longDate(QDate::currentDate()));
-    main.Ena_Dis_Controls(true);
+    main.enablePageCommands(true);
     main.setSaveEnabled(false);
-    blnNotSaved = false;
+    unsavedEdits = false;
     setMinimumSize(twips(leftFrameWidth + 100 + leastPageWidth), twips(leastHeight));
     resize(twips(designWidth), twips(designHeight));
-    Form_Resize();
+    fitPage();
     prepareModels();
 }
 
@@ -97,34 +97,35 @@ frmDiary::frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
 void frmDiary::makeTools()
 {
     using namespace shell::kit;
-    frSearch = frame(this, QStringLiteral("frSearch"), QStringLiteral("Localizar nesta página"));
-    setGeometryTwips(frSearch, 30, 3240, 3585, 1020);
-    txtWord = named<platform::rtf::RichTextBox>(frSearch, QStringLiteral("txtWord"));
-    txtWord->setAcceptRichText(false);
-    txtWord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtWord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtWord->setLineWrapMode(QTextEdit::NoWrap);
-    txtWord->setTabChangesFocus(true);
-    setGeometryTwips(txtWord, 150, 240, 2055, 315);
-    txtWord->installEventFilter(this);
-    cmdSearchCurrDiary = button(frSearch, QStringLiteral("cmdSearchCurrDiary"),
-                                QStringLiteral("Ago&ra"), QStringLiteral("Busca o texto digitado"));
-    setGeometryTwips(cmdSearchCurrDiary, 2280, 240, 1140, 315);
-    connect(cmdSearchCurrDiary, &QPushButton::clicked, this, &frmDiary::cmdSearchCurrDiary_Click);
-    chkWholeWord = checkBox(frSearch, QStringLiteral("chkWholeWord"), QStringLiteral("Pala&vras"));
-    setGeometryTwips(chkWholeWord, 360, 600, 1215, 285);
-    chkMatchCase =
-        checkBox(frSearch, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"));
-    setGeometryTwips(chkMatchCase, 1680, 600, 1695, 285);
+    searchFrame = frame(this, QStringLiteral("frSearch"), QStringLiteral("Localizar nesta página"));
+    setGeometryTwips(searchFrame, 30, 3240, 3585, 1020);
+    searchWordBox = named<platform::rtf::RichTextBox>(searchFrame, QStringLiteral("txtWord"));
+    searchWordBox->setAcceptRichText(false);
+    searchWordBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    searchWordBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    searchWordBox->setLineWrapMode(QTextEdit::NoWrap);
+    searchWordBox->setTabChangesFocus(true);
+    setGeometryTwips(searchWordBox, 150, 240, 2055, 315);
+    searchWordBox->installEventFilter(this);
+    searchPageButton = button(searchFrame, QStringLiteral("cmdSearchCurrDiary"),
+                              QStringLiteral("Ago&ra"), QStringLiteral("Busca o texto digitado"));
+    setGeometryTwips(searchPageButton, 2280, 240, 1140, 315);
+    connect(searchPageButton, &QPushButton::clicked, this, &frmDiary::searchPage);
+    wholeWordCheck =
+        checkBox(searchFrame, QStringLiteral("chkWholeWord"), QStringLiteral("Pala&vras"));
+    setGeometryTwips(wholeWordCheck, 360, 600, 1215, 285);
+    matchCaseCheck =
+        checkBox(searchFrame, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"));
+    setGeometryTwips(matchCaseCheck, 1680, 600, 1695, 285);
 
-    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Modelos"));
-    setGeometryTwips(Frame1, 30, 4440, 3585, 1620);
+    modelsFrame = frame(this, QStringLiteral("Frame1"), QStringLiteral("Modelos"));
+    setGeometryTwips(modelsFrame, 30, 4440, 3585, 1620);
     makeModelsPanel();
-    Command1 =
+    loadRtfButton =
         button(this, QStringLiteral("Command1"), QStringLiteral("Carregar arquivo RTF"),
                QStringLiteral("Insere os dados de um arquivo rtf existente no Zefira ativo"));
-    setGeometryTwips(Command1, 240, 6240, 3255, loadButtonHeight);
-    connect(Command1, &QPushButton::clicked, this, &frmDiary::Command1_Click);
+    setGeometryTwips(loadRtfButton, 240, 6240, 3255, loadButtonHeight);
+    connect(loadRtfButton, &QPushButton::clicked, this, &frmDiary::loadRtfFile);
 }
 
 QString frmDiary::longDate(const QDate& day) const
@@ -132,22 +133,22 @@ QString frmDiary::longDate(const QDate& day) const
     return QLocale().toString(day, QLocale::LongFormat);
 }
 
-void frmDiary::Form_Activate()
+void frmDiary::onActivated()
 {
     main.setStatusText(QStringLiteral("Diário de Obra - ") + windowTitle());
-    rtfText->setFocus();
-    if (!blnActivated) {
-        blnActivated = true;
+    pageBox->setFocus();
+    if (!activatedOnce) {
+        activatedOnce = true;
         if (!state.openingFromSearch) {
             const QDate today = QDate::currentDate();
-            mntDiary->setSelectedDate(today);
-            Open_Diary(today);
+            monthCalendar->setSelectedDate(today);
+            openDay(today);
         }
     }
-    main.setSaveEnabled(blnNotSaved);
+    main.setSaveEnabled(unsavedEdits);
 }
 
-bool frmDiary::Open_Diary(const QDate& day)
+bool frmDiary::openDay(const QDate& day)
 {
     const FontGuard guard(state);
     std::optional<QString> stored;
@@ -157,10 +158,10 @@ bool frmDiary::Open_Diary(const QDate& day)
         return false;
     }
     if (stored)
-        platform::rtf::readRtf(*stored, *rtfText->document());
+        platform::rtf::readRtf(*stored, *pageBox->document());
     else
         showDayAsEmpty();
-    CurrentDiaryDate = day;
+    shownDay = day;
     main.setStatusText(QStringLiteral("Diário - ") + longDate(day));
     setWindowTitle(longDate(day));
     main.setSaveEnabled(false);
@@ -170,55 +171,54 @@ bool frmDiary::Open_Diary(const QDate& day)
 // An empty page: typing starts left-aligned, plain and black in the default font and size.
 void frmDiary::showDayAsEmpty()
 {
-    rtfText->clear();
+    pageBox->clear();
     QFont font(state.defaultPageFont);
     font.setPointSize(state.defaultPageSize);
-    rtfText->document()->setDefaultFont(font);
+    pageBox->document()->setDefaultFont(font);
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(Qt::black);
-    QTextCursor cursor(rtfText->document());
+    QTextCursor cursor(pageBox->document());
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignLeft);
     cursor.setBlockFormat(block);
     cursor.setCharFormat(format);
-    rtfText->setTextCursor(cursor);
-    rtfText->setCurrentCharFormat(format);
+    pageBox->setTextCursor(cursor);
+    pageBox->setCurrentCharFormat(format);
     main.showFontBoxes(state.defaultPageFont, QString::number(state.defaultPageSize));
 }
 
-void frmDiary::mntDiary_DateClick(const QDate& dateClicked)
+void frmDiary::onDayClicked(const QDate& dateClicked)
 {
-    if (blnNotSaved && !state.openingFromSearch) {
-        const auto answer = platform::showMessage(
-            texts::SavePageQuestion.arg(longDate(CurrentDiaryDate)), DiaryTitle,
-            platform::PromptIcon::Exclamation, platform::PromptButtons::YesNoCancel);
-        const bool keepPage =
-            answer == platform::PromptAnswer::Cancel ||
-            (answer == platform::PromptAnswer::Yes && !main.mnuFileSave_Click(this));
+    if (unsavedEdits && !state.openingFromSearch) {
+        const auto answer = platform::showMessage(texts::SavePageQuestion.arg(longDate(shownDay)),
+                                                  DiaryTitle, platform::PromptIcon::Exclamation,
+                                                  platform::PromptButtons::YesNoCancel);
+        const bool keepPage = answer == platform::PromptAnswer::Cancel ||
+                              (answer == platform::PromptAnswer::Yes && !main.savePage(this));
         if (keepPage) {
-            mntDiary->setSelectedDate(CurrentDiaryDate);
+            monthCalendar->setSelectedDate(shownDay);
             return;
         }
     }
-    blnNotSaved = false;
-    Open_Diary(dateClicked);
-    rtfText->setFocus();
-    blnNotSaved = false;
+    unsavedEdits = false;
+    openDay(dateClicked);
+    pageBox->setFocus();
+    unsavedEdits = false;
 }
 
-void frmDiary::mntDiary_GetDayBold()
+void frmDiary::markDaysWithPages()
 {
-    mntDiary->setDateTextFormat(QDate(), QTextCharFormat());
+    monthCalendar->setDateTextFormat(QDate(), QTextCharFormat());
     const std::optional<QSet<int>> days =
-        state.connection.daysWithPages(mntDiary->yearShown(), mntDiary->monthShown());
+        state.connection.daysWithPages(monthCalendar->yearShown(), monthCalendar->monthShown());
     if (!days) {
         reportError(QStringLiteral("Ocorreu um erro ao procurar entradas no Diário!!"),
                     QStringLiteral("mntDiary_GetDayBold"), storeError(state));
         return;
     }
     for (const int day : *days)
-        setDayBold(QDate(mntDiary->yearShown(), mntDiary->monthShown(), day), true);
+        setDayBold(QDate(monthCalendar->yearShown(), monthCalendar->monthShown(), day), true);
 }
 
 void frmDiary::setDayBold(const QDate& day, bool bold)
@@ -226,10 +226,10 @@ void frmDiary::setDayBold(const QDate& day, bool bold)
     QTextCharFormat format;
     if (bold)
         format.setFontWeight(QFont::Bold);
-    mntDiary->setDateTextFormat(day, format);
+    monthCalendar->setDateTextFormat(day, format);
 }
 
-void frmDiary::rtfText_Change()
+void frmDiary::onPageChanged()
 {
     if (!state.fontComboGuard)
         markEdited();
@@ -237,22 +237,22 @@ void frmDiary::rtfText_Change()
 
 void frmDiary::markEdited()
 {
-    blnNotSaved = true;
+    unsavedEdits = true;
     main.setSaveEnabled(true);
 }
 
-void frmDiary::rtfText_SelChange()
+void frmDiary::onSelectionChanged()
 {
     if (state.fontComboGuard)
         return;
-    if (rtfText->document()->isEmpty()) {
+    if (pageBox->document()->isEmpty()) {
         QFont font(state.defaultPageFont);
         font.setPointSize(state.defaultPageSize);
-        rtfText->document()->setDefaultFont(font);
+        pageBox->document()->setDefaultFont(font);
         return;
     }
     const FontGuard guard(state);
-    main.mirrorSelection(selectionState(rtfText->textCursor()));
+    main.mirrorSelection(selectionState(pageBox->textCursor()));
 }
 
 QSize frmDiary::sizeHint() const
@@ -263,34 +263,34 @@ QSize frmDiary::sizeHint() const
 void frmDiary::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    fitPage();
 }
 
-void frmDiary::Form_Resize()
+void frmDiary::fitPage()
 {
     const int left = leftFrameLeft + leftFrameWidth + 50;
     const int width = std::max(platform::toTwips(this->width()) - leftFrameWidth - 100, 0);
     const int height = std::max(platform::toTwips(this->height()) - 100, 0);
-    setGeometryTwips(rtfText, left, 50, width, height);
-    Command1->move(Command1->x(), twips(height - loadButtonHeight));
-    RichTextBox1->setGeometry(rtfText->geometry());
+    setGeometryTwips(pageBox, left, 50, width, height);
+    loadRtfButton->move(loadRtfButton->x(), twips(height - loadButtonHeight));
+    modelBox->setGeometry(pageBox->geometry());
 }
 
 void frmDiary::closeEvent(QCloseEvent* event)
 {
-    if (blnNotSaved) {
+    if (unsavedEdits) {
         const auto answer = platform::showMessage(texts::SavePageQuestion.arg(windowTitle()),
                                                   DiaryTitle, platform::PromptIcon::Exclamation,
                                                   platform::PromptButtons::YesNoCancel);
         const bool stay = answer == platform::PromptAnswer::Cancel ||
-                          (answer == platform::PromptAnswer::Yes && !main.mnuFileSave_Click(this));
+                          (answer == platform::PromptAnswer::Yes && !main.savePage(this));
         if (stay) {
             event->ignore();
-            rtfText->setFocus();
+            pageBox->setFocus();
             return;
         }
     }
-    blnNotSaved = false;
+    unsavedEdits = false;
     --state.openPageCount;
     event->accept();
     main.pageWindowsChanged();

@@ -32,28 +32,28 @@ class frmDiary : public QWidget {
     frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent = nullptr);
 
     // The page has edits that are not saved.
-    bool blnNotSaved = false;
+    bool unsavedEdits = false;
     // The day whose page the window shows; the main window's save writes under it.
-    QDate CurrentDiaryDate;
+    QDate shownDay;
 
-    void Form_Activate();
-    void mntDiary_DateClick(const QDate& dateClicked);
+    void onActivated();
+    void onDayClicked(const QDate& dateClicked);
     // Shows the page of a day; false (after its report) when it could not be read.
-    bool Open_Diary(const QDate& day);
+    bool openDay(const QDate& day);
     // Marks the days of the calendar's shown month that have a page, and no other cell.
-    void mntDiary_GetDayBold();
+    void markDaysWithPages();
     void setDayBold(const QDate& day, bool bold);
     // The page has edits to save: a change the program made for the user, as typing does.
     void markEdited();
 
     // The page search: the next hit of the search box's text from where the last one ended.
-    void cmdSearchCurrDiary_Click();
-    platform::rtf::RichTextBox* searchBox() const { return txtWord; }
-    QCheckBox* wholeWordBox() const { return chkWholeWord; }
-    QCheckBox* matchCaseBox() const { return chkMatchCase; }
+    void searchPage();
+    platform::rtf::RichTextBox* searchBox() const { return searchWordBox; }
+    QCheckBox* wholeWordBox() const { return wholeWordCheck; }
+    QCheckBox* matchCaseBox() const { return matchCaseCheck; }
 
-    platform::rtf::RichTextBox* page() const { return rtfText; }
-    QCalendarWidget* calendar() const { return mntDiary; }
+    platform::rtf::RichTextBox* page() const { return pageBox; }
+    QCalendarWidget* calendar() const { return monthCalendar; }
     // The size the window is designed for.
     QSize sizeHint() const override;
 
@@ -67,45 +67,45 @@ class frmDiary : public QWidget {
     void makeModelsPanel();
     // Opens the models file on its first model with the panel closed; false after the report.
     bool prepareModels();
-    void Command1_Click(); // load an RTF file
-    void Command2_Click(); // open or close the models panel
-    void Command3_Click(); // copy the model into the page
-    void Command4_Click(); // new model
-    void Command5_Click(); // save the model
-    void Command6_Click(); // delete the model
-    void Data1_Reposition();
+    void loadRtfFile();       // Command1
+    void toggleModelsPanel(); // Command2
+    void copyModelIntoPage(); // Command3
+    void newModel();          // Command4
+    void saveModel();         // Command5
+    void deleteModel();       // Command6
+    void onModelMoved();      // Data1
     void closeModelsPanel();
     bool isPageEmpty() const;
-    void rtfText_Change();
-    void rtfText_SelChange();
-    void Form_Resize();
+    void onPageChanged();
+    void onSelectionChanged();
+    void fitPage();
     void showDayAsEmpty();
     QString longDate(const QDate& day) const;
 
     DiaryMainWindow& main;
     DiaryState& state;
-    bool blnActivated = false;
-    QFrame* frmLeft;
-    QCalendarWidget* mntDiary;
-    QGroupBox* frSearch;
-    QGroupBox* Frame1;
-    QPushButton* Command1;
-    platform::rtf::RichTextBox* rtfText;
-    platform::rtf::RichTextBox* RichTextBox1;
-    platform::rtf::RichTextBox* txtWord;
-    QPushButton* cmdSearchCurrDiary;
-    QCheckBox* chkWholeWord;
-    QCheckBox* chkMatchCase;
-    platform::db::DataNavigator* Data1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
+    bool activatedOnce = false;
+    QFrame* leftFrame;                         // frmLeft
+    QCalendarWidget* monthCalendar;            // mntDiary
+    QGroupBox* searchFrame;                    // frSearch
+    QGroupBox* modelsFrame;                    // Frame1
+    QPushButton* loadRtfButton;                // Command1
+    platform::rtf::RichTextBox* pageBox;       // rtfText
+    platform::rtf::RichTextBox* modelBox;      // RichTextBox1
+    platform::rtf::RichTextBox* searchWordBox; // txtWord
+    QPushButton* searchPageButton;             // cmdSearchCurrDiary
+    QCheckBox* wholeWordCheck;                 // chkWholeWord
+    QCheckBox* matchCaseCheck;                 // chkMatchCase
+    platform::db::DataNavigator* modelsData;   // Data1
+    QPushButton* showModelsButton;             // Command2
+    QPushButton* copyModelButton;              // Command3
+    QPushButton* newModelButton;               // Command4
+    QPushButton* saveModelButton;              // Command5
+    QPushButton* deleteModelButton;            // Command6
     // Where the next page search starts; -1 once a pass found no further hit.
-    int lngSearchPos = 0;
+    int searchFrom = 0;
     // The current pass found the text at least once.
-    bool blnSearchFound = false;
+    bool searchFoundAny = false;
 };
 
 // The texts the page window asks and reports with.

@@ -59,62 +59,62 @@ bool holdsPictures(const QString& rtf)
 
 bool frmDiary::isPageEmpty() const
 {
-    return rtfText->document()->toPlainText().isEmpty();
+    return pageBox->document()->toPlainText().isEmpty();
 }
 
 bool frmDiary::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtWord) {
+    if (watched == searchWordBox) {
         // The search box's Enter presses "Ago&ra", as the default button of the box would.
         if (event->type() == QEvent::FocusIn) {
-            txtWord->selectAll();
-            cmdSearchCurrDiary->setDefault(true);
+            searchWordBox->selectAll();
+            searchPageButton->setDefault(true);
         } else if (event->type() == QEvent::FocusOut) {
-            cmdSearchCurrDiary->setDefault(false);
+            searchPageButton->setDefault(false);
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                cmdSearchCurrDiary_Click();
+                searchPage();
                 return true;
             }
         }
-    } else if (watched == RichTextBox1 && event->type() == QEvent::KeyPress) {
-        Command5->setEnabled(true);
+    } else if (watched == modelBox && event->type() == QEvent::KeyPress) {
+        saveModelButton->setEnabled(true);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void frmDiary::cmdSearchCurrDiary_Click()
+void frmDiary::searchPage()
 {
-    const QString word = txtWord->toPlainText();
+    const QString word = searchWordBox->toPlainText();
     if (word.isEmpty()) {
         platform::showMessage(texts::NoSearchText, DiaryTitle, platform::PromptIcon::Information);
-        txtWord->setFocus();
+        searchWordBox->setFocus();
         return;
     }
-    if (lngSearchPos == -1) {
-        blnSearchFound = false;
-        lngSearchPos = 0;
-    } else if (blnSearchFound) {
-        lngSearchPos += static_cast<int>(word.size());
+    if (searchFrom == -1) {
+        searchFoundAny = false;
+        searchFrom = 0;
+    } else if (searchFoundAny) {
+        searchFrom += static_cast<int>(word.size());
     }
-    const QTextCursor hit = rtfText->document()->find(
-        word, lngSearchPos, findFlags(chkWholeWord->isChecked(), chkMatchCase->isChecked()));
+    const QTextCursor hit = pageBox->document()->find(
+        word, searchFrom, findFlags(wholeWordCheck->isChecked(), matchCaseCheck->isChecked()));
     if (hit.isNull()) {
-        platform::showMessage(blnSearchFound ? texts::SearchEnded : texts::TextNotFound, DiaryTitle,
+        platform::showMessage(searchFoundAny ? texts::SearchEnded : texts::TextNotFound, DiaryTitle,
                               platform::PromptIcon::Information);
-        lngSearchPos = -1;
-        QTextCursor start(rtfText->document());
-        rtfText->setTextCursor(start);
+        searchFrom = -1;
+        QTextCursor start(pageBox->document());
+        pageBox->setTextCursor(start);
     } else {
-        lngSearchPos = hit.selectionStart();
-        blnSearchFound = true;
-        rtfText->setTextCursor(hit);
+        searchFrom = hit.selectionStart();
+        searchFoundAny = true;
+        pageBox->setTextCursor(hit);
     }
-    rtfText->setFocus();
+    pageBox->setFocus();
 }
 
-void frmDiary::Command1_Click()
+void frmDiary::loadRtfFile()
 {
     if (!isPageEmpty() &&
         platform::showMessage(texts::RtfOverwrites, DiaryTitle, platform::PromptIcon::Question,
@@ -145,7 +145,7 @@ void frmDiary::Command1_Click()
         return;
     }
     // Not under the guard: the page counts as edited.
-    platform::rtf::readRtf(rtf, *rtfText->document());
+    platform::rtf::readRtf(rtf, *pageBox->document());
     if (holdsPictures(rtf))
         platform::showMessage(texts::PicturesNotKept, {}, platform::PromptIcon::Information);
 }
@@ -154,83 +154,84 @@ void frmDiary::makeModelsPanel()
 {
     using namespace shell::kit;
     // The navigator takes the row up to "Exibir", so that its buttons leave the count room.
-    Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), Frame1);
-    setGeometryTwips(Data1, 120, 340, 2490, 330);
-    Command2 = button(Frame1, QStringLiteral("Command2"), QStringLiteral("Exibir"),
-                      QStringLiteral("Abre o formulário dos modelos de Zefira"));
-    setGeometryTwips(Command2, 2640, 360, 855, 315);
-    Command3 = button(Frame1, QStringLiteral("Command3"), QStringLiteral("Carregar"),
-                      QStringLiteral("Carrega o modelo no Zefira ativo"));
-    setGeometryTwips(Command3, 2040, 820, 1335, 315);
-    Command4 = button(Frame1, QStringLiteral("Command4"), QStringLiteral("Criar novo"),
-                      QStringLiteral("Abre o formulário dos modelos em página vazia"));
-    setGeometryTwips(Command4, 240, 820, 1335, 315);
-    Command5 = button(Frame1, QStringLiteral("Command5"), QStringLiteral("Atualizar"),
-                      QStringLiteral("Atualiza as edições do modelo ativo"));
-    setGeometryTwips(Command5, 2040, 1200, 1335, 315);
-    Command6 = button(Frame1, QStringLiteral("Command6"), QStringLiteral("Deletar"),
-                      QStringLiteral("Deleta o modelo ativo"));
-    setGeometryTwips(Command6, 240, 1200, 1335, 315);
-    for (QPushButton* command : {Command3, Command4, Command5, Command6})
+    modelsData = new platform::db::DataNavigator(QStringLiteral("Data1"), modelsFrame);
+    setGeometryTwips(modelsData, 120, 340, 2490, 330);
+    showModelsButton = button(modelsFrame, QStringLiteral("Command2"), QStringLiteral("Exibir"),
+                              QStringLiteral("Abre o formulário dos modelos de Zefira"));
+    setGeometryTwips(showModelsButton, 2640, 360, 855, 315);
+    copyModelButton = button(modelsFrame, QStringLiteral("Command3"), QStringLiteral("Carregar"),
+                             QStringLiteral("Carrega o modelo no Zefira ativo"));
+    setGeometryTwips(copyModelButton, 2040, 820, 1335, 315);
+    newModelButton = button(modelsFrame, QStringLiteral("Command4"), QStringLiteral("Criar novo"),
+                            QStringLiteral("Abre o formulário dos modelos em página vazia"));
+    setGeometryTwips(newModelButton, 240, 820, 1335, 315);
+    saveModelButton = button(modelsFrame, QStringLiteral("Command5"), QStringLiteral("Atualizar"),
+                             QStringLiteral("Atualiza as edições do modelo ativo"));
+    setGeometryTwips(saveModelButton, 2040, 1200, 1335, 315);
+    deleteModelButton = button(modelsFrame, QStringLiteral("Command6"), QStringLiteral("Deletar"),
+                               QStringLiteral("Deleta o modelo ativo"));
+    setGeometryTwips(deleteModelButton, 240, 1200, 1335, 315);
+    for (QPushButton* command :
+         {copyModelButton, newModelButton, saveModelButton, deleteModelButton})
         command->setEnabled(false);
-    connect(Command2, &QPushButton::clicked, this, &frmDiary::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmDiary::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmDiary::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmDiary::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmDiary::Command6_Click);
-    connect(Data1->control(), &platform::db::DataControl::repositioned, this,
-            &frmDiary::Data1_Reposition);
-    connect(Data1->control(), &platform::db::DataControl::rowsReset, this,
-            &frmDiary::Data1_Reposition);
+    connect(showModelsButton, &QPushButton::clicked, this, &frmDiary::toggleModelsPanel);
+    connect(copyModelButton, &QPushButton::clicked, this, &frmDiary::copyModelIntoPage);
+    connect(newModelButton, &QPushButton::clicked, this, &frmDiary::newModel);
+    connect(saveModelButton, &QPushButton::clicked, this, &frmDiary::saveModel);
+    connect(deleteModelButton, &QPushButton::clicked, this, &frmDiary::deleteModel);
+    connect(modelsData->control(), &platform::db::DataControl::repositioned, this,
+            &frmDiary::onModelMoved);
+    connect(modelsData->control(), &platform::db::DataControl::rowsReset, this,
+            &frmDiary::onModelMoved);
 }
 
 bool frmDiary::prepareModels()
 {
-    Data1->setEnabled(false);
+    modelsData->setEnabled(false);
     const QString path = files::programFile(files::Models);
     platform::db::OpenOptions options;
     options.requirements = {{files::ModelsTable, {files::ModelField}}};
     platform::db::OpenError error;
     const platform::db::Database models = platform::db::Database::open(path, options, &error);
     if (!models.isOpen()) {
-        Command2->setEnabled(false);
+        showModelsButton->setEnabled(false);
         reportError(QStringLiteral(" Ocorreu um eero enquanto carregava o Diário!!"),
                     QStringLiteral("Form_Load"), shell::errorInfoOf(error, path));
         return false;
     }
-    platform::db::DataControl* control = Data1->control();
+    platform::db::DataControl* control = modelsData->control();
     if (!control->setDatabase(models))
         return false;
     // A model edited and not yet saved is written when the page window closes.
     control->writePendingOnClose(this);
-    platform::rtf::RichTextBinding::bind(RichTextBox1, control, files::ModelField);
-    RichTextBox1->installEventFilter(this);
+    platform::rtf::RichTextBinding::bind(modelBox, control, files::ModelField);
+    modelBox->installEventFilter(this);
     control->setTable(files::ModelsTable);
     control->moveFirst();
-    Data1_Reposition();
+    onModelMoved();
     return true;
 }
 
-void frmDiary::Data1_Reposition()
+void frmDiary::onModelMoved()
 {
-    const platform::db::DataControl* control = Data1->control();
+    const platform::db::DataControl* control = modelsData->control();
     if (control->recordCount() == 0) {
-        Data1->setCaption(QStringLiteral("Arquivo vazio."));
+        modelsData->setCaption(QStringLiteral("Arquivo vazio."));
         return;
     }
-    Data1->setCaption(QStringLiteral("  %1 / %2")
-                          .arg(std::max(control->position(), 0) + 1)
-                          .arg(control->recordCount()));
+    modelsData->setCaption(QStringLiteral("  %1 / %2")
+                               .arg(std::max(control->position(), 0) + 1)
+                               .arg(control->recordCount()));
 }
 
-void frmDiary::Command2_Click()
+void frmDiary::toggleModelsPanel()
 {
-    if (Command2->text() == QLatin1String("Exibir")) {
-        Command2->setText(QStringLiteral("Fechar"));
-        Data1->setEnabled(true);
-        RichTextBox1->show();
-        RichTextBox1->raise();
-        for (QPushButton* command : {Command3, Command4, Command6})
+    if (showModelsButton->text() == QLatin1String("Exibir")) {
+        showModelsButton->setText(QStringLiteral("Fechar"));
+        modelsData->setEnabled(true);
+        modelBox->show();
+        modelBox->raise();
+        for (QPushButton* command : {copyModelButton, newModelButton, deleteModelButton})
             command->setEnabled(true);
     } else {
         closeModelsPanel();
@@ -239,16 +240,17 @@ void frmDiary::Command2_Click()
 
 void frmDiary::closeModelsPanel()
 {
-    Command2->setText(QStringLiteral("Exibir"));
-    RichTextBox1->hide();
-    for (QPushButton* command : {Command3, Command4, Command5, Command6})
+    showModelsButton->setText(QStringLiteral("Exibir"));
+    modelBox->hide();
+    for (QPushButton* command :
+         {copyModelButton, newModelButton, saveModelButton, deleteModelButton})
         command->setEnabled(false);
-    Data1->setEnabled(false);
+    modelsData->setEnabled(false);
 }
 
-void frmDiary::Command3_Click()
+void frmDiary::copyModelIntoPage()
 {
-    const QString model = RichTextBox1->toPlainText();
+    const QString model = modelBox->toPlainText();
     if (!isPageEmpty()) {
         if (platform::showMessage(texts::ModelOverwrites, DiaryTitle,
                                   platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
@@ -258,36 +260,36 @@ void frmDiary::Command3_Click()
         platform::showMessage(texts::ModelCopied);
     }
     if (!isPageEmpty() || !model.isEmpty())
-        rtfText->setPlainText(model);
+        pageBox->setPlainText(model);
     closeModelsPanel();
 }
 
-void frmDiary::Command4_Click()
+void frmDiary::newModel()
 {
-    Command5->setEnabled(true);
-    platform::db::DataControl* control = Data1->control();
+    saveModelButton->setEnabled(true);
+    platform::db::DataControl* control = modelsData->control();
     control->addNew();
     control->setValue(files::ModelField, QString());
     if (!control->update())
         reportError(QStringLiteral("Ocorreu um erro ao gravar o modelo!!"),
                     QStringLiteral("Command4_Click"), {control->lastError(), 0});
-    RichTextBox1->setFocus();
+    modelBox->setFocus();
 }
 
-void frmDiary::Command5_Click()
+void frmDiary::saveModel()
 {
-    Command5->setEnabled(false);
-    platform::db::DataControl* control = Data1->control();
+    saveModelButton->setEnabled(false);
+    platform::db::DataControl* control = modelsData->control();
     if (!control->update()) {
-        Command5->setEnabled(true);
+        saveModelButton->setEnabled(true);
         reportError(QStringLiteral("Ocorreu um erro ao gravar o modelo!!"),
                     QStringLiteral("Command5_Click"), {control->lastError(), 0});
     }
 }
 
-void frmDiary::Command6_Click()
+void frmDiary::deleteModel()
 {
-    platform::db::DataControl* control = Data1->control();
+    platform::db::DataControl* control = modelsData->control();
     if (control->recordCount() < 3) {
         platform::showMessage(texts::LastModels);
         return;

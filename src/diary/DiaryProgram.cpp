@@ -74,13 +74,13 @@ void DiaryProgram::start()
     gateWindow =
         std::make_unique<frmPassword>(files::programFile(files::Models),
                                       frmPassword::Actions{[this] { main(); }, [this] { end(); }});
-    if (gateWindow->Form_Load())
+    if (gateWindow->load())
         gateWindow->show();
 }
 
 bool DiaryProgram::main()
 {
-    if (!Open_Connection()) {
+    if (!openConnection()) {
         end();
         return false;
     }
@@ -101,7 +101,7 @@ bool DiaryProgram::main()
     return true;
 }
 
-bool DiaryProgram::Open_Connection()
+bool DiaryProgram::openConnection()
 {
     const QString path = files::programFile(files::DefaultDiary);
     platform::db::OpenError error;

@@ -29,7 +29,7 @@ class DiaryProgram {
     // The main routine: connects to the default diary, reads the default page font and size,
     // loads and shows the main window. False when the program ends instead.
     bool main();
-    bool Open_Connection();
+    bool openConnection();
 
     DiaryState& state() { return diaryState; }
     platform::WindowRegistry& windows() { return registry; }

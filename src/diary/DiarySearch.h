@@ -37,7 +37,7 @@ class frmFind : public QWidget {
   public:
     frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent = nullptr);
 
-    void cmdFind_Click();
+    void findInRange(); // cmdFind
     // Opens the day of the results grid's current row in a new page window.
     void openResult();
 
@@ -48,38 +48,38 @@ class frmFind : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Form_Load();
+    void load();
     void selectRange(SearchRange range);
     std::optional<DaySpan> chosenSpan() const;
     // The pages in the range; 0 also when the count failed (after its report).
-    int Total_Files_Matching();
+    int countPagesInRange();
     // Scans the range's pages and fills the grid; the total of occurrences.
-    int Find_Word();
+    int scanPages();
     void clearResults();
 
     DiaryState& state;
     DiaryMainWindow& main;
-    platform::rtf::RichTextBox* txtFind;
-    QPushButton* cmdFind;
-    QPushButton* cmdCancel;
-    QCheckBox* chkWholeWord;
-    QCheckBox* chkMatchCase;
-    QRadioButton* optDay;
-    QRadioButton* optMonth;
-    QRadioButton* optYear;
-    QRadioButton* optFullDiary;
-    QRadioButton* optOther;
-    QDateEdit* dtpDay;
-    QDateEdit* dtpMonth;
-    QDateEdit* dtpYear;
-    QDateEdit* DTPOth1;
-    QDateEdit* DTPOth2;
-    QTableWidget* msfgResults;
-    QFrame* frPB;
-    QProgressBar* PB1;
-    QLabel* lblResultsFound;
+    platform::rtf::RichTextBox* findBox; // txtFind
+    QPushButton* findButton;             // cmdFind
+    QPushButton* cancelButton;           // cmdCancel
+    QCheckBox* wholeWordCheck;           // chkWholeWord
+    QCheckBox* matchCaseCheck;           // chkMatchCase
+    QRadioButton* dayOption;             // optDay
+    QRadioButton* monthOption;           // optMonth
+    QRadioButton* yearOption;            // optYear
+    QRadioButton* fullDiaryOption;       // optFullDiary
+    QRadioButton* otherOption;           // optOther
+    QDateEdit* dayPicker;                // dtpDay
+    QDateEdit* monthPicker;              // dtpMonth
+    QDateEdit* yearPicker;               // dtpYear
+    QDateEdit* otherFromPicker;          // DTPOth1
+    QDateEdit* otherToPicker;            // DTPOth2
+    QTableWidget* resultsGrid;           // msfgResults
+    QFrame* progressFrame;               // frPB
+    QProgressBar* progressBar;           // PB1
+    QLabel* resultsFoundLabel;           // lblResultsFound
     // Each scanned page is read into it and searched there.
-    QTextDocument rtfDummy;
+    QTextDocument scannedPage;          // rtfDummy
     std::optional<DaySpan> countedSpan; // the range of the last count
 };
 

@@ -96,7 +96,7 @@ frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* pa
     // Enter in the box does not press "&Ok".
     checkButton->setAutoDefault(false);
     checkButton->setDefault(false);
-    connect(checkButton, &QPushButton::clicked, this, &frmPassword::Command1_Click);
+    connect(checkButton, &QPushButton::clicked, this, &frmPassword::onOkClicked);
 
     auto* rows = new QGridLayout(this);
     rows->addWidget(promptLabel, 0, 0, 1, 2);
@@ -110,7 +110,7 @@ frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* pa
     CentreFormHorizontally(*this);
 }
 
-bool frmPassword::Form_Load()
+bool frmPassword::load()
 {
     platform::db::OpenError fileError;
     const std::optional<QString> read = store.stored(&fileError);
@@ -130,7 +130,7 @@ bool frmPassword::Form_Load()
     return true;
 }
 
-void frmPassword::Command1_Click()
+void frmPassword::onOkClicked()
 {
     if (opened || !checkButton->isEnabled())
         return;
@@ -207,8 +207,8 @@ frmPasswordChange::frmPasswordChange(const QString& modelsPath, QWidget* parent)
                               QStringLiteral("Fecha o formulário"));
     okButton->setAutoDefault(false);
     closeButton->setAutoDefault(false);
-    connect(okButton, &QPushButton::clicked, this, &frmPasswordChange::Command1_Click);
-    connect(closeButton, &QPushButton::clicked, this, &frmPasswordChange::Command2_Click);
+    connect(okButton, &QPushButton::clicked, this, &frmPasswordChange::onOkClicked);
+    connect(closeButton, &QPushButton::clicked, this, &frmPasswordChange::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
 
     auto* rows = new QGridLayout(this);
@@ -226,7 +226,7 @@ frmPasswordChange::frmPasswordChange(const QString& modelsPath, QWidget* parent)
     CentreFormHorizontally(*this);
 }
 
-void frmPasswordChange::Command1_Click()
+void frmPasswordChange::onOkClicked()
 {
     const std::optional<QString> stored = store.stored();
     if (!stored) {
@@ -252,7 +252,7 @@ void frmPasswordChange::Command1_Click()
     close();
 }
 
-void frmPasswordChange::Command2_Click()
+void frmPasswordChange::onCloseClicked()
 {
     close();
 }

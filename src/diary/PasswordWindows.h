@@ -25,8 +25,8 @@ class frmPassword : public QDialog {
 
     // Decides at load whether the gate must wait for a password; false when the gate is done
     // (the diary opened, or the program ends).
-    bool Form_Load();
-    void Command1_Click();
+    bool load();
+    void onOkClicked(); // Command1
 
     int wrongTries() const { return tries; }
 
@@ -56,8 +56,8 @@ class frmPasswordChange : public QDialog {
   public:
     explicit frmPasswordChange(const QString& modelsPath, QWidget* parent = nullptr);
 
-    void Command1_Click(); // "&Ok"
-    void Command2_Click(); // "&Fechar"
+    void onOkClicked();    // Command1
+    void onCloseClicked(); // Command2
 
   private:
     PasswordStore store;

@@ -34,13 +34,13 @@ frmReadMe::frmReadMe(const QString& path, int mainTop, QWidget* parent)
     setWindowTitle(QStringLiteral("Leiame do Talvoran Zefira"));
     setFixedSize(platform::twips(7761), platform::twips(5122));
     shell::setBackColour(*this, QColor(241, 226, 139));
-    Text2 = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The file keeps a paragraph on one line and the box wraps it to its own width, once.
-    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    shell::setBackColour(*Text2, QColor(255, 253, 240));
-    shell::setGeometryTwips(Text2, 0, 0, 7761, 4500);
+    textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shell::setBackColour(*textBox, QColor(255, 253, 240));
+    shell::setGeometryTwips(textBox, 0, 0, 7761, 4500);
     auto* SSCommand1 = button(this, QStringLiteral("SSCommand1"), QStringLiteral("O&K"),
                               QStringLiteral("Fecha o formulário"));
     shell::setGeometryTwips(SSCommand1, 3240, 4590, 1215, 405);
@@ -71,7 +71,7 @@ frmReadMe::frmReadMe(const QString& path, int mainTop, QWidget* parent)
         else
             shown += QStringLiteral("\n") + line;
     }
-    Text2->setPlainText(shown);
+    textBox->setPlainText(shown);
 }
 
 } // namespace diary

@@ -18,7 +18,7 @@ class frmReadMe : public QWidget {
     frmReadMe(const QString& path, int mainTop, QWidget* parent = nullptr);
 
   private:
-    QPlainTextEdit* Text2;
+    QPlainTextEdit* textBox; // Text2
 };
 
 namespace texts {

@@ -43,39 +43,37 @@ SupplierBookWindow::SupplierBookWindow(const QString& path, QWidget* parent)
     setObjectName(QStringLiteral("agen"));
     setWindowTitle(QStringLiteral(" Agenda de Fornecedores"));
 
-    Picture1 = buttonBar(this, QStringLiteral("Picture1"), barHeight);
-    shell::setBackColour(*Picture1, QColor(241, 226, 139));
-    SSCommand4 =
-        button(Picture1, QStringLiteral("SSCommand4"), QStringLiteral("&Ordenar"),
+    commandStrip = buttonBar(this, QStringLiteral("Picture1"), barHeight);
+    shell::setBackColour(*commandStrip, QColor(241, 226, 139));
+    orderButton =
+        button(commandStrip, QStringLiteral("SSCommand4"), QStringLiteral("&Ordenar"),
                QStringLiteral("Alterna entre a exibição alfabética e por ordem de lançamentos"));
-    auto* SSCommand1 = button(Picture1, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"),
+    auto* SSCommand1 = button(commandStrip, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"),
                               QStringLiteral("Fecha a Agenda"));
-    lineUp(Picture1, {SSCommand4, SSCommand1});
-    connect(SSCommand4, &QPushButton::clicked, this, &SupplierBookWindow::SSCommand4_Click);
+    lineUp(commandStrip, {orderButton, SSCommand1});
+    connect(orderButton, &QPushButton::clicked, this, &SupplierBookWindow::toggleOrder);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
     shell::keys::escapeClicks(this, SSCommand1);
 
-    Data1 = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
-    platform::db::DataControl* control = Data1->control();
-    DBGrid1 = dataGrid(this, QStringLiteral("DBGrid1"), control);
+    suppliersData = new platform::db::DataNavigator(QStringLiteral("Data1"), this);
+    platform::db::DataControl* control = suppliersData->control();
+    suppliersGrid = dataGrid(this, QStringLiteral("DBGrid1"), control);
     std::vector<platform::grid::GridColumn> shown;
     for (const Column& column : columns)
         shown.emplace_back(QString::fromUtf8(column.caption), QLatin1String(column.field));
-    DBGrid1->setColumns(shown);
-    DBGrid1->setHeadingLines(1);
-    DBGrid1->setAllowAddNew(true);
-    DBGrid1->setEvenRowBackColor(QColor(255, 253, 240));
-    DBGrid1->setOddRowBackColor(QColor(255, 253, 240));
-    DBGrid1->setGridLineColor(QColor(64, 64, 64));
+    suppliersGrid->setColumns(shown);
+    suppliersGrid->setHeadingLines(1);
+    suppliersGrid->setAllowAddNew(true);
+    suppliersGrid->setEvenRowBackColor(QColor(255, 253, 240));
+    suppliersGrid->setOddRowBackColor(QColor(255, 253, 240));
+    suppliersGrid->setGridLineColor(QColor(64, 64, 64));
 
     connect(control, &platform::db::DataControl::repositioned, this,
-            &SupplierBookWindow::Data1_Reposition);
-    connect(control, &platform::db::DataControl::rowsReset, this,
-            &SupplierBookWindow::Data1_Reposition);
-    connect(control, &platform::db::DataControl::rowRemoved, this,
-            &SupplierBookWindow::Data1_Reposition);
+            &SupplierBookWindow::onRowMoved);
+    connect(control, &platform::db::DataControl::rowsReset, this, &SupplierBookWindow::onRowMoved);
+    connect(control, &platform::db::DataControl::rowRemoved, this, &SupplierBookWindow::onRowMoved);
     connect(control, &platform::db::DataControl::rowInserted, this,
-            &SupplierBookWindow::Data1_Reposition);
+            &SupplierBookWindow::onRowMoved);
     // The data control tells the engine's own text when it cannot read or write a row.
     connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
         platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
@@ -98,12 +96,12 @@ SupplierBookWindow::SupplierBookWindow(const QString& path, QWidget* parent)
         platform::showMessage(shell::errorInfoOf(error, path).description, {},
                               platform::PromptIcon::Exclamation);
     }
-    Data1_Reposition();
+    onRowMoved();
 }
 
 void SupplierBookWindow::setOrder(bool byProduct)
 {
-    platform::db::DataControl* control = Data1->control();
+    platform::db::DataControl* control = suppliersData->control();
     const QString clause =
         byProduct
             ? QStringLiteral("ORDER BY %1, %2")
@@ -113,30 +111,30 @@ void SupplierBookWindow::setOrder(bool byProduct)
     control->setQuery(files::SupplierTable, clause);
 }
 
-void SupplierBookWindow::SSCommand4_Click()
+void SupplierBookWindow::toggleOrder()
 {
-    const bool byProduct = SSCommand4->text() == QLatin1String("&Ordenar");
-    SSCommand4->setText(byProduct ? QStringLiteral("&Reordenar") : QStringLiteral("&Ordenar"));
+    const bool byProduct = orderButton->text() == QLatin1String("&Ordenar");
+    orderButton->setText(byProduct ? QStringLiteral("&Reordenar") : QStringLiteral("&Ordenar"));
     setOrder(byProduct);
 }
 
-void SupplierBookWindow::Data1_Reposition()
+void SupplierBookWindow::onRowMoved()
 {
-    const platform::db::DataControl* control = Data1->control();
+    const platform::db::DataControl* control = suppliersData->control();
     if (control->recordCount() == 0) {
-        Data1->setCaption(QStringLiteral(" O arquivo esta vazio "));
+        suppliersData->setCaption(QStringLiteral(" O arquivo esta vazio "));
         return;
     }
-    Data1->setCaption(QStringLiteral(" Registro : %1 / %2")
-                          .arg(std::max(control->position(), 0) + 1)
-                          .arg(control->recordCount()));
+    suppliersData->setCaption(QStringLiteral(" Registro : %1 / %2")
+                                  .arg(std::max(control->position(), 0) + 1)
+                                  .arg(control->recordCount()));
 }
 
 // Ctrl+Del deletes the current contact; Del alone stays with the cell's text.
 void SupplierBookWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
-        Data1->control()->deleteCurrent();
+        suppliersData->control()->deleteCurrent();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -150,12 +148,12 @@ void SupplierBookWindow::resizeEvent(QResizeEvent* event)
     // A window too low for the grid leaves it without height rather than failing.
     if (!isMinimized()) {
         const int gridHeight = std::max(outer.height() - 1350, 0);
-        DBGrid1->setGeometry(0, twips(barHeight), twips(gridWidth), twips(gridHeight));
+        suppliersGrid->setGeometry(0, twips(barHeight), twips(gridWidth), twips(gridHeight));
     } else {
-        DBGrid1->resize(twips(gridWidth), DBGrid1->height());
+        suppliersGrid->resize(twips(gridWidth), suppliersGrid->height());
     }
-    Picture1->setGeometry(0, 0, width(), twips(barHeight));
-    Data1->setGeometry(0, height() - twips(dataBarHeight), width(), twips(dataBarHeight));
+    commandStrip->setGeometry(0, 0, width(), twips(barHeight));
+    suppliersData->setGeometry(0, height() - twips(dataBarHeight), width(), twips(dataBarHeight));
 }
 
 } // namespace diary

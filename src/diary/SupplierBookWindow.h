@@ -21,8 +21,8 @@ class SupplierBookWindow : public QWidget {
   public:
     explicit SupplierBookWindow(const QString& path, QWidget* parent = nullptr);
 
-    void SSCommand4_Click(); // toggles the order
-    void Data1_Reposition();
+    void toggleOrder(); // SSCommand4: supplier order, or product then supplier
+    void onRowMoved();  // Data1
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,10 +31,10 @@ class SupplierBookWindow : public QWidget {
   private:
     void setOrder(bool byProduct);
 
-    platform::db::DataNavigator* Data1;
-    platform::grid::DataGrid* DBGrid1;
-    QFrame* Picture1;
-    QPushButton* SSCommand4;
+    platform::db::DataNavigator* suppliersData; // Data1
+    platform::grid::DataGrid* suppliersGrid;    // DBGrid1
+    QFrame* commandStrip;                       // Picture1
+    QPushButton* orderButton;                   // SSCommand4
 };
 
 } // namespace diary

@@ -97,7 +97,7 @@ ExcelInsum::ExcelInsum(shell::Suite& suite, QWidget* parent)
     session->setHooks({{}, [this] { fileEntered(); }});
     fileData->control()->writePendingOnClose(this);
     resize(twips(11265), twips(6960));
-    Form_Load();
+    load();
 }
 
 ExcelInsum::~ExcelInsum() = default;
@@ -138,14 +138,14 @@ void ExcelInsum::buildTopStrip()
     progressBar->setRange(0, 100);
     progressBar->hide();
 
-    connect(copySheetRow, &QPushButton::clicked, this, &ExcelInsum::SSCommand5_Click);
-    connect(copySheet, &QPushButton::clicked, this, &ExcelInsum::SSCommand2_Click);
-    connect(copyFile, &QPushButton::clicked, this, &ExcelInsum::SSCommand1_Click);
-    connect(copyFileRow, &QPushButton::clicked, this, &ExcelInsum::SSCommand3_Click);
-    connect(newFileButton, &QPushButton::clicked, this, &ExcelInsum::Command3_Click);
-    connect(openFileButton, &QPushButton::clicked, this, &ExcelInsum::Command6_Click);
+    connect(copySheetRow, &QPushButton::clicked, this, &ExcelInsum::copySheetRowIntoFile);
+    connect(copySheet, &QPushButton::clicked, this, &ExcelInsum::copySheetIntoFile);
+    connect(copyFile, &QPushButton::clicked, this, &ExcelInsum::copyFileIntoSheet);
+    connect(copyFileRow, &QPushButton::clicked, this, &ExcelInsum::copyFileRowIntoSheet);
+    connect(newFileButton, &QPushButton::clicked, this, &ExcelInsum::onNewFileClicked);
+    connect(openFileButton, &QPushButton::clicked, this, &ExcelInsum::onOpenFileClicked);
     connect(helpButton, &QPushButton::clicked, this, &ExcelInsum::openHelp);
-    connect(closeButton, &QPushButton::clicked, this, &ExcelInsum::Command1_Click);
+    connect(closeButton, &QPushButton::clicked, this, &ExcelInsum::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
 }
 
@@ -178,12 +178,12 @@ void ExcelInsum::buildGrids()
 
     connect(sheetGrid, &DataGrid::keyPressed, this, [this](int key) { gridKeyDown(key); });
     connect(fileGrid, &DataGrid::keyPressed, this, [this](int key) { gridKeyDown(key); });
-    connect(sheet, &SheetSource::repositioned, this, &ExcelInsum::Data1_Reposition);
+    connect(sheet, &SheetSource::repositioned, this, &ExcelInsum::showSheetRowCount);
     connect(sheet, &SheetSource::failed, this, [](const QString& why) {
         platform::showMessage(QStringLiteral("A anotação não foi gravada na planilha.\r\n") + why);
     });
     connect(fileData->control(), &platform::db::DataControl::repositioned, this,
-            &ExcelInsum::Data2_Reposition);
+            &ExcelInsum::onFileRowMoved);
 }
 
 void ExcelInsum::buildBottomStrips()
@@ -232,11 +232,11 @@ void ExcelInsum::buildBottomStrips()
     stripRow->addWidget(workbookFrame, 3);
     stripRow->addWidget(progressLabel, 1);
 
-    connect(chooseWorkbook, &QPushButton::clicked, this, &ExcelInsum::Command2_Click);
-    connect(sheetList, &QComboBox::activated, this, &ExcelInsum::Combo2_Click);
+    connect(chooseWorkbook, &QPushButton::clicked, this, &ExcelInsum::onChooseWorkbookClicked);
+    connect(sheetList, &QComboBox::activated, this, &ExcelInsum::onSheetChosen);
 }
 
-void ExcelInsum::Form_Load()
+void ExcelInsum::load()
 {
     shell::CentreForm(*this);
     driverList->addItems({QStringLiteral("Excel 5.0;"), QStringLiteral("Excel 8.0;")});
@@ -246,13 +246,13 @@ void ExcelInsum::Form_Load()
     sheetList->setCurrentText(QStringLiteral("Kvt1"));
     workbookPath->setText(platform::programPath(defaultWorkbook));
     if (QFileInfo::exists(workbookPath->text())) {
-        if (!LoadExchangeSheet(nullptr))
+        if (!loadExchangeSheet(nullptr))
             showNotLoaded();
     } else {
         platform::showMessage(QStringLiteral("O arquivo de importação e exportação de dados não "
                                              "foi encontrado no diretório do Vadrel."));
     }
-    Data1_Reposition();
+    showSheetRowCount();
     takeQuantitySheetColour();
 }
 
@@ -276,7 +276,7 @@ void ExcelInsum::setStripColour(const QColor& colour)
 // The sheet named in the sheet list of the workbook named in the path box.
 // A large sheet takes a while: the progress bar and the label follow its reading, and both
 // are as they were afterwards.
-bool ExcelInsum::LoadExchangeSheet(QString* error)
+bool ExcelInsum::loadExchangeSheet(QString* error)
 {
     const platform::BusyPointer busy;
     const QString labelText = progressLabel->text();
@@ -302,14 +302,14 @@ void ExcelInsum::showReading(int percent)
     emit sheetReadProgress(percent);
 }
 
-void ExcelInsum::Combo2_Click()
+void ExcelInsum::onSheetChosen()
 {
-    if (!LoadExchangeSheet(nullptr))
+    if (!loadExchangeSheet(nullptr))
         showNotLoaded();
 }
 
 // "...": another workbook of the same layout.
-void ExcelInsum::Command2_Click()
+void ExcelInsum::onChooseWorkbookClicked()
 {
     const platform::BusyPointer busy;
     const QString chosen = platform::prompt().openFileName(
@@ -321,16 +321,16 @@ void ExcelInsum::Command2_Click()
         return;
     workbookPath->setText(chosen);
     setWindowTitle(QStringLiteral("Importar anotação do ") + chosen);
-    if (!LoadExchangeSheet(nullptr))
+    if (!loadExchangeSheet(nullptr))
         showNotLoaded();
 }
 
-void ExcelInsum::Data1_Reposition()
+void ExcelInsum::showSheetRowCount()
 {
     sheetData->setCaption(QString::number(sheet->recordCount()) + QStringLiteral(" anotações"));
 }
 
-void ExcelInsum::Data2_Reposition()
+void ExcelInsum::onFileRowMoved()
 {
     const int position = fileData->control()->position();
     fileData->setCaption(position >= 0 ? QStringLiteral("Anotação %1").arg(position) : QString());
@@ -370,7 +370,7 @@ void ExcelInsum::gridKeyDown(int key)
         openHelp();
 }
 
-void ExcelInsum::Command1_Click()
+void ExcelInsum::onCloseClicked()
 {
     platform::setDefaultPointer();
     close();

@@ -64,31 +64,31 @@ class ExcelInsum : public QWidget {
     void buildBottomStrips();
     void placeControls();
 
-    void Form_Load();
+    void load();
     void takeQuantitySheetColour();
-    bool LoadExchangeSheet(QString* error);
+    bool loadExchangeSheet(QString* error);
     void showReading(int percent);
-    void Combo2_Click();
-    void Command2_Click();
-    void Data1_Reposition();
-    void Data2_Reposition();
+    void onSheetChosen();
+    void onChooseWorkbookClicked();
+    void showSheetRowCount();
+    void onFileRowMoved();
     void openHelp();
     void gridKeyDown(int key);
-    void Command1_Click();
+    void onCloseClicked();
 
     // The measurement file (ExchangeFiles.cpp)
     shell::FileKind fileKind() const;
     void fileEntered();
     void addFirstRow();
-    void Command3_Click();
-    void Command6_Click();
+    void onNewFileClicked();
+    void onOpenFileClicked();
     bool fileBound() const;
 
     // The transfers (RowTransfers.cpp)
-    void SSCommand1_Click(); // all file rows into the sheet
-    void SSCommand2_Click(); // all sheet rows into the file
-    void SSCommand3_Click(); // the current file row into the sheet
-    void SSCommand5_Click(); // the current sheet row into the file
+    void copyFileIntoSheet();    // SSCommand1: every file row
+    void copySheetIntoFile();    // SSCommand2: every sheet row
+    void copyFileRowIntoSheet(); // SSCommand3: the current file row
+    void copySheetRowIntoFile(); // SSCommand5: the current sheet row
     bool confirmed(const QString& question) const;
     void showProgress(const QString& text, bool force);
     QVariantList currentFileValues() const;

@@ -71,7 +71,7 @@ void ExcelInsum::addFirstRow()
 }
 
 // "&Criar Novo"
-void ExcelInsum::Command3_Click()
+void ExcelInsum::onNewFileClicked()
 {
     if (platform::showMessage(
             QStringLiteral(" Criando nova Medição sem nenhum item.\r\nContinuar?"),
@@ -84,7 +84,7 @@ void ExcelInsum::Command3_Click()
 }
 
 // "&Abrir"
-void ExcelInsum::Command6_Click()
+void ExcelInsum::onOpenFileClicked()
 {
     const bool wasOrdered = orderedRows;
     orderedRows = true;

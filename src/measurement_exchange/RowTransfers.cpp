@@ -99,7 +99,7 @@ QVariantList ExcelInsum::sheetValues(int row) const
 }
 
 // " <<<     ": all rows of the file appended to the sheet.
-void ExcelInsum::SSCommand1_Click()
+void ExcelInsum::copyFileIntoSheet()
 {
     if (!fileBound()) {
         say(QStringLiteral("É necessário ter uma medição carregada para iniciar esta "
@@ -107,7 +107,7 @@ void ExcelInsum::SSCommand1_Click()
             tryAgain);
         return;
     }
-    if (!LoadExchangeSheet(nullptr)) {
+    if (!loadExchangeSheet(nullptr)) {
         sayInvalidForAllRows();
         return;
     }
@@ -140,7 +140,7 @@ void ExcelInsum::SSCommand1_Click()
 }
 
 // "     >>> ": all rows of the sheet appended to the file.
-void ExcelInsum::SSCommand2_Click()
+void ExcelInsum::copySheetIntoFile()
 {
     DataControl& rows = *fileData->control();
     if (!fileBound()) {
@@ -190,7 +190,7 @@ void ExcelInsum::SSCommand2_Click()
 }
 
 // "<": the current row of the file appended to the sheet, written at once.
-void ExcelInsum::SSCommand3_Click()
+void ExcelInsum::copyFileRowIntoSheet()
 {
     if (!fileBound()) {
         say(QStringLiteral("É necessário ter uma medição carregada para iniciar esta "
@@ -198,7 +198,7 @@ void ExcelInsum::SSCommand3_Click()
                            "novamente."));
         return;
     }
-    if (!LoadExchangeSheet(nullptr)) {
+    if (!loadExchangeSheet(nullptr)) {
         sayInvalidForOneRow();
         return;
     }
@@ -222,7 +222,7 @@ void ExcelInsum::SSCommand3_Click()
 }
 
 // ">": the current row of the sheet appended to the file.
-void ExcelInsum::SSCommand5_Click()
+void ExcelInsum::copySheetRowIntoFile()
 {
     DataControl& rows = *fileData->control();
     if (!rows.database().isOpen()) {

@@ -38,10 +38,10 @@ Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, 
     hiddenLabel = new QLabel(this);
     hiddenLabel->setObjectName(QStringLiteral("Label2"));
     hiddenLabel->hide();
-    connect(monthCalendar, &QCalendarWidget::clicked, this, &Calenda::MonthView1_DateClick);
+    connect(monthCalendar, &QCalendarWidget::clicked, this, &Calenda::onDayClicked);
 }
 
-void Calenda::MonthView1_DateClick(const QDate& day)
+void Calenda::onDayClicked(const QDate& day)
 {
     // A caller that has closed meanwhile is not made again: the day goes nowhere.
     if (const DateTarget* target = targets.find(targetCodeBox->text()))

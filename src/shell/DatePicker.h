@@ -27,7 +27,7 @@ class Calenda : public QWidget {
     Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
             const QString& kind = kinds::DatePicker, QWidget* parent = nullptr);
 
-    void MonthView1_DateClick(const QDate& day);
+    void onDayClicked(const QDate& day);
 
   private:
     platform::WindowRegistry& windows;

@@ -120,10 +120,10 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     keys::escapeClicks(this, closeButton);
-    connect(keepOnTopButton, &QPushButton::clicked, this, &HelpWindow::OnTopCheck_Click);
+    connect(keepOnTopButton, &QPushButton::clicked, this, &HelpWindow::onKeepOnTopClicked);
     if (text == HelpText::Rich)
         connect(topicsData->control(), &platform::db::DataControl::repositioned, this,
-                &HelpWindow::Data1_Reposition);
+                &HelpWindow::showTopicPosition);
 
     if (options.theme)
         applyTheme(*options.theme);
@@ -165,7 +165,7 @@ void HelpWindow::bindTopics(const QString& path)
         topicsData->setEnabled(false);
 }
 
-void HelpWindow::Data1_Reposition()
+void HelpWindow::showTopicPosition()
 {
     const platform::db::DataControl* control = topicsData->control();
     if (control->position() < 0)
@@ -175,7 +175,7 @@ void HelpWindow::Data1_Reposition()
 }
 
 // Keeping on top changes how the window is made, which hides it: it comes back where it was.
-void HelpWindow::OnTopCheck_Click()
+void HelpWindow::onKeepOnTopClicked()
 {
     const QRect place = geometry();
     const bool shown = isVisible();

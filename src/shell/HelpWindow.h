@@ -46,8 +46,8 @@ class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(const HelpWindowOptions& options, QWidget* parent = nullptr);
 
-    void OnTopCheck_Click();
-    void Data1_Reposition();
+    void onKeepOnTopClicked();
+    void showTopicPosition();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -100,7 +100,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::start()
 {
-    MDIForm_Load();
+    load();
     if (!ended)
         showMaximized();
 }
@@ -153,7 +153,7 @@ void MainWindow::setTopStripHeight(int twips)
     topStrip->setFixedHeight(platform::twips(twips));
 }
 
-void MainWindow::MDIForm_Load()
+void MainWindow::load()
 {
     if (options.anotherInstanceRuns) {
         closeByProgram();
@@ -184,9 +184,9 @@ void MainWindow::loadSteps()
     const auto number = pictureFile ? std::optional<int>(10) : platform::readWholeNumber(position);
     if (!number || *number < 1 || *number > artwork::backgroundCount)
         throw LoadFailure{indexOutOfBounds()};
-    BackgroundIndex = *number;
+    shownBackground = *number;
     QString pictureError;
-    if (!showBackground(BackgroundIndex,
+    if (!showBackground(shownBackground,
                         pictureFile ? PictureSource::FileForTenth : PictureSource::List,
                         &pictureError))
         throw LoadFailure{invalidPicture(pictureError)};
@@ -311,7 +311,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ShrinkAndUnloadForm(*this);
-    MDIForm_Unload();
+    savePlacement();
     event->accept();
     ended = true;
     if (options.endProgram)
@@ -320,7 +320,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
-void MainWindow::MDIForm_Unload()
+void MainWindow::savePlacement()
 {
     if (isMinimized())
         return;

@@ -53,7 +53,7 @@ class MainWindow : public QMainWindow {
     bool effectsFlag() const;
     // The colour style and custom colours as the settings boxes show them.
     StyleSettings styleSettings() const;
-    int backgroundIndex() const { return BackgroundIndex; }
+    int backgroundIndex() const { return shownBackground; }
 
     // The background picture the window shows now (null when none).
     QImage backgroundPicture() const;
@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     void buildStatusBar();
     void showKeyStates();
-    void MDIForm_Load();
+    void load();
     void loadSteps();
     void setMenuPictures();
     void bindSettingsFiles();
@@ -89,30 +89,30 @@ class MainWindow : public QMainWindow {
     enum class PictureSource { List, FileForTenth };
     bool showBackground(int position, PictureSource source, QString* error = nullptr);
     void checkSiblingProgram();
-    void MDIForm_Unload();
+    void savePlacement();
     void arrangeStrip();
     QSize counterBoxSize() const;
 
     // Commands.
     void connectCommands();
-    void Toolbar1_ButtonClick(const QString& key);
-    void Toolbar1_ButtonMenuClick(const QString& text);
-    void Toolbar4_ButtonClick(const QString& key);
+    void onMainToolbarButton(const QString& key);
+    void onMainToolbarMenuItem(const QString& text);
+    void onToolsStripButton(const QString& key);
     void exitCommand();
     void showModule(const QString& kind, const QString& status);
     void showSettings();
     void toggleToolsStrip();
     void closeToolsStrip();
     void setStatus(const QString& text);
-    void UpDown1_UpClick();
-    void UpDown1_DownClick();
+    void onBackgroundUp();
+    void onBackgroundDown();
     void stepBackground(int position);
 
     platform::WindowRegistry& windows;
     MainWindowOptions options;
     bool programClose = false;
     bool ended = false;
-    int BackgroundIndex = 0;
+    int shownBackground = 0;
     bool insertKeyOn = false; // toggled by the Insert key in any of the suite's windows
     QImage pictureFileHolder; // Image1
     QImage windowPicture;

@@ -52,16 +52,16 @@ void MainWindow::connectCommands()
                     button, &QAction::triggered, this,
                     [this, handler, key = button->data().toString()] { (this->*handler)(key); });
     };
-    onButtons(mainToolbar, &MainWindow::Toolbar1_ButtonClick);
-    onButtons(toolsStrip, &MainWindow::Toolbar4_ButtonClick);
+    onButtons(mainToolbar, &MainWindow::onMainToolbarButton);
+    onButtons(toolsStrip, &MainWindow::onToolsStripButton);
     for (QAction* item : measurementsMenu->actions())
         connect(item, &QAction::triggered, this,
-                [this, text = item->text()] { Toolbar1_ButtonMenuClick(text); });
-    connect(backgroundUpDown, &UpDownButtons::stepUp, this, &MainWindow::UpDown1_UpClick);
-    connect(backgroundUpDown, &UpDownButtons::stepDown, this, &MainWindow::UpDown1_DownClick);
+                [this, text = item->text()] { onMainToolbarMenuItem(text); });
+    connect(backgroundUpDown, &UpDownButtons::stepUp, this, &MainWindow::onBackgroundUp);
+    connect(backgroundUpDown, &UpDownButtons::stepDown, this, &MainWindow::onBackgroundDown);
 }
 
-void MainWindow::Toolbar1_ButtonClick(const QString& key)
+void MainWindow::onMainToolbarButton(const QString& key)
 {
     if (effectsFlag()) {
         TransitionEffect(*topStrip, 800, 0);
@@ -94,7 +94,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key)
     platform::setDefaultPointer();
 }
 
-void MainWindow::Toolbar1_ButtonMenuClick(const QString& text)
+void MainWindow::onMainToolbarMenuItem(const QString& text)
 {
     if (text == QLatin1String("Por quantidades"))
         windows.show(kinds::QuantitySheet);
@@ -104,7 +104,7 @@ void MainWindow::Toolbar1_ButtonMenuClick(const QString& text)
         windows.show(kinds::MeasurementControl);
 }
 
-void MainWindow::Toolbar4_ButtonClick(const QString& key)
+void MainWindow::onToolsStripButton(const QString& key)
 {
     if (key == QLatin1String("mnucalc")) {
         LaunchCalculator(options.calculatorPaths);
@@ -170,20 +170,20 @@ void MainWindow::setStatus(const QString& text)
     statusPanels.first()->setText(text);
 }
 
-void MainWindow::UpDown1_UpClick()
+void MainWindow::onBackgroundUp()
 {
-    stepBackground(BackgroundIndex + 1 > artwork::backgroundCount ? 1 : BackgroundIndex + 1);
+    stepBackground(shownBackground + 1 > artwork::backgroundCount ? 1 : shownBackground + 1);
 }
 
-void MainWindow::UpDown1_DownClick()
+void MainWindow::onBackgroundDown()
 {
-    stepBackground(BackgroundIndex - 1 < 1 ? artwork::backgroundCount : BackgroundIndex - 1);
+    stepBackground(shownBackground - 1 < 1 ? artwork::backgroundCount : shownBackground - 1);
     effectsSettingsControl->update();
 }
 
 void MainWindow::stepBackground(int position)
 {
-    BackgroundIndex = position;
+    shownBackground = position;
     showBackground(position, PictureSource::FileForTenth);
     // The new picture is already stretched over the window; a minimise and maximise round
     // trip to redraw it could leave the window minimised where the window manager lags.

@@ -93,15 +93,15 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     resize(twips(designWidth), twips(designHeight));
     arrange();
 
-    connect(newButton, &QPushButton::clicked, this, &FormRtf1::Command7_Click);
-    connect(removeButton, &QPushButton::clicked, this, &FormRtf1::Command8_Click);
-    connect(saveButton, &QPushButton::clicked, this, &FormRtf1::Command4_Click);
-    connect(closeButton, &QPushButton::clicked, this, &FormRtf1::Command2_Click);
+    connect(newButton, &QPushButton::clicked, this, &FormRtf1::onNewClicked);
+    connect(removeButton, &QPushButton::clicked, this, &FormRtf1::onRemoveClicked);
+    connect(saveButton, &QPushButton::clicked, this, &FormRtf1::onSaveClicked);
+    connect(closeButton, &QPushButton::clicked, this, &FormRtf1::onCloseClicked);
     // Esc asks to close even while "&Fechar" waits for the note to be written: the close guard
     // then says why the window stays.
-    keys::escapeRuns(this, [this] { Command2_Click(); });
+    keys::escapeRuns(this, [this] { onCloseClicked(); });
     connect(notesData->control(), &platform::db::DataControl::repositioned, this,
-            &FormRtf1::Data1_Reposition);
+            &FormRtf1::onNoteMoved);
     pageBox->installEventFilter(this);
     nameBox->installEventFilter(this);
 
@@ -146,7 +146,7 @@ void FormRtf1::reportWriteFailure()
         {}, platform::PromptIcon::Exclamation);
 }
 
-void FormRtf1::Data1_Reposition()
+void FormRtf1::onNoteMoved()
 {
     platform::setDefaultPointer();
     const int position = notesData->control()->position();
@@ -155,7 +155,7 @@ void FormRtf1::Data1_Reposition()
 }
 
 // The new note is written at once with its page; its proposed name waits for "&Atualizar".
-void FormRtf1::Command7_Click()
+void FormRtf1::onNewClicked()
 {
     const platform::BusyPointer busy;
     platform::db::DataControl* control = notesData->control();
@@ -171,7 +171,7 @@ void FormRtf1::Command7_Click()
     setEdited(true);
 }
 
-void FormRtf1::Command4_Click()
+void FormRtf1::onSaveClicked()
 {
     if (!notesData->control()->update()) {
         reportWriteFailure();
@@ -181,7 +181,7 @@ void FormRtf1::Command4_Click()
 }
 
 // After the first note goes, the new first note is current: there is no note before it.
-void FormRtf1::Command8_Click()
+void FormRtf1::onRemoveClicked()
 {
     platform::db::DataControl* control = notesData->control();
     if (control->recordCount() > minimumNotes) {
@@ -206,7 +206,7 @@ void FormRtf1::Command8_Click()
     platform::setDefaultPointer();
 }
 
-void FormRtf1::Command2_Click()
+void FormRtf1::onCloseClicked()
 {
     const platform::BusyPointer busy;
     close();
@@ -231,7 +231,7 @@ bool FormRtf1::eventFilter(QObject* watched, QEvent* event)
     if (notesOpen && notesData->control()->position() >= 0 && (watched == pageBox || types))
         setEdited(true);
     if (watched == pageBox && key->key() == Qt::Key_Escape) {
-        Command2_Click();
+        onCloseClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);

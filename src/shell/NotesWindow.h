@@ -36,11 +36,11 @@ class FormRtf1 : public QWidget {
   public:
     explicit FormRtf1(const NotesWindowOptions& options, QWidget* parent = nullptr);
 
-    void Command7_Click(); // "&Novo"
-    void Command4_Click(); // "&Atualizar"
-    void Command8_Click(); // "&Remover"
-    void Command2_Click(); // "&Fechar"
-    void Data1_Reposition();
+    void onNewClicked();    // "&Novo"
+    void onSaveClicked();   // "&Atualizar"
+    void onRemoveClicked(); // "&Remover"
+    void onCloseClicked();  // "&Fechar"
+    void onNoteMoved();
 
     bool isEdited() const;
 

@@ -121,7 +121,7 @@ dadoscomuns::dadoscomuns(Suite& suite, QWidget* parent)
     setWindowTitle(QStringLiteral(" Configurações gerais"));
     setFixedSize(platform::twips(8205), platform::twips(5715));
     buildControls();
-    Form_Load();
+    load();
 }
 
 void dadoscomuns::buildControls()
@@ -201,15 +201,17 @@ void dadoscomuns::buildControls()
          std::initializer_list<QWidget*>{companyBox, workBox, clientBox, logoPicture, savePanel,
                                          copyToTemplatesPanel, closePanel})
         watched->installEventFilter(this);
-    connect(savePanel, &ClickablePanel::clicked, this, &dadoscomuns::SSPanel1_Click);
-    connect(copyToTemplatesPanel, &ClickablePanel::clicked, this, &dadoscomuns::SSPanel2_Click);
+    connect(savePanel, &ClickablePanel::clicked, this, &dadoscomuns::onSaveClicked);
+    connect(copyToTemplatesPanel, &ClickablePanel::clicked, this,
+            &dadoscomuns::onCopyToTemplatesClicked);
     connect(closePanel, &ClickablePanel::clicked, this, &QWidget::close);
     keys::escapeRuns(this, [this] { closePanel->click(); });
-    connect(effectsCheck, &QCheckBox::clicked, this, &dadoscomuns::Check1_Click);
-    connect(toolbarsVisibleCheck, &QCheckBox::clicked, this, &dadoscomuns::Check2_Click);
+    connect(effectsCheck, &QCheckBox::clicked, this, &dadoscomuns::onEffectsClicked);
+    connect(toolbarsVisibleCheck, &QCheckBox::clicked, this,
+            &dadoscomuns::onToolbarsVisibleClicked);
 }
 
-void dadoscomuns::Form_Load()
+void dadoscomuns::load()
 {
     if (openTemplate(*measurementTemplateData, measurementTemplate)) {
         platform::db::FieldBinding::bind(companyBox, measurementTemplateData,
@@ -285,7 +287,7 @@ bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         if (control == logoPicture && mouse.button() == Qt::LeftButton &&
             control->rect().contains(mouse.position().toPoint())) {
-            Picture3_Click();
+            onLogoClicked();
             return true;
         }
         break;
@@ -303,7 +305,7 @@ void dadoscomuns::panelPointer(QLabel& panel, bool onPanel)
     panel.repaint();
 }
 
-void dadoscomuns::Picture3_Click()
+void dadoscomuns::onLogoClicked()
 {
     const shell::LogoReplacement replaced = replaceLogo(
         *measurementTemplateData, measurementTemplate.logo, QStringLiteral(" Quintara: Serventa"));
@@ -317,7 +319,7 @@ void dadoscomuns::Picture3_Click()
     suite.windows.show(kind());
 }
 
-void dadoscomuns::SSPanel1_Click()
+void dadoscomuns::onSaveClicked()
 {
     if (measurementTemplateData->update())
         savePanel->setEnabled(false);
@@ -327,7 +329,7 @@ void dadoscomuns::SSPanel1_Click()
 
 // Takes the values as the window shows them, saved or not; the measurement template's own row
 // is left to "Atualizar". Both templates are checked before either is written.
-void dadoscomuns::SSPanel2_Click()
+void dadoscomuns::onCopyToTemplatesClicked()
 {
     const CompanyDefaults shown{companyBox->text(), workBox->text(), clientBox->text(),
                                 measurementTemplateData->value(measurementTemplate.logo)};
@@ -338,13 +340,13 @@ void dadoscomuns::SSPanel2_Click()
         writeDefaults(*modelsTemplateData, modelsTemplate, shown);
 }
 
-void dadoscomuns::Check1_Click()
+void dadoscomuns::onEffectsClicked()
 {
     if (MainWindow* main = suite.mainWindowIfUp())
         main->setEffectsFlag(effectsCheck->isChecked());
 }
 
-void dadoscomuns::Check2_Click()
+void dadoscomuns::onToolbarsVisibleClicked()
 {
     MainWindow* main = suite.mainWindowIfUp();
     if (!main)

@@ -34,15 +34,15 @@ class dadoscomuns : public QWidget {
 
   private:
     void buildControls();
-    void Form_Load();
+    void load();
     void applyTheme();
     void showLogo();
 
-    void Picture3_Click();
-    void SSPanel1_Click();
-    void SSPanel2_Click();
-    void Check1_Click();
-    void Check2_Click();
+    void onLogoClicked();
+    void onSaveClicked();
+    void onCopyToTemplatesClicked();
+    void onEffectsClicked();
+    void onToolbarsVisibleClicked();
     void panelPointer(QLabel& panel, bool onPanel);
 
     Suite& suite;

@@ -39,7 +39,7 @@ spc2::spc2(std::function<void()> showMainWindow, QWidget* parent)
 
     openingTimer->setObjectName(QStringLiteral("Timer1"));
     openingTimer->setSingleShot(true);
-    connect(openingTimer, &QTimer::timeout, this, &spc2::Timer1_Timer);
+    connect(openingTimer, &QTimer::timeout, this, &spc2::onOpeningTimeout);
     openingTimer->start(platform::paced(delayMilliseconds));
 }
 
@@ -49,7 +49,7 @@ void spc2::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void spc2::Timer1_Timer()
+void spc2::onOpeningTimeout()
 {
     showMainWindow();
     openingTimer->stop();

@@ -19,7 +19,7 @@ class spc2 : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    void Timer1_Timer();
+    void onOpeningTimeout();
 
     std::function<void()> showMainWindow;
     QTimer* openingTimer; // Timer1

@@ -61,7 +61,7 @@ void ContractDateTargetsTest::codeWritesIntoItsColumn()
     shell::DatePicker(fixture->windows(), code);
     auto* picker = fixture->windows().loaded<shell::Calenda>(shell::kinds::DatePicker);
     QVERIFY(picker);
-    picker->MonthView1_DateClick(picked);
+    picker->onDayClicked(picked);
 
     QCOMPARE(target->cellValue(column).toDate(), picked);
     QVERIFY(fixture->prompt().asked().isEmpty());

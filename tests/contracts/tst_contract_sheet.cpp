@@ -460,7 +460,7 @@ void ContractSheetTest::datePickerWritesIntoTheCurrentContract()
     QVERIFY(picker);
     QCOMPARE(picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
              column == Data ? QStringLiteral("demo1") : QStringLiteral("demo2"));
-    picker->MonthView1_DateClick(picked);
+    picker->onDayClicked(picked);
     QCOMPARE(grid()->currentRow(), 1);
     QCOMPARE(grid()->cellText(column), QStringLiteral("09/03/2026"));
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);

@@ -38,7 +38,7 @@ void DiaryFixture::start()
 diary::frmDiary* DiaryFixture::openPage()
 {
     diary::DiaryMainWindow* main = diaryProgram->mainWindow();
-    main->LoadNewDiary();
+    main->openPageWindow();
     return main->activePage();
 }
 

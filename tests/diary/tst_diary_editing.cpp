@@ -133,7 +133,7 @@ void DiaryEditingTest::selectionMixingFontsEmptiesTheBoxes()
     QCOMPARE(main()->fontBox()->currentText(), QString());
     QCOMPARE(main()->sizeBox()->currentText(), QString());
     QVERIFY(!main()->toolbarButton("Bold")->isChecked());
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
 
     // A typed font over a mixed selection leaves it as it is.
     typeInto(main()->fontBox(), QStringLiteral("Verdana"));
@@ -149,7 +149,7 @@ void DiaryEditingTest::fontTypedIntoAnEmptyPageBecomesTheDefault()
     typeInto(main()->fontBox(), QStringLiteral("Tahoma"));
     QCOMPARE(setting("Default_Font"), QStringLiteral("Tahoma"));
     QCOMPARE(page->page()->document()->defaultFont().family(), QStringLiteral("Tahoma"));
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
     QTest::keyClicks(page->page(), QStringLiteral("x"));
     QCOMPARE(formatAt(page, 0).font().family(), QStringLiteral("Tahoma"));
 
@@ -196,7 +196,7 @@ void DiaryEditingTest::sizeBoxOnASelection()
     typeInto(main()->sizeBox(), QStringLiteral("20"));
     QCOMPARE(formatAt(page, 6).fontPointSize(), 20.0);
     QCOMPARE(formatAt(page, 1).fontPointSize(), 10.0);
-    QVERIFY(page->blnNotSaved);
+    QVERIFY(page->unsavedEdits);
     QCOMPARE(setting("Default_Size"), QStringLiteral("(none)"));
 }
 
@@ -244,7 +244,7 @@ void DiaryEditingTest::alignmentButtons()
     QCOMPARE(page->page()->document()->firstBlock().blockFormat().alignment() &
                  Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
-    QVERIFY(page->blnNotSaved);
+    QVERIFY(page->unsavedEdits);
 }
 
 void DiaryEditingTest::colourFromTheSwatchWithNoPage()
@@ -281,7 +281,7 @@ void DiaryEditingTest::cutCopyPasteKeepBold()
     main()->toolbarButton("Paste")->trigger();
     QCOMPARE(page->page()->toPlainText(), QStringLiteral("Laje prontaLaje"));
     QCOMPARE(formatAt(page, 12).fontWeight(), int(QFont::Bold));
-    QVERIFY(page->blnNotSaved);
+    QVERIFY(page->unsavedEdits);
 
     select(page, 4, 11);
     diary->menuItem("mnuEditCut")->trigger();
@@ -300,11 +300,11 @@ void DiaryEditingTest::previousAndNextMoveTheDay()
     diary::frmDiary* page = diary->openPage();
     const QDate today = QDate::currentDate();
     main()->toolbarButton("Previous")->trigger();
-    QCOMPARE(page->CurrentDiaryDate, today.addDays(-1));
+    QCOMPARE(page->shownDay, today.addDays(-1));
     QCOMPARE(page->calendar()->selectedDate(), today.addDays(-1));
     main()->toolbarButton("Next")->trigger();
     main()->toolbarButton("Next")->trigger();
-    QCOMPARE(page->CurrentDiaryDate, today.addDays(1));
+    QCOMPARE(page->shownDay, today.addDays(1));
 }
 
 void DiaryEditingTest::printing_data()

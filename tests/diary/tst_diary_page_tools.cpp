@@ -120,7 +120,7 @@ void DiaryPageToolsTest::searchWalksThroughTheHits()
     diary->prompt().answer(PromptAnswer::Ok);
     search(page, QStringLiteral("obras e obra antiga"));
     QCOMPARE(diary->prompt().last().text, QStringLiteral("Final da procura!!"));
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
 }
 
 void DiaryPageToolsTest::searchWithoutTextOrHit()
@@ -238,7 +238,7 @@ void DiaryPageToolsTest::loadRtfFile()
         QCOMPARE(diary->prompt().last().title, platform::programTitle());
     }
     QCOMPARE(page->page()->toPlainText(), after);
-    QCOMPARE(page->blnNotSaved, pageText.isEmpty() && !after.isEmpty());
+    QCOMPARE(page->unsavedEdits, pageText.isEmpty() && !after.isEmpty());
 }
 
 void DiaryPageToolsTest::modelsPanelOpensAndCloses()
@@ -283,7 +283,7 @@ void DiaryPageToolsTest::modelCopiedIntoThePage()
     diary->prompt().answer(PromptAnswer::Ok);
     QTest::mouseClick(button(page, "Command3"), Qt::LeftButton);
     QCOMPARE(page->page()->toPlainText(), model->toPlainText());
-    QVERIFY(page->blnNotSaved);
+    QVERIFY(page->unsavedEdits);
     QVERIFY(model->isHidden());
     QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Exibir"));
 }
@@ -334,7 +334,7 @@ void DiaryPageToolsTest::modelEditIsWrittenWhenThePageCloses()
     model->moveCursor(QTextCursor::End);
     QTest::keyClicks(model, QStringLiteral(" Fiscalizado"));
     QVERIFY(button(page, "Command5")->isEnabled());
-    diary->program().mainWindow()->mnuFileClose_Click();
+    diary->program().mainWindow()->onCloseTriggered();
     QCOMPARE(diary->program().state().openPageCount, 0);
     QCOMPARE(querySingle(diary->path(QStringLiteral("modelosd.mdb")),
                          QStringLiteral("SELECT count(*) FROM \"Table\" WHERE Memo LIKE "

@@ -163,14 +163,14 @@ void DiaryPagesTest::pageOpensOnTodayEmptyWithSaveOff()
 {
     diary::frmDiary* page = diary->openPage();
     QVERIFY(page);
-    QCOMPARE(page->CurrentDiaryDate, today);
+    QCOMPARE(page->shownDay, today);
     QCOMPARE(page->windowTitle(), longDate(today));
     QVERIFY(page->page()->document()->isEmpty());
     QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
     QVERIFY(item(main(), "mnuExport")->isEnabled());
     QCOMPARE(main()->toolbarButton("Close")->toolTip(), QStringLiteral("Fechar"));
     type(page, QStringLiteral("a"));
-    QVERIFY(page->blnNotSaved);
+    QVERIFY(page->unsavedEdits);
     QVERIFY(item(main(), "mnuFileSave")->isEnabled());
     QCOMPARE(page->page()->currentFont().family(), QStringLiteral("Arial"));
     QCOMPARE(page->page()->currentFont().pointSize(), 10);
@@ -181,14 +181,14 @@ void DiaryPagesTest::savedPageReopensAndEmptyTextDeletesIt()
     diary::frmDiary* page = diary->openPage();
     type(page, QStringLiteral("Concretagem da laje"));
     item(main(), "mnuFileSave")->trigger();
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
     QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
     QVERIFY(storedPage(*diary, today).toString().startsWith(QStringLiteral("{\\rtf")));
     QVERIFY(isBold(page->calendar(), today));
 
     diary::frmDiary* second = diary->openPage();
     QCOMPARE(second->page()->toPlainText(), QStringLiteral("Concretagem da laje"));
-    QVERIFY(!second->blnNotSaved);
+    QVERIFY(!second->unsavedEdits);
     QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
 
     second->page()->selectAll();
@@ -205,10 +205,10 @@ void DiaryPagesTest::twoWindowsSaveUnderTheirOwnDays()
     type(first, QStringLiteral("hoje"));
     diary::frmDiary* second = diary->openPage();
     clickDay(second->calendar(), other.day());
-    QCOMPARE(second->CurrentDiaryDate, other);
+    QCOMPARE(second->shownDay, other);
     type(second, QStringLiteral("outro"));
     item(main(), "mnuFileSave")->trigger(); // the active window: the second
-    QVERIFY(main()->mnuFileSave_Click(first));
+    QVERIFY(main()->savePage(first));
     QCOMPARE(pageCount(*diary), 2);
     QVERIFY(storedPage(*diary, other).toString().contains(QStringLiteral("outro")));
     QVERIFY(storedPage(*diary, today).toString().contains(QStringLiteral("hoje")));
@@ -240,7 +240,7 @@ void DiaryPagesTest::damagedPageShowsWhatCanBeRead()
             QStringLiteral("{\\rtf1\\ansi {\\b Fundação\\par} \\unknownword {{{ resto"));
     diary::frmDiary* page = diary->openPage();
     QVERIFY(page->page()->toPlainText().contains(QStringLiteral("Fundação")));
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
 }
 
 void DiaryPagesTest::dayClickWithUnsavedPage_data()
@@ -267,17 +267,17 @@ void DiaryPagesTest::dayClickWithUnsavedPage()
     QCOMPARE(diary->prompt().last().buttons, platform::PromptButtons::YesNoCancel);
     if (answer == PromptAnswer::Cancel) {
         QCOMPARE(page->calendar()->selectedDate(), today);
-        QCOMPARE(page->CurrentDiaryDate, today);
+        QCOMPARE(page->shownDay, today);
         QCOMPARE(page->page()->toPlainText(), QStringLiteral("rascunho"));
-        QVERIFY(page->blnNotSaved);
+        QVERIFY(page->unsavedEdits);
         QVERIFY(item(main(), "mnuFileSave")->isEnabled());
         QCOMPARE(pageCount(*diary), 0);
         return;
     }
-    QCOMPARE(page->CurrentDiaryDate, other);
+    QCOMPARE(page->shownDay, other);
     QCOMPARE(page->windowTitle(), longDate(other));
     QVERIFY(page->page()->toPlainText().isEmpty());
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
     QCOMPARE(pageCount(*diary), answer == PromptAnswer::Yes ? 1 : 0);
 }
 

@@ -278,10 +278,10 @@ void DiarySearchTest::openingAResult()
     diary::DiaryMainWindow* main = diary->program().mainWindow();
     diary::frmDiary* page = main->activePage();
     QVERIFY(page);
-    QCOMPARE(page->CurrentDiaryDate, QDate(2025, 3, 10));
+    QCOMPARE(page->shownDay, QDate(2025, 3, 10));
     QCOMPARE(page->page()->textCursor().selectionStart(), 0);
     QCOMPARE(page->page()->textCursor().selectedText(), QStringLiteral("Obra"));
-    QVERIFY(!page->blnNotSaved);
+    QVERIFY(!page->unsavedEdits);
     QVERIFY(!diary->program().state().openingFromSearch);
     QCOMPARE(main->toolbarButton("Close")->toolTip(), QStringLiteral("Fechar Janela"));
     QVERIFY(search->isVisible());
@@ -290,7 +290,7 @@ void DiarySearchTest::openingAResult()
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(main->pages().size(), 2);
-    QCOMPARE(main->activePage()->CurrentDiaryDate, QDate(2025, 3, 10));
+    QCOMPARE(main->activePage()->shownDay, QDate(2025, 3, 10));
     QCOMPARE(diary->program().state().openPageCount, 2);
 }
 

@@ -217,7 +217,7 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
     QCOMPARE(picker->windowTitle(), QStringLiteral("  Vadrel-Medic"));
     QCOMPARE(picker->pos(), QPoint(platform::twips(place.x()), platform::twips(place.y())));
     const QDate day(2026, 12, 25);
-    picker->MonthView1_DateClick(day);
+    picker->onDayClicked(day);
     QCOMPARE(text(caller, box), QStringLiteral("25/12/2026"));
     if (!twin.isEmpty())
         QCOMPARE(text(caller, twin), QStringLiteral("25/12/2026"));
