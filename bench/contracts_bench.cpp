@@ -1,4 +1,5 @@
-// Times the contracts window on a contracts file of 10,000 contracts: opening it, one filter and
+// Times the contracts window on a contracts file of 10,000 contracts (`--contracts N` for
+// another size): opening it, one filter and
 // one header sort, each beside its floor: the SQLite C library reading the same rows by the same
 // query (bench/SqliteFloor.h); and a move to the next contract with the arrow key, which must
 // keep up with the key repeat (well under 30 ms).
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int contractCount = 10000;
+int contractCount = 10000;
 constexpr int runs = 7;
 constexpr int movesPerRun = 40;
 
@@ -111,6 +112,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--contracts"));
+        at >= 0 && at + 1 < arguments.size())
+        contractCount = arguments[at + 1].toInt();
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
     if (!makeContractsFile(folder)) {
@@ -185,5 +190,15 @@ int main(int argc, char** argv)
     std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (%zu moves, aim under 30 ms)\n",
                 "arrow key to next row", median(moving),
                 *std::max_element(moving.begin(), moving.end()), moving.size());
+    if (arguments.contains(QStringLiteral("--sweep"))) {
+        windows.show(QStringLiteral("Demonstrat"));
+        QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
+        prompt.answer(platform::PromptAnswer::Ok); // the completion box
+        const double sweep =
+            timed([&] { window->findChild<QPushButton*>(QStringLiteral("Command29"))->click(); });
+        std::printf("%-24s %8.1f ms   (%d contracts, aim under 5 s)\n", "\"Varrer Geral\" sweep",
+                    sweep, openRows);
+        windows.close(QStringLiteral("Demonstrat"));
+    }
     return 0;
 }
