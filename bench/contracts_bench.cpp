@@ -110,7 +110,8 @@ void report(const char* what, const bench::Timing& window, double floor, int row
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bench::Sizes sizes(argc, argv, {{"contracts", 10000}});
+    // "--sweep 1" also times the "Varrer Geral" sweep over every contract.
+    const bench::Sizes sizes(argc, argv, {{"contracts", 10000}, {"sweep", 0}});
     const int contractCount = sizes["contracts"];
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
@@ -190,5 +191,15 @@ int main(int argc, char** argv)
                 "arrow key to next row", median(moving),
                 *std::max_element(moving.begin(), moving.end()), moving.size());
     bench::printUsage(path);
+    if (sizes["sweep"] > 0) {
+        windows.show(QStringLiteral("Demonstrat"));
+        QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
+        prompt.answer(platform::PromptAnswer::Ok); // the completion box
+        const double sweep =
+            timed([&] { window->findChild<QPushButton*>(QStringLiteral("Command29"))->click(); });
+        std::printf("%-24s %8.1f ms   (%d contracts, aim under 5 s)\n", "\"Varrer Geral\" sweep",
+                    sweep, openRows);
+        windows.close(QStringLiteral("Demonstrat"));
+    }
     return 0;
 }

@@ -38,6 +38,18 @@ RecordSource fieldLike(const QString& table, const QString& field, const QString
             {likePattern(pattern)}};
 }
 
+// Company and contract number equal, in any case; a field without a value never matches.
+QString contractCondition()
+{
+    return likeCondition(QStringLiteral("empresa")) + QStringLiteral(" AND ") +
+           likeCondition(QStringLiteral("nrcontr"));
+}
+
+QVariantList contractPatterns(const QString& company, const QString& number)
+{
+    return {platform::db::literalPattern(company), platform::db::literalPattern(number)};
+}
+
 } // namespace
 
 RecordSource wholeTable(const QString& table)
@@ -85,11 +97,23 @@ RecordSource companyContains(const QString& table, const QString& text)
 
 RecordSource ofContract(const QString& table, const QString& company, const QString& number)
 {
+    return {table, QStringLiteral("WHERE %1 %2").arg(contractCondition(), inStoredOrder),
+            contractPatterns(company, number)};
+}
+
+RecordSource ofContractAmong(const QString& table, const QString& company, const QString& number,
+                             const QList<qint64>& rowids)
+{
+    QStringList placeholders;
+    QVariantList params;
+    for (const qint64 rowid : rowids) {
+        placeholders.append(QStringLiteral("?"));
+        params.append(rowid);
+    }
     return {table,
-            QStringLiteral("WHERE %1 AND %2 %3")
-                .arg(likeCondition(QStringLiteral("empresa")),
-                     likeCondition(QStringLiteral("nrcontr")), inStoredOrder),
-            {platform::db::literalPattern(company), platform::db::literalPattern(number)}};
+            QStringLiteral("WHERE rowid IN (%1) AND %2 %3")
+                .arg(placeholders.join(QLatin1Char(',')), contractCondition(), inStoredOrder),
+            params + contractPatterns(company, number)};
 }
 
 RecordSource byCompany(const QString& table)

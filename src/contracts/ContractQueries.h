@@ -47,6 +47,10 @@ RecordSource companyContains(const QString& table, const QString& text);
 // The rows of `table` ("contrato", "adt" or "med") that belong to one contract: company and
 // contract number equal, in any case.
 RecordSource ofContract(const QString& table, const QString& company, const QString& number);
+// As ofContract(), looking only at the rows of the given rowids: the rows of a contract already
+// found, read by key instead of matched against every row.
+RecordSource ofContractAmong(const QString& table, const QString& company, const QString& number,
+                             const QList<qint64>& rowids);
 // A whole table ordered by company.
 RecordSource byCompany(const QString& table);
 // The notes in title order.

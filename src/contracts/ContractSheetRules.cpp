@@ -176,18 +176,23 @@ RowCheck applyContractRowRules(platform::db::RowValues& row)
     return checkCompanyAndNumber(company, number);
 }
 
-void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
+QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
+                                int rowsInView, const QDate& today)
 {
     using namespace sheet;
-    const int row = grid.currentRow();
-    if (row < 0 || row >= grid.rowCount())
-        return;
-    const auto value = [&](int column) { return grid.cellValue(column); };
+    QList<CellDefault> defaults;
+    // Each test sees the defaults set before it.
+    const auto value = [&](int column) {
+        for (const CellDefault& set : defaults) {
+            if (set.column == column)
+                return set.value;
+        }
+        return cellValue(column);
+    };
     const auto setIf = [&](bool needed, int column, const QVariant& newValue) {
         if (needed)
-            grid.setCellValue(column, newValue);
+            defaults.append({column, newValue});
     };
-    const QDate today = QDate::currentDate();
     setIf(isEmpty(value(Valor)), Valor, 0);
     setIf(!isNumber(value(Valor)), Valor, 0);
     setIf(isEmpty(value(NrContrato)), NrContrato, QStringLiteral("a..."));
@@ -199,6 +204,18 @@ void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
     setIf(isEmpty(value(Cidade)), Cidade, QStringLiteral("cidade..."));
     setIf(isEmpty(value(Recursos)), Recursos, QStringLiteral("0"));
     setIf(isEmpty(value(NrOrdem)), NrOrdem, rowsInView);
+    return defaults;
+}
+
+void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
+{
+    const int row = grid.currentRow();
+    if (row < 0 || row >= grid.rowCount())
+        return;
+    for (const CellDefault& set :
+         cellDefaults([&grid](int column) { return grid.cellValue(column); }, rowsInView,
+                      QDate::currentDate()))
+        grid.setCellValue(set.column, set.value);
 }
 
 } // namespace contracts

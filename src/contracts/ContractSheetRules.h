@@ -2,9 +2,12 @@
 
 #include "platform/prompt/Prompt.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace platform::db {
@@ -95,5 +98,12 @@ bool startsWithForbiddenCharacter(const QString& text);
 // and the number of rows of the view for an empty order number. Only cells that need a
 // default are written.
 void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView);
+struct CellDefault {
+    int column;
+    QVariant value;
+};
+// The defaults of one row, in the order they are set; `cellValue` gives a column's value.
+QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
+                                int rowsInView, const QDate& today);
 
 } // namespace contracts

@@ -6,6 +6,7 @@
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractRecordsTab.h"
 #include "contracts/ContractReports.h"
+#include "contracts/ContractRows.h"
 #include "contracts/ContractSheetTab.h"
 #include "contracts/ContractTips.h"
 #include "contracts/ContractTotals.h"
@@ -52,17 +53,10 @@ namespace file = files::contractDatabase;
 
 const QString contractTable = QStringLiteral("contrato");
 
-// " Registro : 3 / 10", or " O arquivo esta vazio. " without records.
 void writeRecordCaption(DataNavigator& bar)
 {
     const DataControl& control = *bar.control();
-    if (control.recordCount() == 0) {
-        bar.setCaption(QStringLiteral(" O arquivo esta vazio. "));
-        return;
-    }
-    bar.setCaption(QStringLiteral(" Registro : %1 / %2")
-                       .arg(control.position() + 1)
-                       .arg(control.recordCount()));
+    bar.setCaption(recordCaption(control.position(), control.recordCount()));
 }
 
 bool hasCurrentRow(const DataControl& control)
@@ -73,28 +67,17 @@ bool hasCurrentRow(const DataControl& control)
 // Company and number of the current contract; an empty number reads as "-".
 std::pair<QString, QString> contractOf(const DataControl& control)
 {
-    const QString number = control.value(QStringLiteral("nrcontr")).toString();
-    return {control.value(QStringLiteral("empresa")).toString(),
-            number.isEmpty() ? QStringLiteral("-") : number};
+    return contractAt(control, control.position());
 }
 
 platform::db::RowValues currentRow(const DataControl& control)
 {
-    QVariantList values;
-    for (const QString& field : control.fields())
-        values.append(control.value(field));
-    return {control.fields(), values};
+    return rowValuesAt(control, control.position());
 }
 
 QVariantList columnValues(const DataControl& control, const QString& field)
 {
-    QVariantList values;
-    const int column = control.fieldIndex(field);
-    for (int row = 0; row < control.recordCount(); ++row) {
-        if (!(control.isAddingNew() && row == control.position()))
-            values.append(control.valueAt(row, column));
-    }
-    return values;
+    return valuesAt(control, field, storedRows(control));
 }
 
 } // namespace
@@ -105,6 +88,9 @@ ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
     setObjectName(shell::kinds::Contracts);
     buildTopBar();
     buildDataControls();
+    for (DataNavigator* bar : {data.measurements, data.addenda, data.contracts,
+                               data.addendaContracts, data.measurementContracts})
+        totals.follow(*bar->control());
     buildTabs();
     buildMenus();
 
@@ -248,7 +234,9 @@ void ContractsWindow::Command29_Click()
         alertedContract.clear(); // the current contract's alerts show once more
         CheckContractAlerts();
     }
-    runSweep(plan, sheet);
+    sweepSheet(plan.moves);
+    if (plan.completion)
+        showAlert(*plan.completion);
 }
 
 // Every contract of a tab's list becomes current in turn: the measurements list checks each
@@ -370,8 +358,11 @@ void ContractsWindow::connectChain()
     // The sheet's drop-down lists offer what the file holds once a contract is written or
     // deleted.
     DataControl* sheet = data.contracts->control();
-    const auto rereadChoices = [this] {
-        readSource(*data.contractChoices->control(), queries::wholeTable(contractTable));
+    DataControl* choices = data.contractChoices->control();
+    const auto rereadChoices = [sheet, choices] {
+        const RecordSource whole = queries::wholeTable(contractTable);
+        if (!(sheet->clause() == whole.clause && choices->readAs(*sheet)))
+            readSource(*choices, whole);
     };
     // A row changes with every keystroke too; only a written one counts.
     connect(sheet, &DataControl::rowChanged, this, [sheet, rereadChoices] {
@@ -379,6 +370,11 @@ void ContractsWindow::connectChain()
             rereadChoices();
     });
     connect(sheet, &DataControl::rowRemoved, this, rereadChoices);
+    const auto forgetIndex = [this] { contractsByKey.reset(); };
+    connect(choices, &DataControl::rowsReset, this, forgetIndex);
+    connect(choices, &DataControl::rowChanged, this, forgetIndex);
+    connect(choices, &DataControl::rowInserted, this, forgetIndex);
+    connect(choices, &DataControl::rowRemoved, this, forgetIndex);
     // The totals and the balance follow every written record of the two record tabs, not only
     // a move to another row.
     for (const auto& [bar, reposition] :
@@ -407,10 +403,9 @@ void ContractsWindow::Data6_Reposition()
     addendaTab->showNarrowedTo(company, number);
     measurementsTab->showNarrowedTo(company, number);
     sheetMoving = true;
-    const bool narrowed = readSource(*data.measurementContracts->control(),
-                                     queries::ofContract(contractTable, company, number)) &&
-                          readSource(*data.addendaContracts->control(),
-                                     queries::ofContract(contractTable, company, number)) &&
+    DataControl& measurementList = *data.measurementContracts->control();
+    const bool narrowed = readSource(measurementList, contractsOf(company, number)) &&
+                          data.addendaContracts->control()->readAs(measurementList) &&
                           readSource(*data.notes->control(), queries::notesByTitle());
     sheetMoving = false;
     if (!narrowed) {
@@ -517,10 +512,9 @@ void ContractsWindow::showBalance()
         const QVariant value = sheet.value(QStringLiteral("valor"));
         const std::optional<qint64> amount =
             value.toString().trimmed().isEmpty() ? 0 : platform::db::moneyOf(value);
-        const ColumnTotal addenda =
-            sumColumn(columnValues(*data.addenda->control(), QStringLiteral("valor")));
+        const ColumnTotal addenda = totals.of(*data.addenda->control(), QStringLiteral("valor"));
         const ColumnTotal measured =
-            sumColumn(columnValues(*data.measurements->control(), QStringLiteral("valor")));
+            totals.of(*data.measurements->control(), QStringLiteral("valor"));
         if (amount)
             balance = balancePanelText(platform::db::fromTenThousandths(*amount), addenda.value,
                                        measured.value);
@@ -535,17 +529,44 @@ std::optional<double> ContractsWindow::Soma_Colunas(const DataControl& dados,
     if (dados.fieldIndex(nomecampo) < 0)
         return std::nullopt;
     // An empty cell counts as 0; only a cell holding something else than a number is reported.
-    QVariantList values = columnValues(dados, nomecampo);
-    for (QVariant& value : values) {
-        if (value.toString().trimmed().isEmpty())
-            value = 0;
-    }
-    const ColumnTotal total = sumColumn(values);
-    if (!total.allValid) {
-        banner->setText(invalidCellsBanner());
-        platform::showMessage(invalidCellsMessage());
-    }
+    const ColumnTotal total = totals.of(dados, nomecampo);
+    if (!total.allValid)
+        warnOfInvalidCells();
     return total.value;
+}
+
+void ContractsWindow::warnOfInvalidCells()
+{
+    banner->setText(invalidCellsBanner());
+    platform::showMessage(invalidCellsMessage());
+}
+
+// The rows of "contrato" that belong to one contract. Every move of the sheet asks for them:
+// the whole table the drop-down lists hold gives their rowids, so the file reads those rows by
+// key instead of matching every contract's company and number.
+RecordSource ContractsWindow::contractsOf(const QString& company, const QString& number)
+{
+    if (const ContractIndex* index = contractIndex()) {
+        const DataControl& choices = *data.contractChoices->control();
+        QList<qint64> rowids;
+        for (const int row : index->rowsOf(company, number))
+            rowids.append(choices.rowidAt(row));
+        if (!rowids.isEmpty())
+            return queries::ofContractAmong(contractTable, company, number, rowids);
+    }
+    return queries::ofContract(contractTable, company, number);
+}
+
+// Nothing when the drop-down lists do not hold the whole table.
+const ContractIndex* ContractsWindow::contractIndex()
+{
+    const DataControl& choices = *data.contractChoices->control();
+    const RecordSource whole = queries::wholeTable(contractTable);
+    if (!platform::db::sameName(choices.table(), whole.table) || choices.clause() != whole.clause)
+        return nullptr;
+    if (!contractsByKey)
+        contractsByKey.emplace(choices);
+    return &*contractsByKey;
 }
 
 // Another file's contracts show their alerts afresh, also those named as on the file left.
@@ -567,9 +588,18 @@ void ContractsWindow::CheckContractAlerts()
     if (contract == alertedContract)
         return;
     alertedContract = contract;
-    ContractFigures figures = contractFiguresOf(currentRow(sheet));
-    figures.addendaValues = columnValues(*data.addenda->control(), QStringLiteral("valor"));
-    figures.addendaDays = columnValues(*data.addenda->control(), QStringLiteral("pr"));
+    checkAlertsOf(currentRow(sheet),
+                  columnValues(*data.addenda->control(), QStringLiteral("valor")),
+                  columnValues(*data.addenda->control(), QStringLiteral("pr")));
+}
+
+void ContractsWindow::checkAlertsOf(const platform::db::RowValues& contract,
+                                    const QVariantList& addendaValues,
+                                    const QVariantList& addendaDays)
+{
+    ContractFigures figures = contractFiguresOf(contract);
+    figures.addendaValues = addendaValues;
+    figures.addendaDays = addendaDays;
     const AlertSettings settings = alertSettingsOf(currentRow(*data.firm->control()));
     const ContractAlertCheck check = checkContractAlerts(figures, settings, suite.today());
     for (const ContractAlert& alert : check.alerts)

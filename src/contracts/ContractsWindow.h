@@ -2,6 +2,9 @@
 
 #include "contracts/ContractAlerts.h"
 #include "contracts/ContractDataControls.h"
+#include "contracts/ContractIndex.h"
+#include "contracts/ContractListTotals.h"
+#include "contracts/ContractQueries.h"
 #include "platform/report/ReportEngine.h"
 #include "shell/FileSession.h"
 #include "shell/TipCycler.h"
@@ -18,7 +21,8 @@ class QTabWidget;
 
 namespace platform::db {
 class DataControl;
-}
+class RowValues;
+} // namespace platform::db
 namespace shell {
 struct Suite;
 }
@@ -29,6 +33,7 @@ class ContractFileCommands;
 class ContractNotesTab;
 class ContractRecordsTab;
 class ContractSheetTab;
+struct SweptTables;
 class WelcomeTab;
 
 // The contracts window: one contracts file at a time, in five tabs (welcome and alert
@@ -63,6 +68,11 @@ class ContractsWindow : public QMainWindow {
     void Command29_Click();
     void sweepTab(SweptTab tab);
     void runSweep(const SweepPlan& plan, platform::db::DataControl& list);
+    // The sheet's sweep (ContractsWindowSweep.cpp)
+    void sweepSheet(const QList<int>& rows);
+    bool needsMoveTo(int row) const;
+    void visitWithoutMoving(const SweptTables& tables, int row);
+    void showSweepProgress(int row);
     void applyTheme();
     void Form_Resize();
     void SSTab1_Click();
@@ -80,10 +90,16 @@ class ContractsWindow : public QMainWindow {
     // after a warning. Nothing when the control has no such field.
     std::optional<double> Soma_Colunas(const platform::db::DataControl& dados,
                                        const QString& nomecampo);
+    void warnOfInvalidCells();
+    // The contracts of one company and number, found by key among the whole table's rows.
+    RecordSource contractsOf(const QString& company, const QString& number);
+    const ContractIndex* contractIndex();
     void showMeasuredFigures();
     void showBalance();
     void forgetShownAlerts();
     void CheckContractAlerts();
+    void checkAlertsOf(const platform::db::RowValues& contract, const QVariantList& addendaValues,
+                       const QVariantList& addendaDays);
     void MeasurementOverValueCheck();
     void showAlert(const ContractAlert& alert);
 
@@ -93,6 +109,8 @@ class ContractsWindow : public QMainWindow {
     platform::report::ReportEngine reportEngine;
     std::unique_ptr<shell::TipCycler> tips;
     ContractDataControls data;
+    ListTotals totals;
+    std::optional<ContractIndex> contractsByKey; // of Data1's rows, made when first needed
     bool sheetMoving = false;           // the sheet's reposition is moving the two tab lists
     QString alertedContract;            // the sheet contract whose alerts were last shown
     QString measurementListContract;    // the measurements list's contract at its last move

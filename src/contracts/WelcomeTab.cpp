@@ -331,8 +331,10 @@ void WelcomeTab::stepLogo(bool grow)
 
 void WelcomeTab::placeLogo()
 {
+    // The picture is painted once for the program; every later window only places it.
+    static const QImage picture = artwork::backgroundPicture(1);
     if (logo->pixmap().isNull())
-        logo->setPixmap(QPixmap::fromImage(artwork::backgroundPicture(1)));
+        logo->setPixmap(QPixmap::fromImage(picture));
     logo->setGeometry(twips(logoRight - logoWidth), twips(logoTop), twips(logoWidth),
                       twips(logoHeight));
 }

@@ -1,0 +1,50 @@
+#include "contracts/ContractListTotals.h"
+
+#include "contracts/ContractRows.h"
+#include "platform/database/DataControl.h"
+
+namespace contracts {
+
+using platform::db::DataControl;
+
+ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QList<int>& positions)
+{
+    QVariantList values = valuesAt(rows, field, positions);
+    for (QVariant& value : values) {
+        if (value.toString().trimmed().isEmpty())
+            value = 0;
+    }
+    return sumColumn(values);
+}
+
+ColumnTotal ListTotals::of(const DataControl& list, const QString& field)
+{
+    const auto key = std::pair{&list, field};
+    if (const auto known = totals.find(key); known != totals.end())
+        return known->second;
+    follow(list);
+    return totals[key] = columnTotal(list, field, storedRows(list));
+}
+
+void ListTotals::follow(const DataControl& list)
+{
+    if (!followed.insert(&list).second)
+        return;
+    const DataControl* control = &list;
+    const auto changed = [this, control] { forget(control); };
+    connect(control, &DataControl::rowsReset, this, changed);
+    connect(control, &DataControl::rowChanged, this, changed);
+    connect(control, &DataControl::rowInserted, this, changed);
+    connect(control, &DataControl::rowRemoved, this, changed);
+    connect(control, &QObject::destroyed, this, [this, control] {
+        forget(control);
+        followed.erase(control);
+    });
+}
+
+void ListTotals::forget(const DataControl* list)
+{
+    std::erase_if(totals, [list](const auto& total) { return total.first.first == list; });
+}
+
+} // namespace contracts

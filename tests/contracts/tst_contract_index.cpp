@@ -1,0 +1,115 @@
+#include "SqlFixture.h"
+#include "contracts/ContractIndex.h"
+#include "contracts/ContractQueries.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+using platform::db::DataControl;
+
+// The contracts of one company and number found by key among rows already read must be the
+// rows the file's own matching finds: a contract found by the one and not the other would show
+// another contract's addenda, measurements and balance.
+class ContractIndexTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup() { dir.reset(); }
+    void findsWhatTheFileMatches_data();
+    void findsWhatTheFileMatches();
+
+  private:
+    QList<qint64> rowidsOf(const DataControl& control, const QList<int>& rows) const
+    {
+        QList<qint64> rowids;
+        for (const int row : rows)
+            rowids.append(control.rowidAt(row));
+        return rowids;
+    }
+    QList<qint64> allRowids(const DataControl& control) const
+    {
+        QList<qint64> rowids;
+        for (int row = 0; row < control.recordCount(); ++row)
+            rowids.append(control.rowidAt(row));
+        return rowids;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    platform::db::Database file;
+};
+
+void ContractIndexTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    const QString path = dir->filePath(QStringLiteral("contratos.mdb"));
+    QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE contrato (empresa TEXT, nrcontr TEXT)"),
+                          QStringLiteral("INSERT INTO contrato VALUES "
+                                         "('Alfa', 'C-1'), ('ALFA', 'c-1'), ('Alfa', 'C-10'), "
+                                         "('Ação Ltda', 'x'), ('AÇÃO LTDA', 'X'), "
+                                         "('Acao Ltda', 'x'), (NULL, 'C-1'), ('Alfa', NULL), "
+                                         "('', ''), ('50%_off', 'a\\b'), ('50x-off', 'a\\b'), "
+                                         "('Épsilon', 'e-5')")}));
+    file = platform::db::Database::open(path, {}, nullptr);
+    QVERIFY(file.isOpen());
+}
+
+void ContractIndexTest::findsWhatTheFileMatches_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QList<qint64>>("rowids");
+
+    QTest::newRow("any case") << "alfa"
+                              << "C-1" << QList<qint64>{1, 2};
+    QTest::newRow("accented capitals") << "ação ltda"
+                                       << "x" << QList<qint64>{4, 5};
+    QTest::newRow("accents count") << "Acao Ltda"
+                                   << "X" << QList<qint64>{6};
+    QTest::newRow("wildcards are letters") << "50%_off"
+                                           << "a\\b" << QList<qint64>{10};
+    QTest::newRow("empty texts") << ""
+                                 << "" << QList<qint64>{9};
+    QTest::newRow("accented first letter") << "ÉPSILON"
+                                           << "E-5" << QList<qint64>{12};
+    QTest::newRow("no such contract") << "Alfa"
+                                      << "C-2" << QList<qint64>{};
+}
+
+void ContractIndexTest::findsWhatTheFileMatches()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, number);
+    QFETCH(QList<qint64>, rowids);
+    const QString table = QStringLiteral("contrato");
+
+    DataControl scanned;
+    QVERIFY(scanned.setDatabase(file));
+    QVERIFY(contracts::readSource(scanned, contracts::queries::ofContract(table, company, number)));
+    QCOMPARE(allRowids(scanned), rowids);
+
+    DataControl whole;
+    QVERIFY(whole.setDatabase(file));
+    QVERIFY(whole.setTable(table));
+    const contracts::ContractIndex index(whole);
+    QCOMPARE(rowidsOf(whole, index.rowsOf(company, number)), rowids);
+
+    // Rows read by rowid, the match still applied to them.
+    const QList<qint64> candidates = {1, 2, 4, 9, 12};
+    DataControl looked;
+    QVERIFY(looked.setDatabase(file));
+    QVERIFY(contracts::readSource(
+        looked, contracts::queries::ofContractAmong(table, company, number, candidates)));
+    QList<qint64> among;
+    std::copy_if(rowids.begin(), rowids.end(), std::back_inserter(among),
+                 [&candidates](qint64 rowid) { return candidates.contains(rowid); });
+    QCOMPARE(allRowids(looked), among);
+}
+
+QTEST_MAIN(ContractIndexTest)
+#include "tst_contract_index.moc"
