@@ -245,9 +245,13 @@ void FormRtf1::closeEvent(QCloseEvent* event)
             QStringLiteral("Atualize a anotação antes de sair para não perder dados."));
         return;
     }
-    // An edit made without a key (pasted with the mouse) is kept as the window goes.
-    if (!notesData->control()->update())
+    // An edit made without a key (pasted with the mouse) is kept as the window goes; one the
+    // file refuses keeps the window, so the edit is not lost with it.
+    if (!notesData->control()->update()) {
+        event->ignore();
         reportWriteFailure();
+        return;
+    }
     event->accept();
 }
 

@@ -25,6 +25,10 @@ class ContractsWindowFixture : public GridDriver {
     // Rows for table contrato, each the SQL values of (nrordem, empresa, nrcontr, valor, data,
     // prazo, cidade, ano, cnpj, adt); false when they could not be written.
     bool addContracts(const QStringList& rows);
+    // One contract with values as long as a user's usually are and the longest CNPJ, with an
+    // addendum, a measurement, the firm's settings and a register entry; false when not written.
+    bool addLongValues();
+    static const QString longestCnpj;
 
     contracts::ContractsWindow* open(); // shows it and waits until it is on screen
     contracts::ContractsWindow* window() const;
