@@ -2,6 +2,7 @@
 
 #include "SqlFixture.h"
 #include "contracts/ContractsWindow.h"
+#include "contracts/RegisterWindow.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ ContractsWindowFixture::ContractsWindowFixture()
     : fixture([](shell::Suite& suite) {
           shell::registerShellWindows(suite);
           contracts::registerContractWindows(suite);
+          contracts::registerRegisterWindow(suite);
       })
 {
     // Before every contract the tests write, so no due-date alert shows unless a test moves it.

@@ -12,7 +12,8 @@ class ContractsWindow;
 }
 
 // The contracts window on a private copy of the program folder, its boxes answered by a
-// scripted prompt, with the shell's windows (the date picker, the modules' help) beside it.
+// scripted prompt, with the shell's windows (the date picker, the modules' help) and the
+// register of clients and suppliers beside it.
 class ContractsWindowFixture : public GridDriver {
   public:
     ContractsWindowFixture();
