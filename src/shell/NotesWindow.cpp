@@ -91,6 +91,8 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setGeometryTwips(namesGrid, gap, listsTop, listWidth, 0);
     pageBox->move(twips(pageLeft), twips(listsTop));
     resize(twips(designWidth), twips(designHeight));
+    // The resize rule leaves the buttons where they stand: a smaller window would cut them.
+    setMinimumSize(size());
     arrange();
 
     connect(newButton, &QPushButton::clicked, this, &FormRtf1::Command7_Click);

@@ -96,6 +96,7 @@ class WindowFitTest : public QObject {
     void theScreenIsTheOneAskedFor();
     void suiteWindowsShowEveryTextWhole();
     void diaryWindowsShowEveryTextWhole();
+    void suiteWindowsShrunkShowEveryTextWhole();
     void contractWindowsWithDataShowEveryTextWhole();
     void sheetWindowsWithAFileShowEveryTextWhole_data();
     void sheetWindowsWithAFileShowEveryTextWhole();
@@ -153,6 +154,37 @@ void WindowFitTest::diaryWindowsShowEveryTextWhole()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(diary.prompt().pending(), 0);
+}
+
+// Each window shrunk as far as it lets itself be still shows every text whole: a window whose
+// layout cannot shrink keeps a minimum size.
+void WindowFitTest::suiteWindowsShrunkShowEveryTextWhole()
+{
+    std::unique_ptr<shell::MainWindow> main;
+    SuiteFixture fixture(serventa::registerSuiteWindows, [&main] { return main->styleSettings(); });
+    QVERIFY(fixture.isValid());
+    fixture.suite().mainWindow = [&main] { return main.get(); };
+    shell::MainWindowOptions options;
+    options.endProgram = [] {};
+    main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
+    main->start();
+    QStringList covered;
+    QStringList cuts;
+    for (const QString& kind : fixture.windows().kinds()) {
+        fixture.windows().show(kind);
+        QWidget* window = fixture.windows().loaded(kind);
+        if (!window)
+            continue;
+        covered << kind;
+        window->resize(1, 1);
+        cuts << cutsOf(*window, kind + QStringLiteral(" shrunk"));
+    }
+    verifyNothingCut(covered, cuts);
+    if (QTest::currentTestFailed())
+        return;
+    fixture.windows().closeAll();
+    main.reset();
+    QCOMPARE(fixture.prompt().pending(), 0);
 }
 
 // The contracts window on each tab and the register, with a contract, an addendum, a
