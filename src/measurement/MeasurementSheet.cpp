@@ -146,8 +146,6 @@ void MeasurementSheet::connectCommands()
 void MeasurementSheet::Form_Load()
 {
     resize(twips(design.width), twips(9405));
-    // The header boxes stand at given places: a smaller window would cut them.
-    setMinimumSize(size());
     shell::CentreForm(*this);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);

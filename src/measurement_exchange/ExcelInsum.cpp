@@ -97,8 +97,6 @@ ExcelInsum::ExcelInsum(shell::Suite& suite, QWidget* parent)
     session->setHooks({{}, [this] { fileEntered(); }});
     fileData->control()->writePendingOnClose(this);
     resize(twips(11265), twips(6960));
-    // The strips' controls stand at given places: a smaller window would cut them.
-    setMinimumSize(size());
     Form_Load();
 }
 

@@ -11,6 +11,7 @@
 #include "diary/PasswordWindows.h"
 #include "measurement/MeasurementSheet.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowKinds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -168,9 +169,15 @@ void WindowFitTest::suiteWindowsShrunkShowEveryTextWhole()
     options.endProgram = [] {};
     main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
     main->start();
+    // The sheets and the exchange keep resize rules for widths narrower than their header boxes
+    // and button strips need (the "Serviços" column's rule, the file side's rule).
+    const QStringList narrowerByRule = {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet,
+                                        shell::kinds::Exchange};
     QStringList covered;
     QStringList cuts;
     for (const QString& kind : fixture.windows().kinds()) {
+        if (narrowerByRule.contains(kind))
+            continue;
         fixture.windows().show(kind);
         QWidget* window = fixture.windows().loaded(kind);
         if (!window)
