@@ -148,6 +148,8 @@ void ContractsWindow::Form_Load()
     welcomeTab->followBoundFile();
     sheetTab->fillLists();
     resize(twips(14040), twips(9540));
+    // The tabs' controls stand at given places: a smaller window would cut them.
+    setMinimumSize(size());
     shell::CentreForm(*this);
     for (QWidget* bar :
          std::initializer_list<QWidget*>{topBar, &addendaTab->bar(), &notesTab->bar(),

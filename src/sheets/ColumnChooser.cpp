@@ -11,6 +11,9 @@
 #include "shell/WindowKeys.h"
 
 #include <QCloseEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace sheets {
 
@@ -18,6 +21,9 @@ namespace {
 
 using platform::twips;
 using platform::grid::GridColumn;
+
+constexpr int headingLines = 2;
+constexpr qreal smallestHeadingPoints = 6;
 
 } // namespace
 
@@ -41,6 +47,8 @@ ColumnChooser::ColumnChooser(ColumnChooserSetup chooserSetup, QWidget* parent)
         columns.push_back(std::move(shown));
     }
     chooserGrid->setColumns(std::move(columns));
+    chooserGrid->setHeadingLines(headingLines);
+    fitHeadings();
     visibility->writePendingOnClose(this);
     shell::keys::escapeRuns(this, [this] { close(); });
     bindToSheetFile();
@@ -64,6 +72,44 @@ void ColumnChooser::closeEvent(QCloseEvent* event)
 {
     applyToSheet();
     QWidget::closeEvent(event);
+}
+
+// The captions keep the given column width: where a word is wider than its column, the
+// headings take a smaller font rather than the window a larger size.
+void ColumnChooser::fitHeadings()
+{
+    const int margin = chooserGrid->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int room = twips(setup.columnWidth) - 2 * margin;
+    const auto allFit = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::all_of(
+            setup.captions.cbegin(), setup.captions.cend(), [&](const QString& text) {
+                const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1 << 20),
+                                                          Qt::AlignCenter | Qt::TextWordWrap, text);
+                return needed.width() <= room &&
+                       needed.height() <= headingLines * metrics.lineSpacing();
+            });
+    };
+    QFont font = chooserGrid->font();
+    while (!allFit(font) && font.pointSizeF() > smallestHeadingPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    chooserGrid->setFont(font);
+}
+
+void ColumnChooser::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitColumns();
+}
+
+// Every check box inside the window: columns narrower than given where the window is narrower
+// than the given columns beside the record selectors.
+void ColumnChooser::fitColumns()
+{
+    const int width =
+        std::min(twips(setup.columnWidth), chooserGrid->columnRoom() / int(setup.fields.size()));
+    for (int column = 0; column < setup.fields.size(); ++column)
+        chooserGrid->setColumnWidth(column, width);
 }
 
 void ColumnChooser::applyToSheet()

@@ -44,10 +44,13 @@ class ColumnChooser : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void bindToSheetFile();
     void applyToSheet();
+    void fitHeadings();
+    void fitColumns();
 
     ColumnChooserSetup setup;
     platform::db::DataControl* visibility; // Data1

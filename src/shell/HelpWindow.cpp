@@ -117,6 +117,11 @@ HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
         setFixedSize(twips(design.size.width()), twips(design.size.height()));
     else
         resize(twips(design.size.width()), twips(design.size.height()));
+    // Narrower than its strip or shorter than the rule's room for the text box, the window
+    // would cut its controls.
+    if (text == HelpText::Rich)
+        setMinimumSize(twips(2 * margin + design.size.width() - widthAllowance),
+                       twips(stripHeight + titleHeight + buttonHeight + heightAllowance));
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     keys::escapeClicks(this, closeButton);
@@ -221,6 +226,7 @@ void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QS
         return;
     // A window of fixed size is freed to grow and fixed again at its new size.
     const bool fixedSize = help->minimumSize() == help->maximumSize();
+    const QSize least = help->minimumSize();
     help->setMinimumSize(0, 0);
     help->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
@@ -243,6 +249,8 @@ void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QS
     }
     if (fixedSize)
         help->setFixedSize(help->size());
+    else
+        help->setMinimumSize(least);
     if (callerWindow)
         help->move(callerWindow->window()->pos());
 }

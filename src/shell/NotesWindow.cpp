@@ -91,6 +91,8 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setGeometryTwips(namesGrid, gap, listsTop, listWidth, 0);
     pageBox->move(twips(pageLeft), twips(listsTop));
     resize(twips(designWidth), twips(designHeight));
+    // The resize rule leaves the buttons where they stand: a smaller window would cut them.
+    setMinimumSize(size());
     arrange();
 
     connect(newButton, &QPushButton::clicked, this, &FormRtf1::onNewClicked);
@@ -245,9 +247,13 @@ void FormRtf1::closeEvent(QCloseEvent* event)
             QStringLiteral("Atualize a anotação antes de sair para não perder dados."));
         return;
     }
-    // An edit made without a key (pasted with the mouse) is kept as the window goes.
-    if (!notesData->control()->update())
+    // An edit made without a key (pasted with the mouse) is kept as the window goes; one the
+    // file refuses keeps the window, so the edit is not lost with it.
+    if (!notesData->control()->update()) {
+        event->ignore();
         reportWriteFailure();
+        return;
+    }
     event->accept();
 }
 

@@ -1,15 +1,23 @@
+#include "ContractsWindowFixture.h"
 #include "DiaryFixture.h"
+#include "MeasurementSheetFixture.h"
+#include "SheetSamples.h"
 #include "SuiteFixture.h"
 #include "TextFit.h"
 #include "apps/serventa/SuiteWindows.h"
+#include "contracts/ContractsWindow.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "diary/PasswordWindows.h"
+#include "measurement/MeasurementSheet.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowKinds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -54,6 +62,17 @@ QStringList cutsOfEveryKind(platform::WindowRegistry& windows, QStringList& cove
     return cuts;
 }
 
+// The grids of a window that must scroll sideways to show their last column.
+QStringList columnsOutOfView(const QWidget& window, const QString& name)
+{
+    QStringList cuts;
+    for (const QTableView* view : window.findChildren<QTableView*>())
+        if (view->isVisible() && view->horizontalScrollBar()->maximum() > 0)
+            cuts << QStringLiteral("%1: %2 shows its last column only when scrolled")
+                        .arg(name, view->parentWidget()->objectName());
+    return cuts;
+}
+
 // Lists the windows and each cut, and fails when there is one.
 void verifyNothingCut(const QStringList& covered, const QStringList& cuts)
 {
@@ -78,6 +97,10 @@ class WindowFitTest : public QObject {
     void theScreenIsTheOneAskedFor();
     void suiteWindowsShowEveryTextWhole();
     void diaryWindowsShowEveryTextWhole();
+    void suiteWindowsShrunkShowEveryTextWhole();
+    void contractWindowsWithDataShowEveryTextWhole();
+    void sheetWindowsWithAFileShowEveryTextWhole_data();
+    void sheetWindowsWithAFileShowEveryTextWhole();
 };
 
 void WindowFitTest::theScreenIsTheOneAskedFor()
@@ -132,6 +155,93 @@ void WindowFitTest::diaryWindowsShowEveryTextWhole()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(diary.prompt().pending(), 0);
+}
+
+// Each window shrunk as far as it lets itself be still shows every text whole: a window whose
+// layout cannot shrink keeps a minimum size.
+void WindowFitTest::suiteWindowsShrunkShowEveryTextWhole()
+{
+    std::unique_ptr<shell::MainWindow> main;
+    SuiteFixture fixture(serventa::registerSuiteWindows, [&main] { return main->styleSettings(); });
+    QVERIFY(fixture.isValid());
+    fixture.suite().mainWindow = [&main] { return main.get(); };
+    shell::MainWindowOptions options;
+    options.endProgram = [] {};
+    main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
+    main->start();
+    // The sheets and the exchange keep resize rules for widths narrower than their header boxes
+    // and button strips need (the "Serviços" column's rule, the file side's rule).
+    const QStringList narrowerByRule = {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet,
+                                        shell::kinds::Exchange};
+    QStringList covered;
+    QStringList cuts;
+    for (const QString& kind : fixture.windows().kinds()) {
+        if (narrowerByRule.contains(kind))
+            continue;
+        fixture.windows().show(kind);
+        QWidget* window = fixture.windows().loaded(kind);
+        if (!window)
+            continue;
+        covered << kind;
+        window->resize(1, 1);
+        cuts << cutsOf(*window, kind + QStringLiteral(" shrunk"));
+    }
+    verifyNothingCut(covered, cuts);
+    if (QTest::currentTestFailed())
+        return;
+    fixture.windows().closeAll();
+    main.reset();
+    QCOMPARE(fixture.prompt().pending(), 0);
+}
+
+// The contracts window on each tab and the register, with a contract, an addendum, a
+// measurement, a note and a register entry in their file.
+void WindowFitTest::contractWindowsWithDataShowEveryTextWhole()
+{
+    ContractsWindowFixture contracts;
+    QVERIFY(contracts.addLongValues());
+    QVERIFY(contracts.open());
+    QStringList covered{shell::kinds::Contracts, shell::kinds::Register};
+    QStringList cuts = cutsOf(*contracts.window(), covered[0]);
+    contracts.windows().show(covered[1]);
+    cuts << cutsOf(*contracts.windows().loaded(covered[1]), covered[1]);
+    verifyNothingCut(covered, cuts);
+    QCOMPARE(contracts.prompt().pending(), 0);
+}
+
+void WindowFitTest::sheetWindowsWithAFileShowEveryTextWhole_data()
+{
+    QTest::addColumn<measurement::SheetMode>("mode");
+    QTest::addColumn<QStringList>("kinds"); // the sheet, its column chooser, its header dialog
+    QTest::newRow("quantity") << measurement::SheetMode::Quantity
+                              << QStringList{"medicao", "exib", "dadosmed2"};
+    QTest::newRow("percentage") << measurement::SheetMode::Percentage
+                                << QStringList{"medicaoperc", "exib2", "dadosmed3"};
+}
+
+// A sheet with a measurement open, and the column chooser and header dialog on its file: every
+// text whole, and every column of the chooser in its window.
+void WindowFitTest::sheetWindowsWithAFileShowEveryTextWhole()
+{
+    QFETCH(measurement::SheetMode, mode);
+    QFETCH(QStringList, kinds);
+    MeasurementSheetFixture sheets;
+    const QString file = sheets.makeFile(QStringLiteral("Medição fit.mdb"), sampleMeasurement);
+    QVERIFY(!file.isEmpty());
+    measurement::MeasurementSheet* sheet = sheets.open(mode);
+    QVERIFY(sheet);
+    sheets.openFile(*sheet, file);
+    QVERIFY(sheet->windowTitle().contains(QStringLiteral("Medição fit.mdb")));
+    QStringList cuts = cutsOf(*sheet, kinds[0]);
+    for (const QString& kind : kinds.mid(1)) {
+        sheets.windows().show(kind);
+        QWidget* window = sheets.windows().loaded(kind);
+        QVERIFY2(window, qPrintable(kind));
+        cuts << cutsOf(*window, kind) << columnsOutOfView(*window, kind);
+        sheets.windows().close(kind);
+    }
+    verifyNothingCut(kinds, cuts);
+    QCOMPARE(sheets.prompt().pending(), 0);
 }
 
 QTEST_MAIN(WindowFitTest)

@@ -1,9 +1,12 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "apps/serventa/SuiteWindows.h"
+#include "platform/process/ProgramFolder.h"
 #include "shell/WindowKinds.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,8 +21,18 @@ namespace {
 
 const QString measurementTemplate = QStringLiteral("sistema/medicao.kvt");
 const QString companyQuery = QStringLiteral("SELECT Empresa FROM Dados");
+const QString notesFile = QStringLiteral("Bancos_Dados/apontamentos.mdb");
+
+// What a row of the Esc table prepares before the window is shown.
+enum class Before {
+    Nothing,
+    SheetFileOpen,     // a quantity sheet on a measurement file of its own, the window on it
+    NotesRefuseWrites, // the notes file refuses every change, and a pasted name waits
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(Before)
 
 class WindowKeysTest : public QObject {
     Q_OBJECT
@@ -37,14 +50,17 @@ class WindowKeysTest : public QObject {
   private:
     QWidget* shown(const QString& kind);
     QString storedCompany() const;
+    void prepare(Before before);
 
     std::unique_ptr<SuiteFixture> fixture;
+    QString companyFile; // the file whose header the row's window writes
 };
 
 void WindowKeysTest::init()
 {
     fixture = std::make_unique<SuiteFixture>(serventa::registerSuiteWindows);
     QVERIFY(fixture->isValid());
+    companyFile = fixture->folder().path(measurementTemplate);
 }
 
 void WindowKeysTest::cleanup()
@@ -68,7 +84,32 @@ QWidget* WindowKeysTest::shown(const QString& kind)
 
 QString WindowKeysTest::storedCompany() const
 {
-    return querySingle(fixture->folder().path(measurementTemplate), companyQuery).toString();
+    return querySingle(companyFile, companyQuery).toString();
+}
+
+void WindowKeysTest::prepare(Before before)
+{
+    if (before == Before::SheetFileOpen) {
+        companyFile = fixture->folder().path(QStringLiteral("Medições/Obra Esc.mdb"));
+        QVERIFY(QFile::copy(fixture->folder().path(measurementTemplate), companyFile));
+        QVERIFY(QFile::setPermissions(companyFile, QFile::ReadOwner | QFile::WriteOwner));
+        QWidget* sheet = shown(QuantitySheet);
+        QVERIFY(sheet);
+        fixture->prompt().answerFile(companyFile);
+        sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
+        QVERIFY(sheet->windowTitle().contains(QStringLiteral("Obra Esc.mdb")));
+        sheet->findChild<QAction*>(QStringLiteral("mnucabecalhos"))->trigger();
+        fixture->prompt().clear();
+    } else if (before == Before::NotesRefuseWrites) {
+        QWidget* notes = shown(Notes);
+        QVERIFY(notes);
+        QVERIFY(runSql(fixture->folder().path(notesFile),
+                       {QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON Table2 BEGIN "
+                                       "SELECT RAISE(ABORT, 'nota recusada'); END")}));
+        // Pasted with the mouse: no key marks the note edited, the close writes it.
+        notes->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Colada"));
+        fixture->prompt().answer(platform::PromptAnswer::Ok);
+    }
 }
 
 // A window's close or cancel command, run by Esc from the focused control; what a box held
@@ -76,26 +117,42 @@ QString WindowKeysTest::storedCompany() const
 void WindowKeysTest::escapeRunsTheCloseCommand_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<Before>("before");
     QTest::addColumn<QString>("focusedBox"); // typed into first; empty: the window itself
     QTest::addColumn<QString>("storedCompany");
+    // The start of the one box shown, %1 the file's path; empty: none.
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("About") << About << QString() << QString();
-    QTest::newRow("main help") << MainHelp << QString() << QString();
-    QTest::newRow("modules help") << ModulesHelp << QString() << QString();
-    QTest::newRow("notes") << Notes << QString() << QString();
-    QTest::newRow("register") << Register << QString() << QString();
-    QTest::newRow("exchange") << Exchange << QString() << QString();
-    QTest::newRow("column chooser") << QStringLiteral("exib") << QString() << QString();
-    QTest::newRow("settings, edit written") << Settings << "Text3"
-                                            << "Construtora Esc";
+    const QString none;
+    QTest::newRow("About") << About << Before::Nothing << none << none << none;
+    QTest::newRow("main help") << MainHelp << Before::Nothing << none << none << none;
+    QTest::newRow("modules help") << ModulesHelp << Before::Nothing << none << none << none;
+    QTest::newRow("notes") << Notes << Before::Nothing << none << none << none;
+    QTest::newRow("register") << Register << Before::Nothing << none << none << none;
+    QTest::newRow("exchange") << Exchange << Before::Nothing << none << none << none;
+    QTest::newRow("column chooser")
+        << QStringLiteral("exib") << Before::Nothing << none << none << none;
+    QTest::newRow("settings, edit written") << Settings << Before::Nothing << "Text3"
+                                            << "Construtora Esc" << none;
+    QTest::newRow("header dialog, edit written")
+        << QStringLiteral("dadosmed2") << Before::SheetFileOpen << "Text2"
+        << "Construtora Esc" << none;
+    QTest::newRow("notes, refused write keeps the window")
+        << Notes << Before::NotesRefuseWrites << none << none
+        << QStringLiteral("Não foi possível gravar no arquivo %1:\r\n");
 }
 
 void WindowKeysTest::escapeRunsTheCloseCommand()
 {
     QFETCH(QString, kind);
+    QFETCH(Before, before);
     QFETCH(QString, focusedBox);
     QFETCH(QString, storedCompany);
-    const QString before = this->storedCompany();
+    QFETCH(QString, message);
+    prepare(before);
+    if (QTest::currentTestFailed())
+        return;
+    const QString stored = this->storedCompany();
     QWidget* window = shown(kind);
     QVERIFY(window);
     QWidget* target = window;
@@ -110,9 +167,21 @@ void WindowKeysTest::escapeRunsTheCloseCommand()
 
     QTest::keyClick(target, Qt::Key_Escape);
 
-    QVERIFY(!fixture->windows().loaded(kind));
-    QCOMPARE(this->storedCompany(), storedCompany.isEmpty() ? before : storedCompany);
-    QVERIFY(fixture->prompt().asked().isEmpty());
+    QCOMPARE(fixture->windows().loaded(kind) != nullptr, !message.isEmpty());
+    QCOMPARE(this->storedCompany(), storedCompany.isEmpty() ? stored : storedCompany);
+    QCOMPARE(fixture->prompt().asked().size(), message.isEmpty() ? 0 : 1);
+    if (message.isEmpty())
+        return;
+    const QString path = fixture->folder().path(notesFile);
+    QVERIFY2(
+        fixture->prompt().last().text.startsWith(message.arg(QDir::toNativeSeparators(path))) &&
+            fixture->prompt().last().text.endsWith(QStringLiteral("nota recusada")),
+        qPrintable(fixture->prompt().last().text));
+    // Once the file takes it again, the pasted name is written as the window goes.
+    QVERIFY(runSql(path, {QStringLiteral("DROP TRIGGER refused")}));
+    QVERIFY(fixture->windows().close(kind));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT Item FROM Table2 ORDER BY rowid LIMIT 1")),
+             QVariant(QStringLiteral("Colada")));
 }
 
 void WindowKeysTest::enterPressesTheDefaultButton()

@@ -2,6 +2,7 @@
 
 #include "SqlFixture.h"
 #include "contracts/ContractsWindow.h"
+#include "contracts/RegisterWindow.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ ContractsWindowFixture::ContractsWindowFixture()
     : fixture([](shell::Suite& suite) {
           shell::registerShellWindows(suite);
           contracts::registerContractWindows(suite);
+          contracts::registerRegisterWindow(suite);
       })
 {
     // Before every contract the tests write, so no due-date alert shows unless a test moves it.
@@ -44,6 +46,37 @@ bool ContractsWindowFixture::addContracts(const QStringList& rows)
                            "prazo, cidade, ano, cnpj, adt) VALUES (%1)")
                 .arg(row));
     return runSql(contractsFile(), statements);
+}
+
+const QString ContractsWindowFixture::longestCnpj = QStringLiteral("00.000.000/0000-00");
+
+bool ContractsWindowFixture::addLongValues()
+{
+    return addContracts({"12, 'Alfa Obras Ltda', 'CT-2024/001', 1234567.89, '2024-12-31', 365, "
+                         "'Ouro Preto / MG', '2024', '" +
+                         longestCnpj + "', -1"}) &&
+           runSql(contractsFile(),
+                  {QStringLiteral(
+                       "UPDATE contrato SET ender = 'Rua das Flores, 120', tipo2 = 'Reforma', "
+                       "tipo = 'Concorrência Pública', objeto = 'Reforma da escola', "
+                       "recursos = 'Recursos próprios', ordem = 'OC-118/2024', art = '1420', "
+                       "conclu = '2025-12-31', diasu = 261"),
+                   QStringLiteral(
+                       "INSERT INTO adt (nrcontr, empresa, nr, data, valor, ref, pr, obs) VALUES "
+                       "('CT-2024/001', 'Alfa Obras Ltda', '2', '2024-12-31', 308641.97, "
+                       "'Reajuste', 90, 'Prazo e valor')"),
+                   QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor, obs) "
+                                  "VALUES ('CT-2024/001', 'Alfa Obras Ltda', '12', 'Dez/2024', "
+                                  "'2024-12-31', 1234567.89, 'Medição final')"),
+                   QStringLiteral("UPDATE empresa SET nome = 'Alfa Obras Ltda', cnpj = '%1', "
+                                  "data = '2024-12-31', cconvite = 150000, tomada = 1500000, "
+                                  "concorre = 1500000, limite4 = 1500000, l1 = 25, l2 = 25, "
+                                  "l3 = 25, l4 = 25, dd = 30")
+                       .arg(longestCnpj),
+                   QStringLiteral("INSERT INTO Cadastro (C1, C2, C3, C4, C6, C9) VALUES ('0012', "
+                                  "'Alfa Obras Ltda', '31/12/2024', 'Rua das Flores, 120', "
+                                  "'Ouro Preto', '%1')")
+                       .arg(longestCnpj)});
 }
 
 contracts::ContractsWindow* ContractsWindowFixture::open()

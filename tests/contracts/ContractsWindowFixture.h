@@ -12,7 +12,8 @@ class ContractsWindow;
 }
 
 // The contracts window on a private copy of the program folder, its boxes answered by a
-// scripted prompt, with the shell's windows (the date picker, the modules' help) beside it.
+// scripted prompt, with the shell's windows (the date picker, the modules' help) and the
+// register of clients and suppliers beside it.
 class ContractsWindowFixture : public GridDriver {
   public:
     ContractsWindowFixture();
@@ -25,6 +26,10 @@ class ContractsWindowFixture : public GridDriver {
     // Rows for table contrato, each the SQL values of (nrordem, empresa, nrcontr, valor, data,
     // prazo, cidade, ano, cnpj, adt); false when they could not be written.
     bool addContracts(const QStringList& rows);
+    // One contract with values as long as a user's usually are and the longest CNPJ, with an
+    // addendum, a measurement, the firm's settings and a register entry; false when not written.
+    bool addLongValues();
+    static const QString longestCnpj;
 
     contracts::ContractsWindow* open(); // shows it and waits until it is on screen
     contracts::ContractsWindow* window() const;

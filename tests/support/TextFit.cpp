@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTextDocument>
@@ -177,6 +179,24 @@ void checkStatusBar(QStringList& cuts, const QStatusBar& bar)
     check(cuts, bar, QString(), needed, bar.contentsRect());
 }
 
+void checkLineEdit(QStringList& cuts, const QLineEdit& box)
+{
+    if (box.text().isEmpty())
+        return;
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = box.contentsRect();
+    frame.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect room = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, &box)
+                           .marginsRemoved(box.textMargins())
+                           .adjusted(2, 0, -2, 0);
+    const QSize needed(box.fontMetrics().horizontalAdvance(box.displayText()),
+                       box.fontMetrics().height());
+    check(cuts, box, box.displayText(), needed, room);
+}
+
 template <typename Control, typename Check>
 void checkEvery(QStringList& cuts, const QWidget& window, Check checkOne)
 {
@@ -195,5 +215,12 @@ QStringList cutTexts(const QWidget& window)
     checkEvery<QHeaderView>(cuts, window, checkHeader);
     checkEvery<QTabBar>(cuts, window, checkTabs);
     checkEvery<QStatusBar>(cuts, window, checkStatusBar);
+    return cuts;
+}
+
+QStringList cutBoxValues(const QWidget& window)
+{
+    QStringList cuts;
+    checkEvery<QLineEdit>(cuts, window, checkLineEdit);
     return cuts;
 }

@@ -13,3 +13,6 @@ class QWidget;
 // view. A label the window elides on purpose ("…" at its end) passes when its tip holds the
 // whole text. Each cut reads "control \"text\": needs WxH, has WxH".
 QStringList cutTexts(const QWidget& window);
+// The values of a window's visible line edits that their boxes cannot show whole, measured as
+// the box lays its text out (frame, text margins and the two pixels it keeps on each side).
+QStringList cutBoxValues(const QWidget& window);

@@ -178,6 +178,7 @@ class DataGrid : public QFrame {
 
     // Geometry, in the grid's own coordinates
     QRect columnGeometry(int column, int section = -1) const; // heading top to rows bottom
+    int columnRoom(int section = 0) const; // the width a section shows its columns in
     QRect cellRect(int row, int column, int section = -1) const;
     int sectionAt(const QPoint& pos) const;
     int columnAt(const QPoint& pos) const;

@@ -37,6 +37,11 @@ QRect DataGrid::columnGeometry(int column, int section) const
     return QRect(left.x(), top, header->sectionSize(column), bottom - top);
 }
 
+int DataGrid::columnRoom(int section) const
+{
+    return hasSection(section) ? views[section]->table()->viewport()->width() : 0;
+}
+
 QRect DataGrid::cellRect(int row, int column, int section) const
 {
     if (section < 0)
