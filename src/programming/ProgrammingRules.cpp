@@ -18,6 +18,7 @@ sheets::ActivityRowParameters rowParameters()
     using namespace sheets;
     return {files::programmingFile::itemTable,
             messageTitle,
+            byItemAndKind(),
             true,
             CurrentAfterInsert::FirstRow,
             CurrentAfterDelete::NextRow,

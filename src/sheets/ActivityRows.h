@@ -58,6 +58,7 @@ enum class CurrentAfterDelete { NextRow, FirstRow };
 struct ActivityRowParameters {
     QString table;        // of the rows
     QString messageTitle; // of the questions and the first-entry message
+    QString pairOrder;    // the clause the rows are read with after a pair is added
     bool realizedFirst;   // a title insertion into an empty sheet adds title, R, P (else P, R)
     CurrentAfterInsert afterInsert;
     CurrentAfterDelete afterDelete;
