@@ -332,7 +332,7 @@ void ProgrammingSheet::enterFileOpenState()
     dateButton->setEnabled(true);
     modeButton->setEnabled(true);
     modeButton->setText(headerControl->value(file::header::modeCaption).toString());
-    rowOperations->fileBound(false);
+    rowOperations->fileBound();
 }
 
 void ProgrammingSheet::applyFileSettings()

@@ -51,13 +51,10 @@ bool ActivityRowOperations::click(const QString& key)
     return true;
 }
 
-void ActivityRowOperations::fileBound(bool created)
+void ActivityRowOperations::fileBound()
 {
     state.entryPressed = false;
     state.enabled.at(addTitleButton) = state.enabled.at(addPairButton) = false;
-    if (created)
-        state.enabled.at(deleteRowButton) = state.enabled.at(deleteItemButton) = false;
-    show();
     followRows();
 }
 

@@ -51,9 +51,9 @@ class ActivityRowOperations : public QObject {
     // A click on the button with `key`; false when no effects step follows (update mode was
     // just entered).
     bool click(const QString& key);
-    // A file was bound: "Incluir" released, the adding buttons disabled (and after a new file
-    // the deleting ones too).
-    void fileBound(bool created);
+    // A file was bound: "Incluir" released, the adding buttons off until an entry or a change
+    // of mode, the deleting ones following the rows.
+    void fileBound();
     // Every change of the current row: the deleting buttons follow whether the sheet has rows.
     void followRows();
 
