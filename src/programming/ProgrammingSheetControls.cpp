@@ -232,34 +232,35 @@ void ProgrammingSheet::buildOptionsArea()
     optionsArea =
         kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
     shell::setGeometryTwips(optionsArea, 10560, 8280, 3615, 1335);
-    auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"));
-    auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"));
-    shell::setGeometryTwips(taller, 120, 240, 330, 330);
-    shell::setGeometryTwips(shorter, 480, 240, 330, 330);
+    // The mode button on a row of its own, the row-height buttons beside the title lock.
     modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
                              QStringLiteral("&Editar títulos diretamente na planilha"));
-    shell::setGeometryTwips(modeButton, 900, 240, 2600, 330);
+    shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
     modeButton->setEnabled(false);
+    auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"));
+    auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"));
+    shell::setGeometryTwips(taller, 2700, 920, 390, 300);
+    shell::setGeometryTwips(shorter, 3120, 920, 390, 300);
     namespace header = file::header;
     const struct {
         const char* name;
         const char* caption;
         const QString& field;
+        int left;
         int top;
+        int width;
         const char* tip;
     } checks[] = {
-        {"SSCheck1", "Dest. sábados", header::saturdays, 640, ""},
-        {"SSCheck2", "Dest. domingos", header::sundays, 640, ""},
-        {"SSCheck3", "Trava as linhas títulos", header::titleLock, 960,
+        {"SSCheck1", "Dest. sábados", header::saturdays, 30, 580, 1650, ""},
+        {"SSCheck2", "Dest. domingos", header::sundays, 1695, 580, 1905, ""},
+        {"SSCheck3", "Trava as linhas títulos", header::titleLock, 60, 920, 2580,
          "Trava as linhas dos títulos (com '_ ' ou '-' na coluna 'P/R'"},
     };
-    int left = 120;
     for (const auto& check : checks) {
         QCheckBox* box =
             kit::checkBox(optionsArea, QLatin1String(check.name), QString::fromUtf8(check.caption),
                           QString::fromUtf8(check.tip));
-        shell::setGeometryTwips(box, check.top == 960 ? 120 : left, check.top, 1700, 300);
-        left += 1740;
+        shell::setGeometryTwips(box, check.left, check.top, check.width, 300);
         platform::db::FieldBinding::bind(box, headerControl, check.field);
     }
 }
