@@ -53,7 +53,7 @@ SheetViewCommands::SheetViewCommands(SheetView& sheet, ViewCommandsSetup setup)
 
     QAction* hideTitles = &sheet.item(QStringLiteral("mnusinal"));
     grid.setRowStyleHandler([&grid, hideTitles, isTitle = this->setup.isTitle](
-                                int, int row, platform::grid::CellStyle& style) {
+                                int, int row, int, platform::grid::CellStyle& style) {
         if (hideTitles->isChecked())
             styleTitleRow(grid, row, style, isTitle);
     });

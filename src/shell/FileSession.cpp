@@ -38,6 +38,19 @@ QString firstFreeName(const NumberedNames& names)
     }
 }
 
+std::function<QString(Database& file)> rowRequired(const QString& table)
+{
+    return [table](Database& file) {
+        const std::vector<platform::db::Row> rows =
+            file.select(QStringLiteral("SELECT 1 FROM ") + platform::db::quoted(table) +
+                        QStringLiteral(" LIMIT 1"));
+        if (!file.lastError().isEmpty())
+            return file.lastError();
+        return rows.empty() ? QStringLiteral("A tabela %1 não tem nenhuma linha.").arg(table)
+                            : QString();
+    };
+}
+
 FileSession::FileSession(QWidget& window, FileKind kind) : window(window), fileKind(std::move(kind))
 {
 }
@@ -58,10 +71,10 @@ bool FileSession::bindFile(const QString& path)
 {
     reason.clear();
     const platform::BusyPointer busy;
-    platform::db::OpenError error;
-    const Database chosen = Database::open(path, {fileKind.requirements, false}, &error);
+    QString why;
+    const Database chosen = checkedFile(path, false, why);
     if (!chosen.isOpen()) {
-        reason = errorInfoOf(error, path).description;
+        reason = why;
         return false;
     }
     return enter(chosen, Sources::WholeTables);
@@ -110,14 +123,13 @@ FileSession::Outcome FileSession::openFile()
     bool done = false;
     {
         const platform::BusyPointer busy;
-        platform::db::OpenError error;
-        const Database chosen = Database::open(path, {fileKind.requirements, true}, &error);
-        if (!chosen.isOpen())
-            why = errorInfoOf(error, path).description;
-        else if (!leave() || !enter(chosen, Sources::AsHeld))
-            why = reason;
-        else
-            done = true;
+        const Database chosen = checkedFile(path, true, why);
+        if (chosen.isOpen()) {
+            if (!leave() || !enter(chosen, Sources::AsHeld))
+                why = reason;
+            else
+                done = true;
+        }
     }
     if (!done)
         return fail(texts, why);
@@ -167,15 +179,14 @@ FileSession::Outcome FileSession::bindNewFile(const FileCommandTexts& texts, con
         const platform::BusyPointer busy;
         made = make(why);
         if (made) {
-            platform::db::OpenError error;
-            const Database fresh = Database::open(target, {fileKind.requirements, false}, &error);
-            if (!fresh.isOpen())
-                why = errorInfoOf(error, target).description;
-            else if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
-                     !enter(fresh, Sources::WholeTables))
-                why = reason;
-            else
-                done = true;
+            const Database fresh = checkedFile(target, false, why);
+            if (fresh.isOpen()) {
+                if ((leaving == LeaveWhen::AfterCopy && !leave()) ||
+                    !enter(fresh, Sources::WholeTables))
+                    why = reason;
+                else
+                    done = true;
+            }
         }
     }
     if (!done) {
@@ -201,6 +212,22 @@ FileSession::Outcome FileSession::reload()
     }
     entered();
     return Outcome::Done;
+}
+
+Database FileSession::checkedFile(const QString& path, bool userPicked, QString& why) const
+{
+    platform::db::OpenError error;
+    Database checked = Database::open(path, {fileKind.requirements, userPicked}, &error);
+    if (!checked.isOpen()) {
+        why = errorInfoOf(error, path).description;
+        return {};
+    }
+    if (fileKind.contentCheck) {
+        why = fileKind.contentCheck(checked);
+        if (!why.isEmpty())
+            return {};
+    }
+    return checked;
 }
 
 bool FileSession::ask(const FileCommandTexts& texts) const

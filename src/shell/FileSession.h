@@ -55,10 +55,16 @@ struct FileKind {
     // the file its own way (in its afterEntering hook).
     QString captionPrefix;
     QString openFolder; // where the open dialog starts; empty: wherever the dialog likes
+    // What a file must hold beyond its tables and fields (the one header row, say): why the
+    // file cannot be used, empty when it can. Run on the chosen file before the old one goes.
+    std::function<QString(platform::db::Database& file)> contentCheck{};
     FileCommandTexts newFile;
     FileCommandTexts openFile;
     FileCommandTexts saveAs;
 };
+
+// The content check of a kind whose files need a row in `table` (their one header row).
+std::function<QString(platform::db::Database& file)> rowRequired(const QString& table);
 
 // One document window's hold on its data file: the file, the data controls bound to it with
 // their record sources, and the commands that change file (new from the template, open, save
@@ -123,6 +129,8 @@ class FileSession {
         QString table;
     };
 
+    // The file at `path` opened and checked, or a closed handle with the reason in `why`.
+    platform::db::Database checkedFile(const QString& path, bool userPicked, QString& why) const;
     bool ask(const FileCommandTexts& texts) const;
     QString chosenNewPath(const FileCommandTexts& texts, const QString& folder,
                           const QString& proposedName, bool* refused) const;

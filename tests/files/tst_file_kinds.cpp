@@ -2,6 +2,7 @@
 #include "files/ContractDatabase.h"
 #include "files/MeasurementFile.h"
 #include "files/PagesFiles.h"
+#include "files/ProgrammingFile.h"
 #include "files/SettingsFiles.h"
 #include "platform/database/Database.h"
 #include "platform/process/ProgramFolder.h"
@@ -41,6 +42,8 @@ class FileKindsTest : public QObject {
             << measurement::templateFile << measurement::requirements();
         QTest::newRow("percentage sheet's defaults")
             << measurement::percentageTemplateFile << measurement::requirements();
+        QTest::newRow("programming template")
+            << files::programmingFile::templateFile << files::programmingFile::requirements();
         QTest::newRow("effects settings") << files::settingsFiles::effectsFile
                                           << QList{files::settingsFiles::effectsRequirement()};
         QTest::newRow("style settings")

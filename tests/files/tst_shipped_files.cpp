@@ -95,6 +95,18 @@ const QStringList controlHeader{
     "Obra",    "Empresa",  "Cliente",    "logo",        "Contrato",      "TotalMedido", "data",
     "dataini", "dataterm", "feito",      "Númerodamed", "NomedaMedição", "Período",     "Memo",
     "boton",   "travabol", "domingobol", "tipocrono",   "periodocrono",  "duracrono"};
+const QStringList programmingRows{"i",    "Item", "Serviços", "um",     "totss", "QuantTotal",
+                                  "Un",   "seg",  "ter",      "qua",    "qui",   "sex",
+                                  "sab",  "dom",  "seg2",     "ter2",   "qua2",  "qui2",
+                                  "sex2", "sab2", "dom2",     "conclu", "bolea", "Observações"};
+const QStringList programmingHeader{
+    "Obra",    "Empresa", "Cliente",  "logo",      "Contrato",    "TotalMedido",
+    "data",    "dataini", "dataterm", "feito",     "Númerodamed", "NomedaMedição",
+    "Período", "Memo",    "boton",    "sabadobol", "domingobol",  "travabol"};
+const QStringList programmingVisibility{
+    "Item",  "Serviços", "Un",   "Perc",   "R$",     "QuantTotal", "PercTotal",  "qperc",
+    "Medir", "preco",    "tots", "acumur", "saldor", "saldop",     "z1",         "z2",
+    "z3",    "z4",       "z5",   "z6",     "z7",     "z8",         "Observações"};
 const QStringList contracts{"nrordem", "empresa", "ender",  "cidade", "tipo2", "cnpj",     "tipo",
                             "nrcontr", "ano",     "data",   "objeto", "valor", "recursos", "prazo",
                             "ordem",   "art",     "conclu", "diasu",  "adt"};
@@ -159,6 +171,25 @@ class ShippedFilesTest : public QObject {
                              "tipocrono <> '' AND CAST(periodocrono AS INTEGER) BETWEEN 3 AND 18";
         QTest::newRow("medic exibb") << control << "exibb" << controlRows << QStringList{} << 1 << 1
                                      << everyFieldIs(controlRows, "-1");
+
+        // A day holds a quantity or a mark, so the fourteen days are text; the service total
+        // and the contract conclusion start hidden.
+        const QString programming = "sistema/programacao.kvt";
+        QStringList shown = programmingVisibility;
+        shown.removeAll("Perc");
+        shown.removeAll("z7");
+        QTest::newRow("programacao med")
+            << programming << "med" << programmingRows << QStringList{} << 0 << 0
+            << "(SELECT count(*) FROM pragma_table_info('med') WHERE name IN ('seg', 'ter', 'qua', "
+               "'qui', 'sex', 'sab', 'dom', 'seg2', 'ter2', 'qua2', 'qui2', 'sex2', 'sab2', "
+               "'dom2') AND type = 'TEXT') = 14";
+        QTest::newRow("programacao Dados")
+            << programming << "Dados" << programmingHeader << QStringList{"TotalMedido"} << 1 << 1
+            << emptyHeader + " AND boton = 'Bloquear títulos da planilha' AND sabadobol = 0 AND "
+                             "domingobol = 0 AND travabol = 0";
+        QTest::newRow("programacao exibb")
+            << programming << "exibb" << programmingVisibility << QStringList{} << 1 << 1
+            << everyFieldIs(shown, "-1") + " AND Perc = 0 AND z7 = 0";
 
         QTest::newRow("modelos PhoneList")
             << "sistema/modelos.kvt"

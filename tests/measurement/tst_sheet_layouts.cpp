@@ -172,7 +172,7 @@ void SheetLayoutsTest::titleRowsAreHiddenBands()
     QVERIFY(grid.rowStyleHandler());
     for (int section = 0; section < file::sectionCount; ++section) {
         CellStyle style{Qt::white, Qt::black, false};
-        grid.rowStyleHandler()(section, 0, style);
+        grid.rowStyleHandler()(section, 0, 0, style);
         QCOMPARE(style.bold, title);
         QCOMPARE(style.backColor, title ? titleColour : QColor(Qt::white));
         QCOMPARE(style.foreColor, title ? titleColour : QColor(Qt::black));
@@ -198,7 +198,7 @@ void SheetLayoutsTest::titleToggleSaysWhatComesAndRepaintsFromTheFirstRow()
         QCOMPARE(toggle->isChecked(), next == "ocultos");
         QCOMPARE(sheet->items().position(), 0);
         CellStyle style{Qt::white, Qt::black, false};
-        grid.rowStyleHandler()(1, 0, style); // the title row "Etapa_"
+        grid.rowStyleHandler()(1, 0, 0, style); // the title row "Etapa_"
         QCOMPARE(style.backColor, next == "ocultos" ? titleColour : QColor(Qt::white));
     }
 }

@@ -87,6 +87,7 @@ class TestFileSession : public QObject {
         kind.messageTitle = QStringLiteral(" Pedidos");
         kind.captionPrefix = QStringLiteral(" Pedidos: ");
         kind.openFolder = folder();
+        kind.contentCheck = shell::rowRequired(QStringLiteral("cliente"));
         kind.newFile = {QStringLiteral(" Criando novo arquivo. Continuar?"),
                         QStringLiteral("Criar arquivo"), QStringLiteral("Já existe."),
                         QStringLiteral("O arquivo não foi criado.")};
@@ -381,6 +382,8 @@ class TestFileSession : public QObject {
                                         << "Tabela não encontrada: pedido";
         QTest::newRow("without a value") << "no value"
                                          << "Item não encontrado nesta coleção: valor";
+        QTest::newRow("without a customer") << "no customer"
+                                            << "A tabela cliente não tem nenhuma linha.";
         // Passes the check; the city list's own query fails on it after the orders moved.
         QTest::newRow("without a city") << "no city"
                                         << "O campo cidade não existe na tabela cliente.";
@@ -398,7 +401,10 @@ class TestFileSession : public QObject {
             QVERIFY(runSql(chosen, {schema.first(), "CREATE TABLE pedido (numero INTEGER)"}));
         else if (kind == QLatin1String("no city"))
             QVERIFY(runSql(chosen, {"CREATE TABLE cliente (nome TEXT)", schema.last(),
+                                    "INSERT INTO cliente VALUES ('Eva')",
                                     "INSERT INTO pedido VALUES (7, 1)"}));
+        else if (kind == QLatin1String("no customer"))
+            QVERIFY(runSql(chosen, schema));
         allClients->setValue(QStringLiteral("cidade"), QStringLiteral("Pendente"));
         prompt->answerFile(kind == QLatin1String("cancel") ? QString() : chosen);
         prompt->answer(PromptAnswer::Ok);

@@ -4,6 +4,7 @@
 #include "contracts/RegisterWindow.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement_exchange/ExcelInsum.h"
+#include "programming/ProgrammingWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/Suite.h"
 
@@ -16,6 +17,7 @@ void registerSuiteWindows(shell::Suite& suite)
     contracts::registerRegisterWindow(suite);
     measurement::registerMeasurementWindows(suite);
     measurement_exchange::registerExchangeWindow(suite);
+    programming::registerProgrammingWindows(suite);
 }
 
 } // namespace serventa

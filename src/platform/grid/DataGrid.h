@@ -56,7 +56,7 @@ class DataGrid : public QFrame {
 
   public:
     // Called for each cell about to be painted, with the style the grid would use.
-    using RowStyleHandler = std::function<void(int section, int row, CellStyle& style)>;
+    using RowStyleHandler = std::function<void(int section, int row, int column, CellStyle& style)>;
 
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;

@@ -122,7 +122,7 @@ CellStyle GridDelegate::styleOf(const QModelIndex& index, const Merge& merge) co
         style.foreColor = grid->currentRowForeColor();
     }
     if (grid->fetchRowStyle() && grid->rowStyleHandler() && !grid->isAddNewRow(index.row()))
-        grid->rowStyleHandler()(section, index.row(), style);
+        grid->rowStyleHandler()(section, index.row(), index.column(), style);
     return style;
 }
 

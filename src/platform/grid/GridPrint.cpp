@@ -177,7 +177,7 @@ class Printer {
         if (own.isValid())
             style.backColor = own;
         if (grid.fetchRowStyle() && grid.rowStyleHandler())
-            grid.rowStyleHandler()(section, row, style);
+            grid.rowStyleHandler()(section, row, column, style);
         return style;
     }
 

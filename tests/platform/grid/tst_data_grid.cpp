@@ -200,13 +200,22 @@ void DataGridTest::themePropertiesShowInThePaintedGrid()
 
     // A row style handler has the last word on a row's look.
     const QColor band(237, 237, 170);
-    grid.setRowStyleHandler([&](int, int row, platform::grid::CellStyle& style) {
+    grid.setRowStyleHandler([&](int, int row, int, platform::grid::CellStyle& style) {
         if (row == 1)
             style.backColor = style.foreColor = band;
     });
     const QImage styled = grid.grab().toImage();
     QCOMPARE(inkIn(styled, grid.cellRect(1, 0), band), 0);
     QCOMPARE(pixel(styled, blankOf(grid.cellRect(0, 1))), even);
+
+    // It is told the cell's column too: one column of a row can stand apart.
+    grid.setRowStyleHandler([&](int, int row, int column, platform::grid::CellStyle& style) {
+        if (row == 0 && column == 1)
+            style.backColor = band;
+    });
+    const QImage oneCell = grid.grab().toImage();
+    QCOMPARE(pixel(oneCell, blankOf(grid.cellRect(0, 1))), band);
+    QCOMPARE(pixel(oneCell, blankOf(grid.cellRect(0, 0))), even);
 }
 
 void DataGridTest::contrastIsTheLuminanceRatio_data()
@@ -981,7 +990,7 @@ void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
     grid->setModel(model.get());
     grid->setColumns({{"Item", "item"}});
     int styled = 0;
-    grid->setRowStyleHandler([&](int, int, platform::grid::CellStyle&) { ++styled; });
+    grid->setRowStyleHandler([&](int, int, int, platform::grid::CellStyle&) { ++styled; });
     grid->setFetchRowStyle(false);
     window.resize(420, 300);
     window.show();

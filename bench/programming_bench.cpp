@@ -1,0 +1,153 @@
+// Times the programming sheet on a file of 2,000 activities (200 title rows and 4,000 planned
+// and realized rows): opening it as the sheet lists it (by item and kind), a header-click sort,
+// a "+ Serviço" and the write of one edited row; beside the floor, the SQLite C library running
+// the same query, and the same two inserts in one transaction.
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "SqliteFloor.h"
+#include "files/ProgrammingFile.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/WindowRegistry.h"
+#include "programming/ProgrammingRules.h"
+#include "programming/ProgrammingSheet.h"
+#include "programming/ProgrammingWindows.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int activityCount = 2000;
+constexpr int activitiesPerTitle = 10;
+namespace file = files::programmingFile;
+
+bool makeFile(const ProgramFolderFixture& folder, const QString& path)
+{
+    const platform::db::Database source = platform::db::Database::open(
+        folder.path(QStringLiteral("sistema/programacao.kvt")), {}, nullptr);
+    QString error;
+    if (!source.compactedCopy(path, &error))
+        return false;
+    platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
+    QList<platform::db::FieldValues> rows;
+    for (int activity = 0; activity < activityCount; ++activity) {
+        const QString item =
+            QStringLiteral("%1").arg(activity / activitiesPerTitle + 1, 3, 10, QLatin1Char('0'));
+        if (activity % activitiesPerTitle == 0)
+            rows.append({{"Item", item},
+                         {"Serviços", QStringLiteral("Etapa ") + item},
+                         {"Un", QStringLiteral("_")}});
+        for (const char* kind : {"P", "R"})
+            rows.append({{"Item", item},
+                         {"Serviços", QStringLiteral("Atividade %1").arg(activity)},
+                         {"um", QStringLiteral("m2")},
+                         {"Un", QLatin1String(kind)},
+                         {"seg", QStringLiteral("2")},
+                         {"qua", QStringLiteral("1,5")},
+                         {"sex", QStringLiteral(".")}});
+    }
+    return data.inTransaction([&] { return data.insertRows(file::itemTable, rows); });
+}
+
+// The two inserts of "+ Serviço" by the SQLite C library alone, in one transaction.
+double insertFloor(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        return -1;
+    sqlite3_exec(db, "PRAGMA synchronous=FULL; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)", -1, &insert,
+                       nullptr);
+    for (const char* kind : {"P", "R"}) {
+        sqlite3_bind_text(insert, 1, "999", -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 2, "Nova atividade", -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, kind, -1, SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ProgramFolderFixture folder;
+    ScriptedPrompt prompt;
+    const QString path = folder.path(QStringLiteral("Programações/grande.mdb"));
+    const QString floorPath = folder.path(QStringLiteral("Programações/chao.mdb"));
+    if (!folder.isValid() || !makeFile(folder, path) || !makeFile(folder, floorPath)) {
+        std::fprintf(stderr, "could not make the programming file\n");
+        return 1;
+    }
+    platform::WindowRegistry windows;
+    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
+    shell::Suite suite{windows, theme, {}};
+    programming::registerProgrammingWindows(suite);
+    windows.show(shell::kinds::Programming);
+    auto* sheet = windows.loaded<programming::ProgrammingSheet>(shell::kinds::Programming);
+    QApplication::processEvents();
+
+    int floorRows = 0;
+    const double floor =
+        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY Item, Un", std::nullopt, &floorRows);
+    QElapsedTimer timer;
+    timer.start();
+    sheet->fileSession().bindFile(path);
+    sheet->items().setQuery(file::itemTable, programming::byItemAndKind());
+    sheet->enterFileOpenState();
+    sheet->applyFileSettings();
+    QApplication::processEvents();
+    const double opening = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
+    emit sheet->grid().headerClicked(file::services);
+    QApplication::processEvents();
+    const double sorting = timer.nsecsElapsed() / 1e6;
+
+    sheet->item(QStringLiteral("incluir")).trigger();
+    timer.restart();
+    sheet->item(QStringLiteral("duplalinha")).trigger();
+    QApplication::processEvents();
+    const double adding = timer.nsecsElapsed() / 1e6;
+    const double addingFloor = insertFloor(floorPath);
+
+    platform::grid::DataGrid& grid = sheet->grid();
+    grid.setCurrentCell(10, file::monday);
+    timer.restart();
+    grid.setCellValue(file::monday, QStringLiteral("3,5"));
+    grid.commitRow();
+    const double writing = timer.nsecsElapsed() / 1e6;
+
+    std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
+    std::printf("floor (SQLite C, by item and kind)  %8.1f ms\n", floor);
+    std::printf("open the file in the sheet          %8.1f ms  (%.1f x floor)\n", opening,
+                opening / floor);
+    std::printf("header-click sort by service        %8.1f ms  (%.1f x floor)\n", sorting,
+                sorting / floor);
+    std::printf("floor (SQLite C, two inserts)       %8.1f ms\n", addingFloor);
+    std::printf("\"+ Serviço\" with the rows read again %8.1f ms  (%.1f x insert floor)\n", adding,
+                adding / addingFloor);
+    std::printf("write one edited row                %8.1f ms\n", writing);
+    windows.closeAll();
+    return 0;
+}

@@ -1,0 +1,348 @@
+#include "programming/ProgrammingSheet.h"
+
+#include "files/ProgrammingFile.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramFolder.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/window/Twips.h"
+#include "programming/ProgrammingRules.h"
+#include "programming/ProgrammingWindows.h"
+#include "programming/RowRecompute.h"
+#include "sheets/ActivityRowOperations.h"
+#include "shell/Colours.h"
+#include "shell/DatePicker.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/TransitionEffect.h"
+#include "shell/WindowCentring.h"
+#include "shell/WindowKinds.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace programming {
+
+namespace {
+
+namespace file = files::programmingFile;
+using platform::toTwips;
+using platform::twips;
+
+const QColor dayMarkColour(128, 128, 128);
+const QColor weekendColour(224, 224, 224);
+
+shell::FileKind programmingFileKind()
+{
+    shell::FileKind kind;
+    const QString folder = platform::programPath(file::folder);
+    kind.newNames = {folder, file::fileStem, QStringLiteral(".mdb"), {}};
+    kind.templatePath = platform::programPath(file::templateFile);
+    kind.requirements = file::requirements();
+    kind.contentCheck = shell::rowRequired(file::headerTable);
+    kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
+    kind.messageTitle = QStringLiteral(" Quintara: Serventa");
+    kind.captionPrefix = QStringLiteral("Programação: ");
+    kind.openFolder = folder;
+    kind.newFile = {QStringLiteral(" Criando nova programação. Continuar?"),
+                    QStringLiteral("Criar nova Programação"),
+                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    QStringLiteral("O arquivo não foi criado.")};
+    kind.openFile = {{},
+                     QStringLiteral("Abrir Programação"),
+                     {},
+                     QStringLiteral("O arquivo não foi aberto."),
+                     platform::PromptIcon::Question,
+                     true,
+                     messageTitle};
+    kind.saveAs = {{},
+                   QStringLiteral("Salvar como..."),
+                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
+                                  "diretório"),
+                   QStringLiteral("O arquivo não foi criado.")};
+    return kind;
+}
+
+} // namespace
+
+ProgrammingSheet::ProgrammingSheet(shell::Suite& suite, QWidget* parent)
+    : QMainWindow(parent), suite(suite), itemControl(new platform::db::DataControl(this)),
+      headerControl(new platform::db::DataControl(this)),
+      visibilityControl(new platform::db::DataControl(this)), session(*this, programmingFileKind()),
+      tipCycler(
+          {[this] { return tipCount->text(); },
+           [this](const QString& value) { tipCount->setText(value); }},
+          [this](const QString& text) { tips->setPlainText(text); }, programming::tips(), tipsReset)
+{
+    setObjectName(shell::kinds::Programming);
+    setWindowTitle(QStringLiteral(" Programação de serviço"));
+    itemControl->setObjectName(QStringLiteral("Data1"));
+    headerControl->setObjectName(QStringLiteral("Data2"));
+    visibilityControl->setObjectName(QStringLiteral("Data4"));
+    setCentralWidget(new QWidget(this));
+    buildStrip();
+    buildHeaderFrame();
+    buildGrid();
+    buildEntryArea();
+    buildOptionsArea();
+    buildMenus();
+    session.addControl(*itemControl, file::itemTable);
+    session.addControl(*headerControl, file::headerTable);
+    session.addControl(*visibilityControl, file::visibilityTable);
+    session.setHooks({{}, [this] {
+                          enterFileOpenState();
+                          applyFileSettings();
+                      }});
+    connectCommands();
+    Form_Load();
+}
+
+ProgrammingSheet::~ProgrammingSheet() = default;
+
+void ProgrammingSheet::connectCommands()
+{
+    for (QAction* button : toolbar->actions())
+        connect(button, &QAction::triggered, this,
+                [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
+    for (QAction* button : rowToolbar->actions())
+        connect(button, &QAction::triggered, this,
+                [this, key = button->data().toString()] { Toolbar2_ButtonClick(key); });
+    connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
+            [this] { close(); });
+    connect(dateButton, &QPushButton::clicked, this, [this] {
+        shell::DatePicker(suite.windows, sheetDateCode,
+                          QPoint(toTwips(dateButton->x()), toTwips(dateButton->y())));
+    });
+    // "Em" is written by the picker and the header dialog only: it does not ask for "Atualizar".
+    for (QLineEdit* box : boxes)
+        if (box->objectName() != QLatin1String("Text3"))
+            connect(box, &QLineEdit::textChanged, this,
+                    [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
+    itemControl->setWriteRule([this](platform::db::RowValues& row) {
+        RowRecompute(row);
+        tips->setPlainText(QStringLiteral("  Registro atualizado."));
+    });
+    connect(sheetGrid, &platform::grid::DataGrid::headerClicked, this,
+            &ProgrammingSheet::HeaderClickSort);
+    connect(sheetGrid, &platform::grid::DataGrid::mousePressed, this,
+            &ProgrammingSheet::TDBGrid1_Click);
+    connect(sheetGrid, &platform::grid::DataGrid::columnResized, this,
+            [this] { sheetGrid->setColumnVisible(file::index, false); });
+    sheetGrid->setRowStyleHandler(
+        [this](int, int row, int column, platform::grid::CellStyle& style) {
+            styleDayCell(row, column, style);
+        });
+
+    sheets::ActivityRowControls controls{itemControl,
+                                         headerControl,
+                                         sheetGrid,
+                                         modeButton,
+                                         {},
+                                         rowBoxes,
+                                         entryBoxes,
+                                         qobject_cast<QLineEdit*>(entryBoxes.at(0)),
+                                         qobject_cast<QLineEdit*>(entryBoxes.at(1)),
+                                         qobject_cast<QLineEdit*>(entryBoxes.at(2)),
+                                         qobject_cast<QComboBox*>(entryBoxes.at(3)),
+                                         qobject_cast<QCheckBox*>(entryBoxes.at(4)),
+                                         qobject_cast<QComboBox*>(rowBoxes.at(3))};
+    int position = 1;
+    for (QAction* button : rowToolbar->actions())
+        controls.buttons.insert(position++, button); // separators hold positions 2 and 7
+    for (const int separator : {2, 7})
+        controls.buttons.remove(separator);
+    rowOperations = new sheets::ActivityRowOperations(controls, rowParameters(), this);
+
+    for (platform::db::DataControl* control : {itemControl, headerControl}) {
+        connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
+            platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
+        });
+        control->writePendingOnClose(this);
+    }
+}
+
+void ProgrammingSheet::Form_Load()
+{
+    resize(twips(14325), twips(9840));
+    shell::CentreForm(*this);
+    for (const int column : {file::item, file::services, file::unit})
+        sheetGrid->setColumnMerged(column, true);
+    for (int day = file::firstDay; day <= file::lastDay; ++day)
+        sheetGrid->setColumnWidth(day, twips(500));
+    qobject_cast<QComboBox*>(entryBoxes.at(3))
+        ->addItems({QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
+    for (const int weekend : {12, 19, 13, 20})
+        sheetGrid->setColumnBackColor(weekend, weekendColour);
+    sheetGrid->setColumnVisible(file::serviceTotal, false);
+    sheetGrid->setColumnVisible(file::conclusion, false);
+    for (QWidget* box : rowBoxes)
+        box->setVisible(true);
+    for (QWidget* box : entryBoxes)
+        box->setVisible(false);
+    shell::Theme& theme = suite.theme;
+    theme.ApplyGridTheme(*this, 1);
+    theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);
+    theme.ApplyFormTheme(*this);
+    const QColor boxColour = shell::backColour(*rowBoxes.at(0));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&frame.headerBox(QStringLiteral("Text42(4)")),
+                                         &frame.headerBox(QStringLiteral("Text41(0)")),
+                                         &frame.headerBox(QStringLiteral("Text41(4)")),
+                                         &frame.headerBox(QStringLiteral("Text84")), tips})
+        shell::setBackColour(*control, boxColour);
+    for (QWidget* area : std::initializer_list<QWidget*>{entryArea, optionsArea, headerFrame})
+        shell::setBackColour(*area, shell::backColour(*this));
+}
+
+void ProgrammingSheet::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void ProgrammingSheet::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+    else if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+// Widths under a column's least width are skipped, the control keeping its own.
+void ProgrammingSheet::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const ProgrammingLayout layout =
+        layoutFor({toTwips(width()), toTwips(height()), isMaximized(),
+                   sheetGrid->sectionCaption(0) == QStringLiteral("PROGRAMAÇÃO SEMANAL"),
+                   sheetGrid->isColumnVisible(file::notes), toTwips(sheetGrid->x()),
+                   toTwips(sheetGrid->y())});
+    const auto setWidth = [](QWidget* control, std::optional<int> width) {
+        if (width)
+            control->resize(twips(*width), control->height());
+    };
+    const auto place = [&setWidth](QWidget* control, const Place& place) {
+        control->move(twips(place.left), twips(place.top));
+        setWidth(control, place.width);
+    };
+    for (int day = file::firstDay; day <= file::lastDay; ++day)
+        sheetGrid->setColumnWidth(day, twips(*layout.dayWidth));
+    if (layout.gridHeight >= leastWidth)
+        sheetGrid->resize(sheetGrid->width(), twips(layout.gridHeight));
+    setWidth(sheetGrid, layout.gridWidth);
+    if (layout.serviceWidth)
+        sheetGrid->setColumnWidth(file::services, twips(*layout.serviceWidth));
+    setWidth(headerFrame, layout.headerWidth);
+    setWidth(tips, layout.tipsWidth);
+    place(notesBox, layout.notes);
+    place(entryArea, layout.entry);
+    place(optionsArea, layout.options);
+    strip->resize(width(), strip->height());
+}
+
+void ProgrammingSheet::Form_Activate()
+{
+    frame.item(QStringLiteral("atualizar")).setEnabled(false);
+    sheetGrid->setAllowAddNew(true);
+}
+
+void ProgrammingSheet::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("fechar")) {
+        close();
+        return;
+    }
+    if (key == QLatin1String("dicas")) {
+        tipCycler.click();
+    } else if (key == QLatin1String("atualizar")) {
+        frame.item(QStringLiteral("atualizar")).setEnabled(false);
+        headerControl->update();
+    } else if (key == QLatin1String("ordenar") && itemControl->database().isOpen()) {
+        itemControl->setQuery(file::itemTable, byItemAndKind());
+        sheetGrid->refresh();
+    }
+    playTransition();
+}
+
+void ProgrammingSheet::Toolbar2_ButtonClick(const QString& key)
+{
+    if (rowOperations->click(key))
+        playTransition();
+}
+
+void ProgrammingSheet::playTransition()
+{
+    if (!suite.effectsFlag())
+        return;
+    shell::TransitionEffect(*strip, 800, 0);
+    toolbar->repaint();
+    rowToolbar->repaint();
+}
+
+// The sort state in Text28 belongs to the window: "1" sorts the next click descending, "2"
+// ascending, whichever column is clicked. "Observações" does not sort.
+void ProgrammingSheet::HeaderClickSort(int column)
+{
+    if (!itemControl->database().isOpen() || column < 0 || column >= sheetGrid->columnCount() ||
+        sheetGrid->column(column).caption == QStringLiteral("Observações"))
+        return;
+    bool isNumber = false;
+    const bool descending = sortState->text().trimmed().toDouble(&isNumber) == 1.0 && isNumber;
+    sortState->setText(descending ? QStringLiteral("2") : QStringLiteral("1"));
+    itemControl->setQuery(
+        file::itemTable,
+        QStringLiteral("ORDER BY ") +
+            platform::db::orderTerm(sheetGrid->column(column).dataField, descending));
+    sheetGrid->refresh();
+}
+
+void ProgrammingSheet::TDBGrid1_Click()
+{
+    for (QWidget* box : rowBoxes)
+        box->setVisible(true);
+    for (QWidget* box : entryBoxes)
+        box->setVisible(false);
+}
+
+// A day cell holding anything at all is grey, the current row's highlight aside.
+void ProgrammingSheet::styleDayCell(int row, int column, platform::grid::CellStyle& style) const
+{
+    if (column < file::firstDay || column > file::lastDay || row == sheetGrid->currentRow())
+        return;
+    if (!sheetGrid->cellValue(row, column).toString().isEmpty())
+        style.backColor = dayMarkColour;
+}
+
+void ProgrammingSheet::enterFileOpenState()
+{
+    for (QLineEdit* box : boxes)
+        box->setEnabled(true);
+    for (const char* name :
+         {"mnucabecalho", "mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnuvis"})
+        frame.item(QLatin1String(name)).setEnabled(true);
+    dateButton->setEnabled(true);
+    modeButton->setEnabled(true);
+    modeButton->setText(headerControl->value(file::header::modeCaption).toString());
+    rowOperations->fileBound();
+}
+
+void ProgrammingSheet::applyFileSettings()
+{
+    const QStringList& fields = file::visibilityFields();
+    for (int field = 0; field < fields.size(); ++field) {
+        const QVariant shown = visibilityControl->value(fields.at(field));
+        if (!shown.isNull() && !shown.toString().isEmpty())
+            sheetGrid->setColumnVisible(field + 1, platform::db::isYes(shown));
+    }
+}
+
+} // namespace programming

@@ -1,0 +1,206 @@
+#include "SqlFixture.h"
+#include "programming/ProgrammingRules.h"
+#include "sheets/ActivityRows.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sheets;
+using platform::db::FieldValues;
+
+namespace {
+
+// A row as "item|service|kind" (box rows add "|unit|flag").
+QString described(const FieldValues& row)
+{
+    QStringList parts;
+    for (const auto& [field, value] : row)
+        parts.append(value.toString());
+    return parts.join(u'|');
+}
+
+QStringList described(const Insertion& insertion)
+{
+    QStringList rows;
+    for (const FieldValues& row : insertion.rows)
+        rows.append(described(row));
+    return rows;
+}
+
+} // namespace
+
+// The row toolbar's rules of the activity sheets, with the programming sheet's values.
+class ActivityRowsTest : public QObject {
+    Q_OBJECT
+
+    const ActivityRowParameters parameters = programming::rowParameters();
+
+  private slots:
+    void modeFromTheButtonsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("boxes");
+        QTest::newRow("box entry") << "Editar títulos diretamente na planilha" << true;
+        QTest::newRow("direct") << "Bloquear títulos da planilha" << false;
+        QTest::newRow("initial caption") << "&Editar títulos diretamente na planilha" << false;
+        QTest::newRow("trailing blank") << "Editar títulos diretamente na planilha " << false;
+    }
+    void modeFromTheButtonsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, boxes);
+        QCOMPARE(entryModeOf(caption) == EntryMode::Boxes, boxes);
+    }
+
+    // Each insertion under the three kinds of caption: the rows appended, in order.
+    void insertions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("pair");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<bool>("firstEntry");
+        QTest::addColumn<QStringList>("rows");
+        const EntryBoxes typed{"7", "Escavação d'água", "m³", "p", true};
+        for (const char* caption :
+             {"Bloquear títulos da planilha", "&Editar títulos diretamente na planilha"}) {
+            QTest::addRow("%s: pair, empty sheet", caption)
+                << caption << true << 0 << true
+                << QStringList{"00|Atividade_Título|_", "00|Nova atividade0|P",
+                               "00|Nova atividade0|R"};
+            QTest::addRow("%s: title, empty sheet", caption)
+                << caption << false << 0 << true
+                << QStringList{"00|Atividade_Título0|_", "00|Atividade|R", "00|Atividade|P"};
+            QTest::addRow("%s: pair, 3 rows", caption)
+                << caption << true << 3 << false
+                << QStringList{"03|Nova atividade3|P", "03|Nova atividade3|R"};
+            QTest::addRow("%s: title, 5 rows", caption)
+                << caption << false << 5 << false << QStringList{"05|Atividade_Título5|_"};
+            QTest::addRow("%s: pair, 12 rows", caption)
+                << caption << true << 12 << false
+                << QStringList{"12|Nova atividade12|P", "12|Nova atividade12|R"};
+        }
+        const char* boxes = "Editar títulos diretamente na planilha";
+        QTest::newRow("boxes: pair, item 7 typed")
+            << boxes << true << 9 << false
+            << QStringList{"7|Escavação d'água|m³|P|-1", "7|Escavação d'água|m³|R|-1"};
+        QTest::newRow("boxes: pair, empty sheet")
+            << boxes << true << 0 << false
+            << QStringList{"7|Escavação d'água|m³|P|-1", "7|Escavação d'água|m³|R|-1"};
+        QTest::newRow("boxes: title takes the kind box, upper-cased")
+            << boxes << false << 12 << false << QStringList{"7|Escavação d'água|m³|P|-1"};
+    }
+    void insertions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, pair);
+        QFETCH(int, rowCount);
+        QFETCH(bool, firstEntry);
+        QFETCH(QStringList, rows);
+        const EntryBoxes typed{"7", "Escavação d'água", "m³", "p", true};
+        const EntryMode mode = entryModeOf(caption);
+        const Insertion insertion = pair ? activityPair(mode, rowCount, typed)
+                                         : titleRow(mode, rowCount, typed, parameters);
+        QCOMPARE(insertion.firstEntry, firstEntry);
+        QCOMPARE(described(insertion), rows);
+    }
+
+    void entryProposal_data()
+    {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("nine rows") << 9 << "10";
+        QTest::newRow("four rows") << 4 << "05";
+        QTest::newRow("empty sheet") << 0 << "01";
+    }
+    void entryProposal()
+    {
+        QFETCH(int, rowCount);
+        QFETCH(QString, item);
+        const EntryBoxes boxes = proposedEntry(rowCount, true);
+        QCOMPARE(boxes.item, item);
+        QCOMPARE(boxes.service, "Nova atividade" + item);
+        QCOMPARE(boxes.unit, QStringLiteral("Un"));
+        QCOMPARE(boxes.kind, QStringLiteral("_"));
+        QVERIFY(boxes.flag);
+    }
+
+    // What each event sets, from the state after a file is open with rows.
+    void stateTable_data()
+    {
+        QTest::addColumn<QList<int>>("events");
+        QTest::addColumn<QString>("enabled"); // buttons 1, 3, 4, 5, 6, 8
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("updating");
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<bool>("entryBoxes");
+        QTest::addColumn<bool>("rowBoxes");
+        using E = RowEvent;
+        QTest::newRow("start entry") << QList<int>{int(E::StartEntry)} << "100110" << true << false
+                                     << false << true << false;
+        QTest::newRow("pair from the boxes")
+            << QList<int>{int(E::StartEntry), int(E::BoxPairAdded)} << "111001" << false << false
+            << true << false << false;
+        QTest::newRow("title from the boxes")
+            << QList<int>{int(E::StartEntry), int(E::BoxTitleAdded)} << "111001" << false << false
+            << true << false << false;
+        QTest::newRow("direct pair leaves the buttons")
+            << QList<int>{int(E::StartEntry), int(E::DirectPairAdded)} << "100110" << false << false
+            << true << true << false;
+        QTest::newRow("update on")
+            << QList<int>{int(E::UpdateOn)} << "100001" << false << true << false << false << true;
+        QTest::newRow("update off enables nothing")
+            << QList<int>{int(E::UpdateOn), int(E::UpdateOff)} << "100001" << false << false << true
+            << false << false;
+        QTest::newRow("deletion releases Incluir")
+            << QList<int>{int(E::StartEntry), int(E::Deleted)} << "100110" << false << false
+            << false << true << false;
+    }
+    void stateTable()
+    {
+        QFETCH(QList<int>, events);
+        QFETCH(QString, enabled);
+        QFETCH(bool, pressed);
+        QFETCH(bool, updating);
+        QFETCH(bool, grid);
+        QFETCH(bool, entryBoxes);
+        QFETCH(bool, rowBoxes);
+        RowToolbarState state;
+        state.enabled.fill(true);
+        for (const int event : events)
+            state = nextState(state, RowEvent(event), parameters);
+        QString shown;
+        for (const int button : {1, 3, 4, 5, 6, 8})
+            shown += state.enabled.at(std::size_t(button)) ? u'1' : u'0';
+        QCOMPARE(shown, enabled);
+        QCOMPARE(state.entryPressed, pressed);
+        QCOMPARE(state.updating, updating);
+        QCOMPARE(state.gridEnabled, grid);
+        QCOMPARE(state.entryBoxesShown, entryBoxes);
+        QCOMPARE(state.rowBoxesEnabled, rowBoxes);
+    }
+
+    // The rows of an item are found by equal text, in any case, never as a pattern.
+    void itemRowsAreFoundByText()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.mdb"));
+        QVERIFY(runSql(path, {"CREATE TABLE med (Item TEXT, Un TEXT)",
+                              "INSERT INTO med VALUES ('a1', 'P'), ('A_', 'P'), ('A1', 'R'), "
+                              "('a%', 'P'), ('a1', '_'), ('A1 ', 'P')"}));
+        platform::db::OpenError error;
+        platform::db::Database file = platform::db::Database::open(path, {}, &error);
+        QVERIFY(file.isOpen());
+        QString why;
+        QCOMPARE(itemRowids(file, "med", "A1", &why), (QList<qint64>{1, 3, 5}));
+        QCOMPARE(itemRowids(file, "med", "a_", &why), (QList<qint64>{2}));
+        QCOMPARE(itemRowids(file, "med", "a%", &why), (QList<qint64>{4}));
+        QVERIFY(deleteRowids(file, "med", {1, 5}, &why));
+        QCOMPARE(querySingle(path, "SELECT group_concat(rowid) FROM med").toString(),
+                 QStringLiteral("2,3,4,6"));
+        QCOMPARE(deleteItemQuestion("01", 4),
+                 " Excluir as anotações do Item 01?\r\nSerão excluídas 4 linhas.");
+    }
+};
+
+QTEST_MAIN(ActivityRowsTest)
+#include "tst_activity_rows.moc"
