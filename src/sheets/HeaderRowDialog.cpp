@@ -139,7 +139,7 @@ void HeaderRowDialog::build()
 {
     updatePanel = commandPanel(setup.updatePanel);
     closePanel = commandPanel(setup.closePanel);
-    connect(updatePanel, &shell::ClickablePanel::clicked, this, &HeaderRowDialog::update);
+    connect(updatePanel, &shell::ClickablePanel::clicked, this, &HeaderRowDialog::updateRow);
     connect(closePanel, &shell::ClickablePanel::clicked, this, &HeaderRowDialog::closeWritingBoxes);
     if (setup.defaults) {
         defaultsPanel = commandPanel(setup.defaults->panel);
@@ -286,7 +286,7 @@ void HeaderRowDialog::replaceLogo()
 
 // Dates that are no dates become today, a value that is no number 0; the row is written and
 // the sheet shows it.
-void HeaderRowDialog::update()
+void HeaderRowDialog::updateRow()
 {
     for (const QString& name : setup.datesBeforeValue)
         keepDate(box(name));

@@ -131,7 +131,7 @@ class HeaderRowDialog : public QWidget {
     HeaderRowDialog(HeaderDialogSetup setup, shell::Theme& theme, QWidget* parent = nullptr);
 
     void replaceLogo();       // a double click on the logo
-    void update();            // "Atualizar"
+    void updateRow();         // "Atualizar"
     void closeWritingBoxes(); // "Fechar"
     void makeDefaults();      // the defaults panel
 
