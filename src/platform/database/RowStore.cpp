@@ -188,11 +188,11 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(const QVariant& value)
     case QMetaType::Double:
         return {Kind::Real, std::bit_cast<quint64>(value.toDouble())};
     case QMetaType::QString: {
-        const auto* text = static_cast<const QString*>(value.constData());
-        if (text->isNull())
+        if (value.isNull()) // as the engine's NULL reads
             return {Kind::Null, 0};
+        const auto* text = static_cast<const QString*>(value.constData());
         const QByteArray utf8 = text->toUtf8();
-        if (utf8.size() <= largestKeptInline && QString::fromUtf8(utf8) == *text)
+        if (!text->isNull() && utf8.size() <= largestKeptInline && QString::fromUtf8(utf8) == *text)
             return {Kind::Text, keepBytes(utf8.constData(), utf8.size())};
         break;
     }
