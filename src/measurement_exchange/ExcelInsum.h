@@ -90,6 +90,7 @@ class ExcelInsum : public QWidget {
     void copyFileRowIntoSheet(); // SSCommand3: the current file row
     void copySheetRowIntoFile(); // SSCommand5: the current sheet row
     bool confirmed(const QString& question) const;
+    bool progressDue(int done, int total);
     void showProgress(const QString& text, bool force);
     QVariantList currentFileValues() const;
     QVariantList sheetValues(int row) const;
@@ -99,6 +100,7 @@ class ExcelInsum : public QWidget {
     platform::workbook::SheetSource* sheet;
     std::unique_ptr<shell::FileSession> session;
     bool orderedRows = false;   // the open command has set the file's ordered record source
+    QElapsedTimer sinceShown;   // the progress of a copy is shown at each whole percent
     QElapsedTimer sincePainted; // the progress is painted a few times a second
 
     QFrame* topStrip;            // Picture1

@@ -69,7 +69,20 @@ bool ExcelInsum::confirmed(const QString& question) const
                                  1) == platform::PromptAnswer::Ok;
 }
 
-// Every step is told to whoever follows the copy; the label is painted a few times a second,
+// The progress of `done` rows of `total` is shown at each whole percent, when 50 ms have gone by
+// since it was last shown, and at the last row: shown for every row, a copy of thousands of rows
+// spent more time on its progress than on its rows.
+bool ExcelInsum::progressDue(int done, int total)
+{
+    const bool due = done == total ||
+                     done * qint64(100) / total != (done - 1) * qint64(100) / total ||
+                     !sinceShown.isValid() || sinceShown.elapsed() >= 50;
+    if (due)
+        sinceShown.start();
+    return due;
+}
+
+// Every step shown is told to whoever follows the copy; the label is painted a few times a second,
 // and always when asked to, so a long copy keeps the progress moving without spending its time
 // on painting.
 void ExcelInsum::showProgress(const QString& text, bool force)
@@ -125,6 +138,8 @@ void ExcelInsum::copyFileIntoSheet()
         records.reserve(count);
         for (int row = 0; row < count; ++row) {
             records.append(sheetRecordOf(fileValues(rows, row)));
+            if (!progressDue(row + 1, count))
+                continue;
             const int percent = int((row + 1) * qint64(100) / count);
             progressBar->setValue(percent);
             showProgress(QString::number(percent) + QLatin1Char('%'), row + 1 == count);
@@ -171,7 +186,8 @@ void ExcelInsum::copySheetIntoFile()
         QList<platform::db::FieldValues> copies;
         copies.reserve(count);
         for (int row = 0; row < count; ++row) {
-            showProgress(QString::number(count - row - 1), row + 1 == count);
+            if (progressDue(row + 1, count))
+                showProgress(QString::number(count - row - 1), row + 1 == count);
             const QVariantList values = sheetValues(row);
             if (textTooLong(values))
                 say(textTooLongMessage);

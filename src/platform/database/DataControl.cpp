@@ -23,7 +23,7 @@ struct DataControl::State {
     QString clause;
     QVariantList params;
     QStringList fields;
-    std::vector<Row> rows;
+    RowStore rows;
     int current = -1;             // -1 before the first row, rows.size() past the last
     QHash<int, QVariant> pending; // by column: the edit of the current row not yet written
     bool editing = false;
@@ -37,7 +37,7 @@ struct DataControl::State {
     QPointer<QObject> closingWindow;
     bool windowClosing = false; // asked to close, not yet hidden
 
-    int count() const { return int(rows.size()); }
+    int count() const { return rows.rowCount(); }
     bool onRow() const { return current >= 0 && current < count(); }
 
     void dropPending()
@@ -61,7 +61,7 @@ bool DataControl::setDatabase(const Database& database)
     emit rowsAboutToBeReset();
     state->database = database;
     state->fields.clear();
-    state->rows.clear();
+    state->rows = RowStore();
     state->current = -1;
     emit rowsReset();
     announce();
@@ -95,9 +95,9 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     if (!database.hasTable(table))
         return fail(QStringLiteral("A tabela %1 não existe no arquivo.").arg(table));
     QStringList columns;
-    std::vector<Row> rows = database.select(
+    RowStore rows = database.selectRows(
         QStringLiteral("SELECT rowid, * FROM %1 %2").arg(quoted(table), clause).trimmed(), params,
-        true, &columns);
+        &columns);
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
@@ -113,16 +113,16 @@ bool DataControl::readAs(const DataControl& other)
         return false;
     if (!update())
         return false;
-    std::vector<Row> rows = source.rows;
-    if (source.addingNew && !rows.empty())
-        rows.pop_back();
+    RowStore rows = source.rows;
+    if (source.addingNew && rows.rowCount() > 0)
+        rows.removeRow(rows.rowCount() - 1);
     takeRecordSource(source.table, source.clause, source.params, source.fields, std::move(rows));
     return true;
 }
 
 void DataControl::takeRecordSource(const QString& table, const QString& clause,
                                    const QVariantList& params, const QStringList& fields,
-                                   std::vector<Row> rows)
+                                   RowStore rows)
 {
     emit rowsAboutToBeReset();
     state->table = table;
@@ -130,7 +130,7 @@ void DataControl::takeRecordSource(const QString& table, const QString& clause,
     state->params = params;
     state->fields = fields;
     state->rows = std::move(rows);
-    state->current = state->rows.empty() ? -1 : 0;
+    state->current = state->rows.rowCount() == 0 ? -1 : 0;
     state->lastError.clear();
     emit rowsReset();
     announce();
@@ -178,22 +178,22 @@ int DataControl::position() const
 
 bool DataControl::isBof() const
 {
-    return state->rows.empty() || state->current < 0;
+    return state->count() == 0 || state->current < 0;
 }
 
 bool DataControl::isEof() const
 {
-    return state->rows.empty() || state->current >= state->count();
+    return state->count() == 0 || state->current >= state->count();
 }
 
 bool DataControl::moveFirst()
 {
-    return !state->rows.empty() && go(0);
+    return state->count() > 0 && go(0);
 }
 
 bool DataControl::moveLast()
 {
-    return !state->rows.empty() && go(state->count() - 1);
+    return state->count() > 0 && go(state->count() - 1);
 }
 
 bool DataControl::moveNext()
@@ -270,7 +270,7 @@ QVariant DataControl::valueAt(int row, int column) const
         return {};
     if (row == state->current && state->pending.contains(column))
         return state->pending.value(column);
-    return state->rows[row].values.value(column);
+    return state->rows.value(row, column);
 }
 
 void DataControl::setValueAt(int row, int column, const QVariant& value)
@@ -282,14 +282,12 @@ void DataControl::setValueAt(int row, int column, const QVariant& value)
 
 qint64 DataControl::rowidAt(int row) const
 {
-    return row >= 0 && row < state->count() ? state->rows[row].rowid : 0;
+    return row >= 0 && row < state->count() ? state->rows.rowid(row) : 0;
 }
 
 int DataControl::rowOf(qint64 rowid) const
 {
-    const auto found = std::find_if(state->rows.cbegin(), state->rows.cend(),
-                                    [&](const Row& row) { return row.rowid == rowid; });
-    return found == state->rows.cend() ? -1 : int(found - state->rows.cbegin());
+    return state->rows.rowOf(rowid);
 }
 
 std::optional<double> DataControl::moneyTotal(const QString& field) const
@@ -318,7 +316,7 @@ void DataControl::addNew()
     state->rowBeforeNew = position();
     const int row = state->count();
     emit rowAboutToBeInserted(row);
-    state->rows.push_back(Row{0, QVariantList(state->fields.size())});
+    state->rows.appendRow(0);
     emit rowInserted(row);
     state->current = row;
     state->editing = true;
@@ -381,13 +379,13 @@ void DataControl::applyWriteRule()
 bool DataControl::writeCurrent()
 {
     Database& database = state->database;
-    Row& row = state->rows[state->current];
+    const int row = state->current;
     FieldValues values;
     for (int column = 0; column < state->fields.size(); ++column) {
         if (state->pending.contains(column))
             values.append({state->fields[column], state->pending.value(column)});
     }
-    qint64 rowid = row.rowid;
+    qint64 rowid = state->rows.rowid(row);
     const bool written = database.inTransaction([&] {
         return state->addingNew
                    ? database.insertRow(state->table, values, &rowid)
@@ -398,10 +396,10 @@ bool DataControl::writeCurrent()
     if (!written)
         return fail(database.lastError());
 
-    row.rowid = rowid;
+    state->rows.setRowid(row, rowid);
     for (auto it = state->pending.cbegin(); it != state->pending.cend(); ++it)
-        row.values[it.key()] = it.value();
-    rereadRow(state->current);
+        state->rows.setValue(row, it.key(), it.value());
+    rereadRow(row);
     state->dropPending();
     state->lastError.clear();
     emit rowChanged(state->current);
@@ -439,7 +437,7 @@ bool DataControl::deleteCurrent()
         return true;
     }
     Database& database = state->database;
-    const qint64 rowid = state->rows[state->current].rowid;
+    const qint64 rowid = state->rows.rowid(state->current);
     if (!database.inTransaction([&] { return database.deleteRow(state->table, rowid); }))
         return fail(database.lastError());
     state->dropPending();
@@ -451,7 +449,7 @@ bool DataControl::deleteCurrent()
 void DataControl::removeRow(int row)
 {
     emit rowAboutToBeRemoved(row);
-    state->rows.erase(state->rows.begin() + row);
+    state->rows.removeRow(row);
     emit rowRemoved(row);
 }
 
@@ -509,13 +507,13 @@ bool DataControl::writeRows(const QList<RowEdit>& edits)
         return false;
     Database& database = state->database;
     for (const RowEdit& edit : edits) {
-        if (edit.row < 0 || edit.row >= state->count() || state->rows[edit.row].rowid == 0)
+        if (edit.row < 0 || edit.row >= state->count() || state->rows.rowid(edit.row) == 0)
             return fail(QStringLiteral("Nenhum registro atual."));
     }
     const bool written = database.inTransaction([&] {
         for (const RowEdit& edit : edits) {
-            const Row& row = state->rows[edit.row];
-            if (!database.updateRow(state->table, row.rowid, edit.values, asRead(row, edit.values)))
+            if (!database.updateRow(state->table, state->rows.rowid(edit.row), edit.values,
+                                    asRead(edit.row, edit.values)))
                 return false;
         }
         return true;
@@ -541,22 +539,27 @@ bool DataControl::appendRows(const QList<FieldValues>& rows)
     if (!database.inTransaction([&] { return database.insertRows(state->table, rows, &rowids); }))
         return fail(database.lastError());
     // The new rows as the file now holds them (defaults filled in), read back at once.
-    QHash<qint64, QVariantList> stored;
+    RowStore stored;
+    QHash<qint64, int> storedRows;
     if (!rowids.empty()) {
         const auto [first, last] = std::minmax_element(rowids.begin(), rowids.end());
-        for (Row& row :
-             database.select(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ?")
-                                 .arg(quoted(state->table)),
-                             {*first, *last}, true))
-            stored.insert(row.rowid, std::move(row.values));
+        stored = database.selectRows(
+            QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ?")
+                .arg(quoted(state->table)),
+            {*first, *last});
+        storedRows.reserve(stored.rowCount());
+        for (int row = 0; row < stored.rowCount(); ++row)
+            storedRows.insert(stored.rowid(row), row);
     }
+    const bool sameColumns = stored.columnCount() == state->rows.columnCount();
     for (const qint64 rowid : rowids) {
         const int row = state->count();
         emit rowAboutToBeInserted(row);
-        QVariantList values = stored.value(rowid);
-        if (values.size() != state->fields.size())
-            values = QVariantList(state->fields.size());
-        state->rows.push_back(Row{rowid, std::move(values)});
+        const int storedRow = sameColumns ? storedRows.value(rowid, -1) : -1;
+        if (storedRow >= 0)
+            state->rows.appendRow(stored, storedRow);
+        else
+            state->rows.appendRow(rowid);
         emit rowInserted(row);
     }
     state->lastError.clear();
@@ -566,24 +569,23 @@ bool DataControl::appendRows(const QList<FieldValues>& rows)
 // The row as the file now holds it.
 void DataControl::rereadRow(int row)
 {
-    Row& target = state->rows[row];
-    const std::vector<Row> stored = state->database.select(
+    const RowStore stored = state->database.selectRows(
         QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(state->table)),
-        {target.rowid}, true);
-    if (stored.size() == 1 && stored.front().values.size() == target.values.size())
-        target.values = stored.front().values;
+        {state->rows.rowid(row)});
+    if (stored.rowCount() == 1 && stored.columnCount() == state->rows.columnCount())
+        state->rows.replaceRow(row, stored, 0);
 }
 
 // The fields a write changes, with their values as this control read them. Fields it leaves
 // alone are not compared: other windows on the row (a dialog on the sheet's header) write
 // those.
-FieldValues DataControl::asRead(const Row& row, const FieldValues& written) const
+FieldValues DataControl::asRead(int row, const FieldValues& written) const
 {
     FieldValues values;
     for (const auto& [field, value] : written) {
         const int column = fieldIndex(field);
-        if (column >= 0 && column < row.values.size())
-            values.append({state->fields[column], row.values[column]});
+        if (column >= 0 && column < state->rows.columnCount())
+            values.append({state->fields[column], state->rows.value(row, column)});
     }
     return values;
 }

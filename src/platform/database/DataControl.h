@@ -140,13 +140,13 @@ class DataControl : public QObject {
 
   private:
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
-                          const QStringList& fields, std::vector<Row> rows);
+                          const QStringList& fields, RowStore rows);
     bool go(int position);
     bool announceWrite();
     void applyWriteRule();
     bool writeCurrent();
     void rereadRow(int row);
-    FieldValues asRead(const Row& row, const FieldValues& written) const;
+    FieldValues asRead(int row, const FieldValues& written) const;
     bool offerToReload(const QString& message);
     void announce();
     void removeRow(int row);

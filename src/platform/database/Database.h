@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/database/RowStore.h"
+
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -88,6 +90,10 @@ class Database {
     // it out. A failure gives no rows and a lastError().
     std::vector<Row> select(const QString& sql, const QVariantList& params = {},
                             bool withRowid = false, QStringList* columnNames = nullptr);
+    // The same with the rowid first, the rows kept compactly by column; columnNames leaves the
+    // rowid out.
+    RowStore selectRows(const QString& sql, const QVariantList& params = {},
+                        QStringList* columnNames = nullptr);
 
     // Writes of one row, its fields checked against the table and each value stored as the
     // file keeps it: true/false as -1/0, money rounded to four decimals, a QDate as

@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::db {
 
@@ -53,6 +55,12 @@ struct Database::Shared {
     bool rowChangedSinceRead = false; // by the last updateRow()
 
     ~Shared();
+    // The engine's handle on the open connection; nothing, with lastError, when it is closed.
+    sqlite3* openEngine();
+    // Runs a SELECT with bound values, handing each row to `take` while it is current; the
+    // names of the columns from firstNamedColumn on go to columnNames. False with lastError.
+    bool eachRow(const QString& sql, const QVariantList& params, QStringList* columnNames,
+                 int firstNamedColumn, const std::function<void(sqlite3_stmt*)>& take);
     // Runs one statement, keeping its error (or none) as lastError.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& params = {});
     bool run(const QString& sql, const QVariantList& params = {});

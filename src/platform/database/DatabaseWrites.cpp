@@ -3,6 +3,7 @@
 #include "platform/locale/Numbers.h"
 
 #include "platform/database/EngineFailures.h"
+#include "platform/database/EngineStatement.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -95,29 +96,75 @@ std::optional<QVariant> storedValue(const TableInfo& table, int field, const QVa
     return value;
 }
 
+// The value as the field at `index` stores it; nothing, with the error, when it cannot be stored.
+std::optional<QVariant> valueToStore(const TableInfo& table, int index, const QVariant& value,
+                                     QString* error)
+{
+    std::optional<QVariant> kept = storedValue(table, index, value);
+    if (!kept && table.isMoney(index) && beyondMoney(value)) {
+        *error = QStringLiteral("O campo %1 aceita valores de até 922.337.203.685.477, não "
+                                "\"%2\".")
+                     .arg(table.fields[index], value.toString());
+    } else if (!kept) {
+        const QString accepted =
+            table.isDate(index) ? QStringLiteral("datas") : QStringLiteral("números");
+        *error = QStringLiteral("O campo %1 aceita apenas %2, não \"%3\".")
+                     .arg(table.fields[index], accepted, value.toString());
+    }
+    return kept;
+}
+
 // The values of a write in field order; false with the error when one cannot be stored.
 bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantList* stored,
                    QString* error)
 {
     for (const auto& [field, value] : values) {
-        const int index = table.indexOf(field);
-        const std::optional<QVariant> kept = storedValue(table, index, value);
-        if (!kept && table.isMoney(index) && beyondMoney(value)) {
-            *error = QStringLiteral("O campo %1 aceita valores de até 922.337.203.685.477, não "
-                                    "\"%2\".")
-                         .arg(table.fields[index], value.toString());
+        const std::optional<QVariant> kept =
+            valueToStore(table, table.indexOf(field), value, error);
+        if (!kept)
             return false;
-        }
-        if (!kept) {
-            const QString accepted =
-                table.isDate(index) ? QStringLiteral("datas") : QStringLiteral("números");
-            *error = QStringLiteral("O campo %1 aceita apenas %2, não \"%3\".")
-                         .arg(table.fields[index], accepted, value.toString());
-            return false;
-        }
         stored->append(*kept);
     }
     return true;
+}
+
+bool sameFields(const FieldValues& values, const QStringList& fields)
+{
+    return values.size() == fields.size() &&
+           std::equal(values.cbegin(), values.cend(), fields.cbegin(),
+                      [](const auto& value, const QString& field) { return value.first == field; });
+}
+
+// The INSERT of a batch's rows that set the same fields, with the fields' places in the table.
+struct PreparedInsert {
+    QStringList fields; // as the rows name them
+    QList<int> indexes;
+    QString sql;
+    Statement statement;
+};
+
+// The statement is missing when the engine refused it (its error on the engine's handle).
+PreparedInsert prepareInsert(sqlite3* engine, const QString& table, const TableInfo& info,
+                             const FieldValues& values)
+{
+    PreparedInsert insert;
+    QStringList names;
+    for (const auto& [field, value] : values) {
+        insert.fields.append(field);
+        insert.indexes.append(info.indexOf(field));
+        names.append(quoted(field));
+    }
+    insert.sql =
+        names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(table), names.join(QLatin1String(", ")),
+                       QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare16_v2(engine, insert.sql.utf16(), int(insert.sql.size() * sizeof(char16_t)),
+                         &prepared, nullptr);
+    insert.statement.reset(prepared);
+    return insert;
 }
 
 bool flushToDisk(const QString& path)
@@ -197,45 +244,49 @@ bool Database::insertRow(const QString& table, const FieldValues& values, qint64
     return true;
 }
 
-// The statement is prepared once for each run of rows that set the same fields.
+// The fields are checked and the statement prepared once for each run of rows that set the same
+// fields; every row's values are bound to it with the engine's own calls.
 bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
                           std::vector<qint64>* rowids)
 {
     if (!shared)
         return false;
-    QSqlQuery query(shared->connection);
-    std::optional<QStringList> preparedNames;
+    sqlite3* engine = shared->openEngine();
+    if (!engine)
+        return false;
+    const TableInfo* info = nullptr;
+    std::optional<PreparedInsert> insert;
     for (const FieldValues& values : rows) {
-        const TableInfo* info = shared->tableToWrite(table, values);
-        if (!info)
-            return false;
-        QVariantList params;
-        if (!valuesToStore(*info, values, &params, &shared->lastError))
-            return false;
-        QStringList names;
-        for (const auto& [field, value] : values)
-            names.append(quoted(field));
-        if (names != preparedNames) {
-            const QString sql =
-                names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(quoted(table), names.join(QLatin1String(", ")),
-                                           QStringList(names.size(), QStringLiteral("?"))
-                                               .join(QLatin1String(", ")));
-            if (!query.prepare(sql)) {
-                shared->lastError = failureText(query.lastError(), sql, shared->path);
+        if (!insert || !sameFields(values, insert->fields)) {
+            insert.reset();
+            info = shared->tableToWrite(table, values);
+            if (!info)
+                return false;
+            insert = prepareInsert(engine, table, *info, values);
+            if (!insert->statement) {
+                shared->lastError = errorText(engine, insert->sql, shared->path);
                 return false;
             }
-            preparedNames = names;
         }
-        for (int i = 0; i < params.size(); ++i)
-            query.bindValue(i, params.at(i));
-        if (!query.exec()) {
-            shared->lastError = failureText(query.lastError(), query.lastQuery(), shared->path);
+        sqlite3_stmt* statement = insert->statement.get();
+        for (int i = 0; i < values.size(); ++i) {
+            const std::optional<QVariant> kept =
+                valueToStore(*info, insert->indexes[i], values[i].second, &shared->lastError);
+            if (!kept)
+                return false;
+            if (bind(statement, i + 1, *kept) != SQLITE_OK) {
+                shared->lastError = errorText(engine, insert->sql, shared->path);
+                return false;
+            }
+        }
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (result != SQLITE_DONE) {
+            shared->lastError = errorText(engine, insert->sql, shared->path);
             return false;
         }
         if (rowids)
-            rowids->push_back(query.lastInsertId().toLongLong());
+            rowids->push_back(sqlite3_last_insert_rowid(engine));
     }
     shared->lastError.clear();
     return true;

@@ -577,6 +577,66 @@ class TestDataControl : public QObject {
                  QStringLiteral("Alfa Ltda,Beta,Gama"));
     }
 
+    // A batch as large as an exchange copies: one refused row anywhere writes nothing and says
+    // why; without it every row is written and read back as stored.
+    void largeBatchIsAllOrNothing_data()
+    {
+        QTest::addColumn<int>("refusedRow");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text in a money field")
+            << 2500 << "valor" << QVariant(QStringLiteral("abc"))
+            << QStringLiteral("O campo valor aceita apenas números, não \"abc\".");
+        QTest::newRow("fraction in a whole-number field")
+            << 0 << "adt" << QVariant(1.5)
+            << QStringLiteral("O campo adt aceita apenas números, não \"1.5\".");
+        QTest::newRow("empty required field, refused by the file")
+            << 4999 << "nr" << QVariant()
+            << QStringLiteral("O campo nr da tabela med não pode ficar vazio.");
+        QTest::newRow("field the table lacks")
+            << 10 << "nada" << QVariant(1)
+            << QStringLiteral("O campo nada não existe na tabela med.");
+    }
+
+    void largeBatchIsAllOrNothing()
+    {
+        QFETCH(int, refusedRow);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, reason);
+        QList<FieldValues> rows;
+        for (int row = 0; row < 5000; ++row)
+            rows.append(
+                {{QStringLiteral("nr"), QString::number(row)},
+                 {QStringLiteral("empresa"), QStringLiteral("Construtora Ação %1").arg(row)},
+                 {QStringLiteral("valor"), row * 0.01}});
+        QList<FieldValues> refused = rows;
+        refused[refusedRow].append({field, value});
+        if (field == QLatin1String("nr"))
+            refused[refusedRow].removeFirst();
+
+        QSignalSpy inserted(control.get(), &DataControl::rowInserted);
+        QVERIFY(!control->appendRows(refused));
+        QCOMPARE(control->lastError(), reason);
+        QCOMPARE(inserted.size(), 0);
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 3);
+
+        QVERIFY(control->appendRows(rows));
+        QCOMPARE(inserted.size(), 5000);
+        QCOMPARE(control->recordCount(), 5003);
+        QCOMPARE(control->position(), 0);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 5003);
+        const int last = 5002;
+        QCOMPARE(control->valueAt(last, 1), QVariant(QStringLiteral("Construtora Ação 4999")));
+        QCOMPARE(control->valueAt(last, 3), QVariant(qint64(0))); // the field's default
+        QCOMPARE(control->rowidAt(last),
+                 stored(QStringLiteral("SELECT max(rowid) FROM med")).toLongLong());
+        // 990,00 already there and 0,01 + 0,02 + ... + 49,99, to the ten-thousandth.
+        QCOMPARE(control->moneyTotal(QStringLiteral("valor")), std::optional<double>(125965.0));
+    }
+
     // The old file refuses the pending edit: the control stays on it, rows and edit kept.
     void anotherFileWaitsForTheEditTheOldOneRefuses()
     {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+// The rows a data control holds, kept by column in typed storage: whole and real numbers as
+// numbers, text as the engine's UTF-8 and bytes as they are, each turned into a QVariant only
+// when it is asked for. A value reads back as the engine's statement gave it: NULL as a null
+// text, whole numbers as 64-bit integers, real numbers as doubles, text as text and blobs as
+// byte arrays; a value set from elsewhere reads back as it was set.
+//
+// Copies share their storage until one of them changes a column.
+class RowStore {
+  public:
+    explicit RowStore(int columnCount = 0);
+
+    int rowCount() const { return int(rowids.size()); }
+    int columnCount() const { return int(columns.size()); }
+
+    qint64 rowid(int row) const { return rowids.at(row); }
+    void setRowid(int row, qint64 rowid) { rowids[row] = rowid; }
+    int rowOf(qint64 rowid) const; // -1 when no row has it
+
+    QVariant value(int row, int column) const;
+    void setValue(int row, int column, const QVariant& value);
+
+    // A row of values in column order; columns past the values' end hold no value.
+    void appendRow(qint64 rowid, const QVariantList& values = {});
+    // The engine's current row of a statement: the rowid in its first column, then the values.
+    void appendEngineRow(sqlite3_stmt* statement);
+    void appendRow(const RowStore& from, int fromRow);
+    // The row's values (not its rowid) as another store's row holds them.
+    void replaceRow(int row, const RowStore& from, int fromRow);
+    void removeRow(int row);
+
+    // The bytes the store holds on the heap for its values.
+    qsizetype memoryUse() const;
+
+  private:
+    enum class Kind : quint8 { NoValue, Null, Whole, Real, Text, Bytes, Other };
+    struct Column {
+        QList<Kind> kinds;
+        QList<quint64> places; // the number's bits, the text's place, or the index in others
+    };
+    class TextArena;
+
+    void appendCell(Column& column, Kind kind, quint64 slot);
+    void setCell(Column& column, int row, Kind kind, quint64 slot);
+    std::pair<Kind, quint64> cellOf(const QVariant& value);
+    std::pair<Kind, quint64> cellOf(sqlite3_stmt* statement, int column);
+    std::pair<Kind, quint64> cellOf(const RowStore& from, int fromRow, int column);
+    quint64 keepBytes(const char* bytes, qsizetype size);
+    quint64 keepOther(const QVariant& value);
+
+    QList<qint64> rowids;
+    QList<Column> columns;
+    QVariantList others;              // values that have no typed storage
+    std::shared_ptr<TextArena> arena; // shared by copies: it is only ever appended to
+};
+
+} // namespace platform::db

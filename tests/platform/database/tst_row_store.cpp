@@ -1,0 +1,191 @@
+#include "SqlFixture.h"
+#include "platform/database/Database.h"
+#include "platform/database/RowStore.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace platform::db;
+
+namespace {
+
+void compareValues(const QVariant& actual, const QVariant& expected)
+{
+    QCOMPARE(actual.typeId(), expected.typeId());
+    QCOMPARE(actual.isNull(), expected.isNull());
+    QCOMPARE(actual, expected);
+    QCOMPARE(actual.toString(), expected.toString());
+}
+
+} // namespace
+
+// The rows a data control keeps read back exactly as the engine's statement gives each value
+// (the QVariant reader is the reference), whatever the value's type and size.
+class TestRowStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+    Database database;
+
+    RowStore rowsOf(const QString& expression)
+    {
+        if (!database.exec(QStringLiteral("DELETE FROM valores")) ||
+            !database.exec(
+                QStringLiteral("INSERT INTO valores VALUES ('antes', %1, 7)").arg(expression)))
+            return RowStore();
+        return database.selectRows(QStringLiteral("SELECT rowid, * FROM valores"));
+    }
+    QVariant engineValue(const QString& sql)
+    {
+        const std::vector<Row> rows = database.select(sql);
+        return rows.empty() ? QVariant() : rows.front().values.value(0);
+    }
+
+  private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        path = dir->filePath(QStringLiteral("valores.mdb"));
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE valores (nome TEXT, v, n INTEGER)")}));
+        OpenError error;
+        database = Database::open(path, {}, &error);
+        QVERIFY2(database.isOpen(), qPrintable(error.detail));
+    }
+
+    void cleanup() { database = Database(); }
+
+    void valuesReadAsTheEngineGivesThem_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("type");
+        QTest::newRow("null") << "NULL" << int(QMetaType::QString);
+        QTest::newRow("whole") << "42" << int(QMetaType::LongLong);
+        QTest::newRow("yes") << "-1" << int(QMetaType::LongLong);
+        QTest::newRow("smallest whole") << "-9223372036854775807 - 1" << int(QMetaType::LongLong);
+        QTest::newRow("real") << "269.34" << int(QMetaType::Double);
+        QTest::newRow("tiny real") << "-1.5e-300" << int(QMetaType::Double);
+        QTest::newRow("text") << "'Alfa Ltda'" << int(QMetaType::QString);
+        QTest::newRow("empty text") << "''" << int(QMetaType::QString);
+        QTest::newRow("accented text") << "'Ação à Álvaro — ç ✓ 😀'" << int(QMetaType::QString);
+        QTest::newRow("text holding a nul") << "'a' || char(0) || 'b'" << int(QMetaType::QString);
+        QTest::newRow("date") << "'2026-12-13 10:30:00'" << int(QMetaType::QString);
+        QTest::newRow("text at the kept limit")
+            << "hex(zeroblob(32768))" << int(QMetaType::QString);
+        QTest::newRow("text past the kept limit")
+            << "replace(hex(zeroblob(40000)), '0', 'á')" << int(QMetaType::QString);
+        QTest::newRow("bytes") << "X'00FF10'" << int(QMetaType::QByteArray);
+        QTest::newRow("no bytes") << "X''" << int(QMetaType::QByteArray);
+        QTest::newRow("picture") << "zeroblob(100000)" << int(QMetaType::QByteArray);
+    }
+
+    void valuesReadAsTheEngineGivesThem()
+    {
+        QFETCH(QString, expression);
+        QFETCH(int, type);
+        const RowStore rows = rowsOf(expression);
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.columnCount(), 3);
+        QCOMPARE(rows.rowid(0),
+                 engineValue(QStringLiteral("SELECT rowid FROM valores")).toLongLong());
+        const QVariant expected = engineValue(QStringLiteral("SELECT v FROM valores"));
+        QCOMPARE(expected.typeId(), type);
+        compareValues(rows.value(0, 1), expected);
+        // Its neighbours keep their own values.
+        compareValues(rows.value(0, 0), QVariant(QStringLiteral("antes")));
+        compareValues(rows.value(0, 2), QVariant(qint64(7)));
+        QVERIFY(!rows.value(0, 3).isValid());
+        QVERIFY(!rows.value(1, 0).isValid());
+    }
+
+    void valuesSetReadBackAsSet_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("no value") << QVariant();
+        QTest::newRow("null as read") << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("null text") << QVariant(QString());
+        QTest::newRow("empty text") << QVariant(QStringLiteral(""));
+        QTest::newRow("text") << QVariant(QStringLiteral("Beta çã"));
+        QTest::newRow("long text") << QVariant(QString(70000, QLatin1Char('x')));
+        QTest::newRow("whole") << QVariant(qint64(-5));
+        QTest::newRow("int") << QVariant(5);
+        QTest::newRow("real") << QVariant(558.49);
+        QTest::newRow("yes") << QVariant(true);
+        QTest::newRow("date") << QVariant(QDate(2026, 12, 13));
+        QTest::newRow("null bytes") << QVariant(QByteArray());
+        QTest::newRow("empty bytes") << QVariant(QByteArray(""));
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01", 2));
+    }
+
+    void valuesSetReadBackAsSet()
+    {
+        QFETCH(QVariant, value);
+        RowStore rows = rowsOf(QStringLiteral("'lido'"));
+        const RowStore copy = rows;
+        rows.setValue(0, 1, value);
+        compareValues(rows.value(0, 1), value);
+        compareValues(rows.value(0, 0), QVariant(QStringLiteral("antes")));
+        // A copy taken before keeps what was read.
+        compareValues(copy.value(0, 1), QVariant(QStringLiteral("lido")));
+
+        // Another store takes the row as it now is.
+        RowStore other(3);
+        other.appendRow(rows, 0);
+        other.appendRow(99, {QStringLiteral("x")});
+        other.replaceRow(1, rows, 0);
+        for (int row = 0; row < other.rowCount(); ++row)
+            compareValues(other.value(row, 1), value);
+        QCOMPARE(other.rowid(1), qint64(99));
+    }
+
+    void rowsAreRemovedAndFoundByRowid()
+    {
+        RowStore rows(2);
+        for (int row = 0; row < 4; ++row)
+            rows.appendRow(10 + row, {QString::number(row), row * 1.5});
+        rows.removeRow(1);
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(rows.rowOf(12), 1);
+        QCOMPARE(rows.rowOf(11), -1);
+        compareValues(rows.value(1, 0), QVariant(QStringLiteral("2")));
+        compareValues(rows.value(1, 1), QVariant(3.0));
+        // A row appended with fewer values holds nothing in the others, as a new row does.
+        rows.appendRow(0);
+        QVERIFY(!rows.value(3, 0).isValid());
+        QVERIFY(!rows.value(3, 1).isValid());
+    }
+
+    // Many rows of text of every length fill many chunks: each reads back whole, and the store
+    // holds no more than three times the file's size.
+    void manyRowsReadBackWholeAndCompact()
+    {
+        QVERIFY(database.exec(QStringLiteral(
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+            "INSERT INTO valores SELECT 'Obra ' || x, substr(hex(randomblob(x % 300)), 1, x % "
+            "600), "
+            "CASE WHEN x % 7 = 0 THEN NULL ELSE x * 3 END FROM n")));
+        const QString sql = QStringLiteral("SELECT rowid, * FROM valores ORDER BY rowid");
+        const RowStore rows = database.selectRows(sql);
+        const std::vector<Row> expected = database.select(sql, {}, true);
+        QCOMPARE(rows.rowCount(), int(expected.size()));
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QCOMPARE(rows.rowid(row), expected[row].rowid);
+            for (int column = 0; column < rows.columnCount(); ++column) {
+                const QVariant value = rows.value(row, column);
+                const QVariant reference = expected[row].values.at(column);
+                if (value != reference || value.typeId() != reference.typeId())
+                    QFAIL(qPrintable(QStringLiteral("row %1, column %2: %3 read as %4")
+                                         .arg(row)
+                                         .arg(column)
+                                         .arg(reference.toString(), value.toString())));
+            }
+        }
+        QVERIFY(rows.memoryUse() < 3 * QFileInfo(path).size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRowStore)
+#include "tst_row_store.moc"
