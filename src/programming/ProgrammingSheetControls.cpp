@@ -198,7 +198,7 @@ void ProgrammingSheet::buildEntryArea()
                           {"P / R:", 7500, 900},
                           {"S / N:", 8460, 700}};
     for (const Role& role : roles)
-        kit::placedLabel(entryArea, QString(), role.left, 700, QLatin1String(role.label));
+        kit::placedLabel(entryArea, QString(), role.left, 700, QString::fromUtf8(role.label));
     namespace field = file;
     auto* item = kit::box(entryArea, QStringLiteral("Text1"));
     auto* service = kit::box(entryArea, QStringLiteral("Text6"));
