@@ -6,7 +6,9 @@
 
 namespace measurement_control {
 
-ChartDataStore::ChartDataStore(QObject* parent) : QAbstractTableModel(parent) {}
+ChartDataStore::ChartDataStore(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 int ChartDataStore::rowCount(const QModelIndex& parent) const
 {
@@ -42,13 +44,15 @@ QVariant ChartDataStore::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 2)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const std::array<QString, 3> captions = {QStringLiteral("Período"),
-                                                    QStringLiteral("P"), QStringLiteral("R")};
+    static const std::array<QString, 3> captions = {QStringLiteral("Período"), QStringLiteral("P"),
+                                                    QStringLiteral("R")};
     return captions[section];
 }
 
 Qt::ItemFlags ChartDataStore::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 

@@ -80,14 +80,14 @@ void ChartWindow::buildControls()
     for (int column = 0; column < store->columnCount(); ++column)
         dataGrid->setColumnWidth(column, platform::twips(1000));
     setGeometryTwips(dataGrid, 225, 300, 3375, 3015);
-    setGeometryTwips(shell::kit::label(dataFrame, QStringLiteral("lblTotal"),
-                                       QStringLiteral("Total previsto")),
-                     240, 3480, 1500, 315);
+    setGeometryTwips(
+        shell::kit::label(dataFrame, QStringLiteral("lblTotal"), QStringLiteral("Total previsto")),
+        240, 3480, 1500, 315);
     plannedTotalBox = shell::kit::box(dataFrame, QStringLiteral("mskTotal"), QStringLiteral("0"));
     setGeometryTwips(plannedTotalBox, 1800, 3480, 1815, 315);
-    setGeometryTwips(shell::kit::label(dataFrame, QStringLiteral("lblSold"),
-                                       QStringLiteral("Total realizado")),
-                     240, 3840, 1500, 315);
+    setGeometryTwips(
+        shell::kit::label(dataFrame, QStringLiteral("lblSold"), QStringLiteral("Total realizado")),
+        240, 3840, 1500, 315);
     realizedTotalBox = shell::kit::box(dataFrame, QStringLiteral("txtVendas"), QStringLiteral("0"));
     setGeometryTwips(realizedTotalBox, 1800, 3840, 1815, 315);
 
@@ -112,7 +112,8 @@ void ChartWindow::buildControls()
         shell::kit::button(this, QStringLiteral("SSCommand2"), QStringLiteral("&Gerar Gráfico"));
     setGeometryTwips(generateButton, 240, 5400, 3615, 375);
     connect(generateButton, &QPushButton::clicked, this, &ChartWindow::onGenerateClicked);
-    printButton = shell::kit::button(this, QStringLiteral("SSCommand3"), QStringLiteral("&Imprimir"));
+    printButton =
+        shell::kit::button(this, QStringLiteral("SSCommand3"), QStringLiteral("&Imprimir"));
     setGeometryTwips(printButton, 240, 5880, 1695, 375);
     connect(printButton, &QPushButton::clicked, this, &ChartWindow::onPrintClicked);
     closeButton = shell::kit::button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"));

@@ -65,7 +65,9 @@ void attachCategoryAxes(QChart* chart, const ChartTable& table)
         series->attachAxis(categories);
         series->attachAxis(values);
     }
-    values->applyNiceNumbers();
+    // Rounding an empty range (no rows, or every value 0) gives no range at all.
+    if (values->max() > values->min())
+        values->applyNiceNumbers();
 }
 
 void attachNumberAxes(QChart* chart)
