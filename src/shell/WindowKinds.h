@@ -23,6 +23,7 @@ inline const QString QuantitySheet = QStringLiteral("medicao");
 inline const QString PercentageSheet = QStringLiteral("medicaoperc");
 inline const QString Exchange = QStringLiteral("ExcelInsum");
 inline const QString MeasurementControl = QStringLiteral("medic");
+inline const QString ChartGenerator = QStringLiteral("formgrafmed");
 inline const QString Programming = QStringLiteral("programacao");
 
 } // namespace shell::kinds

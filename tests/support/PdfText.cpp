@@ -1,6 +1,8 @@
 #include "PdfText.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 QString pdfText(const QString& pdf, const PdfTextOptions& options)
@@ -24,4 +26,13 @@ QString pdfText(const QString& pdf, const PdfTextOptions& options)
                             : QString(character);
     }
     return letters;
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return int(QString::fromLatin1(file.readAll()).count(pageObject));
 }

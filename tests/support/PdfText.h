@@ -10,3 +10,6 @@ struct PdfTextOptions {
 // The text of a PDF as poppler's pdftotext extracts it, typographic ligatures ("ﬁ") written out
 // as their letters: whether a PDF uses them depends on the fonts the machine has.
 QString pdfText(const QString& pdf, const PdfTextOptions& options = {});
+
+// The number of pages of a PDF, counted in its page objects; -1 when it cannot be read.
+int pdfPageCount(const QString& pdf);

@@ -57,9 +57,9 @@ void ScriptedPrompt::answerColour(std::optional<QColor> value)
     answers.enqueue({Kind::Colour, value ? QVariant(*value) : QVariant()});
 }
 
-void ScriptedPrompt::answerPrinter(const QString& pdfPath)
+void ScriptedPrompt::answerPrinter(const QString& pdfPath, int copies)
 {
-    answers.enqueue({Kind::Printer, pdfPath});
+    answers.enqueue({Kind::Printer, QVariantList{pdfPath, copies}});
 }
 
 void ScriptedPrompt::clear()
@@ -157,9 +157,11 @@ bool ScriptedPrompt::printer(QPrinter& printer, const platform::PrinterRequest& 
     record.selectionOption = request.selectionOption;
     records.append(record);
     const auto value = take(Kind::Printer, request.title);
-    if (!value || value->toString().isEmpty())
+    const QVariantList chosen = value ? value->toList() : QVariantList{};
+    if (chosen.isEmpty() || chosen[0].toString().isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(value->toString());
+    printer.setOutputFileName(chosen[0].toString());
+    printer.setCopyCount(chosen[1].toInt());
     return true;
 }

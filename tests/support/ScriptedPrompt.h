@@ -32,8 +32,8 @@ class ScriptedPrompt final : public platform::Prompt {
     void answerInput(std::optional<QString> text);
     void answerFile(const QString& path); // empty: cancelled
     void answerColour(std::optional<QColor> colour);
-    // Prints to a PDF file at `pdfPath`; empty: cancelled.
-    void answerPrinter(const QString& pdfPath);
+    // Prints `copies` copies to a PDF file at `pdfPath`; empty: cancelled.
+    void answerPrinter(const QString& pdfPath, int copies = 1);
 
     const QList<Record>& asked() const { return records; }
     Record last() const { return records.isEmpty() ? Record{} : records.last(); }

@@ -1,0 +1,133 @@
+// Times the control sheet's totals run over 2,000 rows of 18 periods (the walk over the fetched
+// rows and its 38 texts) beside its floor, the SQLite C library summing v1 to v18 by kind
+// (bench/SqliteFloor.h); and the chart window generating and drawing 18 periods.
+#include "BenchRun.h"
+#include "SqliteFloor.h"
+#include "measurement_control/ChartWindow.h"
+#include "measurement_control/PeriodTotals.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/window/WindowRegistry.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int rowCount = 2000; // --rows
+constexpr int runs = 7;
+
+// Rows of kinds P and R in pairs, a title row before every tenth pair.
+bool makeControlRows(const QString& path)
+{
+    bool made = false;
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        file.setDatabaseName(path);
+        QStringList fields{QStringLiteral("Un TEXT")};
+        QStringList marks{QStringLiteral("?")};
+        for (int period = 1; period <= measurement_control::periodCount; ++period) {
+            fields.append(QStringLiteral("v%1 CURRENCY").arg(period));
+            marks.append(QStringLiteral("?"));
+        }
+        QSqlQuery query(file);
+        made = file.open() &&
+               query.exec(QStringLiteral("CREATE TABLE med (%1)").arg(fields.join(u','))) &&
+               file.transaction() &&
+               query.prepare(QStringLiteral("INSERT INTO med VALUES (%1)").arg(marks.join(u',')));
+        for (int row = 0; made && row < rowCount; ++row) {
+            const bool title = row % 20 == 0;
+            query.addBindValue(title     ? QString()
+                               : row % 2 ? QStringLiteral("R")
+                                         : QStringLiteral("P"));
+            for (int period = 1; period <= measurement_control::periodCount; ++period)
+                query.addBindValue(title ? QVariant() : QVariant(row % 97 + period / 100.0));
+            made = query.exec();
+        }
+        made = made && file.commit();
+    }
+    QSqlDatabase::removeDatabase(path);
+    return made;
+}
+
+measurement_control::ChartSource eighteenPeriods()
+{
+    measurement_control::ChartSource source{
+        {}, QStringLiteral("123456,78"), QStringLiteral("98765,4"), QStringLiteral("Obra")};
+    for (int period = 1; period <= measurement_control::periodCount; ++period)
+        source.periods.append({QStringLiteral("Mês %1").arg(period), true,
+                               QString::number(period * 1000), QString::number(period * 900)});
+    return source;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    rowCount = bench::Sizes(argc, argv, {{"rows", rowCount}})["rows"];
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("controle.mdb"));
+    platform::db::DataControl control;
+    if (!makeControlRows(path) ||
+        !control.setDatabase(platform::db::Database::open(path, {}, nullptr)) ||
+        !control.setTable(QStringLiteral("med"))) {
+        std::printf("the control rows could not be made\n");
+        return 1;
+    }
+
+    std::vector<bench::Timing> totalling;
+    std::vector<bench::Timing> floor;
+    int floorRows = 0;
+    QString grandTotal;
+    for (int run = 0; run < runs; ++run) {
+        totalling.push_back(bench::measure([&] {
+            QList<int> fieldIndex;
+            for (const QString& field : measurement_control::totalledFields())
+                fieldIndex.append(control.fieldIndex(field));
+            const auto totals =
+                measurement_control::sumPeriods(control.recordCount(), [&](int row, int field) {
+                    return control.valueAt(row, fieldIndex[field]);
+                });
+            grandTotal = measurement_control::totalsCells(totals).last().header;
+        }));
+        floor.push_back(bench::measure([&] {
+            QByteArray sums("SELECT Un");
+            for (int period = 1; period <= measurement_control::periodCount; ++period)
+                sums += QByteArray(", SUM(v") + QByteArray::number(period) + ")";
+            sqliteFloor(path, (sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un").constData(),
+                        {}, &floorRows);
+        }));
+    }
+
+    platform::WindowRegistry registry;
+    measurement_control::registerChartWindow(registry, [] { return eighteenPeriods(); });
+    std::vector<bench::Timing> charting;
+    for (int run = 0; run < runs; ++run) {
+        charting.push_back(bench::measure([&] {
+            measurement_control::showChartWindow(registry);
+            QWidget* window = registry.window(QStringLiteral("formgrafmed"));
+            window->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+            window->grab();
+        }));
+        registry.close(QStringLiteral("formgrafmed"));
+    }
+
+    const bench::Timing total = bench::median(totalling);
+    const bench::Timing base = bench::median(floor);
+    std::printf("control totals on %d rows of 18 periods, median of %d runs\n", rowCount, runs);
+    std::printf("%-24s run %8.2f ms   floor %7.2f ms   ratio %6.1f   (grand planned %s)\n",
+                "totals run", total.wallMs, base.wallMs, total.wallMs / base.wallMs,
+                qPrintable(grandTotal));
+    std::printf("%-24s %8.2f ms (open, generate and draw 18 periods)\n", "chart window",
+                bench::median(charting).wallMs);
+    bench::printUsage(path);
+    return 0;
+}

@@ -1,0 +1,205 @@
+#include "measurement_control/ChartWindow.h"
+
+#include "measurement_control/ChartDataStore.h"
+#include "platform/chart/ModelChart.h"
+#include "platform/chart/PicturePrint.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/ControlKit.h"
+#include "shell/TwipsGeometry.h"
+#include "shell/WindowKinds.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTableView>
+
+namespace measurement_control {
+
+namespace {
+
+using shell::setGeometryTwips;
+
+// Twips the chart frame and the chart stay narrower than the window.
+constexpr int chartFrameMargin = 4335;
+constexpr int chartMargin = 4575;
+constexpr int chartLeft = 4080;
+constexpr int printedChartLeft = 780;
+
+void moveLeftTwips(QWidget* control, int left)
+{
+    control->move(platform::twips(left), control->y());
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(ChartSourceReader reader, QWidget* parent)
+    : QWidget(parent, Qt::Window), readSource(std::move(reader)), store(new ChartDataStore(this))
+{
+    setObjectName(shell::kinds::ChartGenerator);
+    setWindowTitle(QStringLiteral(" Gerador de gráficos"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    buildControls();
+    shell::setOuterSizeTwips(*this, 12720, 6750);
+    centreOnScreen(*this);
+}
+
+void ChartWindow::buildControls()
+{
+    QFont headingFont = font();
+    headingFont.setPointSize(12);
+    heading = shell::kit::placedLabel(this, QStringLiteral("Label1"), chartLeft, 0,
+                                      QStringLiteral("Controle..."), headingFont);
+
+    dataFrame = shell::kit::frame(this, QStringLiteral("fraGrid"), QStringLiteral("   Dados   "));
+    setGeometryTwips(dataFrame, 75, 480, 3855, 4290);
+    dataGrid = shell::kit::named<QTableView>(dataFrame, QStringLiteral("AdoGrdRelatorio"));
+    dataGrid->setModel(store);
+    dataGrid->setToolTip(QStringLiteral("Exibe o relatório do produto"));
+    dataGrid->verticalHeader()->hide();
+    for (int column = 0; column < store->columnCount(); ++column)
+        dataGrid->setColumnWidth(column, platform::twips(1000));
+    setGeometryTwips(dataGrid, 225, 300, 3375, 3015);
+    setGeometryTwips(
+        shell::kit::label(dataFrame, QStringLiteral("lblTotal"), QStringLiteral("Total previsto")),
+        240, 3480, 1500, 315);
+    plannedTotalBox = shell::kit::box(dataFrame, QStringLiteral("mskTotal"), QStringLiteral("0"));
+    setGeometryTwips(plannedTotalBox, 1800, 3480, 1815, 315);
+    setGeometryTwips(
+        shell::kit::label(dataFrame, QStringLiteral("lblSold"), QStringLiteral("Total realizado")),
+        240, 3840, 1500, 315);
+    realizedTotalBox = shell::kit::box(dataFrame, QStringLiteral("txtVendas"), QStringLiteral("0"));
+    setGeometryTwips(realizedTotalBox, 1800, 3840, 1815, 315);
+
+    chartFrame = shell::kit::frame(this, QStringLiteral("fraProdutos"),
+                                   QStringLiteral("   Resultado por período   "));
+    setGeometryTwips(chartFrame, chartLeft, 480, 8445, 5850);
+    chart = new platform::chart::ModelChart(chartFrame);
+    chart->setObjectName(QStringLiteral("GraficosProdutos"));
+    chart->setToolTip(QStringLiteral("Exibe a estatistica sobre o produto"));
+    chart->setModel(store);
+    setGeometryTwips(chart, 120, 240, 8205, 5475);
+
+    chartTypeBox = shell::kit::named<QComboBox>(this, QStringLiteral("Combo1"));
+    chartTypeBox->setEditable(true);
+    chartTypeBox->setInsertPolicy(QComboBox::NoInsert);
+    chartTypeBox->addItems(platform::chart::chartTypeNames());
+    chartTypeBox->setEditText(QStringLiteral("2dBar"));
+    setGeometryTwips(chartTypeBox, 120, 4920, 3735, 315);
+    connect(chartTypeBox, &QComboBox::activated, this, &ChartWindow::onChartTypeChosen);
+
+    generateButton =
+        shell::kit::button(this, QStringLiteral("SSCommand2"), QStringLiteral("&Gerar Gráfico"));
+    setGeometryTwips(generateButton, 240, 5400, 3615, 375);
+    connect(generateButton, &QPushButton::clicked, this, &ChartWindow::onGenerateClicked);
+    printButton =
+        shell::kit::button(this, QStringLiteral("SSCommand3"), QStringLiteral("&Imprimir"));
+    setGeometryTwips(printButton, 240, 5880, 1695, 375);
+    connect(printButton, &QPushButton::clicked, this, &ChartWindow::onPrintClicked);
+    closeButton = shell::kit::button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"));
+    setGeometryTwips(closeButton, 2160, 5880, 1695, 375);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ChartWindow::addEmptyRow()
+{
+    dataGrid->setCurrentIndex(store->index(store->appendEmptyRow(), 0));
+}
+
+void ChartWindow::onChartTypeChosen(int entry)
+{
+    if (const auto type = platform::chart::chartTypeNamed(chartTypeBox->itemText(entry)))
+        chart->setType(*type);
+}
+
+void ChartWindow::onGenerateClicked()
+{
+    generateButton->setEnabled(false);
+    const std::optional<ChartSource> source = readSource ? readSource() : std::nullopt;
+    if (!source)
+        return;
+    const GeneratedChart generated = generateChart(*source);
+    const int current = dataGrid->currentIndex().row();
+    const int first = current >= 0 ? current : store->rowCount();
+    store->writeRows(first, generated.rows);
+    if (!generated.rows.isEmpty())
+        dataGrid->setCurrentIndex(store->index(first + int(generated.rows.size()) - 1, 0));
+    plannedTotalBox->setText(generated.plannedTotal);
+    realizedTotalBox->setText(generated.realizedTotal);
+    heading->setText(generated.heading);
+    heading->adjustSize();
+}
+
+void ChartWindow::showForPrinting(bool printing)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{dataFrame, generateButton, printButton,
+                                                            closeButton, chartTypeBox})
+        control->setVisible(!printing);
+    const int left = printing ? printedChartLeft : chartLeft;
+    moveLeftTwips(chartFrame, left);
+    moveLeftTwips(heading, left);
+    if (printing)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void ChartWindow::onPrintClicked()
+{
+    showForPrinting(true);
+    bool printed = false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        if (platform::prompt().printer(printer, {QStringLiteral("Imprimir gráfico")}))
+            printed = platform::chart::printPicture(printer, grab(), printer.copyCount());
+    }
+    if (!printed)
+        platform::showMessage(QStringLiteral("Não é possível imprimir o Gráfico"));
+    showForPrinting(false);
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = shell::outerSizeTwips(*this).width();
+    // Below the least width the chart would get none: the last valid widths stay.
+    if (width - chartMargin <= 0)
+        return;
+    chartFrame->resize(platform::twips(width - chartFrameMargin), chartFrame->height());
+    chart->resize(platform::twips(width - chartMargin), chart->height());
+}
+
+void registerChartWindow(platform::WindowRegistry& registry, ChartSourceReader readSource)
+{
+    registry.add(shell::kinds::ChartGenerator,
+                 [readSource = std::move(readSource)] { return new ChartWindow(readSource); });
+}
+
+void showChartWindow(platform::WindowRegistry& registry)
+{
+    registry.show(shell::kinds::ChartGenerator);
+    if (auto* window = registry.loaded<ChartWindow>(shell::kinds::ChartGenerator))
+        window->addEmptyRow();
+}
+
+} // namespace measurement_control

@@ -1,0 +1,69 @@
+#include "measurement_control/PeriodTotals.h"
+
+#include "platform/locale/Numbers.h"
+
+namespace measurement_control {
+
+namespace {
+
+constexpr int kindField = 0;
+
+} // namespace
+
+QStringList totalledFields()
+{
+    QStringList fields{QStringLiteral("Un")};
+    for (int period = 1; period <= periodCount; ++period)
+        fields.append(QStringLiteral("v%1").arg(period));
+    return fields;
+}
+
+PeriodTotals sumPeriods(int rowCount, const RowField& value)
+{
+    const QVariant planned = QStringLiteral("P");
+    const QVariant realized = QStringLiteral("R");
+    PeriodTotals totals;
+    for (int row = 0; row < rowCount; ++row) {
+        const QVariant kind = value(row, kindField);
+        std::array<platform::db::MoneySum, periodCount>* sums = nullptr;
+        platform::db::MoneySum* grand = nullptr;
+        if (kind == planned) {
+            sums = &totals.planned;
+            grand = &totals.plannedTotal;
+        } else if (kind == realized) {
+            sums = &totals.realized;
+            grand = &totals.realizedTotal;
+        } else {
+            continue;
+        }
+        for (int period = 1; period <= periodCount; ++period) {
+            const QVariant amount = value(row, period);
+            if ((*sums)[period - 1].add(amount))
+                grand->add(amount);
+        }
+    }
+    return totals;
+}
+
+QList<TotalsCell> totalsCells(const PeriodTotals& totals)
+{
+    QList<TotalsCell> cells;
+    for (int period = 1; period <= periodCount; ++period)
+        cells.append({periodValueColumn(period),
+                      platform::formatFooter(totals.planned[period - 1].value()),
+                      platform::formatFooter(totals.realized[period - 1].value())});
+    cells.append({grandTotalColumn, platform::formatFooter(totals.plannedTotal.value()),
+                  platform::formatFooter(totals.realizedTotal.value())});
+    return cells;
+}
+
+QList<TotalsCell> clearedTotalsCells()
+{
+    QList<TotalsCell> cells;
+    for (int column = 0; column < totalsGridColumns; ++column)
+        cells.append({column, {}, {}});
+    cells[captionColumn] = {captionColumn, QStringLiteral("Totais P"), QStringLiteral("Totais R")};
+    return cells;
+}
+
+} // namespace measurement_control

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/chart/ChartTypes.h"
+
+#include <QChartView>
+#include <QPointer>
+
+class QAbstractItemModel;
+
+namespace platform::chart {
+
+// A chart drawn from a table model: each row is one category, labelled by its column 0, and
+// each further column is one series, named by its header. A value that is not a number counts
+// 0. The chart follows every change of the model and every change of type at once.
+class ModelChart : public QChartView {
+    Q_OBJECT
+  public:
+    explicit ModelChart(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model);
+    void setType(ChartType type);
+    ChartType type() const { return shown; }
+
+  private:
+    void redraw();
+
+    QPointer<QAbstractItemModel> source;
+    ChartType shown = ChartType::Bar;
+};
+
+} // namespace platform::chart

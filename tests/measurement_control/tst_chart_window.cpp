@@ -1,0 +1,308 @@
+#include "PdfText.h"
+#include "ScriptedPrompt.h"
+#include "measurement_control/ChartDataStore.h"
+#include "measurement_control/ChartWindow.h"
+#include "platform/chart/ModelChart.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/TwipsGeometry.h"
+
+#include <QAbstractItemModelTester>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using measurement_control::ChartDataStore;
+using measurement_control::ChartSource;
+using measurement_control::ChartWindow;
+using platform::chart::ModelChart;
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void loadsWithItsControls();
+    void chartEntriesSelectTheirTypes();
+    void chartButtonAddsRowsToOneWindow();
+    void generatesOnceFromTheCurrentRow();
+    void generatesNothingOnceTheSheetIsClosed();
+    void printsTheWindowPerCopy_data();
+    void printsTheWindowPerCopy();
+    void chartFollowsTheWindowWidth();
+    void closingDropsTheWindow();
+    void storeTakesTextAndAmounts();
+};
+
+namespace {
+
+const QString chartKind = QStringLiteral("formgrafmed");
+
+template <typename Control> Control* control(const QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<Control*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// A control sheet with three months in use, its totals and its title.
+ChartSource threeMonths()
+{
+    ChartSource source{{}, QStringLiteral("-150"), QStringLiteral("80"), QStringLiteral("Obra")};
+    for (int period = 1; period <= 18; ++period)
+        source.periods.append({QStringLiteral("Mês %1").arg(period), period <= 3, "0", "0"});
+    source.periods[0].plannedText = QStringLiteral("100");
+    source.periods[0].realizedText = QStringLiteral("80");
+    source.periods[2].plannedText = QStringLiteral("-50");
+    return source;
+}
+
+QStringList rowsOf(const ChartDataStore& store)
+{
+    QStringList rows;
+    for (int row = 0; row < store.rowCount(); ++row)
+        rows.append(QStringLiteral("%1|%2|%3")
+                        .arg(store.index(row, 0).data().toString(),
+                             store.index(row, 1).data().toString(),
+                             store.index(row, 2).data().toString()));
+    return rows;
+}
+
+struct OpenChart {
+    platform::WindowRegistry registry;
+    std::optional<ChartSource> source = threeMonths();
+
+    OpenChart()
+    {
+        measurement_control::registerChartWindow(registry, [this] { return source; });
+    }
+    ChartWindow* show()
+    {
+        measurement_control::showChartWindow(registry);
+        return registry.loaded<ChartWindow>(chartKind);
+    }
+};
+
+} // namespace
+
+void ChartWindowTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void ChartWindowTest::loadsWithItsControls()
+{
+    ChartWindow window({});
+    QCOMPARE(window.objectName(), chartKind);
+    QCOMPARE(window.windowTitle(), QStringLiteral(" Gerador de gráficos"));
+    QCOMPARE(shell::outerSizeTwips(window), QSize(12720, 6750));
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(control<QLabel>(&window, "Label1")->text(), QStringLiteral("Controle..."));
+    QCOMPARE(control<QGroupBox>(&window, "fraGrid")->title(), QStringLiteral("   Dados   "));
+    QCOMPARE(control<QGroupBox>(&window, "fraProdutos")->title(),
+             QStringLiteral("   Resultado por período   "));
+    auto* grid = control<QTableView>(&window, "AdoGrdRelatorio");
+    QCOMPARE(grid->toolTip(), QStringLiteral("Exibe o relatório do produto"));
+    QCOMPARE(grid->model()->columnCount(), 3);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QStringList captions;
+    for (int column = 0; column < 3; ++column)
+        captions.append(grid->model()->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(captions, (QStringList{"Período", "P", "R"}));
+    QCOMPARE(control<QLabel>(&window, "lblTotal")->text(), QStringLiteral("Total previsto"));
+    QCOMPARE(control<QLabel>(&window, "lblSold")->text(), QStringLiteral("Total realizado"));
+    QCOMPARE(control<QLineEdit>(&window, "mskTotal")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLineEdit>(&window, "txtVendas")->text(), QStringLiteral("0"));
+    auto* chart = control<ModelChart>(&window, "GraficosProdutos");
+    QCOMPARE(chart->toolTip(), QStringLiteral("Exibe a estatistica sobre o produto"));
+    QCOMPARE(chart->type(), platform::chart::ChartType::Bar);
+    auto* types = control<QComboBox>(&window, "Combo1");
+    QCOMPARE(types->currentText(), QStringLiteral("2dBar"));
+    QCOMPARE(types->count(), 12);
+    QCOMPARE(types->itemText(0), QStringLiteral("2dArea"));
+    QCOMPARE(types->itemText(11), QStringLiteral("3dStep"));
+    QCOMPARE(control<QPushButton>(&window, "SSCommand2")->text(), QStringLiteral("&Gerar Gráfico"));
+    QCOMPARE(control<QPushButton>(&window, "SSCommand3")->text(), QStringLiteral("&Imprimir"));
+    QCOMPARE(control<QPushButton>(&window, "SSCommand1")->text(), QStringLiteral("&Fechar"));
+}
+
+void ChartWindowTest::chartEntriesSelectTheirTypes()
+{
+    ChartWindow window({});
+    auto* types = control<QComboBox>(&window, "Combo1");
+    auto* chart = control<ModelChart>(&window, "GraficosProdutos");
+    QSet<int> chosen;
+    for (int entry = 0; entry < types->count(); ++entry) {
+        types->setCurrentIndex(entry);
+        emit types->activated(entry);
+        QCOMPARE(chart->type(), *platform::chart::chartTypeNamed(types->itemText(entry)));
+        chosen.insert(int(chart->type()));
+    }
+    QCOMPARE(chosen.size(), 12);
+    // Typing a name without choosing an entry changes nothing.
+    QTest::keyClicks(types->lineEdit(), QStringLiteral("2dPie"));
+    QCOMPARE(chart->type(), platform::chart::ChartType::DeepStep);
+}
+
+void ChartWindowTest::chartButtonAddsRowsToOneWindow()
+{
+    OpenChart sheet;
+    ChartWindow* first = sheet.show();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isModal());
+    auto* grid = control<QTableView>(first, "AdoGrdRelatorio");
+    QCOMPARE(rowsOf(first->data()), QStringList{"||"});
+    QCOMPARE(grid->currentIndex().row(), 0);
+
+    QCOMPARE(sheet.show(), first);
+    QCOMPARE(rowsOf(first->data()), (QStringList{"||", "||"}));
+    QCOMPARE(grid->currentIndex().row(), 1);
+}
+
+void ChartWindowTest::generatesOnceFromTheCurrentRow()
+{
+    OpenChart sheet;
+    sheet.show();
+    ChartWindow* window = sheet.show(); // two empty rows, the second current
+    auto* generate = control<QPushButton>(window, "SSCommand2");
+    QVERIFY(generate->isEnabled());
+    QTest::mouseClick(generate, Qt::LeftButton);
+
+    QVERIFY(!generate->isEnabled());
+    QCOMPARE(rowsOf(window->data()),
+             (QStringList{"||", "Mês 1|100|80", "Mês 2|0|0", "Mês 3|50|0"}));
+    QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("-150"));
+    QCOMPARE(control<QLineEdit>(window, "txtVendas")->text(), QStringLiteral("80"));
+    auto* heading = control<QLabel>(window, "Label1");
+    QCOMPARE(heading->text(), QStringLiteral("Obra"));
+    QCOMPARE(heading->width(), heading->sizeHint().width());
+    // The chart draws what the grid shows.
+    auto* bars = qobject_cast<QBarSeries*>(
+        control<ModelChart>(window, "GraficosProdutos")->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().value(0)->at(3), 50.0);
+}
+
+void ChartWindowTest::generatesNothingOnceTheSheetIsClosed()
+{
+    OpenChart sheet;
+    sheet.source.reset();
+    ChartWindow* window = sheet.show();
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    QCOMPARE(rowsOf(window->data()), QStringList{"||"});
+    QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Controle..."));
+}
+
+void ChartWindowTest::printsTheWindowPerCopy_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("cancelled") << false << 1 << -1;
+    QTest::newRow("two copies") << true << 2 << 2;
+}
+
+void ChartWindowTest::printsTheWindowPerCopy()
+{
+    QFETCH(bool, chosen);
+    QFETCH(int, copies);
+    QFETCH(int, pages);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("grafico.pdf"));
+    ScriptedPrompt prompt;
+    prompt.answerPrinter(chosen ? pdf : QString(), copies);
+    if (!chosen)
+        prompt.answer(platform::PromptAnswer::Ok);
+    OpenChart sheet;
+    ChartWindow* window = sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand3"), Qt::LeftButton);
+
+    QCOMPARE(prompt.pending(), 0);
+    QCOMPARE(prompt.asked().first().kind, ScriptedPrompt::Kind::Printer);
+    QCOMPARE(prompt.asked().first().text, QStringLiteral("Imprimir gráfico"));
+    if (!chosen) {
+        QCOMPARE(prompt.last().text, QStringLiteral("Não é possível imprimir o Gráfico"));
+        QCOMPARE(prompt.last().title, platform::programTitle());
+    }
+    QCOMPARE(prompt.asked().size(), chosen ? 1 : 2);
+    QCOMPARE(pdfPageCount(pdf), pages);
+    QVERIFY(!window->isMaximized());
+    for (const char* name : {"fraGrid", "SSCommand1", "SSCommand2", "SSCommand3", "Combo1"})
+        QVERIFY2(control<QWidget>(window, name)->isVisible(), name);
+    QCOMPARE(control<QWidget>(window, "fraProdutos")->x(), platform::twips(4080));
+    QCOMPARE(control<QWidget>(window, "Label1")->x(), platform::twips(4080));
+}
+
+void ChartWindowTest::chartFollowsTheWindowWidth()
+{
+    OpenChart sheet;
+    ChartWindow* window = sheet.show();
+    auto* frame = control<QWidget>(window, "fraProdutos");
+    auto* chart = control<QWidget>(window, "GraficosProdutos");
+    const int outer = shell::outerSizeTwips(*window).width();
+    QCOMPARE(frame->width(), platform::twips(outer - 4335));
+    QCOMPARE(chart->width(), platform::twips(outer - 4575));
+
+    const int frameWidth = frame->width();
+    const int chartWidth = chart->width();
+    window->resize(window->width() + platform::twips(1000), window->height());
+    QCOMPARE(frame->width(), frameWidth + platform::twips(1000));
+    QCOMPARE(chart->width(), chartWidth + platform::twips(1000));
+    QCOMPARE(frame->height(), platform::twips(5850));
+
+    // Too narrow for the chart: the last valid widths stay.
+    window->resize(platform::twips(3000), window->height());
+    QCOMPARE(frame->width(), frameWidth + platform::twips(1000));
+    QCOMPARE(chart->width(), chartWidth + platform::twips(1000));
+}
+
+void ChartWindowTest::closingDropsTheWindow()
+{
+    OpenChart sheet;
+    ChartWindow* first = sheet.show();
+    QTest::mouseClick(control<QPushButton>(first, "SSCommand2"), Qt::LeftButton);
+    QPointer<ChartWindow> closed = first;
+    QTest::mouseClick(control<QPushButton>(first, "SSCommand1"), Qt::LeftButton);
+    QVERIFY(!sheet.registry.loaded(chartKind));
+    QTRY_VERIFY(closed.isNull());
+
+    ChartWindow* reopened = sheet.show();
+    QVERIFY(reopened);
+    QVERIFY(control<QPushButton>(reopened, "SSCommand2")->isEnabled());
+    QCOMPARE(control<QLabel>(reopened, "Label1")->text(), QStringLiteral("Controle..."));
+    QCOMPARE(control<QLineEdit>(reopened, "mskTotal")->text(), QStringLiteral("0"));
+    QCOMPARE(rowsOf(reopened->data()), QStringList{"||"});
+}
+
+void ChartWindowTest::storeTakesTextAndAmounts()
+{
+    ChartDataStore store;
+    QAbstractItemModelTester tester(&store, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    store.appendEmptyRow();
+    store.writeRows(0, {{"Mês 1", 1.5, 2}, {"Mês 2", 1234.5, 0}});
+    QCOMPARE(rowsOf(store), (QStringList{"Mês 1|1,5|2", "Mês 2|1234,5|0"}));
+
+    QVERIFY(store.setData(store.index(1, 1), QStringLiteral("1.500,25")));
+    QVERIFY(!store.setData(store.index(1, 2), QStringLiteral("abc")));
+    QVERIFY(store.setData(store.index(1, 0), QStringLiteral("Semana 2")));
+    QCOMPARE(rowsOf(store), (QStringList{"Mês 1|1,5|2", "Semana 2|1500,25|0"}));
+    QCOMPARE(store.index(1, 1).data(Qt::EditRole), QVariant(1500.25));
+    QCOMPARE(store.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+             int(Qt::AlignRight));
+}
+
+QTEST_MAIN(ChartWindowTest)
+#include "tst_chart_window.moc"

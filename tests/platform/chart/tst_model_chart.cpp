@@ -1,0 +1,210 @@
+#include "PdfText.h"
+#include "platform/chart/ChartTypes.h"
+#include "platform/chart/ModelChart.h"
+#include "platform/chart/PicturePrint.h"
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QGraphicsEffect>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScatterSeries>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::chart::ChartType;
+
+Q_DECLARE_METATYPE(QAbstractSeries::SeriesType)
+
+class ModelChartTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyNameDrawsItsOwnType_data();
+    void everyNameDrawsItsOwnType();
+    void unknownNamesSelectNothing();
+    void followsTheModel();
+    void stepsHoldEachValueAcrossItsCategory();
+    void piesAreOneRingPerSeries();
+    void printsOnePagePerCopy_data();
+    void printsOnePagePerCopy();
+};
+
+namespace {
+
+// Periods with a planned and a realized amount; "abc" is not a number.
+QStandardItemModel* periods(QObject* parent)
+{
+    auto* model = new QStandardItemModel(0, 3, parent);
+    model->setHorizontalHeaderLabels(
+        {QStringLiteral("Período"), QStringLiteral("P"), QStringLiteral("R")});
+    const QList<QList<QVariant>> rows = {{QStringLiteral("Mês 1"), 100.0, 80.0},
+                                         {QStringLiteral("Mês 2"), 50.0, QStringLiteral("abc")}};
+    for (const QList<QVariant>& values : rows) {
+        QList<QStandardItem*> items;
+        for (const QVariant& value : values) {
+            auto* item = new QStandardItem;
+            item->setData(value, Qt::DisplayRole);
+            items.append(item);
+        }
+        model->appendRow(items);
+    }
+    return model;
+}
+
+QList<QAbstractSeries::SeriesType> seriesTypes(const platform::chart::ModelChart& chart)
+{
+    QList<QAbstractSeries::SeriesType> types;
+    for (const QAbstractSeries* series : chart.chart()->series())
+        types.append(series->type());
+    return types;
+}
+
+int linePenWidth(const platform::chart::ModelChart& chart)
+{
+    for (const QAbstractSeries* series : chart.chart()->series())
+        if (const auto* line = qobject_cast<const QLineSeries*>(series))
+            return line->pen().width();
+    return 0;
+}
+
+} // namespace
+
+void ModelChartTest::everyNameDrawsItsOwnType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<QAbstractSeries::SeriesType>>("series");
+    QTest::addColumn<bool>("depth");
+
+    using S = QAbstractSeries::SeriesType;
+    const QList<S> areas{S::SeriesTypeArea, S::SeriesTypeArea};
+    const QList<S> bars{S::SeriesTypeBar};
+    const QList<S> combination{S::SeriesTypeBar, S::SeriesTypeLine};
+    const QList<S> lines{S::SeriesTypeLine, S::SeriesTypeLine};
+    QTest::newRow("2dArea") << "2dArea" << int(ChartType::Area) << areas << false;
+    QTest::newRow("2dBar") << "2dBar" << int(ChartType::Bar) << bars << false;
+    QTest::newRow("2dCombination")
+        << "2dCombination" << int(ChartType::Combination) << combination << false;
+    QTest::newRow("2dLine") << "2dLine" << int(ChartType::Line) << lines << false;
+    QTest::newRow("2dPie") << "2dPie" << int(ChartType::Pie)
+                           << QList<S>{S::SeriesTypePie, S::SeriesTypePie} << false;
+    QTest::newRow("2dStep") << "2dStep" << int(ChartType::Step) << lines << false;
+    QTest::newRow("2dXY") << "2dXY" << int(ChartType::XY)
+                          << QList<S>{S::SeriesTypeScatter, S::SeriesTypeScatter} << false;
+    QTest::newRow("3dArea") << "3dArea" << int(ChartType::DeepArea) << areas << true;
+    QTest::newRow("3dBar") << "3dBar" << int(ChartType::DeepBar) << bars << true;
+    QTest::newRow("3dCombination")
+        << "3dCombination" << int(ChartType::DeepCombination) << combination << true;
+    QTest::newRow("3dLine") << "3dLine" << int(ChartType::DeepLine) << lines << true;
+    QTest::newRow("3dStep") << "3dStep" << int(ChartType::DeepStep) << lines << true;
+}
+
+void ModelChartTest::everyNameDrawsItsOwnType()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QList<QAbstractSeries::SeriesType>, series);
+    QFETCH(bool, depth);
+
+    QCOMPARE(platform::chart::chartTypeNames().count(name), 1);
+    const std::optional<ChartType> named = platform::chart::chartTypeNamed(name);
+    QVERIFY(named);
+    QCOMPARE(int(*named), type);
+
+    platform::chart::ModelChart chart;
+    chart.setModel(periods(&chart));
+    chart.setType(*named);
+    QCOMPARE(chart.type(), *named);
+    QCOMPARE(seriesTypes(chart), series);
+    QCOMPARE(chart.chart()->graphicsEffect() != nullptr, depth);
+    if (series.contains(QAbstractSeries::SeriesTypeLine))
+        QCOMPARE(linePenWidth(chart), depth ? 4 : 2);
+}
+
+void ModelChartTest::unknownNamesSelectNothing()
+{
+    QCOMPARE(platform::chart::chartTypeNames().size(), 12);
+    for (const QString& name : {QStringLiteral("2dbar"), QStringLiteral("3dPie"), QString()})
+        QVERIFY(!platform::chart::chartTypeNamed(name));
+}
+
+void ModelChartTest::followsTheModel()
+{
+    platform::chart::ModelChart chart;
+    QStandardItemModel* model = periods(&chart);
+    chart.setModel(model);
+    auto bars = [&chart] { return qobject_cast<QBarSeries*>(chart.chart()->series().value(0)); };
+    QVERIFY(bars());
+    QCOMPARE(bars()->barSets().size(), 2);
+    QCOMPARE(bars()->barSets()[0]->label(), QStringLiteral("P"));
+    QCOMPARE(bars()->barSets()[1]->at(1), 0.0); // "abc"
+
+    model->setData(model->index(1, 2), 35.5);
+    QCOMPARE(bars()->barSets()[1]->at(1), 35.5);
+    model->appendRow(
+        {new QStandardItem(QStringLiteral("Mês 3")), new QStandardItem(), new QStandardItem()});
+    QCOMPARE(bars()->barSets()[0]->count(), 3);
+    model->removeRows(0, 3);
+    QCOMPARE(bars()->barSets()[0]->count(), 0);
+}
+
+void ModelChartTest::stepsHoldEachValueAcrossItsCategory()
+{
+    platform::chart::ModelChart chart;
+    chart.setModel(periods(&chart));
+    chart.setType(ChartType::Step);
+    const auto* planned = qobject_cast<QLineSeries*>(chart.chart()->series().value(0));
+    QVERIFY(planned);
+    const QList<QPointF> expected{{-0.5, 100}, {0.5, 100}, {0.5, 50}, {1.5, 50}};
+    QCOMPARE(planned->points(), expected);
+}
+
+void ModelChartTest::piesAreOneRingPerSeries()
+{
+    platform::chart::ModelChart chart;
+    chart.setModel(periods(&chart));
+    chart.setType(ChartType::Pie);
+    const auto* inner = qobject_cast<QPieSeries*>(chart.chart()->series().value(0));
+    const auto* outer = qobject_cast<QPieSeries*>(chart.chart()->series().value(1));
+    QVERIFY(inner && outer);
+    QCOMPARE(inner->name(), QStringLiteral("P"));
+    QCOMPARE(inner->holeSize(), 0.0);
+    QCOMPARE(outer->holeSize(), inner->pieSize());
+    QCOMPARE(outer->slices().value(0)->label(), QStringLiteral("Mês 1"));
+    QCOMPARE(outer->slices().value(0)->value(), 80.0);
+}
+
+void ModelChartTest::printsOnePagePerCopy_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("one copy") << 1 << true << 1;
+    QTest::newRow("two copies") << 2 << true << 2;
+    QTest::newRow("no copy") << 0 << false << -1;
+}
+
+void ModelChartTest::printsOnePagePerCopy()
+{
+    QFETCH(int, copies);
+    QFETCH(bool, printed);
+    QFETCH(int, pages);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QPixmap picture(200, 100);
+    picture.fill(Qt::blue);
+    QCOMPARE(platform::chart::printPicture(printer, picture, copies), printed);
+    QCOMPARE(pdfPageCount(pdf), pages);
+}
+
+QTEST_MAIN(ModelChartTest)
+#include "tst_model_chart.moc"
