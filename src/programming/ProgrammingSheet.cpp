@@ -3,7 +3,6 @@
 #include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "programming/ProgrammingFileSetup.h"
