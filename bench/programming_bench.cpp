@@ -1,7 +1,9 @@
 // Times the programming sheet on a file of 2,000 activities (200 title rows and 4,000 planned
-// and realized rows): opening it as the sheet lists it (by item and kind), a header-click sort,
-// a "+ Serviço" and the write of one edited row; beside the floor, the SQLite C library running
-// the same query, and the same two inserts in one transaction.
+// and realized rows; --activities changes the count): opening it through "abrir" (the rows by
+// item and kind), a header-click sort, a "+ Serviço" and the write of one edited row; beside the
+// floor, the SQLite C library running the same query, and the same two inserts in one
+// transaction. Ends with the process's CPU time, its peak memory and the file's size.
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -10,7 +12,6 @@
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/WindowRegistry.h"
-#include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingSheet.h"
 #include "programming/ProgrammingWindows.h"
 #include "shell/Suite.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int activityCount = 2000;
+int activityCount = 2000; // --activities
 constexpr int activitiesPerTitle = 10;
 namespace file = files::programmingFile;
 
@@ -89,6 +90,7 @@ double insertFloor(const QString& path)
 
 int main(int argc, char** argv)
 {
+    activityCount = bench::Sizes(argc, argv, {{"activities", activityCount}})["activities"];
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ProgramFolderFixture folder;
@@ -110,44 +112,42 @@ int main(int argc, char** argv)
     int floorRows = 0;
     const double floor =
         sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY Item, Un", std::nullopt, &floorRows);
-    QElapsedTimer timer;
-    timer.start();
-    sheet->fileSession().bindFile(path);
-    sheet->items().setQuery(file::itemTable, programming::byItemAndKind());
-    sheet->enterFileOpenState();
-    sheet->applyFileSettings();
-    QApplication::processEvents();
-    const double opening = timer.nsecsElapsed() / 1e6;
-
-    timer.restart();
-    emit sheet->grid().headerClicked(file::services);
-    QApplication::processEvents();
-    const double sorting = timer.nsecsElapsed() / 1e6;
-
+    const bench::Timing opening = bench::measure([&] {
+        prompt.answerFile(path);
+        sheet->item(QStringLiteral("abrir")).trigger();
+        QApplication::processEvents();
+    });
+    const bench::Timing sorting = bench::measure([&] {
+        emit sheet->grid().headerClicked(file::services);
+        QApplication::processEvents();
+    });
     sheet->item(QStringLiteral("incluir")).trigger();
-    timer.restart();
-    sheet->item(QStringLiteral("duplalinha")).trigger();
-    QApplication::processEvents();
-    const double adding = timer.nsecsElapsed() / 1e6;
+    const bench::Timing adding = bench::measure([&] {
+        sheet->item(QStringLiteral("duplalinha")).trigger();
+        QApplication::processEvents();
+    });
     const double addingFloor = insertFloor(floorPath);
-
     platform::grid::DataGrid& grid = sheet->grid();
     grid.setCurrentCell(10, file::monday);
-    timer.restart();
-    grid.setCellValue(file::monday, QStringLiteral("3,5"));
-    grid.commitRow();
-    const double writing = timer.nsecsElapsed() / 1e6;
+    const bench::Timing writing = bench::measure([&] {
+        grid.setCellValue(file::monday, QStringLiteral("3,5"));
+        grid.commitRow();
+    });
 
     std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
-    std::printf("floor (SQLite C, by item and kind)  %8.1f ms\n", floor);
-    std::printf("open the file in the sheet          %8.1f ms  (%.1f x floor)\n", opening,
-                opening / floor);
-    std::printf("header-click sort by service        %8.1f ms  (%.1f x floor)\n", sorting,
-                sorting / floor);
-    std::printf("floor (SQLite C, two inserts)       %8.1f ms\n", addingFloor);
-    std::printf("\"+ Serviço\" with the rows read again %8.1f ms  (%.1f x insert floor)\n", adding,
-                adding / addingFloor);
-    std::printf("write one edited row                %8.1f ms\n", writing);
+    std::printf("floor (SQLite C, by item and kind)   %8.1f ms\n", floor);
+    std::printf("open the file through \"abrir\"       %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
+                opening.wallMs, opening.wallMs / floor, opening.cpuMs);
+    std::printf("header-click sort by service         %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
+                sorting.wallMs, sorting.wallMs / floor, sorting.cpuMs);
+    std::printf("floor (SQLite C, two inserts)        %8.1f ms\n", addingFloor);
+    std::printf("\"+ Serviço\" with the rows read again %8.1f ms  (%.1f x insert floor, CPU %.1f "
+                "ms)\n",
+                adding.wallMs, adding.wallMs / addingFloor, adding.cpuMs);
+    std::printf("write one edited row                 %8.1f ms  (CPU %.1f ms)\n", writing.wallMs,
+                writing.cpuMs);
     windows.closeAll();
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(path);
     return 0;
 }

@@ -3,15 +3,17 @@
 #include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
+#include "programming/ProgrammingFileSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
 #include "sheets/ActivityRowOperations.h"
+#include "sheets/SheetFileCommands.h"
 #include "shell/Colours.h"
 #include "shell/DatePicker.h"
+#include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TransitionEffect.h"
@@ -38,37 +40,6 @@ using platform::twips;
 
 const QColor dayMarkColour(128, 128, 128);
 const QColor weekendColour(224, 224, 224);
-
-shell::FileKind programmingFileKind()
-{
-    shell::FileKind kind;
-    const QString folder = platform::programPath(file::folder);
-    kind.newNames = {folder, file::fileStem, QStringLiteral(".mdb"), {}};
-    kind.templatePath = platform::programPath(file::templateFile);
-    kind.requirements = file::requirements();
-    kind.contentCheck = shell::rowRequired(file::headerTable);
-    kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
-    kind.messageTitle = QStringLiteral(" Quintara: Serventa");
-    kind.captionPrefix = QStringLiteral("Programação: ");
-    kind.openFolder = folder;
-    kind.newFile = {QStringLiteral(" Criando nova programação. Continuar?"),
-                    QStringLiteral("Criar nova Programação"),
-                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-                    QStringLiteral("O arquivo não foi criado.")};
-    kind.openFile = {{},
-                     QStringLiteral("Abrir Programação"),
-                     {},
-                     QStringLiteral("O arquivo não foi aberto."),
-                     platform::PromptIcon::Question,
-                     true,
-                     messageTitle};
-    kind.saveAs = {{},
-                   QStringLiteral("Salvar como..."),
-                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
-                                  "diretório"),
-                   QStringLiteral("O arquivo não foi criado.")};
-    return kind;
-}
 
 } // namespace
 
@@ -114,8 +85,16 @@ void ProgrammingSheet::connectCommands()
     for (QAction* button : rowToolbar->actions())
         connect(button, &QAction::triggered, this,
                 [this, key = button->data().toString()] { Toolbar2_ButtonClick(key); });
-    connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
-            [this] { close(); });
+    const auto onMenu = [this](const char* name, auto handler) {
+        connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
+    };
+    onMenu("mnunovo", [this] { sheets::newSheetFile(*this, programmingFileSetup()); });
+    onMenu("mnuabr", [this] { sheets::openSheetFile(*this, programmingFileSetup()); });
+    // Save as loads the sheet afresh: nothing of this one is used after.
+    onMenu("mnusalvarcomo", [this] {
+        sheets::saveSheetAs(suite.windows, programmingFileSetup(), programmingCopy());
+    });
+    onMenu("mnufechar", [this] { close(); });
     connect(dateButton, &QPushButton::clicked, this, [this] {
         shell::DatePicker(suite.windows, sheetDateCode,
                           QPoint(toTwips(dateButton->x()), toTwips(dateButton->y())));
@@ -129,8 +108,11 @@ void ProgrammingSheet::connectCommands()
         RowRecompute(row);
         tips->setPlainText(QStringLiteral("  Registro atualizado."));
     });
-    connect(sheetGrid, &platform::grid::DataGrid::headerClicked, this,
-            &ProgrammingSheet::HeaderClickSort);
+    // "Observações" neither sorts nor changes the sort state; a failed read is said by Data1.
+    connect(sheetGrid, &platform::grid::DataGrid::headerClicked, this, [this](int column) {
+        shell::sortByHeader(*sheetGrid, column, *itemControl, *sortState, file::itemTable,
+                            {QStringLiteral("Observações")});
+    });
     connect(sheetGrid, &platform::grid::DataGrid::mousePressed, this,
             &ProgrammingSheet::TDBGrid1_Click);
     connect(sheetGrid, &platform::grid::DataGrid::columnResized, this,
@@ -261,7 +243,11 @@ void ProgrammingSheet::Toolbar1_ButtonClick(const QString& key)
         close();
         return;
     }
-    if (key == QLatin1String("dicas")) {
+    if (key == QLatin1String("nova")) {
+        sheets::newSheetFile(*this, programmingFileSetup());
+    } else if (key == QLatin1String("abrir")) {
+        sheets::openSheetFile(*this, programmingFileSetup());
+    } else if (key == QLatin1String("dicas")) {
         tipCycler.click();
     } else if (key == QLatin1String("atualizar")) {
         frame.item(QStringLiteral("atualizar")).setEnabled(false);
@@ -288,23 +274,6 @@ void ProgrammingSheet::playTransition()
     rowToolbar->repaint();
 }
 
-// The sort state in Text28 belongs to the window: "1" sorts the next click descending, "2"
-// ascending, whichever column is clicked. "Observações" does not sort.
-void ProgrammingSheet::HeaderClickSort(int column)
-{
-    if (!itemControl->database().isOpen() || column < 0 || column >= sheetGrid->columnCount() ||
-        sheetGrid->column(column).caption == QStringLiteral("Observações"))
-        return;
-    bool isNumber = false;
-    const bool descending = sortState->text().trimmed().toDouble(&isNumber) == 1.0 && isNumber;
-    sortState->setText(descending ? QStringLiteral("2") : QStringLiteral("1"));
-    itemControl->setQuery(
-        file::itemTable,
-        QStringLiteral("ORDER BY ") +
-            platform::db::orderTerm(sheetGrid->column(column).dataField, descending));
-    sheetGrid->refresh();
-}
-
 void ProgrammingSheet::TDBGrid1_Click()
 {
     for (QWidget* box : rowBoxes)
@@ -326,12 +295,24 @@ void ProgrammingSheet::enterFileOpenState()
 {
     for (QLineEdit* box : boxes)
         box->setEnabled(true);
+    modeButton->setText(headerControl->value(file::header::modeCaption).toString());
+    enableFileCommands();
+}
+
+// The header row is edited through the header dialog until the next new or open, and the entry
+// mode starts as designed, whatever the file saved.
+void ProgrammingSheet::enterCopiedFileState()
+{
+    enableFileCommands();
+}
+
+void ProgrammingSheet::enableFileCommands()
+{
     for (const char* name :
          {"mnucabecalho", "mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnuvis"})
         frame.item(QLatin1String(name)).setEnabled(true);
     dateButton->setEnabled(true);
     modeButton->setEnabled(true);
-    modeButton->setText(headerControl->value(file::header::modeCaption).toString());
     rowOperations->fileBound();
 }
 

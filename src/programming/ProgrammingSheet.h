@@ -55,6 +55,7 @@ class ProgrammingSheet : public QMainWindow, public sheets::SheetView {
     shell::FileSession& fileSession() override { return session; }
     void relayout() override { Form_Resize(); }
     void enterFileOpenState() override;
+    void enterCopiedFileState() override;
     // The file's column visibility (exibb) on columns 1 to 23.
     void applyFileSettings() override;
 
@@ -79,7 +80,7 @@ class ProgrammingSheet : public QMainWindow, public sheets::SheetView {
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar2_ButtonClick(const QString& key);
     void playTransition();
-    void HeaderClickSort(int column);
+    void enableFileCommands();
     void TDBGrid1_Click();
     void styleDayCell(int row, int column, platform::grid::CellStyle& style) const;
 

@@ -54,7 +54,7 @@ void reopenSheet(platform::WindowRegistry& windows, const SheetFileSetup& setup,
                                   PromptIcon::Exclamation);
             return;
         }
-        sheet->enterFileOpenState();
+        sheet->enterCopiedFileState();
         sheet->applyFileSettings();
     }
     if (sheet)
@@ -79,6 +79,15 @@ void newSheetFile(SheetView& sheet, const SheetFileSetup& setup)
 {
     if (sheet.fileSession().newFile() == shell::FileSession::Outcome::Done)
         sheet.window().setWindowTitle(setup.newCaption + filePath(sheet));
+}
+
+void openSheetFile(SheetView& sheet, const SheetFileSetup& setup)
+{
+    if (sheet.fileSession().openFile() != shell::FileSession::Outcome::Done ||
+        setup.openOrder.isEmpty())
+        return;
+    // A read the file refuses is said by the control.
+    sheet.items().setQuery(sheet.items().table(), setup.openOrder);
 }
 
 void saveSheetAs(platform::WindowRegistry& windows, SheetFileSetup setup, SheetCopy copy)

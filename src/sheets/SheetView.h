@@ -45,6 +45,9 @@ class SheetView {
     // that apply the file's own settings to the sheet.
     virtual void enterFileOpenState() = 0;
     virtual void applyFileSettings() = 0;
+    // A sheet loaded afresh on a copy it has just made (a save as, a backup) enters this state
+    // in place of the file-open state; most sheets make no difference.
+    virtual void enterCopiedFileState() { enterFileOpenState(); }
 };
 
 } // namespace sheets

@@ -111,9 +111,11 @@ class ProgrammingSheetTest : public QObject {
         QCOMPARE(kinds->count(), 3);
         QVERIFY(control<QLineEdit>("Text1")->isVisible());
         QVERIFY(!control<QLineEdit>("Text10")->isVisible());
-        // Nothing is written before a file is open.
+        // Nothing is written, sorted or changed before a file is open.
         click("duplalinha");
+        GridDriver::clickHeader(grid, 0, 1);
         QVERIFY(!sheet->items().database().isOpen());
+        QCOMPARE(sheet->sortBox().text(), QStringLiteral("1"));
     }
 
     void tipsRunThroughAndStartAgain()
@@ -298,6 +300,11 @@ class ProgrammingSheetTest : public QObject {
         QCOMPARE(sheet->sortBox().text(), QStringLiteral("2"));
         click("ordenar");
         QCOMPARE(shownItems(), (QStringList{"01R", "02P", "03P"}));
+        // "a" switches header sorts off and stays.
+        sheet->sortBox().setText(QStringLiteral("a"));
+        GridDriver::clickHeader(grid, 0, 2);
+        QCOMPARE(shownItems(), (QStringList{"01R", "02P", "03P"}));
+        QCOMPARE(sheet->sortBox().text(), QStringLiteral("a"));
     }
 
     void updateModeWritesTheBoxes()
