@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     program.start();
     diary::DiaryMainWindow* main = program.mainWindow();
     main->openPageWindow();
-    diary::frmDiary* page = main->activePage();
+    diary::DiaryPageWindow* page = main->activePage();
     const double open = median([&] {
         page->calendar()->setSelectedDate(day);
         page->onDayClicked(day);
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no page text\n");
     });
     program.windows().show(QStringLiteral("frmFind"));
-    auto* search = program.windows().loaded<diary::frmFind>(QStringLiteral("frmFind"));
+    auto* search = program.windows().loaded<diary::DiarySearchWindow>(QStringLiteral("frmFind"));
     search->findChild<QRadioButton*>(QStringLiteral("optFullDiary"))->setChecked(true);
     search->findChild<QTextEdit*>(QStringLiteral("txtFind"))->setPlainText(QStringLiteral("laje"));
     const double find = median([&] { search->findInRange(); });

@@ -10,8 +10,8 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SuiteFixture.h"
-#include "measurement_exchange/ExcelInsum.h"
 #include "measurement_exchange/ExchangeColumns.h"
+#include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "platform/workbook/Workbook.h"
 #include "shell/WindowKinds.h"
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-using measurement_exchange::ExcelInsum;
+using measurement_exchange::MeasurementExchangeWindow;
 int rowCount = 5000;       // --rows
 int longSheetRows = 50000; // --sheet-rows
 namespace columns = measurement_exchange::columns;
@@ -269,7 +269,8 @@ class MemoryPeak {
 
 // Clicks a transfer button with both of its boxes answered OK; false when its closing message
 // is not `done`.
-bool transfer(ExcelInsum* window, ScriptedPrompt& prompt, const char* button, const QString& done)
+bool transfer(MeasurementExchangeWindow* window, ScriptedPrompt& prompt, const char* button,
+              const QString& done)
 {
     prompt.clear();
     prompt.answer(platform::PromptAnswer::Ok);
@@ -308,7 +309,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     fixture.windows().show(shell::kinds::Exchange);
-    auto* window = fixture.windows().loaded<ExcelInsum>(shell::kinds::Exchange);
+    auto* window = fixture.windows().loaded<MeasurementExchangeWindow>(shell::kinds::Exchange);
     QApplication::processEvents();
     const double loading = milliseconds(clock);
     clock.restart();
@@ -317,7 +318,8 @@ int main(int argc, char** argv)
     const double opening = milliseconds(clock);
 
     int progressSteps = 0;
-    QObject::connect(window, &ExcelInsum::progressShown, [&progressSteps] { ++progressSteps; });
+    QObject::connect(window, &MeasurementExchangeWindow::progressShown,
+                     [&progressSteps] { ++progressSteps; });
     clock.restart();
     if (!transfer(window, prompt, "SSCommand1",
                   QStringLiteral("Anotações transferidas para o arquivo ")))
@@ -368,7 +370,8 @@ int main(int argc, char** argv)
     const double longReading = milliseconds(clock);
     const double longReadingPeak = peak.megabytes();
     const qlonglong longRecords = longTable ? longTable->records.size() : -1;
-    QObject::connect(window, &ExcelInsum::sheetReadProgress, [&readSteps] { ++readSteps; });
+    QObject::connect(window, &MeasurementExchangeWindow::sheetReadProgress,
+                     [&readSteps] { ++readSteps; });
     const int layerSteps = readSteps;
     readSteps = 0;
     peak.restart();

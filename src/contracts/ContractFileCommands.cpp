@@ -71,25 +71,25 @@ ContractFileCommands::ContractFileCommands(shell::FileSession& session, WindowSt
     session.setHooks({this->steps.keepLogoSize, this->steps.followBoundFile});
 }
 
-void ContractFileCommands::mnunovo_Click()
+void ContractFileCommands::newFile()
 {
     session.newFile();
     closingStep(welcomePage);
 }
 
-void ContractFileCommands::mnuabrir_Click()
+void ContractFileCommands::openFile()
 {
     session.openFile();
     closingStep(welcomePage);
 }
 
-void ContractFileCommands::mnusalvar_Click()
+void ContractFileCommands::saveAs()
 {
     session.saveAs();
     closingStep(welcomePage);
 }
 
-void ContractFileCommands::Command1_Click()
+void ContractFileCommands::reload()
 {
     reloadOnto(sheetPage);
 }

@@ -35,10 +35,10 @@ class ContractFileCommands {
     // Sets the session's hooks to the window's steps.
     ContractFileCommands(shell::FileSession& session, WindowSteps steps);
 
-    void mnunovo_Click();
-    void mnuabrir_Click();
-    void mnusalvar_Click();
-    void Command1_Click(); // either "Refresh" button
+    void newFile();  // mnunovo "Novo"
+    void openFile(); // mnuabrir "Abrir"
+    void saveAs();   // mnusalvar "Salvar como..."
+    void reload();   // either "Refresh" button, back on "&Cadastro"
     // The open file read again from its whole tables, back on `page`.
     void reloadOnto(int page);
 

@@ -69,11 +69,11 @@ ContractNotesTab::ContractNotesTab(platform::db::DataNavigator& notes, QWidget* 
     platform::rtf::RichTextBinding::bind(noteTextBox, notes.control(), QStringLiteral("textos"));
 
     platform::db::DataControl* control = notes.control();
-    connect(newNoteButton, &QPushButton::clicked, this, &ContractNotesTab::Command6_Click);
-    connect(deleteNoteButton, &QPushButton::clicked, this, &ContractNotesTab::Command7_Click);
-    connect(saveNoteButton, &QPushButton::clicked, this, &ContractNotesTab::Command9_Click);
+    connect(newNoteButton, &QPushButton::clicked, this, &ContractNotesTab::newNote);
+    connect(deleteNoteButton, &QPushButton::clicked, this, &ContractNotesTab::deleteNote);
+    connect(saveNoteButton, &QPushButton::clicked, this, &ContractNotesTab::saveNote);
     connect(control, &platform::db::DataControl::repositioned, this,
-            &ContractNotesTab::Data5_Reposition);
+            &ContractNotesTab::onNoteMoved);
     // The text box puts the first change of a note into the row at once, and the grid a title
     // when its cell is left: either way the note now holds an edit to write. A pasted text
     // counts as much as a typed one.
@@ -111,13 +111,13 @@ void ContractNotesTab::setEditing(bool editing)
     deleteNoteButton->setEnabled(!editing);
 }
 
-void ContractNotesTab::Data5_Reposition()
+void ContractNotesTab::onNoteMoved()
 {
     notes.setCaption(QStringLiteral("Nota: %1").arg(notes.control()->position() + 1));
 }
 
 // The new note is written at once, with its first text and no title; it is the last note.
-void ContractNotesTab::Command6_Click()
+void ContractNotesTab::newNote()
 {
     if (!confirmed(QStringLiteral("Criar nova anotação?"), cancelOnEnter))
         return;
@@ -138,7 +138,7 @@ void ContractNotesTab::Command6_Click()
 }
 
 // The note before the deleted one becomes current; after the first note, the new first one.
-void ContractNotesTab::Command7_Click()
+void ContractNotesTab::deleteNote()
 {
     platform::db::DataControl* control = notes.control();
     if (control->recordCount() < 2) {
@@ -156,7 +156,7 @@ void ContractNotesTab::Command7_Click()
 }
 
 // A write the file refuses keeps the edit and the editing state, so it can be written again.
-void ContractNotesTab::Command9_Click()
+void ContractNotesTab::saveNote()
 {
     if (notes.control()->update())
         setEditing(false);

@@ -28,10 +28,10 @@ class ContractNotesTab : public QWidget {
 
     void layOut(const TabPlacer& tab);
 
-    void Command6_Click(); // "&Novo"
-    void Command7_Click(); // "&Deletar"
-    void Command9_Click(); // "&Atualizar"
-    void Data5_Reposition();
+    void newNote();     // Command6 "&Novo"
+    void deleteNote();  // Command7 "&Deletar"
+    void saveNote();    // Command9 "&Atualizar"
+    void onNoteMoved(); // Data5
 
     platform::grid::DataGrid& titles() const { return *titlesGrid; }
     QTextEdit& text() const { return *noteTextBox; }

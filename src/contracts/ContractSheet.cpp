@@ -38,21 +38,23 @@ using platform::showMessage;
 void ContractSheetTab::connectCommands()
 {
     using platform::grid::DataGrid;
-    connect(newContractButton, &QPushButton::clicked, this, &ContractSheetTab::Command13_Click);
-    connect(deleteContractButton, &QPushButton::clicked, this, &ContractSheetTab::Command14_Click);
-    connect(saveContractButton, &QPushButton::clicked, this, &ContractSheetTab::Command27_Click);
-    connect(filterButton, &QPushButton::clicked, this, &ContractSheetTab::Command15_Click);
-    connect(companyFilterBox, &QLineEdit::returnPressed, this, &ContractSheetTab::Command15_Click);
-    connect(filterKindList, &QComboBox::activated, this, &ContractSheetTab::Combo3_Click);
+    connect(newContractButton, &QPushButton::clicked, this, &ContractSheetTab::onNewClicked);
+    connect(deleteContractButton, &QPushButton::clicked, this, &ContractSheetTab::onDeleteClicked);
+    connect(saveContractButton, &QPushButton::clicked, this, &ContractSheetTab::onSaveClicked);
+    connect(filterButton, &QPushButton::clicked, this, &ContractSheetTab::onFilterClicked);
+    connect(companyFilterBox, &QLineEdit::returnPressed, this, &ContractSheetTab::onFilterClicked);
+    connect(filterKindList, &QComboBox::activated, this, &ContractSheetTab::onFilterKindChosen);
     contracts.control()->setWriteRule(
-        [this](platform::db::RowValues& row) { TDBGrid1_BeforeUpdate(row); });
-    connect(contractsGrid, &DataGrid::cellChanged, this, &ContractSheetTab::TDBGrid1_RowColChange);
+        [this](platform::db::RowValues& row) { beforeContractWrite(row); });
+    connect(contractsGrid, &DataGrid::cellChanged, this, &ContractSheetTab::contractCellChanged);
     connect(contractsGrid, &DataGrid::columnButtonClicked, this,
-            &ContractSheetTab::TDBGrid1_ButtonClick);
-    connect(contractsGrid, &DataGrid::headerClicked, this, &ContractSheetTab::TDBGrid1_HeadClick);
-    connect(calculateTermButton, &QPushButton::clicked, this, &ContractSheetTab::SSCommand8_Click);
-    connect(checkCnpjButton, &QPushButton::clicked, this, &ContractSheetTab::SSCommand3_Click);
-    connect(todayButton, &QPushButton::clicked, this, &ContractSheetTab::Command10_Click);
+            &ContractSheetTab::contractColumnButtonClicked);
+    connect(contractsGrid, &DataGrid::headerClicked, this,
+            &ContractSheetTab::contractsHeaderClicked);
+    connect(calculateTermButton, &QPushButton::clicked, this,
+            &ContractSheetTab::onCalculateTermClicked);
+    connect(checkCnpjButton, &QPushButton::clicked, this, &ContractSheetTab::onCheckCnpjClicked);
+    connect(todayButton, &QPushButton::clicked, this, &ContractSheetTab::onTodayClicked);
     for (QWidget* box : editBoxes)
         box->installEventFilter(this);
     contractTypeList->lineEdit()->installEventFilter(this);
@@ -73,7 +75,7 @@ bool ContractSheetTab::writeCurrentContract()
 }
 
 // "&Nova": a new contract with its first values, written when it is left or saved.
-void ContractSheetTab::Command13_Click()
+void ContractSheetTab::onNewClicked()
 {
     if (!confirmed(QStringLiteral(" Cadastrar nova Empresa / Contrato?")))
         return;
@@ -94,7 +96,7 @@ void ContractSheetTab::Command13_Click()
 
 // "&Deletar": the current contract goes; the next one, or the new last one, becomes current.
 // What was typed into it is written first, so a "no" to the question loses nothing.
-void ContractSheetTab::Command14_Click()
+void ContractSheetTab::onDeleteClicked()
 {
     platform::db::DataControl* view = contracts.control();
     if (view->recordCount() == 0 || !writeCurrentContract() ||
@@ -109,7 +111,7 @@ void ContractSheetTab::Command14_Click()
 }
 
 // "&Atualizar": the current contract is written with its edits.
-void ContractSheetTab::Command27_Click()
+void ContractSheetTab::onSaveClicked()
 {
     saveContractButton->setEnabled(false);
     writeCurrentContract();
@@ -133,7 +135,7 @@ void ContractSheetTab::showNothingFound(bool messageFirst)
 }
 
 // "Filtrar": the view holds the contracts whose field of the chosen kind matches the text.
-void ContractSheetTab::Command15_Click()
+void ContractSheetTab::onFilterClicked()
 {
     if (companyFilterBox->text().isEmpty())
         companyFilterBox->setText(QStringLiteral("*"));
@@ -145,7 +147,7 @@ void ContractSheetTab::Command15_Click()
 
 // An entry chosen in the filter list: the selections run at once; the other kinds wait for
 // "Filtrar".
-void ContractSheetTab::Combo3_Click(int index)
+void ContractSheetTab::onFilterKindChosen(int index)
 {
     const QString entry = filterKindList->itemText(index);
     const std::optional<RecordSource> source = queries::contractSelection(entry);
@@ -170,7 +172,7 @@ void ContractSheetTab::showSheetView(const RecordSource& source, bool messageFir
 
 // Before the view writes a contract, whatever writes it: the row's rules, and what they found
 // shown. The grids are redrawn once the write is done, not from inside it.
-void ContractSheetTab::TDBGrid1_BeforeUpdate(platform::db::RowValues& row)
+void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 {
     banner.setText(QStringLiteral("  O registro foi atualizado com êxito.  "));
     const RowCheck check = applyContractRowRules(row);
@@ -187,14 +189,14 @@ void ContractSheetTab::TDBGrid1_BeforeUpdate(platform::db::RowValues& row)
 
 // The defaults follow the user's moves from cell to cell; the grid's first placement on a view
 // just read writes nothing, so opening, filtering or sorting leaves the file as it was.
-void ContractSheetTab::TDBGrid1_RowColChange(int previousRow)
+void ContractSheetTab::contractCellChanged(int previousRow)
 {
     if (previousRow >= 0)
         applyCellDefaults(*contractsGrid, contracts.control()->recordCount());
 }
 
 // The date columns' buttons: the picker writes the day into the current contract.
-void ContractSheetTab::TDBGrid1_ButtonClick(int column)
+void ContractSheetTab::contractColumnButtonClicked(int column)
 {
     const QString caption = contractsGrid->column(column).caption;
     if (caption == QLatin1String("Data"))
@@ -203,7 +205,7 @@ void ContractSheetTab::TDBGrid1_ButtonClick(int column)
         shell::DatePicker(suite.windows, dateCodes::completionDate);
 }
 
-void ContractSheetTab::TDBGrid1_HeadClick(int column)
+void ContractSheetTab::contractsHeaderClicked(int column)
 {
     if (!shell::sortByHeader(*contractsGrid, column, *contracts.control(), sortState,
                              QStringLiteral("contrato"),
@@ -213,7 +215,7 @@ void ContractSheetTab::TDBGrid1_HeadClick(int column)
 
 // The year, conclusion date and working days of the current contract, from its date and term,
 // written to that contract; the view is read again and comes back to it.
-void ContractSheetTab::SSCommand8_Click()
+void ContractSheetTab::onCalculateTermClicked()
 {
     const std::optional<QDate> start = platform::readDate(dateBox->text());
     if (!start) {
@@ -248,7 +250,7 @@ void ContractSheetTab::SSCommand8_Click()
     refreshSheetGrids();
 }
 
-void ContractSheetTab::SSCommand3_Click()
+void ContractSheetTab::onCheckCnpjClicked()
 {
     if (cnpjBox->text().isEmpty())
         return;
@@ -258,7 +260,7 @@ void ContractSheetTab::SSCommand3_Click()
     banner.setText(QStringLiteral("   ") + result + QStringLiteral("   "));
 }
 
-void ContractSheetTab::Command10_Click()
+void ContractSheetTab::onTodayClicked()
 {
     dateBox->setText(todayButton->text());
 }

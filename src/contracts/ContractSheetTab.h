@@ -76,18 +76,18 @@ class ContractSheetTab : public QWidget {
     void connectCommands();
 
     // The commands and grid events (ContractSheet.cpp)
-    void Command13_Click();
-    void Command14_Click();
-    void Command27_Click();
-    void Command15_Click();
-    void Combo3_Click(int index);
-    void TDBGrid1_BeforeUpdate(platform::db::RowValues& row);
-    void TDBGrid1_RowColChange(int previousRow);
-    void TDBGrid1_ButtonClick(int column);
-    void TDBGrid1_HeadClick(int column);
-    void SSCommand8_Click();
-    void SSCommand3_Click();
-    void Command10_Click();
+    void onNewClicked();                // Command13 "&Nova"
+    void onDeleteClicked();             // Command14 "&Deletar"
+    void onSaveClicked();               // Command27 "&Atualizar"
+    void onFilterClicked();             // Command15 "Filtrar", Enter in Text45
+    void onFilterKindChosen(int index); // Combo3
+    void beforeContractWrite(platform::db::RowValues& row);
+    void contractCellChanged(int previousRow);
+    void contractColumnButtonClicked(int column);
+    void contractsHeaderClicked(int column);
+    void onCalculateTermClicked(); // SSCommand8
+    void onCheckCnpjClicked();     // SSCommand3
+    void onTodayClicked();         // Command10
     void refreshSheetGrids();
     void showNothingFound(bool messageFirst);
     void showSheetView(const RecordSource& source, bool messageFirst);

@@ -13,7 +13,7 @@ struct ColumnTotal {
     bool allValid = true; // false when a value was empty, Null or not a number (counted as 0)
 };
 
-// Soma_Colunas: the money sum of the values; a value that is not a number counts as 0 and is
+// The money sum of the values; a value that is not a number counts as 0 and is
 // reported through allValid, so the caller warns once and still shows the total.
 ColumnTotal sumColumn(const QVariantList& values);
 

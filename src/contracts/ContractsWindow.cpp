@@ -125,8 +125,8 @@ ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
     connectFileCommands();
     connectSweeps();
     connectReports();
-    Form_Load();
-    connect(tabs, &QTabWidget::currentChanged, this, &ContractsWindow::SSTab1_Click);
+    load();
+    connect(tabs, &QTabWidget::currentChanged, this, &ContractsWindow::onTabChanged);
 }
 
 ContractsWindow::~ContractsWindow() = default;
@@ -136,7 +136,7 @@ QString ContractsWindow::defaultFilePath()
     return platform::programPath(file::defaultFile);
 }
 
-void ContractsWindow::Form_Load()
+void ContractsWindow::load()
 {
     const platform::BusyPointer busy;
     const QString path = defaultFilePath();
@@ -179,18 +179,18 @@ void ContractsWindow::connectFileCommands()
                                                        forgetShownAlerts();
                                                    },
                                                    [this] { welcomeTab->followBoundFile(); },
-                                                   [this] { welcomeTab->Command30_Click(); }});
+                                                   [this] { welcomeTab->applyLogoSize(); }});
     const auto onTriggered = [this](const char* name, void (ContractFileCommands::*command)()) {
         connect(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
                 [this, command] { (fileCommands.get()->*command)(); });
     };
-    onTriggered("mnunovo", &ContractFileCommands::mnunovo_Click);
-    onTriggered("mnuabrir", &ContractFileCommands::mnuabrir_Click);
-    onTriggered("mnusalvar", &ContractFileCommands::mnusalvar_Click);
+    onTriggered("mnunovo", &ContractFileCommands::newFile);
+    onTriggered("mnuabrir", &ContractFileCommands::openFile);
+    onTriggered("mnusalvar", &ContractFileCommands::saveAs);
     for (ContractRecordsTab* tab : {addendaTab, measurementsTab})
-        connect(tab, &ContractRecordsTab::reloadClicked, this,
-                [this] { fileCommands->Command1_Click(); });
-    connect(sheetTab, &ContractSheetTab::totalizeClicked, this, &ContractsWindow::Command31_Click);
+        connect(tab, &ContractRecordsTab::reloadClicked, this, [this] { fileCommands->reload(); });
+    connect(sheetTab, &ContractSheetTab::totalizeClicked, this,
+            &ContractsWindow::onTotalizeClicked);
 }
 
 // The reports run on the open file, after every pending edit is written.
@@ -218,7 +218,7 @@ void ContractsWindow::connectReports()
 
 void ContractsWindow::connectSweeps()
 {
-    connect(welcomeTab, &WelcomeTab::sweepAllClicked, this, &ContractsWindow::Command29_Click);
+    connect(welcomeTab, &WelcomeTab::sweepAllClicked, this, &ContractsWindow::onSweepAllClicked);
     connect(measurementsTab, &ContractRecordsTab::sweepClicked, this,
             [this] { sweepTab(SweptTab::Measurements); });
     connect(addendaTab, &ContractRecordsTab::sweepClicked, this,
@@ -226,7 +226,7 @@ void ContractsWindow::connectSweeps()
 }
 
 // Every contract of the sheet becomes current in turn, each showing its alerts.
-void ContractsWindow::Command29_Click()
+void ContractsWindow::onSweepAllClicked()
 {
     DataControl& sheet = *data.contracts->control();
     const SweepPlan plan =
@@ -234,7 +234,7 @@ void ContractsWindow::Command29_Click()
                            hasCurrentRow(sheet) ? sheet.position() : -1);
     if (plan.checkCurrentFirst) {
         alertedContract.clear(); // the current contract's alerts show once more
-        CheckContractAlerts();
+        showContractAlerts();
     }
     sweepSheet(plan.moves);
     if (plan.completion)
@@ -266,7 +266,7 @@ void ContractsWindow::runSweep(const SweepPlan& plan, DataControl& list)
 }
 
 // The recovery after a failed reposition: the open file read again, back on the same page.
-void ContractsWindow::Command31_Click()
+void ContractsWindow::onTotalizeClicked()
 {
     fileCommands->reloadOnto(tabs->currentIndex());
     addendaTab->placeTotalPanels();
@@ -304,10 +304,10 @@ void ContractsWindow::applyTheme()
 void ContractsWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    fitToWindow();
 }
 
-void ContractsWindow::Form_Resize()
+void ContractsWindow::fitToWindow()
 {
     const int windowHeight = toTwips(height());
     const int windowWidth = toTwips(width());
@@ -332,7 +332,7 @@ void ContractsWindow::Form_Resize()
         notesTab->layOut(placer);
 }
 
-void ContractsWindow::SSTab1_Click()
+void ContractsWindow::onTabChanged()
 {
     // The other tabs list the contracts as the file holds them.
     sheetTab->writeCurrentContract();
@@ -344,7 +344,7 @@ void ContractsWindow::SSTab1_Click()
         if (const std::optional<QString> company = sheetTab->currentCompany())
             measurementsTab->listContractsOfCompany(*company);
     }
-    Form_Resize();
+    fitToWindow();
 }
 
 void ContractsWindow::connectChain()
@@ -352,11 +352,11 @@ void ContractsWindow::connectChain()
     const auto follow = [this](DataNavigator* bar, void (ContractsWindow::*reposition)()) {
         connect(bar->control(), &DataControl::repositioned, this, reposition);
     };
-    follow(data.contracts, &ContractsWindow::Data6_Reposition);
-    follow(data.addendaContracts, &ContractsWindow::Data7_Reposition);
-    follow(data.measurementContracts, &ContractsWindow::Data8_Reposition);
-    follow(data.measurements, &ContractsWindow::Data2_Reposition);
-    follow(data.addenda, &ContractsWindow::Data3_Reposition);
+    follow(data.contracts, &ContractsWindow::onContractMoved);
+    follow(data.addendaContracts, &ContractsWindow::onAddendaContractMoved);
+    follow(data.measurementContracts, &ContractsWindow::onMeasurementContractMoved);
+    follow(data.measurements, &ContractsWindow::onMeasurementMoved);
+    follow(data.addenda, &ContractsWindow::onAddendumMoved);
     // The sheet's drop-down lists offer what the file holds once a contract is written or
     // deleted.
     DataControl* sheet = data.contracts->control();
@@ -380,8 +380,8 @@ void ContractsWindow::connectChain()
     // The totals and the balance follow every written record of the two record tabs, not only
     // a move to another row.
     for (const auto& [bar, reposition] :
-         {std::pair{data.addenda, &ContractsWindow::Data3_Reposition},
-          std::pair{data.measurements, &ContractsWindow::Data2_Reposition}}) {
+         {std::pair{data.addenda, &ContractsWindow::onAddendumMoved},
+          std::pair{data.measurements, &ContractsWindow::onMeasurementMoved}}) {
         DataControl* rows = bar->control();
         connect(rows, &DataControl::rowChanged, this, [this, rows, reposition] {
             if (!rows->isEditing())
@@ -393,11 +393,11 @@ void ContractsWindow::connectChain()
 // A move on the sheet narrows both tab lists to its contract, whose repositions bring their
 // records, and reads the notes again in title order; the balance and the alerts follow once
 // both lists are there.
-void ContractsWindow::Data6_Reposition()
+void ContractsWindow::onContractMoved()
 {
     DataControl& sheet = *data.contracts->control();
     writeRecordCaption(*data.contracts);
-    const std::optional<double> total = Soma_Colunas(sheet, QStringLiteral("valor"));
+    const std::optional<double> total = checkedColumnTotal(sheet, QStringLiteral("valor"));
     sheetTab->showContractsTotal(total ? moneyPanelText(*total) : QString());
     if (!hasCurrentRow(sheet))
         return;
@@ -415,10 +415,10 @@ void ContractsWindow::Data6_Reposition()
         return;
     }
     showBalance();
-    CheckContractAlerts();
+    showContractAlerts();
 }
 
-void ContractsWindow::Data7_Reposition()
+void ContractsWindow::onAddendaContractMoved()
 {
     DataControl& list = *data.addendaContracts->control();
     const bool current = hasCurrentRow(list);
@@ -429,12 +429,12 @@ void ContractsWindow::Data7_Reposition()
         return;
     }
     writeRecordCaption(*data.addendaContracts);
-    const std::optional<double> total = Soma_Colunas(list, QStringLiteral("valor"));
+    const std::optional<double> total = checkedColumnTotal(list, QStringLiteral("valor"));
     addendaTab->showContractedTotal(total ? moneyPanelText(*total) : QString());
     showBalance();
 }
 
-void ContractsWindow::Data3_Reposition()
+void ContractsWindow::onAddendumMoved()
 {
     DataControl& rows = *data.addenda->control();
     writeRecordCaption(*data.addenda);
@@ -443,13 +443,13 @@ void ContractsWindow::Data3_Reposition()
         addendaTab->showSecondTotal(QString());
         return;
     }
-    addendaTab->showRecordsTotal(Soma_Colunas(rows, QStringLiteral("valor")));
-    const std::optional<double> days = Soma_Colunas(rows, QStringLiteral("pr"));
+    addendaTab->showRecordsTotal(checkedColumnTotal(rows, QStringLiteral("valor")));
+    const std::optional<double> days = checkedColumnTotal(rows, QStringLiteral("pr"));
     addendaTab->showSecondTotal(days ? daysPanelText(*days) : QString());
     showBalance();
 }
 
-void ContractsWindow::Data8_Reposition()
+void ContractsWindow::onMeasurementContractMoved()
 {
     DataControl& list = *data.measurementContracts->control();
     const bool current = hasCurrentRow(list);
@@ -465,17 +465,17 @@ void ContractsWindow::Data8_Reposition()
         return;
     }
     writeRecordCaption(*data.measurementContracts);
-    const std::optional<double> total = Soma_Colunas(list, QStringLiteral("valor"));
+    const std::optional<double> total = checkedColumnTotal(list, QStringLiteral("valor"));
     measurementsTab->showContractedTotal(total ? moneyPanelText(*total) : QString());
     showBalance();
 }
 
-void ContractsWindow::Data2_Reposition()
+void ContractsWindow::onMeasurementMoved()
 {
     writeRecordCaption(*data.measurements);
     showMeasuredFigures();
     showBalance();
-    MeasurementOverValueCheck();
+    showMeasurementOverValueAlert();
 }
 
 // The measured total and its share of the sheet's contract value.
@@ -487,7 +487,7 @@ void ContractsWindow::showMeasuredFigures()
         return;
     }
     const std::optional<double> measured =
-        Soma_Colunas(*data.measurements->control(), QStringLiteral("valor"));
+        checkedColumnTotal(*data.measurements->control(), QStringLiteral("valor"));
     measurementsTab->showRecordsTotal(measured);
     const DataControl& sheet = *data.contracts->control();
     const std::optional<qint64> value =
@@ -525,13 +525,13 @@ void ContractsWindow::showBalance()
     measurementsTab->showBalance(balance);
 }
 
-std::optional<double> ContractsWindow::Soma_Colunas(const DataControl& dados,
-                                                    const QString& nomecampo)
+std::optional<double> ContractsWindow::checkedColumnTotal(const DataControl& control,
+                                                          const QString& field)
 {
-    if (dados.fieldIndex(nomecampo) < 0)
+    if (control.fieldIndex(field) < 0)
         return std::nullopt;
     // An empty cell counts as 0; only a cell holding something else than a number is reported.
-    const ColumnTotal total = totals.of(dados, nomecampo);
+    const ColumnTotal total = totals.of(control, field);
     if (!total.allValid)
         warnOfInvalidCells();
     return total.value;
@@ -580,7 +580,7 @@ void ContractsWindow::forgetShownAlerts()
 }
 
 // The limit and due-date alerts of the sheet's contract, once each time another becomes current.
-void ContractsWindow::CheckContractAlerts()
+void ContractsWindow::showContractAlerts()
 {
     const DataControl& sheet = *data.contracts->control();
     if (sheet.recordCount() == 0 || !hasCurrentRow(sheet))
@@ -611,7 +611,7 @@ void ContractsWindow::checkAlertsOf(const platform::db::RowValues& contract,
 }
 
 // Measurements over the value of the measurements list's contract, once for that contract.
-void ContractsWindow::MeasurementOverValueCheck()
+void ContractsWindow::showMeasurementOverValueAlert()
 {
     const DataControl& list = *data.measurementContracts->control();
     if (measurementAlertShown || !hasCurrentRow(list))

@@ -59,13 +59,13 @@ class ContractsWindow : public QMainWindow {
     void buildMenus();
 
     // Load and window behaviour (ContractsWindow.cpp)
-    void Form_Load();
+    void load();
     void openFile(const QString& path);
     void connectFileCommands();
-    void Command31_Click();
+    void onTotalizeClicked(); // Command31 "&Totalizar"
     void connectReports();
     void connectSweeps();
-    void Command29_Click();
+    void onSweepAllClicked(); // Command29 "Varrer &Geral"
     void sweepTab(SweptTab tab);
     void runSweep(const SweepPlan& plan, platform::db::DataControl& list);
     // The sheet's sweep (ContractsWindowSweep.cpp)
@@ -74,22 +74,22 @@ class ContractsWindow : public QMainWindow {
     void visitWithoutMoving(const SweptTables& tables, int row);
     void showSweepProgress(int row);
     void applyTheme();
-    void Form_Resize();
-    void SSTab1_Click();
+    void fitToWindow();
+    void onTabChanged(); // SSTab1
     void mergeCells(bool merged);
     void reportRefusedWrite(platform::db::DataControl* control);
 
     // The chain that keeps the data controls in step (ContractsWindow.cpp)
     void connectChain();
-    void Data6_Reposition();
-    void Data7_Reposition();
-    void Data8_Reposition();
-    void Data2_Reposition();
-    void Data3_Reposition();
+    void onContractMoved();            // Data6, the sheet
+    void onAddendaContractMoved();     // Data7
+    void onMeasurementContractMoved(); // Data8
+    void onMeasurementMoved();         // Data2
+    void onAddendumMoved();            // Data3
     // The total of a field over a control's rows; a value that is not a number counts as 0
     // after a warning. Nothing when the control has no such field.
-    std::optional<double> Soma_Colunas(const platform::db::DataControl& dados,
-                                       const QString& nomecampo);
+    std::optional<double> checkedColumnTotal(const platform::db::DataControl& control,
+                                             const QString& field);
     void warnOfInvalidCells();
     // The contracts of one company and number, found by key among the whole table's rows.
     RecordSource contractsOf(const QString& company, const QString& number);
@@ -97,10 +97,10 @@ class ContractsWindow : public QMainWindow {
     void showMeasuredFigures();
     void showBalance();
     void forgetShownAlerts();
-    void CheckContractAlerts();
+    void showContractAlerts();
     void checkAlertsOf(const platform::db::RowValues& contract, const QVariantList& addendaValues,
                        const QVariantList& addendaDays);
-    void MeasurementOverValueCheck();
+    void showMeasurementOverValueAlert();
     void showAlert(const ContractAlert& alert);
 
     shell::Suite& suite;

@@ -76,10 +76,10 @@ WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWid
                             userDefinedPercentBox, userDefinedLimitBox,   invitePercentBox,
                             priceQuotePercentBox,  publicTenderPercentBox};
     bindFirm(firm);
-    connect(mergeCellsCheck, &QCheckBox::clicked, this, &WelcomeTab::SSCheck1_Click);
-    connect(applyLogoSizeButton, &QPushButton::clicked, this, &WelcomeTab::Command30_Click);
-    connect(lockButton, &QPushButton::clicked, this, &WelcomeTab::Command5_Click);
-    connect(checkCnpjButton, &QPushButton::clicked, this, &WelcomeTab::SSCommand2_Click);
+    connect(mergeCellsCheck, &QCheckBox::clicked, this, &WelcomeTab::onMergeCellsClicked);
+    connect(applyLogoSizeButton, &QPushButton::clicked, this, &WelcomeTab::applyLogoSize);
+    connect(lockButton, &QPushButton::clicked, this, &WelcomeTab::onLockClicked);
+    connect(checkCnpjButton, &QPushButton::clicked, this, &WelcomeTab::onCheckCnpjClicked);
     connect(todayButton, &QPushButton::clicked, this,
             [this] { firmDateBox->setText(todayButton->text()); });
     connect(measurementAlertCheck, &QCheckBox::clicked, this, &WelcomeTab::sweepSwitched);
@@ -234,12 +234,12 @@ void WelcomeTab::applySettingsLock(bool locked)
 void WelcomeTab::followBoundFile()
 {
     applySettingsLock(settingsLockedCheck->isChecked());
-    Command30_Click();
+    applyLogoSize();
 }
 
 // Locks or opens the frame, whichever the caption offers, with a date and numeric percentages
 // and limits, and saves the row.
-void WelcomeTab::Command5_Click()
+void WelcomeTab::onLockClicked()
 {
     if (!platform::readDate(firmDateBox->text()))
         firmDateBox->setText(platform::formatShortDate(QDate::currentDate()));
@@ -255,7 +255,7 @@ void WelcomeTab::Command5_Click()
         firmRow.update();
 }
 
-void WelcomeTab::SSCommand2_Click()
+void WelcomeTab::onCheckCnpjClicked()
 {
     const QString cnpj = firmCnpjBox->text();
     if (cnpj.isEmpty())
@@ -350,14 +350,14 @@ void WelcomeTab::showLogo(bool shown)
 }
 
 // The logo at its stored size, its right edge where the window keeps it.
-void WelcomeTab::Command30_Click()
+void WelcomeTab::applyLogoSize()
 {
     logoHeight = platform::readNumber(logoHeightBox->text()).value_or(logoHeight);
     logoWidth = platform::readNumber(logoWidthBox->text()).value_or(logoWidth);
     placeLogo();
 }
 
-void WelcomeTab::SSCheck1_Click()
+void WelcomeTab::onMergeCellsClicked()
 {
     emit mergeCellsClicked(mergeCellsCheck->isChecked());
 }

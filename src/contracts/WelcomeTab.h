@@ -37,7 +37,7 @@ class WelcomeTab : public QWidget {
     bool measurementAlertOn() const;
     void showLogo(bool shown);
 
-    void Command30_Click();
+    void applyLogoSize(); // Command30
     // The logo's size into the firm row's boxes, so that the row keeps it when written.
     void keepLogoSize();
 
@@ -57,9 +57,9 @@ class WelcomeTab : public QWidget {
   private:
     void buildSettingsFrame();
     void bindFirm(platform::db::DataControl& firm);
-    void SSCheck1_Click();
-    void Command5_Click();
-    void SSCommand2_Click();
+    void onMergeCellsClicked(); // SSCheck1
+    void onLockClicked();       // Command5
+    void onCheckCnpjClicked();  // SSCommand2
     void tidyAmount(QLineEdit* box, bool asEdit);
     void tidyDays(bool asEdit);
     void tidyAll(bool asEdit);

@@ -48,7 +48,8 @@ QStringList systemInformationPrograms()
             QStringLiteral("/usr/bin/xfce4-taskmanager")};
 }
 
-frmAbout::frmAbout(shell::AboutLinks aboutLinks, QStringList programList, QWidget* parent)
+DiaryAboutWindow::DiaryAboutWindow(shell::AboutLinks aboutLinks, QStringList programList,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       links(std::move(aboutLinks)), programs(std::move(programList))
@@ -107,10 +108,10 @@ frmAbout::frmAbout(shell::AboutLinks aboutLinks, QStringList programList, QWidge
         button(this, QStringLiteral("cmdSysInfo"), QStringLiteral("&Sistema..."),
                QStringLiteral("Passa o comando ao Windows para exibir informações do Sistema"));
     setGeometryTwips(cmdSysInfo, 4200, 2250, 1215, 345);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &DiaryAboutWindow::StartSysInfo);
 }
 
-void frmAbout::openLink(QLabel* link)
+void DiaryAboutWindow::openLink(QLabel* link)
 {
     if (link == webLink)
         shell::openLinkAddress(links.webAddress);
@@ -119,7 +120,7 @@ void frmAbout::openLink(QLabel* link)
             shell::mailAddress(links.supportEmail, QStringLiteral("Suporte ") + productTitle));
 }
 
-void frmAbout::StartSysInfo()
+void DiaryAboutWindow::StartSysInfo()
 {
     for (const QString& program : programs) {
         const QFileInfo file(program);
@@ -130,7 +131,7 @@ void frmAbout::StartSysInfo()
     platform::showMessage(texts::NoSystemInformation);
 }
 
-void frmAbout::mouseMoveEvent(QMouseEvent* event)
+void DiaryAboutWindow::mouseMoveEvent(QMouseEvent* event)
 {
     platform::setDefaultPointer();
     QWidget::mouseMoveEvent(event);

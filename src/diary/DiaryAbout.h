@@ -13,14 +13,14 @@ namespace diary {
 // Where the desktop keeps a system-information program, looked for in this order.
 QStringList systemInformationPrograms();
 
-// The diary's About window: the product's title and version, the maker's web and support
-// links, and a button that starts the desktop's system-information program.
-class frmAbout : public QWidget {
+// The diary's About window ("frmAbout"): the product's title and version, the maker's web and
+// support links, and a button that starts the desktop's system-information program.
+class DiaryAboutWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit frmAbout(shell::AboutLinks links = shell::buildAboutLinks(),
-                      QStringList programs = systemInformationPrograms(),
-                      QWidget* parent = nullptr);
+    explicit DiaryAboutWindow(shell::AboutLinks links = shell::buildAboutLinks(),
+                              QStringList programs = systemInformationPrograms(),
+                              QWidget* parent = nullptr);
 
     // Starts the first system-information program found, or says that none is there.
     void StartSysInfo();

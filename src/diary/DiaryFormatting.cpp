@@ -97,7 +97,7 @@ bool DiaryMainWindow::setPageSize(double size, const QString& boxText)
 
 void DiaryMainWindow::onFontTyped()
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (state.fontComboGuard || !page)
         return;
     const FontGuard guard(state);
@@ -118,7 +118,7 @@ void DiaryMainWindow::onFontTyped()
 
 void DiaryMainWindow::onFontChosen()
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (!page)
         return;
     const QString name = fontCombo->currentText();
@@ -134,7 +134,7 @@ void DiaryMainWindow::onFontChosen()
 
 void DiaryMainWindow::onSizeTyped()
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (state.fontComboGuard || !page)
         return;
     const FontGuard guard(state);
@@ -160,7 +160,7 @@ void DiaryMainWindow::onSizeTyped()
 
 void DiaryMainWindow::onSizeChosen()
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (!page)
         return;
     const double size = leadingNumber(sizeCombo->currentText());
@@ -178,7 +178,7 @@ void DiaryMainWindow::toggleStyle(Style style)
 {
     static const char* const keys[] = {"Bold", "Italic", "Underline"};
     QAction* button = buttons.value(QLatin1String(keys[static_cast<int>(style)]));
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (!page)
         return;
     const SelectionState selection = selectionState(page->page()->textCursor());
@@ -207,7 +207,7 @@ void DiaryMainWindow::toggleStyle(Style style)
 
 void DiaryMainWindow::setPageAlignment(Qt::Alignment alignment)
 {
-    if (frmDiary* page = activePage())
+    if (DiaryPageWindow* page = activePage())
         page->page()->setAlignment(alignment);
 }
 
@@ -222,7 +222,7 @@ void DiaryMainWindow::chooseColour(bool fromSwatch)
     colourSwatch->setPalette(palette);
     if (fromSwatch && state.openPageCount == 0)
         workArea->setBackground(*chosen);
-    if (frmDiary* page = activePage()) {
+    if (DiaryPageWindow* page = activePage()) {
         page->page()->setTextColor(*chosen);
         page->page()->setFocus();
     }
@@ -232,25 +232,25 @@ void DiaryMainWindow::chooseColour(bool fromSwatch)
 // pasting, so text copied here comes back with its formatting and other programs get text.
 void DiaryMainWindow::cutSelection()
 {
-    if (frmDiary* page = activePage())
+    if (DiaryPageWindow* page = activePage())
         page->page()->cut();
 }
 
 void DiaryMainWindow::copySelection()
 {
-    if (frmDiary* page = activePage())
+    if (DiaryPageWindow* page = activePage())
         page->page()->copy();
 }
 
 void DiaryMainWindow::pasteClipboard()
 {
-    if (frmDiary* page = activePage())
+    if (DiaryPageWindow* page = activePage())
         page->page()->paste();
 }
 
 void DiaryMainWindow::moveDay(int days)
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (!page || !page->shownDay.isValid())
         return;
     const QDate day = page->shownDay.addDays(days);

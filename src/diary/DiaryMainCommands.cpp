@@ -229,10 +229,10 @@ void DiaryMainWindow::onToolbarButton(const QString& key)
         onCloseTriggered();
 }
 
-frmDiary* DiaryMainWindow::openPageWindow()
+DiaryPageWindow* DiaryMainWindow::openPageWindow()
 {
     ++state.openPageCount;
-    auto* page = new frmDiary(*this, state);
+    auto* page = new DiaryPageWindow(*this, state);
     const QSize design = page->size();
     QMdiSubWindow* window = workArea->addSubWindow(page);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -255,7 +255,7 @@ frmDiary* DiaryMainWindow::openPageWindow()
     return page;
 }
 
-bool DiaryMainWindow::savePage(frmDiary* page)
+bool DiaryMainWindow::savePage(DiaryPageWindow* page)
 {
     if (!page)
         page = activePage();
@@ -360,7 +360,7 @@ void DiaryMainWindow::createNewWork()
 
 void DiaryMainWindow::exportPage()
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (!page || page->windowTitle().isEmpty())
         return;
     QString chosen = platform::prompt().saveFileName(
@@ -379,7 +379,7 @@ void DiaryMainWindow::exportPage()
 
 void DiaryMainWindow::printPage()
 {
-    frmDiary* page = activePage();
+    DiaryPageWindow* page = activePage();
     if (!page)
         return;
     const QTextCursor selection = page->page()->textCursor();

@@ -61,7 +61,7 @@ DiaryMainWindow::DiaryMainWindow(DiaryState& state, platform::WindowRegistry& wi
     workArea->setObjectName(QStringLiteral("workArea"));
     setCentralWidget(workArea);
     connect(workArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
-        if (auto* page = window ? qobject_cast<frmDiary*>(window->widget()) : nullptr)
+        if (auto* page = window ? qobject_cast<DiaryPageWindow*>(window->widget()) : nullptr)
             page->onActivated();
     });
     makeMenus();
@@ -249,17 +249,17 @@ void DiaryMainWindow::enablePageCommands(bool enabled)
     sizeCombo->setEnabled(enabled);
 }
 
-frmDiary* DiaryMainWindow::activePage() const
+DiaryPageWindow* DiaryMainWindow::activePage() const
 {
     QMdiSubWindow* window = workArea->currentSubWindow();
-    return window ? qobject_cast<frmDiary*>(window->widget()) : nullptr;
+    return window ? qobject_cast<DiaryPageWindow*>(window->widget()) : nullptr;
 }
 
-QList<frmDiary*> DiaryMainWindow::pages() const
+QList<DiaryPageWindow*> DiaryMainWindow::pages() const
 {
-    QList<frmDiary*> open;
+    QList<DiaryPageWindow*> open;
     for (QMdiSubWindow* window : workArea->subWindowList())
-        if (auto* page = qobject_cast<frmDiary*>(window->widget()))
+        if (auto* page = qobject_cast<DiaryPageWindow*>(window->widget()))
             open.append(page);
     return open;
 }

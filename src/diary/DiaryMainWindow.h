@@ -20,7 +20,7 @@ class WindowRegistry;
 
 namespace diary {
 
-class frmDiary;
+class DiaryPageWindow;
 struct SelectionState;
 
 struct MainWindowOptions {
@@ -46,10 +46,10 @@ class DiaryMainWindow : public QMainWindow {
     void showClock(); // the date and time panels
 
     // Opens a page window and gives it; nothing when it could not be made.
-    frmDiary* openPageWindow();
+    DiaryPageWindow* openPageWindow();
     // Saves a page window, the active one when none is given; false when the page was not
     // written (its edits are kept).
-    bool savePage(frmDiary* page = nullptr); // mnuFileSave
+    bool savePage(DiaryPageWindow* page = nullptr); // mnuFileSave
     // Closes the active page window; with none open, asks to leave the program.
     void onCloseTriggered(); // mnuFileClose
     void openOtherWork();    // close: "Carregar Outra Obra"
@@ -75,8 +75,8 @@ class DiaryMainWindow : public QMainWindow {
     // Moves the active page one day back or forward, as a click on that day does.
     void moveDay(int days);
 
-    frmDiary* activePage() const;
-    QList<frmDiary*> pages() const;
+    DiaryPageWindow* activePage() const;
+    QList<DiaryPageWindow*> pages() const;
 
     // What the page windows set here.
     void setSaveEnabled(bool enabled);

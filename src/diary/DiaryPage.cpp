@@ -52,7 +52,7 @@ shell::ErrorInfo storeError(const DiaryState& state)
 
 } // namespace
 
-frmDiary::frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
+DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
     : QWidget(parent), main(main), state(state)
 {
     setObjectName(QStringLiteral("frmDiary"));
@@ -75,12 +75,12 @@ frmDiary::frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
     modelBox = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     modelBox->hide();
 
-    connect(monthCalendar, &QCalendarWidget::clicked, this, &frmDiary::onDayClicked);
+    connect(monthCalendar, &QCalendarWidget::clicked, this, &DiaryPageWindow::onDayClicked);
     connect(monthCalendar, &QCalendarWidget::currentPageChanged, this,
-            &frmDiary::markDaysWithPages);
-    connect(pageBox, &QTextEdit::textChanged, this, &frmDiary::onPageChanged);
-    connect(pageBox, &QTextEdit::cursorPositionChanged, this, &frmDiary::onSelectionChanged);
-    connect(pageBox, &QTextEdit::selectionChanged, this, &frmDiary::onSelectionChanged);
+            &DiaryPageWindow::markDaysWithPages);
+    connect(pageBox, &QTextEdit::textChanged, this, &DiaryPageWindow::onPageChanged);
+    connect(pageBox, &QTextEdit::cursorPositionChanged, this, &DiaryPageWindow::onSelectionChanged);
+    connect(pageBox, &QTextEdit::selectionChanged, this, &DiaryPageWindow::onSelectionChanged);
 
     const FontGuard guard(state);
     setWindowTitle(longDate(QDate::currentDate()));
@@ -94,7 +94,7 @@ frmDiary::frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent)
 }
 
 // The page search, the models and the file load: laid out here, run by their own handlers.
-void frmDiary::makeTools()
+void DiaryPageWindow::makeTools()
 {
     using namespace shell::kit;
     searchFrame = frame(this, QStringLiteral("frSearch"), QStringLiteral("Localizar nesta página"));
@@ -110,7 +110,7 @@ void frmDiary::makeTools()
     searchPageButton = button(searchFrame, QStringLiteral("cmdSearchCurrDiary"),
                               QStringLiteral("Ago&ra"), QStringLiteral("Busca o texto digitado"));
     setGeometryTwips(searchPageButton, 2280, 240, 1140, 315);
-    connect(searchPageButton, &QPushButton::clicked, this, &frmDiary::searchPage);
+    connect(searchPageButton, &QPushButton::clicked, this, &DiaryPageWindow::searchPage);
     wholeWordCheck =
         checkBox(searchFrame, QStringLiteral("chkWholeWord"), QStringLiteral("Pala&vras"));
     setGeometryTwips(wholeWordCheck, 360, 600, 1215, 285);
@@ -125,15 +125,15 @@ void frmDiary::makeTools()
         button(this, QStringLiteral("Command1"), QStringLiteral("Carregar arquivo RTF"),
                QStringLiteral("Insere os dados de um arquivo rtf existente no Zefira ativo"));
     setGeometryTwips(loadRtfButton, 240, 6240, 3255, loadButtonHeight);
-    connect(loadRtfButton, &QPushButton::clicked, this, &frmDiary::loadRtfFile);
+    connect(loadRtfButton, &QPushButton::clicked, this, &DiaryPageWindow::loadRtfFile);
 }
 
-QString frmDiary::longDate(const QDate& day) const
+QString DiaryPageWindow::longDate(const QDate& day) const
 {
     return QLocale().toString(day, QLocale::LongFormat);
 }
 
-void frmDiary::onActivated()
+void DiaryPageWindow::onActivated()
 {
     main.setStatusText(QStringLiteral("Diário de Obra - ") + windowTitle());
     pageBox->setFocus();
@@ -148,7 +148,7 @@ void frmDiary::onActivated()
     main.setSaveEnabled(unsavedEdits);
 }
 
-bool frmDiary::openDay(const QDate& day)
+bool DiaryPageWindow::openDay(const QDate& day)
 {
     const FontGuard guard(state);
     std::optional<QString> stored;
@@ -169,7 +169,7 @@ bool frmDiary::openDay(const QDate& day)
 }
 
 // An empty page: typing starts left-aligned, plain and black in the default font and size.
-void frmDiary::showDayAsEmpty()
+void DiaryPageWindow::showDayAsEmpty()
 {
     pageBox->clear();
     QFont font(state.defaultPageFont);
@@ -188,7 +188,7 @@ void frmDiary::showDayAsEmpty()
     main.showFontBoxes(state.defaultPageFont, QString::number(state.defaultPageSize));
 }
 
-void frmDiary::onDayClicked(const QDate& dateClicked)
+void DiaryPageWindow::onDayClicked(const QDate& dateClicked)
 {
     if (unsavedEdits && !state.openingFromSearch) {
         const auto answer = platform::showMessage(texts::SavePageQuestion.arg(longDate(shownDay)),
@@ -207,7 +207,7 @@ void frmDiary::onDayClicked(const QDate& dateClicked)
     unsavedEdits = false;
 }
 
-void frmDiary::markDaysWithPages()
+void DiaryPageWindow::markDaysWithPages()
 {
     monthCalendar->setDateTextFormat(QDate(), QTextCharFormat());
     const std::optional<QSet<int>> days =
@@ -221,7 +221,7 @@ void frmDiary::markDaysWithPages()
         setDayBold(QDate(monthCalendar->yearShown(), monthCalendar->monthShown(), day), true);
 }
 
-void frmDiary::setDayBold(const QDate& day, bool bold)
+void DiaryPageWindow::setDayBold(const QDate& day, bool bold)
 {
     QTextCharFormat format;
     if (bold)
@@ -229,19 +229,19 @@ void frmDiary::setDayBold(const QDate& day, bool bold)
     monthCalendar->setDateTextFormat(day, format);
 }
 
-void frmDiary::onPageChanged()
+void DiaryPageWindow::onPageChanged()
 {
     if (!state.fontComboGuard)
         markEdited();
 }
 
-void frmDiary::markEdited()
+void DiaryPageWindow::markEdited()
 {
     unsavedEdits = true;
     main.setSaveEnabled(true);
 }
 
-void frmDiary::onSelectionChanged()
+void DiaryPageWindow::onSelectionChanged()
 {
     if (state.fontComboGuard)
         return;
@@ -255,18 +255,18 @@ void frmDiary::onSelectionChanged()
     main.mirrorSelection(selectionState(pageBox->textCursor()));
 }
 
-QSize frmDiary::sizeHint() const
+QSize DiaryPageWindow::sizeHint() const
 {
     return {twips(designWidth), twips(designHeight)};
 }
 
-void frmDiary::resizeEvent(QResizeEvent* event)
+void DiaryPageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitPage();
 }
 
-void frmDiary::fitPage()
+void DiaryPageWindow::fitPage()
 {
     const int left = leftFrameLeft + leftFrameWidth + 50;
     const int width = std::max(platform::toTwips(this->width()) - leftFrameWidth - 100, 0);
@@ -276,7 +276,7 @@ void frmDiary::fitPage()
     modelBox->setGeometry(pageBox->geometry());
 }
 
-void frmDiary::closeEvent(QCloseEvent* event)
+void DiaryPageWindow::closeEvent(QCloseEvent* event)
 {
     if (unsavedEdits) {
         const auto answer = platform::showMessage(texts::SavePageQuestion.arg(windowTitle()),

@@ -23,13 +23,13 @@ namespace diary {
 
 class DiaryMainWindow;
 
-// A page window: the page of one day of the open diary beside a month calendar whose days
-// with a page are bold. It lives in the main window's work area; any number can be open, each
+// A page window ("frmDiary"): the page of one day of the open diary beside a month calendar whose
+// days with a page are bold. It lives in the main window's work area; any number can be open, each
 // on its own day.
-class frmDiary : public QWidget {
+class DiaryPageWindow : public QWidget {
     Q_OBJECT
   public:
-    frmDiary(DiaryMainWindow& main, DiaryState& state, QWidget* parent = nullptr);
+    DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidget* parent = nullptr);
 
     // The page has edits that are not saved.
     bool unsavedEdits = false;

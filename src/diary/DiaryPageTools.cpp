@@ -57,12 +57,12 @@ bool holdsPictures(const QString& rtf)
 
 } // namespace
 
-bool frmDiary::isPageEmpty() const
+bool DiaryPageWindow::isPageEmpty() const
 {
     return pageBox->document()->toPlainText().isEmpty();
 }
 
-bool frmDiary::eventFilter(QObject* watched, QEvent* event)
+bool DiaryPageWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == searchWordBox) {
         // The search box's Enter presses "Ago&ra", as the default button of the box would.
@@ -84,7 +84,7 @@ bool frmDiary::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmDiary::searchPage()
+void DiaryPageWindow::searchPage()
 {
     const QString word = searchWordBox->toPlainText();
     if (word.isEmpty()) {
@@ -114,7 +114,7 @@ void frmDiary::searchPage()
     pageBox->setFocus();
 }
 
-void frmDiary::loadRtfFile()
+void DiaryPageWindow::loadRtfFile()
 {
     if (!isPageEmpty() &&
         platform::showMessage(texts::RtfOverwrites, DiaryTitle, platform::PromptIcon::Question,
@@ -150,7 +150,7 @@ void frmDiary::loadRtfFile()
         platform::showMessage(texts::PicturesNotKept, {}, platform::PromptIcon::Information);
 }
 
-void frmDiary::makeModelsPanel()
+void DiaryPageWindow::makeModelsPanel()
 {
     using namespace shell::kit;
     // The navigator takes the row up to "Exibir", so that its buttons leave the count room.
@@ -174,18 +174,18 @@ void frmDiary::makeModelsPanel()
     for (QPushButton* command :
          {copyModelButton, newModelButton, saveModelButton, deleteModelButton})
         command->setEnabled(false);
-    connect(showModelsButton, &QPushButton::clicked, this, &frmDiary::toggleModelsPanel);
-    connect(copyModelButton, &QPushButton::clicked, this, &frmDiary::copyModelIntoPage);
-    connect(newModelButton, &QPushButton::clicked, this, &frmDiary::newModel);
-    connect(saveModelButton, &QPushButton::clicked, this, &frmDiary::saveModel);
-    connect(deleteModelButton, &QPushButton::clicked, this, &frmDiary::deleteModel);
+    connect(showModelsButton, &QPushButton::clicked, this, &DiaryPageWindow::toggleModelsPanel);
+    connect(copyModelButton, &QPushButton::clicked, this, &DiaryPageWindow::copyModelIntoPage);
+    connect(newModelButton, &QPushButton::clicked, this, &DiaryPageWindow::newModel);
+    connect(saveModelButton, &QPushButton::clicked, this, &DiaryPageWindow::saveModel);
+    connect(deleteModelButton, &QPushButton::clicked, this, &DiaryPageWindow::deleteModel);
     connect(modelsData->control(), &platform::db::DataControl::repositioned, this,
-            &frmDiary::onModelMoved);
+            &DiaryPageWindow::onModelMoved);
     connect(modelsData->control(), &platform::db::DataControl::rowsReset, this,
-            &frmDiary::onModelMoved);
+            &DiaryPageWindow::onModelMoved);
 }
 
-bool frmDiary::prepareModels()
+bool DiaryPageWindow::prepareModels()
 {
     modelsData->setEnabled(false);
     const QString path = files::programFile(files::Models);
@@ -212,7 +212,7 @@ bool frmDiary::prepareModels()
     return true;
 }
 
-void frmDiary::onModelMoved()
+void DiaryPageWindow::onModelMoved()
 {
     const platform::db::DataControl* control = modelsData->control();
     if (control->recordCount() == 0) {
@@ -224,7 +224,7 @@ void frmDiary::onModelMoved()
                                .arg(control->recordCount()));
 }
 
-void frmDiary::toggleModelsPanel()
+void DiaryPageWindow::toggleModelsPanel()
 {
     if (showModelsButton->text() == QLatin1String("Exibir")) {
         showModelsButton->setText(QStringLiteral("Fechar"));
@@ -238,7 +238,7 @@ void frmDiary::toggleModelsPanel()
     }
 }
 
-void frmDiary::closeModelsPanel()
+void DiaryPageWindow::closeModelsPanel()
 {
     showModelsButton->setText(QStringLiteral("Exibir"));
     modelBox->hide();
@@ -248,7 +248,7 @@ void frmDiary::closeModelsPanel()
     modelsData->setEnabled(false);
 }
 
-void frmDiary::copyModelIntoPage()
+void DiaryPageWindow::copyModelIntoPage()
 {
     const QString model = modelBox->toPlainText();
     if (!isPageEmpty()) {
@@ -264,7 +264,7 @@ void frmDiary::copyModelIntoPage()
     closeModelsPanel();
 }
 
-void frmDiary::newModel()
+void DiaryPageWindow::newModel()
 {
     saveModelButton->setEnabled(true);
     platform::db::DataControl* control = modelsData->control();
@@ -276,7 +276,7 @@ void frmDiary::newModel()
     modelBox->setFocus();
 }
 
-void frmDiary::saveModel()
+void DiaryPageWindow::saveModel()
 {
     saveModelButton->setEnabled(false);
     platform::db::DataControl* control = modelsData->control();
@@ -287,7 +287,7 @@ void frmDiary::saveModel()
     }
 }
 
-void frmDiary::deleteModel()
+void DiaryPageWindow::deleteModel()
 {
     platform::db::DataControl* control = modelsData->control();
     if (control->recordCount() < 3) {

@@ -46,10 +46,10 @@ DiaryProgram::DiaryProgram(std::function<void()> endProgram, QStringList calcula
     registry.add(QStringLiteral("frmFind"), [this]() -> QWidget* {
         if (!mainForm)
             return nullptr;
-        return new frmFind(diaryState, *mainForm, mainForm.get());
+        return new DiarySearchWindow(diaryState, *mainForm, mainForm.get());
     });
     registry.add(QStringLiteral("frmReadMe"), [this] {
-        return new frmReadMe(files::programFile(files::ReadMe), mainForm ? mainForm->y() : 0);
+        return new ReadMeWindow(files::programFile(files::ReadMe), mainForm ? mainForm->y() : 0);
     });
 }
 
@@ -71,9 +71,9 @@ void DiaryProgram::end()
 
 void DiaryProgram::start()
 {
-    gateWindow =
-        std::make_unique<frmPassword>(files::programFile(files::Models),
-                                      frmPassword::Actions{[this] { main(); }, [this] { end(); }});
+    gateWindow = std::make_unique<PasswordWindow>(
+        files::programFile(files::Models),
+        PasswordWindow::Actions{[this] { main(); }, [this] { end(); }});
     if (gateWindow->load())
         gateWindow->show();
 }
@@ -126,11 +126,11 @@ void registerDiaryWindows(platform::WindowRegistry& windows)
         return new shell::FormRtf1({path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
                                     [](QWidget& window) { CentreFormHorizontally(window); }});
     });
-    windows.add(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    windows.add(QStringLiteral("frmAbout"), [] { return new DiaryAboutWindow; });
     windows.add(QStringLiteral("agen"),
                 [] { return new SupplierBookWindow(files::programFile(files::SupplierBook)); });
     windows.add(QStringLiteral("frmPasswordChange"),
-                [] { return new frmPasswordChange(files::programFile(files::Models)); });
+                [] { return new PasswordChangeWindow(files::programFile(files::Models)); });
 }
 
 } // namespace diary

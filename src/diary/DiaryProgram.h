@@ -10,7 +10,7 @@
 namespace diary {
 
 class DiaryMainWindow;
-class frmPassword;
+class PasswordWindow;
 
 // The diary program put together: its shared state, its windows and its start, first the
 // password gate and then the main routine.
@@ -34,14 +34,14 @@ class DiaryProgram {
     DiaryState& state() { return diaryState; }
     platform::WindowRegistry& windows() { return registry; }
     DiaryMainWindow* mainWindow() const { return mainForm.get(); }
-    frmPassword* gate() const { return gateWindow.get(); }
+    PasswordWindow* gate() const { return gateWindow.get(); }
 
   private:
     void end();
 
     DiaryState diaryState;
     platform::WindowRegistry registry;
-    std::unique_ptr<frmPassword> gateWindow;
+    std::unique_ptr<PasswordWindow> gateWindow;
     std::unique_ptr<DiaryMainWindow> mainForm;
     std::function<void()> endProgram;
     QStringList calculatorPaths;

@@ -98,7 +98,7 @@ std::optional<DaySpan> spanOf(SearchRange range, const QDate& picked, const QDat
     return std::nullopt;
 }
 
-frmFind::frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent)
+DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state(state), main(main)
@@ -207,9 +207,9 @@ frmFind::frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent)
     resultsFoundLabel->setPalette(labelColours);
     progressFrame->hide();
 
-    connect(findButton, &QPushButton::clicked, this, &frmFind::findInRange);
+    connect(findButton, &QPushButton::clicked, this, &DiarySearchWindow::findInRange);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(resultsGrid, &QTableWidget::cellDoubleClicked, this, &frmFind::openResult);
+    connect(resultsGrid, &QTableWidget::cellDoubleClicked, this, &DiarySearchWindow::openResult);
     const QList<QPair<QRadioButton*, SearchRange>> options{
         {dayOption, SearchRange::Day},
         {monthOption, SearchRange::Month},
@@ -226,7 +226,7 @@ frmFind::frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent)
     load();
 }
 
-void frmFind::load()
+void DiarySearchWindow::load()
 {
     clearResults();
     resultsGrid->setColumnWidth(0, platform::twips(1500));
@@ -258,7 +258,7 @@ void frmFind::load()
     }
 }
 
-void frmFind::selectRange(SearchRange range)
+void DiarySearchWindow::selectRange(SearchRange range)
 {
     dayPicker->setEnabled(range == SearchRange::Day);
     monthPicker->setEnabled(range == SearchRange::Month);
@@ -267,7 +267,7 @@ void frmFind::selectRange(SearchRange range)
     otherToPicker->setEnabled(range == SearchRange::Other);
 }
 
-SearchRange frmFind::range() const
+SearchRange DiarySearchWindow::range() const
 {
     if (dayOption->isChecked())
         return SearchRange::Day;
@@ -280,7 +280,7 @@ SearchRange frmFind::range() const
     return SearchRange::Other;
 }
 
-std::optional<DaySpan> frmFind::chosenSpan() const
+std::optional<DaySpan> DiarySearchWindow::chosenSpan() const
 {
     switch (range()) {
     case SearchRange::Day:
@@ -297,7 +297,7 @@ std::optional<DaySpan> frmFind::chosenSpan() const
     return std::nullopt;
 }
 
-bool frmFind::eventFilter(QObject* watched, QEvent* event)
+bool DiarySearchWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == findBox) {
         // The search box's Enter runs the search, as the default button of the box would.
@@ -323,7 +323,7 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmFind::keyPressEvent(QKeyEvent* event)
+void DiarySearchWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -332,7 +332,7 @@ void frmFind::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmFind::findInRange()
+void DiarySearchWindow::findInRange()
 {
     if (findBox->toPlainText().isEmpty()) {
         platform::showMessage(texts::NoFindText, DiaryTitle, platform::PromptIcon::Information);
@@ -357,7 +357,7 @@ void frmFind::findInRange()
     settings.setValue(QStringLiteral("MatchCase"), matchCaseCheck->isChecked() ? "1" : "0");
 }
 
-int frmFind::countPagesInRange()
+int DiarySearchWindow::countPagesInRange()
 {
     countedSpan = chosenSpan();
     const std::optional<int> pages = state.connection.countPages(countedSpan);
@@ -373,13 +373,13 @@ int frmFind::countPagesInRange()
     return *pages;
 }
 
-void frmFind::clearResults()
+void DiarySearchWindow::clearResults()
 {
     resultsGrid->setRowCount(0);
     resultsGrid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Result")});
 }
 
-int frmFind::scanPages()
+int DiarySearchWindow::scanPages()
 {
     clearResults();
     progressFrame->show();
@@ -414,7 +414,7 @@ int frmFind::scanPages()
     return total;
 }
 
-void frmFind::openResult()
+void DiarySearchWindow::openResult()
 {
     const int row = resultsGrid->currentRow();
     if (resultsGrid->rowCount() == 0 || row < 0)
@@ -426,7 +426,7 @@ void frmFind::openResult()
         explicit SearchOpening(bool& flag) : flag(flag) { flag = true; }
         ~SearchOpening() { flag = false; }
     } opening(state.openingFromSearch);
-    frmDiary* page = main.openPageWindow();
+    DiaryPageWindow* page = main.openPageWindow();
     if (!page)
         return;
     main.toolbarButton(QStringLiteral("Close"))

@@ -29,13 +29,13 @@ enum class SearchRange { Day, Month, Year, FullDiary, Other };
 // order); the whole diary has no span.
 std::optional<DaySpan> spanOf(SearchRange range, const QDate& picked, const QDate& otherEnd = {});
 
-// The diary search: a word or phrase over one day, month or year, a span of days or the whole
-// diary, with the count of occurrences on each page that has any; a result opens its day in a
+// The diary search ("frmFind"): a word or phrase over one day, month or year, a span of days or the
+// whole diary, with the count of occurrences on each page that has any; a result opens its day in a
 // new page window with the first occurrence selected.
-class frmFind : public QWidget {
+class DiarySearchWindow : public QWidget {
     Q_OBJECT
   public:
-    frmFind(DiaryState& state, DiaryMainWindow& main, QWidget* parent = nullptr);
+    DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, QWidget* parent = nullptr);
 
     void findInRange(); // cmdFind
     // Opens the day of the results grid's current row in a new page window.

@@ -82,7 +82,7 @@ QString unopenedModelsText(const platform::db::OpenError& error, const QString& 
 
 } // namespace
 
-frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* parent)
+PasswordWindow::PasswordWindow(const QString& modelsPath, Actions actions, QWidget* parent)
     : QDialog(parent, fixedDialog()), store(modelsPath), actions(std::move(actions))
 {
     setObjectName(QStringLiteral("frmPassword"));
@@ -96,7 +96,7 @@ frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* pa
     // Enter in the box does not press "&Ok".
     checkButton->setAutoDefault(false);
     checkButton->setDefault(false);
-    connect(checkButton, &QPushButton::clicked, this, &frmPassword::onOkClicked);
+    connect(checkButton, &QPushButton::clicked, this, &PasswordWindow::onOkClicked);
 
     auto* rows = new QGridLayout(this);
     rows->addWidget(promptLabel, 0, 0, 1, 2);
@@ -110,7 +110,7 @@ frmPassword::frmPassword(const QString& modelsPath, Actions actions, QWidget* pa
     CentreFormHorizontally(*this);
 }
 
-bool frmPassword::load()
+bool PasswordWindow::load()
 {
     platform::db::OpenError fileError;
     const std::optional<QString> read = store.stored(&fileError);
@@ -130,7 +130,7 @@ bool frmPassword::load()
     return true;
 }
 
-void frmPassword::onOkClicked()
+void PasswordWindow::onOkClicked()
 {
     if (opened || !checkButton->isEnabled())
         return;
@@ -154,7 +154,7 @@ void frmPassword::onOkClicked()
                        });
 }
 
-void frmPassword::pass()
+void PasswordWindow::pass()
 {
     opened = true;
     hide();
@@ -163,13 +163,13 @@ void frmPassword::pass()
     close();
 }
 
-void frmPassword::refuse(const QString& message)
+void PasswordWindow::refuse(const QString& message)
 {
     platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
     close();
 }
 
-void frmPassword::closeEvent(QCloseEvent* event)
+void PasswordWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // Closed without the right password: no other window exists, and the program ends.
@@ -180,12 +180,12 @@ void frmPassword::closeEvent(QCloseEvent* event)
     }
 }
 
-void frmPassword::reject()
+void PasswordWindow::reject()
 {
     close();
 }
 
-frmPasswordChange::frmPasswordChange(const QString& modelsPath, QWidget* parent)
+PasswordChangeWindow::PasswordChangeWindow(const QString& modelsPath, QWidget* parent)
     : QDialog(parent, fixedDialog()), store(modelsPath)
 {
     setObjectName(QStringLiteral("frmPasswordChange"));
@@ -207,8 +207,8 @@ frmPasswordChange::frmPasswordChange(const QString& modelsPath, QWidget* parent)
                               QStringLiteral("Fecha o formulário"));
     okButton->setAutoDefault(false);
     closeButton->setAutoDefault(false);
-    connect(okButton, &QPushButton::clicked, this, &frmPasswordChange::onOkClicked);
-    connect(closeButton, &QPushButton::clicked, this, &frmPasswordChange::onCloseClicked);
+    connect(okButton, &QPushButton::clicked, this, &PasswordChangeWindow::onOkClicked);
+    connect(closeButton, &QPushButton::clicked, this, &PasswordChangeWindow::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
 
     auto* rows = new QGridLayout(this);
@@ -226,7 +226,7 @@ frmPasswordChange::frmPasswordChange(const QString& modelsPath, QWidget* parent)
     CentreFormHorizontally(*this);
 }
 
-void frmPasswordChange::onOkClicked()
+void PasswordChangeWindow::onOkClicked()
 {
     const std::optional<QString> stored = store.stored();
     if (!stored) {
@@ -252,7 +252,7 @@ void frmPasswordChange::onOkClicked()
     close();
 }
 
-void frmPasswordChange::onCloseClicked()
+void PasswordChangeWindow::onCloseClicked()
 {
     close();
 }

@@ -11,17 +11,17 @@ class QPushButton;
 
 namespace diary {
 
-// The password gate, the program's first window: it runs the diary's main routine when the
-// typed password matches the stored one, at once when none is stored, and never when the
+// The password gate ("frmPassword"), the program's first window: it runs the diary's main routine
+// when the typed password matches the stored one, at once when none is stored, and never when the
 // stored password cannot be read. Each wrong try keeps the "&Ok" button off a little longer.
-class frmPassword : public QDialog {
+class PasswordWindow : public QDialog {
     Q_OBJECT
   public:
     struct Actions {
         std::function<void()> runMain;    // the diary's main routine
         std::function<void()> endProgram; // the gate went without opening the diary
     };
-    frmPassword(const QString& modelsPath, Actions actions, QWidget* parent = nullptr);
+    PasswordWindow(const QString& modelsPath, Actions actions, QWidget* parent = nullptr);
 
     // Decides at load whether the gate must wait for a password; false when the gate is done
     // (the diary opened, or the program ends).
@@ -49,12 +49,12 @@ class frmPassword : public QDialog {
     QPushButton* checkButton; // Command1
 };
 
-// Changes the diary's password: the current one first, then the new one twice; two empty
-// boxes remove the password.
-class frmPasswordChange : public QDialog {
+// "frmPasswordChange" changes the diary's password: the current one first, then the new one twice;
+// two empty boxes remove the password.
+class PasswordChangeWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit frmPasswordChange(const QString& modelsPath, QWidget* parent = nullptr);
+    explicit PasswordChangeWindow(const QString& modelsPath, QWidget* parent = nullptr);
 
     void onOkClicked();    // Command1
     void onCloseClicked(); // Command2

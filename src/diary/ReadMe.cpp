@@ -25,7 +25,7 @@ QString readMeText(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-frmReadMe::frmReadMe(const QString& path, int mainTop, QWidget* parent)
+ReadMeWindow::ReadMeWindow(const QString& path, int mainTop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {

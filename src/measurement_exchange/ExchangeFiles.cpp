@@ -1,7 +1,7 @@
 // The measurement file on the right of the exchange window: new from the template in the
 // program folder, or an existing one opened, through the shared file session.
 #include "files/MeasurementFile.h"
-#include "measurement_exchange/ExcelInsum.h"
+#include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -20,7 +20,7 @@ const QString descriptionField = QStringLiteral("serviços");
 
 } // namespace
 
-shell::FileKind ExcelInsum::fileKind() const
+shell::FileKind MeasurementExchangeWindow::fileKind() const
 {
     shell::FileKind kind;
     kind.newNames = {platform::programFolder(), QStringLiteral("Medição"), QStringLiteral(".mdb"),
@@ -39,7 +39,7 @@ shell::FileKind ExcelInsum::fileKind() const
     return kind;
 }
 
-bool ExcelInsum::fileBound() const
+bool MeasurementExchangeWindow::fileBound() const
 {
     return fileGrid->caption() != noFileCaption;
 }
@@ -47,7 +47,7 @@ bool ExcelInsum::fileBound() const
 // Once a file was opened here, every file the window shows is ordered by item and description,
 // both as text. A file without rows gets its first one, so that the copies have a row to
 // follow.
-void ExcelInsum::fileEntered()
+void MeasurementExchangeWindow::fileEntered()
 {
     platform::db::DataControl* rows = fileData->control();
     if (orderedRows)
@@ -61,7 +61,7 @@ void ExcelInsum::fileEntered()
     fileGrid->refresh();
 }
 
-void ExcelInsum::addFirstRow()
+void MeasurementExchangeWindow::addFirstRow()
 {
     platform::db::DataControl* rows = fileData->control();
     rows->addNew();
@@ -71,7 +71,7 @@ void ExcelInsum::addFirstRow()
 }
 
 // "&Criar Novo"
-void ExcelInsum::onNewFileClicked()
+void MeasurementExchangeWindow::onNewFileClicked()
 {
     if (platform::showMessage(
             QStringLiteral(" Criando nova Medição sem nenhum item.\r\nContinuar?"),
@@ -84,7 +84,7 @@ void ExcelInsum::onNewFileClicked()
 }
 
 // "&Abrir"
-void ExcelInsum::onOpenFileClicked()
+void MeasurementExchangeWindow::onOpenFileClicked()
 {
     const bool wasOrdered = orderedRows;
     orderedRows = true;

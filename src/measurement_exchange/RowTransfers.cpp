@@ -1,8 +1,8 @@
 // The four copies of measurement rows between the sheet and the file. A copy only appends,
 // and it appends all its rows or none: the sheet's rows in one save of the workbook, the
 // file's in one transaction.
-#include "measurement_exchange/ExcelInsum.h"
 #include "measurement_exchange/ExchangeColumns.h"
+#include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "measurement_exchange/TransferRules.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
@@ -62,7 +62,7 @@ QVariantList fileValues(const DataControl& rows, int row)
 
 } // namespace
 
-bool ExcelInsum::confirmed(const QString& question) const
+bool MeasurementExchangeWindow::confirmed(const QString& question) const
 {
     return platform::showMessage(question, QStringLiteral("  Vadrel-Medic"),
                                  platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
@@ -85,7 +85,7 @@ bool ExcelInsum::progressDue(int done, int total)
 // Every step shown is told to whoever follows the copy; the label is painted a few times a second,
 // and always when asked to, so a long copy keeps the progress moving without spending its time
 // on painting.
-void ExcelInsum::showProgress(const QString& text, bool force)
+void MeasurementExchangeWindow::showProgress(const QString& text, bool force)
 {
     progressLabel->setText(text);
     emit progressShown(text);
@@ -97,13 +97,13 @@ void ExcelInsum::showProgress(const QString& text, bool force)
     sincePainted.start();
 }
 
-QVariantList ExcelInsum::currentFileValues() const
+QVariantList MeasurementExchangeWindow::currentFileValues() const
 {
     const DataControl& rows = *fileData->control();
     return rows.position() >= 0 ? fileValues(rows, rows.position()) : QVariantList();
 }
 
-QVariantList ExcelInsum::sheetValues(int row) const
+QVariantList MeasurementExchangeWindow::sheetValues(int row) const
 {
     QVariantList values;
     for (const QString& name : columns::namedSheetColumns())
@@ -112,7 +112,7 @@ QVariantList ExcelInsum::sheetValues(int row) const
 }
 
 // " <<<     ": all rows of the file appended to the sheet.
-void ExcelInsum::copyFileIntoSheet()
+void MeasurementExchangeWindow::copyFileIntoSheet()
 {
     if (!fileBound()) {
         say(QStringLiteral("É necessário ter uma medição carregada para iniciar esta "
@@ -155,7 +155,7 @@ void ExcelInsum::copyFileIntoSheet()
 }
 
 // "     >>> ": all rows of the sheet appended to the file.
-void ExcelInsum::copySheetIntoFile()
+void MeasurementExchangeWindow::copySheetIntoFile()
 {
     DataControl& rows = *fileData->control();
     if (!fileBound()) {
@@ -206,7 +206,7 @@ void ExcelInsum::copySheetIntoFile()
 }
 
 // "<": the current row of the file appended to the sheet, written at once.
-void ExcelInsum::copyFileRowIntoSheet()
+void MeasurementExchangeWindow::copyFileRowIntoSheet()
 {
     if (!fileBound()) {
         say(QStringLiteral("É necessário ter uma medição carregada para iniciar esta "
@@ -238,7 +238,7 @@ void ExcelInsum::copyFileRowIntoSheet()
 }
 
 // ">": the current row of the sheet appended to the file.
-void ExcelInsum::copySheetRowIntoFile()
+void MeasurementExchangeWindow::copySheetRowIntoFile()
 {
     DataControl& rows = *fileData->control();
     if (!rows.database().isOpen()) {

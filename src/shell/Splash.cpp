@@ -12,7 +12,7 @@
 
 namespace shell {
 
-spc2::spc2(std::function<void()> showMainWindow, QWidget* parent)
+SplashWindow::SplashWindow(std::function<void()> showMainWindow, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool),
       showMainWindow(std::move(showMainWindow)), openingTimer(new QTimer(this))
 {
@@ -39,17 +39,17 @@ spc2::spc2(std::function<void()> showMainWindow, QWidget* parent)
 
     openingTimer->setObjectName(QStringLiteral("Timer1"));
     openingTimer->setSingleShot(true);
-    connect(openingTimer, &QTimer::timeout, this, &spc2::onOpeningTimeout);
+    connect(openingTimer, &QTimer::timeout, this, &SplashWindow::onOpeningTimeout);
     openingTimer->start(platform::paced(delayMilliseconds));
 }
 
-void spc2::mouseMoveEvent(QMouseEvent* event)
+void SplashWindow::mouseMoveEvent(QMouseEvent* event)
 {
     platform::setDefaultPointer();
     QWidget::mouseMoveEvent(event);
 }
 
-void spc2::onOpeningTimeout()
+void SplashWindow::onOpeningTimeout()
 {
     showMainWindow();
     openingTimer->stop();

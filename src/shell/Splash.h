@@ -7,13 +7,13 @@ class QTimer;
 
 namespace shell {
 
-// The start-up splash: shows the suite's picture until its timer opens the main window.
-class spc2 : public QWidget {
+// The start-up splash ("spc2"): shows the suite's picture until its timer opens the main window.
+class SplashWindow : public QWidget {
     Q_OBJECT
   public:
     static constexpr int delayMilliseconds = 2150;
 
-    explicit spc2(std::function<void()> showMainWindow, QWidget* parent = nullptr);
+    explicit SplashWindow(std::function<void()> showMainWindow, QWidget* parent = nullptr);
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -147,7 +147,7 @@ void WindowFitTest::diaryWindowsShowEveryTextWhole()
     diary.program().gate()->show();
     cuts << cutsOf(*diary.program().gate(), covered[1]);
     diary.program().gate()->hide();
-    diary::frmDiary* page = diary.openPage();
+    diary::DiaryPageWindow* page = diary.openPage();
     QVERIFY(page);
     cuts << cutsOf(*page, covered[2]);
     cuts << cutsOfEveryKind(diary.program().windows(), covered);

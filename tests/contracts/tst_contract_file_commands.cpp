@@ -114,7 +114,7 @@ class TestContractFileCommands : public QObject {
         prompt->answer(PromptAnswer::Ok);
         prompt->answerFile(target);
 
-        commands->mnunovo_Click();
+        commands->newFile();
         const ScriptedPrompt::Record question = prompt->asked().at(0);
         QCOMPARE(question.text, QStringLiteral(" Criando novo arquivo de Vadrel. Continuar?"));
         QCOMPARE(question.title, title);
@@ -155,7 +155,7 @@ class TestContractFileCommands : public QObject {
         prompt->answerFile(defaultFile());
         prompt->answer(PromptAnswer::Ok);
 
-        saveAs ? commands->mnusalvar_Click() : commands->mnunovo_Click();
+        saveAs ? commands->saveAs() : commands->newFile();
         QCOMPARE(prompt->last().text, text);
         QCOMPARE(prompt->last().title, title);
         QCOMPARE(prompt->last().icon, PromptIcon::Exclamation);
@@ -171,7 +171,7 @@ class TestContractFileCommands : public QObject {
         data.firm->control()->setValue(QStringLiteral("nome"), QStringLiteral("Firma Nova"));
         prompt->answerFile(target);
 
-        commands->mnusalvar_Click();
+        commands->saveAs();
         QCOMPARE(prompt->asked().size(), 1);
         QCOMPARE(prompt->last().text, QStringLiteral("Salvar como..."));
         QCOMPARE(prompt->last().proposed, QString());
@@ -202,7 +202,7 @@ class TestContractFileCommands : public QObject {
         prompt->answerFile(cancelled ? QString() : other);
         prompt->answer(PromptAnswer::Ok);
 
-        commands->mnuabrir_Click();
+        commands->openFile();
         QCOMPARE(prompt->asked().first().text, QStringLiteral("Abrir arquivo do Vadrel"));
         QCOMPARE(prompt->asked().first().folder, contractsFolder());
         QCOMPARE(prompt->last().text, text);
@@ -219,7 +219,7 @@ class TestContractFileCommands : public QObject {
         QVERIFY(runSql(other, {"INSERT INTO contrato (empresa) VALUES ('Só no outro')"}));
         prompt->answerFile(other);
 
-        commands->mnuabrir_Click();
+        commands->openFile();
         QCOMPARE(boundPath(), other);
         QCOMPARE(data.contracts->control()->value("empresa").toString(),
                  QStringLiteral("Só no outro"));
@@ -231,7 +231,7 @@ class TestContractFileCommands : public QObject {
     {
         QVERIFY(runSql(defaultFile(), {"INSERT INTO contrato (empresa) VALUES ('Lá fora')"}));
         tabs->setCurrentIndex(2);
-        commands->Command1_Click();
+        commands->reload();
         QVERIFY(prompt->asked().isEmpty());
         QCOMPARE(boundPath(), defaultFile());
         QCOMPARE(data.contracts->control()->recordCount(), 1);

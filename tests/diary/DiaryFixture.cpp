@@ -35,7 +35,7 @@ void DiaryFixture::start()
     diaryProgram->start();
 }
 
-diary::frmDiary* DiaryFixture::openPage()
+diary::DiaryPageWindow* DiaryFixture::openPage()
 {
     diary::DiaryMainWindow* main = diaryProgram->mainWindow();
     main->openPageWindow();

@@ -12,7 +12,7 @@ class QAction;
 class QCalendarWidget;
 
 namespace diary {
-class frmDiary;
+class DiaryPageWindow;
 }
 
 // A diary program on a private copy of the program folder, its folder the diary's own, with
@@ -32,7 +32,7 @@ class DiaryFixture {
     // Starts the program as the executable does: the gate first.
     void start();
     // Opens a page window on today, as "&Abrir Diário..." does.
-    diary::frmDiary* openPage();
+    diary::DiaryPageWindow* openPage();
     // Stores a day's page in the default diary, as a save would.
     void addPage(const QDate& day, const QString& rtf);
     // A menu item of the main window by its given name.

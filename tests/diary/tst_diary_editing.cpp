@@ -33,7 +33,7 @@ QString setting(const QString& key)
     return platform::UserSettingsStore(settingsName).value(key, QStringLiteral("(none)"));
 }
 
-void select(diary::frmDiary* page, int from, int to)
+void select(diary::DiaryPageWindow* page, int from, int to)
 {
     QTextCursor cursor(page->page()->document());
     cursor.setPosition(from);
@@ -41,7 +41,7 @@ void select(diary::frmDiary* page, int from, int to)
     page->page()->setTextCursor(cursor);
 }
 
-QTextCharFormat formatAt(diary::frmDiary* page, int position)
+QTextCharFormat formatAt(diary::DiaryPageWindow* page, int position)
 {
     QTextCursor cursor(page->page()->document());
     cursor.setPosition(position);
@@ -78,7 +78,7 @@ class DiaryEditingTest : public QObject {
 
   private:
     diary::DiaryMainWindow* main() { return diary->program().mainWindow(); }
-    diary::frmDiary* pageWithTwoFonts();
+    diary::DiaryPageWindow* pageWithTwoFonts();
     std::unique_ptr<DiaryFixture> diary;
 };
 
@@ -97,10 +97,10 @@ void DiaryEditingTest::cleanup()
     QCOMPARE(unanswered, 0);
 }
 
-diary::frmDiary* DiaryEditingTest::pageWithTwoFonts()
+diary::DiaryPageWindow* DiaryEditingTest::pageWithTwoFonts()
 {
     diary->addPage(QDate::currentDate(), twoFonts);
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     if (page)
         page->page()->setFocus();
     return page;
@@ -124,7 +124,7 @@ void DiaryEditingTest::controlsFollowOpenPages()
 
 void DiaryEditingTest::selectionMixingFontsEmptiesTheBoxes()
 {
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, 0, 4);
     QCOMPARE(main()->fontBox()->currentText(), QStringLiteral("Arial"));
     QCOMPARE(main()->sizeBox()->currentText(), QStringLiteral("10"));
@@ -143,7 +143,7 @@ void DiaryEditingTest::selectionMixingFontsEmptiesTheBoxes()
 
 void DiaryEditingTest::fontTypedIntoAnEmptyPageBecomesTheDefault()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     typeInto(main()->fontBox(), QStringLiteral("Tah"));
     QCOMPARE(setting("Default_Font"), QStringLiteral("Tah"));
     typeInto(main()->fontBox(), QStringLiteral("Tahoma"));
@@ -154,14 +154,14 @@ void DiaryEditingTest::fontTypedIntoAnEmptyPageBecomesTheDefault()
     QCOMPARE(formatAt(page, 0).font().family(), QStringLiteral("Tahoma"));
 
     // The next page opens in the new default.
-    diary::frmDiary* next = diary->openPage();
+    diary::DiaryPageWindow* next = diary->openPage();
     QCOMPARE(next->page()->document()->defaultFont().family(), QStringLiteral("Tahoma"));
     QCOMPARE(main()->fontBox()->currentText(), QStringLiteral("Tahoma"));
 }
 
 void DiaryEditingTest::sizeBoxOnAnEmptyPage()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     typeInto(main()->sizeBox(), QStringLiteral("1"));
     QCOMPARE(setting("Default_Size"), QStringLiteral("1"));
     QTest::keyClicks(main()->sizeBox()->lineEdit(), QStringLiteral("2"));
@@ -191,7 +191,7 @@ void DiaryEditingTest::sizeBoxOnAnEmptyPage()
 
 void DiaryEditingTest::sizeBoxOnASelection()
 {
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, 5, 11);
     typeInto(main()->sizeBox(), QStringLiteral("20"));
     QCOMPARE(formatAt(page, 6).fontPointSize(), 20.0);
@@ -221,7 +221,7 @@ void DiaryEditingTest::styleToggle()
     QFETCH(bool, firstBold);
     QFETCH(bool, lastBold);
     QFETCH(bool, pressed);
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, from, to);
     if (command.startsWith(QLatin1String("mnu")))
         diary->menuItem(command)->trigger();
@@ -234,7 +234,7 @@ void DiaryEditingTest::styleToggle()
 
 void DiaryEditingTest::alignmentButtons()
 {
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, 1, 1);
     main()->toolbarButton("Center")->trigger();
     QCOMPARE(page->page()->document()->firstBlock().blockFormat().alignment() &
@@ -257,7 +257,7 @@ void DiaryEditingTest::colourFromTheSwatchWithNoPage()
     QCOMPARE(main()->findChild<QMdiArea*>()->background().color(), QColor(0, 128, 0));
 
     // With a page open the colour goes to the selection only; cancel changes nothing.
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, 0, 4);
     diary->prompt().answerColour(QColor(200, 0, 0));
     main()->toolbarButton("Color")->trigger();
@@ -270,7 +270,7 @@ void DiaryEditingTest::colourFromTheSwatchWithNoPage()
 
 void DiaryEditingTest::cutCopyPasteKeepBold()
 {
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, 0, 4);
     diary->menuItem("mnuEditCopy")->trigger();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
@@ -297,7 +297,7 @@ void DiaryEditingTest::cutCopyPasteKeepBold()
 
 void DiaryEditingTest::previousAndNextMoveTheDay()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     const QDate today = QDate::currentDate();
     main()->toolbarButton("Previous")->trigger();
     QCOMPARE(page->shownDay, today.addDays(-1));
@@ -324,7 +324,7 @@ void DiaryEditingTest::printing()
     QFETCH(int, to);
     QFETCH(bool, cancel);
     QFETCH(QString, printed);
-    diary::frmDiary* page = pageWithTwoFonts();
+    diary::DiaryPageWindow* page = pageWithTwoFonts();
     select(page, from, to);
     const QString pdf = diary->path(QStringLiteral("pagina.pdf"));
     diary->prompt().answerPrinter(cancel ? QString() : pdf);

@@ -24,7 +24,7 @@ QString pageRtf(const QString& text)
     return QStringLiteral("{\\rtf1\\ansi %1\\par}").arg(text);
 }
 
-QPushButton* button(diary::frmDiary* page, const char* name)
+QPushButton* button(diary::DiaryPageWindow* page, const char* name)
 {
     return page->findChild<QPushButton*>(QLatin1String(name));
 }
@@ -64,8 +64,8 @@ class DiaryPageToolsTest : public QObject {
     void modelEditIsWrittenWhenThePageCloses();
 
   private:
-    diary::frmDiary* pageWith(const QString& text);
-    void search(diary::frmDiary* page, const QString& word);
+    diary::DiaryPageWindow* pageWith(const QString& text);
+    void search(diary::DiaryPageWindow* page, const QString& word);
     std::unique_ptr<DiaryFixture> diary;
 };
 
@@ -84,14 +84,14 @@ void DiaryPageToolsTest::cleanup()
     QCOMPARE(unanswered, 0);
 }
 
-diary::frmDiary* DiaryPageToolsTest::pageWith(const QString& text)
+diary::DiaryPageWindow* DiaryPageToolsTest::pageWith(const QString& text)
 {
     if (!text.isEmpty())
         diary->addPage(QDate::currentDate(), pageRtf(text));
     return diary->openPage();
 }
 
-void DiaryPageToolsTest::search(diary::frmDiary* page, const QString& word)
+void DiaryPageToolsTest::search(diary::DiaryPageWindow* page, const QString& word)
 {
     page->searchBox()->setPlainText(word);
     QTest::mouseClick(button(page, "cmdSearchCurrDiary"), Qt::LeftButton);
@@ -99,7 +99,7 @@ void DiaryPageToolsTest::search(diary::frmDiary* page, const QString& word)
 
 void DiaryPageToolsTest::searchWalksThroughTheHits()
 {
-    diary::frmDiary* page = pageWith(QStringLiteral("obra nova, obras e obra antiga"));
+    diary::DiaryPageWindow* page = pageWith(QStringLiteral("obra nova, obras e obra antiga"));
     const QList<int> hits{0, 11, 19};
     for (const int hit : hits) {
         search(page, QStringLiteral("obra"));
@@ -125,7 +125,7 @@ void DiaryPageToolsTest::searchWalksThroughTheHits()
 
 void DiaryPageToolsTest::searchWithoutTextOrHit()
 {
-    diary::frmDiary* page = pageWith(QStringLiteral("laje [1] (a*b)"));
+    diary::DiaryPageWindow* page = pageWith(QStringLiteral("laje [1] (a*b)"));
     diary->prompt().answer(PromptAnswer::Ok);
     search(page, QString());
     QCOMPARE(diary->prompt().last().text,
@@ -163,7 +163,7 @@ void DiaryPageToolsTest::searchOptions()
     QFETCH(bool, wholeWord);
     QFETCH(bool, matchCase);
     QFETCH(int, firstHit);
-    diary::frmDiary* page = pageWith(QStringLiteral("obras feitas Obra"));
+    diary::DiaryPageWindow* page = pageWith(QStringLiteral("obras feitas Obra"));
     page->wholeWordBox()->setChecked(wholeWord);
     page->matchCaseBox()->setChecked(matchCase);
     if (firstHit < 0)
@@ -213,7 +213,7 @@ void DiaryPageToolsTest::loadRtfFile()
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(QString, after);
-    diary::frmDiary* page = pageWith(pageText);
+    diary::DiaryPageWindow* page = pageWith(pageText);
     const bool missing = file == "missing";
     if (!pageText.isEmpty())
         diary->prompt().answer(PromptAnswer::Cancel);
@@ -243,7 +243,7 @@ void DiaryPageToolsTest::loadRtfFile()
 
 void DiaryPageToolsTest::modelsPanelOpensAndCloses()
 {
-    diary::frmDiary* page = pageWith({});
+    diary::DiaryPageWindow* page = pageWith({});
     auto* data = page->findChild<platform::db::DataNavigator*>(QStringLiteral("Data1"));
     QCOMPARE(data->caption(), QStringLiteral("  1 / 2"));
     QVERIFY(!data->isEnabled());
@@ -269,7 +269,7 @@ void DiaryPageToolsTest::modelsPanelOpensAndCloses()
 
 void DiaryPageToolsTest::modelCopiedIntoThePage()
 {
-    diary::frmDiary* page = pageWith(QStringLiteral("Texto do dia"));
+    diary::DiaryPageWindow* page = pageWith(QStringLiteral("Texto do dia"));
     auto* model = page->findChild<platform::rtf::RichTextBox*>(QStringLiteral("RichTextBox1"));
     QTest::mouseClick(button(page, "Command2"), Qt::LeftButton);
     diary->prompt().answer(PromptAnswer::Cancel);
@@ -290,7 +290,7 @@ void DiaryPageToolsTest::modelCopiedIntoThePage()
 
 void DiaryPageToolsTest::newModelIsSavedAndDeleteKeepsTwo()
 {
-    diary::frmDiary* page = pageWith({});
+    diary::DiaryPageWindow* page = pageWith({});
     auto* data = page->findChild<platform::db::DataNavigator*>(QStringLiteral("Data1"));
     auto* model = page->findChild<platform::rtf::RichTextBox*>(QStringLiteral("RichTextBox1"));
     QTest::mouseClick(button(page, "Command2"), Qt::LeftButton);
@@ -328,7 +328,7 @@ void DiaryPageToolsTest::newModelIsSavedAndDeleteKeepsTwo()
 
 void DiaryPageToolsTest::modelEditIsWrittenWhenThePageCloses()
 {
-    diary::frmDiary* page = pageWith({});
+    diary::DiaryPageWindow* page = pageWith({});
     auto* model = page->findChild<platform::rtf::RichTextBox*>(QStringLiteral("RichTextBox1"));
     QTest::mouseClick(button(page, "Command2"), Qt::LeftButton);
     model->moveCursor(QTextCursor::End);

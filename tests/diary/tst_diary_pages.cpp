@@ -54,7 +54,7 @@ bool isBold(QCalendarWidget* calendar, const QDate& day)
     return calendar->dateTextFormat(day).fontWeight() == QFont::Bold;
 }
 
-void type(diary::frmDiary* page, const QString& text)
+void type(diary::DiaryPageWindow* page, const QString& text)
 {
     page->page()->setFocus();
     QTest::keyClicks(page->page(), text);
@@ -118,7 +118,7 @@ void DiaryPagesTest::defaultSizesShowEveryControlWhole()
     for (int n = 0; n < 10; ++n)
         inserts.append(QStringLiteral("INSERT INTO \"Table\" (Memo) VALUES ('')"));
     QVERIFY(runSql(diary->path(QStringLiteral("modelosd.mdb")), inserts));
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     QVERIFY(page);
 
     // The whole toolbar on the bar, none of it behind the overflow button.
@@ -161,7 +161,7 @@ void DiaryPagesTest::cleanup()
 
 void DiaryPagesTest::pageOpensOnTodayEmptyWithSaveOff()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     QVERIFY(page);
     QCOMPARE(page->shownDay, today);
     QCOMPARE(page->windowTitle(), longDate(today));
@@ -178,7 +178,7 @@ void DiaryPagesTest::pageOpensOnTodayEmptyWithSaveOff()
 
 void DiaryPagesTest::savedPageReopensAndEmptyTextDeletesIt()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("Concretagem da laje"));
     item(main(), "mnuFileSave")->trigger();
     QVERIFY(!page->unsavedEdits);
@@ -186,7 +186,7 @@ void DiaryPagesTest::savedPageReopensAndEmptyTextDeletesIt()
     QVERIFY(storedPage(*diary, today).toString().startsWith(QStringLiteral("{\\rtf")));
     QVERIFY(isBold(page->calendar(), today));
 
-    diary::frmDiary* second = diary->openPage();
+    diary::DiaryPageWindow* second = diary->openPage();
     QCOMPARE(second->page()->toPlainText(), QStringLiteral("Concretagem da laje"));
     QVERIFY(!second->unsavedEdits);
     QVERIFY(!item(main(), "mnuFileSave")->isEnabled());
@@ -201,9 +201,9 @@ void DiaryPagesTest::savedPageReopensAndEmptyTextDeletesIt()
 void DiaryPagesTest::twoWindowsSaveUnderTheirOwnDays()
 {
     const QDate other = today.day() == 1 ? today.addDays(1) : today.addDays(-1);
-    diary::frmDiary* first = diary->openPage();
+    diary::DiaryPageWindow* first = diary->openPage();
     type(first, QStringLiteral("hoje"));
-    diary::frmDiary* second = diary->openPage();
+    diary::DiaryPageWindow* second = diary->openPage();
     clickDay(second->calendar(), other.day());
     QCOMPARE(second->shownDay, other);
     type(second, QStringLiteral("outro"));
@@ -221,7 +221,7 @@ void DiaryPagesTest::boldDaysAreTheShownMonthsOnly()
     for (const QDate& day :
          {QDate(2026, 2, 27), march, QDate(2026, 3, 14), QDate(2026, 3, 31), QDate(2026, 4, 1)})
         addPage(*diary, day, QStringLiteral("{\\rtf1 p\\par}"));
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     page->calendar()->setCurrentPage(2026, 3);
     QVERIFY(isBold(page->calendar(), march));
     QVERIFY(isBold(page->calendar(), QDate(2026, 3, 14)));
@@ -238,7 +238,7 @@ void DiaryPagesTest::damagedPageShowsWhatCanBeRead()
 {
     addPage(*diary, today,
             QStringLiteral("{\\rtf1\\ansi {\\b Fundação\\par} \\unknownword {{{ resto"));
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     QVERIFY(page->page()->toPlainText().contains(QStringLiteral("Fundação")));
     QVERIFY(!page->unsavedEdits);
 }
@@ -255,7 +255,7 @@ void DiaryPagesTest::dayClickWithUnsavedPage()
 {
     QFETCH(PromptAnswer, answer);
     const QDate other = today.day() == 1 ? today.addDays(1) : today.addDays(-1);
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("rascunho"));
     diary->prompt().answer(answer);
     clickDay(page->calendar(), other.day());
@@ -289,7 +289,7 @@ void DiaryPagesTest::closingWithUnsavedPage_data()
 void DiaryPagesTest::closingWithUnsavedPage()
 {
     QFETCH(PromptAnswer, answer);
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("rascunho"));
     diary->prompt().answer(answer);
     item(main(), "mnuFileClose")->trigger();
@@ -317,7 +317,7 @@ void DiaryPagesTest::lastPageClosedSwitchesTheControlsOff()
 
 void DiaryPagesTest::leavingAsksAboutUnsavedPages()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("nao perder"));
     diary->prompt().answer(PromptAnswer::Cancel);
     item(main(), "mnuFileExit")->trigger();
@@ -394,7 +394,7 @@ void DiaryPagesTest::newWorkRefusesAnExistingFile()
 
 void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
 {
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("na obra padrao"));
     diary->prompt().answerFile(diary->path(QStringLiteral("modelosd.mdb")));
     diary->prompt().answer(PromptAnswer::Ok);
@@ -443,7 +443,7 @@ void DiaryPagesTest::exportExtension()
 {
     QFETCH(QString, name);
     QFETCH(QString, written);
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("Relatorio"));
     const QString folder = QFileInfo(diary->path(diaryFile)).path();
     diary->prompt().answerFile(QDir(folder).filePath(name));
@@ -469,7 +469,7 @@ void DiaryPagesTest::cascadeShowsEveryPage()
     QFETCH(QSize, mainSize);
     QFETCH(bool, designSize);
     main()->resize(mainSize);
-    QList<diary::frmDiary*> pages;
+    QList<diary::DiaryPageWindow*> pages;
     for (int n = 0; n < 3; ++n)
         pages.append(diary->openPage());
     auto* workArea = main()->findChild<QMdiArea*>(QStringLiteral("workArea"));
@@ -477,7 +477,7 @@ void DiaryPagesTest::cascadeShowsEveryPage()
     item(main(), QStringLiteral("mnuWindowCascade"))->trigger();
 
     const QRect area = workArea->viewport()->rect();
-    for (diary::frmDiary* page : pages) {
+    for (diary::DiaryPageWindow* page : pages) {
         const QRect window = page->parentWidget()->geometry();
         QVERIFY(window.right() <= area.right());
         QVERIFY(window.bottom() <= area.bottom() || page->height() == page->minimumHeight());

@@ -43,7 +43,7 @@ class DiarySearchTest : public QObject {
     void optionCaptionsShowWhole();
 
   private:
-    diary::frmFind* showSearch();
+    diary::DiarySearchWindow* showSearch();
     template <typename Control> Control* control(const char* name)
     {
         return search->findChild<Control*>(QLatin1String(name));
@@ -51,7 +51,7 @@ class DiarySearchTest : public QObject {
     void run(const QString& text);
     QString results();
     std::unique_ptr<DiaryFixture> diary;
-    diary::frmFind* search = nullptr;
+    diary::DiarySearchWindow* search = nullptr;
 };
 
 void DiarySearchTest::init()
@@ -75,11 +75,11 @@ void DiarySearchTest::cleanup()
     QCOMPARE(unanswered, 0);
 }
 
-diary::frmFind* DiarySearchTest::showSearch()
+diary::DiarySearchWindow* DiarySearchTest::showSearch()
 {
     diary->start();
     diary->menuItem(QStringLiteral("mnuEditFind"))->trigger();
-    search = diary->program().windows().loaded<diary::frmFind>(QStringLiteral("frmFind"));
+    search = diary->program().windows().loaded<diary::DiarySearchWindow>(QStringLiteral("frmFind"));
     return search;
 }
 
@@ -276,7 +276,7 @@ void DiarySearchTest::openingAResult()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
     diary::DiaryMainWindow* main = diary->program().mainWindow();
-    diary::frmDiary* page = main->activePage();
+    diary::DiaryPageWindow* page = main->activePage();
     QVERIFY(page);
     QCOMPARE(page->shownDay, QDate(2025, 3, 10));
     QCOMPARE(page->page()->textCursor().selectionStart(), 0);

@@ -87,7 +87,8 @@ void DiarySmallWindowsTest::aboutFromTheMenu()
 {
     diary->start();
     diary->menuItem(QStringLiteral("mnuHelpAbout"))->trigger();
-    auto* about = diary->program().windows().loaded<diary::frmAbout>(QStringLiteral("frmAbout"));
+    auto* about =
+        diary->program().windows().loaded<diary::DiaryAboutWindow>(QStringLiteral("frmAbout"));
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowTitle(), QStringLiteral("Sobre  Talvoran Zefira"));
     QVERIFY(about->isModal());
@@ -100,7 +101,7 @@ void DiarySmallWindowsTest::aboutFromTheMenu()
 
 void DiarySmallWindowsTest::aboutVersionReadsAsBodyText()
 {
-    diary::frmAbout about(links(), {});
+    diary::DiaryAboutWindow about(links(), {});
     const QImage background = backgroundBehindLabels(about);
     const double least = leastContrastBehind(*about.findChild<QLabel*>("Label111"), background);
     QVERIFY2(least >= 4.5, qPrintable(QString::number(least)));
@@ -132,7 +133,7 @@ void DiarySmallWindowsTest::aboutLinks()
         addresses << address;
         return true;
     });
-    diary::frmAbout about(links(web), {});
+    diary::DiaryAboutWindow about(links(web), {});
     about.show();
     auto* link = about.findChild<QLabel*>(label);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -175,7 +176,7 @@ void DiarySmallWindowsTest::systemInformation()
         startedPaths << path;
         return starts && state == platform::StartWindowState::Normal;
     });
-    diary::frmAbout about(links(), paths);
+    diary::DiaryAboutWindow about(links(), paths);
     if (started.isEmpty())
         diary->prompt().answer(PromptAnswer::Ok);
     QTest::mouseClick(about.findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
@@ -317,7 +318,8 @@ void DiarySmallWindowsTest::readMeShowsTheFile()
     file.close();
     diary->start();
     diary->menuItem(QStringLiteral("mnuleiame"))->trigger();
-    auto* readMe = diary->program().windows().loaded<diary::frmReadMe>(QStringLiteral("frmReadMe"));
+    auto* readMe =
+        diary->program().windows().loaded<diary::ReadMeWindow>(QStringLiteral("frmReadMe"));
     QVERIFY(readMe && readMe->isVisible());
     QCOMPARE(readMe->windowTitle(), QStringLiteral("Leiame do Talvoran Zefira"));
     QCOMPARE(readMe->findChild<QPlainTextEdit*>("Text2")->toPlainText(), shown);
@@ -339,7 +341,8 @@ void DiarySmallWindowsTest::shippedReadMeIsWrappedOnlyByItsBox()
 {
     diary->start();
     diary->menuItem(QStringLiteral("mnuleiame"))->trigger();
-    auto* readMe = diary->program().windows().loaded<diary::frmReadMe>(QStringLiteral("frmReadMe"));
+    auto* readMe =
+        diary->program().windows().loaded<diary::ReadMeWindow>(QStringLiteral("frmReadMe"));
     QVERIFY(readMe);
     auto* box = readMe->findChild<QPlainTextEdit*>("Text2");
     QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);

@@ -146,7 +146,7 @@ void DiaryStartTest::sizeThatCannotBeTakenFallsBackToTen()
     QCOMPARE(main->sizeBox()->currentText(), QStringLiteral("10"));
     QVERIFY(diary->prompt().asked().isEmpty());
     QCOMPARE(diary->ends(), 0);
-    diary::frmDiary* page = diary->openPage();
+    diary::DiaryPageWindow* page = diary->openPage();
     QCOMPARE(page->page()->document()->defaultFont().pointSize(), 10);
 }
 
@@ -286,7 +286,7 @@ void DiaryStartTest::gateOpensOnlyOnTheExactPassword()
     QFETCH(bool, opens);
     storePassword(*diary, diary::password::hashPassword(QStringLiteral("obra 12")));
     diary->start();
-    diary::frmPassword* gate = diary->program().gate();
+    diary::PasswordWindow* gate = diary->program().gate();
     QVERIFY(gate->isVisible());
     QVERIFY(!diary->program().mainWindow());
     QCOMPARE(gate->windowTitle(), QStringLiteral("Senha do Talvoran Zefira"));
@@ -318,7 +318,7 @@ void DiaryStartTest::wrongTriesWaitLongerEachTime()
 {
     storePassword(*diary, diary::password::hashPassword(QStringLiteral("x")));
     diary->start();
-    diary::frmPassword* gate = diary->program().gate();
+    diary::PasswordWindow* gate = diary->program().gate();
     auto* ok = gate->findChild<QPushButton*>(QStringLiteral("Command1"));
     for (int tries = 1; tries <= 2; ++tries) {
         typePassword(gate, QStringLiteral("Text2"), QStringLiteral("y"));
@@ -430,7 +430,7 @@ void DiaryStartTest::passwordChange()
     if (!current.isEmpty())
         storePassword(*diary, diary::password::hashPassword(current));
     const QString before = storedPassword(*diary);
-    diary::frmPasswordChange change(diary->path(QStringLiteral("modelosd.mdb")));
+    diary::PasswordChangeWindow change(diary->path(QStringLiteral("modelosd.mdb")));
     change.show();
     QCOMPARE(change.windowTitle(), QStringLiteral("Alterar Senha do Talvoran Zefira"));
     typePassword(&change, QStringLiteral("Text1"), typedCurrent);

@@ -1,7 +1,7 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "ZipFixture.h"
-#include "measurement_exchange/ExcelInsum.h"
+#include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -24,7 +24,7 @@
 
 #include <memory>
 
-using measurement_exchange::ExcelInsum;
+using measurement_exchange::MeasurementExchangeWindow;
 using platform::PromptAnswer;
 using platform::PromptButtons;
 using platform::PromptIcon;
@@ -67,14 +67,14 @@ class ExchangeWindowTest : public QObject {
 
     ScriptedPrompt& prompt() const { return fixture->prompt(); }
     QString workbook() const { return fixture->folder().path(workbookName); }
-    ExcelInsum* window() const
+    MeasurementExchangeWindow* window() const
     {
-        return fixture->windows().loaded<ExcelInsum>(shell::kinds::Exchange);
+        return fixture->windows().loaded<MeasurementExchangeWindow>(shell::kinds::Exchange);
     }
-    ExcelInsum* open() const
+    MeasurementExchangeWindow* open() const
     {
         fixture->windows().show(shell::kinds::Exchange);
-        ExcelInsum* shown = window();
+        MeasurementExchangeWindow* shown = window();
         return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
     }
     template <typename Widget> Widget* control(const QString& name) const
@@ -142,8 +142,9 @@ class ExchangeWindowTest : public QObject {
     QStringList progressOf(const std::function<void()>& copy) const
     {
         QStringList shown;
-        const auto connection = connect(window(), &ExcelInsum::progressShown, window(),
-                                        [&shown](const QString& text) { shown.append(text); });
+        const auto connection =
+            connect(window(), &MeasurementExchangeWindow::progressShown, window(),
+                    [&shown](const QString& text) { shown.append(text); });
         copy();
         disconnect(connection);
         return shown;
@@ -728,11 +729,12 @@ class ExchangeWindowTest : public QObject {
         label->setText(QStringLiteral("100%"));
         QList<int> told;
         QStringList labelTexts;
-        connect(window(), &ExcelInsum::sheetReadProgress, window(), [&](int percent) {
-            told.append(percent);
-            labelTexts.append(label->text());
-            QVERIFY(control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
-        });
+        connect(window(), &MeasurementExchangeWindow::sheetReadProgress, window(),
+                [&](int percent) {
+                    told.append(percent);
+                    labelTexts.append(label->text());
+                    QVERIFY(control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
+                });
         auto* sheets = control<QComboBox>(QStringLiteral("Combo2"));
         sheets->setCurrentIndex(1);
         emit sheets->activated(1);

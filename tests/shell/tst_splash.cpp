@@ -18,7 +18,7 @@ class SplashTest : public QObject {
 void SplashTest::placedAndTimed()
 {
     platform::setPace(1);
-    shell::spc2 splash([] {});
+    shell::SplashWindow splash([] {});
     QCOMPARE(splash.size(), QSize(platform::twips(12930), platform::twips(4260)));
     QCOMPARE(splash.pos().y(), platform::twips(3000));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -34,8 +34,8 @@ void SplashTest::timerShowsMainWindowThenCloses()
 {
     platform::setPace(0);
     bool splashOpenWhenCalled = false;
-    QPointer<shell::spc2> splash;
-    splash = new shell::spc2([&] { splashOpenWhenCalled = splash && splash->isVisible(); });
+    QPointer<shell::SplashWindow> splash;
+    splash = new shell::SplashWindow([&] { splashOpenWhenCalled = splash && splash->isVisible(); });
     splash->show();
     QTRY_VERIFY(splash.isNull());
     QVERIFY(splashOpenWhenCalled);

@@ -3,7 +3,7 @@
 #include "contracts/ContractsWindow.h"
 #include "contracts/RegisterWindow.h"
 #include "measurement/MeasurementWindows.h"
-#include "measurement_exchange/ExcelInsum.h"
+#include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "programming/ProgrammingWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/Suite.h"

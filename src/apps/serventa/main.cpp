@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     suite.effectsSwitch = [&] { return mainWindow && mainWindow->effectsFlag(); };
     serventa::registerSuiteWindows(suite);
 
-    auto* splash = new shell::spc2([&] {
+    auto* splash = new shell::SplashWindow([&] {
         shell::MainWindowOptions options;
         options.anotherInstanceRuns = instance.anotherInstanceRuns();
         mainWindow = std::make_unique<shell::MainWindow>(windows, options);

@@ -34,15 +34,15 @@ struct Suite;
 
 namespace measurement_exchange {
 
-// The exchange window: a sheet of the exchange workbook on the left, the rows of a measurement
-// file on the right, and the transfers of rows between them, all rows or the current one, in
-// either direction. Both measurement sheets open it by its kind; it works on its own workbook
-// and its own file, and takes only its strips' colour from the quantity sheet.
-class ExcelInsum : public QWidget {
+// The exchange window ("ExcelInsum"): a sheet of the exchange workbook on the left, the rows of a
+// measurement file on the right, and the transfers of rows between them, all rows or the current
+// one, in either direction. Both measurement sheets open it by its kind; it works on its own
+// workbook and its own file, and takes only its strips' colour from the quantity sheet.
+class MeasurementExchangeWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ExcelInsum(shell::Suite& suite, QWidget* parent = nullptr);
-    ~ExcelInsum() override;
+    explicit MeasurementExchangeWindow(shell::Suite& suite, QWidget* parent = nullptr);
+    ~MeasurementExchangeWindow() override;
 
     // The colour of the strips, the workbook frame and the two data controls: the quantity
     // sheet's window colour, taken at load; a caller may give another.

@@ -1,4 +1,4 @@
-#include "measurement_exchange/ExcelInsum.h"
+#include "measurement_exchange/MeasurementExchangeWindow.h"
 
 #include "files/MeasurementFile.h"
 #include "measurement_exchange/ExchangeColumns.h"
@@ -84,7 +84,7 @@ void paintRows(DataGrid* grid, const QColor& back, const QColor& text)
 
 } // namespace
 
-ExcelInsum::ExcelInsum(shell::Suite& suite, QWidget* parent)
+MeasurementExchangeWindow::MeasurementExchangeWindow(shell::Suite& suite, QWidget* parent)
     : QWidget(parent), suite(suite), sheet(new SheetSource(this))
 {
     setObjectName(shell::kinds::Exchange);
@@ -100,9 +100,9 @@ ExcelInsum::ExcelInsum(shell::Suite& suite, QWidget* parent)
     load();
 }
 
-ExcelInsum::~ExcelInsum() = default;
+MeasurementExchangeWindow::~MeasurementExchangeWindow() = default;
 
-void ExcelInsum::buildTopStrip()
+void MeasurementExchangeWindow::buildTopStrip()
 {
     topStrip = kit::named<QFrame>(this, QStringLiteral("Picture1"));
     topStrip->setAutoFillBackground(true);
@@ -138,18 +138,22 @@ void ExcelInsum::buildTopStrip()
     progressBar->setRange(0, 100);
     progressBar->hide();
 
-    connect(copySheetRow, &QPushButton::clicked, this, &ExcelInsum::copySheetRowIntoFile);
-    connect(copySheet, &QPushButton::clicked, this, &ExcelInsum::copySheetIntoFile);
-    connect(copyFile, &QPushButton::clicked, this, &ExcelInsum::copyFileIntoSheet);
-    connect(copyFileRow, &QPushButton::clicked, this, &ExcelInsum::copyFileRowIntoSheet);
-    connect(newFileButton, &QPushButton::clicked, this, &ExcelInsum::onNewFileClicked);
-    connect(openFileButton, &QPushButton::clicked, this, &ExcelInsum::onOpenFileClicked);
-    connect(helpButton, &QPushButton::clicked, this, &ExcelInsum::openHelp);
-    connect(closeButton, &QPushButton::clicked, this, &ExcelInsum::onCloseClicked);
+    connect(copySheetRow, &QPushButton::clicked, this,
+            &MeasurementExchangeWindow::copySheetRowIntoFile);
+    connect(copySheet, &QPushButton::clicked, this, &MeasurementExchangeWindow::copySheetIntoFile);
+    connect(copyFile, &QPushButton::clicked, this, &MeasurementExchangeWindow::copyFileIntoSheet);
+    connect(copyFileRow, &QPushButton::clicked, this,
+            &MeasurementExchangeWindow::copyFileRowIntoSheet);
+    connect(newFileButton, &QPushButton::clicked, this,
+            &MeasurementExchangeWindow::onNewFileClicked);
+    connect(openFileButton, &QPushButton::clicked, this,
+            &MeasurementExchangeWindow::onOpenFileClicked);
+    connect(helpButton, &QPushButton::clicked, this, &MeasurementExchangeWindow::openHelp);
+    connect(closeButton, &QPushButton::clicked, this, &MeasurementExchangeWindow::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
 }
 
-void ExcelInsum::buildGrids()
+void MeasurementExchangeWindow::buildGrids()
 {
     using namespace columns;
     sheetGrid = kit::named<DataGrid>(this, QStringLiteral("DBGrid1"));
@@ -178,15 +182,15 @@ void ExcelInsum::buildGrids()
 
     connect(sheetGrid, &DataGrid::keyPressed, this, [this](int key) { gridKeyDown(key); });
     connect(fileGrid, &DataGrid::keyPressed, this, [this](int key) { gridKeyDown(key); });
-    connect(sheet, &SheetSource::repositioned, this, &ExcelInsum::showSheetRowCount);
+    connect(sheet, &SheetSource::repositioned, this, &MeasurementExchangeWindow::showSheetRowCount);
     connect(sheet, &SheetSource::failed, this, [](const QString& why) {
         platform::showMessage(QStringLiteral("A anotação não foi gravada na planilha.\r\n") + why);
     });
     connect(fileData->control(), &platform::db::DataControl::repositioned, this,
-            &ExcelInsum::onFileRowMoved);
+            &MeasurementExchangeWindow::onFileRowMoved);
 }
 
-void ExcelInsum::buildBottomStrips()
+void MeasurementExchangeWindow::buildBottomStrips()
 {
     dataStrip = kit::named<QFrame>(this, QStringLiteral("Picture3"));
     dataStrip->setAutoFillBackground(true);
@@ -232,11 +236,12 @@ void ExcelInsum::buildBottomStrips()
     stripRow->addWidget(workbookFrame, 3);
     stripRow->addWidget(progressLabel, 1);
 
-    connect(chooseWorkbook, &QPushButton::clicked, this, &ExcelInsum::onChooseWorkbookClicked);
-    connect(sheetList, &QComboBox::activated, this, &ExcelInsum::onSheetChosen);
+    connect(chooseWorkbook, &QPushButton::clicked, this,
+            &MeasurementExchangeWindow::onChooseWorkbookClicked);
+    connect(sheetList, &QComboBox::activated, this, &MeasurementExchangeWindow::onSheetChosen);
 }
 
-void ExcelInsum::load()
+void MeasurementExchangeWindow::load()
 {
     shell::CentreForm(*this);
     driverList->addItems({QStringLiteral("Excel 5.0;"), QStringLiteral("Excel 8.0;")});
@@ -257,7 +262,7 @@ void ExcelInsum::load()
 }
 
 // Asking for the quantity sheet loads it hidden when it is not loaded; it stays so.
-void ExcelInsum::takeQuantitySheetColour()
+void MeasurementExchangeWindow::takeQuantitySheetColour()
 {
     if (QWidget* quantitySheet = suite.windows.window(shell::kinds::QuantitySheet))
         setStripColour(shell::backColour(*quantitySheet));
@@ -265,7 +270,7 @@ void ExcelInsum::takeQuantitySheetColour()
         setStripColour(shell::backColour(*this));
 }
 
-void ExcelInsum::setStripColour(const QColor& colour)
+void MeasurementExchangeWindow::setStripColour(const QColor& colour)
 {
     strips = colour;
     for (QWidget* strip : std::initializer_list<QWidget*>{topStrip, workbookFrame, workbookStrip,
@@ -276,7 +281,7 @@ void ExcelInsum::setStripColour(const QColor& colour)
 // The sheet named in the sheet list of the workbook named in the path box.
 // A large sheet takes a while: the progress bar and the label follow its reading, and both
 // are as they were afterwards.
-bool ExcelInsum::loadExchangeSheet(QString* error)
+bool MeasurementExchangeWindow::loadExchangeSheet(QString* error)
 {
     const platform::BusyPointer busy;
     const QString labelText = progressLabel->text();
@@ -292,7 +297,7 @@ bool ExcelInsum::loadExchangeSheet(QString* error)
     return opened;
 }
 
-void ExcelInsum::showReading(int percent)
+void MeasurementExchangeWindow::showReading(int percent)
 {
     progressBar->setValue(percent);
     progressBar->show();
@@ -302,14 +307,14 @@ void ExcelInsum::showReading(int percent)
     emit sheetReadProgress(percent);
 }
 
-void ExcelInsum::onSheetChosen()
+void MeasurementExchangeWindow::onSheetChosen()
 {
     if (!loadExchangeSheet(nullptr))
         showNotLoaded();
 }
 
 // "...": another workbook of the same layout.
-void ExcelInsum::onChooseWorkbookClicked()
+void MeasurementExchangeWindow::onChooseWorkbookClicked()
 {
     const platform::BusyPointer busy;
     const QString chosen = platform::prompt().openFileName(
@@ -325,18 +330,18 @@ void ExcelInsum::onChooseWorkbookClicked()
         showNotLoaded();
 }
 
-void ExcelInsum::showSheetRowCount()
+void MeasurementExchangeWindow::showSheetRowCount()
 {
     sheetData->setCaption(QString::number(sheet->recordCount()) + QStringLiteral(" anotações"));
 }
 
-void ExcelInsum::onFileRowMoved()
+void MeasurementExchangeWindow::onFileRowMoved()
 {
     const int position = fileData->control()->position();
     fileData->setCaption(position >= 0 ? QStringLiteral("Anotação %1").arg(position) : QString());
 }
 
-void ExcelInsum::resizeEvent(QResizeEvent* event)
+void MeasurementExchangeWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!isMinimized())
@@ -344,7 +349,7 @@ void ExcelInsum::resizeEvent(QResizeEvent* event)
 }
 
 // The left grid keeps its width; the right one and the file's data control take the rest.
-void ExcelInsum::placeControls()
+void MeasurementExchangeWindow::placeControls()
 {
     const int width = toTwips(this->width());
     const int height = toTwips(this->height());
@@ -359,18 +364,18 @@ void ExcelInsum::placeControls()
     fileData->setGeometry(twips(5880), twips(30), twips(std::max(0, width - 6260)), twips(375));
 }
 
-void ExcelInsum::openHelp()
+void MeasurementExchangeWindow::openHelp()
 {
     shell::OpenHelpWindow(suite.windows, *this);
 }
 
-void ExcelInsum::gridKeyDown(int key)
+void MeasurementExchangeWindow::gridKeyDown(int key)
 {
     if (key == Qt::Key_F1)
         openHelp();
 }
 
-void ExcelInsum::onCloseClicked()
+void MeasurementExchangeWindow::onCloseClicked()
 {
     platform::setDefaultPointer();
     close();
@@ -378,7 +383,8 @@ void ExcelInsum::onCloseClicked()
 
 void registerExchangeWindow(shell::Suite& suite)
 {
-    suite.windows.add(shell::kinds::Exchange, [&suite] { return new ExcelInsum(suite); });
+    suite.windows.add(shell::kinds::Exchange,
+                      [&suite] { return new MeasurementExchangeWindow(suite); });
 }
 
 } // namespace measurement_exchange
