@@ -72,7 +72,7 @@ bool MeasurementExchangeWindow::confirmed(const QString& question) const
 // The progress of `done` rows of `total` is shown at each whole percent, when 50 ms have gone by
 // since it was last shown, and at the last row: shown for every row, a copy of thousands of rows
 // spent more time on its progress than on its rows.
-bool ExcelInsum::progressDue(int done, int total)
+bool MeasurementExchangeWindow::progressDue(int done, int total)
 {
     const bool due = done == total ||
                      done * qint64(100) / total != (done - 1) * qint64(100) / total ||
