@@ -88,6 +88,8 @@ DocumentsHome::DocumentsHome(shell::Suite& suite, QWidget* parent)
     buildMenus();
 
     shell::setOuterSizeTwips(*this, homeWidth, homeHeight);
+    // The controls stand at given places: the page keeps its designed size at least.
+    setMinimumSize(size());
     shell::CentreForm(*this);
     options->initOptionsPage();
     showFileState();
@@ -99,6 +101,9 @@ void DocumentsHome::buildFrame()
 {
     optionFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame1"));
     optionFrame->setFrameShape(QFrame::Box);
+    QFont small = optionFrame->font();
+    small.setPointSize(8);
+    optionFrame->setFont(small);
     shell::setGeometryTwips(optionFrame, frameLeft, frameTop, homeWidth - 460, homeHeight - 1170);
 
     const auto banner = [this](const QString& name, const QString& text, int top, int size) {
@@ -133,11 +138,11 @@ void DocumentsHome::buildFrame()
 
     auto* instructionFrame = kit::named<QFrame>(optionFrame, QStringLiteral("Frame2"));
     instructionFrame->setFrameShape(QFrame::Box);
-    shell::setGeometryTwips(instructionFrame, 7920, 4560, 3000, 1140);
+    shell::setGeometryTwips(instructionFrame, 7920, 4560, 3000, 1380);
     instructions = kit::label(instructionFrame, QStringLiteral("Label2"), firstInstructions);
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    shell::setGeometryTwips(instructions, 60, 60, 2880, 1020);
+    shell::setGeometryTwips(instructions, 60, 60, 2880, 1260);
     for (QWidget* page :
          {static_cast<QWidget*>(optionFrame), static_cast<QWidget*>(instructionFrame)}) {
         QPalette palette = page->palette();
@@ -153,11 +158,11 @@ void DocumentsHome::buildButtons()
 {
     mainButton = kit::button(centralWidget(), QStringLiteral("Command2"), QStringLiteral("Abrir"),
                              QStringLiteral("Abre a Planilha de Lançamentos"));
-    shell::setGeometryTwips(mainButton, 8040, 5820, 1500, 375);
+    shell::setGeometryTwips(mainButton, 8040, 6030, 1500, 375);
     connect(mainButton, &QPushButton::clicked, this, &DocumentsHome::onMainButtonClicked);
     QPushButton* leave = kit::button(centralWidget(), QStringLiteral("Command1"),
                                      QStringLiteral("&Sair"), QStringLiteral("Sai do Morvik"));
-    shell::setGeometryTwips(leave, 8040, 6240, 1500, 375);
+    shell::setGeometryTwips(leave, 8040, 6450, 1500, 375);
     connect(leave, &QPushButton::clicked, this, &QWidget::close);
 
     tipsPicture =

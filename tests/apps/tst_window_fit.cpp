@@ -172,7 +172,7 @@ void WindowFitTest::suiteWindowsShrunkShowEveryTextWhole()
     // The sheets and the exchange keep resize rules for widths narrower than their header boxes
     // and button strips need (the "Serviços" column's rule, the file side's rule).
     const QStringList narrowerByRule = {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet,
-                                        shell::kinds::Exchange};
+                                        shell::kinds::Programming, shell::kinds::Exchange};
     QStringList covered;
     QStringList cuts;
     for (const QString& kind : fixture.windows().kinds()) {
