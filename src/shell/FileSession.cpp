@@ -86,10 +86,11 @@ FileSession::Outcome FileSession::newFile()
     const FileCommandTexts& texts = fileKind.newFile;
     if (!ask(texts))
         return Outcome::Cancelled;
+    releaseOthers();
     bool refused = false;
-    const QString target =
-        chosenNewPath(texts, fileKind.newNames.folder,
-                      QFileInfo(firstFreeName(fileKind.newNames)).fileName(), &refused);
+    const QString target = chosenNewPath(texts, fileKind.newNames.folder,
+                                         QFileInfo(firstFreeName(fileKind.newNames)).fileName(),
+                                         &refused, Release::Before);
     if (target.isEmpty())
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
@@ -110,6 +111,7 @@ FileSession::Outcome FileSession::openFile()
     const FileCommandTexts& texts = fileKind.openFile;
     if (!ask(texts))
         return Outcome::Cancelled;
+    releaseOthers();
     const QString folder = QDir(fileKind.openFolder).exists() ? fileKind.openFolder : QString();
     const QString path =
         platform::prompt().openFileName({texts.dialogTitle, fileKind.filter, folder, {}});
@@ -118,6 +120,8 @@ FileSession::Outcome FileSession::openFile()
             fail(texts, {});
         return Outcome::Cancelled;
     }
+    if (refusedName(path))
+        return Outcome::Refused;
 
     QString why;
     bool done = false;
@@ -150,8 +154,8 @@ FileSession::Outcome FileSession::saveAs(const FileCommandTexts& texts, const Co
     if (!ask(texts))
         return Outcome::Cancelled;
     bool refused = false;
-    const QString target =
-        chosenNewPath(texts, QFileInfo(file.path()).absolutePath(), {}, &refused);
+    const QString target = chosenNewPath(texts, QFileInfo(file.path()).absolutePath(), {}, &refused,
+                                         Release::OnceChosen);
     if (target.isEmpty())
         return refused ? Outcome::Refused : Outcome::Cancelled;
 
@@ -239,12 +243,15 @@ bool FileSession::ask(const FileCommandTexts& texts) const
 
 // The path chosen in the save dialog; empty when cancelled or refused as an existing file.
 QString FileSession::chosenNewPath(const FileCommandTexts& texts, const QString& folder,
-                                   const QString& proposedName, bool* refused) const
+                                   const QString& proposedName, bool* refused,
+                                   Release release) const
 {
     const QString chosen =
         platform::prompt().saveFileName({texts.dialogTitle, fileKind.filter, folder, proposedName});
     if (chosen.isEmpty())
         return {};
+    if (release == Release::OnceChosen)
+        releaseOthers();
     if (taken(chosen)) {
         platform::showMessage(texts.existsText, titleOf(texts), platform::PromptIcon::Exclamation);
         *refused = true;
@@ -262,6 +269,21 @@ FileSession::Outcome FileSession::fail(const FileCommandTexts& texts, const QStr
             lines.append(line);
     platform::showMessage(lines.join(QStringLiteral("\r\n")), titleOf(texts), texts.failedIcon);
     return Outcome::Failed;
+}
+
+bool FileSession::refusedName(const QString& path) const
+{
+    const std::optional<NameRefusal>& refusal = fileKind.refusedNames;
+    if (!refusal || !path.endsWith(refusal->ending, Qt::CaseSensitive))
+        return false;
+    platform::showMessage(refusal->text, fileKind.messageTitle, refusal->icon);
+    return true;
+}
+
+void FileSession::releaseOthers() const
+{
+    if (hooks.releaseOthers)
+        hooks.releaseOthers();
 }
 
 QString FileSession::titleOf(const FileCommandTexts& texts) const

@@ -43,6 +43,14 @@ struct FileCommandTexts {
     QString title{};          // of the command's boxes; empty: the kind's message title
 };
 
+// A name the open command refuses before it reads the file: one ending in `ending` (case
+// counts), told with `text`.
+struct NameRefusal {
+    QString ending;
+    QString text;
+    platform::PromptIcon icon = platform::PromptIcon::Exclamation;
+};
+
 // What a module gives its windows' file sessions: where its files go, what they must hold and
 // what the commands say.
 struct FileKind {
@@ -58,6 +66,7 @@ struct FileKind {
     // What a file must hold beyond its tables and fields (the one header row, say): why the
     // file cannot be used, empty when it can. Run on the chosen file before the old one goes.
     std::function<QString(platform::db::Database& file)> contentCheck{};
+    std::optional<NameRefusal> refusedNames{};
     FileCommandTexts newFile;
     FileCommandTexts openFile;
     FileCommandTexts saveAs;
@@ -86,6 +95,9 @@ class FileSession {
     struct Hooks {
         std::function<void()> beforeLeaving;
         std::function<void()> afterEntering;
+        // The other windows holding the file let it go: before the dialog of new and open,
+        // and once save as has its name.
+        std::function<void()> releaseOthers{};
     };
 
     FileSession(QWidget& window, FileKind kind);
@@ -131,10 +143,14 @@ class FileSession {
 
     // The file at `path` opened and checked, or a closed handle with the reason in `why`.
     platform::db::Database checkedFile(const QString& path, bool userPicked, QString& why) const;
+    // When the other windows let the file go: already before the dialog, or once it gave a name.
+    enum class Release { Before, OnceChosen };
     bool ask(const FileCommandTexts& texts) const;
     QString chosenNewPath(const FileCommandTexts& texts, const QString& folder,
-                          const QString& proposedName, bool* refused) const;
+                          const QString& proposedName, bool* refused, Release release) const;
     Outcome fail(const FileCommandTexts& texts, const QString& why);
+    bool refusedName(const QString& path) const;
+    void releaseOthers() const;
     Outcome bindNewFile(const FileCommandTexts& texts, const QString& target, LeaveWhen leaving,
                         const std::function<bool(QString&)>& make);
     QString titleOf(const FileCommandTexts& texts) const;

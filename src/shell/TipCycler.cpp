@@ -1,5 +1,7 @@
 #include "shell/TipCycler.h"
 
+#include <QFrame>
+
 namespace shell {
 
 TipCycler::TipCycler(Counter counter, std::function<void(const QString&)> showText,
@@ -9,14 +11,29 @@ TipCycler::TipCycler(Counter counter, std::function<void(const QString&)> showTe
 {
 }
 
+void TipCycler::toggleBorderOf(QFrame& tipsPicture)
+{
+    picture = &tipsPicture;
+}
+
 void TipCycler::click()
 {
+    if (picture)
+        toggleBorder(*picture);
     const int value = counter.read().trimmed().toInt() + 1;
     counter.write(QString::number(value));
     if (texts.contains(value))
         showText(texts.value(value));
     if (value >= resetValue)
         counter.write(QString::number(resetTo));
+}
+
+bool toggleBorder(QFrame& picture)
+{
+    const bool bordered = picture.frameShape() == QFrame::NoFrame;
+    picture.setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
+    picture.setLineWidth(1);
+    return bordered;
 }
 
 } // namespace shell

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QFrame;
+
 namespace shell {
 
 // The tips rotation of a window: each click steps a counter kept in the window, shows the
@@ -19,6 +21,10 @@ class TipCycler {
     TipCycler(Counter counter, std::function<void(const QString&)> showText,
               QMap<int, QString> texts, int resetValue, int resetTo = 0);
 
+    // Each click first toggles the border of the window's tips picture: none, then a single
+    // line, then none again.
+    void toggleBorderOf(QFrame& picture);
+
     void click();
 
   private:
@@ -27,6 +33,11 @@ class TipCycler {
     QMap<int, QString> texts;
     int resetValue;
     int resetTo;
+    QFrame* picture = nullptr;
 };
+
+// A picture's border as its toggle state: a single line after the first call, none after the
+// second. Returns whether it now has the border.
+bool toggleBorder(QFrame& picture);
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "ProgramFolderFixture.h"
 #include "files/ContractDatabase.h"
+#include "files/DocumentDatabase.h"
 #include "files/MeasurementFile.h"
 #include "files/PagesFiles.h"
 #include "files/ProgrammingFile.h"
@@ -44,6 +45,8 @@ class FileKindsTest : public QObject {
             << measurement::percentageTemplateFile << measurement::requirements();
         QTest::newRow("programming template")
             << files::programmingFile::templateFile << files::programmingFile::requirements();
+        QTest::newRow("documents register template")
+            << files::documentDatabase::templateFile << files::documentDatabase::requirements();
         QTest::newRow("effects settings") << files::settingsFiles::effectsFile
                                           << QList{files::settingsFiles::effectsRequirement()};
         QTest::newRow("style settings")

@@ -2,6 +2,7 @@
 
 #include "contracts/ContractsWindow.h"
 #include "contracts/RegisterWindow.h"
+#include "documents/DocumentWindows.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "programming/ProgrammingWindows.h"
@@ -18,6 +19,7 @@ void registerSuiteWindows(shell::Suite& suite)
     measurement::registerMeasurementWindows(suite);
     measurement_exchange::registerExchangeWindow(suite);
     programming::registerProgrammingWindows(suite);
+    documents::registerDocumentWindows(suite);
 }
 
 } // namespace serventa

@@ -92,8 +92,11 @@ FieldBinding* FieldBinding::bindDate(QLineEdit* edit, DataControl* control, cons
 
 FieldBinding* FieldBinding::bind(QCheckBox* box, DataControl* control, const QString& field)
 {
-    auto* binding = new FieldBinding(
-        box, control, field, [box](const QVariant& value) { box->setChecked(isYes(value)); });
+    auto* binding = new FieldBinding(box, control, field, [box](const QVariant& value) {
+        const bool yes = isYes(value);
+        if (yes != (box->checkState() != Qt::Unchecked))
+            box->setCheckState(yes ? Qt::Checked : Qt::Unchecked);
+    });
     connect(box, &QCheckBox::toggled, binding,
             [binding](bool checked) { binding->edited(yesNo(checked)); });
     return binding;

@@ -34,7 +34,9 @@ class FieldBinding : public QObject {
                               std::function<void(const QString&)> showText,
                               std::function<QString()> readText);
     static FieldBinding* bind(QPlainTextEdit* edit, DataControl* control, const QString& field);
-    static FieldBinding* bind(QCheckBox* box, DataControl* control, const QString& field); // yes/no
+    // A yes/no field. A tri-state box stores its grey state as yes too; a yes shown on a grey
+    // box leaves it grey, since both read as yes.
+    static FieldBinding* bind(QCheckBox* box, DataControl* control, const QString& field);
     static FieldBinding* bind(QComboBox* combo, DataControl* control, const QString& field);
     static FieldBinding* bind(QLabel* label, DataControl* control,
                               const QString& field); // shows only

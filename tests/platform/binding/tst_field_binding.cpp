@@ -168,6 +168,25 @@ class TestFieldBinding : public QObject {
                  QStringLiteral("-1,0,0,-1"));
     }
 
+    // A tri-state box (a group's flag) stores grey as yes; a yes shown on it leaves it grey.
+    void triStateBoxStoresGreyAsYes()
+    {
+        auto* box = boundTo<QCheckBox>(QStringLiteral("adt"));
+        box->setTristate(true);
+        QVERIFY(control->moveTo(1));
+        QCOMPARE(box->checkState(), Qt::Unchecked);
+        box->setCheckState(Qt::PartiallyChecked);
+        QCOMPARE(control->value(QStringLiteral("adt")), QVariant(-1));
+        QVERIFY(control->moveTo(2));
+        QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+        QVERIFY(control->moveTo(3));
+        QCOMPARE(box->checkState(), Qt::Unchecked);
+        QVERIFY(control->moveTo(1));
+        QCOMPARE(box->checkState(), Qt::Checked);
+        QVERIFY(!control->isEditing());
+        QCOMPARE(stored(QStringLiteral("SELECT adt FROM contrato WHERE rowid = 2")).toInt(), -1);
+    }
+
     void codeSettingABoxIsAnEditToo()
     {
         auto* box = boundTo<QCheckBox>(QStringLiteral("adt"));

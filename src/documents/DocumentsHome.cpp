@@ -1,0 +1,306 @@
+#include "documents/DocumentsHome.h"
+
+#include "artwork/CommandPictures.h"
+#include "documents/DisplayOptionsArea.h"
+#include "documents/DocumentFileKind.h"
+#include "documents/DocumentKinds.h"
+#include "documents/HomePageRules.h"
+#include "documents/PictureButton.h"
+#include "files/DocumentDatabase.h"
+#include "platform/database/DataControl.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/ControlKit.h"
+#include "shell/HelpWindow.h"
+#include "shell/Suite.h"
+#include "shell/TipCycler.h"
+#include "shell/TwipsGeometry.h"
+#include "shell/WindowCentring.h"
+#include "shell/WindowKinds.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
+
+namespace documents {
+
+namespace {
+
+namespace kit = shell::kit;
+using sheets::MenuEntry;
+
+const QString firstInstructions =
+    QStringLiteral("Clique no botão Abrir para carregar um arquivo ou no Menu Arquivo > Novo para "
+                   "criar um gerenciamento vazio.");
+const QString openedInstructions =
+    QStringLiteral("Defina as opções de exibição e clique em Gerenciar. Suas configurações "
+                   "ficarão salvas no próprio arquivo.");
+const QColor pageColour(217, 236, 255);
+const QColor stripColour(241, 226, 139);
+constexpr int frameLeft = 120;
+constexpr int frameTop = 60;
+
+constexpr std::array menuTable = {
+    MenuEntry{"", "mnuarq", "&Arquivo", MenuEntry::Kind::Menu},
+    MenuEntry{"mnuarq", "mnunov", "&Novo"},
+    MenuEntry{"mnuarq", "mnuabr", "&Abrir"},
+    MenuEntry{"mnuarq", "mnusalv", "&Salvar como..."},
+    MenuEntry{"mnuarq", "", "", MenuEntry::Kind::Separator},
+    MenuEntry{"mnuarq", "mnusair", "&Fechar"},
+    MenuEntry{"", "mnurelat", "&Relatórios", MenuEntry::Kind::Menu},
+    MenuEntry{"mnurelat", "mnurecebe", "&Recebimentos"},
+    MenuEntry{"mnurelat", "mnuremessas", "R&emessas"},
+    MenuEntry{"mnurelat", "mnudesenvolv", "&Desenvolvimento"},
+    MenuEntry{"mnurelat", "mnuexport", "&Exportar"},
+    MenuEntry{"", "mnuferam", "&Ferramentas", MenuEntry::Kind::Menu},
+    MenuEntry{"mnuferam", "mnuagenda", "&Apontamentos"},
+    MenuEntry{"mnuferam", "mnuimportar", "&Importar dados", MenuEntry::Kind::Menu},
+    MenuEntry{"mnuimportar", "mnuoutro", "&BD Existente"},
+    MenuEntry{"mnuimportar", "mnuexcel", "Do &Excel"},
+    MenuEntry{"", "mnuajuda", "Aj&uda", MenuEntry::Kind::Menu},
+    MenuEntry{"mnuajuda", "mnuajuda2", "&Ajuda do Morvik"},
+};
+
+// The menus that wait for a file.
+const std::array fileMenus = {"mnusalv", "mnurelat", "mnuferam"};
+
+} // namespace
+
+DocumentsHome::DocumentsHome(shell::Suite& suite, QWidget* parent)
+    : QMainWindow(parent), suite(suite), optionRow(new platform::db::DataControl(this)),
+      session(*this, documentFileKind())
+{
+    setObjectName(shell::kinds::DocumentsHome);
+    optionRow->setObjectName(QStringLiteral("Data1"));
+    optionRow->writePendingOnClose(this);
+    session.addControl(*optionRow, files::documentDatabase::optionsTable);
+    session.setHooks({{}, [this] { showFileState(); }, [this] { closeFileHolders(); }});
+
+    setCentralWidget(new QWidget(this));
+    buildFrame();
+    buildButtons();
+    buildMenus();
+
+    shell::setOuterSizeTwips(*this, homeWidth, homeHeight);
+    // The controls stand at given places: the page keeps its designed size at least.
+    setMinimumSize(size());
+    shell::CentreForm(*this);
+    options->initOptionsPage();
+    showFileState();
+}
+
+DocumentsHome::~DocumentsHome() = default;
+
+void DocumentsHome::buildFrame()
+{
+    optionFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame1"));
+    optionFrame->setFrameShape(QFrame::Box);
+    QFont small = optionFrame->font();
+    small.setPointSize(8);
+    optionFrame->setFont(small);
+    shell::setGeometryTwips(optionFrame, frameLeft, frameTop, homeWidth - 460, homeHeight - 1170);
+
+    const auto banner = [this](const QString& name, const QString& text, int top, int size) {
+        QLabel* label = kit::label(optionFrame, name, text);
+        label->setFont(QFont(QStringLiteral("Verdana"), size, QFont::Bold));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, stripColour);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        shell::setGeometryTwips(label, 0, top, homeWidth - 507, 360);
+        return label;
+    };
+    productBanner = banner(QStringLiteral("Label5"), QStringLiteral(" Talvoran Morvik"), 0, 14);
+    subjectBanner = banner(QStringLiteral("Label6"),
+                           QStringLiteral("   GERENCIAMENTO DE PROJETOS E DOCUMENTOS"), 360, 10);
+    kit::placedLabel(optionFrame, QStringLiteral("Label1"), 600, 900,
+                     QStringLiteral("Configurações de exibição da Árvore da Planilha e "
+                                    "identificação do arquivo"),
+                     QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
+
+    // Over the frame, not in it: it opens a file while the frame is disabled.
+    bannerPicture =
+        new PictureButton(centralWidget(), QStringLiteral("Image1"),
+                          artwork::commandIcon(artwork::CommandPicture::Documents).pixmap(24, 24),
+                          QStringLiteral("Gerenciamento Eletrônico de Projetos e Documentos"));
+    shell::setGeometryTwips(bannerPicture, frameLeft + homeWidth - 1507, frameTop + 120, 480, 480);
+    connect(bannerPicture, &PictureButton::pressed, this,
+            [this] { bannerPicture->setFrameShape(QFrame::Box); });
+    connect(bannerPicture, &PictureButton::released, this,
+            [this] { bannerPicture->setFrameShape(QFrame::NoFrame); });
+    connect(bannerPicture, &PictureButton::clicked, this, &DocumentsHome::onMainButtonClicked);
+
+    auto* instructionFrame = kit::named<QFrame>(optionFrame, QStringLiteral("Frame2"));
+    instructionFrame->setFrameShape(QFrame::Box);
+    shell::setGeometryTwips(instructionFrame, 7920, 4560, 3000, 1380);
+    instructions = kit::label(instructionFrame, QStringLiteral("Label2"), firstInstructions);
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    shell::setGeometryTwips(instructions, 60, 60, 2880, 1260);
+    for (QWidget* page :
+         {static_cast<QWidget*>(optionFrame), static_cast<QWidget*>(instructionFrame)}) {
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, pageColour);
+        page->setPalette(palette);
+        page->setAutoFillBackground(true);
+    }
+
+    options = new DisplayOptionsArea(*optionFrame, *optionRow);
+}
+
+void DocumentsHome::buildButtons()
+{
+    mainButton = kit::button(centralWidget(), QStringLiteral("Command2"), QStringLiteral("Abrir"),
+                             QStringLiteral("Abre a Planilha de Lançamentos"));
+    shell::setGeometryTwips(mainButton, 8040, 6030, 1500, 375);
+    connect(mainButton, &QPushButton::clicked, this, &DocumentsHome::onMainButtonClicked);
+    QPushButton* leave = kit::button(centralWidget(), QStringLiteral("Command1"),
+                                     QStringLiteral("&Sair"), QStringLiteral("Sai do Morvik"));
+    shell::setGeometryTwips(leave, 8040, 6450, 1500, 375);
+    connect(leave, &QPushButton::clicked, this, &QWidget::close);
+
+    tipsPicture =
+        new PictureButton(centralWidget(), QStringLiteral("Image9"),
+                          artwork::commandIcon(artwork::CommandPicture::Help).pixmap(24, 24),
+                          QStringLiteral("Exibe as dicas do formulário"));
+    shell::setGeometryTwips(tipsPicture, 9960, 6145, 480, 480);
+    tipsPicture->raise();
+    auto* counter = kit::hiddenBox(centralWidget(), QStringLiteral("caixa"), QStringLiteral("0"));
+    tips = std::make_unique<shell::TipCycler>(
+        shell::TipCycler::Counter{[counter] { return counter->text(); },
+                                  [counter](const QString& text) { counter->setText(text); }},
+        [this](const QString& text) { instructions->setText(text); }, homeTips(), homeTipsReset);
+    tips->toggleBorderOf(*tipsPicture);
+    connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
+}
+
+void DocumentsHome::buildMenus()
+{
+    menus.addMenus(*menuBar(), menuTable);
+    // A command of the menu bar itself, between the file menu and the reports.
+    auto* manage = new QAction(QStringLiteral("&Gerenciar"), menuBar());
+    manage->setObjectName(QStringLiteral("mnugeren"));
+    menuBar()->insertAction(&menus.item(QStringLiteral("mnurelat")), manage);
+    connect(manage, &QAction::triggered, this, &DocumentsHome::onMainButtonClicked);
+    const auto on = [this](const char* name, auto handler) {
+        connect(&menus.item(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    on("mnunov", [this] { onNewClicked(); });
+    on("mnuabr", [this] { onOpenClicked(); });
+    on("mnusalv", [this] { onSaveAsClicked(); });
+    on("mnusair", [this] { close(); });
+    on("mnuagenda", [this] { suite.windows.show(shell::kinds::Notes); });
+    on("mnuoutro", [this] { suite.windows.show(kinds::DatabaseImport); });
+    on("mnuexcel", [this] { suite.windows.show(kinds::WorkbookImport); });
+    on("mnuajuda2", [this] { shell::OpenHelpWindow(suite.windows, *this); });
+}
+
+void DocumentsHome::onNewClicked()
+{
+    const Entered before = entered;
+    entered = Entered::ByCreating;
+    if (session.newFile() != shell::FileSession::Outcome::Done) {
+        entered = before;
+        showFileState();
+        return;
+    }
+    options->initOptionsPage();
+    applyResizeRules();
+    platform::showMessage(QStringLiteral("Novo arquivo carregado."), session.kind().messageTitle,
+                          platform::PromptIcon::Exclamation);
+}
+
+void DocumentsHome::onOpenClicked()
+{
+    const Entered before = entered;
+    entered = Entered::ByOpening;
+    if (session.openFile() != shell::FileSession::Outcome::Done) {
+        entered = before;
+        showFileState();
+        return;
+    }
+    instructions->setText(openedInstructions);
+}
+
+void DocumentsHome::onSaveAsClicked()
+{
+    const Entered before = entered;
+    entered = Entered::ByOpening;
+    if (session.saveAs() != shell::FileSession::Outcome::Done) {
+        entered = before;
+        showFileState();
+        return;
+    }
+    show();
+}
+
+// Managing the open file writes the edited options into it first, then shows the sheet.
+void DocumentsHome::onMainButtonClicked()
+{
+    if (!session.database().isOpen()) {
+        onOpenClicked();
+        return;
+    }
+    if (!optionRow->update()) {
+        platform::showMessage(optionRow->lastError(), session.kind().messageTitle,
+                              platform::PromptIcon::Exclamation);
+        return;
+    }
+    suite.windows.show(shell::kinds::DocumentsSheet);
+}
+
+void DocumentsHome::showFileState()
+{
+    const bool open = session.database().isOpen();
+    const QString prefix =
+        entered == Entered::ByCreating ? createdCaptionPrefix : openedCaptionPrefix;
+    setWindowTitle(open ? prefix + session.path() : noFileCaption);
+    optionFrame->setEnabled(open);
+    for (const char* name : fileMenus)
+        menus.item(QString::fromLatin1(name)).setEnabled(open);
+    mainButton->setText(open ? QStringLiteral("Gerenciar") : QStringLiteral("Abrir"));
+}
+
+void DocumentsHome::closeFileHolders()
+{
+    for (const QString& kind : kinds::fileHolders())
+        suite.windows.close(kind);
+}
+
+void DocumentsHome::applyResizeRules()
+{
+    const HomeLayout layout =
+        homeLayout(shell::outerSizeTwips(*this), isMaximized(), isMinimized());
+    const QRect frame = optionFrame->geometry();
+    optionFrame->resize(platform::twips(layout.frameWidth),
+                        layout.frameHeight > 0 ? platform::twips(layout.frameHeight)
+                                               : frame.height());
+    for (QLabel* banner : {productBanner, subjectBanner})
+        banner->resize(platform::twips(layout.bannerWidth), banner->height());
+    bannerPicture->move(optionFrame->x() + platform::twips(layout.bannerPictureLeft),
+                        bannerPicture->y());
+    bannerPicture->raise();
+    tipsPicture->move(platform::twips(layout.tipsPicture.x()),
+                      platform::twips(layout.tipsPicture.y()));
+}
+
+void DocumentsHome::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    applyResizeRules();
+}
+
+void DocumentsHome::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        applyResizeRules();
+}
+
+} // namespace documents
