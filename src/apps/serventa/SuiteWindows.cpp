@@ -3,6 +3,7 @@
 #include "contracts/ContractsWindow.h"
 #include "contracts/RegisterWindow.h"
 #include "measurement/MeasurementWindows.h"
+#include "measurement_control/ControlWindows.h"
 #include "measurement_exchange/ExcelInsum.h"
 #include "programming/ProgrammingWindows.h"
 #include "shell/ShellWindows.h"
@@ -18,6 +19,7 @@ void registerSuiteWindows(shell::Suite& suite)
     measurement::registerMeasurementWindows(suite);
     measurement_exchange::registerExchangeWindow(suite);
     programming::registerProgrammingWindows(suite);
+    measurement_control::registerControlWindows(suite);
 }
 
 } // namespace serventa
