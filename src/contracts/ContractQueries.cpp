@@ -25,10 +25,9 @@ namespace {
 const QString contracts = QStringLiteral("contrato");
 const QString inStoredOrder = QStringLiteral("ORDER BY rowid");
 
-QString orderedBy(const QString& field, SortDirection direction = SortDirection::Ascending)
+QString orderedBy(const QString& field)
 {
-    return QStringLiteral("ORDER BY %1, rowid")
-        .arg(orderTerm(field, direction == SortDirection::Descending));
+    return QStringLiteral("ORDER BY %1, rowid").arg(orderTerm(field));
 }
 
 RecordSource fieldLike(const QString& table, const QString& field, const QString& pattern)
@@ -124,14 +123,6 @@ RecordSource byCompany(const QString& table)
 RecordSource notesByTitle()
 {
     return {QStringLiteral("Textos"), orderedBy(QStringLiteral("titulos")), {}};
-}
-
-std::optional<RecordSource> sortedBy(const platform::db::Database& database, const QString& table,
-                                     const QString& field, SortDirection direction)
-{
-    if (field.isEmpty() || !database.hasField(table, field))
-        return std::nullopt;
-    return RecordSource{table, orderedBy(field, direction), {}};
 }
 
 } // namespace queries

@@ -6,9 +6,8 @@
 #include <optional>
 
 namespace platform::db {
-class Database;
 class DataControl;
-} // namespace platform::db
+}
 
 namespace contracts {
 
@@ -24,8 +23,6 @@ struct RecordSource {
 
 // Points the control at the source and reads it; false with the control's error.
 bool readSource(platform::db::DataControl& control, const RecordSource& source);
-
-enum class SortDirection { Ascending, Descending };
 
 // The queries of a contracts file. Patterns take "*" and "?" as wildcards; matching ignores
 // the case of every letter, and a field that holds no value never matches. Text is ordered
@@ -55,9 +52,6 @@ RecordSource ofContractAmong(const QString& table, const QString& company, const
 RecordSource byCompany(const QString& table);
 // The notes in title order.
 RecordSource notesByTitle();
-// A whole table ordered by a field, which must be one of the table's; nothing otherwise.
-std::optional<RecordSource> sortedBy(const platform::db::Database& database, const QString& table,
-                                     const QString& field, SortDirection direction);
 
 } // namespace queries
 

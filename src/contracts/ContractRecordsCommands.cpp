@@ -4,7 +4,6 @@
 #include "contracts/ContractRecordRules.h"
 #include "contracts/ContractRecordsTab.h"
 #include "contracts/ContractSheetRules.h"
-#include "contracts/HeaderClickSort.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
@@ -14,6 +13,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/prompt/Prompt.h"
 #include "shell/DatePicker.h"
+#include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 
 #include <QDate>
@@ -249,8 +249,8 @@ void ContractRecordsTab::contractListHeaderClicked(int column)
     if (column < 0 || column >= fields.size())
         return;
     DataControl& list = *contractsData.control();
-    if (!sortByField(list, sortState, contractTable, fields[column],
-                     records == ContractRecords::Addenda))
+    if (!shell::sortByField(list, sortState, contractTable, fields[column],
+                            records == ContractRecords::Addenda))
         showReadError(list);
 }
 
@@ -270,8 +270,8 @@ void ContractRecordsTab::recordsHeaderClicked(int column)
 {
     if (!showingAllBox || showingAllBox->text() != QLatin1String("s"))
         return;
-    HeaderClickSort(*recordsGrid, column, *recordsData.control(), sortState, QStringLiteral("med"),
-                    {QStringLiteral("Observações")});
+    shell::sortByHeader(*recordsGrid, column, *recordsData.control(), sortState,
+                        QStringLiteral("med"), {QStringLiteral("Observações")});
 }
 
 // Before a record is written, whatever writes it: its rules, and what they found shown in

@@ -5,7 +5,6 @@
 #include "contracts/ContractDateTargets.h"
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractSheetRules.h"
-#include "contracts/HeaderClickSort.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
@@ -15,6 +14,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 #include "shell/DatePicker.h"
+#include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 
 #include <QComboBox>
@@ -205,9 +205,9 @@ void ContractSheetTab::TDBGrid1_ButtonClick(int column)
 
 void ContractSheetTab::TDBGrid1_HeadClick(int column)
 {
-    if (!HeaderClickSort(*contractsGrid, column, *contracts.control(), sortState,
-                         QStringLiteral("contrato"),
-                         {QStringLiteral("Objeto do Contrato"), QStringLiteral("Endereço")}))
+    if (!shell::sortByHeader(*contractsGrid, column, *contracts.control(), sortState,
+                             QStringLiteral("contrato"),
+                             {QStringLiteral("Objeto do Contrato"), QStringLiteral("Endereço")}))
         showReadError(*contracts.control());
 }
 

@@ -1,7 +1,6 @@
 #include "contracts/RegisterWindow.h"
 
 #include "contracts/ContractSheetRules.h"
-#include "contracts/HeaderClickSort.h"
 #include "contracts/RegisterRules.h"
 #include "contracts/TabControls.h"
 #include "files/ContractDatabase.h"
@@ -16,6 +15,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
 #include "shell/ErrorReport.h"
+#include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
@@ -362,7 +362,7 @@ void ClientRegisterWindow::onHeaderClicked(int column)
 {
     DataControl* control = entries->control();
     if (database.isOpen() &&
-        !HeaderClickSort(*entriesGrid, column, *control, *sortState, entries::table, {}))
+        !shell::sortByHeader(*entriesGrid, column, *control, *sortState, entries::table, {}))
         showReadError(*control);
 }
 

@@ -1,7 +1,7 @@
 #include "measurement/MeasurementSheet.h"
 
 #include "files/MeasurementFile.h"
-#include "measurement/MeasurementFileCommands.h"
+#include "measurement/MeasurementFileSetup.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
 #include "measurement/SheetDesign.h"
@@ -112,11 +112,17 @@ void MeasurementSheet::connectCommands()
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
     onMenu("mnuabr", [this] { mnuabr_Click(); });
-    onMenu("mnunovo", [this] { newMeasurementFile(*this); });
+    onMenu("mnunovo", [this] { sheets::newSheetFile(*this, fileSetup(sheetMode)); });
     // Save as, next period and backup load the sheet afresh: nothing of this one is used after.
-    onMenu("mnusalvarcomo", [this] { saveMeasurementAs(suite, sheetMode, false); });
-    onMenu("mnuseguinte", [this] { saveMeasurementAs(suite, sheetMode, true); });
-    onMenu("backup", [this] { backupMeasurement(suite, sheetMode); });
+    onMenu("mnusalvarcomo", [this] {
+        sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy(false));
+    });
+    onMenu("mnuseguinte", [this] {
+        sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy(true));
+    });
+    onMenu("backup", [this] {
+        sheets::backUpSheet(suite.windows, fileSetup(sheetMode), measurementBackup(sheetMode));
+    });
     onMenu("mnucabecalhos", [this] {
         if (itemControl->update())
             suite.windows.show(headerDialogKind(sheetMode));
@@ -206,7 +212,7 @@ void MeasurementSheet::Form_Activate()
 void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("nova"))
-        newMeasurementFile(*this);
+        sheets::newSheetFile(*this, fileSetup(sheetMode));
     else if (key == QLatin1String("abrir"))
         mnuabr_Click();
     else if (key == QLatin1String("atualizar"))

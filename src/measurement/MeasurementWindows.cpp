@@ -1,7 +1,7 @@
 #include "measurement/MeasurementWindows.h"
 
 #include "files/MeasurementFile.h"
-#include "measurement/HeaderDialog.h"
+#include "measurement/MeasurementHeaderDialog.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDatePicker.h"
 #include "platform/window/WindowRegistry.h"
@@ -61,8 +61,9 @@ void registerMeasurementWindows(shell::Suite& suite)
         suite.windows.add(chooserKind(mode), [&suite, mode] {
             return new sheets::ColumnChooser(chooserSetup(suite, mode));
         });
-        suite.windows.add(headerDialogKind(mode),
-                          [&suite, mode] { return new HeaderDialog(suite, mode); });
+        suite.windows.add(headerDialogKind(mode), [&suite, mode] {
+            return new sheets::HeaderRowDialog(headerDialogSetup(suite, mode), suite.theme);
+        });
     }
     registerSheetDatePicker(suite);
 }

@@ -4,38 +4,29 @@
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
+#include "shell/HeaderSort.h"
 
 #include <QLineEdit>
 
 namespace measurement {
 
-namespace {
-
 namespace file = files::measurementFile;
 
-bool sortBy(platform::grid::DataGrid& grid, platform::db::DataControl& items, const QString& clause)
-{
-    const bool read = items.setQuery(file::itemTable, QStringLiteral("ORDER BY ") + clause);
-    grid.refresh();
-    return read;
-}
-
-} // namespace
-
-bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& items,
-                     QLineEdit& sortState)
+bool sortSheetByHeader(platform::grid::DataGrid& grid, int column, platform::db::DataControl& items,
+                       QLineEdit& sortState)
 {
     if (!items.database().isOpen() || column < 0 || column >= grid.columnCount())
         return true;
-    if (grid.column(column).caption == QStringLiteral("Observações"))
-        return sortBy(grid, items,
-                      platform::db::orderTerm(file::itemFields().at(file::item)) +
-                          QStringLiteral(", ") +
-                          platform::db::orderTerm(file::itemFields().at(file::servicos)));
-    bool isNumber = false;
-    const bool descending = sortState.text().trimmed().toDouble(&isNumber) == 1.0 && isNumber;
-    sortState.setText(descending ? QStringLiteral("2") : QStringLiteral("1"));
-    return sortBy(grid, items, platform::db::orderTerm(grid.column(column).dataField, descending));
+    const bool read =
+        grid.column(column).caption == QStringLiteral("Observações")
+            ? items.setQuery(file::itemTable,
+                             QStringLiteral("ORDER BY ") +
+                                 platform::db::orderTerm(file::itemFields().at(file::item)) +
+                                 QStringLiteral(", ") +
+                                 platform::db::orderTerm(file::itemFields().at(file::servicos)))
+            : shell::sortByHeader(grid, column, items, sortState, file::itemTable, {});
+    grid.refresh();
+    return read;
 }
 
 const QMap<int, QString>& sheetTips()

@@ -40,7 +40,7 @@ sheets::ViewCommandsSetup viewCommandsSetup(SheetMode mode)
     setup.disabledAfterExport = {QStringLiteral("mnuexcel"), QStringLiteral("impexcel"),
                                  QStringLiteral("backup")};
     setup.sortByHeader = [](sheets::SheetView& sheet, int column) {
-        HeaderClickSort(sheet.grid(), column, sheet.items(), sheet.sortBox());
+        sortSheetByHeader(sheet.grid(), column, sheet.items(), sheet.sortBox());
     };
     return setup;
 }

@@ -1,8 +1,6 @@
 #include "contracts/ContractSheetRules.h"
-#include "contracts/HeaderClickSort.h"
 #include "platform/database/RowValues.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 using contracts::RowWarning;
@@ -38,7 +36,6 @@ class ContractRulesTest : public QObject {
     void rowRulesFillPlaceholdersAndCheckTheValuesAsRead();
     void forbiddenFirstCharacters_data();
     void forbiddenFirstCharacters();
-    void sortStateAlternates();
 };
 
 void ContractRulesTest::rowWarningsInTheirOrder_data()
@@ -176,24 +173,6 @@ void ContractRulesTest::forbiddenFirstCharacters()
     QFETCH(QString, first);
     QFETCH(bool, forbidden);
     QCOMPARE(contracts::startsWithForbiddenCharacter(first + QStringLiteral("bc")), forbidden);
-}
-
-void ContractRulesTest::sortStateAlternates()
-{
-    using contracts::SortDirection;
-    QLineEdit state(QStringLiteral("1"));
-    QCOMPARE(contracts::nextSortDirection(state), SortDirection::Descending);
-    QCOMPARE(state.text(), QStringLiteral("2"));
-    QCOMPARE(contracts::nextSortDirection(state), SortDirection::Ascending);
-    QCOMPARE(state.text(), QStringLiteral("1"));
-    QCOMPARE(contracts::nextSortDirection(state), SortDirection::Descending);
-    QCOMPARE(state.text(), QStringLiteral("2"));
-    state.setText(QStringLiteral("a"));
-    QVERIFY(!contracts::nextSortDirection(state));
-    QCOMPARE(state.text(), QStringLiteral("a"));
-    state.setText(QString());
-    QCOMPARE(contracts::nextSortDirection(state), SortDirection::Ascending);
-    QCOMPARE(state.text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(ContractRulesTest)

@@ -1,12 +1,12 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
-#include "measurement/HeaderDialog.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDatePicker.h"
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/window/Twips.h"
+#include "sheets/HeaderRowDialog.h"
 #include "shell/DatePicker.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using measurement::HeaderDialog;
+using HeaderDialog = sheets::HeaderRowDialog;
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
 

@@ -26,7 +26,7 @@ class ScriptedPrompt final : public platform::Prompt {
     };
 
     ScriptedPrompt();           // installs itself
-    ~ScriptedPrompt() override; // restores Qt's dialogs
+    ~ScriptedPrompt() override; // leaves no prompt installed
 
     void answer(platform::PromptAnswer answer);
     void answerInput(std::optional<QString> text);

@@ -1,6 +1,7 @@
 #include "apps/serventa/SuiteWindows.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/prompt/QtPrompt.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/PortugueseLocale.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     shell::runInPortuguese();
+    platform::QtPrompt dialogs;
+    platform::installPrompt(&dialogs);
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
 
     const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));

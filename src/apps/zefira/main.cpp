@@ -1,6 +1,7 @@
 #include "diary/DiaryProgram.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/prompt/QtPrompt.h"
 #include "shell/PortugueseLocale.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     shell::runInPortuguese();
+    platform::QtPrompt dialogs;
+    platform::installPrompt(&dialogs);
     platform::setProgramTitle(QStringLiteral("Zefira"));
 
     // One diary program at a time: a second start ends at once, leaving the first as it is.

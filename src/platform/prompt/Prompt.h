@@ -53,9 +53,10 @@ class Prompt {
     virtual bool printer(QPrinter& printer, const PrinterRequest& request);
 };
 
-// The prompt in use: Qt's own dialogs unless a test installed another.
+// The prompt in use: the one installed, Qt's own dialogs in the programs (QtPrompt) or a scripted
+// one in tests; with none installed every box is answered as cancelled.
 Prompt& prompt();
-// Installs `replacement` (not owned); nullptr goes back to Qt's dialogs.
+// Installs `replacement` (not owned); nullptr leaves none installed.
 void installPrompt(Prompt* replacement);
 
 // The title every box without its own title carries.

@@ -680,6 +680,17 @@ class TestDatabase : public QObject {
                             .arg(QDir::toNativeSeparators(target)));
         QVERIFY(entriesOf(folder).isEmpty());
     }
+
+    // The data layer is used by rule tests and tools that have no windows: nothing it links
+    // may bring Qt Widgets into the process.
+    void theDataLayerLoadsNoWidgets()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(loaded.contains("libQt6Sql"));
+        QVERIFY2(!loaded.contains("libQt6Widgets"), "the data layer links Qt Widgets");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabase)

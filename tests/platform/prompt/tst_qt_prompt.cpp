@@ -1,4 +1,5 @@
 #include "platform/prompt/Prompt.h"
+#include "platform/prompt/QtPrompt.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,10 +16,15 @@ using platform::PromptButtons;
 class QtPromptTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { platform::installPrompt(&dialogs); }
+    void cleanupTestCase() { platform::installPrompt(nullptr); }
     void messageBox_data();
     void messageBox();
     void printerDialogOffersNoPageRange_data();
     void printerDialogOffersNoPageRange();
+
+  private:
+    platform::QtPrompt dialogs;
 };
 
 void QtPromptTest::messageBox_data()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "contracts/ContractQueries.h"
-
 #include <QStringList>
 
 #include <optional>
@@ -15,7 +13,9 @@ namespace platform::grid {
 class DataGrid;
 }
 
-namespace contracts {
+namespace shell {
+
+enum class SortDirection { Ascending, Descending };
 
 // The direction of the next header-click sort from a window's sort state, a hidden box shared
 // by the window's sortable grids: "1" (its start) gives descending and leaves "2"; any other
@@ -28,8 +28,8 @@ std::optional<SortDirection> nextSortDirection(QLineEdit& state);
 // replacing any filter; its first row becomes current. Nothing happens for an excluded caption,
 // a column without a field or a blocked state. False only when the re-read failed (the
 // control's error says why).
-bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
-                     QLineEdit& state, const QString& table, const QStringList& excludedCaptions);
+bool sortByHeader(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
+                  QLineEdit& state, const QString& table, const QStringList& excludedCaptions);
 
 // The same sort by a field the caller picks for the clicked column (one a grid does not show
 // may order it); `reversed` turns round the direction the state gives, the state itself
@@ -37,4 +37,4 @@ bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::D
 bool sortByField(platform::db::DataControl& control, QLineEdit& state, const QString& table,
                  const QString& field, bool reversed = false);
 
-} // namespace contracts
+} // namespace shell

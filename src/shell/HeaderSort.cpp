@@ -1,11 +1,12 @@
-#include "contracts/HeaderClickSort.h"
+#include "shell/HeaderSort.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QLineEdit>
 
-namespace contracts {
+namespace shell {
 
 std::optional<SortDirection> nextSortDirection(QLineEdit& state)
 {
@@ -17,8 +18,8 @@ std::optional<SortDirection> nextSortDirection(QLineEdit& state)
     return first ? SortDirection::Descending : SortDirection::Ascending;
 }
 
-bool HeaderClickSort(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
-                     QLineEdit& state, const QString& table, const QStringList& excludedCaptions)
+bool sortByHeader(platform::grid::DataGrid& grid, int column, platform::db::DataControl& control,
+                  QLineEdit& state, const QString& table, const QStringList& excludedCaptions)
 {
     if (column < 0 || column >= grid.columnCount() ||
         excludedCaptions.contains(grid.column(column).caption))
@@ -31,14 +32,14 @@ bool sortByField(platform::db::DataControl& control, QLineEdit& state, const QSt
 {
     if (field.isEmpty() || !control.database().hasField(table, field))
         return true;
-    std::optional<SortDirection> direction = nextSortDirection(state);
+    const std::optional<SortDirection> direction = nextSortDirection(state);
     if (!direction)
         return true;
-    if (reversed)
-        direction = *direction == SortDirection::Ascending ? SortDirection::Descending
-                                                           : SortDirection::Ascending;
-    const auto source = queries::sortedBy(control.database(), table, field, *direction);
-    return source && readSource(control, *source);
+    const bool descending = (*direction == SortDirection::Descending) != reversed;
+    // Equal values keep the table's stored order.
+    return control.setQuery(
+        table,
+        QStringLiteral("ORDER BY %1, rowid").arg(platform::db::orderTerm(field, descending)));
 }
 
-} // namespace contracts
+} // namespace shell

@@ -1,0 +1,71 @@
+#include "measurement/MeasurementFileSetup.h"
+
+#include "files/MeasurementFile.h"
+#include "measurement/MeasurementWindows.h"
+#include "measurement/NextPeriod.h"
+
+namespace measurement {
+
+namespace {
+
+using platform::PromptIcon;
+
+const QString commandTitle = QStringLiteral(" Quintara: Serventa");
+const QString copyNotMade = QStringLiteral("O arquivo não foi criado.");
+
+} // namespace
+
+shell::FileKind withFileCommandTexts(shell::FileKind kind, SheetMode mode)
+{
+    kind.newFile = {mode == SheetMode::Quantity
+                        ? QStringLiteral(" Criando nova Medição. Continuar?")
+                        : QStringLiteral(" Criando nova Medição em percentuais. Continuar?"),
+                    QStringLiteral("Criar nova \\Medições\\Medições"),
+                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    copyNotMade,
+                    PromptIcon::Exclamation,
+                    false,
+                    commandTitle};
+    kind.saveAs = measurementCopy(false).texts;
+    return kind;
+}
+
+sheets::SheetFileSetup fileSetup(SheetMode mode)
+{
+    return {sheetKind(mode), headerDialogKind(mode), commandTitle, QStringLiteral(" Controle: "),
+            mode == SheetMode::Quantity ? QStringLiteral("Medição: ")
+                                        : QStringLiteral("Medição(P): ")};
+}
+
+sheets::SheetCopy measurementCopy(bool nextPeriod)
+{
+    shell::FileCommandTexts texts{
+        nextPeriod
+            ? QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo, "
+                             "para ser utilizado como medição do próximo período, ou seja, o "
+                             "saldo atual será lançado como medido anteriormente. Continuar?")
+            : QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo. "
+                             "Continuar?"),
+        QStringLiteral("Salvar como..."),
+        QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do diretório"),
+        copyNotMade,
+        PromptIcon::Exclamation,
+        false,
+        commandTitle};
+    if (!nextPeriod)
+        return {texts, nullptr};
+    return {texts, [](platform::db::Database copy, QString& why) {
+                return rollOverToNextPeriod(copy, why);
+            }};
+}
+
+sheets::SheetBackup measurementBackup(SheetMode mode)
+{
+    return {files::measurementFile::backupFolder,
+            mode == SheetMode::Quantity ? QStringLiteral(" Talvoran Quintara: Serventa")
+                                        : commandTitle,
+            mode == SheetMode::Quantity ? QStringLiteral("  Medição: ")
+                                        : QStringLiteral("  Medição(P): ")};
+}
+
+} // namespace measurement
