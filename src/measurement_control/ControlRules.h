@@ -11,6 +11,8 @@ namespace measurement_control {
 
 inline const QString messageTitle = QStringLiteral("  Controle de Medições");
 inline const QString initialTitle = QStringLiteral("Controle de medição");
+// The header row dialog of the control sheet, closed before the sheet changes file.
+inline const QString headerDialogKind = QStringLiteral("dadosmed");
 
 sheets::ActivityRowParameters rowParameters();
 

@@ -12,6 +12,7 @@
 #include "platform/window/Twips.h"
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
+#include "sheets/SheetFileCommands.h"
 #include "shell/Colours.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
@@ -49,11 +50,13 @@ QColor infoBackground()
     return QToolTip::palette().color(QPalette::ToolTipBase);
 }
 
-shell::FileKind controlFileKind()
+// The file commands' values; a new file takes its name from the control's title.
+shell::FileKind controlFileKind(const QString& title)
 {
+    const QString notMade = QStringLiteral("O arquivo não foi criado.");
     shell::FileKind kind;
     const QString folder = platform::programPath(file::folder);
-    kind.newNames = {folder, initialTitle, QStringLiteral(".mdb"), {}};
+    kind.newNames = {folder, fileStemOf(title), QStringLiteral(".mdb"), {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
     kind.contentCheck = shell::rowRequired(file::headerTable);
@@ -61,6 +64,13 @@ shell::FileKind controlFileKind()
     kind.messageTitle = QStringLiteral("Lumareth");
     kind.captionPrefix = QStringLiteral(" Controle de Medições: ");
     kind.openFolder = folder;
+    kind.newFile = {QStringLiteral(" Criando novo Controle de Medições. Continuar?"),
+                    QStringLiteral("Criar novo ") + title,
+                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    notMade,
+                    platform::PromptIcon::Exclamation,
+                    false,
+                    QStringLiteral(" Lumareth")};
     kind.openFile = {{},
                      QStringLiteral(" Abrir Controle de Medições"),
                      {},
@@ -68,7 +78,18 @@ shell::FileKind controlFileKind()
                      platform::PromptIcon::Question,
                      true,
                      messageTitle};
+    kind.saveAs = {{},
+                   QStringLiteral("Salvar como..."),
+                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
+                                  "diretório"),
+                   notMade};
     return kind;
+}
+
+sheets::SheetFileSetup fileSetup()
+{
+    return {shell::kinds::MeasurementControl, headerDialogKind, QStringLiteral("Lumareth"),
+            QStringLiteral(" Controle: "), QStringLiteral(" Cronograma: ")};
 }
 
 } // namespace
@@ -76,7 +97,8 @@ shell::FileKind controlFileKind()
 ControlSheet::ControlSheet(shell::Suite& suite, QWidget* parent)
     : QMainWindow(parent), suite(suite), itemControl(new platform::db::DataControl(this)),
       headerControl(new platform::db::DataControl(this)),
-      visibilityControl(new platform::db::DataControl(this)), session(*this, controlFileKind()),
+      visibilityControl(new platform::db::DataControl(this)),
+      session(*this, controlFileKind(initialTitle)),
       tipCycler(
           {[this] { return tipCount->text(); },
            [this](const QString& value) { tipCount->setText(value); }},
@@ -116,8 +138,14 @@ void ControlSheet::connectCommands()
     for (QAction* button : rowToolbar->actions())
         connect(button, &QAction::triggered, this,
                 [this, key = button->data().toString()] { Toolbar2_ButtonClick(key); });
+    connect(&frame.item(QStringLiteral("mnunovo")), &QAction::triggered, this,
+            [this] { Toolbar1_ButtonClick(QStringLiteral("nova")); });
     connect(&frame.item(QStringLiteral("mnuabr")), &QAction::triggered, this,
             [this] { Toolbar1_ButtonClick(QStringLiteral("abrir")); });
+    // Save as loads the sheet afresh on the copy: nothing of this one is used after.
+    connect(&frame.item(QStringLiteral("mnusalvarcomo")), &QAction::triggered, this, [this] {
+        sheets::saveSheetAs(suite.windows, fileSetup(), {session.kind().saveAs, nullptr});
+    });
     connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
             [this] { close(); });
     for (QLineEdit* box : boxes)
@@ -260,6 +288,8 @@ void ControlSheet::Toolbar1_ButtonClick(const QString& key)
     }
     if (key == QLatin1String("dicas")) {
         tipCycler.click();
+    } else if (key == QLatin1String("nova")) {
+        onNewClicked();
     } else if (key == QLatin1String("abrir")) {
         session.openFile();
     } else if (key == QLatin1String("atualizar")) {
@@ -272,6 +302,17 @@ void ControlSheet::Toolbar1_ButtonClick(const QString& key)
         rowsGrid->refresh();
     }
     playTransition();
+}
+
+// The new file is named after the title the sheet shows, and the grid takes that title.
+void ControlSheet::onNewClicked()
+{
+    const QString title = titleBox->currentText();
+    const QString before = session.path();
+    session.setKind(controlFileKind(title));
+    sheets::newSheetFile(*this, fileSetup());
+    if (session.database().isOpen() && session.path() != before)
+        rowsGrid->setCaption(titleBox->currentText());
 }
 
 void ControlSheet::Toolbar2_ButtonClick(const QString& key)

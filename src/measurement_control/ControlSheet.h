@@ -79,6 +79,7 @@ class ControlSheet : public QMainWindow, public sheets::SheetView {
     void Form_Activate();
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar2_ButtonClick(const QString& key);
+    void onNewClicked();
     void playTransition();
     void ApplyPeriodLayout();
     void ApplyFormulaHighlight();

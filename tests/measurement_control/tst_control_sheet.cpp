@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -253,6 +254,116 @@ class ControlSheetTest : public QObject {
         // A scroll of the totals grid alone is undone.
         totals().setSectionScrollOffset(1, 0);
         QCOMPARE(totals().sectionScrollOffset(1), grid.sectionScrollOffset(1));
+    }
+
+    // The name New proposes: the title the sheet shows as one file-name component, numbered
+    // from 1 past the files already there.
+    void newNamesComeFromTheTitle_data()
+    {
+        QTest::addColumn<QString>("title"); // of the open file; empty: none open
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("dialogTitle");
+        QTest::addColumn<QString>("proposed");
+        const QString initial = "Controle de medição";
+        QTest::newRow("no file") << QString() << QStringList{} << "Criar novo " + initial
+                                 << initial + "1.mdb";
+        QTest::newRow("no file, the first taken") << QString() << QStringList{initial + "1.mdb"}
+                                                  << "Criar novo " + initial << initial + "2.mdb";
+        QTest::newRow("Obra A open") << "Obra A" << QStringList{} << "Criar novo Obra A"
+                                     << "Obra A1.mdb";
+        QTest::newRow("parent folder") << "../x" << QStringList{} << "Criar novo ../x"
+                                       << "_x1.mdb";
+        QTest::newRow("separator") << "a/b" << QStringList{} << "Criar novo a/b"
+                                   << "a_b1.mdb";
+        QTest::newRow("drive") << "C:" << QStringList{} << "Criar novo C:"
+                               << "C_1.mdb";
+        QTest::newRow("empty") << " " << QStringList{} << "Criar novo  " << initial + "1.mdb";
+    }
+    void newNamesComeFromTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, existing);
+        const QDir folder(fixture->folder().path(QStringLiteral("ControleMedições")));
+        for (const QString& name : existing)
+            QVERIFY(
+                QFile::copy(fixture->folder().path("sistema/medic.kvt"), folder.filePath(name)));
+        if (!title.isEmpty()) {
+            QVERIFY(!bindFile({"UPDATE Dados SET tipocrono = '" + title + "'"}).isEmpty());
+            QCOMPARE(control<QComboBox>("Combo3")->currentText(), title);
+        }
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile({});
+        click("mnunovo");
+        QCOMPARE(fixture->prompt().asked().size(), 2);
+        const auto question = fixture->prompt().asked().first();
+        QCOMPARE(question.text, QStringLiteral(" Criando novo Controle de Medições. Continuar?"));
+        QCOMPARE(question.icon, PromptIcon::Question);
+        const auto dialog = fixture->prompt().last();
+        QTEST(dialog.text, "dialogTitle");
+        QCOMPARE(QDir(dialog.folder), folder);
+        QTEST(dialog.proposed, "proposed");
+    }
+
+    void newOpenAndSaveAsBindTheFile()
+    {
+        const QDir folder(fixture->folder().path(QStringLiteral("ControleMedições")));
+        const QString made = folder.filePath("Nova.mdb");
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile(made);
+        click("nova");
+        QCOMPARE(sheet->windowTitle(), QStringLiteral(" Controle: ") + made);
+        QCOMPARE(sheet->grid().caption(), QStringLiteral("Controle de medição"));
+        QCOMPARE(shownPeriods(), 12);
+        QVERIFY(control<QWidget>("Frame2")->isEnabled());
+        QVERIFY(control<QWidget>("SSCommand5")->isEnabled());
+        QVERIFY(!sheet->item("inserirlinha").isEnabled());
+
+        // Open, cancelled: the message, and the sheet stays on its file.
+        fixture->prompt().clear();
+        fixture->prompt().answerFile({});
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("abrir");
+        QCOMPARE(fixture->prompt().last().text, QStringLiteral("O arquivo não foi aberto."));
+        QCOMPARE(fixture->prompt().last().title, title);
+        QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
+        QCOMPARE(sheet->fileSession().path(), made);
+
+        // A file without exibb is refused.
+        const QString lacking = folder.filePath("sem.mdb");
+        QVERIFY(QFile::copy(fixture->folder().path("sistema/medic.kvt"), lacking));
+        QVERIFY(QFile::setPermissions(lacking, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(runSql(lacking, {"DROP TABLE exibb"}));
+        fixture->prompt().answerFile(lacking);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("abrir");
+        QVERIFY(fixture->prompt().last().text.startsWith(
+            QStringLiteral("O arquivo não foi aberto.\r\n")));
+        QVERIFY(fixture->prompt().last().text.contains("exibb"));
+        QCOMPARE(sheet->fileSession().path(), made);
+
+        // Open of a file with six weeks: its own layout, the grid's caption kept.
+        const QString other = folder.filePath("outro.mdb");
+        QVERIFY(QFile::copy(fixture->folder().path("sistema/medic.kvt"), other));
+        QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(runSql(other, {"UPDATE Dados SET periodocrono = '6', duracrono = 'Semana', "
+                               "tipocrono = 'Outro'"}));
+        fixture->prompt().answerFile(other);
+        click("abrir");
+        QCOMPARE(sheet->windowTitle(), QStringLiteral(" Controle de Medições: ") + other);
+        QCOMPARE(shownPeriods(), 6);
+        QCOMPARE(sheet->grid().sectionCaption(6), QStringLiteral("Semana 6"));
+        QCOMPARE(sheet->grid().caption(), QStringLiteral("Controle de medição"));
+
+        // Save as of a sheet without rows makes the copy and loads the sheet on it.
+        const QString copy = folder.filePath("copia.mdb");
+        fixture->prompt().answerFile(copy);
+        click("mnusalvarcomo");
+        auto* reloaded = fixture->windows().loaded<ControlSheet>(QStringLiteral("medic"));
+        QVERIFY(reloaded);
+        QCOMPARE(reloaded->windowTitle(), QStringLiteral(" Cronograma: ") + copy);
+        QVERIFY(reloaded->headerBoxes().first()->isEnabled());
+        QCOMPARE(querySingle(copy, "SELECT tipocrono FROM Dados").toString(), "Outro");
+        sheet = reloaded;
     }
 
     void rowOperationsTakeTheControlsValues()
