@@ -294,8 +294,8 @@ void ControlSheet::Toolbar1_ButtonClick(const QString& key)
         session.openFile();
     } else if (key == QLatin1String("atualizar")) {
         frame.item(QStringLiteral("atualizar")).setEnabled(false);
-        if (notesBox->toPlainText().isEmpty())
-            notesBox->setPlainText(QStringLiteral(" "));
+        if (headerControl->database().isOpen() && notesBox->toPlainText().isEmpty())
+            headerControl->setValue(file::header::notes, QStringLiteral(" "));
         headerControl->update();
     } else if (key == QLatin1String("ordenar") && itemControl->database().isOpen()) {
         itemControl->setQuery(file::itemTable, byItemAndKind());

@@ -196,6 +196,20 @@ class ControlSheetTest : public QObject {
         QCOMPARE(shownPeriods(), 3);
     }
 
+    void atualizarWritesTheHeader()
+    {
+        const QString path = bindFile({"UPDATE Dados SET Memo = ''"});
+        QVERIFY(!path.isEmpty());
+        click("atualizar");
+        QVERIFY(!sheet->item("atualizar").isEnabled());
+        GridDriver::retype(*control<QLineEdit>("Text84"), "jan/2027");
+        QVERIFY(sheet->item("atualizar").isEnabled());
+        click("atualizar");
+        QVERIFY(!sheet->item("atualizar").isEnabled());
+        QCOMPARE(querySingle(path, "SELECT \"Período\" || '|' || Memo FROM Dados").toString(),
+                 QStringLiteral("jan/2027| "));
+    }
+
     void aWrittenRowIsRecomputed()
     {
         const QString path = bindFile({"INSERT INTO med (Item, \"Serviços\", Un, prunit) VALUES "
