@@ -9,6 +9,7 @@
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
+#include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
 #include "sheets/SheetFileCommands.h"
 #include "shell/Colours.h"
@@ -122,24 +123,9 @@ void ProgrammingSheet::connectCommands()
             styleDayCell(row, column, style);
         });
 
-    sheets::ActivityRowControls controls{itemControl,
-                                         headerControl,
-                                         sheetGrid,
-                                         modeButton,
-                                         {},
-                                         rowBoxes,
-                                         entryBoxes,
-                                         qobject_cast<QLineEdit*>(entryBoxes.at(0)),
-                                         qobject_cast<QLineEdit*>(entryBoxes.at(1)),
-                                         qobject_cast<QLineEdit*>(entryBoxes.at(2)),
-                                         qobject_cast<QComboBox*>(entryBoxes.at(3)),
-                                         qobject_cast<QCheckBox*>(entryBoxes.at(4)),
-                                         qobject_cast<QComboBox*>(rowBoxes.at(3))};
-    int position = 1;
-    for (QAction* button : rowToolbar->actions())
-        controls.buttons.insert(position++, button); // separators hold positions 2 and 7
-    for (const int separator : {2, 7})
-        controls.buttons.remove(separator);
+    const sheets::ActivityRowControls controls =
+        sheets::activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
+                                    headerControl, sheetGrid, modeButton);
     rowOperations = new sheets::ActivityRowOperations(controls, rowParameters(), this);
 
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
@@ -158,8 +144,6 @@ void ProgrammingSheet::Form_Load()
         sheetGrid->setColumnMerged(column, true);
     for (int day = file::firstDay; day <= file::lastDay; ++day)
         sheetGrid->setColumnWidth(day, twips(500));
-    qobject_cast<QComboBox*>(entryBoxes.at(3))
-        ->addItems({QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
     for (const int weekend : {12, 19, 13, 20})
         sheetGrid->setColumnBackColor(weekend, weekendColour);
     sheetGrid->setColumnVisible(file::serviceTotal, false);

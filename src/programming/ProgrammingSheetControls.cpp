@@ -5,6 +5,7 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "sheets/ActivityEntryArea.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -161,70 +162,13 @@ void ProgrammingSheet::buildGrid()
 
 void ProgrammingSheet::buildEntryArea()
 {
-    entryArea = kit::frame(centralWidget(), QStringLiteral("Frame1"),
-                           QStringLiteral("   Lançamento das atividades   "));
+    const sheets::ActivityEntryArea area =
+        sheets::buildActivityEntryArea(centralWidget(), frame, itemControl);
+    entryArea = area.frame;
     shell::setGeometryTwips(entryArea, 120, 8280, 10335, 1335);
-    rowToolbar = kit::named<QToolBar>(entryArea, QStringLiteral("Toolbar2"));
-    rowToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    shell::setGeometryTwips(rowToolbar, 120, 240, 6600, 420);
-    using sheets::ToolbarButton;
-    const ToolbarButton changing[] = {
-        {"Alterar", "alterar", "Alera as anotações em exibição nas caixas de textos laterais",
-         true}};
-    const ToolbarButton rows[] = {
-        {"- Título", "excluirlinha", "Deleta a linha selecionada", true},
-        {"- Serviço", "excluirpr", "Deleta todos os serviços do item selecionado", true},
-        {"+ Título", "inserirlinha", "Acrecenta uma linha título à planilha", true},
-        {"+ Serviço", "duplalinha", "Acrecenta 2 linhas de serviço à planilha (P e R)", true}};
-    const ToolbarButton entering[] = {
-        {"Incluir", "incluir",
-         "Ativa as caixas de texto para inserir títulos ou serviços na planilha", true}};
-    frame.addToolbarButtons(*rowToolbar, changing);
-    rowToolbar->addSeparator();
-    frame.addToolbarButtons(*rowToolbar, rows);
-    rowToolbar->addSeparator();
-    frame.addToolbarButtons(*rowToolbar, entering);
-    frame.item(QStringLiteral("incluir")).setCheckable(true);
-
-    // Each entry box lies on its bound row box, under the same label.
-    struct Role {
-        const char* label;
-        int left;
-        int width;
-    };
-    const Role roles[] = {{"Item:", 120, 900},
-                          {"Serviços:", 1080, 5400},
-                          {"Un:", 6540, 900},
-                          {"P / R:", 7500, 900},
-                          {"S / N:", 8460, 700}};
-    for (const Role& role : roles)
-        kit::placedLabel(entryArea, QString(), role.left, 700, QString::fromUtf8(role.label));
-    namespace field = file;
-    auto* item = kit::box(entryArea, QStringLiteral("Text1"));
-    auto* service = kit::box(entryArea, QStringLiteral("Text6"));
-    auto* unit = kit::box(entryArea, QStringLiteral("Text7"));
-    auto* kind = kit::named<QComboBox>(entryArea, QStringLiteral("Combo1"));
-    kind->setEditable(true);
-    auto* flag = kit::checkBox(entryArea, QStringLiteral("SSCheck4"), QString());
-    platform::db::FieldBinding::bind(item, itemControl, field::field(field::item));
-    platform::db::FieldBinding::bind(service, itemControl, field::field(field::services));
-    platform::db::FieldBinding::bind(unit, itemControl, QStringLiteral("Um"));
-    platform::db::FieldBinding::bind(kind, itemControl, field::field(field::kind));
-    platform::db::FieldBinding::bind(flag, itemControl, field::field(field::flag));
-    auto* itemEntry =
-        kit::box(entryArea, QStringLiteral("Text10"), {}, QStringLiteral("Item ativo da planilha"));
-    auto* serviceEntry = kit::box(entryArea, QStringLiteral("Text9"), {},
-                                  QStringLiteral("Serviço ativo da planilha"));
-    auto* unitEntry =
-        kit::box(entryArea, QStringLiteral("Text8"), {}, QStringLiteral("Un da planilha"));
-    auto* kindEntry = kit::named<QComboBox>(entryArea, QStringLiteral("Combo2"));
-    kindEntry->setEditable(true);
-    auto* flagEntry = kit::checkBox(entryArea, QStringLiteral("SSCheck5"), QString());
-    rowBoxes = {item, service, unit, kind, flag};
-    entryBoxes = {itemEntry, serviceEntry, unitEntry, kindEntry, flagEntry};
-    for (const QList<QWidget*>& set : {rowBoxes, entryBoxes})
-        for (int role = 0; role < set.size(); ++role)
-            shell::setGeometryTwips(set.at(role), roles[role].left, 900, roles[role].width, 330);
+    rowToolbar = area.toolbar;
+    rowBoxes = area.rowBoxes;
+    entryBoxes = area.entryBoxes;
 }
 
 void ProgrammingSheet::buildOptionsArea()

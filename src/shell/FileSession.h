@@ -111,6 +111,9 @@ class FileSession {
     void setHooks(Hooks hooks);
 
     const FileKind& kind() const { return fileKind; }
+    // A kind whose names or texts follow what the window shows (a control's title names its
+    // new files) is given again before each command.
+    void setKind(FileKind kind) { fileKind = std::move(kind); }
     platform::db::Database database() const { return file; }
     QString path() const { return file.path(); }
     // Why the last command failed: the engine's or the check's words; empty after success.

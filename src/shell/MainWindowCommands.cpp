@@ -100,7 +100,7 @@ void MainWindow::onMainToolbarMenuItem(const QString& text)
         windows.show(kinds::QuantitySheet);
     else if (text == QLatin1String("Por percentuais"))
         windows.show(kinds::PercentageSheet);
-    else if (text == QLatin1String("Acompanhamento das medições"))
+    else if (text == QStringLiteral("Acompanhamento das medições"))
         windows.show(kinds::MeasurementControl);
 }
 

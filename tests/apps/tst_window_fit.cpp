@@ -170,10 +170,11 @@ void WindowFitTest::suiteWindowsShrunkShowEveryTextWhole()
     main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
     main->start();
     // The sheets and the exchange keep resize rules for widths narrower than their header boxes
-    // and button strips need (the "Serviços" column's rule, the programming sheet's resize
-    // table, the file side's rule).
+    // and button strips need (the "Serviços" column's rule, the file side's rule; the activity
+    // sheets leave their controls where they stand when a size would come out negative).
     const QStringList narrowerByRule = {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet,
-                                        shell::kinds::Programming, shell::kinds::Exchange};
+                                        shell::kinds::Exchange, shell::kinds::Programming,
+                                        shell::kinds::MeasurementControl};
     QStringList covered;
     QStringList cuts;
     for (const QString& kind : fixture.windows().kinds()) {

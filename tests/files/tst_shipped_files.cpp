@@ -1,6 +1,7 @@
 #include "ProgramFolderFixture.h"
 #include "platform/richtext/Rtf.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -248,7 +249,14 @@ class ShippedFilesTest : public QObject {
         for (const QVariantList& field :
              data.rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table})) {
             declared.append(field[0].toString());
-            QVERIFY2(types.contains(field[1].toString()), qPrintable(field[0].toString()));
+            // A control's period quantity holds a number or the mark typed in its place.
+            const bool quantity =
+                file == QLatin1String("sistema/medic.kvt") && table == QLatin1String("med") &&
+                QRegularExpression(QStringLiteral("^q\\d+$")).match(field[0].toString()).hasMatch();
+            if (quantity)
+                QVERIFY2(field[1].toString().isEmpty(), qPrintable(field[0].toString()));
+            else
+                QVERIFY2(types.contains(field[1].toString()), qPrintable(field[0].toString()));
             if (field[1].toString() == QLatin1String("CURRENCY"))
                 currency.append(field[0].toString());
         }

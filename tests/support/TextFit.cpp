@@ -28,13 +28,16 @@ QString withoutMnemonic(QString text)
 }
 
 // The part of `room` (in the control's coordinates) that the widgets around the control leave
-// visible, up to its window or to the scroll area it scrolls in.
+// visible, up to its window or to the scroll area it scrolls in: what lies beyond a scroll
+// area's viewport is scrolled into view, not cut.
 QRect visiblePart(const QWidget& control, QRect room)
 {
     for (const QWidget* around = control.parentWidget(); around; around = around->parentWidget()) {
-        room &= QRect(-control.mapTo(around, QPoint()), around->size());
         const auto* scrolling = qobject_cast<const QAbstractScrollArea*>(around->parentWidget());
-        if (around->isWindow() || (scrolling && scrolling->viewport() == around))
+        if (scrolling && scrolling->viewport() == around)
+            break;
+        room &= QRect(-control.mapTo(around, QPoint()), around->size());
+        if (around->isWindow())
             break;
     }
     return room;

@@ -3,7 +3,8 @@
 -- A new control file is a copy of the template made from it.
 
 -- One activity row or title row, the fields in the order of the sheet's columns: the
--- quantity and the value of each period side by side.
+-- quantity and the value of each period side by side. A quantity holds a number, or the mark
+-- the user types where a period has nothing to measure ("."), so it has no number type.
 CREATE TABLE med (
     i INTEGER,
     Item TEXT,
@@ -13,12 +14,12 @@ CREATE TABLE med (
     totss REAL,
     QuantTotal CURRENCY,
     Un TEXT,
-    q1 REAL, v1 CURRENCY, q2 REAL, v2 CURRENCY, q3 REAL, v3 CURRENCY,
-    q4 REAL, v4 CURRENCY, q5 REAL, v5 CURRENCY, q6 REAL, v6 CURRENCY,
-    q7 REAL, v7 CURRENCY, q8 REAL, v8 CURRENCY, q9 REAL, v9 CURRENCY,
-    q10 REAL, v10 CURRENCY, q11 REAL, v11 CURRENCY, q12 REAL, v12 CURRENCY,
-    q13 REAL, v13 CURRENCY, q14 REAL, v14 CURRENCY, q15 REAL, v15 CURRENCY,
-    q16 REAL, v16 CURRENCY, q17 REAL, v17 CURRENCY, q18 REAL, v18 CURRENCY,
+    q1, v1 CURRENCY, q2, v2 CURRENCY, q3, v3 CURRENCY,
+    q4, v4 CURRENCY, q5, v5 CURRENCY, q6, v6 CURRENCY,
+    q7, v7 CURRENCY, q8, v8 CURRENCY, q9, v9 CURRENCY,
+    q10, v10 CURRENCY, q11, v11 CURRENCY, q12, v12 CURRENCY,
+    q13, v13 CURRENCY, q14, v14 CURRENCY, q15, v15 CURRENCY,
+    q16, v16 CURRENCY, q17, v17 CURRENCY, q18, v18 CURRENCY,
     bolea INTEGER DEFAULT 0,
     "Observações" TEXT
 );

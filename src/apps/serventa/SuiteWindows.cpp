@@ -4,6 +4,7 @@
 #include "contracts/RegisterWindow.h"
 #include "documents/DocumentWindows.h"
 #include "measurement/MeasurementWindows.h"
+#include "measurement_control/ControlWindows.h"
 #include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "programming/ProgrammingWindows.h"
 #include "shell/ShellWindows.h"
@@ -19,6 +20,7 @@ void registerSuiteWindows(shell::Suite& suite)
     measurement::registerMeasurementWindows(suite);
     measurement_exchange::registerExchangeWindow(suite);
     programming::registerProgrammingWindows(suite);
+    measurement_control::registerControlWindows(suite);
     documents::registerDocumentWindows(suite);
 }
 

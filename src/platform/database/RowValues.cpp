@@ -29,7 +29,9 @@ void RowValues::setValue(const QString& field, const QVariant& value)
     const int column = nameIndex(names, field);
     if (column < 0)
         return;
-    if (cells[column] == value && cells[column].isNull() == value.isNull())
+    // A number replacing the same number's text is a change: the file keeps what it is given.
+    if (cells[column] == value && cells[column].isNull() == value.isNull() &&
+        cells[column].metaType() == value.metaType())
         return;
     cells[column] = value;
     if (!changed.contains(column))

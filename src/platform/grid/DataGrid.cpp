@@ -172,6 +172,8 @@ SectionView* DataGrid::addSectionView(int section)
 {
     auto* view = new SectionView(this, section, gridModel, selection, this);
     views.push_back(view);
+    // Without a size of its own to keep, a section takes exactly its weight's share.
+    view->setSizePolicy(QSizePolicy::Ignored, view->sizePolicy().verticalPolicy());
     sectionLayout->addWidget(view);
     QTableView* table = view->table();
     QHeaderView* header = table->horizontalHeader();

@@ -71,8 +71,10 @@ class DataGrid : public QFrame {
     int columnCount() const;
     const GridColumn& column(int index) const;
 
-    // Sections: the grid starts with one, captionless, of weight 1. The setters return false,
-    // changing nothing, when the grid has no such section.
+    // Sections: the grid starts with one, captionless, of weight 1. Each shown section is
+    // exactly its weight's share of the grid's width (the pixels left over by rounding go to
+    // the sections in turn), however narrow that makes it. The setters return false, changing
+    // nothing, when the grid has no such section.
     int sectionCount() const { return int(sections.size()); }
     bool hasSection(int section) const { return section >= 0 && section < sectionCount(); }
     int addSection(const QString& caption, int weight);
@@ -80,6 +82,9 @@ class DataGrid : public QFrame {
     bool setSectionCaption(int section, const QString& caption);
     int sectionWeight(int section) const;
     bool setSectionWeight(int section, int weight);
+    // How far a section's columns are scrolled sideways, in pixels; 0 for a missing section.
+    int sectionScrollOffset(int section) const;
+    bool setSectionScrollOffset(int section, int pixels);
 
     // A column as shown in one section. The setters return false, changing nothing, when the
     // grid has no such column or section (a theme skips what a grid lacks).

@@ -3,6 +3,9 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
 
+#include <QScrollBar>
+#include <QTableView>
+
 // The columns and sections of a grid, and how each section shows each column.
 
 namespace platform::grid {
@@ -82,6 +85,19 @@ bool DataGrid::setSectionWeight(int section, int weight)
         return false;
     sections[section].weight = std::max(weight, 0);
     layoutSections();
+    return true;
+}
+
+int DataGrid::sectionScrollOffset(int section) const
+{
+    return hasSection(section) ? views[section]->table()->horizontalScrollBar()->value() : 0;
+}
+
+bool DataGrid::setSectionScrollOffset(int section, int pixels)
+{
+    if (!hasSection(section))
+        return false;
+    views[section]->table()->horizontalScrollBar()->setValue(pixels);
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <numeric>
+
 using platform::grid::contrastRatio;
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
@@ -94,6 +96,9 @@ class DataGridTest : public QObject {
     void currentRowStandsApartByItsColour();
     void sectionsKeepTheirRowsLevel();
     void sectionsShareTheCurrentRowAndHideAtWeightZero();
+    void sectionsTakeExactlyTheirWeightsShare_data();
+    void sectionsTakeExactlyTheirWeightsShare();
+    void sectionsScrollSidewaysByOffset();
     void mergingJoinsEqualNeighboursAndCanBeSwitchedOff();
     void cellsShowTheirColumnFormat();
     void rowUpdateMayChangeTheRowBeforeItIsWritten();
@@ -406,6 +411,74 @@ void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
     grid.setSectionWeight(0, 1);
     QVERIFY(left->isVisible());
     QCOMPARE(grid.sectionCaption(0), QString("DESCRIÇÃO"));
+}
+
+void DataGridTest::sectionsTakeExactlyTheirWeightsShare_data()
+{
+    QTest::addColumn<QList<int>>("weights");
+    QTest::addColumn<int>("width");
+    QList<int> periods{1400};
+    for (int period = 1; period <= 18; ++period)
+        periods << (period <= 6 ? 430 : 0);
+    periods << 600;
+    QTest::newRow("six periods wide") << periods << 1697;
+    QTest::newRow("six periods narrow") << periods << 150;
+    QTest::newRow("thirds that do not divide") << QList<int>{1, 1, 1} << 100;
+}
+
+// However narrow the grid, each shown section is its weight's share of the width, to the pixel,
+// and the shares fill the width.
+void DataGridTest::sectionsTakeExactlyTheirWeightsShare()
+{
+    QFETCH(QList<int>, weights);
+    QFETCH(int, width);
+    auto model = modelOf({"a", "b"}, {{1, "x"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"A", "a"}, {"B", "b"}});
+    grid.setSectionWeight(0, weights.at(0));
+    for (int section = 1; section < weights.size(); ++section)
+        grid.addSection(QString(), weights.at(section));
+    show(grid, {width, 200});
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    int filled = 0;
+    for (int section = 0; section < weights.size(); ++section) {
+        QWidget* view = GridDriver::sectionTable(grid, section)->parentWidget();
+        if (weights.at(section) == 0) {
+            QVERIFY(!view->isVisible());
+            continue;
+        }
+        const double share = double(width) * weights.at(section) / total;
+        QVERIFY2(std::abs(view->width() - share) < 1.0,
+                 qPrintable(
+                     QString("section %1: %2 for %3").arg(section).arg(view->width()).arg(share)));
+        QCOMPARE(view->x(), filled);
+        filled += view->width();
+    }
+    QCOMPARE(filled, width);
+}
+
+// A section's sideways scroll is read and set by offset, and its columns move with it.
+void DataGridTest::sectionsScrollSidewaysByOffset()
+{
+    auto model = modelOf({"a", "b", "c"}, {{1, "x", 2}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"A", "a"}, {"B", "b"}, {"C", "c"}});
+    grid.addSection(QString(), 1);
+    for (int column = 0; column < 3; ++column)
+        grid.setColumnWidth(column, 150, 1);
+    show(grid, {400, 200});
+    QCOMPARE(grid.sectionScrollOffset(1), 0);
+    const int left = grid.columnGeometry(1, 1).left();
+    QSignalSpy moved(&grid, &DataGrid::columnGeometryChanged);
+    QVERIFY(grid.setSectionScrollOffset(1, 40));
+    QCOMPARE(grid.sectionScrollOffset(1), 40);
+    QCOMPARE(grid.columnGeometry(1, 1).left(), left - 40);
+    QVERIFY(!moved.isEmpty());
+    QCOMPARE(grid.sectionScrollOffset(0), 0);
+    QVERIFY(!grid.setSectionScrollOffset(5, 10));
+    QCOMPARE(grid.sectionScrollOffset(5), 0);
 }
 
 // Rows of sections side by side at the same heights, whatever differs between the sections (a

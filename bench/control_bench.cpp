@@ -1,0 +1,137 @@
+// Times the control sheet on a file of 2,000 activities (200 title rows and 4,000 planned and
+// realized rows, 18 periods each with a quantity and a value): opening it with 18 periods, the
+// change from 18 to 6 periods, both grids scrolled sideways together, and the write of one
+// edited row with its recompute; beside the floor, the SQLite C library reading the same rows.
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "SqliteFloor.h"
+#include "files/ControlFile.h"
+#include "measurement_control/ControlRules.h"
+#include "measurement_control/ControlSheet.h"
+#include "measurement_control/ControlWindows.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int activityCount = 2000;
+constexpr int activitiesPerTitle = 10;
+namespace file = files::controlFile;
+
+bool makeFile(const ProgramFolderFixture& folder, const QString& path)
+{
+    const platform::db::Database source =
+        platform::db::Database::open(folder.path(QStringLiteral("sistema/medic.kvt")), {}, nullptr);
+    QString error;
+    if (!source.compactedCopy(path, &error))
+        return false;
+    platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
+    if (!data.isOpen())
+        return false;
+    QList<platform::db::FieldValues> rows;
+    for (int activity = 0; activity < activityCount; ++activity) {
+        const QString item =
+            QStringLiteral("%1").arg(activity / activitiesPerTitle + 1, 3, 10, QLatin1Char('0'));
+        if (activity % activitiesPerTitle == 0)
+            rows.append({{"Item", item},
+                         {"Serviços", QStringLiteral("Etapa ") + item},
+                         {"Un", QStringLiteral("_")}});
+        for (const char* kind : {"P", "R"}) {
+            platform::db::FieldValues row{
+                {"Item", item},
+                {"Serviços", QStringLiteral("Atividade %1").arg(activity)},
+                {"um", QStringLiteral("m2")},
+                {"Un", QLatin1String(kind)},
+                {"prunit", 12.5}};
+            for (int period = 1; period <= file::periodCount; ++period) {
+                row.append({QStringLiteral("q%1").arg(period),
+                            period % 5 == 0 ? QVariant(".") : QVariant(2.0)});
+                row.append({QStringLiteral("v%1").arg(period), 25.0});
+            }
+            rows.append(row);
+        }
+    }
+    return data.inTransaction([&] { return data.insertRows(file::itemTable, rows); }) &&
+           data.exec(QStringLiteral("UPDATE Dados SET periodocrono = '18'"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ProgramFolderFixture folder;
+    ScriptedPrompt prompt;
+    const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
+    if (!folder.isValid() || !makeFile(folder, path)) {
+        std::fprintf(stderr, "could not make the control file\n");
+        return 1;
+    }
+    platform::WindowRegistry windows;
+    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
+    shell::Suite suite{windows, theme, {}};
+    measurement_control::registerControlWindows(suite);
+    windows.show(shell::kinds::MeasurementControl);
+    auto* sheet =
+        windows.loaded<measurement_control::ControlSheet>(shell::kinds::MeasurementControl);
+    QApplication::processEvents();
+
+    int floorRows = 0;
+    const double floor =
+        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY Item, Un", std::nullopt, &floorRows);
+    QElapsedTimer timer;
+    timer.start();
+    sheet->fileSession().bindFile(path);
+    sheet->enterFileOpenState();
+    sheet->applyFileSettings();
+    QApplication::processEvents();
+    const double opening = timer.nsecsElapsed() / 1e6;
+
+    auto* count = sheet->findChild<QComboBox*>(QStringLiteral("Combo4"));
+    timer.restart();
+    count->setEditText(QStringLiteral("6"));
+    QApplication::processEvents();
+    const double relayout = timer.nsecsElapsed() / 1e6;
+
+    QScrollBar* sideways =
+        sheet->findChild<QScrollArea*>(QStringLiteral("SSScroll1"))->horizontalScrollBar();
+    platform::grid::DataGrid& grid = sheet->grid();
+    timer.restart();
+    constexpr int scrolls = 20;
+    for (int step = 1; step <= scrolls; ++step) {
+        sideways->setValue(sideways->maximum() * step / scrolls);
+        grid.setSectionScrollOffset(0, step % 2 ? 30 : 0);
+        QApplication::processEvents();
+    }
+    const double scrolling = timer.nsecsElapsed() / 1e6 / scrolls;
+
+    grid.setCurrentCell(10, file::quantityColumn(1));
+    timer.restart();
+    grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,5"));
+    grid.commitRow();
+    const double writing = timer.nsecsElapsed() / 1e6;
+
+    std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
+    std::printf("floor (SQLite C, by item and kind)  %8.1f ms\n", floor);
+    std::printf("open the file with 18 periods       %8.1f ms  (%.1f x floor)\n", opening,
+                opening / floor);
+    std::printf("from 18 to 6 periods                %8.1f ms\n", relayout);
+    std::printf("one sideways scroll of both grids   %8.1f ms\n", scrolling);
+    std::printf("write one edited row (recomputed)   %8.1f ms\n", writing);
+    windows.closeAll();
+    return 0;
+}

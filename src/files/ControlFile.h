@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/database/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The measurement control file: the planned ("P") and realized ("R") rows of a contract's
+// activities, each with a unit price and, for each of up to 18 periods, a quantity and a value,
+// grouped under title rows (table med); the one header row with the control's title, its period
+// count and unit and the sheet's saved options (table Dados); a column row the sheet binds but
+// never applies (table exibb).
+namespace files::controlFile {
+
+// Under the program folder.
+inline const QString templateFile = QStringLiteral("\\sistema\\medic.kvt");
+inline const QString folder = QStringLiteral("\\ControleMedições\\");
+
+inline const QString itemTable = QStringLiteral("med");
+inline const QString headerTable = QStringLiteral("Dados");
+inline const QString visibilityTable = QStringLiteral("exibb");
+
+// The sheet's columns, one per field of med, in grid order; period k (1 to 18) has its quantity
+// in column 2k + 6 and its value in column 2k + 7.
+inline constexpr int periodCount = 18;
+inline constexpr int columnCount = 46;
+enum Column {
+    index,
+    item,
+    services,
+    unit,
+    unitPrice,
+    quantityTotal,
+    valueTotal,
+    kind,
+    firstPeriod,
+    flag = firstPeriod + 2 * periodCount,
+    notes
+};
+inline constexpr int quantityColumn(int period)
+{
+    return 2 * period + 6;
+}
+inline constexpr int valueColumn(int period)
+{
+    return 2 * period + 7;
+}
+
+// The fields of med in column order.
+const QStringList& itemFields();
+inline QString field(int column)
+{
+    return itemFields().at(column);
+}
+
+// Fields of the header row that the sheet binds.
+namespace header {
+inline const QString work = QStringLiteral("Obra");
+inline const QString company = QStringLiteral("Empresa");
+inline const QString client = QStringLiteral("Cliente");
+inline const QString logo = QStringLiteral("logo");
+inline const QString contract = QStringLiteral("Contrato");
+inline const QString contractValue = QStringLiteral("TotalMedido");
+inline const QString date = QStringLiteral("data");
+inline const QString start = QStringLiteral("dataini");
+inline const QString end = QStringLiteral("dataterm");
+inline const QString madeBy = QStringLiteral("feito");
+inline const QString number = QStringLiteral("Númerodamed");
+inline const QString name = QStringLiteral("NomedaMedição");
+inline const QString period = QStringLiteral("Período");
+inline const QString notes = QStringLiteral("Memo");
+inline const QString modeCaption = QStringLiteral("boton");
+inline const QString titleLock = QStringLiteral("travabol");
+inline const QString highlight = QStringLiteral("domingobol"); // the formula columns in grey
+inline const QString title = QStringLiteral("tipocrono");
+inline const QString periods = QStringLiteral("periodocrono");
+inline const QString periodUnit = QStringLiteral("duracrono");
+} // namespace header
+
+// The tables with every field the sheet reads or writes: a file that lacks one is not opened.
+// exibb only has to be there.
+QList<platform::db::TableRequirement> requirements();
+
+} // namespace files::controlFile

@@ -1,0 +1,46 @@
+#include "measurement_control/ControlRowRecompute.h"
+
+#include "files/ControlFile.h"
+#include "platform/database/RowValues.h"
+#include "platform/locale/Numbers.h"
+#include "sheets/ActivityRows.h"
+
+namespace measurement_control {
+
+namespace file = files::controlFile;
+
+namespace {
+
+std::optional<double> numberIn(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (platform::holdsNumber(value))
+        return value.toDouble();
+    return platform::readNumber(value.toString());
+}
+
+} // namespace
+
+void RecomputeControlRow(platform::db::RowValues& row)
+{
+    const QString priceField = file::field(file::unitPrice);
+    const std::optional<double> readPrice = numberIn(row.value(priceField));
+    const double price = readPrice.value_or(0);
+    row.setValue(priceField, price);
+    double quantities = 0;
+    for (int period = 1; period <= file::periodCount; ++period) {
+        const QString quantityField = file::field(file::quantityColumn(period));
+        const std::optional<double> quantity = numberIn(row.value(quantityField));
+        if (quantity)
+            row.setValue(quantityField, *quantity);
+        quantities += quantity.value_or(0);
+        row.setValue(file::field(file::valueColumn(period)), price * quantity.value_or(0));
+    }
+    row.setValue(file::field(file::quantityTotal), quantities);
+    row.setValue(file::field(file::valueTotal), price * quantities);
+    const QString kind = file::field(file::kind);
+    row.setValue(kind, sheets::storedKind(row.value(kind).toString()));
+}
+
+} // namespace measurement_control

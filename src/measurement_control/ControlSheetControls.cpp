@@ -1,0 +1,270 @@
+// The controls of the control sheet window, placed as designed.
+#include "measurement_control/ControlSheet.h"
+
+#include "files/ControlFile.h"
+#include "measurement_control/ControlRules.h"
+#include "measurement_control/PeriodLayout.h"
+#include "platform/binding/FieldBinding.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
+#include "sheets/ActivityEntryArea.h"
+#include "shell/ControlKit.h"
+#include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolTip>
+
+namespace measurement_control {
+
+namespace {
+
+namespace file = files::controlFile;
+namespace kit = shell::kit;
+using platform::grid::DataGrid;
+using platform::grid::GridColumn;
+
+inline constexpr int notesGroup = file::periodCount + 1;
+
+std::vector<GridColumn> sheetColumns()
+{
+    const QString money = QStringLiteral("#,##0.00");
+    std::vector<GridColumn> columns = {
+        {"i", "i"},
+        {"Item", "Item"},
+        {"Serviços", "Serviços"},
+        {"Un", "um"},
+        {"$ Unit", "prunit", money},
+        {"Quant.Total", "totss"},
+        {"Valor Total", "QuantTotal", money},
+        {"P/R", "Un"},
+    };
+    for (int period = 1; period <= file::periodCount; ++period) {
+        columns.emplace_back(QStringLiteral("Quant."), file::field(file::quantityColumn(period)));
+        columns.emplace_back(QStringLiteral("Total"), file::field(file::valueColumn(period)),
+                             money);
+    }
+    GridColumn flag(QStringLiteral("S/N"), QStringLiteral("bolea"));
+    flag.presentation = GridColumn::Presentation::CheckBox;
+    columns.push_back(flag);
+    columns.emplace_back(QStringLiteral("Observações"), QStringLiteral("Observações"));
+    return columns;
+}
+
+// The 20 column groups as designed: the description, one group per period, the notes; each
+// column shown in its own group only.
+void designGroups(DataGrid& grid, bool captions)
+{
+    grid.setColumns(sheetColumns());
+    const auto caption = [captions](const QString& text) { return captions ? text : QString(); };
+    grid.setSectionCaption(0, caption(QStringLiteral("Descrição")));
+    grid.setSectionWeight(0, descriptionGroupSize);
+    for (int period = 1; period <= file::periodCount; ++period)
+        grid.addSection(caption(QStringLiteral("Mês %1").arg(period)), shownPeriodSize);
+    grid.addSection(caption(QStringLiteral("Anotações")), notesGroupSize);
+    const auto groupOf = [](int column) {
+        if (column >= file::item && column <= file::kind)
+            return 0;
+        if (column >= file::firstPeriod && column < file::flag)
+            return (column - file::firstPeriod) / 2 + 1;
+        return column == file::index ? -1 : notesGroup;
+    };
+    for (int group = 0; group <= notesGroup; ++group)
+        for (int column = 0; column < file::columnCount; ++column)
+            grid.setColumnVisible(column, groupOf(column) == group, group);
+    for (int column = file::firstPeriod; column < file::flag; ++column)
+        grid.setColumnWidth(column, platform::twips(1000), groupOf(column));
+    grid.setHeadingLines(2);
+    grid.setGridLineColor(Qt::darkGray);
+}
+
+} // namespace
+
+void ControlSheet::buildStrip()
+{
+    strip = kit::named<QFrame>(centralWidget(), QStringLiteral("SSTransition1"));
+    strip->setAutoFillBackground(true);
+    shell::setGeometryTwips(strip, 0, 0, 14310, 675);
+
+    toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    shell::setGeometryTwips(toolbar, 60, 75, 5445, 540);
+    using sheets::ToolbarButton;
+    const ToolbarButton buttons[] = {
+        {"&Nova", "nova", "Cria novo arquivo de programação vazio", true},
+        {"A&brir", "abrir", "Abre um arquivo de programação existente", true},
+        {"Atualizar", "atualizar", "Atualiza as edições nas caixas de texto superiores", false},
+        {"Ordenar", "ordenar", "Ordena a planilha pelos itens lançados", true},
+        {"&Fechar", "fechar", "Fecha o formulario", true},
+        {"Dicas", "dicas", "", true},
+    };
+    frame.addToolbarButtons(*toolbar, buttons);
+    shell::keys::enableMnemonics(toolbar);
+
+    tips = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
+    shell::setGeometryTwips(tips, 5640, 75, 4695, 540);
+    tips->setFont(QFont(QStringLiteral("Arial"), 8));
+    tips->setReadOnly(true);
+    tips->setFocusPolicy(Qt::NoFocus);
+    tips->setPlainText(QStringLiteral("Página do controle das medições\n"));
+
+    const auto comboBox = [this](const char* name, const QString& text, const QString& field,
+                                 int left, int top, int width) {
+        auto* box = kit::named<QComboBox>(strip, QLatin1String(name));
+        box->setEditable(true);
+        box->setEditText(text);
+        shell::setGeometryTwips(box, left, top, width, 300);
+        platform::db::FieldBinding::bind(box, headerControl, field);
+        return box;
+    };
+    titleBox = comboBox("Combo3", initialTitle, file::header::title, 10440, 50, 3735);
+    countBox = comboBox("Combo4", noCountChosen, file::header::periods, 10440, 360, 2100);
+    unitBox = comboBox("Combo5", noUnitChosen, file::header::periodUnit, 12600, 360, 1575);
+    tipCount = kit::hiddenBox(strip, QStringLiteral("Text4"), QStringLiteral("1"));
+    sortState = kit::hiddenBox(strip, QStringLiteral("Text28"), QStringLiteral("1"));
+}
+
+void ControlSheet::buildHeaderFrame()
+{
+    headerFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame3"));
+    headerFrame->setAutoFillBackground(true);
+    shell::setGeometryTwips(headerFrame, 65, 690, 14175, 825);
+    using Binding = sheets::HeaderBox::Binding;
+    namespace header = file::header;
+    const sheets::HeaderBox headerTable[] = {
+        {" Empreendimento / Serviço", "Text42(4)", 120, 3900, header::work, Binding::Text, true,
+         false, 250, "O nome do empreendimento / projeto."},
+        {"Controle Nº", "Text41(0)", 4080, 1500, header::number, Binding::Text, false, true, 95,
+         "Número da programação"},
+        {"Elaborado por...", "Text41(4)", 5640, 2400, header::madeBy, Binding::Text, false, false,
+         95, "Responsável pela elaboração"},
+        {"Em", "Text3", 8100, 1300, header::date, Binding::Date, false, true, 0,
+         "Data da elaboração"},
+        {"Período", "Text84", 9840, 1800, header::period, Binding::Text, false, true, 0,
+         "Período programado"},
+        {"Empresa", "Text2", 11700, 2400, header::company, Binding::Text, true, false, 0,
+         "Nome da empresa"},
+    };
+    boxes = frame.addHeaderBoxes(*headerFrame, headerTable, *headerControl);
+    frame.headerBox(QStringLiteral("Text3")).setReadOnly(true);
+    dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."),
+                             QStringLiteral("Lança a data na caixa de textos"));
+    shell::setGeometryTwips(dateButton, 9420, 360, 330, 375);
+    dateButton->setEnabled(false);
+}
+
+void ControlSheet::buildGrids()
+{
+    scrollArea = kit::named<QScrollArea>(centralWidget(), QStringLiteral("SSScroll1"));
+    shell::setGeometryTwips(scrollArea, 65, 1560, 14175, 6200);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolled = new QWidget;
+    scrolled->resize(platform::twips(fullScrollExtent), platform::twips(6200));
+    scrollArea->setWidget(scrolled);
+    rowsGrid = kit::dataGrid(scrolled, QStringLiteral("TDBGrid1"), itemControl);
+    shell::setGeometryTwips(rowsGrid, 0, 0, fullGridWidth, 5300);
+    designGroups(*rowsGrid, true);
+    rowsGrid->setRecordSelectors(true);
+    totalsGrid = kit::named<DataGrid>(scrolled, QStringLiteral("TDBGrid2"));
+    shell::setGeometryTwips(totalsGrid, 0, 5350, 50055, allPeriodsTotalsHeight);
+    designGroups(*totalsGrid, false);
+    totalsGrid->setRecordSelectors(true);
+
+    notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
+    shell::setGeometryTwips(notesBox, 60, 7800, 14175, 495);
+    notesBox->setFont(QFont(QStringLiteral("Verdana"), 8));
+    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::db::FieldBinding::bind(notesBox, headerControl, file::header::notes);
+}
+
+void ControlSheet::buildEntryArea()
+{
+    const sheets::ActivityEntryArea area =
+        sheets::buildActivityEntryArea(centralWidget(), frame, itemControl);
+    entryArea = area.frame;
+    shell::setGeometryTwips(entryArea, 65, 8400, 10335, 1335);
+    rowToolbar = area.toolbar;
+    rowBoxes = area.rowBoxes;
+    entryBoxes = area.entryBoxes;
+    totalsButton = kit::button(entryArea, QStringLiteral("SSCommand5"), QStringLiteral("Totalizar"),
+                               QStringLiteral("Calcula os totais da planilha e ativa a exibição "
+                                              "dos gráficos"));
+    shell::setGeometryTwips(totalsButton, 6840, 240, 1560, 420);
+    totalsButton->setEnabled(false);
+    chartButton = kit::button(entryArea, QStringLiteral("SSCommand6"), QStringLiteral("Gráfico"),
+                              QStringLiteral("Gera gráficos sobre os totais da planilha"));
+    shell::setGeometryTwips(chartButton, 8520, 240, 1560, 420);
+    chartButton->setEnabled(false);
+}
+
+void ControlSheet::buildOptionsArea()
+{
+    optionsArea =
+        kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
+    shell::setGeometryTwips(optionsArea, 10500, 8400, 3735, 1335);
+    optionsArea->setEnabled(false);
+    modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
+                             QStringLiteral("&Editar títulos diretamente na planilha"));
+    shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
+    modeButton->setEnabled(false);
+    auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"),
+                               QStringLiteral("Aumenta a altura das linhas (manter precionado)"));
+    auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"),
+                                QStringLiteral("Diminue a altura das linhas (manter precionado)"));
+    shell::setGeometryTwips(taller, 2820, 920, 390, 300);
+    shell::setGeometryTwips(shorter, 3240, 920, 390, 300);
+    highlightBox = kit::checkBox(optionsArea, QStringLiteral("SSCheck2"),
+                                 QStringLiteral("Destacar colunas com fórmulas"),
+                                 QStringLiteral("Exibe com destaqueta as colunas múltiplas de 6 "));
+    shell::setGeometryTwips(highlightBox, 60, 580, 3600, 300);
+    platform::db::FieldBinding::bind(highlightBox, headerControl, file::header::highlight);
+    auto* lockBox = kit::checkBox(optionsArea, QStringLiteral("SSCheck3"),
+                                  QStringLiteral("Travar as linhas títulos"));
+    shell::setGeometryTwips(lockBox, 60, 920, 2700, 300);
+    platform::db::FieldBinding::bind(lockBox, headerControl, file::header::titleLock);
+}
+
+void ControlSheet::buildMenus()
+{
+    using Entry = sheets::MenuEntry;
+    using Kind = Entry::Kind;
+    const Entry menus[] = {
+        {"", "mnuarq", "&Arquivo", Kind::Menu},
+        {"mnuarq", "mnunovo", "&Novo", Kind::Item, QKeySequence::New},
+        {"mnuarq", "mnuabr", "&Abrir", Kind::Item, QKeySequence::Open},
+        {"mnuarq", "mnusalvarcomo", "&Salvar como..."},
+        {"mnuarq", "mnuimprimir", "&Imprimir", Kind::Menu},
+        {"mnuimprimir", "mnurascunho", "&Imprimir"},
+        {"mnuimprimir", "mnu18", "Imprimir em &papel especial"},
+        {"mnuarq", "mnuexcel", "&Exportar para o Excel"},
+        {"mnuarq", "mnufechar", "&Fechar"},
+
+        {"", "mnuedit", "&Editar", Kind::Menu},
+        {"mnuedit", "mnucabecalho", "&Cabeçalho da planilha"},
+
+        {"", "mnuvis", "&Exibir", Kind::Menu},
+        {"mnuvis", "mnucolunas", "&Colunas..."},
+        {"mnuvis", "mnuatividades", "Por &atividades", Kind::Menu},
+        {"mnuatividades", "mnuprevistas", "Somente &previstas"},
+        {"mnuatividades", "mnurealizadas", "Somente &realizadas"},
+        {"mnuatividades", "mnutodas", "&Todas"},
+    };
+    frame.addMenus(*menuBar(), menus);
+    frame.item(QStringLiteral("mnucolunas")).setVisible(false);
+    // Before a file is open.
+    for (const char* name : {"mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnucabecalho", "mnuvis"})
+        frame.item(QLatin1String(name)).setEnabled(false);
+}
+
+} // namespace measurement_control

@@ -1,0 +1,259 @@
+#include "files/ControlFile.h"
+#include "measurement_control/ControlResize.h"
+#include "measurement_control/ControlRowRecompute.h"
+#include "measurement_control/ControlRules.h"
+#include "measurement_control/PeriodLayout.h"
+#include "platform/database/RowValues.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace measurement_control;
+using platform::db::RowValues;
+namespace file = files::controlFile;
+
+using Sizes = QMap<int, int>;
+using Captions = QMap<int, QString>;
+
+namespace {
+
+// Periods 1 to `shown` at 430, the others hidden.
+Sizes periodsShown(int shown)
+{
+    Sizes sizes;
+    for (int period = 1; period <= 18; ++period)
+        sizes.insert(period, period <= shown ? 430 : 0);
+    return sizes;
+}
+
+Captions captionsOf(const QString& unit, int shown)
+{
+    Captions captions;
+    for (int period = 1; period <= shown; ++period)
+        captions.insert(period, unit + " " + QString::number(period));
+    return captions;
+}
+
+} // namespace
+
+// The control sheet's rules without a window: the period layout, the recompute before a row is
+// written, the resize arithmetic, the tips and the new file's name.
+class ControlRulesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+
+    void periodLayout_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<int>("gridWidth");
+        QTest::addColumn<int>("extent");
+        QTest::addColumn<Sizes>("sizes");
+        QTest::addColumn<Captions>("captions");
+        QTest::addColumn<int>("totalsHeight"); // 0: kept
+        QTest::addColumn<bool>("capped");
+        const auto row = [](const char* name, const QString& count, const QString& unit,
+                            int gridWidth, int extent, int shown, int totalsHeight,
+                            bool capped = false) {
+            QTest::newRow(name) << count << unit << true << gridWidth << extent
+                                << periodsShown(shown) << captionsOf(unit, shown) << totalsHeight
+                                << capped;
+        };
+        row("6 months", "6", "Mês", 25450, 25750, 6, 790);
+        row("3 days", "3", "Dia", 19300, 19600, 3, 790);
+        row("10 weeks", "10", "Semana", 33650, 33950, 10, 790);
+        row("12 weeks", "12", "Semana", 37750, 38050, 12, 790);
+        row("15 years", "15", "Ano", 43900, 44200, 15, 790);
+        row("18 months", "18", "Mês", 50050, 50350, 18, 545);
+        row("25 capped at 18", "25", "Mês", 50050, 50350, 18, 545, true);
+        row("0 hides every period", "0", "Mês", 13150, 13450, 0, 790);
+        row("unlisted unit as typed", "3", "Etapa", 19300, 19600, 3, 790);
+        row("6,5 rounds to even", "6,5", "Mês", 25450, 25750, 6, 790);
+        row("7,5 rounds to even", "7,5", "Mês", 29550, 29850, 8, 790);
+        row("18 with blanks is not exactly 18", " 18 ", "Mês", 50050, 50350, 18, 790);
+        QTest::newRow("count without unit: full widths only")
+            << "6" << noUnitChosen << true << 50050 << 50350 << Sizes() << Captions() << 0 << false;
+        QTest::newRow("count over 18 without unit")
+            << "40" << noUnitChosen << true << 50050 << 50350 << Sizes() << Captions() << 0 << true;
+        for (const char* count : {"Período...", "", "abc", "-3", "70000", "32768"})
+            QTest::addRow("%s changes nothing", count)
+                << count << "Mês" << false << 0 << 0 << Sizes() << Captions() << 0 << false;
+    }
+    void periodLayout()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, unit);
+        QFETCH(bool, changes);
+        const std::optional<PeriodLayout> layout = periodLayoutFor(count, unit);
+        QCOMPARE(layout.has_value(), changes);
+        if (!changes)
+            return;
+        QTEST(layout->gridWidth, "gridWidth");
+        QTEST(layout->scrollExtent, "extent");
+        QTEST(layout->periodSizes, "sizes");
+        QTEST(layout->captions, "captions");
+        QTEST(layout->totalsHeight.value_or(0), "totalsHeight");
+        QTEST(layout->countCapped, "capped");
+    }
+
+    void thePeriodMessage()
+    {
+        QCOMPARE(tooManyPeriodsMessage(),
+                 QStringLiteral(" O Período máximo para o controle é de 18 meses. Faça novos "
+                                "controles para períodos superiores."));
+    }
+
+    void recomputeBeforeWrite_data()
+    {
+        QTest::addColumn<QVariant>("price");
+        QTest::addColumn<QVariantList>("quantities"); // periods 1, 2, ...; the rest empty
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("priceAfter");
+        QTest::addColumn<QVariantList>("quantitiesAfter");
+        QTest::addColumn<QVariantList>("valuesAfter"); // the rest 0
+        QTest::addColumn<double>("quantityTotal");
+        QTest::addColumn<double>("valueTotal");
+        QTest::addColumn<QString>("kindAfter");
+        QTest::newRow("price 10, comma and mark")
+            << QVariant("10") << QVariantList{"2", "3,5", "."} << "P" << 10.0
+            << QVariantList{2.0, 3.5, "."} << QVariantList{20.0, 35.0, 0.0} << 5.5 << 55.0 << "P";
+        QTest::newRow("price of letters")
+            << QVariant("abc") << QVariantList{"2", "1"} << "R" << 0.0 << QVariantList{2.0, 1.0}
+            << QVariantList{0.0, 0.0} << 3.0 << 0.0 << "R";
+        QTest::newRow("money text and grouped quantity")
+            << QVariant("R$ 10,00") << QVariantList{"1.234,5", "x", 2.5} << "p" << 10.0
+            << QVariantList{1234.5, "x", 2.5} << QVariantList{12345.0, 0.0, 25.0} << 1237.0
+            << 12370.0 << "P";
+        QTest::newRow("empty row") << QVariant() << QVariantList{} << "r" << 0.0 << QVariantList{}
+                                   << QVariantList{} << 0.0 << 0.0 << "R";
+        QVariantList lastPeriod(18);
+        lastPeriod[17] = "4";
+        QVariantList lastPeriodAfter(18);
+        lastPeriodAfter[17] = 4.0;
+        QVariantList lastValue(18, 0.0);
+        lastValue[17] = 8.0;
+        QTest::newRow("a hidden period counts")
+            << QVariant(2.0) << lastPeriod << "T" << 2.0 << lastPeriodAfter << lastValue << 4.0
+            << 8.0 << "T";
+        QTest::newRow("blank before p stays")
+            << QVariant(1) << QVariantList{} << " p" << 1.0 << QVariantList{} << QVariantList{}
+            << 0.0 << 0.0 << " p";
+    }
+    void recomputeBeforeWrite()
+    {
+        QFETCH(QVariant, price);
+        QFETCH(QVariantList, quantities);
+        QFETCH(QString, kind);
+        QVariantList values(file::columnCount);
+        values[file::unitPrice] = price;
+        values[file::kind] = kind;
+        for (int period = 0; period < quantities.size(); ++period)
+            values[file::quantityColumn(period + 1)] = quantities.at(period);
+        RowValues row(file::itemFields(), values);
+
+        RecomputeControlRow(row);
+
+        QTEST(row.value("prunit").toDouble(), "priceAfter");
+        QFETCH(QVariantList, quantitiesAfter);
+        for (int period = 0; period < quantitiesAfter.size(); ++period) {
+            const QVariant stored = row.value(file::field(file::quantityColumn(period + 1)));
+            QCOMPARE(stored, quantitiesAfter.at(period));
+        }
+        QFETCH(QVariantList, valuesAfter);
+        for (int period = 1; period <= 18; ++period) {
+            const QVariant value = row.value(file::field(file::valueColumn(period)));
+            QCOMPARE(value.typeId(), QMetaType::Double);
+            QCOMPARE(value.toDouble(), valuesAfter.value(period - 1, 0.0).toDouble());
+        }
+        QTEST(row.value("totss").toDouble(), "quantityTotal");
+        QTEST(row.value("QuantTotal").toDouble(), "valueTotal");
+        QTEST(row.value("Un").toString(), "kindAfter");
+    }
+
+    void resize_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<WindowState>("state");
+        QTest::addColumn<int>("totalsHeight");
+        QTest::addColumn<int>("scrollHeight");
+        QTest::addColumn<int>("rowsGridHeight");
+        QTest::addColumn<int>("totalsTop");
+        QTest::addColumn<int>("width"); // Frame3, Text5 and SSScroll1; -1 kept
+        QTest::addColumn<int>("optionsWidth");
+        QTest::addColumn<int>("totalsWidth");
+        QTest::newRow("at load") << 10680 << WindowState::Normal << 545 << 6135 << 5940 << 6000
+                                 << 14080 << 3630 << 25450;
+        QTest::newRow("maximised") << 10680 << WindowState::Maximised << 545 << 6135 << 5190 << 5150
+                                   << 14080 << 3630 << 25450;
+        QTest::newRow("taller totals grid") << 10680 << WindowState::Normal << 790 << 6135 << 5695
+                                            << 6000 << 14080 << 3630 << 25450;
+        QTest::newRow("minimised keeps the widths")
+            << 10680 << WindowState::Minimised << 545 << 6135 << 5940 << 6000 << -1 << -1 << -1;
+        QTest::newRow("too low: negative sizes skipped")
+            << 4000 << WindowState::Normal << 545 << -1 << -1 << -1 << 14080 << 3630 << 25450;
+    }
+    void resize()
+    {
+        QFETCH(int, height);
+        QFETCH(WindowState, state);
+        QFETCH(int, totalsHeight);
+        const ControlResize out =
+            resizeFor({height, 14430, state, 540, 825, 495, 1335, totalsHeight, 25450});
+        QTEST(out.scrollHeight.value_or(-1), "scrollHeight");
+        QTEST(out.rowsGridHeight.value_or(-1), "rowsGridHeight");
+        QTEST(out.totalsTop.value_or(-1), "totalsTop");
+        QCOMPARE(out.notesTop, std::optional<int>(height - 2800));
+        QCOMPARE(out.entryTop, std::optional<int>(height - 2250));
+        QCOMPARE(out.optionsTop, out.entryTop);
+        QTEST(out.headerWidth.value_or(-1), "width");
+        QTEST(out.notesWidth.value_or(-1), "width");
+        QTEST(out.scrollWidth.value_or(-1), "width");
+        QTEST(out.optionsWidth.value_or(-1), "optionsWidth");
+        QTEST(out.totalsWidth.value_or(-1), "totalsWidth");
+    }
+
+    void tipsInTurn()
+    {
+        QCOMPARE(tips().size(), 18);
+        QCOMPARE(tips().value(2), QStringLiteral(" 1. Desmarque a opção de efeitos especiais à "
+                                                 "direita para melhor visualizaçao do texto."));
+        QCOMPARE(tips().value(tipsReset), QStringLiteral(" Final das dicas. Reiniciando..."));
+    }
+
+    void fileStemFromTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("plain") << "Obra A"
+                               << "Obra A";
+        QTest::newRow("parent folder") << "../x"
+                                       << "_x";
+        QTest::newRow("separator") << "a/b"
+                                   << "a_b";
+        QTest::newRow("back slash and drive") << "C:\\y"
+                                              << "C__y";
+        QTest::newRow("drive") << "C:"
+                               << "C_";
+        QTest::newRow("wildcards and quotes") << "a*?\"<>|b"
+                                              << "a______b";
+        QTest::newRow("control character") << QString("a\tb\nc") << "a_b_c";
+        QTest::newRow("leading dots and blanks") << " . .obra"
+                                                 << "obra";
+        QTest::newRow("empty") << ""
+                               << "Controle de medição";
+        QTest::newRow("only dots") << "..."
+                                   << "Controle de medição";
+        QTest::newRow("long") << QString(150, u'x') << QString(100, u'x');
+    }
+    void fileStemFromTitle()
+    {
+        QFETCH(QString, title);
+        QTEST(fileStemOf(title), "stem");
+    }
+};
+
+QTEST_APPLESS_MAIN(ControlRulesTest)
+#include "tst_control_rules.moc"

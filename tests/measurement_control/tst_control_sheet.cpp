@@ -1,0 +1,405 @@
+#include "GridDriver.h"
+#include "SqlFixture.h"
+#include "SuiteFixture.h"
+#include "measurement_control/ControlSheet.h"
+#include "measurement_control/ControlWindows.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+using measurement_control::ControlSheet;
+using platform::PromptAnswer;
+using platform::PromptIcon;
+using platform::twips;
+using platform::grid::DataGrid;
+
+namespace {
+
+const QString title = QStringLiteral("  Controle de Medições");
+const QString tooMany = QStringLiteral(" O Período máximo para o controle é de 18 meses. Faça "
+                                       "novos controles para períodos superiores.");
+
+} // namespace
+
+// The control sheet driven offscreen on files made from the shipped template.
+class ControlSheetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+    ControlSheet* sheet = nullptr;
+
+    // A copy of the template in the control folder, shaped by the statements, bound to the
+    // sheet as opening it does.
+    QString bindFile(const QStringList& statements = {})
+    {
+        const QString path = fixture->folder().path(QStringLiteral("ControleMedições/c.mdb"));
+        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/medic.kvt")), path) ||
+            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
+            (!statements.isEmpty() && !runSql(path, statements)) ||
+            !sheet->fileSession().bindFile(path))
+            return {};
+        sheet->enterFileOpenState();
+        sheet->applyFileSettings();
+        return path;
+    }
+    void click(const QString& name) { sheet->item(name).trigger(); }
+    template <typename Control> Control* control(const QString& name) const
+    {
+        return sheet->findChild<Control*>(name);
+    }
+    DataGrid& totals() const { return *control<DataGrid>("TDBGrid2"); }
+    QString tipsText() const { return sheet->tipsBox().toPlainText(); }
+    int shownPeriods() const
+    {
+        int shown = 0;
+        for (int group = 1; group <= 18; ++group)
+            shown += sheet->grid().sectionWeight(group) > 0 ? 1 : 0;
+        return shown;
+    }
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
+            shell::registerShellWindows(suite);
+            measurement_control::registerControlWindows(suite);
+        });
+        QVERIFY(fixture->isValid());
+        fixture->windows().show(QStringLiteral("medic"));
+        sheet = fixture->windows().loaded<ControlSheet>(QStringLiteral("medic"));
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    }
+    void cleanup()
+    {
+        fixture->windows().closeAll();
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+    }
+
+    void loadsWithoutAFile()
+    {
+        QCOMPARE(sheet->windowTitle(), QStringLiteral(" Acompanhamento & Controle das Medições"));
+        QCOMPARE(sheet->size(), QSize(twips(14430), twips(10680)));
+        QCOMPARE(tipsText(), QStringLiteral("Página do controle das medições\n"));
+        DataGrid& grid = sheet->grid();
+        QCOMPARE(grid.columnCount(), 46);
+        QCOMPARE(grid.sectionCount(), 20);
+        QCOMPARE(totals().columnCount(), 46);
+        QCOMPARE(totals().sectionCount(), 20);
+        QCOMPARE(grid.sectionCaption(0), QStringLiteral("Descrição"));
+        QCOMPARE(grid.sectionCaption(18), QStringLiteral("Mês 18"));
+        QCOMPARE(grid.sectionCaption(19), QStringLiteral("Anotações"));
+        QVERIFY(!grid.isColumnVisible(0, 0));
+        QVERIFY(grid.isColumnVisible(9, 1) && !grid.isColumnVisible(9, 0));
+        QCOMPARE(control<QComboBox>("Combo3")->currentText(),
+                 QStringLiteral("Controle de medição"));
+        QCOMPARE(control<QComboBox>("Combo4")->currentText(), QStringLiteral("Período..."));
+        QCOMPARE(control<QComboBox>("Combo5")->currentText(), QStringLiteral("Duração..."));
+        QCOMPARE(control<QComboBox>("Combo4")->count(), 6);
+        QCOMPARE(control<QComboBox>("Combo5")->itemText(3), QStringLiteral("Mês"));
+        const QColor normal = QToolTip::palette().color(QPalette::ToolTipBase);
+        QCOMPARE(grid.columnBackColor(5), normal);
+        QCOMPARE(grid.columnBackColor(9, 1), normal);
+        QVERIFY(!control<QWidget>("Frame2")->isEnabled());
+        QVERIFY(!sheet->item("mnucolunas").isVisible());
+        // The resize at load, from the designed heights.
+        QCOMPARE(control<QScrollArea>("SSScroll1")->height(), twips(6135));
+        QCOMPARE(control<QWidget>("Text5")->y(), twips(7880));
+        QCOMPARE(control<QWidget>("Frame1")->y(), twips(8430));
+        QCOMPARE(control<QWidget>("Frame2")->width(), twips(3630));
+        // Nothing happens without a file.
+        click("ordenar");
+        click("duplalinha");
+        QVERIFY(!sheet->items().database().isOpen());
+    }
+
+    void tipsRunThroughAndStartAgain_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << 1
+                               << " 1. Desmarque a opção de efeitos especiais à direita para "
+                                  "melhor visualizaçao do texto.";
+        QTest::newRow("16") << 16
+                            << " 16. Clicando em totalizar será ativado o botão Gráfico que "
+                               "abrirá o formulário gerador de gráfico.";
+        QTest::newRow("17") << 17 << " Final das dicas. Reiniciando...";
+        QTest::newRow("18") << 18
+                            << " Clique repetidas vezes sobre o botão Dicas para exibir aqui as "
+                               "16 principais dicas e regras de operação.";
+        QTest::newRow("19") << 19
+                            << " 1. Desmarque a opção de efeitos especiais à direita para "
+                               "melhor visualizaçao do texto.";
+    }
+    void tipsRunThroughAndStartAgain()
+    {
+        QFETCH(int, clicks);
+        for (int click = 0; click < clicks; ++click)
+            this->click("dicas");
+        QTEST(tipsText(), "text");
+    }
+
+    void periodBoxesLayTheSheetOut()
+    {
+        const QString path = bindFile();
+        QVERIFY(!path.isEmpty());
+        DataGrid& grid = sheet->grid();
+        // The template's twelve months.
+        QCOMPARE(shownPeriods(), 12);
+        QCOMPARE(grid.sectionCaption(12), QStringLiteral("Mês 12"));
+        QCOMPARE(grid.width(), twips(37750));
+        QCOMPARE(totals().height(), twips(790));
+        auto* count = control<QComboBox>("Combo4");
+        auto* unit = control<QComboBox>("Combo5");
+        count->setEditText("6");
+        QCOMPARE(shownPeriods(), 6);
+        QCOMPARE(grid.width(), twips(25450));
+        QCOMPARE(control<QScrollArea>("SSScroll1")->widget()->width(), twips(25750));
+        for (int group = 0; group < 20; ++group)
+            QCOMPARE(totals().sectionWeight(group), grid.sectionWeight(group));
+        QCOMPARE(totals().width(), grid.width());
+        unit->setEditText("Semana");
+        QCOMPARE(grid.sectionCaption(6), QStringLiteral("Semana 6"));
+        for (const char* ignored : {"abc", "-3", "70000", ""}) {
+            count->setEditText(ignored);
+            QCOMPARE(shownPeriods(), 6);
+        }
+        // Over the most: the message once, then 18 in the box and in the file's header.
+        fixture->prompt().answer(PromptAnswer::Ok);
+        count->setEditText("25");
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QCOMPARE(fixture->prompt().last().text, tooMany);
+        QCOMPARE(count->currentText(), QStringLiteral("18"));
+        QCOMPARE(shownPeriods(), 18);
+        QCOMPARE(totals().height(), twips(545));
+        QVERIFY(sheet->header().update());
+        QCOMPARE(querySingle(path, "SELECT periodocrono FROM Dados").toString(), "18");
+        // A count without a unit: full width only.
+        count->setEditText("3");
+        unit->setEditText("Duração...");
+        QCOMPARE(grid.width(), twips(50050));
+        QCOMPARE(shownPeriods(), 3);
+    }
+
+    void atualizarWritesTheHeader()
+    {
+        const QString path = bindFile({"UPDATE Dados SET Memo = ''"});
+        QVERIFY(!path.isEmpty());
+        click("atualizar");
+        QVERIFY(!sheet->item("atualizar").isEnabled());
+        GridDriver::retype(*control<QLineEdit>("Text84"), "jan/2027");
+        QVERIFY(sheet->item("atualizar").isEnabled());
+        click("atualizar");
+        QVERIFY(!sheet->item("atualizar").isEnabled());
+        QCOMPARE(querySingle(path, "SELECT \"Período\" || '|' || Memo FROM Dados").toString(),
+                 QStringLiteral("jan/2027| "));
+    }
+
+    void aWrittenRowIsRecomputed()
+    {
+        const QString path = bindFile({"INSERT INTO med (Item, \"Serviços\", Un, prunit) VALUES "
+                                       "('01', 'Escavação', 'p', 10)",
+                                       "INSERT INTO med (Item, \"Serviços\", Un) VALUES ('02', "
+                                       "'Aterro', 'R')"});
+        QVERIFY(!path.isEmpty());
+        control<QComboBox>("Combo4")->setEditText("2"); // period 3 hidden, still counted
+        DataGrid& grid = sheet->grid();
+        GridDriver::typeIntoCell(grid, 1, 0, 8, "2");
+        GridDriver::typeIntoCell(grid, 2, 0, 10, "3,5");
+        sheet->items().setValue("q3", ".");
+        QVERIFY(sheet->items().update());
+        QCOMPARE(tipsText(), QStringLiteral("  Registro atualizado."));
+        QVERIFY(sheet->item("incluir").isEnabled());
+        QCOMPARE(querySingle(path, "SELECT typeof(q1) || q1 || '|' || q2 || '|' || q3 || '|' || v1 "
+                                   "|| '|' || v2 || '|' || v3 || '|' || totss || '|' || "
+                                   "QuantTotal || '|' || Un FROM med WHERE Item = '01'")
+                     .toString(),
+                 QStringLiteral("real2.0|3.5|.|20|35|0|5.5|55|P"));
+    }
+
+    void formulaColumnsHighlightWithTheOption()
+    {
+        QVERIFY(!bindFile().isEmpty());
+        DataGrid& grid = sheet->grid();
+        const QColor grey(224, 224, 224);
+        QTest::mouseClick(control<QCheckBox>("SSCheck2"), Qt::LeftButton);
+        for (const int column : {5, 6})
+            QCOMPARE(grid.columnBackColor(column), grey);
+        QCOMPARE(grid.columnBackColor(9, 1), grey);
+        QCOMPARE(grid.columnBackColor(43, 18), grey);
+        QVERIFY(grid.columnBackColor(8, 1) != grey);
+        QVERIFY(grid.columnBackColor(4) != grey);
+        QTest::mouseClick(control<QCheckBox>("SSCheck2"), Qt::LeftButton);
+        QCOMPARE(grid.columnBackColor(5), QToolTip::palette().color(QPalette::ToolTipBase));
+    }
+
+    void totalsGridFollowsTheRowsGrid()
+    {
+        QVERIFY(!bindFile({"INSERT INTO med (Item, Un) VALUES ('01', 'P')"}).isEmpty());
+        DataGrid& grid = sheet->grid();
+        // A column resized in either grid gives the other the same sizes.
+        GridDriver::sectionTable(grid, 1)->horizontalHeader()->resizeSection(8, 300);
+        QCOMPARE(totals().columnWidth(8, 1), 300);
+        GridDriver::sectionTable(totals(), 2)->horizontalHeader()->resizeSection(10, 222);
+        QCOMPARE(grid.columnWidth(10, 2), 222);
+        for (int group = 0; group < 20; ++group)
+            QCOMPARE(totals().sectionWeight(group), grid.sectionWeight(group));
+        QCoreApplication::processEvents();
+        // Both show the same first column after a scroll of the rows grid.
+        grid.setSectionScrollOffset(1, 40);
+        QVERIFY(grid.sectionScrollOffset(1) > 0);
+        QCOMPARE(totals().sectionScrollOffset(1), grid.sectionScrollOffset(1));
+        QCOMPARE(totals().columnGeometry(9, 1).left(), grid.columnGeometry(9, 1).left());
+        // A scroll of the totals grid alone is undone.
+        totals().setSectionScrollOffset(1, 0);
+        QCOMPARE(totals().sectionScrollOffset(1), grid.sectionScrollOffset(1));
+    }
+
+    // The name New proposes: the title the sheet shows as one file-name component, numbered
+    // from 1 past the files already there.
+    void newNamesComeFromTheTitle_data()
+    {
+        QTest::addColumn<QString>("title"); // of the open file; empty: none open
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("dialogTitle");
+        QTest::addColumn<QString>("proposed");
+        const QString initial = "Controle de medição";
+        QTest::newRow("no file") << QString() << QStringList{} << "Criar novo " + initial
+                                 << initial + "1.mdb";
+        QTest::newRow("no file, the first taken") << QString() << QStringList{initial + "1.mdb"}
+                                                  << "Criar novo " + initial << initial + "2.mdb";
+        QTest::newRow("Obra A open") << "Obra A" << QStringList{} << "Criar novo Obra A"
+                                     << "Obra A1.mdb";
+        QTest::newRow("parent folder") << "../x" << QStringList{} << "Criar novo ../x"
+                                       << "_x1.mdb";
+        QTest::newRow("separator") << "a/b" << QStringList{} << "Criar novo a/b"
+                                   << "a_b1.mdb";
+        QTest::newRow("drive") << "C:" << QStringList{} << "Criar novo C:"
+                               << "C_1.mdb";
+        QTest::newRow("empty") << " " << QStringList{} << "Criar novo  " << initial + "1.mdb";
+    }
+    void newNamesComeFromTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, existing);
+        const QDir folder(fixture->folder().path(QStringLiteral("ControleMedições")));
+        for (const QString& name : existing)
+            QVERIFY(
+                QFile::copy(fixture->folder().path("sistema/medic.kvt"), folder.filePath(name)));
+        if (!title.isEmpty()) {
+            QVERIFY(!bindFile({"UPDATE Dados SET tipocrono = '" + title + "'"}).isEmpty());
+            QCOMPARE(control<QComboBox>("Combo3")->currentText(), title);
+        }
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile({});
+        click("mnunovo");
+        QCOMPARE(fixture->prompt().asked().size(), 2);
+        const auto question = fixture->prompt().asked().first();
+        QCOMPARE(question.text, QStringLiteral(" Criando novo Controle de Medições. Continuar?"));
+        QCOMPARE(question.icon, PromptIcon::Question);
+        const auto dialog = fixture->prompt().last();
+        QTEST(dialog.text, "dialogTitle");
+        QCOMPARE(QDir(dialog.folder), folder);
+        QTEST(dialog.proposed, "proposed");
+    }
+
+    void newOpenAndSaveAsBindTheFile()
+    {
+        const QDir folder(fixture->folder().path(QStringLiteral("ControleMedições")));
+        const QString made = folder.filePath("Nova.mdb");
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile(made);
+        click("nova");
+        QCOMPARE(sheet->windowTitle(), QStringLiteral(" Controle: ") + made);
+        QCOMPARE(sheet->grid().caption(), QStringLiteral("Controle de medição"));
+        QCOMPARE(shownPeriods(), 12);
+        QVERIFY(control<QWidget>("Frame2")->isEnabled());
+        QVERIFY(control<QWidget>("SSCommand5")->isEnabled());
+        QVERIFY(!sheet->item("inserirlinha").isEnabled());
+
+        // Open, cancelled: the message, and the sheet stays on its file.
+        fixture->prompt().clear();
+        fixture->prompt().answerFile({});
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("abrir");
+        QCOMPARE(fixture->prompt().last().text, QStringLiteral("O arquivo não foi aberto."));
+        QCOMPARE(fixture->prompt().last().title, title);
+        QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
+        QCOMPARE(sheet->fileSession().path(), made);
+
+        // A file without exibb is refused.
+        const QString lacking = folder.filePath("sem.mdb");
+        QVERIFY(QFile::copy(fixture->folder().path("sistema/medic.kvt"), lacking));
+        QVERIFY(QFile::setPermissions(lacking, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(runSql(lacking, {"DROP TABLE exibb"}));
+        fixture->prompt().answerFile(lacking);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("abrir");
+        QVERIFY(fixture->prompt().last().text.startsWith(
+            QStringLiteral("O arquivo não foi aberto.\r\n")));
+        QVERIFY(fixture->prompt().last().text.contains("exibb"));
+        QCOMPARE(sheet->fileSession().path(), made);
+
+        // Open of a file with six weeks: its own layout, the grid's caption kept.
+        const QString other = folder.filePath("outro.mdb");
+        QVERIFY(QFile::copy(fixture->folder().path("sistema/medic.kvt"), other));
+        QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(runSql(other, {"UPDATE Dados SET periodocrono = '6', duracrono = 'Semana', "
+                               "tipocrono = 'Outro'"}));
+        fixture->prompt().answerFile(other);
+        click("abrir");
+        QCOMPARE(sheet->windowTitle(), QStringLiteral(" Controle de Medições: ") + other);
+        QCOMPARE(shownPeriods(), 6);
+        QCOMPARE(sheet->grid().sectionCaption(6), QStringLiteral("Semana 6"));
+        QCOMPARE(sheet->grid().caption(), QStringLiteral("Controle de medição"));
+
+        // Save as of a sheet without rows makes the copy and loads the sheet on it.
+        const QString copy = folder.filePath("copia.mdb");
+        fixture->prompt().answerFile(copy);
+        click("mnusalvarcomo");
+        auto* reloaded = fixture->windows().loaded<ControlSheet>(QStringLiteral("medic"));
+        QVERIFY(reloaded);
+        QCOMPARE(reloaded->windowTitle(), QStringLiteral(" Cronograma: ") + copy);
+        QVERIFY(reloaded->headerBoxes().first()->isEnabled());
+        QCOMPARE(querySingle(copy, "SELECT tipocrono FROM Dados").toString(), "Outro");
+        sheet = reloaded;
+    }
+
+    void rowOperationsTakeTheControlsValues()
+    {
+        const QString path = bindFile({"UPDATE Dados SET boton = 'direto'"});
+        QVERIFY(!path.isEmpty());
+        click("incluir");
+        QVERIFY(!sheet->item("alterar").isEnabled());
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("inserirlinha");
+        QCOMPARE(fixture->prompt().last().title, title);
+        QCOMPARE(querySingle(path, "SELECT group_concat(\"Serviços\" || '|' || Un, ';') FROM med")
+                     .toString(),
+                 QStringLiteral("Atividade_Título0|_;Atividade|P;Atividade|R"));
+        QCOMPARE(sheet->items().position(), 2);
+        QVERIFY(sheet->item("alterar").isEnabled());
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("excluirlinha");
+        QCOMPARE(fixture->prompt().last().title, title);
+        QCOMPARE(sheet->items().position(), 0);
+    }
+};
+
+QTEST_MAIN(ControlSheetTest)
+#include "tst_control_sheet.moc"
