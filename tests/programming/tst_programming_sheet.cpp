@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,6 +112,12 @@ class ProgrammingSheetTest : public QObject {
         QCOMPARE(kinds->count(), 3);
         QVERIFY(control<QLineEdit>("Text1")->isVisible());
         QVERIFY(!control<QLineEdit>("Text10")->isVisible());
+        QStringList entryLabels;
+        for (const QLabel* label :
+             control<QLineEdit>("Text1")->parentWidget()->findChildren<QLabel*>())
+            entryLabels << label->text();
+        QVERIFY2(entryLabels.contains(QStringLiteral("Serviços:")),
+                 qPrintable(entryLabels.join('|')));
         // Nothing is written, sorted or changed before a file is open.
         click("duplalinha");
         GridDriver::clickHeader(grid, 0, 1);
