@@ -2,6 +2,7 @@
 // realized rows, 18 periods each with a quantity and a value): opening it with 18 periods, the
 // change from 18 to 6 periods, both grids scrolled sideways together, and the write of one
 // edited row with its recompute; beside the floor, the SQLite C library reading the same rows.
+#include "ActivityFile.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -28,44 +29,23 @@
 namespace {
 
 constexpr int activityCount = 2000;
-constexpr int activitiesPerTitle = 10;
 namespace file = files::controlFile;
 
 bool makeFile(const ProgramFolderFixture& folder, const QString& path)
 {
-    const platform::db::Database source =
-        platform::db::Database::open(folder.path(QStringLiteral("sistema/medic.kvt")), {}, nullptr);
-    QString error;
-    if (!source.compactedCopy(path, &error))
+    const auto fill = [](platform::db::FieldValues& row) {
+        row.append({"prunit", 12.5});
+        for (int period = 1; period <= file::periodCount; ++period) {
+            row.append({QStringLiteral("q%1").arg(period),
+                        period % 5 == 0 ? QVariant(".") : QVariant(2.0)});
+            row.append({QStringLiteral("v%1").arg(period), 25.0});
+        }
+    };
+    if (!bench::makeActivityFile(folder, QStringLiteral("sistema/medic.kvt"), path, file::itemTable,
+                                 activityCount, fill))
         return false;
     platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
-    if (!data.isOpen())
-        return false;
-    QList<platform::db::FieldValues> rows;
-    for (int activity = 0; activity < activityCount; ++activity) {
-        const QString item =
-            QStringLiteral("%1").arg(activity / activitiesPerTitle + 1, 3, 10, QLatin1Char('0'));
-        if (activity % activitiesPerTitle == 0)
-            rows.append({{"Item", item},
-                         {"Serviços", QStringLiteral("Etapa ") + item},
-                         {"Un", QStringLiteral("_")}});
-        for (const char* kind : {"P", "R"}) {
-            platform::db::FieldValues row{
-                {"Item", item},
-                {"Serviços", QStringLiteral("Atividade %1").arg(activity)},
-                {"um", QStringLiteral("m2")},
-                {"Un", QLatin1String(kind)},
-                {"prunit", 12.5}};
-            for (int period = 1; period <= file::periodCount; ++period) {
-                row.append({QStringLiteral("q%1").arg(period),
-                            period % 5 == 0 ? QVariant(".") : QVariant(2.0)});
-                row.append({QStringLiteral("v%1").arg(period), 25.0});
-            }
-            rows.append(row);
-        }
-    }
-    return data.inTransaction([&] { return data.insertRows(file::itemTable, rows); }) &&
-           data.exec(QStringLiteral("UPDATE Dados SET periodocrono = '18'"));
+    return data.exec(QStringLiteral("UPDATE Dados SET periodocrono = '18'"));
 }
 
 } // namespace

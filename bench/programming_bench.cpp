@@ -3,6 +3,7 @@
 // item and kind), a header-click sort, a "+ Serviço" and the write of one edited row; beside the
 // floor, the SQLite C library running the same query, and the same two inserts in one
 // transaction. Ends with the process's CPU time, its peak memory and the file's size.
+#include "ActivityFile.h"
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -29,35 +30,17 @@
 namespace {
 
 int activityCount = 2000; // --activities
-constexpr int activitiesPerTitle = 10;
 namespace file = files::programmingFile;
 
 bool makeFile(const ProgramFolderFixture& folder, const QString& path)
 {
-    const platform::db::Database source = platform::db::Database::open(
-        folder.path(QStringLiteral("sistema/programacao.kvt")), {}, nullptr);
-    QString error;
-    if (!source.compactedCopy(path, &error))
-        return false;
-    platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
-    QList<platform::db::FieldValues> rows;
-    for (int activity = 0; activity < activityCount; ++activity) {
-        const QString item =
-            QStringLiteral("%1").arg(activity / activitiesPerTitle + 1, 3, 10, QLatin1Char('0'));
-        if (activity % activitiesPerTitle == 0)
-            rows.append({{"Item", item},
-                         {"Serviços", QStringLiteral("Etapa ") + item},
-                         {"Un", QStringLiteral("_")}});
-        for (const char* kind : {"P", "R"})
-            rows.append({{"Item", item},
-                         {"Serviços", QStringLiteral("Atividade %1").arg(activity)},
-                         {"um", QStringLiteral("m2")},
-                         {"Un", QLatin1String(kind)},
-                         {"seg", QStringLiteral("2")},
-                         {"qua", QStringLiteral("1,5")},
-                         {"sex", QStringLiteral(".")}});
-    }
-    return data.inTransaction([&] { return data.insertRows(file::itemTable, rows); });
+    return bench::makeActivityFile(folder, QStringLiteral("sistema/programacao.kvt"), path,
+                                   file::itemTable, activityCount,
+                                   [](platform::db::FieldValues& row) {
+                                       row.append({"seg", QStringLiteral("2")});
+                                       row.append({"qua", QStringLiteral("1,5")});
+                                       row.append({"sex", QStringLiteral(".")});
+                                   });
 }
 
 // The two inserts of "+ Serviço" by the SQLite C library alone, in one transaction.

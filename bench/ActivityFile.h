@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/database/Database.h"
+
+#include <QString>
+
+#include <functional>
+
+class ProgramFolderFixture;
+
+namespace bench {
+
+// Makes an activity sheet's file from its shipped template (a path under the program folder):
+// `activityCount` activities, ten under each title row ("001", "002", ...), each as a planned
+// ("P") and a realized ("R") row that `fill` completes with the sheet's own values.
+bool makeActivityFile(const ProgramFolderFixture& folder, const QString& templatePath,
+                      const QString& path, const QString& itemTable, int activityCount,
+                      const std::function<void(platform::db::FieldValues&)>& fill);
+
+} // namespace bench
