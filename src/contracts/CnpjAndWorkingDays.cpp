@@ -63,7 +63,7 @@ QString cnpjDigits(const QString& cgc)
     return digits;
 }
 
-bool ValidarCNPJ(const QString& cgc)
+bool isValidCnpj(const QString& cgc)
 {
     const QString digits = cnpjDigits(cgc);
     if (allZero(digits))
@@ -75,7 +75,7 @@ bool ValidarCNPJ(const QString& cgc)
     return false;
 }
 
-qint64 CalculaDiasUteis(const QDate& dataInicio, const QDate& dataFinal)
+qint64 workingDaysBetween(const QDate& dataInicio, const QDate& dataFinal)
 {
     Q_ASSERT(dataInicio.isValid() && dataFinal.isValid());
     // Truncated towards zero, so a reversed span counts its whole weeks negatively and its
@@ -89,13 +89,13 @@ qint64 CalculaDiasUteis(const QDate& dataInicio, const QDate& dataFinal)
     return 5 * wholeWeeks + remainingDays;
 }
 
-std::optional<qint64> CalculaDiasUteis(const QString& dataInicio, const QString& dataFinal)
+std::optional<qint64> workingDaysBetween(const QString& dataInicio, const QString& dataFinal)
 {
     const std::optional<QDate> start = platform::readDate(dataInicio);
     const std::optional<QDate> end = platform::readDate(dataFinal);
     if (!start || !end)
         return std::nullopt;
-    return CalculaDiasUteis(*start, *end);
+    return workingDaysBetween(*start, *end);
 }
 
 } // namespace contracts

@@ -237,7 +237,7 @@ void ContractSheetTab::onCalculateTermClicked()
     }
     yearBox->setText(QString::number(start->year()));
     completionDateBox->setText(platform::formatShortDate(end));
-    workingDaysBox->setText(QString::number(CalculaDiasUteis(*start, end)));
+    workingDaysBox->setText(QString::number(workingDaysBetween(*start, end)));
     platform::db::DataControl* view = contracts.control();
     if (!writeCurrentContract())
         return;
@@ -254,7 +254,7 @@ void ContractSheetTab::onCheckCnpjClicked()
 {
     if (cnpjBox->text().isEmpty())
         return;
-    const QString result = ValidarCNPJ(cnpjBox->text()) ? QStringLiteral("CNPJ válido!")
+    const QString result = isValidCnpj(cnpjBox->text()) ? QStringLiteral("CNPJ válido!")
                                                         : QStringLiteral("CNPJ inválido!");
     showMessage(result);
     banner.setText(QStringLiteral("   ") + result + QStringLiteral("   "));

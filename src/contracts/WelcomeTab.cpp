@@ -260,7 +260,7 @@ void WelcomeTab::onCheckCnpjClicked()
     const QString cnpj = firmCnpjBox->text();
     if (cnpj.isEmpty())
         return;
-    platform::showMessage(ValidarCNPJ(cnpj) ? QStringLiteral("CNPJ válido!")
+    platform::showMessage(isValidCnpj(cnpj) ? QStringLiteral("CNPJ válido!")
                                             : QStringLiteral("CNPJ inválido!"));
 }
 

@@ -123,8 +123,8 @@ void registerDiaryWindows(platform::WindowRegistry& windows)
     });
     windows.add(shell::kinds::Notes, [] {
         const QString path = files::programFile(files::Models);
-        return new shell::FormRtf1({path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
-                                    [](QWidget& window) { CentreFormHorizontally(window); }});
+        return new shell::NotesWindow({path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
+                                       [](QWidget& window) { CentreFormHorizontally(window); }});
     });
     windows.add(QStringLiteral("frmAbout"), [] { return new DiaryAboutWindow; });
     windows.add(QStringLiteral("agen"),

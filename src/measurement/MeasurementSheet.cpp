@@ -78,7 +78,7 @@ MeasurementSheet::MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget*
                           applyFileSettings();
                       }});
     connectCommands();
-    Form_Load();
+    load();
 }
 
 MeasurementSheet::~MeasurementSheet() = default;
@@ -107,11 +107,11 @@ void MeasurementSheet::connectCommands()
 {
     for (QAction* button : toolbar->actions())
         connect(button, &QAction::triggered, this,
-                [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
+                [this, key = button->data().toString()] { onToolbarButton(key); });
     const auto onMenu = [this](const char* name, auto handler) {
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
-    onMenu("mnuabr", [this] { mnuabr_Click(); });
+    onMenu("mnuabr", [this] { onOpenClicked(); });
     onMenu("mnunovo", [this] { sheets::newSheetFile(*this, fileSetup(sheetMode)); });
     // Save as, next period and backup load the sheet afresh: nothing of this one is used after.
     onMenu("mnusalvarcomo", [this] {
@@ -132,14 +132,14 @@ void MeasurementSheet::connectCommands()
     });
     onMenu("mnufechar", [this] { close(); });
     onMenu("mnucolunas", [this] { suite.windows.show(chooserKind(sheetMode)); });
-    onMenu("insere", [this] { insere_Click(); });
-    onMenu("exclue", [this] { exclue_Click(); });
-    connect(totalsButton, &QPushButton::clicked, this, &MeasurementSheet::SSCommand5_Click);
+    onMenu("insere", [this] { onInsertRowClicked(); });
+    onMenu("exclue", [this] { onDeleteRowClicked(); });
+    connect(totalsButton, &QPushButton::clicked, this, &MeasurementSheet::onTotalsClicked);
     onMenu("impexcel", [this] { suite.windows.show(shell::kinds::Exchange); });
     for (QLineEdit* box : boxes)
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
-            &MeasurementSheet::TDBGrid1_AfterColEdit);
+            &MeasurementSheet::onCellEdited);
     viewCommands = new sheets::SheetViewCommands(*this, viewCommandsSetup(sheetMode));
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
@@ -149,7 +149,7 @@ void MeasurementSheet::connectCommands()
     }
 }
 
-void MeasurementSheet::Form_Load()
+void MeasurementSheet::load()
 {
     resize(twips(design.width), twips(9405));
     shell::CentreForm(*this);
@@ -167,11 +167,11 @@ void MeasurementSheet::Form_Load()
 void MeasurementSheet::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    layOutControls();
 }
 
 // Each step leaves a size that would be negative as it was.
-void MeasurementSheet::Form_Resize()
+void MeasurementSheet::layOutControls()
 {
     const int windowWidth = toTwips(width());
     const int windowHeight = toTwips(height());
@@ -199,32 +199,32 @@ void MeasurementSheet::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+        onActivated();
     else if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+        layOutControls();
 }
 
-void MeasurementSheet::Form_Activate()
+void MeasurementSheet::onActivated()
 {
     sheetGrid->setFetchRowStyle(true);
 }
 
-void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
+void MeasurementSheet::onToolbarButton(const QString& key)
 {
     if (key == QLatin1String("nova"))
         sheets::newSheetFile(*this, fileSetup(sheetMode));
     else if (key == QLatin1String("abrir"))
-        mnuabr_Click();
+        onOpenClicked();
     else if (key == QLatin1String("atualizar"))
-        atualizar_Click();
+        onSaveClicked();
     else if (key == QLatin1String("fechar"))
         close();
     else if (key == QLatin1String("dicas"))
         viewCommands->showNextTip();
     else if (key == QLatin1String("inserir"))
-        insere_Click();
+        onInsertRowClicked();
     else if (key == QLatin1String("excluir"))
-        exclue_Click();
+        onDeleteRowClicked();
     // A closed window plays nothing.
     if (isVisible() && suite.effectsFlag()) {
         shell::TransitionEffect(*strip, 800, 0);
@@ -232,12 +232,12 @@ void MeasurementSheet::Toolbar1_ButtonClick(const QString& key)
     }
 }
 
-void MeasurementSheet::mnuabr_Click()
+void MeasurementSheet::onOpenClicked()
 {
     session.openFile();
 }
 
-void MeasurementSheet::atualizar_Click()
+void MeasurementSheet::onSaveClicked()
 {
     // A row the file refuses stays pending, and Save with it; the control has said why.
     if (!itemControl->update())

@@ -56,7 +56,7 @@ class MeasurementSheet : public QMainWindow, public sheets::SheetView {
     QLineEdit& tipCounter() const override { return *tipCount; }
     QLineEdit& sortBox() const override { return *sortState; }
     shell::FileSession& fileSession() override { return session; }
-    void relayout() override { Form_Resize(); }
+    void relayout() override { layOutControls(); }
     void enterFileOpenState() override;
     // The column chooser shown and closed at once, which applies the file's column visibility.
     void applyFileSettings() override;
@@ -79,19 +79,19 @@ class MeasurementSheet : public QMainWindow, public sheets::SheetView {
 
     // Behaviour (MeasurementSheet.cpp)
     void connectCommands();
-    void Form_Load();
-    void Form_Resize();
-    void Form_Activate();
-    void Toolbar1_ButtonClick(const QString& key);
-    void mnuabr_Click();
-    void atualizar_Click();
+    void load();
+    void layOutControls();
+    void onActivated();
+    void onToolbarButton(const QString& key);
+    void onOpenClicked();
+    void onSaveClicked();
     void closeChooser();
 
     // The rows and their totals (MeasurementSheetRows.cpp)
-    void TDBGrid1_AfterColEdit(int column);
-    void insere_Click();
-    void exclue_Click();
-    void SSCommand5_Click();
+    void onCellEdited(int column);
+    void onInsertRowClicked();
+    void onDeleteRowClicked();
+    void onTotalsClicked();
 
     shell::Suite& suite;
     SheetMode sheetMode;

@@ -18,7 +18,7 @@ namespace measurement {
 namespace file = files::measurementFile;
 
 // The edited row, as the grid holds it, recomputed before it is written.
-void MeasurementSheet::TDBGrid1_AfterColEdit(int)
+void MeasurementSheet::onCellEdited(int)
 {
     RowCells cells;
     for (const QString& field : formulaFields())
@@ -30,7 +30,7 @@ void MeasurementSheet::TDBGrid1_AfterColEdit(int)
 
 // A new row written straight into the file, numbered by the rows before it; the sheet is read
 // again with its first row current.
-void MeasurementSheet::insere_Click()
+void MeasurementSheet::onInsertRowClicked()
 {
     if (!itemControl->update())
         return;
@@ -46,7 +46,7 @@ void MeasurementSheet::insere_Click()
     sheetGrid->refresh();
 }
 
-void MeasurementSheet::exclue_Click()
+void MeasurementSheet::onDeleteRowClicked()
 {
     if (!itemControl->update())
         return;
@@ -63,7 +63,7 @@ void MeasurementSheet::exclue_Click()
 }
 
 // The seven totals of the stored rows into their footers, then the contract-value check.
-void MeasurementSheet::SSCommand5_Click()
+void MeasurementSheet::onTotalsClicked()
 {
     if (!itemControl->update())
         return;

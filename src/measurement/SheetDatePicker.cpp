@@ -32,7 +32,7 @@ void registerSheetDatePicker(shell::Suite& suite)
         add(DateBox::HeaderMadeOn, headerDialogKind(mode), QStringLiteral("Text3"));
     }
     suite.windows.add(sheetDatePickerKind, [&suite, targets] {
-        auto* picker = new shell::Calenda(suite.windows, *targets, sheetDatePickerKind);
+        auto* picker = new shell::DatePickerWindow(suite.windows, *targets, sheetDatePickerKind);
         shell::CentreForm(*picker);
         return picker;
     });

@@ -12,8 +12,8 @@
 
 namespace shell {
 
-Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, const QString& kind,
-                 QWidget* parent)
+DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const DateTargets& targets,
+                                   const QString& kind, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       windows(windows), targets(targets)
@@ -38,10 +38,10 @@ Calenda::Calenda(platform::WindowRegistry& windows, const DateTargets& targets, 
     hiddenLabel = new QLabel(this);
     hiddenLabel->setObjectName(QStringLiteral("Label2"));
     hiddenLabel->hide();
-    connect(monthCalendar, &QCalendarWidget::clicked, this, &Calenda::onDayClicked);
+    connect(monthCalendar, &QCalendarWidget::clicked, this, &DatePickerWindow::onDayClicked);
 }
 
-void Calenda::onDayClicked(const QDate& day)
+void DatePickerWindow::onDayClicked(const QDate& day)
 {
     // A caller that has closed meanwhile is not made again: the day goes nowhere.
     if (const DateTarget* target = targets.find(targetCodeBox->text()))

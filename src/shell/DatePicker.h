@@ -21,11 +21,11 @@ class DateTargets;
 // The date picker: a month calendar whose clicked day goes into the control that the target
 // code in its hidden box names, in whichever window registered the code; then the picker
 // closes. A module with a picker of its own makes one under its own kind, with its own codes.
-class Calenda : public QWidget {
+class DatePickerWindow : public QWidget {
     Q_OBJECT
   public:
-    Calenda(platform::WindowRegistry& windows, const DateTargets& targets,
-            const QString& kind = kinds::DatePicker, QWidget* parent = nullptr);
+    DatePickerWindow(platform::WindowRegistry& windows, const DateTargets& targets,
+                     const QString& kind = kinds::DatePicker, QWidget* parent = nullptr);
 
     void onDayClicked(const QDate& day);
 

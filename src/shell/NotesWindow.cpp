@@ -60,7 +60,7 @@ NotesWindowOptions suiteNotesOptions()
             [](QWidget& window) { CentreForm(window); }};
 }
 
-FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
+NotesWindow::NotesWindow(const NotesWindowOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window), path(options.path)
 {
     setObjectName(kinds::Notes);
@@ -95,15 +95,15 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setMinimumSize(size());
     arrange();
 
-    connect(newButton, &QPushButton::clicked, this, &FormRtf1::onNewClicked);
-    connect(removeButton, &QPushButton::clicked, this, &FormRtf1::onRemoveClicked);
-    connect(saveButton, &QPushButton::clicked, this, &FormRtf1::onSaveClicked);
-    connect(closeButton, &QPushButton::clicked, this, &FormRtf1::onCloseClicked);
+    connect(newButton, &QPushButton::clicked, this, &NotesWindow::onNewClicked);
+    connect(removeButton, &QPushButton::clicked, this, &NotesWindow::onRemoveClicked);
+    connect(saveButton, &QPushButton::clicked, this, &NotesWindow::onSaveClicked);
+    connect(closeButton, &QPushButton::clicked, this, &NotesWindow::onCloseClicked);
     // Esc asks to close even while "&Fechar" waits for the note to be written: the close guard
     // then says why the window stays.
     keys::escapeRuns(this, [this] { onCloseClicked(); });
     connect(notesData->control(), &platform::db::DataControl::repositioned, this,
-            &FormRtf1::onNoteMoved);
+            &NotesWindow::onNoteMoved);
     pageBox->installEventFilter(this);
     nameBox->installEventFilter(this);
 
@@ -113,7 +113,7 @@ FormRtf1::FormRtf1(const NotesWindowOptions& options, QWidget* parent)
     setWindowTitle(options.caption);
 }
 
-void FormRtf1::bindNotes()
+void NotesWindow::bindNotes()
 {
     notesOpen = openPages(*notesData->control(), path,
                           {files::notes::table, files::notes::titleField, files::notes::textField,
@@ -127,12 +127,12 @@ void FormRtf1::bindNotes()
     nameBox->setReadOnly(true);
 }
 
-bool FormRtf1::isEdited() const
+bool NotesWindow::isEdited() const
 {
     return saveButton->isEnabledTo(this);
 }
 
-void FormRtf1::setEdited(bool edited)
+void NotesWindow::setEdited(bool edited)
 {
     saveButton->setEnabled(edited);
     for (QWidget* command :
@@ -140,7 +140,7 @@ void FormRtf1::setEdited(bool edited)
         command->setEnabled(!edited);
 }
 
-void FormRtf1::reportWriteFailure()
+void NotesWindow::reportWriteFailure()
 {
     platform::showMessage(
         QStringLiteral("Não foi possível gravar no arquivo %1:\r\n%2")
@@ -148,7 +148,7 @@ void FormRtf1::reportWriteFailure()
         {}, platform::PromptIcon::Exclamation);
 }
 
-void FormRtf1::onNoteMoved()
+void NotesWindow::onNoteMoved()
 {
     platform::setDefaultPointer();
     const int position = notesData->control()->position();
@@ -157,7 +157,7 @@ void FormRtf1::onNoteMoved()
 }
 
 // The new note is written at once with its page; its proposed name waits for "&Atualizar".
-void FormRtf1::onNewClicked()
+void NotesWindow::onNewClicked()
 {
     const platform::BusyPointer busy;
     platform::db::DataControl* control = notesData->control();
@@ -173,7 +173,7 @@ void FormRtf1::onNewClicked()
     setEdited(true);
 }
 
-void FormRtf1::onSaveClicked()
+void NotesWindow::onSaveClicked()
 {
     if (!notesData->control()->update()) {
         reportWriteFailure();
@@ -183,7 +183,7 @@ void FormRtf1::onSaveClicked()
 }
 
 // After the first note goes, the new first note is current: there is no note before it.
-void FormRtf1::onRemoveClicked()
+void NotesWindow::onRemoveClicked()
 {
     platform::db::DataControl* control = notesData->control();
     if (control->recordCount() > minimumNotes) {
@@ -208,13 +208,13 @@ void FormRtf1::onRemoveClicked()
     platform::setDefaultPointer();
 }
 
-void FormRtf1::onCloseClicked()
+void NotesWindow::onCloseClicked()
 {
     const platform::BusyPointer busy;
     close();
 }
 
-bool FormRtf1::event(QEvent* event)
+bool NotesWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         platform::setDefaultPointer();
@@ -223,7 +223,7 @@ bool FormRtf1::event(QEvent* event)
 
 // Any key in the page marks the note edited, Esc included, which then asks to close; in the
 // name box a key that types does.
-bool FormRtf1::eventFilter(QObject* watched, QEvent* event)
+bool NotesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || (watched != pageBox && watched != nameBox))
         return QWidget::eventFilter(watched, event);
@@ -239,7 +239,7 @@ bool FormRtf1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormRtf1::closeEvent(QCloseEvent* event)
+void NotesWindow::closeEvent(QCloseEvent* event)
 {
     if (isEdited()) {
         event->ignore();
@@ -257,14 +257,14 @@ void FormRtf1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void FormRtf1::resizeEvent(QResizeEvent* event)
+void NotesWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!isMinimized())
         arrange();
 }
 
-void FormRtf1::arrange()
+void NotesWindow::arrange()
 {
     const QSize window = outerSizeTwips(*this);
     const int width = window.width();

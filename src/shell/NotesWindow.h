@@ -31,10 +31,10 @@ NotesWindowOptions suiteNotesOptions();
 // (`Memo`). An edit in the page or the name puts the window in its edited state ("&Atualizar"
 // enabled; "&Novo", "&Remover", "&Fechar" and the navigation bar disabled) until it is written;
 // the window does not close while edited. The file always keeps at least two notes.
-class FormRtf1 : public QWidget {
+class NotesWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit FormRtf1(const NotesWindowOptions& options, QWidget* parent = nullptr);
+    explicit NotesWindow(const NotesWindowOptions& options, QWidget* parent = nullptr);
 
     void onNewClicked();    // "&Novo"
     void onSaveClicked();   // "&Atualizar"

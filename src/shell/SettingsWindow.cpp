@@ -112,7 +112,7 @@ bool writeDefaults(platform::db::DataControl& control, const TemplateFields& fie
 
 } // namespace
 
-dadoscomuns::dadoscomuns(Suite& suite, QWidget* parent)
+SettingsWindow::SettingsWindow(Suite& suite, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       suite(suite)
@@ -124,7 +124,7 @@ dadoscomuns::dadoscomuns(Suite& suite, QWidget* parent)
     load();
 }
 
-void dadoscomuns::buildControls()
+void SettingsWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* titleLabel = new QLabel(QStringLiteral("Configurações gerais"), this);
@@ -201,17 +201,17 @@ void dadoscomuns::buildControls()
          std::initializer_list<QWidget*>{companyBox, workBox, clientBox, logoPicture, savePanel,
                                          copyToTemplatesPanel, closePanel})
         watched->installEventFilter(this);
-    connect(savePanel, &ClickablePanel::clicked, this, &dadoscomuns::onSaveClicked);
+    connect(savePanel, &ClickablePanel::clicked, this, &SettingsWindow::onSaveClicked);
     connect(copyToTemplatesPanel, &ClickablePanel::clicked, this,
-            &dadoscomuns::onCopyToTemplatesClicked);
+            &SettingsWindow::onCopyToTemplatesClicked);
     connect(closePanel, &ClickablePanel::clicked, this, &QWidget::close);
     keys::escapeRuns(this, [this] { closePanel->click(); });
-    connect(effectsCheck, &QCheckBox::clicked, this, &dadoscomuns::onEffectsClicked);
+    connect(effectsCheck, &QCheckBox::clicked, this, &SettingsWindow::onEffectsClicked);
     connect(toolbarsVisibleCheck, &QCheckBox::clicked, this,
-            &dadoscomuns::onToolbarsVisibleClicked);
+            &SettingsWindow::onToolbarsVisibleClicked);
 }
 
-void dadoscomuns::load()
+void SettingsWindow::load()
 {
     if (openTemplate(*measurementTemplateData, measurementTemplate)) {
         platform::db::FieldBinding::bind(companyBox, measurementTemplateData,
@@ -221,9 +221,9 @@ void dadoscomuns::load()
         platform::db::FieldBinding::bind(clientBox, measurementTemplateData,
                                          measurementTemplate.client);
         connect(measurementTemplateData, &platform::db::DataControl::repositioned, this,
-                &dadoscomuns::showLogo);
+                &SettingsWindow::showLogo);
         connect(measurementTemplateData, &platform::db::DataControl::rowChanged, this,
-                &dadoscomuns::showLogo);
+                &SettingsWindow::showLogo);
         measurementTemplateData->writePendingOnClose(this);
         showLogo();
     } else {
@@ -240,7 +240,7 @@ void dadoscomuns::load()
     CentreForm(*this);
 }
 
-void dadoscomuns::applyTheme()
+void SettingsWindow::applyTheme()
 {
     suite.theme.ApplyControlTheme(*this, 7, 0, 0, 0, 0, 0);
     suite.theme.ApplyFormTheme(*this);
@@ -254,7 +254,7 @@ void dadoscomuns::applyTheme()
     setBackColour(*clientBox, boxColour);
 }
 
-void dadoscomuns::showLogo()
+void SettingsWindow::showLogo()
 {
     QImage logo;
     logo.loadFromData(measurementTemplateData->value(measurementTemplate.logo).toByteArray());
@@ -266,7 +266,7 @@ void dadoscomuns::showLogo()
         logoPicture->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = qobject_cast<QWidget*>(watched);
     if (!control || !control->isEnabled())
@@ -298,14 +298,14 @@ bool dadoscomuns::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void dadoscomuns::panelPointer(QLabel& panel, bool onPanel)
+void SettingsWindow::panelPointer(QLabel& panel, bool onPanel)
 {
     setBackColour(panel, onPanel ? red : lightGrey);
     setTextColour(panel, onPanel ? lightGrey : blue);
     panel.repaint();
 }
 
-void dadoscomuns::onLogoClicked()
+void SettingsWindow::onLogoClicked()
 {
     const shell::LogoReplacement replaced = replaceLogo(
         *measurementTemplateData, measurementTemplate.logo, QStringLiteral(" Quintara: Serventa"));
@@ -319,7 +319,7 @@ void dadoscomuns::onLogoClicked()
     suite.windows.show(kind());
 }
 
-void dadoscomuns::onSaveClicked()
+void SettingsWindow::onSaveClicked()
 {
     if (measurementTemplateData->update())
         savePanel->setEnabled(false);
@@ -329,7 +329,7 @@ void dadoscomuns::onSaveClicked()
 
 // Takes the values as the window shows them, saved or not; the measurement template's own row
 // is left to "Atualizar". Both templates are checked before either is written.
-void dadoscomuns::onCopyToTemplatesClicked()
+void SettingsWindow::onCopyToTemplatesClicked()
 {
     const CompanyDefaults shown{companyBox->text(), workBox->text(), clientBox->text(),
                                 measurementTemplateData->value(measurementTemplate.logo)};
@@ -340,13 +340,13 @@ void dadoscomuns::onCopyToTemplatesClicked()
         writeDefaults(*modelsTemplateData, modelsTemplate, shown);
 }
 
-void dadoscomuns::onEffectsClicked()
+void SettingsWindow::onEffectsClicked()
 {
     if (MainWindow* main = suite.mainWindowIfUp())
         main->setEffectsFlag(effectsCheck->isChecked());
 }
 
-void dadoscomuns::onToolbarsVisibleClicked()
+void SettingsWindow::onToolbarsVisibleClicked()
 {
     MainWindow* main = suite.mainWindowIfUp();
     if (!main)

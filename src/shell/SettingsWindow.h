@@ -22,10 +22,10 @@ struct Suite;
 // measurement files inherit from the measurement template's header row, a command that copies
 // them into the measurement-control template and the models table, and the main window's
 // effects and toolbar switches.
-class dadoscomuns : public QWidget {
+class SettingsWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit dadoscomuns(Suite& suite, QWidget* parent = nullptr);
+    explicit SettingsWindow(Suite& suite, QWidget* parent = nullptr);
 
     static QString kind() { return kinds::Settings; }
 

@@ -15,12 +15,12 @@ void registerShellWindows(Suite& suite)
 {
     suite.windows.add(kinds::About, [] { return new AboutWindow; });
     suite.windows.add(kinds::DatePicker,
-                      [&suite] { return new Calenda(suite.windows, suite.dateTargets); });
-    suite.windows.add(kinds::Settings, [&suite] { return new dadoscomuns(suite); });
+                      [&suite] { return new DatePickerWindow(suite.windows, suite.dateTargets); });
+    suite.windows.add(kinds::Settings, [&suite] { return new SettingsWindow(suite); });
     suite.windows.add(kinds::MainHelp, [] { return new HelpWindow(mainHelpOptions()); });
     suite.windows.add(kinds::ModulesHelp,
                       [&theme = suite.theme] { return new HelpWindow(modulesHelpOptions(theme)); });
-    suite.windows.add(kinds::Notes, [] { return new FormRtf1(suiteNotesOptions()); });
+    suite.windows.add(kinds::Notes, [] { return new NotesWindow(suiteNotesOptions()); });
 }
 
 } // namespace shell

@@ -42,11 +42,11 @@ class CnpjAndWorkingDaysTest : public QObject {
         QTest::newRow("no digits") << "não informado" << false;
     }
 
-    void ValidarCNPJ()
+    void isValidCnpj()
     {
         QFETCH(QString, cgc);
         QFETCH(bool, valid);
-        QCOMPARE(contracts::ValidarCNPJ(cgc), valid);
+        QCOMPARE(contracts::isValidCnpj(cgc), valid);
     }
 
     void cnpjDigits_data()
@@ -101,12 +101,12 @@ class CnpjAndWorkingDaysTest : public QObject {
             << QDate(2024, 3, 4) << QDate(2024, 3, 4).addDays(70006) << qint64(50005);
     }
 
-    void CalculaDiasUteis()
+    void workingDaysBetween()
     {
         QFETCH(QDate, start);
         QFETCH(QDate, end);
         QFETCH(qint64, workingDays);
-        QCOMPARE(contracts::CalculaDiasUteis(start, end), workingDays);
+        QCOMPARE(contracts::workingDaysBetween(start, end), workingDays);
     }
 
     void CalculaDiasUteisOnText_data()
@@ -130,7 +130,7 @@ class CnpjAndWorkingDaysTest : public QObject {
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QVariant, workingDays);
-        const std::optional<qint64> result = contracts::CalculaDiasUteis(start, end);
+        const std::optional<qint64> result = contracts::workingDaysBetween(start, end);
         QCOMPARE(result.has_value(), workingDays.isValid());
         if (result)
             QCOMPARE(*result, workingDays.toLongLong());

@@ -59,7 +59,7 @@ void ContractDateTargetsTest::codeWritesIntoItsColumn()
     target->setCurrentCell(0, 0);
 
     shell::DatePicker(fixture->windows(), code);
-    auto* picker = fixture->windows().loaded<shell::Calenda>(shell::kinds::DatePicker);
+    auto* picker = fixture->windows().loaded<shell::DatePickerWindow>(shell::kinds::DatePicker);
     QVERIFY(picker);
     picker->onDayClicked(picked);
 

@@ -456,7 +456,7 @@ void ContractSheetTest::datePickerWritesIntoTheCurrentContract()
     const QDate picked(2026, 3, 9);
     ContractsWindowFixture::clickCell(*grid(), contractSide, 1, column);
     ContractsWindowFixture::clickCellButton(*grid(), contractSide, 1, column);
-    auto* picker = fixture->windows().loaded<shell::Calenda>(shell::kinds::DatePicker);
+    auto* picker = fixture->windows().loaded<shell::DatePickerWindow>(shell::kinds::DatePicker);
     QVERIFY(picker);
     QCOMPARE(picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
              column == Data ? QStringLiteral("demo1") : QStringLiteral("demo2"));

@@ -212,7 +212,8 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
         for (QLineEdit* edit : window->findChildren<QLineEdit*>())
             before.append(edit->text());
     QTest::mouseClick(caller->findChild<QPushButton*>(button), Qt::LeftButton);
-    auto* picker = fixture.windows().loaded<shell::Calenda>(measurement::sheetDatePickerKind);
+    auto* picker =
+        fixture.windows().loaded<shell::DatePickerWindow>(measurement::sheetDatePickerKind);
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QStringLiteral("  Vadrel-Medic"));
     QCOMPARE(picker->pos(), QPoint(platform::twips(place.x()), platform::twips(place.y())));

@@ -107,7 +107,7 @@ void DatePickerTest::pick(const QDate& day)
     QVERIFY(picker);
     QCOMPARE(picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(),
              QDate::currentDate());
-    static_cast<shell::Calenda*>(picker)->onDayClicked(day);
+    static_cast<shell::DatePickerWindow*>(picker)->onDayClicked(day);
     QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
 }
 

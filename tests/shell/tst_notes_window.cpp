@@ -109,7 +109,7 @@ void NotesWindowTest::init()
 
 void NotesWindowTest::cleanup()
 {
-    if (auto* notes = qobject_cast<shell::FormRtf1*>(windows->loaded(kind));
+    if (auto* notes = qobject_cast<shell::NotesWindow*>(windows->loaded(kind));
         notes && notes->isEdited()) {
         prompt->clear();
         QTest::mouseClick(notes->findChild<QAbstractButton*>(QStringLiteral("Command4")),
@@ -234,7 +234,7 @@ void NotesWindowTest::showsTheFirstNote()
     QVERIFY(control<QWidget>(QStringLiteral("Command2"))->geometry().top() >
             control<QWidget>(QStringLiteral("RTBox1"))->geometry().bottom());
     // Showing and paging is no edit.
-    QVERIFY(!static_cast<shell::FormRtf1*>(notes)->isEdited());
+    QVERIFY(!static_cast<shell::NotesWindow*>(notes)->isEdited());
     QVERIFY(windows->close(kind));
     QCOMPARE(storedNames(), QStringList({"Nota 1", "Nota 2", "Nota 3"}));
     QCOMPARE(storedPage(0), QStringLiteral("Página 1"));
@@ -343,7 +343,7 @@ void NotesWindowTest::rules()
         QVERIFY(!window);
         return;
     }
-    auto* notesWindow = qobject_cast<shell::FormRtf1*>(windows->loaded(kind));
+    auto* notesWindow = qobject_cast<shell::NotesWindow*>(windows->loaded(kind));
     QVERIFY(notesWindow);
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text2"))->text(), name);
     QCOMPARE(notesWindow->isEdited(), edited);
@@ -365,7 +365,7 @@ void NotesWindowTest::pageEditIsStoredAsRichText()
     auto* page = control<QTextEdit>(QStringLiteral("RTBox1"));
     page->selectAll();
     type(page, QStringLiteral("Ação na obra"));
-    QVERIFY(static_cast<shell::FormRtf1*>(window)->isEdited());
+    QVERIFY(static_cast<shell::NotesWindow*>(window)->isEdited());
     run(window, QStringLiteral("Command4"));
 
     const QString memo =
@@ -394,7 +394,7 @@ void NotesWindowTest::pastedPageShowsWhatIsStored()
                                  "<p>foto <img src='foto.png' width=40 height=30></p>"));
     QApplication::clipboard()->setMimeData(data);
     QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(static_cast<shell::FormRtf1*>(window)->isEdited());
+    QVERIFY(static_cast<shell::NotesWindow*>(window)->isEdited());
 
     QCOMPARE(page->toPlainText(), QStringLiteral("Página 1\nCimento\t12 sacos\n\nfoto "));
     QVERIFY(page->document()->rootFrame()->childFrames().isEmpty());

@@ -132,7 +132,7 @@ class SettingsWindowTest : public QObject {
     void unusableTemplate();
 
   private:
-    shell::dadoscomuns* openWindow();
+    shell::SettingsWindow* openWindow();
     template <typename Control> Control* control(const QString& name)
     {
         QWidget* window = windows->loaded(shell::kinds::Settings);
@@ -169,12 +169,12 @@ void SettingsWindowTest::cleanup()
     fixture.reset();
 }
 
-shell::dadoscomuns* SettingsWindowTest::openWindow()
+shell::SettingsWindow* SettingsWindowTest::openWindow()
 {
     if (!main->isVisible())
         main->start();
     windows->show(shell::kinds::Settings);
-    return windows->loaded<shell::dadoscomuns>(shell::kinds::Settings);
+    return windows->loaded<shell::SettingsWindow>(shell::kinds::Settings);
 }
 
 void SettingsWindowTest::atualizarWritesTheThreeTextFieldsOnly()
@@ -274,7 +274,7 @@ void SettingsWindowTest::logoLeftAsItWas()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(fileBytes);
     }
-    const QPointer<shell::dadoscomuns> window = openWindow();
+    const QPointer<shell::SettingsWindow> window = openWindow();
     prompt->answer(confirmed ? PromptAnswer::Ok : PromptAnswer::Cancel);
     if (confirmed)
         prompt->answerFile(fileBytes.isEmpty() ? QString() : chosen);
@@ -293,7 +293,7 @@ void SettingsWindowTest::logoLeftAsItWas()
         QCOMPARE(prompt->last().text, error);
         QCOMPARE(prompt->last().icon, PromptIcon::Exclamation);
     }
-    QCOMPARE(windows->loaded<shell::dadoscomuns>(shell::kinds::Settings), window.data());
+    QCOMPARE(windows->loaded<shell::SettingsWindow>(shell::kinds::Settings), window.data());
     window->close();
     QCOMPARE(bytesOf(path), before);
 }
@@ -314,7 +314,7 @@ void SettingsWindowTest::pictureStoredAsPng()
     const QString chosen =
         folder->root() + QStringLiteral("/logotipo.") + QString::fromLatin1(format).toLower();
     QVERIFY(testPicture().save(chosen, format.constData()));
-    const QPointer<shell::dadoscomuns> first = openWindow();
+    const QPointer<shell::SettingsWindow> first = openWindow();
     prompt->answer(PromptAnswer::Ok);
     prompt->answerFile(chosen);
 
@@ -334,7 +334,7 @@ void SettingsWindowTest::pictureStoredAsPng()
     // The window has been opened afresh on the stored row.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
-    auto* again = windows->loaded<shell::dadoscomuns>(shell::kinds::Settings);
+    auto* again = windows->loaded<shell::SettingsWindow>(shell::kinds::Settings);
     QVERIFY(again && again->isVisible());
     QVERIFY(!control<QLabel>(QStringLiteral("Picture3"))->pixmap().isNull());
     QVERIFY(control<QLabel>(QStringLiteral("SSPanel1"))->isEnabled());
