@@ -9,7 +9,7 @@ class CnpjAndWorkingDaysTest : public QObject {
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
 
-    void ValidarCNPJ_data()
+    void isValidCnpj_data()
     {
         QTest::addColumn<QString>("cgc");
         QTest::addColumn<bool>("valid");
@@ -69,7 +69,7 @@ class CnpjAndWorkingDaysTest : public QObject {
         QCOMPARE(contracts::cnpjDigits(cgc), digits);
     }
 
-    void CalculaDiasUteis_data()
+    void workingDaysBetween_data()
     {
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QDate>("end");
@@ -109,7 +109,7 @@ class CnpjAndWorkingDaysTest : public QObject {
         QCOMPARE(contracts::workingDaysBetween(start, end), workingDays);
     }
 
-    void CalculaDiasUteisOnText_data()
+    void workingDaysBetweenOnText_data()
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
@@ -125,7 +125,7 @@ class CnpjAndWorkingDaysTest : public QObject {
                                         << "31/02/2024" << QVariant();
     }
 
-    void CalculaDiasUteisOnText()
+    void workingDaysBetweenOnText()
     {
         QFETCH(QString, start);
         QFETCH(QString, end);
