@@ -1,0 +1,157 @@
+// Times the flow analysis and the file viewer on a register of 100,000 documents (--documents N):
+// opening each window, and the analysis's clicks on an equal value and on a date, each beside its
+// floor: the SQLite C library reading the same rows by the same bound query (bench/SqliteFloor.h).
+#include "BenchRun.h"
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "SqliteFloor.h"
+#include "documents/DocumentKinds.h"
+#include "documents/DocumentToolWindows.h"
+#include "documents/FlowAnalysisWindow.h"
+#include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 7;
+constexpr int sectors = 50;
+constexpr int days = 1000;
+
+bool makeRegister(const ProgramFolderFixture& folder, const QString& path, int documentCount)
+{
+    platform::db::Database templateFile = platform::db::Database::open(
+        folder.path(QStringLiteral("Bancos_Dados/000.mdb")), {}, nullptr);
+    QString error;
+    if (!templateFile.compactedCopy(path, &error))
+        return false;
+    platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
+    const QDate first(2020, 1, 6);
+    return file.inTransaction([&] {
+        for (int i = 0; i < documentCount; ++i) {
+            if (!file.insertRow(
+                    QStringLiteral("Docs"),
+                    {{"setor", QStringLiteral("Setor %1").arg(i % sectors)},
+                     {"grupo", QStringLiteral("Grupo %1").arg(i % 300)},
+                     {"nossonum", QString::number(i)},
+                     {"titulodoc", QStringLiteral("Planta de fundações, folha %1").arg(i)},
+                     {"datadoc", first.addDays(i % days)},
+                     {"remrevisao", QStringLiteral("G-%1").arg(i % 700)},
+                     {"datanes2", first.addDays(i % 400)},
+                     {"local",
+                      i % 2 ? QVariant(QStringLiteral("/obras/folha%1.pdf").arg(i)) : QVariant()}}))
+                return false;
+        }
+        return true;
+    });
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bench::Timing timed(const std::function<void()>& work)
+{
+    return bench::measure([&] {
+        work();
+        QCoreApplication::processEvents();
+    });
+}
+
+struct Step {
+    const char* what;
+    std::vector<bench::Timing> window;
+    std::vector<double> floor;
+    int rows = 0;
+    int floorRows = 0;
+};
+
+void report(const Step& step)
+{
+    const bench::Timing window = bench::median(step.window);
+    const double floor = median(step.floor);
+    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms   ratio %6.1f   (%d rows, "
+                "floor %d)\n",
+                step.what, window.wallMs, window.cpuMs, floor, window.cpuMs / floor, step.rows,
+                step.floorRows);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::Sizes sizes(argc, argv, {{"documents", 100000}});
+    const int documentCount = sizes["documents"];
+    QApplication app(argc, argv);
+    ProgramFolderFixture folder;
+    ScriptedPrompt prompt;
+    const QString path = folder.path(QStringLiteral("Morvik/Morvik1.mdb"));
+    if (!makeRegister(folder, path, documentCount)) {
+        std::printf("the register could not be made\n");
+        return 1;
+    }
+    platform::WindowRegistry windows;
+    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
+    shell::Suite suite{windows, theme, [] { return nullptr; }};
+    documents::registerDocumentToolWindows(suite, [&path] {
+        return documents::RegisterSheetState{path, QColor(241, 226, 139)};
+    });
+
+    Step opening{"open the flow analysis", {}, {}};
+    Step equal{"click on Setor", {}, {}};
+    Step date{"click on Data DOC", {}, {}};
+    Step viewer{"open the file viewer", {}, {}};
+    for (int run = 0; run < runs; ++run) {
+        opening.window.push_back(timed([&] { documents::showFlowAnalysis(suite); }));
+        auto* flow = windows.loaded<documents::FlowAnalysisWindow>(documents::kinds::FlowAnalysis);
+        auto* all = flow->findChild<platform::db::DataControl*>(QStringLiteral("Data1"));
+        auto* matches = flow->findChild<platform::db::DataControl*>(QStringLiteral("Data2"));
+        opening.rows = all->recordCount();
+        equal.window.push_back(timed([&] { flow->analyse(0); }));
+        equal.rows = matches->recordCount();
+        date.window.push_back(timed([&] { flow->analyse(6); }));
+        date.rows = matches->recordCount();
+        windows.close(documents::kinds::FlowAnalysis);
+
+        viewer.window.push_back(timed([&] { documents::showFileViewer(suite); }));
+        viewer.rows = windows.loaded(documents::kinds::FileViewer)
+                          ->findChild<platform::db::DataControl*>(QStringLiteral("Data1"))
+                          ->recordCount();
+        windows.close(documents::kinds::FileViewer);
+
+        opening.floor.push_back(
+            sqliteFloor(path, "SELECT rowid, * FROM Docs ORDER BY rowid", {}, &opening.floorRows));
+        equal.floor.push_back(sqliteFloor(path,
+                                          "SELECT rowid, * FROM Docs WHERE \"setor\" = ? ORDER BY "
+                                          "rowid",
+                                          QStringLiteral("Setor 0"), &equal.floorRows));
+        date.floor.push_back(sqliteFloor(
+            path, "SELECT rowid, * FROM Docs WHERE \"datadoc\" LIKE ? ESCAPE '\\' ORDER BY rowid",
+            QStringLiteral("2020-01-06%"), &date.floorRows));
+        viewer.floor.push_back(sqliteFloor(
+            path, "SELECT rowid, * FROM Docs WHERE \"local\" IS NOT NULL ORDER BY rowid", {},
+            &viewer.floorRows));
+        for (const Step* step : {&opening, &equal, &date, &viewer}) {
+            if (step->floor.back() < 0)
+                return 1;
+        }
+    }
+    std::printf("document tools on %d documents, median of %d runs\n", documentCount, runs);
+    for (const Step* step : {&opening, &equal, &date, &viewer})
+        report(*step);
+    bench::printUsage(path);
+    return 0;
+}
