@@ -1,6 +1,6 @@
+#include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
-#include "SuiteFixture.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/database/DataControl.h"
@@ -35,33 +35,19 @@ const QString tooMany = QStringLiteral(" O Período máximo para o controle é d
 } // namespace
 
 // The control sheet driven offscreen on files made from the shipped template.
-class ControlSheetTest : public QObject {
+class ControlSheetTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fixture;
-    ControlSheet* sheet = nullptr;
+  public:
+    ControlSheetTest()
+        : ActivitySheetFixture({measurement_control::registerControlWindows,
+                                QStringLiteral("medic"), QStringLiteral("sistema/medic.kvt"),
+                                QStringLiteral("ControleMedições/c.mdb")})
+    {
+    }
 
-    // A copy of the template in the control folder, shaped by the statements, bound to the
-    // sheet as opening it does.
-    QString bindFile(const QStringList& statements = {})
-    {
-        const QString path = fixture->folder().path(QStringLiteral("ControleMedições/c.mdb"));
-        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/medic.kvt")), path) ||
-            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
-            (!statements.isEmpty() && !runSql(path, statements)) ||
-            !sheet->fileSession().bindFile(path))
-            return {};
-        sheet->enterFileOpenState();
-        sheet->applyFileSettings();
-        return path;
-    }
-    void click(const QString& name) { sheet->item(name).trigger(); }
-    template <typename Control> Control* control(const QString& name) const
-    {
-        return sheet->findChild<Control*>(name);
-    }
+  private:
     DataGrid& totals() const { return *control<DataGrid>("TDBGrid2"); }
-    QString tipsText() const { return sheet->tipsBox().toPlainText(); }
     int shownPeriods() const
     {
         int shown = 0;
@@ -72,24 +58,8 @@ class ControlSheetTest : public QObject {
 
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
-    void init()
-    {
-        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
-            shell::registerShellWindows(suite);
-            measurement_control::registerControlWindows(suite);
-        });
-        QVERIFY(fixture->isValid());
-        fixture->windows().show(QStringLiteral("medic"));
-        sheet = fixture->windows().loaded<ControlSheet>(QStringLiteral("medic"));
-        QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
-    void cleanup()
-    {
-        fixture->windows().closeAll();
-        QCOMPARE(fixture->prompt().pending(), 0);
-        fixture.reset();
-    }
+    void init() { QVERIFY(showSheet()); }
+    void cleanup() { QCOMPARE(closeSheet(), 0); }
 
     void loadsWithoutAFile()
     {
