@@ -1,14 +1,17 @@
 #include "measurement_control/ControlSheet.h"
 
 #include "files/ControlFile.h"
+#include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlResize.h"
 #include "measurement_control/ControlRowRecompute.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/PeriodLayout.h"
+#include "measurement_control/PeriodTotals.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "sheets/SheetFileCommands.h"
 #include "shell/Suite.h"
@@ -159,6 +162,8 @@ void ControlSheet::connectCommands()
         tips->setPlainText(QStringLiteral("  Registro atualizado."));
         frame.item(QStringLiteral("incluir")).setEnabled(true);
     });
+    connect(totalsButton, &QPushButton::clicked, this, &ControlSheet::onTotalsClicked);
+    connect(chartButton, &QPushButton::clicked, this, [this] { showChartWindow(suite.windows); });
     for (DataGrid* grid : {rowsGrid, totalsGrid}) {
         connect(grid, &DataGrid::columnGeometryChanged, this, &ControlSheet::alignTotalsScroll);
         connect(grid, &DataGrid::columnResized, this, [this, grid](int column) {
@@ -181,6 +186,7 @@ void ControlSheet::load()
     countBox->setEditText(noCountChosen);
     unitBox->setEditText(noUnitChosen);
     applyFormulaHighlight();
+    clearTotals();
     shell::CentreForm(*this);
     resize(twips(14430), twips(10680));
     shell::Theme& theme = suite.theme;
@@ -255,6 +261,63 @@ void ControlSheet::onNewClicked()
 void ControlSheet::onOpenClicked()
 {
     session.openFile();
+}
+
+void ControlSheet::onFileEntered()
+{
+    ActivitySheetFrame::onFileEntered();
+    clearTotals();
+    chartButton->setEnabled(false);
+}
+
+// A refused write of the pending row stops the run with the data layer's message. The run reads
+// the rows the record source holds, so a view's rows are the rows totalled.
+void ControlSheet::onTotalsClicked()
+{
+    if (!itemControl->update())
+        return;
+    if (itemControl->recordCount() < 1) {
+        platform::showMessage(QStringLiteral("Não há valores a serem totalizados"));
+        return;
+    }
+    const platform::BusyPointer busy;
+    QList<int> fieldIndex;
+    for (const QString& field : totalledFields())
+        fieldIndex.append(itemControl->fieldIndex(field));
+    const PeriodTotals totals =
+        sumPeriods(itemControl->recordCount(), [this, &fieldIndex](int row, int field) {
+            return itemControl->valueAt(row, fieldIndex.at(field));
+        });
+    itemControl->moveFirst();
+    for (const TotalsCell& cell : totalsCells(totals)) {
+        totalsGrid->setColumnCaption(cell.column, cell.header);
+        totalsGrid->setColumnFooterText(cell.column, cell.footer);
+    }
+    chartButton->setEnabled(true);
+    alignTotalsScroll();
+}
+
+void ControlSheet::clearTotals()
+{
+    for (const TotalsCell& cell : clearedTotalsCells()) {
+        totalsGrid->setColumnCaption(cell.column, cell.header);
+        totalsGrid->setColumnFooterText(cell.column, cell.footer);
+    }
+}
+
+ChartSource ControlSheet::chartSource() const
+{
+    ChartSource source;
+    for (int period = 1; period <= file::periodCount; ++period) {
+        const int column = periodValueColumn(period);
+        source.periods.append(
+            {rowsGrid->sectionCaption(period), rowsGrid->sectionWeight(period) != 0,
+             totalsGrid->column(column).caption, totalsGrid->columnFooterText(column)});
+    }
+    source.plannedTotalText = totalsGrid->column(grandTotalColumn).caption;
+    source.realizedTotalText = totalsGrid->columnFooterText(grandTotalColumn);
+    source.title = titleBox->currentText();
+    return source;
 }
 
 void ControlSheet::applyPeriodLayout()

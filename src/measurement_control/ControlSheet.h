@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measurement_control/ChartGeneration.h"
 #include "sheets/ActivitySheetFrame.h"
 
 class QComboBox;
@@ -28,6 +29,9 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     void enterFileOpenState() override;
     // The period layout of the file's own count and unit; the file's column row is not applied.
     void applyFileSettings() override;
+    // What the chart generation reads: each period's group caption and size in the rows grid,
+    // the totals the last run left in the totals grid, and the title box.
+    ChartSource chartSource() const;
 
   private:
     // Building (ControlSheetControls.cpp)
@@ -46,6 +50,12 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     void onNewClicked() override;
     void onOpenClicked() override;
     void beforeHeaderUpdate() override;
+    // New and open clear the totals and the chart button: no chart of one file's totals under
+    // another file's title.
+    void onFileEntered() override;
+    // "Totalizar": the planned and realized totals of every period of the rows in view.
+    void onTotalsClicked();
+    void clearTotals();
     void applyPeriodLayout();
     void applyFormulaHighlight();
     // The totals grid under the rows grid: the same first column in every group, and the group
