@@ -2,11 +2,15 @@
 // realized rows, 18 periods each with a quantity and a value): opening it with 18 periods, the
 // change from 18 to 6 periods, both grids scrolled sideways together, and the write of one
 // edited row with its recompute; beside the floor, the SQLite C library reading the same rows.
+// Then the totals run over every row and 18 periods, beside its own floor (the SQLite C library
+// summing v1 to v18 by kind), and the chart window opened, generated and drawn on 18 periods.
 #include "ActivityFile.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
 #include "files/ControlFile.h"
+#include "measurement_control/ChartDataStore.h"
+#include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -81,6 +86,27 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double opening = timer.nsecsElapsed() / 1e6;
 
+    QByteArray sums("SELECT Un");
+    for (int period = 1; period <= file::periodCount; ++period)
+        sums += ", SUM(v" + QByteArray::number(period) + ")";
+    int kinds = 0;
+    const double totalsFloor = sqliteFloor(
+        path, (sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un").constData(), {}, &kinds);
+    auto* totalsButton = sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"));
+    timer.restart();
+    totalsButton->click();
+    QApplication::processEvents();
+    const double totalling = timer.nsecsElapsed() / 1e6;
+
+    timer.restart();
+    sheet->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
+    auto* chart = windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
+    chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    chart->grab();
+    const double charting = timer.nsecsElapsed() / 1e6;
+    const int chartRows = chart->data().rowCount();
+    windows.close(shell::kinds::ChartGenerator);
+
     auto* count = sheet->findChild<QComboBox*>(QStringLiteral("Combo4"));
     timer.restart();
     count->setEditText(QStringLiteral("6"));
@@ -109,6 +135,9 @@ int main(int argc, char** argv)
     std::printf("floor (SQLite C, by item and kind)  %8.1f ms\n", floor);
     std::printf("open the file with 18 periods       %8.1f ms  (%.1f x floor)\n", opening,
                 opening / floor);
+    std::printf("totals run, 18 periods               %8.1f ms  (floor %.1f ms, %.1f x floor)\n",
+                totalling, totalsFloor, totalling / totalsFloor);
+    std::printf("chart: open, generate, draw (%d rows) %7.1f ms\n", chartRows, charting);
     std::printf("from 18 to 6 periods                %8.1f ms\n", relayout);
     std::printf("one sideways scroll of both grids   %8.1f ms\n", scrolling);
     std::printf("write one edited row (recomputed)   %8.1f ms\n", writing);

@@ -1,29 +1,27 @@
 #include "measurement_control/ControlSheet.h"
 
 #include "files/ControlFile.h"
+#include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlResize.h"
 #include "measurement_control/ControlRowRecompute.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/PeriodLayout.h"
+#include "measurement_control/PeriodTotals.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
-#include "sheets/ActivityEntryArea.h"
-#include "sheets/ActivityRowOperations.h"
 #include "sheets/SheetFileCommands.h"
-#include "shell/Colours.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "shell/TransitionEffect.h"
 #include "shell/WindowCentring.h"
 #include "shell/WindowKinds.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -92,105 +90,89 @@ sheets::SheetFileSetup fileSetup()
             QStringLiteral(" Controle: "), QStringLiteral(" Cronograma: ")};
 }
 
+sheets::ActivitySheetParameters sheetParameters()
+{
+    namespace header = file::header;
+    return {shell::kinds::MeasurementControl,
+            QStringLiteral(" Acompanhamento & Controle das Medições"),
+            controlFileKind(initialTitle),
+            QStringLiteral("Controle Nº"),
+            {header::work, header::number, header::madeBy, header::date, header::period,
+             header::company, header::notes, header::modeCaption},
+            file::itemTable,
+            file::headerTable,
+            file::visibilityTable,
+            byItemAndKind(),
+            measurement_control::tips(),
+            tipsReset,
+            rowParameters(),
+            {14310,
+             {60, 75, 5445, 540},
+             {5640, 75, 4695, 540},
+             8,
+             QStringLiteral("Página do controle das medições\n"),
+             65,
+             {60, 7800, 14175, 495},
+             8,
+             {65, 8400, 10335, 1335},
+             {10500, 8400, 3735, 1335},
+             2820,
+             QStringLiteral("Aumenta a altura das linhas (manter precionado)"),
+             QStringLiteral("Diminue a altura das linhas (manter precionado)")}};
+}
+
 } // namespace
 
 ControlSheet::ControlSheet(shell::Suite& suite, QWidget* parent)
-    : QMainWindow(parent), suite(suite), itemControl(new platform::db::DataControl(this)),
-      headerControl(new platform::db::DataControl(this)),
-      visibilityControl(new platform::db::DataControl(this)),
-      session(*this, controlFileKind(initialTitle)),
-      tipCycler(
-          {[this] { return tipCount->text(); },
-           [this](const QString& value) { tipCount->setText(value); }},
-          [this](const QString& text) { tips->setPlainText(text); }, measurement_control::tips(),
-          tipsReset)
+    : ActivitySheetFrame(suite, sheetParameters(), parent)
 {
-    setObjectName(shell::kinds::MeasurementControl);
-    setWindowTitle(QStringLiteral(" Acompanhamento & Controle das Medições"));
-    itemControl->setObjectName(QStringLiteral("Data1"));
-    headerControl->setObjectName(QStringLiteral("Data2"));
-    visibilityControl->setObjectName(QStringLiteral("Data4"));
-    setCentralWidget(new QWidget(this));
-    buildStrip();
-    buildHeaderFrame();
+    addToolbarButtons();
+    buildTitleBoxes();
     buildGrids();
-    buildEntryArea();
-    buildOptionsArea();
+    buildTotalsButtons();
+    buildOptions();
     buildMenus();
-    session.addControl(*itemControl, file::itemTable);
-    session.addControl(*headerControl, file::headerTable);
-    session.addControl(*visibilityControl, file::visibilityTable);
-    session.setHooks({{}, [this] {
-                          enterFileOpenState();
-                          applyFileSettings();
-                      }});
+    finishFrame();
     connectCommands();
-    Form_Load();
+    load();
 }
 
 ControlSheet::~ControlSheet() = default;
 
 void ControlSheet::connectCommands()
 {
-    for (QAction* button : toolbar->actions())
-        connect(button, &QAction::triggered, this,
-                [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
-    for (QAction* button : rowToolbar->actions())
-        connect(button, &QAction::triggered, this,
-                [this, key = button->data().toString()] { Toolbar2_ButtonClick(key); });
-    connect(&frame.item(QStringLiteral("mnunovo")), &QAction::triggered, this,
-            [this] { Toolbar1_ButtonClick(QStringLiteral("nova")); });
-    connect(&frame.item(QStringLiteral("mnuabr")), &QAction::triggered, this,
-            [this] { Toolbar1_ButtonClick(QStringLiteral("abrir")); });
+    // The menu's new and open are the toolbar's buttons.
+    connect(&frame.item(QStringLiteral("mnunovo")), &QAction::triggered,
+            &frame.item(QStringLiteral("nova")), &QAction::trigger);
+    connect(&frame.item(QStringLiteral("mnuabr")), &QAction::triggered,
+            &frame.item(QStringLiteral("abrir")), &QAction::trigger);
     // Save as loads the sheet afresh on the copy: nothing of this one is used after.
     connect(&frame.item(QStringLiteral("mnusalvarcomo")), &QAction::triggered, this, [this] {
         sheets::saveSheetAs(suite.windows, fileSetup(), {session.kind().saveAs, nullptr});
     });
-    connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
-            [this] { close(); });
-    for (QLineEdit* box : boxes)
-        if (box->objectName() != QLatin1String("Text3"))
-            connect(box, &QLineEdit::textChanged, this,
-                    [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
     connect(titleBox, &QComboBox::activated, this, [this] {
         rowsGrid->setCaption(titleBox->currentText());
         frame.item(QStringLiteral("atualizar")).setEnabled(true);
     });
     for (QComboBox* box : {countBox, unitBox})
-        connect(box, &QComboBox::currentTextChanged, this, &ControlSheet::ApplyPeriodLayout);
-    connect(highlightBox, &QCheckBox::toggled, this, &ControlSheet::ApplyFormulaHighlight);
+        connect(box, &QComboBox::currentTextChanged, this, &ControlSheet::applyPeriodLayout);
+    connect(highlightBox, &QCheckBox::toggled, this, &ControlSheet::applyFormulaHighlight);
     itemControl->setWriteRule([this](platform::db::RowValues& row) {
         RecomputeControlRow(row);
         tips->setPlainText(QStringLiteral("  Registro atualizado."));
         frame.item(QStringLiteral("incluir")).setEnabled(true);
     });
+    connect(totalsButton, &QPushButton::clicked, this, &ControlSheet::onTotalsClicked);
+    connect(chartButton, &QPushButton::clicked, this, [this] { showChartWindow(suite.windows); });
     for (DataGrid* grid : {rowsGrid, totalsGrid}) {
         connect(grid, &DataGrid::columnGeometryChanged, this, &ControlSheet::alignTotalsScroll);
         connect(grid, &DataGrid::columnResized, this, [this, grid](int column) {
             copyGroupSizes(*grid, grid == rowsGrid ? *totalsGrid : *rowsGrid, column);
         });
     }
-    connect(rowsGrid, &DataGrid::mousePressed, this, [this] {
-        for (QWidget* box : rowBoxes)
-            box->setVisible(true);
-        for (QWidget* box : entryBoxes)
-            box->setVisible(false);
-    });
-
-    rowOperations = new sheets::ActivityRowOperations(
-        sheets::activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
-                                    headerControl, rowsGrid, modeButton),
-        rowParameters(), this);
-
-    for (platform::db::DataControl* control : {itemControl, headerControl}) {
-        connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
-            platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
-        });
-        control->writePendingOnClose(this);
-    }
 }
 
-void ControlSheet::Form_Load()
+void ControlSheet::load()
 {
     for (const int column : {file::services, file::item, file::unit})
         rowsGrid->setColumnMerged(column, true);
@@ -203,7 +185,8 @@ void ControlSheet::Form_Load()
     titleBox->setEditText(initialTitle);
     countBox->setEditText(noCountChosen);
     unitBox->setEditText(noUnitChosen);
-    ApplyFormulaHighlight();
+    applyFormulaHighlight();
+    clearTotals();
     shell::CentreForm(*this);
     resize(twips(14430), twips(10680));
     shell::Theme& theme = suite.theme;
@@ -211,33 +194,10 @@ void ControlSheet::Form_Load()
     theme.ApplyGridTheme(*this, 2);
     theme.ApplyControlTheme(*this, 10, 0, 0, 0, 1, 5);
     theme.ApplyFormTheme(*this);
-    const QColor boxColour = shell::backColour(*rowBoxes.at(0));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{&frame.headerBox(QStringLiteral("Text42(4)")),
-                                         &frame.headerBox(QStringLiteral("Text41(0)")),
-                                         &frame.headerBox(QStringLiteral("Text41(4)")),
-                                         &frame.headerBox(QStringLiteral("Text84")), tips})
-        shell::setBackColour(*control, boxColour);
-    for (QWidget* area : std::initializer_list<QWidget*>{entryArea, optionsArea, headerFrame})
-        shell::setBackColour(*area, shell::backColour(*this));
+    colourFrameControls();
 }
 
-void ControlSheet::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    Form_Resize();
-}
-
-void ControlSheet::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-    else if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
-}
-
-void ControlSheet::Form_Resize()
+void ControlSheet::layOutControls()
 {
     const WindowState state = isMinimized()   ? WindowState::Minimised
                               : isMaximized() ? WindowState::Maximised
@@ -275,33 +235,16 @@ void ControlSheet::Form_Resize()
     copyGroupSizes(*rowsGrid, *totalsGrid);
 }
 
-void ControlSheet::Form_Activate()
+void ControlSheet::onActivated()
 {
     rowsGrid->setAllowAddNew(true);
 }
 
-void ControlSheet::Toolbar1_ButtonClick(const QString& key)
+// A header row without notes is written with a blank in them.
+void ControlSheet::beforeHeaderUpdate()
 {
-    if (key == QLatin1String("fechar")) {
-        close();
-        return;
-    }
-    if (key == QLatin1String("dicas")) {
-        tipCycler.click();
-    } else if (key == QLatin1String("nova")) {
-        onNewClicked();
-    } else if (key == QLatin1String("abrir")) {
-        session.openFile();
-    } else if (key == QLatin1String("atualizar")) {
-        frame.item(QStringLiteral("atualizar")).setEnabled(false);
-        if (headerControl->database().isOpen() && notesBox->toPlainText().isEmpty())
-            headerControl->setValue(file::header::notes, QStringLiteral(" "));
-        headerControl->update();
-    } else if (key == QLatin1String("ordenar") && itemControl->database().isOpen()) {
-        itemControl->setQuery(file::itemTable, byItemAndKind());
-        rowsGrid->refresh();
-    }
-    playTransition();
+    if (headerControl->database().isOpen() && notesBox->toPlainText().isEmpty())
+        headerControl->setValue(file::header::notes, QStringLiteral(" "));
 }
 
 // The new file is named after the title the sheet shows, and the grid takes that title.
@@ -315,22 +258,69 @@ void ControlSheet::onNewClicked()
         rowsGrid->setCaption(titleBox->currentText());
 }
 
-void ControlSheet::Toolbar2_ButtonClick(const QString& key)
+void ControlSheet::onOpenClicked()
 {
-    if (rowOperations->click(key))
-        playTransition();
+    session.openFile();
 }
 
-void ControlSheet::playTransition()
+void ControlSheet::onFileEntered()
 {
-    if (!suite.effectsFlag())
+    ActivitySheetFrame::onFileEntered();
+    clearTotals();
+    chartButton->setEnabled(false);
+}
+
+// A refused write of the pending row stops the run with the data layer's message. The run reads
+// the rows the record source holds, so a view's rows are the rows totalled.
+void ControlSheet::onTotalsClicked()
+{
+    if (!itemControl->update())
         return;
-    shell::TransitionEffect(*strip, 800, 0);
-    toolbar->repaint();
-    rowToolbar->repaint();
+    if (itemControl->recordCount() < 1) {
+        platform::showMessage(QStringLiteral("Não há valores a serem totalizados"));
+        return;
+    }
+    const platform::BusyPointer busy;
+    QList<int> fieldIndex;
+    for (const QString& field : totalledFields())
+        fieldIndex.append(itemControl->fieldIndex(field));
+    const PeriodTotals totals =
+        sumPeriods(itemControl->recordCount(), [this, &fieldIndex](int row, int field) {
+            return itemControl->valueAt(row, fieldIndex.at(field));
+        });
+    itemControl->moveFirst();
+    for (const TotalsCell& cell : totalsCells(totals)) {
+        totalsGrid->setColumnCaption(cell.column, cell.header);
+        totalsGrid->setColumnFooterText(cell.column, cell.footer);
+    }
+    chartButton->setEnabled(true);
+    alignTotalsScroll();
 }
 
-void ControlSheet::ApplyPeriodLayout()
+void ControlSheet::clearTotals()
+{
+    for (const TotalsCell& cell : clearedTotalsCells()) {
+        totalsGrid->setColumnCaption(cell.column, cell.header);
+        totalsGrid->setColumnFooterText(cell.column, cell.footer);
+    }
+}
+
+ChartSource ControlSheet::chartSource() const
+{
+    ChartSource source;
+    for (int period = 1; period <= file::periodCount; ++period) {
+        const int column = periodValueColumn(period);
+        source.periods.append(
+            {rowsGrid->sectionCaption(period), rowsGrid->sectionWeight(period) != 0,
+             totalsGrid->column(column).caption, totalsGrid->columnFooterText(column)});
+    }
+    source.plannedTotalText = totalsGrid->column(grandTotalColumn).caption;
+    source.realizedTotalText = totalsGrid->columnFooterText(grandTotalColumn);
+    source.title = titleBox->currentText();
+    return source;
+}
+
+void ControlSheet::applyPeriodLayout()
 {
     if (layingOut)
         return;
@@ -357,7 +347,7 @@ void ControlSheet::ApplyPeriodLayout()
     copyGroupSizes(*rowsGrid, *totalsGrid);
 }
 
-void ControlSheet::ApplyFormulaHighlight()
+void ControlSheet::applyFormulaHighlight()
 {
     const QColor colour = highlightBox->isChecked() ? formulaHighlight : infoBackground();
     for (const int column : {file::quantityTotal, file::valueTotal})
@@ -394,22 +384,17 @@ void ControlSheet::enterFileOpenState()
 {
     for (QLineEdit* box : boxes)
         box->setEnabled(true);
-    for (const char* name :
-         {"mnucabecalho", "mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnuvis"})
-        frame.item(QLatin1String(name)).setEnabled(true);
-    dateButton->setEnabled(true);
-    modeButton->setEnabled(true);
     modeButton->setText(headerControl->value(file::header::modeCaption).toString());
     totalsButton->setEnabled(true);
     optionsArea->setEnabled(true);
     itemControl->setQuery(file::itemTable, byItemAndKind());
-    rowOperations->fileBound();
+    enableFileCommands();
 }
 
 void ControlSheet::applyFileSettings()
 {
-    ApplyFormulaHighlight();
-    ApplyPeriodLayout();
+    applyFormulaHighlight();
+    applyPeriodLayout();
 }
 
 } // namespace measurement_control

@@ -8,7 +8,6 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
-#include "sheets/ActivityEntryArea.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
@@ -90,15 +89,8 @@ void designGroups(DataGrid& grid, bool captions)
 
 } // namespace
 
-void ControlSheet::buildStrip()
+void ControlSheet::addToolbarButtons()
 {
-    strip = kit::named<QFrame>(centralWidget(), QStringLiteral("SSTransition1"));
-    strip->setAutoFillBackground(true);
-    shell::setGeometryTwips(strip, 0, 0, 14310, 675);
-
-    toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    shell::setGeometryTwips(toolbar, 60, 75, 5445, 540);
     using sheets::ToolbarButton;
     const ToolbarButton buttons[] = {
         {"&Nova", "nova", "Cria novo arquivo de programação vazio", true},
@@ -110,14 +102,10 @@ void ControlSheet::buildStrip()
     };
     frame.addToolbarButtons(*toolbar, buttons);
     shell::keys::enableMnemonics(toolbar);
+}
 
-    tips = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
-    shell::setGeometryTwips(tips, 5640, 75, 4695, 540);
-    tips->setFont(QFont(QStringLiteral("Arial"), 8));
-    tips->setReadOnly(true);
-    tips->setFocusPolicy(Qt::NoFocus);
-    tips->setPlainText(QStringLiteral("Página do controle das medições\n"));
-
+void ControlSheet::buildTitleBoxes()
+{
     const auto comboBox = [this](const char* name, const QString& text, const QString& field,
                                  int left, int top, int width) {
         auto* box = kit::named<QComboBox>(strip, QLatin1String(name));
@@ -130,37 +118,6 @@ void ControlSheet::buildStrip()
     titleBox = comboBox("Combo3", initialTitle, file::header::title, 10440, 50, 3735);
     countBox = comboBox("Combo4", noCountChosen, file::header::periods, 10440, 360, 2100);
     unitBox = comboBox("Combo5", noUnitChosen, file::header::periodUnit, 12600, 360, 1575);
-    tipCount = kit::hiddenBox(strip, QStringLiteral("Text4"), QStringLiteral("1"));
-    sortState = kit::hiddenBox(strip, QStringLiteral("Text28"), QStringLiteral("1"));
-}
-
-void ControlSheet::buildHeaderFrame()
-{
-    headerFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame3"));
-    headerFrame->setAutoFillBackground(true);
-    shell::setGeometryTwips(headerFrame, 65, 690, 14175, 825);
-    using Binding = sheets::HeaderBox::Binding;
-    namespace header = file::header;
-    const sheets::HeaderBox headerTable[] = {
-        {" Empreendimento / Serviço", "Text42(4)", 120, 3900, header::work, Binding::Text, true,
-         false, 250, "O nome do empreendimento / projeto."},
-        {"Controle Nº", "Text41(0)", 4080, 1500, header::number, Binding::Text, false, true, 95,
-         "Número da programação"},
-        {"Elaborado por...", "Text41(4)", 5640, 2400, header::madeBy, Binding::Text, false, false,
-         95, "Responsável pela elaboração"},
-        {"Em", "Text3", 8100, 1300, header::date, Binding::Date, false, true, 0,
-         "Data da elaboração"},
-        {"Período", "Text84", 9840, 1800, header::period, Binding::Text, false, true, 0,
-         "Período programado"},
-        {"Empresa", "Text2", 11700, 2400, header::company, Binding::Text, true, false, 0,
-         "Nome da empresa"},
-    };
-    boxes = frame.addHeaderBoxes(*headerFrame, headerTable, *headerControl);
-    frame.headerBox(QStringLiteral("Text3")).setReadOnly(true);
-    dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."),
-                             QStringLiteral("Lança a data na caixa de textos"));
-    shell::setGeometryTwips(dateButton, 9420, 360, 330, 375);
-    dateButton->setEnabled(false);
 }
 
 void ControlSheet::buildGrids()
@@ -180,23 +137,10 @@ void ControlSheet::buildGrids()
     shell::setGeometryTwips(totalsGrid, 0, 5350, 50055, allPeriodsTotalsHeight);
     designGroups(*totalsGrid, false);
     totalsGrid->setRecordSelectors(true);
-
-    notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    shell::setGeometryTwips(notesBox, 60, 7800, 14175, 495);
-    notesBox->setFont(QFont(QStringLiteral("Verdana"), 8));
-    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::db::FieldBinding::bind(notesBox, headerControl, file::header::notes);
 }
 
-void ControlSheet::buildEntryArea()
+void ControlSheet::buildTotalsButtons()
 {
-    const sheets::ActivityEntryArea area =
-        sheets::buildActivityEntryArea(centralWidget(), frame, itemControl);
-    entryArea = area.frame;
-    shell::setGeometryTwips(entryArea, 65, 8400, 10335, 1335);
-    rowToolbar = area.toolbar;
-    rowBoxes = area.rowBoxes;
-    entryBoxes = area.entryBoxes;
     totalsButton = kit::button(entryArea, QStringLiteral("SSCommand5"), QStringLiteral("Totalizar"),
                                QStringLiteral("Calcula os totais da planilha e ativa a exibição "
                                               "dos gráficos"));
@@ -208,22 +152,9 @@ void ControlSheet::buildEntryArea()
     chartButton->setEnabled(false);
 }
 
-void ControlSheet::buildOptionsArea()
+void ControlSheet::buildOptions()
 {
-    optionsArea =
-        kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
-    shell::setGeometryTwips(optionsArea, 10500, 8400, 3735, 1335);
     optionsArea->setEnabled(false);
-    modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
-                             QStringLiteral("&Editar títulos diretamente na planilha"));
-    shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
-    modeButton->setEnabled(false);
-    auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"),
-                               QStringLiteral("Aumenta a altura das linhas (manter precionado)"));
-    auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"),
-                                QStringLiteral("Diminue a altura das linhas (manter precionado)"));
-    shell::setGeometryTwips(taller, 2820, 920, 390, 300);
-    shell::setGeometryTwips(shorter, 3240, 920, 390, 300);
     highlightBox = kit::checkBox(optionsArea, QStringLiteral("SSCheck2"),
                                  QStringLiteral("Destacar colunas com fórmulas"),
                                  QStringLiteral("Exibe com destaqueta as colunas múltiplas de 6 "));

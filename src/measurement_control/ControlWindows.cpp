@@ -1,5 +1,6 @@
 #include "measurement_control/ControlWindows.h"
 
+#include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlSheet.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
@@ -11,6 +12,13 @@ void registerControlWindows(shell::Suite& suite)
 {
     suite.windows.add(shell::kinds::MeasurementControl,
                       [&suite] { return new ControlSheet(suite); });
+    // The chart reads the control sheet while it is open; once it has closed, nothing.
+    registerChartWindow(suite.windows, [&suite]() -> std::optional<ChartSource> {
+        const auto* sheet = suite.windows.loaded<ControlSheet>(shell::kinds::MeasurementControl);
+        if (!sheet)
+            return std::nullopt;
+        return sheet->chartSource();
+    });
 }
 
 } // namespace measurement_control

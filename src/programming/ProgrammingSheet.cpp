@@ -3,33 +3,24 @@
 #include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "programming/ProgrammingFileSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
-#include "sheets/ActivityEntryArea.h"
-#include "sheets/ActivityRowOperations.h"
 #include "sheets/SheetFileCommands.h"
-#include "shell/Colours.h"
 #include "shell/DatePicker.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
-#include "shell/TransitionEffect.h"
 #include "shell/WindowCentring.h"
 #include "shell/WindowKinds.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolBar>
 
 namespace programming {
 
@@ -42,69 +33,68 @@ using platform::twips;
 const QColor dayMarkColour(128, 128, 128);
 const QColor weekendColour(224, 224, 224);
 
+sheets::ActivitySheetParameters sheetParameters()
+{
+    namespace header = file::header;
+    return {shell::kinds::Programming,
+            QStringLiteral(" Programação de serviço"),
+            programmingFileKind(),
+            QStringLiteral("Programação Nº"),
+            {header::work, header::number, header::madeBy, header::date, header::period,
+             header::company, header::notes, header::modeCaption},
+            file::itemTable,
+            file::headerTable,
+            file::visibilityTable,
+            byItemAndKind(),
+            programming::tips(),
+            tipsReset,
+            rowParameters(),
+            {14325,
+             {75, 90, 7320, 540},
+             {7560, 75, 6015, 540},
+             9,
+             QStringLiteral("Página do dimensionamento dos insumos.\n"),
+             90,
+             {120, 7680, 14055, 495},
+             9,
+             {120, 8280, 10335, 1335},
+             {10560, 8280, 3615, 1335},
+             2700,
+             {},
+             {}}};
+}
+
 } // namespace
 
 ProgrammingSheet::ProgrammingSheet(shell::Suite& suite, QWidget* parent)
-    : QMainWindow(parent), suite(suite), itemControl(new platform::db::DataControl(this)),
-      headerControl(new platform::db::DataControl(this)),
-      visibilityControl(new platform::db::DataControl(this)), session(*this, programmingFileKind()),
-      tipCycler(
-          {[this] { return tipCount->text(); },
-           [this](const QString& value) { tipCount->setText(value); }},
-          [this](const QString& text) { tips->setPlainText(text); }, programming::tips(), tipsReset)
+    : ActivitySheetFrame(suite, sheetParameters(), parent)
 {
-    setObjectName(shell::kinds::Programming);
-    setWindowTitle(QStringLiteral(" Programação de serviço"));
-    itemControl->setObjectName(QStringLiteral("Data1"));
-    headerControl->setObjectName(QStringLiteral("Data2"));
-    visibilityControl->setObjectName(QStringLiteral("Data4"));
-    setCentralWidget(new QWidget(this));
-    buildStrip();
-    buildHeaderFrame();
+    addToolbarButtons();
     buildGrid();
-    buildEntryArea();
-    buildOptionsArea();
+    buildOptions();
     buildMenus();
-    session.addControl(*itemControl, file::itemTable);
-    session.addControl(*headerControl, file::headerTable);
-    session.addControl(*visibilityControl, file::visibilityTable);
-    session.setHooks({{}, [this] {
-                          enterFileOpenState();
-                          applyFileSettings();
-                      }});
+    finishFrame();
     connectCommands();
-    Form_Load();
+    load();
 }
 
 ProgrammingSheet::~ProgrammingSheet() = default;
 
 void ProgrammingSheet::connectCommands()
 {
-    for (QAction* button : toolbar->actions())
-        connect(button, &QAction::triggered, this,
-                [this, key = button->data().toString()] { Toolbar1_ButtonClick(key); });
-    for (QAction* button : rowToolbar->actions())
-        connect(button, &QAction::triggered, this,
-                [this, key = button->data().toString()] { Toolbar2_ButtonClick(key); });
     const auto onMenu = [this](const char* name, auto handler) {
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
-    onMenu("mnunovo", [this] { sheets::newSheetFile(*this, programmingFileSetup()); });
-    onMenu("mnuabr", [this] { sheets::openSheetFile(*this, programmingFileSetup()); });
+    onMenu("mnunovo", [this] { onNewClicked(); });
+    onMenu("mnuabr", [this] { onOpenClicked(); });
     // Save as loads the sheet afresh: nothing of this one is used after.
     onMenu("mnusalvarcomo", [this] {
         sheets::saveSheetAs(suite.windows, programmingFileSetup(), programmingCopy());
     });
-    onMenu("mnufechar", [this] { close(); });
     connect(dateButton, &QPushButton::clicked, this, [this] {
         shell::DatePicker(suite.windows, sheetDateCode,
                           QPoint(toTwips(dateButton->x()), toTwips(dateButton->y())));
     });
-    // "Em" is written by the picker and the header dialog only: it does not ask for "Atualizar".
-    for (QLineEdit* box : boxes)
-        if (box->objectName() != QLatin1String("Text3"))
-            connect(box, &QLineEdit::textChanged, this,
-                    [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
     itemControl->setWriteRule([this](platform::db::RowValues& row) {
         RowRecompute(row);
         tips->setPlainText(QStringLiteral("  Registro atualizado."));
@@ -114,29 +104,15 @@ void ProgrammingSheet::connectCommands()
         shell::sortByHeader(*sheetGrid, column, *itemControl, *sortState, file::itemTable,
                             {QStringLiteral("Observações")});
     });
-    connect(sheetGrid, &platform::grid::DataGrid::mousePressed, this,
-            &ProgrammingSheet::TDBGrid1_Click);
     connect(sheetGrid, &platform::grid::DataGrid::columnResized, this,
             [this] { sheetGrid->setColumnVisible(file::index, false); });
     sheetGrid->setRowStyleHandler(
         [this](int, int row, int column, platform::grid::CellStyle& style) {
             styleDayCell(row, column, style);
         });
-
-    const sheets::ActivityRowControls controls =
-        sheets::activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
-                                    headerControl, sheetGrid, modeButton);
-    rowOperations = new sheets::ActivityRowOperations(controls, rowParameters(), this);
-
-    for (platform::db::DataControl* control : {itemControl, headerControl}) {
-        connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
-            platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
-        });
-        control->writePendingOnClose(this);
-    }
 }
 
-void ProgrammingSheet::Form_Load()
+void ProgrammingSheet::load()
 {
     resize(twips(14325), twips(9840));
     shell::CentreForm(*this);
@@ -148,42 +124,16 @@ void ProgrammingSheet::Form_Load()
         sheetGrid->setColumnBackColor(weekend, weekendColour);
     sheetGrid->setColumnVisible(file::serviceTotal, false);
     sheetGrid->setColumnVisible(file::conclusion, false);
-    for (QWidget* box : rowBoxes)
-        box->setVisible(true);
-    for (QWidget* box : entryBoxes)
-        box->setVisible(false);
+    showRowBoxes();
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
     theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);
     theme.ApplyFormTheme(*this);
-    const QColor boxColour = shell::backColour(*rowBoxes.at(0));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{&frame.headerBox(QStringLiteral("Text42(4)")),
-                                         &frame.headerBox(QStringLiteral("Text41(0)")),
-                                         &frame.headerBox(QStringLiteral("Text41(4)")),
-                                         &frame.headerBox(QStringLiteral("Text84")), tips})
-        shell::setBackColour(*control, boxColour);
-    for (QWidget* area : std::initializer_list<QWidget*>{entryArea, optionsArea, headerFrame})
-        shell::setBackColour(*area, shell::backColour(*this));
-}
-
-void ProgrammingSheet::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    Form_Resize();
-}
-
-void ProgrammingSheet::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-    else if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+    colourFrameControls();
 }
 
 // Widths under a column's least width are skipped, the control keeping its own.
-void ProgrammingSheet::Form_Resize()
+void ProgrammingSheet::layOutControls()
 {
     if (isMinimized())
         return;
@@ -215,55 +165,20 @@ void ProgrammingSheet::Form_Resize()
     strip->resize(width(), strip->height());
 }
 
-void ProgrammingSheet::Form_Activate()
+void ProgrammingSheet::onActivated()
 {
     frame.item(QStringLiteral("atualizar")).setEnabled(false);
     sheetGrid->setAllowAddNew(true);
 }
 
-void ProgrammingSheet::Toolbar1_ButtonClick(const QString& key)
+void ProgrammingSheet::onNewClicked()
 {
-    if (key == QLatin1String("fechar")) {
-        close();
-        return;
-    }
-    if (key == QLatin1String("nova")) {
-        sheets::newSheetFile(*this, programmingFileSetup());
-    } else if (key == QLatin1String("abrir")) {
-        sheets::openSheetFile(*this, programmingFileSetup());
-    } else if (key == QLatin1String("dicas")) {
-        tipCycler.click();
-    } else if (key == QLatin1String("atualizar")) {
-        frame.item(QStringLiteral("atualizar")).setEnabled(false);
-        headerControl->update();
-    } else if (key == QLatin1String("ordenar") && itemControl->database().isOpen()) {
-        itemControl->setQuery(file::itemTable, byItemAndKind());
-        sheetGrid->refresh();
-    }
-    playTransition();
+    sheets::newSheetFile(*this, programmingFileSetup());
 }
 
-void ProgrammingSheet::Toolbar2_ButtonClick(const QString& key)
+void ProgrammingSheet::onOpenClicked()
 {
-    if (rowOperations->click(key))
-        playTransition();
-}
-
-void ProgrammingSheet::playTransition()
-{
-    if (!suite.effectsFlag())
-        return;
-    shell::TransitionEffect(*strip, 800, 0);
-    toolbar->repaint();
-    rowToolbar->repaint();
-}
-
-void ProgrammingSheet::TDBGrid1_Click()
-{
-    for (QWidget* box : rowBoxes)
-        box->setVisible(true);
-    for (QWidget* box : entryBoxes)
-        box->setVisible(false);
+    sheets::openSheetFile(*this, programmingFileSetup());
 }
 
 // A day cell holding anything at all is grey, the current row's highlight aside.
@@ -288,16 +203,6 @@ void ProgrammingSheet::enterFileOpenState()
 void ProgrammingSheet::enterCopiedFileState()
 {
     enableFileCommands();
-}
-
-void ProgrammingSheet::enableFileCommands()
-{
-    for (const char* name :
-         {"mnucabecalho", "mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnuvis"})
-        frame.item(QLatin1String(name)).setEnabled(true);
-    dateButton->setEnabled(true);
-    modeButton->setEnabled(true);
-    rowOperations->fileBound();
 }
 
 void ProgrammingSheet::applyFileSettings()

@@ -5,7 +5,6 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
-#include "sheets/ActivityEntryArea.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -74,15 +73,8 @@ std::vector<GridColumn> sheetColumns()
 
 } // namespace
 
-void ProgrammingSheet::buildStrip()
+void ProgrammingSheet::addToolbarButtons()
 {
-    strip = kit::named<QFrame>(centralWidget(), QStringLiteral("SSTransition1"));
-    strip->setAutoFillBackground(true);
-    shell::setGeometryTwips(strip, 0, 0, 14325, 675);
-
-    toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    shell::setGeometryTwips(toolbar, 75, 90, 7320, 540);
     using sheets::ToolbarButton;
     const ToolbarButton opening[] = {
         {"&Nova", "nova", "Cria novo arquivo de programação vazio", true},
@@ -100,45 +92,6 @@ void ProgrammingSheet::buildStrip()
     toolbar->addSeparator();
     frame.addToolbarButtons(*toolbar, working);
     shell::keys::enableMnemonics(toolbar);
-
-    tips = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
-    shell::setGeometryTwips(tips, 7560, 75, 6015, 540);
-    tips->setFont(QFont(QStringLiteral("Arial"), 9));
-    tips->setReadOnly(true);
-    tips->setFocusPolicy(Qt::NoFocus);
-    tips->setPlainText(QStringLiteral("Página do dimensionamento dos insumos.\n"));
-    tipCount = kit::hiddenBox(strip, QStringLiteral("Text4"), QStringLiteral("1"));
-    sortState = kit::hiddenBox(strip, QStringLiteral("Text28"), QStringLiteral("1"));
-}
-
-void ProgrammingSheet::buildHeaderFrame()
-{
-    headerFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame3"));
-    headerFrame->setAutoFillBackground(true);
-    shell::setGeometryTwips(headerFrame, 90, 690, 14175, 825);
-    using Binding = sheets::HeaderBox::Binding;
-    namespace header = file::header;
-    const sheets::HeaderBox headerTable[] = {
-        {" Empreendimento / Serviço", "Text42(4)", 120, 3900, header::work, Binding::Text, true,
-         false, 250, "O nome do empreendimento / projeto."},
-        {"Programação Nº", "Text41(0)", 4080, 1500, header::number, Binding::Text, false, true, 95,
-         "Número da programação"},
-        {"Elaborado por...", "Text41(4)", 5640, 2400, header::madeBy, Binding::Text, false, false,
-         95, "Responsável pela elaboração"},
-        {"Em", "Text3", 8100, 1300, header::date, Binding::Date, false, true, 0,
-         "Data da elaboração"},
-        {"Período", "Text84", 9840, 1800, header::period, Binding::Text, false, true, 0,
-         "Período programado"},
-        {"Empresa", "Text2", 11700, 2400, header::company, Binding::Text, true, false, 0,
-         "Nome da empresa"},
-    };
-    boxes = frame.addHeaderBoxes(*headerFrame, headerTable, *headerControl);
-    // The date picker and the header dialog write the date; the box only shows it.
-    frame.headerBox(QStringLiteral("Text3")).setReadOnly(true);
-    dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."),
-                             QStringLiteral("Lança a data na caixa de textos"));
-    shell::setGeometryTwips(dateButton, 9420, 360, 330, 375);
-    dateButton->setEnabled(false);
 }
 
 void ProgrammingSheet::buildGrid()
@@ -151,40 +104,11 @@ void ProgrammingSheet::buildGrid()
     sheetGrid->setRecordSelectors(true);
     sheetGrid->setGridLineColor(Qt::darkGray);
     sheetGrid->setColumnVisible(file::index, false);
-
-    notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    shell::setGeometryTwips(notesBox, 120, 7680, 14055, 495);
-    notesBox->setFont(QFont(QStringLiteral("Verdana"), 9));
-    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     shell::setBackColour(*notesBox, infoBackground());
-    platform::db::FieldBinding::bind(notesBox, headerControl, file::header::notes);
 }
 
-void ProgrammingSheet::buildEntryArea()
+void ProgrammingSheet::buildOptions()
 {
-    const sheets::ActivityEntryArea area =
-        sheets::buildActivityEntryArea(centralWidget(), frame, itemControl);
-    entryArea = area.frame;
-    shell::setGeometryTwips(entryArea, 120, 8280, 10335, 1335);
-    rowToolbar = area.toolbar;
-    rowBoxes = area.rowBoxes;
-    entryBoxes = area.entryBoxes;
-}
-
-void ProgrammingSheet::buildOptionsArea()
-{
-    optionsArea =
-        kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
-    shell::setGeometryTwips(optionsArea, 10560, 8280, 3615, 1335);
-    // The mode button on a row of its own, the row-height buttons beside the title lock.
-    modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
-                             QStringLiteral("&Editar títulos diretamente na planilha"));
-    shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
-    modeButton->setEnabled(false);
-    auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"));
-    auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"));
-    shell::setGeometryTwips(taller, 2700, 920, 390, 300);
-    shell::setGeometryTwips(shorter, 3120, 920, 390, 300);
     namespace header = file::header;
     const struct {
         const char* name;

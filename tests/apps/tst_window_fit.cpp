@@ -171,10 +171,12 @@ void WindowFitTest::suiteWindowsShrunkShowEveryTextWhole()
     main->start();
     // The sheets and the exchange keep resize rules for widths narrower than their header boxes
     // and button strips need (the "Serviços" column's rule, the file side's rule; the activity
-    // sheets leave their controls where they stand when a size would come out negative).
-    const QStringList narrowerByRule = {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet,
-                                        shell::kinds::Exchange, shell::kinds::Programming,
-                                        shell::kinds::MeasurementControl};
+    // sheets leave their controls where they stand when a size would come out negative), and so
+    // does the chart window (its chart keeps the last width it could have).
+    const QStringList narrowerByRule = {
+        shell::kinds::QuantitySheet,      shell::kinds::PercentageSheet,
+        shell::kinds::Exchange,           shell::kinds::Programming,
+        shell::kinds::MeasurementControl, shell::kinds::ChartGenerator};
     QStringList covered;
     QStringList cuts;
     for (const QString& kind : fixture.windows().kinds()) {

@@ -1,6 +1,8 @@
+#include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
-#include "SuiteFixture.h"
+#include "measurement_control/ChartDataStore.h"
+#include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/database/DataControl.h"
@@ -13,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
@@ -32,36 +36,48 @@ const QString title = QStringLiteral("  Controle de Medições");
 const QString tooMany = QStringLiteral(" O Período máximo para o controle é de 18 meses. Faça "
                                        "novos controles para períodos superiores.");
 
+const QString nothingToTotal = QStringLiteral("Não há valores a serem totalizados");
+
+// An activity row of med: its kind and its values by period.
+QString activityRow(const QString& kind, const QMap<int, QString>& values)
+{
+    QStringList fields{"Item", "Un"};
+    QStringList given{"'01'", kind};
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        fields.append(QStringLiteral("v%1").arg(value.key()));
+        given.append(value.value());
+    }
+    return "INSERT INTO med (" + fields.join(", ") + ") VALUES (" + given.join(", ") + ")";
+}
+
 } // namespace
 
+// Cells of the totals grid other than "0/0", column -> "header/footer".
+using TotalsCells = QMap<int, QString>;
+
 // The control sheet driven offscreen on files made from the shipped template.
-class ControlSheetTest : public QObject {
+class ControlSheetTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fixture;
-    ControlSheet* sheet = nullptr;
+  public:
+    ControlSheetTest()
+        : ActivitySheetFixture({measurement_control::registerControlWindows,
+                                QStringLiteral("medic"), QStringLiteral("sistema/medic.kvt"),
+                                QStringLiteral("ControleMedições/c.mdb")})
+    {
+    }
 
-    // A copy of the template in the control folder, shaped by the statements, bound to the
-    // sheet as opening it does.
-    QString bindFile(const QStringList& statements = {})
-    {
-        const QString path = fixture->folder().path(QStringLiteral("ControleMedições/c.mdb"));
-        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/medic.kvt")), path) ||
-            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
-            (!statements.isEmpty() && !runSql(path, statements)) ||
-            !sheet->fileSession().bindFile(path))
-            return {};
-        sheet->enterFileOpenState();
-        sheet->applyFileSettings();
-        return path;
-    }
-    void click(const QString& name) { sheet->item(name).trigger(); }
-    template <typename Control> Control* control(const QString& name) const
-    {
-        return sheet->findChild<Control*>(name);
-    }
+  private:
     DataGrid& totals() const { return *control<DataGrid>("TDBGrid2"); }
-    QString tipsText() const { return sheet->tipsBox().toPlainText(); }
+    QString totalsCell(int column) const
+    {
+        return totals().column(column).caption + "/" + totals().columnFooterText(column);
+    }
+    QPushButton* chartButton() const { return control<QPushButton>("SSCommand6"); }
+    measurement_control::ChartWindow* chartWindow() const
+    {
+        return fixture->windows().loaded<measurement_control::ChartWindow>("formgrafmed");
+    }
     int shownPeriods() const
     {
         int shown = 0;
@@ -72,24 +88,8 @@ class ControlSheetTest : public QObject {
 
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
-    void init()
-    {
-        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
-            shell::registerShellWindows(suite);
-            measurement_control::registerControlWindows(suite);
-        });
-        QVERIFY(fixture->isValid());
-        fixture->windows().show(QStringLiteral("medic"));
-        sheet = fixture->windows().loaded<ControlSheet>(QStringLiteral("medic"));
-        QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
-    void cleanup()
-    {
-        fixture->windows().closeAll();
-        QCOMPARE(fixture->prompt().pending(), 0);
-        fixture.reset();
-    }
+    void init() { QVERIFY(showSheet()); }
+    void cleanup() { QCOMPARE(closeSheet(), 0); }
 
     void loadsWithoutAFile()
     {
@@ -398,6 +398,142 @@ class ControlSheetTest : public QObject {
         click("excluirlinha");
         QCOMPARE(fixture->prompt().last().title, title);
         QCOMPARE(sheet->items().position(), 0);
+    }
+
+    // The totals of the rows in view, P over R under each period's value column and the grand
+    // totals under column 6; every period summed, shown or not.
+    void totalsRunSumsTheRowsInView_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("view"); // the record source's clause; empty: every row
+        QTest::addColumn<TotalsCells>("cells");
+        const QStringList worked = {activityRow("'P'", {{1, "100"}, {3, "50"}}),
+                                    activityRow("'R'", {{1, "80"}})};
+        QTest::newRow("planned and realized")
+            << worked << QString() << TotalsCells{{9, "100/80"}, {13, "50/0"}, {6, "150/80"}};
+        QTest::newRow("planned only")
+            << worked << "WHERE Un = 'P'" << TotalsCells{{9, "100/0"}, {13, "50/0"}, {6, "150/0"}};
+        QTest::newRow("realized only")
+            << worked << "WHERE Un = 'R'" << TotalsCells{{9, "0/80"}, {6, "0/80"}};
+        QTest::newRow("title rows only")
+            << QStringList{activityRow("'_'", {{1, "5"}}), activityRow("NULL", {{2, "7"}})}
+            << QString() << TotalsCells{};
+        QTest::newRow("other kinds and bad values")
+            << QStringList{activityRow("'p'", {{1, "1"}}), activityRow("'P '", {{1, "2"}}),
+                           activityRow("'P'", {{1, "''"}, {2, "'.'"}, {3, "'abc'"}, {4, "-30"}})}
+            << QString() << TotalsCells{{15, "-30/0"}, {6, "-30/0"}};
+        QTest::newRow("no grouping, money exact")
+            << QStringList{activityRow("'P'", {{2, "1000"}, {4, "269.34"}}),
+                           activityRow("'P'", {{2, "234.5"}, {4, "558.49"}}),
+                           activityRow("'P'", {{4, "162.17"}})}
+            << QString() << TotalsCells{{11, "1234,5/0"}, {15, "990/0"}, {6, "2224,5/0"}};
+        QTest::newRow("hidden periods")
+            << QStringList{"UPDATE Dados SET periodocrono = '6'",
+                           activityRow("'R'", {{7, "10"}, {18, "20"}})}
+            << QString() << TotalsCells{{21, "0/10"}, {43, "0/20"}, {6, "0/30"}};
+    }
+    void totalsRunSumsTheRowsInView()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, view);
+        QFETCH(TotalsCells, cells);
+        QVERIFY(!bindFile(rows).isEmpty());
+        if (!view.isEmpty())
+            QVERIFY(sheet->items().setQuery("med", view));
+        QVERIFY(sheet->items().moveLast());
+        QVERIFY(!chartButton()->isEnabled());
+        QCOMPARE(totalsCell(2), QStringLiteral("Totais P/Totais R"));
+        QCOMPARE(totalsCell(9), QStringLiteral("/"));
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        for (int period = 1; period <= 18; ++period)
+            QCOMPARE(totalsCell(2 * period + 7), cells.value(2 * period + 7, "0/0"));
+        QCOMPARE(totalsCell(6), cells.value(6, "0/0"));
+        QCOMPARE(totalsCell(8), QStringLiteral("/"));
+        QCOMPARE(totalsCell(2), QStringLiteral("Totais P/Totais R"));
+        QCOMPARE(sheet->items().position(), 0);
+        QVERIFY(chartButton()->isEnabled());
+    }
+
+    // The pending row is written first; an empty view says so and keeps what the grid shows.
+    void totalsRunWritesThePendingRowAndSkipsAnEmptyView()
+    {
+        const QString path = bindFile({activityRow("'P'", {{1, "100"}})});
+        QVERIFY(!path.isEmpty());
+        QVERIFY(sheet->items().moveFirst());
+        sheet->items().setValue("q1", "3");
+        sheet->items().setValue("prunit", "10");
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        QCOMPARE(querySingle(path, "SELECT v1 FROM med").toDouble(), 30.0);
+        QCOMPARE(totalsCell(9), QStringLiteral("30/0"));
+        QVERIFY(sheet->items().setQuery("med", "WHERE Un = 'R'"));
+        fixture->prompt().answer(PromptAnswer::Ok);
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QCOMPARE(fixture->prompt().last().text, nothingToTotal);
+        QCOMPARE(fixture->prompt().last().title, QString());
+        QCOMPARE(totalsCell(9), QStringLiteral("30/0"));
+        QVERIFY(chartButton()->isEnabled());
+    }
+
+    // No chart of one file's totals under another file's title.
+    void openingAnotherFileClearsTheTotals()
+    {
+        QVERIFY(!bindFile({activityRow("'P'", {{1, "100"}})}).isEmpty());
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        QCOMPARE(totalsCell(6), QStringLiteral("100/0"));
+        const QString other = fixture->folder().path("ControleMedições/outro.mdb");
+        QVERIFY(QFile::copy(fixture->folder().path("sistema/medic.kvt"), other));
+        QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner));
+        fixture->prompt().answerFile(other);
+        click("abrir");
+        QCOMPARE(sheet->fileSession().path(), other);
+        for (int column = 0; column < 46; ++column)
+            QCOMPARE(totalsCell(column), column == 2 ? "Totais P/Totais R" : "/");
+        QVERIFY(!chartButton()->isEnabled());
+    }
+
+    // The chart button opens one chart window and adds a row per click; the chart then reads
+    // the periods in use and the totals, and after the sheet has closed it reads nothing.
+    void chartButtonFeedsOneChartWindow()
+    {
+        QVERIFY(!bindFile({"UPDATE Dados SET periodocrono = '3', tipocrono = 'Obra Norte'",
+                           activityRow("'P'", {{1, "100"}, {3, "-50"}}),
+                           activityRow("'R'", {{2, "80"}})})
+                     .isEmpty());
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        QCOMPARE(chartButton()->toolTip(),
+                 QStringLiteral("Gera gráficos sobre os totais da planilha"));
+        QCOMPARE(control<QPushButton>("SSCommand5")->toolTip(),
+                 QStringLiteral("Calcula os totais da planilha e ativa a exibição dos gráficos"));
+        QTest::mouseClick(chartButton(), Qt::LeftButton);
+        measurement_control::ChartWindow* chart = chartWindow();
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->data().rowCount(), 1);
+        QTest::mouseClick(chartButton(), Qt::LeftButton);
+        QCOMPARE(chartWindow(), chart);
+        QCOMPARE(chart->data().rowCount(), 2);
+
+        QTest::mouseClick(chart->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+        QStringList rows;
+        for (int row = 0; row < chart->data().rowCount(); ++row)
+            rows.append(chart->data().index(row, 0).data().toString() + "|" +
+                        chart->data().index(row, 1).data().toString() + "|" +
+                        chart->data().index(row, 2).data().toString());
+        QCOMPARE(rows, (QStringList{"||", "Mês 1|100|0", "Mês 2|0|80", "Mês 3|50|0"}));
+        QCOMPARE(chart->findChild<QLineEdit*>("mskTotal")->text(), QStringLiteral("50"));
+        QCOMPARE(chart->findChild<QLineEdit*>("txtVendas")->text(), QStringLiteral("80"));
+        QCOMPARE(chart->findChild<QLabel*>("Label1")->text(), QStringLiteral("Obra Norte"));
+
+        // A fresh chart window after the sheet has gone generates nothing.
+        QVERIFY(fixture->windows().close("formgrafmed"));
+        QTest::mouseClick(chartButton(), Qt::LeftButton);
+        chart = chartWindow();
+        QVERIFY(fixture->windows().close("medic"));
+        QTest::mouseClick(chart->findChild<QPushButton*>("SSCommand2"), Qt::LeftButton);
+        QCOMPARE(chart->data().rowCount(), 1);
+        QCOMPARE(chart->data().index(0, 0).data().toString(), QString());
+        QCOMPARE(chart->findChild<QLabel*>("Label1")->text(), QStringLiteral("Controle..."));
     }
 };
 

@@ -1,6 +1,6 @@
+#include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
-#include "SuiteFixture.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "programming/ProgrammingSheet.h"
@@ -40,27 +40,23 @@ Q_DECLARE_METATYPE(PromptAnswer)
 
 // New, open, save as and close of the programming sheet, driven through its toolbar and menus
 // on files made from the shipped template.
-class ProgrammingFileStepsTest : public QObject {
+class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fixture;
-    ProgrammingSheet* sheet = nullptr;
+  public:
+    ProgrammingFileStepsTest()
+        : ActivitySheetFixture(
+              {programming::registerProgrammingWindows, QStringLiteral("programacao"),
+               QStringLiteral("sistema/programacao.kvt"), QStringLiteral("Programações/p.mdb")})
+    {
+    }
 
+  private:
     ScriptedPrompt& prompt() const { return fixture->prompt(); }
     QString inFolder(const QString& name) const
     {
         return fixture->folder().path(QStringLiteral("Programações/") + name);
     }
-    // A copy of the template at `path`, shaped by the statements.
-    QString makeFile(const QString& path, const QStringList& statements = {}) const
-    {
-        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/programacao.kvt")), path) ||
-            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
-            (!statements.isEmpty() && !runSql(path, statements)))
-            return {};
-        return path;
-    }
-    void click(const QString& name) { sheet->item(name).trigger(); }
     // Opened through "abrir", the prompt's records cleared after.
     bool openThroughToolbar(const QString& path)
     {
@@ -113,24 +109,8 @@ class ProgrammingFileStepsTest : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
-            shell::registerShellWindows(suite);
-            programming::registerProgrammingWindows(suite);
-        });
-        QVERIFY(fixture->isValid());
-        fixture->windows().show(QStringLiteral("programacao"));
-        sheet = fixture->windows().loaded<ProgrammingSheet>(QStringLiteral("programacao"));
-        QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
-    void cleanup()
-    {
-        fixture->windows().closeAll();
-        QCOMPARE(prompt().pending(), 0);
-        fixture.reset();
-    }
+    void init() { QVERIFY(showSheet()); }
+    void cleanup() { QCOMPARE(closeSheet(), 0); }
 
     // The sheet is on a file outside the programming folder, with an edit not yet written.
     void newFile_data()

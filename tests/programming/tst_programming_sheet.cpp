@@ -1,6 +1,6 @@
+#include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
-#include "SuiteFixture.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
@@ -29,32 +29,18 @@ const QString boxEntry = QStringLiteral("Editar títulos diretamente na planilha
 } // namespace
 
 // The programming sheet driven offscreen on files made from the shipped template.
-class ProgrammingSheetTest : public QObject {
+class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fixture;
-    ProgrammingSheet* sheet = nullptr;
+  public:
+    ProgrammingSheetTest()
+        : ActivitySheetFixture(
+              {programming::registerProgrammingWindows, QStringLiteral("programacao"),
+               QStringLiteral("sistema/programacao.kvt"), QStringLiteral("Programações/p.mdb")})
+    {
+    }
 
-    // A copy of the template in the programming folder, shaped by the statements, bound to the
-    // sheet as opening it does.
-    QString bindFile(const QStringList& statements = {})
-    {
-        const QString path = fixture->folder().path(QStringLiteral("Programações/p.mdb"));
-        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/programacao.kvt")), path) ||
-            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
-            (!statements.isEmpty() && !runSql(path, statements)) ||
-            !sheet->fileSession().bindFile(path))
-            return {};
-        sheet->enterFileOpenState();
-        sheet->applyFileSettings();
-        return path;
-    }
-    void click(const QString& name) { sheet->item(name).trigger(); }
-    template <typename Control> Control* control(const QString& name) const
-    {
-        return sheet->findChild<Control*>(name);
-    }
-    QString tipsText() const { return sheet->tipsBox().toPlainText(); }
+  private:
     // The rows of med as "Item|Serviços|Un", in the order given.
     static QStringList rowsOf(const QString& path, const QString& order = "rowid")
     {
@@ -73,24 +59,8 @@ class ProgrammingSheetTest : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
-            shell::registerShellWindows(suite);
-            programming::registerProgrammingWindows(suite);
-        });
-        QVERIFY(fixture->isValid());
-        fixture->windows().show(QStringLiteral("programacao"));
-        sheet = fixture->windows().loaded<ProgrammingSheet>(QStringLiteral("programacao"));
-        QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
-    void cleanup()
-    {
-        fixture->windows().closeAll();
-        QCOMPARE(fixture->prompt().pending(), 0);
-        fixture.reset();
-    }
+    void init() { QVERIFY(showSheet()); }
+    void cleanup() { QCOMPARE(closeSheet(), 0); }
 
     void loadsWithoutAFile()
     {

@@ -70,6 +70,9 @@ class DataGrid : public QFrame {
     void setColumns(std::vector<GridColumn> columns);
     int columnCount() const;
     const GridColumn& column(int index) const;
+    // The heading of a column in every section; false, changing nothing, when there is no such
+    // column.
+    bool setColumnCaption(int column, const QString& caption);
 
     // Sections: the grid starts with one, captionless, of weight 1. Each shown section is
     // exactly its weight's share of the grid's width (the pixels left over by rounding go to

@@ -144,6 +144,15 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     return flags;
 }
 
+bool GridModel::setColumnCaption(int column, const QString& caption)
+{
+    if (column < 0 || column >= columnCount())
+        return false;
+    gridColumns[column].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    return true;
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&

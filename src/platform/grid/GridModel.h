@@ -26,6 +26,8 @@ class GridModel : public QAbstractTableModel {
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return gridColumns; }
+    // A column's heading; false, changing nothing, for a column the grid lacks.
+    bool setColumnCaption(int column, const QString& caption);
 
     void setAllowAddNew(bool allow);
     bool allowAddNew() const { return addNewLine; }

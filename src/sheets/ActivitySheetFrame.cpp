@@ -1,0 +1,277 @@
+#include "sheets/ActivitySheetFrame.h"
+
+#include "platform/binding/FieldBinding.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/prompt/Prompt.h"
+#include "sheets/ActivityEntryArea.h"
+#include "sheets/ActivityRowOperations.h"
+#include "shell/Colours.h"
+#include "shell/ControlKit.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/TransitionEffect.h"
+#include "shell/TwipsGeometry.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace sheets {
+
+namespace {
+
+namespace kit = shell::kit;
+
+void place(QWidget* control, const QRect& twips)
+{
+    shell::setGeometryTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParameters given,
+                                       QWidget* parent)
+    : QMainWindow(parent), suite(suite), itemControl(new platform::db::DataControl(this)),
+      headerControl(new platform::db::DataControl(this)),
+      visibilityControl(new platform::db::DataControl(this)), session(*this, given.fileKind),
+      parameters(std::move(given)),
+      tipCycler(
+          {[this] { return tipCount->text(); },
+           [this](const QString& value) { tipCount->setText(value); }},
+          [this](const QString& text) { tips->setPlainText(text); }, parameters.tips,
+          parameters.tipsReset)
+{
+    setObjectName(parameters.kind);
+    setWindowTitle(parameters.caption);
+    itemControl->setObjectName(QStringLiteral("Data1"));
+    headerControl->setObjectName(QStringLiteral("Data2"));
+    visibilityControl->setObjectName(QStringLiteral("Data4"));
+    setCentralWidget(new QWidget(this));
+    buildStrip();
+    buildHeaderFrame();
+    buildNotesBox();
+    buildEntryArea();
+    buildOptionsArea();
+}
+
+ActivitySheetFrame::~ActivitySheetFrame() = default;
+
+void ActivitySheetFrame::buildStrip()
+{
+    const ActivitySheetLayout& layout = parameters.layout;
+    strip = kit::named<QFrame>(centralWidget(), QStringLiteral("SSTransition1"));
+    strip->setAutoFillBackground(true);
+    shell::setGeometryTwips(strip, 0, 0, layout.stripWidth, 675);
+
+    toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    place(toolbar, layout.toolbar);
+
+    tips = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
+    place(tips, layout.tips);
+    tips->setFont(QFont(QStringLiteral("Arial"), layout.tipsPointSize));
+    tips->setReadOnly(true);
+    tips->setFocusPolicy(Qt::NoFocus);
+    tips->setPlainText(layout.tipsText);
+    tipCount = kit::hiddenBox(strip, QStringLiteral("Text4"), QStringLiteral("1"));
+    sortState = kit::hiddenBox(strip, QStringLiteral("Text28"), QStringLiteral("1"));
+}
+
+void ActivitySheetFrame::buildHeaderFrame()
+{
+    headerFrame = kit::named<QFrame>(centralWidget(), QStringLiteral("Frame3"));
+    headerFrame->setAutoFillBackground(true);
+    shell::setGeometryTwips(headerFrame, parameters.layout.headerLeft, 690, 14175, 825);
+    using Binding = HeaderBox::Binding;
+    const ActivityHeaderFields& fields = parameters.header;
+    const QByteArray numberLabel = parameters.numberLabel.toUtf8();
+    const HeaderBox headerTable[] = {
+        {" Empreendimento / Serviço", "Text42(4)", 120, 3900, fields.work, Binding::Text, true,
+         false, 250, "O nome do empreendimento / projeto."},
+        {numberLabel.constData(), "Text41(0)", 4080, 1500, fields.number, Binding::Text, false,
+         true, 95, "Número da programação"},
+        {"Elaborado por...", "Text41(4)", 5640, 2400, fields.madeBy, Binding::Text, false, false,
+         95, "Responsável pela elaboração"},
+        {"Em", "Text3", 8100, 1300, fields.date, Binding::Date, false, true, 0,
+         "Data da elaboração"},
+        {"Período", "Text84", 9840, 1800, fields.period, Binding::Text, false, true, 0,
+         "Período programado"},
+        {"Empresa", "Text2", 11700, 2400, fields.company, Binding::Text, true, false, 0,
+         "Nome da empresa"},
+    };
+    boxes = frame.addHeaderBoxes(*headerFrame, headerTable, *headerControl);
+    // The date picker and the header dialog write the date; the box only shows it.
+    frame.headerBox(QStringLiteral("Text3")).setReadOnly(true);
+    dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."),
+                             QStringLiteral("Lança a data na caixa de textos"));
+    shell::setGeometryTwips(dateButton, 9420, 360, 330, 375);
+    dateButton->setEnabled(false);
+}
+
+void ActivitySheetFrame::buildNotesBox()
+{
+    notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
+    place(notesBox, parameters.layout.notes);
+    notesBox->setFont(QFont(QStringLiteral("Verdana"), parameters.layout.notesPointSize));
+    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::db::FieldBinding::bind(notesBox, headerControl, parameters.header.notes);
+}
+
+void ActivitySheetFrame::buildEntryArea()
+{
+    const ActivityEntryArea area = buildActivityEntryArea(centralWidget(), frame, itemControl);
+    entryArea = area.frame;
+    place(entryArea, parameters.layout.entryArea);
+    rowToolbar = area.toolbar;
+    rowBoxes = area.rowBoxes;
+    entryBoxes = area.entryBoxes;
+}
+
+void ActivitySheetFrame::buildOptionsArea()
+{
+    const ActivitySheetLayout& layout = parameters.layout;
+    optionsArea =
+        kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
+    place(optionsArea, layout.optionsArea);
+    modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
+                             QStringLiteral("&Editar títulos diretamente na planilha"));
+    shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
+    modeButton->setEnabled(false);
+    auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"),
+                               layout.tallerTip);
+    auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"),
+                                layout.shorterTip);
+    shell::setGeometryTwips(taller, layout.rowHeightLeft, 920, 390, 300);
+    shell::setGeometryTwips(shorter, layout.rowHeightLeft + 420, 920, 390, 300);
+}
+
+void ActivitySheetFrame::finishFrame()
+{
+    session.addControl(*itemControl, parameters.itemTable);
+    session.addControl(*headerControl, parameters.headerTable);
+    session.addControl(*visibilityControl, parameters.visibilityTable);
+    session.setHooks({{}, [this] { onFileEntered(); }});
+
+    for (QAction* button : toolbar->actions())
+        connect(button, &QAction::triggered, this,
+                [this, key = button->data().toString()] { onToolbarClicked(key); });
+    for (QAction* button : rowToolbar->actions())
+        connect(button, &QAction::triggered, this,
+                [this, key = button->data().toString()] { onRowToolbarClicked(key); });
+    connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
+            [this] { close(); });
+    // "Em" is written by the picker and the header dialog only: it does not ask for "Atualizar".
+    for (QLineEdit* box : boxes)
+        if (box->objectName() != QLatin1String("Text3"))
+            connect(box, &QLineEdit::textChanged, this,
+                    [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
+    connect(&grid(), &platform::grid::DataGrid::mousePressed, this,
+            &ActivitySheetFrame::showRowBoxes);
+    rowOperations = new ActivityRowOperations(
+        activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
+                            headerControl, &grid(), modeButton),
+        parameters.rows, this);
+    for (platform::db::DataControl* control : {itemControl, headerControl}) {
+        connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
+            platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
+        });
+        control->writePendingOnClose(this);
+    }
+}
+
+void ActivitySheetFrame::onFileEntered()
+{
+    enterFileOpenState();
+    applyFileSettings();
+}
+
+void ActivitySheetFrame::colourFrameControls()
+{
+    const QColor boxColour = shell::backColour(*rowBoxes.at(0));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&frame.headerBox(QStringLiteral("Text42(4)")),
+                                         &frame.headerBox(QStringLiteral("Text41(0)")),
+                                         &frame.headerBox(QStringLiteral("Text41(4)")),
+                                         &frame.headerBox(QStringLiteral("Text84")), tips})
+        shell::setBackColour(*control, boxColour);
+    for (QWidget* area : std::initializer_list<QWidget*>{entryArea, optionsArea, headerFrame})
+        shell::setBackColour(*area, shell::backColour(*this));
+}
+
+void ActivitySheetFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layOutControls();
+}
+
+void ActivitySheetFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        onActivated();
+    else if (event->type() == QEvent::WindowStateChange)
+        layOutControls();
+}
+
+void ActivitySheetFrame::onToolbarClicked(const QString& key)
+{
+    if (key == QLatin1String("fechar")) {
+        close();
+        return;
+    }
+    if (key == QLatin1String("dicas")) {
+        tipCycler.click();
+    } else if (key == QLatin1String("nova")) {
+        onNewClicked();
+    } else if (key == QLatin1String("abrir")) {
+        onOpenClicked();
+    } else if (key == QLatin1String("atualizar")) {
+        frame.item(QStringLiteral("atualizar")).setEnabled(false);
+        beforeHeaderUpdate();
+        headerControl->update();
+    } else if (key == QLatin1String("ordenar") && itemControl->database().isOpen()) {
+        itemControl->setQuery(parameters.itemTable, parameters.sortOrder);
+        grid().refresh();
+    }
+    playTransition();
+}
+
+void ActivitySheetFrame::onRowToolbarClicked(const QString& key)
+{
+    if (rowOperations->click(key))
+        playTransition();
+}
+
+void ActivitySheetFrame::playTransition()
+{
+    if (!suite.effectsFlag())
+        return;
+    shell::TransitionEffect(*strip, 800, 0);
+    toolbar->repaint();
+    rowToolbar->repaint();
+}
+
+void ActivitySheetFrame::showRowBoxes()
+{
+    for (QWidget* box : rowBoxes)
+        box->setVisible(true);
+    for (QWidget* box : entryBoxes)
+        box->setVisible(false);
+}
+
+void ActivitySheetFrame::enableFileCommands()
+{
+    for (const char* name :
+         {"mnucabecalho", "mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnuvis"})
+        frame.item(QLatin1String(name)).setEnabled(true);
+    dateButton->setEnabled(true);
+    modeButton->setEnabled(true);
+    rowOperations->fileBound();
+}
+
+} // namespace sheets

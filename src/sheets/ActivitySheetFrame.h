@@ -1,0 +1,163 @@
+#pragma once
+
+#include "sheets/ActivityRows.h"
+#include "sheets/SheetFrame.h"
+#include "sheets/SheetView.h"
+#include "shell/FileSession.h"
+#include "shell/TipCycler.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QRect>
+
+class QGroupBox;
+class QPushButton;
+class QToolBar;
+
+namespace platform::db {
+class DataControl;
+}
+namespace shell {
+struct Suite;
+}
+
+namespace sheets {
+
+class ActivityRowOperations;
+
+// The header row's fields an activity sheet shows itself, as its file kind names them.
+struct ActivityHeaderFields {
+    QString work;
+    QString number;
+    QString madeBy;
+    QString date;
+    QString period;
+    QString company;
+    QString notes;
+    QString modeCaption; // the caption of the edit-mode button, kept in the file
+};
+
+// Where the controls every activity sheet has stand, in twips, and what the tips box shows at
+// load.
+struct ActivitySheetLayout {
+    int stripWidth; // SSTransition1
+    QRect toolbar;  // Toolbar1
+    QRect tips;     // Text27
+    int tipsPointSize;
+    QString tipsText;
+    int headerLeft; // Frame3
+    QRect notes;    // Text5
+    int notesPointSize;
+    QRect entryArea;   // Frame1
+    QRect optionsArea; // Frame2
+    int rowHeightLeft; // SSCommand3, with SSCommand4 beside it
+    QString tallerTip;
+    QString shorterTip;
+};
+
+// What makes one activity sheet differ from the other inside the frame.
+struct ActivitySheetParameters {
+    QString kind;    // the window's given name and registry kind
+    QString caption; // the window title
+    shell::FileKind fileKind;
+    QString numberLabel; // over the box Text41(0)
+    ActivityHeaderFields header;
+    QString itemTable; // the rows' table, listed again in `sortOrder` by "Ordenar"
+    QString headerTable;
+    QString visibilityTable;
+    QString sortOrder;
+    QMap<int, QString> tips;
+    int tipsReset;
+    ActivityRowParameters rows;
+    ActivitySheetLayout layout;
+};
+
+// The window both activity sheets (the programming and the control sheet) are built on: the
+// data controls Data1 (rows), Data2 (header row) and Data4 (column row) on one file session, the
+// strip with the toolbar Toolbar1, the tips box and its hidden counters, the header frame Frame3
+// with its boxes and date button, the notes box, the entry area Frame1 with its row toolbar
+// Toolbar2 and row operations, and the options frame Frame2 with the edit-mode and row-height
+// buttons. A sheet adds its grid, menus and own controls, then calls finishFrame().
+class ActivitySheetFrame : public QMainWindow, public SheetView {
+    Q_OBJECT
+  public:
+    ~ActivitySheetFrame() override;
+
+    QMainWindow& window() final { return *this; }
+    platform::db::DataControl& items() const final { return *itemControl; }    // Data1, med
+    platform::db::DataControl& header() const final { return *headerControl; } // Data2, Dados
+    const QList<QLineEdit*>& headerBoxes() const final { return boxes; }
+    QAction& item(const QString& name) const final { return frame.item(name); }
+    QPlainTextEdit& tipsBox() const final { return *tips; }
+    QLineEdit& tipCounter() const final { return *tipCount; }
+    QLineEdit& sortBox() const final { return *sortState; }
+    shell::FileSession& fileSession() final { return session; }
+    void relayout() final { layOutControls(); }
+
+  protected:
+    ActivitySheetFrame(shell::Suite& suite, ActivitySheetParameters parameters,
+                       QWidget* parent = nullptr);
+
+    // Once the sheet has its grid, menus and toolbar buttons: the file session's controls and
+    // hooks, and the commands every activity sheet shares.
+    void finishFrame();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    virtual void layOutControls() = 0;
+    virtual void onActivated() = 0;
+    virtual void onNewClicked() = 0;
+    virtual void onOpenClicked() = 0;
+    // Before "Atualizar" writes the header row.
+    virtual void beforeHeaderUpdate() {}
+    // After new and open have bound a file.
+    virtual void onFileEntered();
+
+    // The header boxes, the tips box and the frames in the colours of the themed row boxes and
+    // window: the end of every activity sheet's load.
+    void colourFrameControls();
+    // The file commands, the date and mode buttons and the row operations, once a file is bound.
+    void enableFileCommands();
+    void playTransition();
+    // The row boxes in view over the entry boxes, as after a click in the grid.
+    void showRowBoxes();
+
+    shell::Suite& suite;
+    sheets::SheetFrame frame;                 // the menus, toolbar buttons and header boxes by name
+    platform::db::DataControl* itemControl;   // Data1
+    platform::db::DataControl* headerControl; // Data2
+    platform::db::DataControl* visibilityControl; // Data4
+    shell::FileSession session;
+
+    QFrame* strip;        // SSTransition1
+    QToolBar* toolbar;    // Toolbar1
+    QPlainTextEdit* tips; // Text27
+    QLineEdit* tipCount;  // Text4
+    QLineEdit* sortState; // Text28
+    QFrame* headerFrame;  // Frame3
+    QList<QLineEdit*> boxes;
+    QPushButton* dateButton;    // SSCommand1
+    QPlainTextEdit* notesBox;   // Text5
+    QGroupBox* entryArea;       // Frame1
+    QToolBar* rowToolbar;       // Toolbar2
+    QList<QWidget*> rowBoxes;   // Text1, Text6, Text7, Combo1, SSCheck4
+    QList<QWidget*> entryBoxes; // Text10, Text9, Text8, Combo2, SSCheck5
+    QGroupBox* optionsArea;     // Frame2
+    QPushButton* modeButton;    // SSCommand2
+    ActivityRowOperations* rowOperations = nullptr;
+
+  private:
+    void buildStrip();
+    void buildHeaderFrame();
+    void buildNotesBox();
+    void buildEntryArea();
+    void buildOptionsArea();
+    void onToolbarClicked(const QString& key);
+    void onRowToolbarClicked(const QString& key);
+
+    ActivitySheetParameters parameters;
+    shell::TipCycler tipCycler;
+};
+
+} // namespace sheets
