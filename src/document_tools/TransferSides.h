@@ -60,6 +60,9 @@ class RegisterSide : public TransferSide {
     RegisterSide(QWidget& window, const QString& gridName, const QString& dataName,
                  GridLayout layout, const SideOpening& opening);
     ~RegisterSide() override;
+    // The controls belong to the window: a copy would only share them.
+    RegisterSide(const RegisterSide&) = delete;
+    RegisterSide& operator=(const RegisterSide&) = delete;
 
     platform::grid::DataGrid& grid() const override { return *rowsGrid; }
     QWidget& dataControl() const override;
@@ -84,6 +87,8 @@ class WorkbookSide : public TransferSide {
   public:
     WorkbookSide(QWidget& window, const QString& gridName, const QString& dataName,
                  const QString& sheetName, const SideOpening& opening);
+    WorkbookSide(const WorkbookSide&) = delete;
+    WorkbookSide& operator=(const WorkbookSide&) = delete;
 
     platform::grid::DataGrid& grid() const override { return *rowsGrid; }
     QWidget& dataControl() const override;
