@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace document_tools {
 
 namespace {
@@ -138,11 +140,14 @@ QPushButton* stripButton(QFrame* strip, const char* name, const QString& caption
     QPushButton* button = kit::button(strip, QLatin1String(name), caption, tip);
     shell::setGeometryTwips(button, twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
                             twipsGeometry.height());
+    // The design's width, or the caption's where this font needs more.
+    button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     return button;
 }
 
 void colourGrid(platform::grid::DataGrid& grid)
 {
+    grid.setHeadingLines(2); // "Título do Documento" takes two lines in its column
     grid.setAlternatingRowStyle(true);
     grid.setEvenRowBackColor(pageColour);
     grid.setOddRowBackColor(boxColour);
@@ -165,6 +170,8 @@ RecordTransferWindow::RecordTransferWindow(shell::Suite& suite, TransferKind kin
     buildTips();
     placeControls();
     resize(platform::twips(9135), platform::twips(5565));
+    // The controls stand where the design puts them: the window grows, never shrinks.
+    setMinimumSize(size());
     load();
 }
 
