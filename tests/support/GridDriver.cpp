@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 
@@ -45,6 +46,44 @@ void GridDriver::clickCell(platform::grid::DataGrid& grid, int section, int row,
     const QRect cell = cellRect(table, row, column);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       QPoint(cell.left() + 4, cell.center().y()));
+}
+
+namespace {
+
+void sendMouse(QWidget& receiver, QEvent::Type type, const QPoint& global, Qt::MouseButtons held)
+{
+    const QPoint local = receiver.mapFromGlobal(global);
+    QMouseEvent event(type, local, global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&receiver, &event);
+}
+
+} // namespace
+
+void GridDriver::carryCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                           QWidget& over, const QPoint& at)
+{
+    QWidget* rows = sectionTable(grid, section)->viewport();
+    const QPoint start =
+        rows->mapToGlobal(cellRect(sectionTable(grid, section), row, column).center());
+    sendMouse(*rows, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(*rows, QEvent::MouseMove, start + QPoint(2, 2), Qt::LeftButton);
+    sendMouse(*rows, QEvent::MouseMove, start + QPoint(30, 0), Qt::LeftButton);
+    sendMouse(*rows, QEvent::MouseMove, over.mapToGlobal(at), Qt::LeftButton);
+}
+
+void GridDriver::dragCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                          QWidget& over, const QPoint& at)
+{
+    carryCell(grid, section, row, column, over, at);
+    sendMouse(*sectionTable(grid, section)->viewport(), QEvent::MouseButtonRelease,
+              over.mapToGlobal(at), Qt::NoButton);
+}
+
+void GridDriver::hover(QWidget& widget, const QPoint& at)
+{
+    sendMouse(widget, QEvent::MouseMove, widget.mapToGlobal(at), Qt::NoButton);
 }
 
 void GridDriver::clickCellButton(platform::grid::DataGrid& grid, int section, int row, int column)

@@ -3,7 +3,9 @@
 #include <QString>
 
 class QLineEdit;
+class QPoint;
 class QRect;
+class QWidget;
 class QTableView;
 
 namespace platform::grid {
@@ -31,6 +33,16 @@ class GridDriver {
     // The same, confirmed with Enter and committed.
     static void typeIntoCell(platform::grid::DataGrid& grid, int section, int row, int column,
                              const QString& text);
+    // Presses a cell of the grid, carries it past the drag distance to `at`, a point of `over`
+    // (a widget of the same window), and releases it there. The moves and the release reach the
+    // grid's rows, as the rows hold the mouse while its button is down.
+    static void dragCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                         QWidget& over, const QPoint& at);
+    // The same, held over `at` without being released.
+    static void carryCell(platform::grid::DataGrid& grid, int section, int row, int column,
+                          QWidget& over, const QPoint& at);
+    // A movement without a mouse button over a point of the widget.
+    static void hover(QWidget& widget, const QPoint& at);
     // Replaces a box's text key by key.
     static void retype(QLineEdit& box, const QString& text);
     // Types the text key by key; letters the test keyboard lacks (accents) go in as typed text.

@@ -2,6 +2,7 @@
 
 #include "contracts/ContractsWindow.h"
 #include "contracts/RegisterWindow.h"
+#include "document_tools/RecordTransferWindow.h"
 #include "documents/DocumentWindows.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement_control/ControlWindows.h"
@@ -22,6 +23,7 @@ void registerSuiteWindows(shell::Suite& suite)
     programming::registerProgrammingWindows(suite);
     measurement_control::registerControlWindows(suite);
     documents::registerDocumentWindows(suite);
+    document_tools::registerTransferWindows(suite);
 }
 
 } // namespace serventa

@@ -409,6 +409,12 @@ void DataGrid::cellEdited(int column)
     }
 }
 
+void DataGrid::setMarqueeStyle(MarqueeStyle style)
+{
+    marquee = style;
+    repaintRows();
+}
+
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
     const auto* widget = qobject_cast<QWidget*>(watched);

@@ -154,6 +154,8 @@ class DataGrid : public QFrame {
     // only once it is active switches it off until then.
     bool fetchRowStyle() const { return fetchingRowStyle; }
     void setFetchRowStyle(bool on);
+    MarqueeStyle marqueeStyle() const { return marquee; }
+    void setMarqueeStyle(MarqueeStyle style);
 
     // Behaviour
     bool allowAddNew() const;
@@ -274,6 +276,7 @@ class DataGrid : public QFrame {
     QString captionText;
     bool readOnly = false;
     bool fetchingRowStyle = true;
+    MarqueeStyle marquee = MarqueeStyle::SolidCellBorder;
     bool notifyingEdit = false;
     bool footers = false;
     bool selectors = true;

@@ -72,7 +72,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawLine(cell.topRight(), cell.bottomRight());
     if (!merge.withBelow)
         painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-    if (index.row() == grid->currentRow() && index.column() == grid->currentColumn()) {
+    if (grid->marqueeStyle() == MarqueeStyle::SolidCellBorder &&
+        index.row() == grid->currentRow() && index.column() == grid->currentColumn()) {
         // Framed whether the grid has the focus or not, two pixels wide over the cell's lines.
         painter->setPen(readableOn(style.backColor, style.foreColor, grid->theme().foreColor));
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
@@ -117,7 +118,11 @@ CellStyle GridDelegate::styleOf(const QModelIndex& index, const Merge& merge) co
     if (columnBack.isValid())
         style.backColor = columnBack;
     const bool oneCell = !merge.withAbove && !merge.withBelow;
-    if (oneCell && index.row() == grid->currentRow()) {
+    const MarqueeStyle marquee = grid->marqueeStyle();
+    const bool marked =
+        marquee == MarqueeStyle::SolidCellBorder ||
+        (marquee == MarqueeStyle::HighlightCell && index.column() == grid->currentColumn());
+    if (oneCell && marked && index.row() == grid->currentRow()) {
         style.backColor = grid->currentRowBackColor();
         style.foreColor = grid->currentRowForeColor();
     }

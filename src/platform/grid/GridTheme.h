@@ -53,6 +53,11 @@ inline constexpr double distinctRowContrast = 1.25;
 // when that does, otherwise black or white, whichever stands out more.
 QColor readableOn(const QColor& back, const QColor& preferred, const QColor& fallback);
 
+// How a grid marks its current cell (the numbers are the grid's style codes): a solid border
+// around it on the highlighted row, the resting look; only the cell highlighted, while it is
+// dragged from; no mark, while something is dragged over the grid.
+enum class MarqueeStyle { SolidCellBorder = 1, HighlightCell = 2, NoMarquee = 5 };
+
 // The look of one cell, which a row style handler may change before the cell is painted.
 struct CellStyle {
     QColor backColor;

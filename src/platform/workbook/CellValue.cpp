@@ -22,6 +22,10 @@ CellKind cellKind(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float:
         return CellKind::Number;
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? CellKind::Date : CellKind::Empty;
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid() ? CellKind::Date : CellKind::Empty;
     default:
         return value.toString().isEmpty() ? CellKind::Empty : CellKind::Text;
     }
@@ -41,6 +45,14 @@ QString cellValueProblem(CellAddress address, const QVariant& value)
                                   "que uma célula guarda.")
                 .arg(cellName(address));
         return {};
+    case CellKind::Date: {
+        const QDate date =
+            value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
+        if (date < firstCellDate || date.year() > 9999)
+            return QStringLiteral("A célula %1 não aceita a data %2.")
+                .arg(cellName(address), date.toString(QStringLiteral("dd/MM/yyyy")));
+        return {};
+    }
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "platform/workbook/CellAddress.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -11,12 +12,16 @@ namespace platform::workbook {
 inline constexpr int maxCellText = 32767;
 
 // What a value becomes in a cell: an invalid or null QVariant and empty text leave the cell
-// empty, bool is true/false, the number types a number, and every other value its text (so a
-// text that starts with "=" is text, never a formula).
-enum class CellKind { Empty, Text, Number, Boolean };
+// empty, bool is true/false, the number types a number, QDate and QDateTime a day number in a
+// date format, and every other value its text (so a text that starts with "=" is text, never a
+// formula).
+enum class CellKind { Empty, Text, Number, Boolean, Date };
 CellKind cellKind(const QVariant& value);
 
-// Why the value can't go into the cell (text too long, a number the format can't hold), in
+// The first date a cell holds as a date: day numbers before it count a day that never was.
+inline const QDate firstCellDate{1900, 3, 1};
+
+// Why the value can't go into the cell (text too long, a number or date the format can't hold), in
 // the words the user sees; empty when it can.
 QString cellValueProblem(CellAddress address, const QVariant& value);
 

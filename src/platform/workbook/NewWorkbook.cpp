@@ -18,9 +18,21 @@ bool fail(QString* error, const QString& message)
     return false;
 }
 
-// `blank` is a plain format: the library writes a blank cell only when it has one.
+lxw_datetime dateTimeOf(const QVariant& value)
+{
+    const QDateTime moment = value.typeId() == QMetaType::QDateTime
+                                 ? value.toDateTime()
+                                 : QDateTime(value.toDate(), QTime(0, 0));
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    return {date.year(), date.month(),  date.day(),
+            time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
+}
+
+// `blank` is a plain format: the library writes a blank cell only when it has one; `date` the
+// short date.
 lxw_error writeCell(lxw_worksheet* worksheet, CellAddress address, const QVariant& value,
-                    lxw_format* blank)
+                    lxw_format* blank, lxw_format* date)
 {
     const auto row = lxw_row_t(address.row);
     const auto column = lxw_col_t(address.column);
@@ -34,6 +46,10 @@ lxw_error writeCell(lxw_worksheet* worksheet, CellAddress address, const QVarian
     case CellKind::Text:
         return worksheet_write_string(worksheet, row, column, value.toString().toUtf8().constData(),
                                       nullptr);
+    case CellKind::Date: {
+        lxw_datetime moment = dateTimeOf(value);
+        return worksheet_write_datetime(worksheet, row, column, &moment, date);
+    }
     }
     return LXW_NO_ERROR;
 }
@@ -82,7 +98,10 @@ bool NewWorkbook::save(const QString& path, QString* error) const
             if (!workbook)
                 return false;
             lxw_format* blank = workbook_add_format(workbook);
-            bool ok = blank != nullptr;
+            lxw_format* date = workbook_add_format(workbook);
+            if (date)
+                format_set_num_format_index(date, 14);
+            bool ok = blank != nullptr && date != nullptr;
             for (const Sheet& sheet : written) {
                 const QByteArray name = sheet.name.toUtf8();
                 lxw_worksheet* worksheet = nullptr;
@@ -94,8 +113,8 @@ bool NewWorkbook::save(const QString& path, QString* error) const
                     break;
                 }
                 for (const auto& [address, value] : sheet.cells)
-                    ok = ok && writeCell(worksheet, {address.first, address.second}, value,
-                                         blank) == LXW_NO_ERROR;
+                    ok = ok && writeCell(worksheet, {address.first, address.second}, value, blank,
+                                         date) == LXW_NO_ERROR;
             }
             // Closing frees the workbook whatever happened; it writes the temporary file.
             return workbook_close(workbook) == LXW_NO_ERROR && ok;

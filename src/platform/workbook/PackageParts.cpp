@@ -149,6 +149,8 @@ readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>
     for (const Relationship& relationship : *relationships)
         if (isType(relationship.type, u"sharedStrings"))
             parts.sharedStringsPart = relationship.target;
+        else if (isType(relationship.type, u"styles"))
+            parts.stylesPart = relationship.target;
 
     QXmlStreamReader xml(decodeXml(*workbookXml).text);
     while (nextStartElement(xml)) {

@@ -22,6 +22,7 @@ struct SheetPart {
 struct WorkbookParts {
     QList<SheetPart> sheets;   // worksheets in the workbook's order
     QString sharedStringsPart; // empty when the workbook has none
+    QString stylesPart;        // empty when the workbook has none
 };
 
 // The text of an XML part: UTF-8 unless a byte-order mark says otherwise.

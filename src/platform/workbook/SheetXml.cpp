@@ -1,6 +1,7 @@
 #include "platform/workbook/SheetXml.h"
 
 #include "platform/workbook/CellValue.h"
+#include "platform/workbook/DateCells.h"
 #include "platform/workbook/PackageParts.h"
 #include "platform/workbook/XmlBytes.h"
 
@@ -21,6 +22,7 @@ struct Parser {
     const QStringList& sharedStrings;
     Layout& layout;
     const CellVisit* visit = nullptr;
+    const DateStyleIndexes* dateStyles = nullptr;
     bool stopped = false; // the visitor asked to stop
 
     // The reader's offset after a start tag or an end tag is the tag's end; its start is the
@@ -121,6 +123,9 @@ bool Parser::readCell(int row, int& nextColumn)
     if (!value)
         return false;
     cell.value = *value;
+    if (dateStyles && cell.value.typeId() == QMetaType::Double && !cell.style.isEmpty() &&
+        dateStyles->count(cell.style.toInt()))
+        cell.value = dates::valueOfSerial(cell.value.toDouble());
     nextColumn = column + 1;
     if (visit && !(*visit)(cell.address, cell.value)) {
         stopped = true;
@@ -251,6 +256,7 @@ struct Writer {
     const Layout& layout;
     QString tag; // the sheet's prefix with its colon, or nothing
     XmlBytes out;
+    QString dateStyle;
 
     void copy(qsizetype from, qsizetype to) { out.text(QStringView(text).mid(from, to - from)); }
     void openTag(const char* name)
@@ -278,6 +284,9 @@ void Writer::writeCell(CellAddress address, QStringView style, const QVariant& v
     openTag("c r=\"");
     out.cellName(address);
     out.literal('"');
+    const bool date = cellKind(value) == CellKind::Date;
+    if (date)
+        style = dateStyle;
     if (!style.isEmpty()) {
         out.literal(" s=\"");
         out.escapedAttribute(style);
@@ -293,9 +302,10 @@ void Writer::writeCell(CellAddress address, QStringView style, const QVariant& v
         out.literal(value.toBool() ? '1' : '0');
         break;
     case CellKind::Number:
+    case CellKind::Date:
         out.literal('>');
         openTag("v>");
-        out.number(value.toDouble());
+        out.number(date ? dates::serialOf(value) : value.toDouble());
         break;
     case CellKind::Text:
         out.literal(" t=\"inlineStr\">");
@@ -432,27 +442,29 @@ void Writer::writeDimension(const Edits& edits, const AppendedRecords& appended)
 
 } // namespace
 
-std::optional<Layout> parse(const QString& text, const QStringList& sharedStrings)
+std::optional<Layout> parse(const QString& text, const QStringList& sharedStrings,
+                            const DateStyleIndexes& dateStyles)
 {
     QXmlStreamReader xml(text);
     Layout layout;
-    Parser parser{xml, &text, sharedStrings, layout};
+    Parser parser{xml, &text, sharedStrings, layout, nullptr, &dateStyles};
     if (!parser.run())
         return std::nullopt;
     return layout;
 }
 
-Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit)
+Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit,
+          const DateStyleIndexes& dateStyles)
 {
     Layout unused;
-    Parser parser{xml, nullptr, sharedStrings, unused, &visit};
+    Parser parser{xml, nullptr, sharedStrings, unused, &visit, &dateStyles};
     if (parser.run())
         return Walk::Done;
     return parser.stopped ? Walk::Stopped : Walk::Damaged;
 }
 
 QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits,
-                   const AppendedRecords& appended)
+                   const AppendedRecords& appended, const QString& dateStyle)
 {
     std::map<int, RowEdits> byRow;
     for (const auto& [address, value] : edits)
@@ -465,7 +477,8 @@ QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits
     const QString prefix = text.mid(layout.dataStart + 1, nameEnd - layout.dataStart - 1);
     Writer writer{text, layout, prefix,
                   XmlBytes(text.size() + qsizetype(edits.size()) * 64 +
-                           qsizetype(appended.records.size()) * 256)};
+                           qsizetype(appended.records.size()) * 256),
+                  dateStyle};
 
     if (layout.dimensionStart >= 0 && layout.dimensionEnd <= layout.dataStart) {
         writer.copy(0, layout.dimensionStart);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -51,9 +52,14 @@ struct Layout {
     qsizetype dimensionEnd = -1;
 };
 
+// The indexes of the workbook's cell formats that show dates: a number in such a cell is read
+// as a date (dates::valueOfSerial).
+using DateStyleIndexes = std::set<int>;
+
 // Nothing when the text is not a worksheet or is damaged: bad XML, a cell outside the
 // sheet, a shared string that isn't there, a number that isn't one.
-std::optional<Layout> parse(const QString& xml, const QStringList& sharedStrings);
+std::optional<Layout> parse(const QString& xml, const QStringList& sharedStrings,
+                            const DateStyleIndexes& dateStyles = {});
 
 // Called for every cell in the order of the text, an empty one included; false stops the walk.
 using CellVisit = std::function<bool(CellAddress address, const QVariant& value)>;
@@ -61,15 +67,17 @@ enum class Walk { Done, Damaged, Stopped };
 
 // Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`.
 // Damaged as parse() would find it.
-Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit);
+Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit,
+          const DateStyleIndexes& dateStyles = {});
 
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;
 
 // The sheet's text as UTF-8, with the edited cells and the appended records written as inline
 // values and every other row and cell as it was. An edit falling on an appended record's
-// cell wins: it was made after the record.
+// cell wins: it was made after the record. Dates go in the cell format `dateStyle` (its index),
+// none when it is empty.
 QByteArray rewrite(const QString& xml, const Layout& layout, const Edits& edits,
-                   const AppendedRecords& appended);
+                   const AppendedRecords& appended, const QString& dateStyle = {});
 
 } // namespace platform::workbook::sheet

@@ -1,6 +1,7 @@
 #include "platform/workbook/Workbook.h"
 
 #include "platform/workbook/CellValue.h"
+#include "platform/workbook/DateCells.h"
 #include "platform/workbook/FileReplace.h"
 #include "platform/workbook/Messages.h"
 #include "platform/workbook/PackageParts.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace platform::workbook {
 
@@ -67,7 +69,8 @@ std::optional<LoadedSheet> loadSheet(const zip::Reader& reader, const QString& s
 // The sheet's cells handed to `visit` as its part streams out of the zip, never the whole part
 // in memory; `progress` hears the share of the part read so far.
 sheet::Walk walkSheet(const QString& path, const QString& sharedPart, const QString& sheetPart,
-                      const sheet::CellVisit& visit, const ReadProgress& progress)
+                      const sheet::CellVisit& visit, const ReadProgress& progress,
+                      const sheet::DateStyleIndexes& dateStyles = {})
 {
     const zip::Reader reader(path);
     const auto sharedStrings = reader.isOpen() ? sharedStringsOf(reader, sharedPart) : std::nullopt;
@@ -84,15 +87,17 @@ sheet::Walk walkSheet(const QString& path, const QString& sharedPart, const QStr
     tell(0);
     const qint64 size = qMax<qint64>(stream->size(), 1);
     QXmlStreamReader xml(stream.get());
-    const auto walked =
-        sheet::walk(xml, *sharedStrings, [&](CellAddress address, const QVariant& value) {
+    const auto walked = sheet::walk(
+        xml, *sharedStrings,
+        [&](CellAddress address, const QVariant& value) {
             if (++untilLook == progressStride) {
                 untilLook = 0;
                 // The stated size may lie; the end is told once it is reached.
                 tell(int(qMin<qint64>(99, stream->unpacked() * 100 / size)));
             }
             return visit(address, value);
-        });
+        },
+        dateStyles);
     if (walked != sheet::Walk::Done)
         return walked;
     if (!stream->finish())
@@ -113,8 +118,23 @@ QVariant storedValue(const QVariant& value)
         return value.toDouble();
     case CellKind::Text:
         return value.toString();
+    case CellKind::Date:
+        return value;
     }
     return {};
+}
+
+bool holdsDate(const std::map<std::pair<int, int>, QVariant>& cells,
+               const AppendedRecords& appended)
+{
+    for (const auto& [address, value] : cells)
+        if (cellKind(value) == CellKind::Date)
+            return true;
+    for (const QVariantList& record : appended.records)
+        for (const QVariant& value : record)
+            if (cellKind(value) == CellKind::Date)
+                return true;
+    return false;
 }
 
 using CellChanges = std::map<std::pair<int, int>, QVariant>;
@@ -214,6 +234,14 @@ std::optional<Workbook> Workbook::open(const QString& path, QString* error)
     Workbook workbook;
     workbook.filePath = path;
     workbook.sharedStringsPart = parts->sharedStringsPart;
+    workbook.stylesPart = parts->stylesPart;
+    // Styles that cannot be read show no dates: the cells keep their day numbers.
+    const auto stylesXml =
+        parts->stylesPart.isEmpty() ? std::nullopt : reader.read(parts->stylesPart);
+    if (const auto styles = stylesXml ? dates::readDateStyles(*stylesXml) : std::nullopt) {
+        workbook.dateStyles = styles->indexes;
+        workbook.shortDateStyle = styles->shortDate;
+    }
     for (const auto& sheet : parts->sheets)
         workbook.sheets.append({sheet.name, sheet.part});
     return workbook;
@@ -256,7 +284,7 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
     const auto walked = walkSheet(
         filePath, sharedStringsPart, sheets[index].part,
         [&](CellAddress address, const QVariant& value) { return builder.add(address, value); },
-        progress);
+        progress, dateStyles);
     bool fits = walked == sheet::Walk::Done;
     const auto found = changes.find(index);
     if (fits && found != changes.end()) {
@@ -414,8 +442,23 @@ bool Workbook::save(QString* error)
     if (const QString refusal = replaceRefusal(filePath); !refusal.isEmpty())
         return fail(error, refusal);
     QHash<QString, QByteArray> replacements;
+    std::optional<int> dateStyle = shortDateStyle;
     {
         const zip::Reader reader(filePath);
+        const bool writesDates = std::any_of(changes.cbegin(), changes.cend(), [](const auto& c) {
+            return holdsDate(c.second.cells, c.second.appended);
+        });
+        // Without styles the dates go in as plain day numbers.
+        if (writesDates && !dateStyle && !stylesPart.isEmpty()) {
+            const auto stylesXml = reader.read(stylesPart);
+            const auto styles = stylesXml ? dates::readDateStyles(*stylesXml) : std::nullopt;
+            const auto withDate = stylesXml ? dates::withShortDateStyle(*stylesXml) : std::nullopt;
+            if (!styles || !withDate)
+                return fail(error, messages::notAWorkbook(filePath));
+            replacements.insert(stylesPart, *withDate);
+            dateStyle = styles->cellFormatCount;
+        }
+        const QString dateStyleText = dateStyle ? QString::number(*dateStyle) : QString();
         for (const auto& [index, sheetChanges] : changes) {
             const auto loaded = loadSheet(reader, sharedStringsPart, sheets[index].part);
             if (!loaded)
@@ -423,7 +466,8 @@ bool Workbook::save(QString* error)
             replacements.insert(
                 sheets[index].part,
                 package::encodeXml(sheet::rewrite(loaded->xml.text, loaded->layout,
-                                                  sheetChanges.cells, sheetChanges.appended),
+                                                  sheetChanges.cells, sheetChanges.appended,
+                                                  dateStyleText),
                                    loaded->xml));
         }
     }
@@ -437,6 +481,10 @@ bool Workbook::save(QString* error)
     if (!written)
         return fail(error, failure);
     changes.clear();
+    if (dateStyle && !shortDateStyle) {
+        dateStyles.insert(*dateStyle);
+        shortDateStyle = dateStyle;
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace platform::workbook {
 
@@ -22,8 +23,8 @@ namespace platform::workbook {
 struct SheetTable {
     QStringList fields;
     // Each record holds one value per field: an invalid QVariant for an empty cell, QString
-    // for text, double for a number (a date too: the workbook keeps dates as day numbers),
-    // bool for true/false.
+    // for text, double for a number, QDate for a number in a date format (QDateTime when it
+    // has a time of day), bool for true/false.
     QList<QVariantList> records;
 };
 
@@ -50,7 +51,9 @@ class Workbook {
     std::optional<SheetTable> readSheet(const QString& sheet, QString* error,
                                         const ReadProgress& progress = {}) const;
 
-    // Changes held until save(). A value goes in as cellKind() says: text always as text.
+    // Changes held until save(). A value goes in as cellKind() says: text always as text, a
+    // date as a day number in the short date format (added to the workbook's styles when it has
+    // none).
     bool setCell(const QString& sheet, CellAddress address, const QVariant& value, QString* error);
     // Appends records after the sheet's last record, each value under the field of its
     // position; a record without any value leaves no row.
@@ -83,6 +86,9 @@ class Workbook {
     QString filePath;
     QList<SheetEntry> sheets;
     QString sharedStringsPart;
+    QString stylesPart;
+    std::set<int> dateStyles; // the cell formats that show dates
+    std::optional<int> shortDateStyle;
     std::map<int, SheetChanges> changes;
 };
 

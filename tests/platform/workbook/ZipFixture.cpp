@@ -51,7 +51,8 @@ QByteArray zipEntry(const QString& path, const QString& name)
     return {};
 }
 
-ZipEntries minimalWorkbook(const QList<QByteArray>& sheets, const QByteArray& sharedStrings)
+ZipEntries minimalWorkbook(const QList<QByteArray>& sheets, const QByteArray& sharedStrings,
+                           const QByteArray& styles)
 {
     QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
@@ -80,6 +81,11 @@ ZipEntries minimalWorkbook(const QList<QByteArray>& sheets, const QByteArray& sh
         relationships += "<Relationship Id=\"rIdS\" Type=\"" + relationshipType +
                          "sharedStrings\" Target=\"/xl/sharedStrings.xml\"/>";
         parts.append({"xl/sharedStrings.xml", sharedStrings});
+    }
+    if (!styles.isEmpty()) {
+        relationships += "<Relationship Id=\"rIdT\" Type=\"" + relationshipType +
+                         "styles\" Target=\"styles.xml\"/>";
+        parts.append({"xl/styles.xml", styles});
     }
     types += "</Types>";
     workbook += "</sheets></workbook>";

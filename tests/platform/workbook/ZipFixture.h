@@ -14,5 +14,7 @@ ZipEntries readZip(const QString& path);
 QByteArray zipEntry(const QString& path, const QString& name);
 
 // A minimal workbook as a spreadsheet application writes one, with one worksheet part per
-// sheet XML given, named Sheet1, Sheet2, ...; `sharedStrings` adds that part when not empty.
-ZipEntries minimalWorkbook(const QList<QByteArray>& sheets, const QByteArray& sharedStrings = {});
+// sheet XML given, named Sheet1, Sheet2, ...; `sharedStrings` and `styles` add those parts
+// when not empty.
+ZipEntries minimalWorkbook(const QList<QByteArray>& sheets, const QByteArray& sharedStrings = {},
+                           const QByteArray& styles = {});

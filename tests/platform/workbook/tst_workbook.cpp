@@ -70,6 +70,9 @@ class WorkbookTest : public QObject {
     void cellNames();
     void valuesComeBackAsWritten_data();
     void valuesComeBackAsWritten();
+    void dateCellsByTheirFormat_data();
+    void dateCellsByTheirFormat();
+    void datesGetAStyleOnceAndOtherPartsStay();
     void lettersPastZ();
     void fieldNamesFromTheFirstRow();
     void raggedRowsAndEmptyCells();
@@ -171,6 +174,11 @@ void WorkbookTest::valuesComeBackAsWritten_data()
     QTest::newRow("edge spaces") << QVariant("  x  ") << QVariant("  x  ");
     QTest::newRow("longest text") << QVariant(QString(32767, u'x'))
                                   << QVariant(QString(32767, u'x'));
+    QTest::newRow("date") << QVariant(QDate(2024, 1, 15)) << QVariant(QDate(2024, 1, 15));
+    QTest::newRow("first date") << QVariant(QDate(1900, 3, 1)) << QVariant(QDate(1900, 3, 1));
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2023, 12, 31), QTime(18, 30)))
+                                   << QVariant(QDateTime(QDate(2023, 12, 31), QTime(18, 30)));
+    QTest::newRow("invalid date") << QVariant(QDate()) << QVariant();
 }
 
 // The same values through both writers: a new workbook, and a cell edited in an existing one.
@@ -205,6 +213,91 @@ void WorkbookTest::valuesComeBackAsWritten()
         QCOMPARE(value.typeId(), read.typeId());
         QCOMPARE(value, read);
     }
+}
+
+namespace {
+
+// Cell formats 0 general, 1 built-in short date, 2 a custom date, 3 a custom number with a
+// quoted "d", 4 a time of day, 5 a number.
+const QByteArray datedStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"http://schemas."
+    "openxmlformats.org/spreadsheetml/2006/main\"><numFmts count=\"3\">"
+    "<numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot; dias&quot;\"/>"
+    "<numFmt numFmtId=\"166\" formatCode=\"[$-416]hh:mm\"/></numFmts>"
+    "<cellXfs count=\"6\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
+    "<xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"2\"/></cellXfs></styleSheet>";
+
+} // namespace
+
+void WorkbookTest::dateCellsByTheirFormat_data()
+{
+    QTest::addColumn<QByteArray>("cell"); // the XML of cell A2
+    QTest::addColumn<QVariant>("read");
+    QTest::newRow("general") << QByteArray("<c r=\"A2\"><v>45292</v></c>") << QVariant(45292.0);
+    QTest::newRow("short date") << QByteArray("<c r=\"A2\" s=\"1\"><v>45292</v></c>")
+                                << QVariant(QDate(2024, 1, 1));
+    QTest::newRow("custom date") << QByteArray("<c r=\"A2\" s=\"2\"><v>45337</v></c>")
+                                 << QVariant(QDate(2024, 2, 15));
+    QTest::newRow("quoted d is no date")
+        << QByteArray("<c r=\"A2\" s=\"3\"><v>12</v></c>") << QVariant(12.0);
+    QTest::newRow("time of day") << QByteArray("<c r=\"A2\" s=\"4\"><v>45292.75</v></c>")
+                                 << QVariant(QDateTime(QDate(2024, 1, 1), QTime(18, 0)));
+    QTest::newRow("number format")
+        << QByteArray("<c r=\"A2\" s=\"5\"><v>3.5</v></c>") << QVariant(3.5);
+    QTest::newRow("date style on text")
+        << QByteArray("<c r=\"A2\" s=\"1\" t=\"inlineStr\"><is><t>15/01/2024</t></is></c>")
+        << QVariant("15/01/2024");
+}
+
+void WorkbookTest::dateCellsByTheirFormat()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QVariant, read);
+    const QString file = path("dated.xlsx");
+    QFile::remove(file);
+    QVERIFY(writeZip(file, minimalWorkbook({sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
+                                                     "<is><t>data</t></is></c></row><row r=\"2\">" +
+                                                     cell + "</row>")},
+                                           {}, datedStyles)));
+    QString error;
+    const auto table = readTable(file, "Sheet1", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->records[0][0].typeId(), read.typeId());
+    QCOMPARE(table->records[0][0], read);
+}
+
+// A workbook whose styles have a short date gets none added; one without gets it once, and the
+// other sheet and the cells already there keep what they were.
+void WorkbookTest::datesGetAStyleOnceAndOtherPartsStay()
+{
+    const QString file = path("appended dates.xlsx");
+    QFile::remove(file);
+    const QByteArray other = sheetXml("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>");
+    const QByteArray withoutDates =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"http://schemas."
+        "openxmlformats.org/spreadsheetml/2006/main\"><cellXfs count=\"1\"><xf numFmtId=\"0\"/>"
+        "</cellXfs></styleSheet>";
+    QVERIFY(writeZip(file, minimalWorkbook({sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
+                                                     "<is><t>data</t></is></c></row>"),
+                                            other},
+                                           {}, withoutDates)));
+    QString error;
+    for (const QDate date : {QDate(2024, 5, 2), QDate(2024, 5, 3)}) {
+        auto workbook = Workbook::open(file, &error);
+        QVERIFY2(workbook, qPrintable(error));
+        QVERIFY2(workbook->appendRecords("Sheet1", {{date}}, &error), qPrintable(error));
+        QVERIFY2(workbook->save(&error), qPrintable(error));
+    }
+    const auto table = readTable(file, "Sheet1", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->records.size(), 2);
+    QCOMPARE(table->records[0][0], QVariant(QDate(2024, 5, 2)));
+    QCOMPARE(table->records[1][0], QVariant(QDate(2024, 5, 3)));
+    const QByteArray styles = zipEntry(file, "xl/styles.xml");
+    QCOMPARE(styles.count("numFmtId=\"14\""), 1);
+    QVERIFY(styles.contains("<cellXfs count=\"2\">"));
+    QCOMPARE(zipEntry(file, "xl/worksheets/sheet2.xml"), other);
 }
 
 void WorkbookTest::lettersPastZ()
@@ -304,7 +397,7 @@ void WorkbookTest::handWrittenCells_data()
     QTest::newRow("number") << QByteArray("<c r=\"A2\"><v>12.5</v></c>") << QVariant(12.5);
     QTest::newRow("exponent") << QByteArray("<c r=\"A2\" t=\"n\"><v>1.5E3</v></c>")
                               << QVariant(1500.0);
-    QTest::newRow("date kept as a day number")
+    QTest::newRow("no styles: a day number")
         << QByteArray("<c r=\"A2\" s=\"1\"><v>45292</v></c>") << QVariant(45292.0);
     QTest::newRow("formula's text")
         << QByteArray("<c r=\"A2\" t=\"str\"><f>B2</f><v>texto</v></c>") << QVariant("texto");
@@ -547,6 +640,8 @@ void WorkbookTest::refusedValues()
     QCOMPARE(error, message);
     QVERIFY(!workbook->setCell("Kvt1", {2, 1}, qQNaN(), &error));
     QCOMPARE(error, "A célula B3 não aceita o número nan.");
+    QVERIFY(!workbook->setCell("Kvt1", {2, 1}, QDate(1900, 2, 28), &error));
+    QCOMPARE(error, "A célula B3 não aceita a data 28/02/1900.");
     QVERIFY(!workbook->hasChanges());
 
     const QString created = path("long.xlsx");

@@ -1,0 +1,488 @@
+#include "GridDriver.h"
+#include "SuiteFixture.h"
+#include "ZipFixture.h"
+#include "document_tools/RecordTransferWindow.h"
+#include "files/DocumentDatabase.h"
+#include "platform/binding/DataNavigator.h"
+#include "platform/database/Database.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/workbook/NewWorkbook.h"
+#include "platform/workbook/SheetNavigator.h"
+#include "platform/workbook/Workbook.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using platform::db::Database;
+using platform::grid::DataGrid;
+namespace file = files::documentDatabase;
+
+namespace {
+
+const QString title = QStringLiteral(" Quintara: Serventa");
+const QString notOpened = QStringLiteral("O arquivo não foi aberto.");
+
+void registerWindows(shell::Suite& suite)
+{
+    shell::registerShellWindows(suite);
+    document_tools::registerTransferWindows(suite);
+}
+
+// A register's rows, each a list of (field, value).
+using Rows = QList<platform::db::FieldValues>;
+
+} // namespace
+
+class RecordTransferTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+    QTemporaryDir files;
+
+    ScriptedPrompt& prompt() const { return fixture->prompt(); }
+    QWidget* show(const QString& kind) const
+    {
+        fixture->windows().show(kind);
+        return fixture->windows().window(kind);
+    }
+    template <typename Widget> Widget* control(QWidget* window, const QString& name) const
+    {
+        return window->findChild<Widget*>(name);
+    }
+    QString registerWith(const QString& name, const Rows& rows) const
+    {
+        const QString path = files.filePath(name);
+        QFile::remove(path);
+        if (!QFile::copy(fixture->folder().path(QStringLiteral("Bancos_Dados/000.mdb")), path))
+            return {};
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        Database database = Database::open(path, {}, nullptr);
+        for (const auto& row : rows)
+            if (!database.insertRow(file::documentsTable, row))
+                return {};
+        return path;
+    }
+    // The register's rows in stored order, by field.
+    static QList<QVariantMap> docs(const QString& path)
+    {
+        Database database = Database::open(path, {}, nullptr);
+        QStringList names;
+        QList<QVariantMap> rows;
+        for (const auto& row : database.select(QStringLiteral("SELECT * FROM Docs ORDER BY rowid"),
+                                               {}, false, &names)) {
+            QVariantMap byField;
+            for (int at = 0; at < names.size(); ++at)
+                byField.insert(names[at], row.values.value(at));
+            rows.append(byField);
+        }
+        return rows;
+    }
+    QString workbookWith(const QString& name, const QString& sheet, const QStringList& names,
+                         const QList<QVariantList>& rows) const
+    {
+        platform::workbook::NewWorkbook book;
+        const int other = book.addSheet(QStringLiteral("Leia-me"));
+        book.setCell(other, u"A1", QStringLiteral("Instruções"));
+        const int at = book.addSheet(sheet);
+        for (int column = 0; column < names.size(); ++column)
+            book.setCell(at, {0, column}, names[column]);
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < rows[row].size(); ++column)
+                book.setCell(at, {row + 1, column}, rows[row][column]);
+        const QString path = files.filePath(name);
+        return book.save(path, nullptr) ? path : QString();
+    }
+    void open(QWidget* window, const QString& button, const QString& path) const
+    {
+        prompt().answerFile(path);
+        QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+    }
+    // Drags row `row` of the upper grid onto the lower grid's first row.
+    void dragOnto(QWidget* window, const QString& upperGrid, const QString& lowerGrid, int row)
+    {
+        auto* upper = control<DataGrid>(window, upperGrid);
+        auto* lower = control<DataGrid>(window, lowerGrid);
+        QWidget* rows = GridDriver::sectionTable(*lower, 0)->viewport();
+        GridDriver::dragCell(*upper, 0, row, 1, *rows, {10, 6});
+    }
+    QString caption(QWidget* window, const QString& data) const
+    {
+        if (auto* sheet = control<platform::workbook::SheetNavigator>(window, data))
+            return sheet->caption();
+        return control<platform::db::DataNavigator>(window, data)->caption();
+    }
+
+  private slots:
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>(registerWindows);
+        QVERIFY(fixture->isValid());
+    }
+    void cleanup() { fixture.reset(); }
+
+    void dropRules_data();
+    void dropRules();
+    void openFailuresLeaveTheSide_data();
+    void openFailuresLeaveTheSide();
+    void importTakesTheElevenByName();
+    void failingImportAddsNoRow_data();
+    void failingImportAddsNoRow();
+    void exportAppendsARowAndLeavesTheRest();
+    void readOnlyWorkbookSaysSo();
+    void databaseImportCopiesEveryField();
+    void upperHeaderSortFlipsAcrossColumns();
+    void tipCycles_data();
+    void tipCycles();
+};
+
+void RecordTransferTest::dropRules_data()
+{
+    QTest::addColumn<bool>("targetLoaded");
+    QTest::addColumn<int>("drops");
+    QTest::addColumn<int>("rowsAfter"); // in the target, which starts with two
+    QTest::newRow("no target") << false << 1 << 2;
+    QTest::newRow("over the first lower row: at the end") << true << 1 << 3;
+    QTest::newRow("one row twice") << true << 2 << 4;
+}
+
+void RecordTransferTest::dropRules()
+{
+    QFETCH(bool, targetLoaded);
+    QFETCH(int, drops);
+    QFETCH(int, rowsAfter);
+    const QString source =
+        registerWith("fonte.mdb", {{{"titulodoc", "Planta baixa"}}, {{"titulodoc", "Corte AA"}}});
+    const QString target =
+        registerWith("destino.mdb", {{{"titulodoc", "Primeira"}}, {{"titulodoc", "Segunda"}}});
+    QWidget* window = show("Form100");
+    open(window, "Command1", source);
+    if (targetLoaded)
+        open(window, "Command3", target);
+    prompt().clear();
+    for (int drop = 0; drop < drops; ++drop) {
+        if (!targetLoaded)
+            prompt().answer(platform::PromptAnswer::Ok);
+        dragOnto(window, "TDBGrid1", "TDBGrid2", 1);
+    }
+    const auto rows = docs(target);
+    QCOMPARE(int(rows.size()), rowsAfter);
+    auto* lower = control<DataGrid>(window, "TDBGrid2");
+    if (!targetLoaded) {
+        QCOMPARE(prompt().asked().size(), 1);
+        QCOMPARE(prompt().last().text,
+                 "Não foi carregado nenhum arquivo para receber os dados. Clique no botão "
+                 "'Abrir arquivo...' abaixo.");
+        QCOMPARE(prompt().last().title, title);
+        QCOMPARE(prompt().last().icon, platform::PromptIcon::Question);
+        QCOMPARE(control<DataGrid>(window, "TDBGrid1")->marqueeStyle(),
+                 platform::grid::MarqueeStyle::HighlightCell);
+        QVERIFY(caption(window, "Data1").isEmpty());
+        return;
+    }
+    QVERIFY(prompt().asked().isEmpty());
+    QCOMPARE(rows.last().value(QStringLiteral("titulodoc")).toString(), "Corte AA");
+    QCOMPARE(lower->currentRow(), rowsAfter - 1);
+    QCOMPARE(caption(window, "Data1"), "Anotação transferida");
+    QCOMPARE(lower->marqueeStyle(), platform::grid::MarqueeStyle::SolidCellBorder);
+}
+
+void RecordTransferTest::openFailuresLeaveTheSide_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // empty: the dialog is cancelled
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cancel") << "Excel10"
+                            << "Command1"
+                            << "" << notOpened;
+    QTest::newRow("not a zip") << "Excel10"
+                               << "Command1"
+                               << "not a zip"
+                               << "";
+    QTest::newRow("no Importa sheet") << "Excel10"
+                                      << "Command1"
+                                      << "only Exporta"
+                                      << "";
+    QTest::newRow("register on the workbook side") << "Excel2"
+                                                   << "Command1"
+                                                   << "register"
+                                                   << "";
+    QTest::newRow("workbook on the register side") << "Excel10"
+                                                   << "Command3"
+                                                   << "workbook"
+                                                   << "";
+}
+
+// The side keeps the file it had: its rows and its grid stay.
+void RecordTransferTest::openFailuresLeaveTheSide()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    const QString importa = workbookWith("importa.xlsx", "Importa", {"titulodoc"}, {{"Memorial"}});
+    const QString exporta = workbookWith("exporta.xlsx", "Exporta", {"titulodoc"}, {{"Memorial"}});
+    const QString source = registerWith("fonte.mdb", {{{"titulodoc", "Planta"}}});
+    QWidget* window = show(kind);
+    // Command1 opens the workbook in both workbook windows.
+    const bool workbookSide = button == "Command1";
+    open(window, button, workbookSide ? (kind == "Excel10" ? importa : exporta) : source);
+    QVERIFY(prompt().asked().size() == 1);
+    prompt().clear();
+    QString chosen;
+    if (file == "not a zip") {
+        chosen = files.filePath("texto.xlsx");
+        QFile out(chosen);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("apenas texto");
+    } else if (file == "only Exporta") {
+        chosen = exporta;
+    } else if (file == "register") {
+        chosen = source;
+    } else if (file == "workbook") {
+        chosen = importa;
+    }
+    prompt().answerFile(chosen);
+    prompt().answer(platform::PromptAnswer::Ok);
+    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+    QCOMPARE(prompt().asked().size(), 2);
+    const auto message = prompt().last();
+    if (text.isEmpty())
+        QVERIFY2(message.text.startsWith(notOpened + "\r\n") && message.text.size() > 30,
+                 qPrintable(message.text));
+    else
+        QCOMPARE(message.text, text);
+    QCOMPARE(message.title, title);
+    QCOMPARE(message.icon, platform::PromptIcon::Question);
+    auto* shown = control<DataGrid>(window, workbookSide ? "TDBGrid1" : "TDBGrid2");
+    QCOMPARE(shown->rowCount(), 1);
+    QCOMPARE(shown->cellText(0, 4), workbookSide ? "Memorial" : "Planta");
+}
+
+void RecordTransferTest::importTakesTheElevenByName()
+{
+    const QStringList names = {"xyz",        "emitido",  "datadoc",   "titulodoc",
+                               "formato",    "tipodoc",  "numcopias", "codigo",
+                               "revisaonum", "nossonum", "grupo",     "setor"};
+    const QString book = workbookWith(
+        "importa.xlsx", "Importa", names,
+        {{"ignorado", "Sim", QDate(2024, 3, 5), "Planta de situação", "A1", "Desenho", 3.0,
+          "DE-001", "R2", "0042", "Arquitetura", "Projetos"},
+         {"", "", "06/04/2024", "Memorial", "A4", "Texto", 1.0, "MD-2", "R0", "7", "", ""}});
+    const QString target = registerWith("destino.mdb", {});
+    QWidget* window = show("Excel10");
+    open(window, "Command1", book);
+    open(window, "Command3", target);
+    dragOnto(window, "TDBGrid1", "TDBGrid2", 0);
+    dragOnto(window, "TDBGrid1", "TDBGrid2", 1);
+    const auto rows = docs(target);
+    QCOMPARE(int(rows.size()), 2);
+    const QList<QPair<QString, QVariant>> expected = {{"setor", "Projetos"},
+                                                      {"grupo", "Arquitetura"},
+                                                      {"nossonum", "0042"},
+                                                      {"codigo", "DE-001"},
+                                                      {"titulodoc", "Planta de situação"},
+                                                      {"revisaonum", "R2"},
+                                                      {"datadoc", "2024-03-05"},
+                                                      {"numcopias", 3.0},
+                                                      {"tipodoc", "Desenho"},
+                                                      {"formato", "A1"},
+                                                      {"emitido", "Sim"}};
+    for (const auto& [field, value] : expected)
+        QCOMPARE(rows[0].value(field), value);
+    QCOMPARE(rows[1].value("datadoc").toString(), "2024-04-06");
+    for (const QString& field : file::documentFields())
+        if (!file::documentFields().isEmpty() &&
+            std::none_of(expected.begin(), expected.end(),
+                         [&](const auto& pair) { return pair.first == field; }))
+            QVERIFY2(rows[0].value(field).isNull() || field == "arec", qPrintable(field));
+    QCOMPARE(rows[0].value("arec").toInt(), 0);
+    QVERIFY(prompt().asked().size() == 2);
+}
+
+void RecordTransferTest::failingImportAddsNoRow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("a date that is none") << "datadoc" << QVariant("abc");
+    QTest::newRow("copies that are no number") << "numcopias" << QVariant("abc");
+}
+
+void RecordTransferTest::failingImportAddsNoRow()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    const QString book =
+        workbookWith("importa.xlsx", "Importa", {"titulodoc", field}, {{"Planta", value}});
+    const QString target = registerWith("destino.mdb", {{{"titulodoc", "Primeira"}}});
+    QWidget* window = show("Excel10");
+    open(window, "Command1", book);
+    open(window, "Command3", target);
+    prompt().clear();
+    prompt().answer(platform::PromptAnswer::Ok);
+    dragOnto(window, "TDBGrid1", "TDBGrid2", 0);
+    QCOMPARE(int(docs(target).size()), 1);
+    QCOMPARE(prompt().asked().size(), 1);
+    QVERIFY(prompt().last().text.startsWith("A anotação não foi transferida.\r\n"));
+    QVERIFY2(prompt().last().text.contains(field), qPrintable(prompt().last().text));
+    QVERIFY(caption(window, "Data1").isEmpty());
+}
+
+void RecordTransferTest::exportAppendsARowAndLeavesTheRest()
+{
+    const QString source = registerWith("fonte.mdb", {{{"setor", "Obras"},
+                                                       {"titulodoc", "=1+1"},
+                                                       {"datadoc", "2024-02-29"},
+                                                       {"numcopias", 2},
+                                                       {"observa", "não vai"}}});
+    // No "emitido" column: that value is left out in silence.
+    const QString book =
+        workbookWith("exporta.xlsx", "Exporta",
+                     {"observa", "datadoc", "titulodoc", "setor", "numcopias"}, {{"já estava"}});
+    const QByteArray otherSheet = zipEntry(book, "xl/worksheets/sheet1.xml");
+    QWidget* window = show("Excel2");
+    open(window, "Command3", source);
+    open(window, "Command1", book);
+    dragOnto(window, "TDBGrid2", "TDBGrid1", 0);
+    dragOnto(window, "TDBGrid2", "TDBGrid1", 0);
+    QCOMPARE(prompt().asked().size(), 2);
+    QString error;
+    const auto workbook = platform::workbook::Workbook::open(book, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    const auto table = workbook->readSheet("Exporta", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->records.size(), 3);
+    for (int row = 1; row <= 2; ++row) {
+        const QVariantList& record = table->records[row];
+        QCOMPARE(record[0], QVariant());
+        QCOMPARE(record[1], QVariant(QDate(2024, 2, 29)));
+        QCOMPARE(record[2], QVariant("=1+1"));
+        QCOMPARE(record[3], QVariant("Obras"));
+        QCOMPARE(record[4], QVariant(2.0));
+    }
+    QCOMPARE(zipEntry(book, "xl/worksheets/sheet1.xml"), otherSheet);
+    QCOMPARE(caption(window, "Data2"), "Anotação transferida");
+}
+
+void RecordTransferTest::readOnlyWorkbookSaysSo()
+{
+    const QString source = registerWith("fonte.mdb", {{{"titulodoc", "Planta"}}});
+    const QString book = workbookWith("exporta.xlsx", "Exporta", {"titulodoc"}, {});
+    QWidget* window = show("Excel2");
+    open(window, "Command3", source);
+    open(window, "Command1", book);
+    const QByteArray before = [&] {
+        QFile in(book);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    QVERIFY(QFile::setPermissions(book, QFile::ReadOwner));
+    prompt().clear();
+    prompt().answer(platform::PromptAnswer::Ok);
+    dragOnto(window, "TDBGrid2", "TDBGrid1", 0);
+    QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(prompt().asked().size(), 1);
+    QVERIFY(prompt().last().text.startsWith("A anotação não foi transferida.\r\n"));
+    QVERIFY(caption(window, "Data2").isEmpty());
+    QFile in(book);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), before);
+}
+
+void RecordTransferTest::databaseImportCopiesEveryField()
+{
+    platform::db::FieldValues full;
+    for (const QString& field : file::documentFields()) {
+        if (field == "numcopias")
+            full.append({field, 4.0});
+        else if (field == "arec")
+            full.append({field, -1});
+        else if (field.contains("data"))
+            full.append({field, "2023-11-0" + QString::number(full.size() % 9 + 1)});
+        else
+            full.append({field, field + " valor"});
+    }
+    const QString source = registerWith("fonte.mdb", {full});
+    const QString target = registerWith("destino.mdb", {});
+    QWidget* window = show("Form100");
+    open(window, "Command1", source);
+    open(window, "Command3", target);
+    dragOnto(window, "TDBGrid1", "TDBGrid2", 0);
+    const auto copied = docs(target);
+    QCOMPARE(int(copied.size()), 1);
+    const auto original = docs(source);
+    for (const QString& field : file::documentFields())
+        QCOMPARE(copied[0].value(field), original[0].value(field));
+}
+
+void RecordTransferTest::upperHeaderSortFlipsAcrossColumns()
+{
+    const QString source = registerWith("fonte.mdb", {{{"setor", "B"}, {"grupo", "z"}},
+                                                      {{"setor", "C"}, {"grupo", "x"}},
+                                                      {{"setor", "A"}, {"grupo", "y"}}});
+    QWidget* window = show("Form100");
+    auto* upper = control<DataGrid>(window, "TDBGrid1");
+    auto* state = control<QLineEdit>(window, "Text18");
+    GridDriver::clickHeader(*upper, 0, 1); // setor, before loading
+    QCOMPARE(state->text(), "1");
+    open(window, "Command1", source);
+    const auto column = [&](int at) {
+        QStringList shown;
+        for (int row = 0; row < upper->rowCount(); ++row)
+            shown.append(upper->cellText(row, at));
+        return shown.join("");
+    };
+    GridDriver::clickHeader(*upper, 0, 1);
+    QCOMPARE(column(1), "CBA");
+    GridDriver::clickHeader(*upper, 0, 2); // grupo
+    QCOMPARE(column(2), "xyz");
+    GridDriver::clickHeader(*upper, 0, 1);
+    QCOMPARE(column(1), "CBA");
+    // Another file above keeps the order.
+    open(window, "Command1", source);
+    QCOMPARE(column(1), "CBA");
+    auto* lower = control<DataGrid>(window, "TDBGrid2");
+    GridDriver::clickHeader(*lower, 0, 1);
+    QCOMPARE(state->text(), "2");
+}
+
+void RecordTransferTest::tipCycles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("cycle");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("endLine");
+    QTest::newRow("Excel10") << "Excel10" << 8
+                             << " Roteiro do Importar Dados do Excel (em 5 passos)."
+                             << "    FINAL DO ROTEIRO";
+    QTest::newRow("Excel2") << "Excel2" << 8
+                            << " Roteiro do Exportar Dados para o Excel (em 5 passos)."
+                            << "    FINAL DO ROTEIRO";
+    QTest::newRow("Form100") << "Form100" << 7 << " Exibindo 4 dicas do Importar Dados."
+                             << "    FINAL DAS DICAS";
+}
+
+void RecordTransferTest::tipCycles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, cycle);
+    QFETCH(QString, heading);
+    QFETCH(QString, endLine);
+    QWidget* window = show(kind);
+    auto* label = control<QLabel>(window, "Label3(0)");
+    auto* picture = control<QLabel>(window, "Image9");
+    const QFrame::Shape first = picture->frameShape();
+    for (int click = 1; click <= cycle + 1; ++click) {
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(picture->frameShape() == first, click % 2 == 0);
+        if (click == 1 || click == cycle + 1)
+            QCOMPARE(label->text(), heading);
+        if (click == cycle - 1 || click == cycle)
+            QCOMPARE(label->text(), endLine);
+    }
+}
+
+QTEST_MAIN(RecordTransferTest)
+#include "tst_record_transfer.moc"
