@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/grid/RecordModel.h"
+#include "platform/grid/ShownValues.h"
 #include "platform/locale/Numbers.h"
 
 namespace platform::grid {
@@ -92,7 +93,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     // The new-row line reads as a row of empty values, as the row it becomes starts.
-    const QVariant value = storedValue(index.row(), index.column());
+    const QVariant stored = storedValue(index.row(), index.column());
+    const QVariant value = valueAsShown(column, stored);
     switch (role) {
     case Qt::DisplayRole:
         return checkBox ? QVariant() : QVariant(format.display(value));
@@ -103,7 +105,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return isYes(value) ? Qt::Checked : Qt::Unchecked;
     case ValueRole:
-        return value;
+        return stored;
     default:
         return QVariant();
     }
@@ -125,7 +127,9 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         if (row < 0)
             return false;
     }
-    const QVariant stored = valueToStore(row, column, value, role);
+    const QVariant stored = valueToStore(
+        row, column, role == Qt::EditRole ? valueAsStored(gridColumns[column], value) : value,
+        role);
     if (!sourceModel->setData(sourceModel->index(row, sourceColumns[column]), stored))
         return false;
     edited = row;
