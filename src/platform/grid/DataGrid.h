@@ -70,6 +70,7 @@ class DataGrid : public QFrame {
     void setColumns(std::vector<GridColumn> columns);
     int columnCount() const;
     const GridColumn& column(int index) const;
+    bool setColumnCaption(int column, const QString& caption); // in every section
 
     // Sections: the grid starts with one, captionless, of weight 1. A section of an exact width
     // is that wide; each other shown section is exactly its weight's share of the width left

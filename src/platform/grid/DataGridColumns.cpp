@@ -44,6 +44,11 @@ const GridColumn& DataGrid::column(int index) const
     return gridModel->columns().at(index);
 }
 
+bool DataGrid::setColumnCaption(int column, const QString& caption)
+{
+    return gridModel->setColumnCaption(column, caption);
+}
+
 // Sections
 
 int DataGrid::addSection(const QString& caption, int weight)

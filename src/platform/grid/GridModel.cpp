@@ -45,6 +45,15 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     endResetModel();
 }
 
+bool GridModel::setColumnCaption(int column, const QString& caption)
+{
+    if (column < 0 || column >= columnCount())
+        return false;
+    gridColumns[column].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    return true;
+}
+
 void GridModel::setAllowAddNew(bool allow)
 {
     if (allow == addNewLine)

@@ -26,6 +26,7 @@ class GridModel : public QAbstractTableModel {
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return gridColumns; }
+    bool setColumnCaption(int column, const QString& caption);
 
     void setAllowAddNew(bool allow);
     bool allowAddNew() const { return addNewLine; }
