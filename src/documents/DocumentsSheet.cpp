@@ -198,9 +198,12 @@ void DocumentsSheet::connectRules()
 void DocumentsSheet::load()
 {
     resize(twips(11490), twips(7185));
+    // The strips' controls stand side by side: the sheet keeps its designed size at least.
+    setMinimumSize(size());
     shell::CentreForm(*this);
     sheetGrid->setHeadingLines(3);
     sheetGrid->setCellTips(true);
+    keepHeadingWordsWhole();
     for (QWidget* strip : {static_cast<QWidget*>(topStrip), static_cast<QWidget*>(bottomStrip),
                            static_cast<QWidget*>(editFrame)})
         shell::setBackColour(*strip, sand);
@@ -214,6 +217,25 @@ void DocumentsSheet::load()
     fillSearchFields();
     setWindowTitle(sheetCaptionPrefix + documentRows->database().path());
     applyResizeRules();
+}
+
+// A heading breaks between words, never inside one: a column narrower than its longest word
+// in the heading's bold font is widened to hold it, in every section.
+void DocumentsSheet::keepHeadingWordsWhole()
+{
+    QFont headingFont = sheetGrid->font();
+    headingFont.setBold(true);
+    const QFontMetrics metrics(headingFont);
+    constexpr int headingMargin = 8;
+    for (int column = 0; column < columnCount; ++column) {
+        int longest = 0;
+        for (const QString& word : sheetGrid->column(column).caption.split(QLatin1Char(' ')))
+            longest = std::max(longest, metrics.horizontalAdvance(word) + headingMargin);
+        for (int section = 0; section < sectionCount; ++section) {
+            if (sheetGrid->columnWidth(column, section) < longest)
+                sheetGrid->setColumnWidth(column, longest, section);
+        }
+    }
 }
 
 DocumentsHome* DocumentsSheet::home() const

@@ -62,6 +62,7 @@ class DocumentsSheet : public QWidget {
     void bindToHomeFile();
     void fillSearchFields();
     void applyResizeRules();
+    void keepHeadingWordsWhole();
     void onCellAccepted(int column);
     void onCellButtonClicked(int column);
     void pickPath();
