@@ -6,7 +6,8 @@ struct Suite;
 
 namespace documents {
 
-// The register's home page under its kind.
+// The register's home page and its documents sheet under their kinds, and the sheet's date
+// picker codes.
 void registerDocumentWindows(shell::Suite& suite);
 
 } // namespace documents

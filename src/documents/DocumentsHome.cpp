@@ -6,6 +6,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/HomePageRules.h"
 #include "documents/PictureButton.h"
+#include "documents/SheetSetup.h"
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/prompt/Prompt.h"
@@ -247,12 +248,7 @@ void DocumentsHome::onMainButtonClicked()
         onOpenClicked();
         return;
     }
-    if (!optionRow->update()) {
-        platform::showMessage(optionRow->lastError(), session.kind().messageTitle,
-                              platform::PromptIcon::Exclamation);
-        return;
-    }
-    suite.windows.show(shell::kinds::DocumentsSheet);
+    manageRegister(suite, *this);
 }
 
 void DocumentsHome::showFileState()

@@ -36,6 +36,8 @@ class DocumentsHome : public QMainWindow {
 
     shell::FileSession& fileSession() { return session; }
     DisplayOptionsArea& optionsArea() const { return *options; }
+    // The open register's display options row (Data1), which the sheet reads as it works.
+    platform::db::DataControl& displayOptions() const { return *optionRow; }
 
     void onNewClicked();
     void onOpenClicked();

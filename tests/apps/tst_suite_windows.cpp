@@ -16,7 +16,7 @@ namespace {
 
 // The windows whose modules are not built yet: the commands that show them do nothing. A
 // module that is built registers its windows and leaves this list.
-const QStringList notBuilt{DocumentsSheet};
+const QStringList notBuilt{};
 
 } // namespace
 

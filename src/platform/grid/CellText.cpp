@@ -6,9 +6,17 @@
 
 namespace platform::grid {
 
+namespace {
+
+// More than any cell can show on any screen: a memo of a megabyte is measured and drawn by
+// its start only.
+constexpr qsizetype longestShown = 1000;
+
+} // namespace
+
 QString FittedText::shown() const
 {
-    return marked ? tooWideMark.toString() : text;
+    return marked ? tooWideMark.toString() : text.left(longestShown);
 }
 
 QString FittedText::tip(bool cutTextTips) const
@@ -19,7 +27,8 @@ QString FittedText::tip(bool cutTextTips) const
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width)
 {
     FittedText fitted{text};
-    fitted.cut = !text.isEmpty() && metrics.horizontalAdvance(text) > width;
+    fitted.cut =
+        text.size() > longestShown || (!text.isEmpty() && metrics.horizontalAdvance(text) > width);
     fitted.marked = fitted.cut && number;
     return fitted;
 }

@@ -36,6 +36,8 @@ DataGrid::DataGrid(QWidget* parent)
     layout->addWidget(captionBar);
     sectionLayout->setContentsMargins(0, 0, 0, 0);
     sectionLayout->setSpacing(0);
+    // Takes what sections of exact widths leave when no section shares the width.
+    sectionLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Ignored, QSizePolicy::Minimum));
     layout->addLayout(sectionLayout, 1);
 
     connect(selection, &QItemSelectionModel::currentChanged, this, &DataGrid::currentCellMoved);
@@ -174,7 +176,7 @@ SectionView* DataGrid::addSectionView(int section)
     views.push_back(view);
     // Without a size of its own to keep, a section takes exactly its weight's share.
     view->setSizePolicy(QSizePolicy::Ignored, view->sizePolicy().verticalPolicy());
-    sectionLayout->addWidget(view);
+    sectionLayout->insertWidget(int(views.size()) - 1, view);
     QTableView* table = view->table();
     QHeaderView* header = table->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &DataGrid::headerClicked);
@@ -232,16 +234,28 @@ void DataGrid::layoutSections()
     for (const GridSection& section : sections)
         anyCaption = anyCaption || !section.caption.isEmpty();
     int lastShown = -1;
+    bool sharing = false;
     for (int i = 0; i < sectionCount(); ++i) {
         SectionView* view = views[i];
         const bool shown = sections[i].weight > 0;
         view->setVisible(shown);
-        sectionLayout->setStretch(i, sections[i].weight);
+        const bool exact = sections[i].exact && shown;
+        view->setSizePolicy(exact ? QSizePolicy::Fixed : QSizePolicy::Ignored,
+                            view->sizePolicy().verticalPolicy());
+        if (exact) {
+            view->setFixedWidth(sections[i].weight);
+        } else {
+            view->setMinimumWidth(0);
+            view->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        sectionLayout->setStretch(i, sections[i].exact ? 0 : sections[i].weight);
+        sharing = sharing || (shown && !sections[i].exact);
         view->caption()->setText(sections[i].caption);
         view->caption()->setVisible(anyCaption);
         if (shown)
             lastShown = i;
     }
+    sectionLayout->setStretch(sectionCount(), sharing ? 0 : 1);
     // One vertical scroll bar, at the right of the rightmost section, moves them all.
     for (int i = 0; i < sectionCount(); ++i)
         views[i]->table()->setVerticalScrollBarPolicy(i == lastShown ? Qt::ScrollBarAsNeeded
@@ -435,13 +449,27 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonPress:
-        if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (isBarredRows(watched))
+            return true;
+        if (event->type() == QEvent::MouseButtonPress && widget &&
+            qobject_cast<const QTableView*>(widget->parentWidget()))
             emit mousePressed();
         break;
     default:
         break;
     }
     return QFrame::eventFilter(watched, event);
+}
+
+bool DataGrid::isBarredRows(const QObject* watched) const
+{
+    for (int section = 0; section < sectionCount(); ++section) {
+        if (views[section]->table()->viewport() == watched)
+            return !sections[section].focusAllowed;
+    }
+    return false;
 }
 
 void DataGrid::refresh()

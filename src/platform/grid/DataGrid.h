@@ -74,17 +74,25 @@ class DataGrid : public QFrame {
     // column.
     bool setColumnCaption(int column, const QString& caption);
 
-    // Sections: the grid starts with one, captionless, of weight 1. Each shown section is
-    // exactly its weight's share of the grid's width (the pixels left over by rounding go to
-    // the sections in turn), however narrow that makes it. The setters return false, changing
-    // nothing, when the grid has no such section.
+    // Sections: the grid starts with one, captionless, of weight 1. A section of an exact width
+    // is that wide; each other shown section is exactly its weight's share of the width left
+    // (the pixels left over by rounding go to the sections in turn), however narrow that makes
+    // it. The setters return false, changing nothing, when the grid has no such section.
     int sectionCount() const { return int(sections.size()); }
     bool hasSection(int section) const { return section >= 0 && section < sectionCount(); }
     int addSection(const QString& caption, int weight);
     QString sectionCaption(int section) const;
     bool setSectionCaption(int section, const QString& caption);
     int sectionWeight(int section) const;
-    bool setSectionWeight(int section, int weight);
+    bool setSectionWeight(int section, int weight); // a proportional section from then on
+    // The section's width in pixels from then on, whatever the grid's width; 0 hides it. Its
+    // weight reads as that width.
+    bool setSectionExactWidth(int section, int pixels);
+    bool isSectionExact(int section) const;
+    // A section barred from the focus shows its rows, but its cells cannot be entered: clicks on
+    // them do nothing and its editors do not open.
+    bool isSectionFocusAllowed(int section) const;
+    bool setSectionFocusAllowed(int section, bool allowed);
     // How far a section's columns are scrolled sideways, in pixels; 0 for a missing section.
     int sectionScrollOffset(int section) const;
     bool setSectionScrollOffset(int section, int pixels);
@@ -249,6 +257,7 @@ class DataGrid : public QFrame {
     void applySection(int section);
     void applyAllSections();
     void layoutSections();
+    bool isBarredRows(const QObject* watched) const;
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecord(int row);
     void prepareWrite();

@@ -1,5 +1,6 @@
 #include "platform/grid/DataGrid.h"
 
+#include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
 
@@ -89,7 +90,44 @@ bool DataGrid::setSectionWeight(int section, int weight)
     if (!hasSection(section))
         return false;
     sections[section].weight = std::max(weight, 0);
+    sections[section].exact = false;
     layoutSections();
+    return true;
+}
+
+bool DataGrid::setSectionExactWidth(int section, int pixels)
+{
+    if (!hasSection(section))
+        return false;
+    sections[section].weight = std::max(pixels, 0);
+    sections[section].exact = true;
+    layoutSections();
+    return true;
+}
+
+bool DataGrid::isSectionExact(int section) const
+{
+    return hasSection(section) && sections[section].exact;
+}
+
+bool DataGrid::isSectionFocusAllowed(int section) const
+{
+    return hasSection(section) && sections[section].focusAllowed;
+}
+
+bool DataGrid::setSectionFocusAllowed(int section, bool allowed)
+{
+    if (!hasSection(section))
+        return false;
+    sections[section].focusAllowed = allowed;
+    QTableView* table = views[section]->table();
+    table->setFocusPolicy(allowed ? Qt::StrongFocus : Qt::NoFocus);
+    if (!allowed) {
+        views[section]->delegate()->commitOpenEditor();
+        if (table->hasFocus())
+            table->clearFocus();
+    }
+    table->viewport()->update();
     return true;
 }
 

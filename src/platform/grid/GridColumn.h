@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace platform::grid {
+
+// A value-list item whose text in the list and in the cell differs from the value stored.
+struct ShownValue {
+    QString stored;
+    QString shown;
+};
 
 // What a grid column shows, the same in every section.
 struct GridColumn {
@@ -29,8 +36,11 @@ struct GridColumn {
     Presentation presentation = Presentation::Text;
     QStringList valueItems;                   // the drop-down's fixed list
     std::function<QStringList()> valueSource; // or the list read each time it opens
-    bool button = false;                      // a button in the current row's cell
-    int width = 100;                          // pixels, in each section until it sets its own
+    QList<ShownValue> shownValues;            // list items shown otherwise than stored
+    int maxLength = 0;   // the most characters the cell editor takes; 0: no limit of the column's
+    bool memo = false;   // edited in a multi-line editor
+    bool button = false; // a button in the current row's cell
+    int width = 100;     // pixels, in each section until it sets its own
 };
 
 // How a column looks in one section.
@@ -47,7 +57,9 @@ struct SectionColumn {
 // A group of columns side by side with the others, sharing their rows and current row.
 struct GridSection {
     QString caption;
-    int weight = 1; // its share of the grid's width; 0 hides it
+    int weight = 1;           // its share of the grid's width, or its width in pixels; 0 hides it
+    bool exact = false;       // the weight is the section's width in pixels
+    bool focusAllowed = true; // its cells can be entered
     std::vector<SectionColumn> columns;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/MemoEditor.h"
 #include "platform/locale/Numbers.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,13 @@ namespace {
 
 constexpr int textMargin = 3;
 constexpr int buttonWidth = 16;
+
+// A line editor takes at most the column's limit, but never cuts the text it opens with: a
+// longer value written elsewhere stays whole unless the user shortens it.
+void limitLine(QLineEdit* edit, int limit, const QString& text)
+{
+    edit->setMaxLength(std::max(limit > 0 ? limit : edit->maxLength(), int(text.size())));
+}
 
 QString textOf(const QModelIndex& index)
 {
@@ -190,7 +198,8 @@ void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& 
 
 bool GridDelegate::canEdit(const QModelIndex& index) const
 {
-    return !grid->isReadOnly() && index.flags().testFlag(Qt::ItemIsEditable) &&
+    return !grid->isReadOnly() && grid->isSectionFocusAllowed(section) &&
+           index.flags().testFlag(Qt::ItemIsEditable) &&
            !grid->isColumnLocked(index.column(), section) &&
            !grid->isColumnMerged(index.column(), section);
 }
@@ -207,6 +216,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         combo->addItems(column.valueSource ? column.valueSource() : column.valueItems);
         openEditor = combo;
         return combo;
+    }
+    if (column.memo) {
+        auto* memo = new MemoEditor(parent);
+        memo->setLimit(column.maxLength);
+        openEditor = memo;
+        return memo;
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
@@ -227,6 +242,10 @@ void GridDelegate::commitOpenEditor()
 
 void GridDelegate::placeCursorAtEnd()
 {
+    if (auto* memo = qobject_cast<MemoEditor*>(openEditor.data())) {
+        memo->moveCursor(QTextCursor::End);
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(openEditor.data());
     QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(openEditor.data());
     if (edit)
@@ -236,10 +255,16 @@ void GridDelegate::placeCursorAtEnd()
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QString text = openingByKey ? QString() : index.data(Qt::EditRole).toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    const int limit = grid->column(index.column()).maxLength;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        limitLine(combo->lineEdit(), limit, text);
         combo->setCurrentText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        limitLine(edit, limit, text);
         edit->setText(text);
+    } else if (auto* memo = qobject_cast<MemoEditor*>(editor)) {
+        memo->setText(text);
+    }
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -250,6 +275,8 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         text = combo->currentText();
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
         text = edit->text();
+    else if (auto* memo = qobject_cast<MemoEditor*>(editor))
+        text = memo->text();
     if (text != index.data(Qt::EditRole).toString()) {
         QScopedValueRollback guard(committing, true);
         // setModelData() is const by the delegate interface; the notification changes nothing
@@ -262,7 +289,16 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                         const QModelIndex&) const
 {
-    editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+    QRect area = option.rect.adjusted(0, 0, -1, -1);
+    if (qobject_cast<MemoEditor*>(editor)) {
+        // It floats over the rows below, or above when they are too few to hold it.
+        area.setHeight(std::max(area.height(),
+                                editor->fontMetrics().lineSpacing() * MemoEditor::shownLines + 8));
+        const QWidget* rows = editor->parentWidget();
+        if (rows && area.bottom() > rows->height())
+            area.moveBottom(std::max(rows->height() - 1, area.height() - 1));
+    }
+    editor->setGeometry(area);
 }
 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/grid/RecordModel.h"
+#include "platform/grid/ShownValues.h"
 #include "platform/locale/Numbers.h"
 
 namespace platform::grid {
@@ -42,6 +43,15 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
         formats.emplace_back(column.numberFormat);
     mapFields();
     endResetModel();
+}
+
+bool GridModel::setColumnCaption(int column, const QString& caption)
+{
+    if (column < 0 || column >= columnCount())
+        return false;
+    gridColumns[column].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    return true;
 }
 
 void GridModel::setAllowAddNew(bool allow)
@@ -92,7 +102,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     // The new-row line reads as a row of empty values, as the row it becomes starts.
-    const QVariant value = storedValue(index.row(), index.column());
+    const QVariant stored = storedValue(index.row(), index.column());
+    const QVariant value = valueAsShown(column, stored);
     switch (role) {
     case Qt::DisplayRole:
         return checkBox ? QVariant() : QVariant(format.display(value));
@@ -103,7 +114,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return isYes(value) ? Qt::Checked : Qt::Unchecked;
     case ValueRole:
-        return value;
+        return stored;
     default:
         return QVariant();
     }
@@ -125,7 +136,9 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         if (row < 0)
             return false;
     }
-    const QVariant stored = valueToStore(row, column, value, role);
+    const QVariant stored = valueToStore(
+        row, column, role == Qt::EditRole ? valueAsStored(gridColumns[column], value) : value,
+        role);
     if (!sourceModel->setData(sourceModel->index(row, sourceColumns[column]), stored))
         return false;
     edited = row;
@@ -142,15 +155,6 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (gridColumns[index.column()].presentation == GridColumn::Presentation::CheckBox)
         flags |= Qt::ItemIsUserCheckable;
     return flags;
-}
-
-bool GridModel::setColumnCaption(int column, const QString& caption)
-{
-    if (column < 0 || column >= columnCount())
-        return false;
-    gridColumns[column].caption = caption;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-    return true;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,0 +1,42 @@
+#include "platform/grid/MemoEditor.h"
+
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace platform::grid {
+
+MemoEditor::MemoEditor(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::Box);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { cutExcess(position, added); });
+}
+
+void MemoEditor::setText(const QString& text)
+{
+    allowance = limit > 0 ? std::max(limit, int(text.size())) : 0;
+    QScopedValueRollback guard(cutting, true);
+    setPlainText(text);
+    moveCursor(QTextCursor::End);
+}
+
+// What was added beyond the allowance goes again, from the end of the addition.
+void MemoEditor::cutExcess(int position, int added)
+{
+    if (cutting || allowance <= 0 || added <= 0)
+        return;
+    const int excess = int(toPlainText().size()) - allowance;
+    if (excess <= 0)
+        return;
+    QScopedValueRollback guard(cutting, true);
+    const int cut = std::min(excess, added);
+    QTextCursor cursor(document());
+    cursor.setPosition(position + added - cut);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+} // namespace platform::grid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace platform::grid {
+
+// The cell editor of a memo column: several lines, taller than the cell. Enter breaks the line;
+// Tab or leaving the editor puts the text into the cell. Typing stops at the limit, but a text
+// that was longer when the editor opened stays whole.
+class MemoEditor : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit MemoEditor(QWidget* parent = nullptr);
+
+    // 0: no limit.
+    void setLimit(int characters) { limit = characters; }
+    void setText(const QString& text);
+    QString text() const { return toPlainText(); }
+
+    static constexpr int shownLines = 5;
+
+  private:
+    void cutExcess(int position, int added);
+
+    int limit = 0;
+    int allowance = 0; // the limit, or the opened text's length when that is longer
+    bool cutting = false;
+};
+
+} // namespace platform::grid

@@ -1,0 +1,263 @@
+#include "GridDriver.h"
+#include "SqlFixture.h"
+#include "SuiteFixture.h"
+#include "documents/DocumentWindows.h"
+#include "documents/DocumentsHome.h"
+#include "documents/DocumentsSheet.h"
+#include "files/DocumentDatabase.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
+#include "shell/WindowKinds.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using documents::DocumentsHome;
+using documents::DocumentsSheet;
+using platform::PromptAnswer;
+using platform::PromptIcon;
+using platform::grid::DataGrid;
+
+namespace {
+
+const QString title = QStringLiteral(" Quintara: Serventa");
+const QString twoLines = QStringLiteral(
+    "INSERT INTO Docs (codigo, titulodoc, setor) VALUES ('A-1', 'Planta baixa', 'Obras'), "
+    "('A-1', 'Planta baixa', 'Obras')");
+
+// Every column box and group flag cleared, and no sheet style stored on.
+QStringList nothingChosen()
+{
+    QStringList fields = files::documentDatabase::options::columnFields();
+    fields += files::documentDatabase::options::groupFlagFields();
+    return {
+        QStringLiteral("UPDATE itentific SET %1 = 0").arg(fields.join(QStringLiteral(" = 0, "))),
+        QStringLiteral("UPDATE cores SET estil = 0, estil2 = 0, estil3 = 0")};
+}
+
+} // namespace
+
+// The documents sheet driven offscreen through the home page's "Gerenciar" on registers made
+// from the shipped template, today fixed.
+class DocumentsSheetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+    DocumentsHome* home = nullptr;
+    QString path;
+
+    QString registerFile(const QStringList& statements)
+    {
+        const QString file = fixture->folder().path(QStringLiteral("Morvik/obra.mdb"));
+        if (!QFile::copy(fixture->folder().path(QStringLiteral("Bancos_Dados/000.mdb")), file) ||
+            !QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner) ||
+            (!statements.isEmpty() && !runSql(file, statements)))
+            return {};
+        return file;
+    }
+    DocumentsSheet* manage(const QStringList& statements)
+    {
+        path = registerFile(statements);
+        fixture->prompt().answerFile(path);
+        home->onOpenClicked();
+        home->onMainButtonClicked();
+        return fixture->windows().loaded<DocumentsSheet>(shell::kinds::DocumentsSheet);
+    }
+    template <typename Control = QWidget> Control* control(QWidget* window, const QString& name)
+    {
+        auto* found = window->findChild<Control*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QVariant stored(const QString& sql) const { return querySingle(path, sql); }
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
+            shell::registerShellWindows(suite);
+            documents::registerDocumentWindows(suite);
+        });
+        QVERIFY(fixture->isValid());
+        fixture->suite().today = [] { return QDate(2024, 3, 15); };
+        home = fixture->windows().window<DocumentsHome>(shell::kinds::DocumentsHome);
+        QVERIFY(home);
+        home->show();
+    }
+    void cleanup()
+    {
+        fixture->windows().closeAll();
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+        home = nullptr;
+    }
+
+    void loadsEmptyWithoutAFile()
+    {
+        auto* sheet = fixture->windows().window<DocumentsSheet>(shell::kinds::DocumentsSheet);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->windowTitle(), QString("Morvik: "));
+        QCOMPARE(sheet->grid().rowCount(), 0);
+        auto* fields = control<QComboBox>(sheet, "Combo3");
+        QCOMPARE(fields->count(), 1);
+        QCOMPARE(fields->currentText(), QString("*"));
+        QCOMPARE(control<QLineEdit>(sheet, "Text1")->text(), QString("1"));
+    }
+
+    void manageShowsTheSheetShapedAndHidesTheHome()
+    {
+        DocumentsSheet* sheet = manage(
+            nothingChosen() +
+            QStringList{twoLines, "UPDATE itentific SET tu1 = 'Minha Obra', cb6 = -1, cb13 = -1, "
+                                  "cb19 = -1, cb2 = -1, cb1 = -1"});
+        QVERIFY(sheet);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(!home->isVisible());
+        QCOMPARE(sheet->windowTitle(), "Morvik: " + path);
+        DataGrid& grid = sheet->grid();
+        QCOMPARE(grid.caption(),
+                 QString("Gerenciamento Eletrônico de Projetos e Documentos: Minha Obra"));
+        QCOMPARE(grid.sectionWeight(0), platform::twips(1400)); // one tree column
+        QVERIFY(grid.isSectionExact(0));
+        QCOMPARE(grid.sectionWeight(2), 0);
+        QVERIFY(!grid.isSectionFocusAllowed(2));
+        QVERIFY(grid.isColumnVisible(12, 1));
+        QVERIFY(!grid.isColumnVisible(11, 1));
+        QCOMPARE(control<QComboBox>(sheet, "Combo3")->currentText(), QString("Título"));
+        QCOMPARE(grid.rowCount(), 2);
+
+        // Back on the home page, more chosen: a rerun starts from the design.
+        sheet->onCloseClicked();
+        QVERIFY(home->isVisible());
+        QCOMPARE(home->windowTitle(), " Morvik: " + path);
+        QVERIFY(runSql(path, {"UPDATE itentific SET cb12 = -1, cb18 = -1"}));
+        home->displayOptions().refresh();
+        home->onMainButtonClicked();
+        sheet = fixture->windows().loaded<DocumentsSheet>(shell::kinds::DocumentsSheet);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->grid().sectionWeight(0), platform::twips(11415));
+        QVERIFY(sheet->grid().isColumnVisible(11, 0));
+        QCOMPARE(sheet->grid().columnBackColor(20, 0), QColor(255, 236, 245));
+    }
+
+    void anEmptiedOrWrongDateIsTheEmptyDateWrittenAtOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("text") << "abc";
+        QTest::newRow("no such day") << "31/02/2024";
+    }
+    void anEmptiedOrWrongDateIsTheEmptyDateWrittenAtOnce()
+    {
+        QFETCH(QString, typed);
+        DocumentsSheet* sheet =
+            manage({twoLines, "UPDATE itentific SET cb8 = -1, cb7 = -1, cb19 = -1"});
+        QVERIFY(sheet);
+        GridDriver::typeIntoCell(sheet->grid(), 1, 1, 6, typed);
+        // "Data DOC" is written before the line is left, only on its own line.
+        QCOMPARE(stored("SELECT datadoc FROM Docs WHERE rowid = 2").toString(),
+                 QString("1900-01-01"));
+        QVERIFY(stored("SELECT datadoc FROM Docs WHERE rowid = 1").isNull());
+        QCOMPARE(sheet->grid().cellText(1, 6), QString("01/01/1900"));
+        sheet->grid().setCurrentCell(0, 6);
+        platform::grid::CellStyle style;
+        sheet->grid().rowStyleHandler()(1, 1, 6, style);
+        QCOMPARE(style.foreColor, QColor(253, 248, 217));
+        // The first save locks the search for the window's life.
+        QCOMPARE(control<QLineEdit>(sheet, "Text1")->text(), QString("a"));
+        for (const char* name : {"Combo3", "Text45", "Label1", "Label2", "Command3"})
+            QVERIFY2(!control(sheet, name)->isEnabled(), name);
+    }
+
+    void aNewLineGetsTheSectorAndItsNumberIsWrittenAtOnce()
+    {
+        DocumentsSheet* sheet = manage({"UPDATE itentific SET cb2 = -1, cb1 = -1, cb5 = -1, "
+                                        "cb19 = -1, tu2 = 'Sistemas / Setores'"});
+        QVERIFY(sheet);
+        sheet->onNewClicked();
+        QVERIFY(!control(sheet, "Command7")->isEnabled());
+        GridDriver::typeIntoCell(sheet->grid(), 1, 0, 3, "B-7");
+        QCOMPARE(stored("SELECT codigo || '|' || setor FROM Docs").toString(),
+                 QString("B-7|Sistemas / Setores"));
+        QVERIFY(control(sheet, "Command7")->isEnabled());
+    }
+
+    void deleteLeavesThePreviousEntryThenNone()
+    {
+        DocumentsSheet* sheet = manage({"INSERT INTO Docs (codigo) VALUES ('1'), ('2')",
+                                        "UPDATE itentific SET cb5 = -1, "
+                                        "cb19 = -1"});
+        QVERIFY(sheet);
+        platform::db::DataControl& rows = sheet->rows();
+        rows.moveLast();
+        fixture->prompt().answer(PromptAnswer::Cancel);
+        sheet->onDeleteClicked();
+        QCOMPARE(rows.recordCount(), 2);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        sheet->onDeleteClicked();
+        QCOMPARE(fixture->prompt().last().text, QString(" Excluir a anotação?"));
+        QCOMPARE(fixture->prompt().last().title, title);
+        QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
+        QCOMPARE(rows.position(), 0);
+        QCOMPARE(rows.value("codigo").toString(), QString("1"));
+        fixture->prompt().answer(PromptAnswer::Ok);
+        sheet->onDeleteClicked();
+        QCOMPARE(rows.recordCount(), 0);
+        QCOMPARE(rows.position(), -1);
+        sheet->onDeleteClicked(); // nothing to delete: no question
+        QCOMPARE(stored("SELECT count(*) FROM Docs").toInt(), 0);
+    }
+
+    void oneOfTwoIdenticalLinesIsEdited()
+    {
+        DocumentsSheet* sheet = manage({twoLines, "UPDATE itentific SET cb5 = -1, cb19 = -1"});
+        QVERIFY(sheet);
+        GridDriver::typeIntoCell(sheet->grid(), 1, 1, 3, "A-2");
+        QCOMPARE(stored("SELECT group_concat(codigo, ',') FROM (SELECT codigo FROM Docs ORDER BY "
+                        "rowid)")
+                     .toString(),
+                 QString("A-1,A-2"));
+    }
+
+    void thePathButtonWritesTheChosenPathOrSaysItDidNot()
+    {
+        DocumentsSheet* sheet = manage({twoLines, "UPDATE itentific SET cb48 = -1, cb19 = -1"});
+        QVERIFY(sheet);
+        DataGrid& grid = sheet->grid();
+        grid.setCurrentCell(0, 10);
+        fixture->prompt().answerFile({});
+        fixture->prompt().answer(PromptAnswer::Ok);
+        emit grid.columnButtonClicked(10);
+        QCOMPARE(fixture->prompt().asked().at(fixture->prompt().asked().size() - 2).text,
+                 QString("Lançar Caminho"));
+        QCOMPARE(fixture->prompt().last().text, QString("O caminho não foi lançado."));
+        QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
+        QCOMPARE(fixture->prompt().last().title, title);
+        QVERIFY(grid.cellValue(0, 10).isNull());
+        const QString odd = QStringLiteral("/obra/\"planta\"\nfinal.dwg");
+        fixture->prompt().answerFile(odd);
+        emit grid.columnButtonClicked(10);
+        QVERIFY(sheet->rows().update());
+        QCOMPARE(stored("SELECT local FROM Docs WHERE rowid = 1").toString(), odd);
+    }
+
+    void theCloseBoxShowsTheHomeAsItWas()
+    {
+        DocumentsSheet* sheet = manage({});
+        QVERIFY(sheet);
+        home->setWindowTitle(QStringLiteral("outro"));
+        sheet->close();
+        QVERIFY(home->isVisible());
+        QCOMPARE(home->windowTitle(), QString("outro"));
+    }
+};
+
+QTEST_MAIN(DocumentsSheetTest)
+#include "tst_documents_sheet.moc"
