@@ -94,7 +94,11 @@ int main(int argc, char** argv)
 
     int floorRows = 0;
     const double floor =
-        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY Item, Un", std::nullopt, &floorRows);
+        sqliteFloor(path,
+                    {{"SELECT rowid, * FROM med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE"},
+                     {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                     {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
+                    &floorRows);
     const bench::Timing opening = bench::measure([&] {
         prompt.answerFile(path);
         sheet->item(QStringLiteral("abrir")).trigger();
