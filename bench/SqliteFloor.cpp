@@ -56,9 +56,10 @@ bool runRead(sqlite3* connection, const FloorRead& read, int* count)
 
 } // namespace
 
-double sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows)
+bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows)
 {
     QElapsedTimer clock;
+    const double cpuStart = bench::cpuMs();
     clock.start();
     sqlite3* connection = nullptr;
     int count = 0;
@@ -69,13 +70,14 @@ double sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int
     if (failed)
         std::printf("%s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
     sqlite3_close(connection);
-    const double elapsed = clock.nsecsElapsed() / 1e6;
+    const bench::Timing elapsed{clock.nsecsElapsed() / 1e6, bench::cpuMs() - cpuStart};
     *rows = count;
-    return failed ? -1 : elapsed;
+    return failed ? bench::Timing{-1, -1} : elapsed;
 }
 
 double sqliteFloor(const QString& path, const char* sql, std::optional<QString> parameter,
                    int* rows)
 {
-    return sqliteFloor(path, {{sql, parameter ? QStringList{*parameter} : QStringList()}}, rows);
+    return sqliteFloor(path, {{sql, parameter ? QStringList{*parameter} : QStringList()}}, rows)
+        .wallMs;
 }

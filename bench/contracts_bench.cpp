@@ -124,11 +124,14 @@ bench::Timing timed(const std::function<void()>& work)
     });
 }
 
-void report(const char* what, const bench::Timing& window, double floor, int rows, int floorRows)
+// The ratio is of CPU times: on a shared machine wall times tell the load as much as the work.
+void report(const char* what, const bench::Timing& window, const bench::Timing& floor, int rows,
+            int floorRows)
 {
-    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms   ratio %6.1f   (%d rows, "
-                "floor %d)\n",
-                what, window.wallMs, window.cpuMs, floor, window.cpuMs / floor, rows, floorRows);
+    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms (CPU %7.2f ms)   ratio "
+                "%5.1f   (%d rows, floor %d)\n",
+                what, window.wallMs, window.cpuMs, floor.wallMs, floor.cpuMs,
+                window.cpuMs / floor.cpuMs, rows, floorRows);
 }
 
 } // namespace
@@ -154,7 +157,8 @@ int main(int argc, char** argv)
     contracts::registerContractWindows(suite);
 
     std::vector<bench::Timing> opening, filtering, sorting;
-    std::vector<double> openFloor, filterFloor, sortFloor, moveFloor, moving;
+    std::vector<bench::Timing> openFloor, filterFloor, sortFloor, moveFloor;
+    std::vector<double> moving;
     int openRows = 0, filterRows = 0, sortRows = 0;
     int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
     // The window's reads beside each step's, taken from what the step showed first.
@@ -215,21 +219,22 @@ int main(int argc, char** argv)
         filterFloor.push_back(sqliteFloor(path, filterReads, &filterFloorRows));
         sortFloor.push_back(sqliteFloor(path, sortReads, &sortFloorRows));
         moveFloor.push_back(sqliteFloor(path, moveReads, &moveFloorRows));
-        if (openFloor.back() < 0 || filterFloor.back() < 0 || sortFloor.back() < 0 ||
-            moveFloor.back() < 0)
+        if (openFloor.back().cpuMs < 0 || filterFloor.back().cpuMs < 0 ||
+            sortFloor.back().cpuMs < 0 || moveFloor.back().cpuMs < 0)
             return 1;
     }
     std::printf("contracts window on %d contracts, median of %d runs\n", contractCount, runs);
-    report("open the window", bench::median(opening), median(openFloor), openRows, openFloorRows);
-    report("filter \"ções 01\"", bench::median(filtering), median(filterFloor), filterRows,
+    report("open the window", bench::median(opening), bench::median(openFloor), openRows,
+           openFloorRows);
+    report("filter \"ções 01\"", bench::median(filtering), bench::median(filterFloor), filterRows,
            filterFloorRows);
-    report("header sort on Valor", bench::median(sorting), median(sortFloor), sortRows,
+    report("header sort on Valor", bench::median(sorting), bench::median(sortFloor), sortRows,
            sortFloorRows);
     std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (CPU, %zu moves, aim under 30 ms)"
-                "   floor %5.2f ms (%d rows)\n",
+                "   floor CPU %5.2f ms (%d rows)\n",
                 "arrow key to next row", median(moving),
-                *std::max_element(moving.begin(), moving.end()), moving.size(), median(moveFloor),
-                moveFloorRows);
+                *std::max_element(moving.begin(), moving.end()), moving.size(),
+                bench::median(moveFloor).cpuMs, moveFloorRows);
     bench::printUsage(path);
     if (sizes["sweep"] > 0) {
         windows.show(QStringLiteral("Demonstrat"));

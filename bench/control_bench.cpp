@@ -78,7 +78,8 @@ int main(int argc, char** argv)
                     {{"SELECT rowid, * FROM med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE"},
                      {"SELECT rowid, * FROM Dados ORDER BY rowid"},
                      {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
-                    &floorRows);
+                    &floorRows)
+            .wallMs;
     QElapsedTimer timer;
     timer.start();
     sheet->fileSession().bindFile(path);

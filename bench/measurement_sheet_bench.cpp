@@ -95,11 +95,11 @@ int main(int argc, char** argv)
     measurement::registerMeasurementWindows(suite);
 
     int floorRows = 0;
-    const double floor = sqliteFloor(path,
-                                     {{"SELECT rowid, * FROM med ORDER BY rowid"},
-                                      {"SELECT rowid, * FROM Dados ORDER BY rowid"},
-                                      {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
-                                     &floorRows);
+    const bench::Timing floor = sqliteFloor(path,
+                                            {{"SELECT rowid, * FROM med ORDER BY rowid"},
+                                             {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                                             {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
+                                            &floorRows);
 
     QElapsedTimer timer;
     timer.start();
@@ -181,14 +181,15 @@ int main(int argc, char** argv)
 
     std::printf("rows %d (floor read %d with the header and columns rows), %lld characters shown\n",
                 grid.rowCount(), floorRows, characters);
-    std::printf("floor (SQLite C, read every row)  %8.1f ms\n", floor);
+    std::printf("floor (SQLite C, read every row)  %8.1f ms  (CPU %.1f ms)\n", floor.wallMs,
+                floor.cpuMs);
     std::printf("load and show the window            %8.1f ms\n", loading);
     std::printf("open the file in the window        %8.1f ms  (CPU %.1f ms, %.1f x floor)\n",
-                opening.wallMs, opening.cpuMs, opening.cpuMs / floor);
+                opening.wallMs, opening.cpuMs, opening.cpuMs / floor.cpuMs);
     std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
                 openingMemory, fileSize, openingMemory / fileSize);
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
-                walk / floor);
+                walk / floor.wallMs);
     std::printf("one section with all 22 columns    %8.1f ms\n", layout);
     std::printf("print the grid to PDF (39 columns) %8.1f ms  (bare drawing %.1f ms)\n", printing,
                 bareDrawing);
