@@ -34,7 +34,8 @@ class RowStore::TextArena {
                                        ? firstChunkSize
                                        : std::min(chunks.back().size * 2, largestChunkSize);
             const qsizetype chunkSize = std::max(next, size);
-            chunks.push_back(Chunk{std::make_unique<char[]>(size_t(chunkSize)), chunkSize, 0});
+            chunks.push_back(
+                Chunk{std::make_unique_for_overwrite<char[]>(size_t(chunkSize)), chunkSize, 0});
         }
         Chunk& chunk = chunks.back();
         std::memcpy(chunk.bytes.get() + chunk.used, bytes, size_t(size));
