@@ -29,39 +29,55 @@ void readValue(sqlite3_stmt* statement, int column)
     }
 }
 
-} // namespace
-
-double sqliteFloor(const QString& path, const char* sql, std::optional<QString> parameter,
-                   int* rows)
+// Steps every row of one prepared read, binding its parameters first; the rows are counted.
+bool runRead(sqlite3* connection, const FloorRead& read, int* count)
 {
-    QElapsedTimer clock;
-    clock.start();
-    sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
-    int count = 0;
-    bool failed = sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
-                                  nullptr) != SQLITE_OK ||
-                  sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK;
-    if (!failed && parameter) {
-        const QByteArray text = parameter->toUtf8();
-        failed = sqlite3_bind_text(statement, 1, text.constData(), int(text.size()),
-                                   SQLITE_TRANSIENT) != SQLITE_OK;
+    bool ok = sqlite3_prepare_v2(connection, read.sql.constData(), int(read.sql.size()), &statement,
+                                 nullptr) == SQLITE_OK;
+    for (int i = 0; ok && i < read.parameters.size(); ++i) {
+        const QByteArray text = read.parameters[i].toUtf8();
+        ok = sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()),
+                               SQLITE_TRANSIENT) == SQLITE_OK;
     }
-    if (!failed) {
+    if (ok) {
         const int columns = sqlite3_column_count(statement);
         int step;
         while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
             for (int column = 0; column < columns; ++column)
                 readValue(statement, column);
-            ++count;
+            ++*count;
         }
-        failed = step != SQLITE_DONE;
+        ok = step == SQLITE_DONE;
     }
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+} // namespace
+
+bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows)
+{
+    QElapsedTimer clock;
+    const double cpuStart = bench::cpuMs();
+    clock.start();
+    sqlite3* connection = nullptr;
+    int count = 0;
+    bool failed = sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                                  nullptr) != SQLITE_OK;
+    for (auto read = reads.begin(); !failed && read != reads.end(); ++read)
+        failed = !runRead(connection, *read, &count);
     if (failed)
         std::printf("%s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
-    sqlite3_finalize(statement);
     sqlite3_close(connection);
-    const double elapsed = clock.nsecsElapsed() / 1e6;
+    const bench::Timing elapsed{clock.nsecsElapsed() / 1e6, bench::cpuMs() - cpuStart};
     *rows = count;
-    return failed ? -1 : elapsed;
+    return failed ? bench::Timing{-1, -1} : elapsed;
+}
+
+double sqliteFloor(const QString& path, const char* sql, std::optional<QString> parameter,
+                   int* rows)
+{
+    return sqliteFloor(path, {{sql, parameter ? QStringList{*parameter} : QStringList()}}, rows)
+        .wallMs;
 }

@@ -1,12 +1,27 @@
 #pragma once
 
+#include "BenchRun.h"
+
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
+
+// One statement of a floor, with its parameters bound as text in order.
+struct FloorRead {
+    QByteArray sql;
+    QStringList parameters = {};
+};
 
 // The floor of a window's data work: the SQLite C library alone, on a read-only connection of
-// its own, runs the query, steps every row and reads every value in its stored type. No Qt Sql,
-// no models, no conversions. Returns the milliseconds from opening the file to closing it, or a
-// negative number when the file or the query fails (the reason is printed).
+// its own, runs each read in turn, steps every row and reads every value in its stored type. No
+// Qt Sql, no models, no conversions. Where the window folds case (its text order, its LIKE), the
+// reads use the engine's own case-folding collation and LIKE. Returns the wall and CPU
+// milliseconds from opening the file to closing it, both negative when the file or a read fails
+// (the reason is printed); *rows is the number of rows of every read together.
+bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows);
+// One read; the wall milliseconds.
 double sqliteFloor(const QString& path, const char* sql, std::optional<QString> parameter,
                    int* rows);

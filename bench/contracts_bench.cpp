@@ -1,7 +1,9 @@
 // Times the contracts window on a contracts file of 10,000 contracts (--contracts N): opening it,
-// one filter and one header sort, each beside its floor: the SQLite C library reading the same rows
-// by the same query (bench/SqliteFloor.h); and a move to the next contract with the arrow key,
-// which must keep up with the key repeat (well under 30 ms).
+// one filter and one header sort, each beside its floor: the SQLite C library reading what the
+// window reads (bench/SqliteFloor.h), every table once, and for the contract that becomes current
+// its row, its addenda and measurements and the notes; and a move to the next contract with the
+// arrow key, which must keep up with the key repeat (well under 30 ms), beside the floor of one
+// such move.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -9,6 +11,7 @@
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
+#include "platform/database/TextMatch.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/window/WindowRegistry.h"
@@ -84,6 +87,29 @@ bool makeContractsFile(const ProgramFolderFixture& folder, int contractCount)
     });
 }
 
+// What a move to the control's first contract reads: its row by key, its addenda and
+// measurements by company and number in any case, the notes in title order.
+std::vector<FloorRead> contractMove(const platform::db::DataControl& view)
+{
+    const auto text = [&](const char* field) {
+        return platform::db::literalPattern(
+            view.valueAt(0, view.fieldIndex(QLatin1String(field))).toString());
+    };
+    const QStringList contract = {text("empresa"), text("nrcontr")};
+    const QByteArray ofContract =
+        " WHERE empresa LIKE ? ESCAPE '\\' AND nrcontr LIKE ? ESCAPE '\\' ORDER BY rowid";
+    return {{"SELECT rowid, * FROM contrato WHERE rowid = " + QByteArray::number(view.rowidAt(0))},
+            {"SELECT rowid, * FROM adt" + ofContract, contract},
+            {"SELECT rowid, * FROM med" + ofContract, contract},
+            {"SELECT rowid, * FROM Textos ORDER BY titulos COLLATE NOCASE, rowid"}};
+}
+
+std::vector<FloorRead> operator+(std::vector<FloorRead> reads, const std::vector<FloorRead>& more)
+{
+    reads.insert(reads.end(), more.begin(), more.end());
+    return reads;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -98,11 +124,14 @@ bench::Timing timed(const std::function<void()>& work)
     });
 }
 
-void report(const char* what, const bench::Timing& window, double floor, int rows, int floorRows)
+// The ratio is of CPU times: on a shared machine wall times tell the load as much as the work.
+void report(const char* what, const bench::Timing& window, const bench::Timing& floor, int rows,
+            int floorRows)
 {
-    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms   ratio %6.1f   (%d rows, "
-                "floor %d)\n",
-                what, window.wallMs, window.cpuMs, floor, window.cpuMs / floor, rows, floorRows);
+    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms (CPU %7.2f ms)   ratio "
+                "%5.1f   (%d rows, floor %d)\n",
+                what, window.wallMs, window.cpuMs, floor.wallMs, floor.cpuMs,
+                window.cpuMs / floor.cpuMs, rows, floorRows);
 }
 
 } // namespace
@@ -128,15 +157,24 @@ int main(int argc, char** argv)
     contracts::registerContractWindows(suite);
 
     std::vector<bench::Timing> opening, filtering, sorting;
-    std::vector<double> openFloor, filterFloor, sortFloor, moving;
+    std::vector<bench::Timing> openFloor, filterFloor, sortFloor, moveFloor;
+    std::vector<double> moving;
     int openRows = 0, filterRows = 0, sortRows = 0;
-    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0;
+    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
+    // The window's reads beside each step's, taken from what the step showed first.
+    std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
     for (int run = 0; run < runs; ++run) {
         opening.push_back(timed([&] { windows.show(QStringLiteral("Demonstrat")); }));
         QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
         auto* view = window->findChild<platform::db::DataControl*>(QStringLiteral("Data6"));
         auto* grid = window->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
         openRows = view->recordCount();
+        openReads = std::vector<FloorRead>{{"SELECT rowid, * FROM empresa ORDER BY rowid"},
+                                           {"SELECT rowid, * FROM contrato ORDER BY rowid"},
+                                           {"SELECT rowid, * FROM adt ORDER BY rowid"},
+                                           {"SELECT rowid, * FROM med ORDER BY rowid"}} +
+                    contractMove(*view);
+        moveReads = contractMove(*view);
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         QCoreApplication::processEvents();
 
@@ -156,6 +194,10 @@ int main(int argc, char** argv)
                               Qt::LeftButton);
         }));
         filterRows = view->recordCount();
+        filterReads = std::vector<FloorRead>{{"SELECT rowid, * FROM contrato WHERE empresa LIKE ? "
+                                              "ESCAPE '\\' ORDER BY rowid",
+                                              {QStringLiteral("%ções 01%")}}} +
+                      contractMove(*view);
 
         QHeaderView* header =
             grid->findChild<platform::grid::SectionView*>(QStringLiteral("section1"))
@@ -168,37 +210,40 @@ int main(int argc, char** argv)
                 QPoint(header->sectionViewportPosition(11) + 5, header->height() / 2));
         }));
         sortRows = view->recordCount();
+        sortReads = std::vector<FloorRead>{{"SELECT rowid, * FROM contrato "
+                                            "ORDER BY valor COLLATE NOCASE DESC, rowid"}} +
+                    contractMove(*view);
         windows.close(QStringLiteral("Demonstrat"));
 
-        openFloor.push_back(
-            sqliteFloor(path, "SELECT rowid, * FROM contrato ORDER BY rowid", {}, &openFloorRows));
-        filterFloor.push_back(sqliteFloor(
-            path, "SELECT rowid, * FROM contrato WHERE empresa LIKE ? ESCAPE '\\' ORDER BY rowid",
-            QStringLiteral("%ções 01%"), &filterFloorRows));
-        sortFloor.push_back(sqliteFloor(
-            path, "SELECT rowid, * FROM contrato ORDER BY valor COLLATE NOCASE DESC, rowid", {},
-            &sortFloorRows));
-        if (openFloor.back() < 0 || filterFloor.back() < 0 || sortFloor.back() < 0)
+        openFloor.push_back(sqliteFloor(path, openReads, &openFloorRows));
+        filterFloor.push_back(sqliteFloor(path, filterReads, &filterFloorRows));
+        sortFloor.push_back(sqliteFloor(path, sortReads, &sortFloorRows));
+        moveFloor.push_back(sqliteFloor(path, moveReads, &moveFloorRows));
+        if (openFloor.back().cpuMs < 0 || filterFloor.back().cpuMs < 0 ||
+            sortFloor.back().cpuMs < 0 || moveFloor.back().cpuMs < 0)
             return 1;
     }
     std::printf("contracts window on %d contracts, median of %d runs\n", contractCount, runs);
-    report("open the window", bench::median(opening), median(openFloor), openRows, openFloorRows);
-    report("filter \"ções 01\"", bench::median(filtering), median(filterFloor), filterRows,
+    report("open the window", bench::median(opening), bench::median(openFloor), openRows,
+           openFloorRows);
+    report("filter \"ções 01\"", bench::median(filtering), bench::median(filterFloor), filterRows,
            filterFloorRows);
-    report("header sort on Valor", bench::median(sorting), median(sortFloor), sortRows,
+    report("header sort on Valor", bench::median(sorting), bench::median(sortFloor), sortRows,
            sortFloorRows);
-    std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (CPU, %zu moves, aim under 30 ms)\n",
+    std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (CPU, %zu moves, aim under 30 ms)"
+                "   floor CPU %5.2f ms (%d rows)\n",
                 "arrow key to next row", median(moving),
-                *std::max_element(moving.begin(), moving.end()), moving.size());
+                *std::max_element(moving.begin(), moving.end()), moving.size(),
+                bench::median(moveFloor).cpuMs, moveFloorRows);
     bench::printUsage(path);
     if (sizes["sweep"] > 0) {
         windows.show(QStringLiteral("Demonstrat"));
         QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
         prompt.answer(platform::PromptAnswer::Ok); // the completion box
-        const double sweep =
+        const bench::Timing sweep =
             timed([&] { window->findChild<QPushButton*>(QStringLiteral("Command29"))->click(); });
-        std::printf("%-24s %8.1f ms   (%d contracts, aim under 5 s)\n", "\"Varrer Geral\" sweep",
-                    sweep, openRows);
+        std::printf("%-24s %8.1f ms (CPU %8.1f ms)   (%d contracts, aim under 5 s)\n",
+                    "\"Varrer Geral\" sweep", sweep.wallMs, sweep.cpuMs, openRows);
         windows.close(QStringLiteral("Demonstrat"));
     }
     return 0;

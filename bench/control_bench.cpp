@@ -1,10 +1,11 @@
-// Times the control sheet on a file of 2,000 activities (200 title rows and 4,000 planned and
-// realized rows, 18 periods each with a quantity and a value): opening it with 18 periods, the
-// change from 18 to 6 periods, both grids scrolled sideways together, and the write of one
-// edited row with its recompute; beside the floor, the SQLite C library reading the same rows.
+// Times the control sheet on a file of 2,000 activities (--activities N; 200 title rows and 4,000
+// planned and realized rows, 18 periods each with a quantity and a value): opening it with 18
+// periods, the change from 18 to 6 periods, both grids scrolled sideways together, and the write of
+// one edited row with its recompute; beside the floor, the SQLite C library reading the same rows.
 // Then the totals run over every row and 18 periods, beside its own floor (the SQLite C library
 // summing v1 to v18 by kind), and the chart window opened, generated and drawn on 18 periods.
 #include "ActivityFile.h"
+#include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int activityCount = 2000;
+int activityCount = 2000; // --activities
 namespace file = files::controlFile;
 
 bool makeFile(const ProgramFolderFixture& folder, const QString& path)
@@ -57,6 +58,7 @@ bool makeFile(const ProgramFolderFixture& folder, const QString& path)
 
 int main(int argc, char** argv)
 {
+    activityCount = bench::Sizes(argc, argv, {{"activities", activityCount}})["activities"];
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ProgramFolderFixture folder;
@@ -77,7 +79,12 @@ int main(int argc, char** argv)
 
     int floorRows = 0;
     const double floor =
-        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY Item, Un", std::nullopt, &floorRows);
+        sqliteFloor(path,
+                    {{"SELECT rowid, * FROM med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE"},
+                     {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                     {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
+                    &floorRows)
+            .wallMs;
     QElapsedTimer timer;
     timer.start();
     sheet->fileSession().bindFile(path);
@@ -142,5 +149,7 @@ int main(int argc, char** argv)
     std::printf("one sideways scroll of both grids   %8.1f ms\n", scrolling);
     std::printf("write one edited row (recomputed)   %8.1f ms\n", writing);
     windows.closeAll();
+    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printUsage(path);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Times the measurement sheet window on a file of 5,000 rows: opening the file in the window
 // (the data controls, the grid, the column chooser's step), a walk of every row reading each
 // column's shown text, and a switch of the section layout; beside the floor, the SQLite C
-// library reading the same rows (bench/SqliteFloor.h); and the memory the open takes beside
-// the size of the file it reads.
+// library reading the file's three tables as the window does (bench/SqliteFloor.h); and the
+// memory the open takes beside the size of the file it reads.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -95,8 +95,11 @@ int main(int argc, char** argv)
     measurement::registerMeasurementWindows(suite);
 
     int floorRows = 0;
-    const double floor =
-        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY rowid", std::nullopt, &floorRows);
+    const bench::Timing floor = sqliteFloor(path,
+                                            {{"SELECT rowid, * FROM med ORDER BY rowid"},
+                                             {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                                             {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
+                                            &floorRows);
 
     QElapsedTimer timer;
     timer.start();
@@ -105,11 +108,11 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double loading = timer.nsecsElapsed() / 1e6;
     const qint64 residentBefore = residentBytes();
-    timer.restart();
     prompt.answerFile(path);
-    sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
-    QApplication::processEvents();
-    const double opening = timer.nsecsElapsed() / 1e6;
+    const bench::Timing opening = bench::measure([&] {
+        sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
+        QApplication::processEvents();
+    });
     const double openingMemory = (residentBytes() - residentBefore) / 1e6;
     const double fileSize = QFileInfo(path).size() / 1e6;
 
@@ -176,16 +179,17 @@ int main(int argc, char** argv)
     }
     const double bareWorkbook = timer.nsecsElapsed() / 1e6;
 
-    std::printf("rows %d (floor read %d), %lld characters shown\n", grid.rowCount(), floorRows,
-                characters);
-    std::printf("floor (SQLite C, read every row)  %8.1f ms\n", floor);
+    std::printf("rows %d (floor read %d with the header and columns rows), %lld characters shown\n",
+                grid.rowCount(), floorRows, characters);
+    std::printf("floor (SQLite C, read every row)  %8.1f ms  (CPU %.1f ms)\n", floor.wallMs,
+                floor.cpuMs);
     std::printf("load and show the window            %8.1f ms\n", loading);
-    std::printf("open the file in the window        %8.1f ms  (%.1f x floor)\n", opening,
-                opening / floor);
+    std::printf("open the file in the window        %8.1f ms  (CPU %.1f ms, %.1f x floor)\n",
+                opening.wallMs, opening.cpuMs, opening.cpuMs / floor.cpuMs);
     std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
                 openingMemory, fileSize, openingMemory / fileSize);
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
-                walk / floor);
+                walk / floor.wallMs);
     std::printf("one section with all 22 columns    %8.1f ms\n", layout);
     std::printf("print the grid to PDF (39 columns) %8.1f ms  (bare drawing %.1f ms)\n", printing,
                 bareDrawing);

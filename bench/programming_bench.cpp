@@ -94,7 +94,12 @@ int main(int argc, char** argv)
 
     int floorRows = 0;
     const double floor =
-        sqliteFloor(path, "SELECT rowid, * FROM med ORDER BY Item, Un", std::nullopt, &floorRows);
+        sqliteFloor(path,
+                    {{"SELECT rowid, * FROM med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE"},
+                     {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                     {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
+                    &floorRows)
+            .cpuMs;
     const bench::Timing opening = bench::measure([&] {
         prompt.answerFile(path);
         sheet->item(QStringLiteral("abrir")).trigger();
@@ -118,11 +123,11 @@ int main(int argc, char** argv)
     });
 
     std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
-    std::printf("floor (SQLite C, by item and kind)   %8.1f ms\n", floor);
+    std::printf("floor (SQLite C, by item and kind)   %8.1f ms CPU\n", floor);
     std::printf("open the file through \"abrir\"       %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
-                opening.wallMs, opening.wallMs / floor, opening.cpuMs);
+                opening.wallMs, opening.cpuMs / floor, opening.cpuMs);
     std::printf("header-click sort by service         %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
-                sorting.wallMs, sorting.wallMs / floor, sorting.cpuMs);
+                sorting.wallMs, sorting.cpuMs / floor, sorting.cpuMs);
     std::printf("floor (SQLite C, two inserts)        %8.1f ms\n", addingFloor);
     std::printf("\"+ Serviço\" with the rows read again %8.1f ms  (%.1f x insert floor, CPU %.1f "
                 "ms)\n",

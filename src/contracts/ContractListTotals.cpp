@@ -7,11 +7,28 @@ namespace contracts {
 
 using platform::db::DataControl;
 
+namespace {
+
+// A number is never an empty cell: only other values are turned into text to tell.
+bool isEmptyCell(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return false;
+    default:
+        return value.toString().trimmed().isEmpty();
+    }
+}
+
+} // namespace
+
 ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QList<int>& positions)
 {
     QVariantList values = valuesAt(rows, field, positions);
     for (QVariant& value : values) {
-        if (value.toString().trimmed().isEmpty())
+        if (isEmptyCell(value))
             value = 0;
     }
     return sumColumn(values);

@@ -77,6 +77,8 @@ void ContractIndexTest::findsWhatTheFileMatches_data()
                                  << "" << QList<qint64>{9};
     QTest::newRow("accented first letter") << "ÉPSILON"
                                            << "E-5" << QList<qint64>{12};
+    QTest::newRow("company and number kept apart") << "AlfaC"
+                                                   << "-1" << QList<qint64>{};
     QTest::newRow("no such contract") << "Alfa"
                                       << "C-2" << QList<qint64>{};
 }

@@ -6,13 +6,14 @@
 
 using artwork::CommandPicture;
 
-// The main window's pictures come from the build, drawn once: each must be, pixel for pixel,
-// what the drawing code paints now.
+// The splash, the window icon and the main window's pictures come from the build, drawn once: each
+// must be, pixel for pixel, what the drawing code paints now.
 class BakedPicturesTest : public QObject {
     Q_OBJECT
   private slots:
     void backgroundsAsPainted_data();
     void backgroundsAsPainted();
+    void splashAndWindowIconAsPainted();
     void commandPicturesAsPainted_data();
     void commandPicturesAsPainted();
     void menuAndToolbarShowTheBakedPictures();
@@ -40,6 +41,15 @@ void BakedPicturesTest::backgroundsAsPainted()
     const QImage baked = artwork::backgroundPicture(position);
     QVERIFY(!baked.isNull());
     QCOMPARE(baked, artwork::paintedBackground(position));
+}
+
+void BakedPicturesTest::splashAndWindowIconAsPainted()
+{
+    const QImage splash = artwork::splashPicture();
+    QVERIFY(!splash.isNull());
+    QCOMPARE(splash, artwork::paintedSplash());
+    const QImage painted = artwork::paintedWindowIcon();
+    QCOMPARE(imageOf(artwork::windowIcon(), 32), painted.convertToFormat(QImage::Format_ARGB32));
 }
 
 void BakedPicturesTest::commandPicturesAsPainted_data()

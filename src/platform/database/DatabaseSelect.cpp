@@ -138,6 +138,7 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     });
     if (!read)
         return RowStore();
+    rows.squeeze();
     return rows.columnCount() == named.size() ? rows : RowStore(int(named.size()));
 }
 

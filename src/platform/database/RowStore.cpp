@@ -34,7 +34,8 @@ class RowStore::TextArena {
                                        ? firstChunkSize
                                        : std::min(chunks.back().size * 2, largestChunkSize);
             const qsizetype chunkSize = std::max(next, size);
-            chunks.push_back(Chunk{std::make_unique<char[]>(size_t(chunkSize)), chunkSize, 0});
+            chunks.push_back(
+                Chunk{std::make_unique_for_overwrite<char[]>(size_t(chunkSize)), chunkSize, 0});
         }
         Chunk& chunk = chunks.back();
         std::memcpy(chunk.bytes.get() + chunk.used, bytes, size_t(size));
@@ -82,7 +83,7 @@ QVariant RowStore::value(int row, int column) const
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
     const Column& cells = columns.at(column);
-    const quint64 slot = cells.places.at(row);
+    const quint64 slot = cells.placeOf(row);
     switch (cells.kinds.at(row)) {
     case Kind::NoValue:
         return {};
@@ -152,7 +153,17 @@ void RowStore::removeRow(int row)
     rowids.remove(row);
     for (Column& column : columns) {
         column.kinds.remove(row);
-        column.places.remove(row);
+        if (row < column.places.size())
+            column.places.remove(row);
+    }
+}
+
+void RowStore::squeeze()
+{
+    rowids.squeeze();
+    for (Column& column : columns) {
+        column.kinds.squeeze();
+        column.places.squeeze();
     }
 }
 
@@ -169,13 +180,21 @@ qsizetype RowStore::memoryUse() const
 void RowStore::appendCell(Column& column, Kind kind, quint64 slot)
 {
     column.kinds.append(kind);
-    column.places.append(slot);
+    if (slot != 0) {
+        column.places.resize(column.kinds.size() - 1);
+        column.places.append(slot);
+    }
 }
 
 void RowStore::setCell(Column& column, int row, Kind kind, quint64 slot)
 {
     column.kinds[row] = kind;
-    column.places[row] = slot;
+    if (row < column.places.size()) {
+        column.places[row] = slot;
+    } else if (slot != 0) {
+        column.places.resize(row);
+        column.places.append(slot);
+    }
 }
 
 std::pair<RowStore::Kind, quint64> RowStore::cellOf(const QVariant& value)
@@ -241,7 +260,7 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(const RowStore& from, int fr
 {
     const Column& cells = from.columns.at(column);
     const Kind kind = cells.kinds.at(fromRow);
-    const quint64 slot = cells.places.at(fromRow);
+    const quint64 slot = cells.placeOf(fromRow);
     switch (kind) {
     case Kind::Text:
     case Kind::Bytes: {

@@ -39,6 +39,9 @@ class RowStore {
     void replaceRow(int row, const RowStore& from, int fromRow);
     void removeRow(int row);
 
+    // Gives back the room kept for rows still to come, once a read has appended its rows.
+    void squeeze();
+
     // The bytes the store holds on the heap for its values.
     qsizetype memoryUse() const;
 
@@ -46,7 +49,11 @@ class RowStore {
     enum class Kind : quint8 { NoValue, Null, Whole, Real, Text, Bytes, Other };
     struct Column {
         QList<Kind> kinds;
-        QList<quint64> places; // the number's bits, the text's place, or the index in others
+        // The number's bits, the text's place, or the index in others. Cells past its end hold
+        // 0: empty cells, zeros and NULLs, many in most files, take no place at all.
+        QList<quint64> places;
+
+        quint64 placeOf(int row) const { return row < places.size() ? places.at(row) : 0; }
     };
     class TextArena;
 

@@ -62,7 +62,7 @@ QImage paintedBackground(int position)
     return image;
 }
 
-QImage splashPicture()
+QImage paintedSplash()
 {
     QImage image(QSize(862, 284), QImage::Format_RGB32);
     QPainter painter(&image);
@@ -83,7 +83,7 @@ QImage splashPicture()
     return image;
 }
 
-QIcon windowIcon()
+QImage paintedWindowIcon()
 {
     QImage image(QSize(32, 32), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -95,7 +95,7 @@ QIcon windowIcon()
     painter.setPen(Qt::white);
     painter.setFont(QFont(QStringLiteral("Sans Serif"), 16, QFont::Bold));
     painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Q"));
-    return QIcon(QPixmap::fromImage(image));
+    return image;
 }
 
 } // namespace artwork

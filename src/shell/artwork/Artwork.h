@@ -13,9 +13,12 @@ inline constexpr int backgroundCount = 10;
 // A city skyline under construction, in the colours of its position (1 to 10), as the build
 // drew it (PictureBaker.cpp).
 QImage backgroundPicture(int position);
-// Drawn now (library artwork_painting): what the build draws.
-QImage paintedBackground(int position);
+// The start-up splash and the programs' window icon, as the build drew them.
 QImage splashPicture();
 QIcon windowIcon();
+// Drawn now (library artwork_painting): what the build draws.
+QImage paintedBackground(int position);
+QImage paintedSplash();
+QImage paintedWindowIcon();
 
 } // namespace artwork

@@ -1,5 +1,5 @@
-// The main window's pictures as the build drew them: read from the program's resources, never
-// painted at start.
+// The splash's, the window icon's and the main window's pictures as the build drew them: read from
+// the program's resources, never painted at start.
 #include "artwork/Artwork.h"
 #include "artwork/BakedPictureNames.h"
 #include "artwork/CommandPictures.h"
@@ -33,6 +33,16 @@ namespace artwork {
 QImage backgroundPicture(int position)
 {
     return QImage(resourcePath(baked::backgroundFile(position)));
+}
+
+QImage splashPicture()
+{
+    return QImage(resourcePath(baked::splashFile()));
+}
+
+QIcon windowIcon()
+{
+    return QIcon(resourcePath(baked::windowIconFile()));
 }
 
 QIcon commandIcon(CommandPicture picture)

@@ -1,5 +1,5 @@
-// Draws the main window's pictures once, at build time, into the folder given as argument,
-// with the resource list that puts them into the program.
+// Draws the splash's, the window icon's and the main window's pictures once, at build time, into
+// the folder given as argument, with the resource list that puts them into the program.
 #include "artwork/Artwork.h"
 #include "artwork/BakedPictureNames.h"
 #include "artwork/CommandPictures.h"
@@ -29,6 +29,9 @@ int main(int argc, char** argv)
     for (int position = 1; position <= artwork::backgroundCount; ++position)
         if (!save(artwork::paintedBackground(position), artwork::baked::backgroundFile(position)))
             return 1;
+    if (!save(artwork::paintedSplash(), artwork::baked::splashFile()) ||
+        !save(artwork::paintedWindowIcon(), artwork::baked::windowIconFile()))
+        return 1;
     for (const auto picture : artwork::allCommandPictures) {
         const QIcon icon = artwork::paintedCommandIcon(picture);
         for (const int size : artwork::drawing::iconSizes)

@@ -158,6 +158,73 @@ class TestRowStore : public QObject {
         QVERIFY(!rows.value(3, 1).isValid());
     }
 
+    // Zeros and NULLs take no place in the store: the values around them, and edits among
+    // them, read back as they are.
+    void zerosAndNullsAmongValues_data()
+    {
+        const QVariant null(QMetaType::fromType<QString>());
+        QTest::addColumn<QVariantList>("column"); // the values appended, one row each
+        QTest::addColumn<int>("editedRow");
+        QTest::addColumn<QVariant>("edit"); // set in the edited row; none: the row removed
+        QTest::newRow("value set after zeros")
+            << QVariantList{0.0, null, qint64(0)} << 2 << QVariant(5.5);
+        QTest::newRow("zero set among values") << QVariantList{1.5, 2.5, 3.5} << 1 << QVariant(0.0);
+        QTest::newRow("text set past the values")
+            << QVariantList{1.5, null, null} << 2 << QVariant(QStringLiteral("x"));
+        QTest::newRow("NULL set past the values")
+            << QVariantList{qint64(7), null, null} << 2 << null;
+        QTest::newRow("row removed among zeros")
+            << QVariantList{1.5, 0.0, null, qint64(-3)} << 1 << QVariant();
+        QTest::newRow("row removed before zeros") << QVariantList{1.5, 2.0, 0.0} << 0 << QVariant();
+        QTest::newRow("negative zero kept") << QVariantList{null, -0.0} << 0 << QVariant(2.0);
+    }
+
+    void zerosAndNullsAmongValues()
+    {
+        QFETCH(QVariantList, column);
+        QFETCH(int, editedRow);
+        QFETCH(QVariant, edit);
+        RowStore rows(1);
+        for (int row = 0; row < column.size(); ++row)
+            rows.appendRow(row + 1, {column[row]});
+        if (edit.isValid()) {
+            rows.setValue(editedRow, 0, edit);
+            column[editedRow] = edit;
+        } else {
+            rows.removeRow(editedRow);
+            column.removeAt(editedRow);
+        }
+        QCOMPARE(rows.rowCount(), int(column.size()));
+        for (int row = 0; row < column.size(); ++row)
+            compareValues(rows.value(row, 0), column[row]);
+    }
+
+    // A sheet's rows: most of their columns empty or zero. The store holds less than three
+    // times what the file holds.
+    void mostlyEmptyRowsStayCompact()
+    {
+        QStringList fields;
+        for (int field = 0; field < 22; ++field)
+            fields.append(QStringLiteral("c%1").arg(field));
+        QVERIFY(database.exec(QStringLiteral("CREATE TABLE folha (%1)").arg(fields.join(','))));
+        QVERIFY(database.exec(QStringLiteral(
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+            "INSERT INTO folha (c0, c1, c2, c3, c4, c5, c6, c7, c8, c9) SELECT x, 'Serviço ' || "
+            "x, 'm2', 10.5 + x % 7, 100.0, 1050.0, 25.0, 0.25, 0, 'obs ' || x FROM n")));
+        database = Database();
+        database = Database::open(path, {}, nullptr);
+        const RowStore rows =
+            database.selectRows(QStringLiteral("SELECT rowid, * FROM folha ORDER BY rowid"));
+        QCOMPARE(rows.rowCount(), 20000);
+        compareValues(rows.value(19999, 1), QVariant(QStringLiteral("Serviço 20000")));
+        compareValues(rows.value(19999, 8), QVariant(qint64(0)));
+        QVERIFY(rows.value(19999, 21).isNull());
+        QVERIFY2(rows.memoryUse() < 3 * QFileInfo(path).size(),
+                 qPrintable(QStringLiteral("%1 bytes held for a file of %2")
+                                .arg(rows.memoryUse())
+                                .arg(QFileInfo(path).size())));
+    }
+
     // Many rows of text of every length fill many chunks: each reads back whole, and the store
     // holds no more than three times the file's size.
     void manyRowsReadBackWholeAndCompact()
