@@ -181,6 +181,7 @@ void ControlSheet::connectCommands()
         sheets::activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
                                     headerControl, rowsGrid, modeButton),
         rowParameters(), this);
+    connectTitlesAndViews();
 
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {

@@ -28,7 +28,8 @@ struct Suite;
 }
 namespace sheets {
 class ActivityRowOperations;
-}
+class TitleRowOptions;
+} // namespace sheets
 
 namespace measurement_control {
 
@@ -74,6 +75,7 @@ class ControlSheet : public QMainWindow, public sheets::SheetView {
 
     // Behaviour (ControlSheet.cpp)
     void connectCommands();
+    void connectTitlesAndViews(); // ControlSheetViews.cpp
     void Form_Load();
     void Form_Resize();
     void Form_Activate();
@@ -123,6 +125,7 @@ class ControlSheet : public QMainWindow, public sheets::SheetView {
     QCheckBox* highlightBox;              // SSCheck2
     shell::TipCycler tipCycler;
     sheets::ActivityRowOperations* rowOperations = nullptr;
+    sheets::TitleRowOptions* titleOptions = nullptr;
     bool layingOut = false; // the count box set back to the most periods
     bool aligning = false;  // one grid following the other
 };

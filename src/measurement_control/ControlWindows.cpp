@@ -1,5 +1,6 @@
 #include "measurement_control/ControlWindows.h"
 
+#include "measurement_control/ControlDatePicker.h"
 #include "measurement_control/ControlSheet.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
@@ -11,6 +12,7 @@ void registerControlWindows(shell::Suite& suite)
 {
     suite.windows.add(shell::kinds::MeasurementControl,
                       [&suite] { return new ControlSheet(suite); });
+    registerControlDatePicker(suite);
 }
 
 } // namespace measurement_control

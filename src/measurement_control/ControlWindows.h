@@ -6,7 +6,7 @@ struct Suite;
 
 namespace measurement_control {
 
-// The control sheet under its kind.
+// The control sheet under its kind, and its date picker.
 void registerControlWindows(shell::Suite& suite);
 
 } // namespace measurement_control

@@ -5,12 +5,14 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "programming/ProgrammingFileSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
+#include "sheets/PeriodViews.h"
 #include "sheets/SheetFileCommands.h"
 #include "shell/Colours.h"
 #include "shell/DatePicker.h"
@@ -68,7 +70,9 @@ ProgrammingSheet::ProgrammingSheet(shell::Suite& suite, QWidget* parent)
     session.addControl(*itemControl, file::itemTable);
     session.addControl(*headerControl, file::headerTable);
     session.addControl(*visibilityControl, file::visibilityTable);
-    session.setHooks({{}, [this] {
+    // An open column chooser writes its row to the file it was opened on before the sheet leaves.
+    session.setHooks({[this] { this->suite.windows.close(columnChooserKind); },
+                      [this] {
                           enterFileOpenState();
                           applyFileSettings();
                       }});
@@ -127,6 +131,7 @@ void ProgrammingSheet::connectCommands()
         sheets::activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
                                     headerControl, sheetGrid, modeButton);
     rowOperations = new sheets::ActivityRowOperations(controls, rowParameters(), this);
+    connectTitlesAndViews();
 
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
@@ -308,6 +313,8 @@ void ProgrammingSheet::applyFileSettings()
         if (!shown.isNull() && !shown.toString().isEmpty())
             sheetGrid->setColumnVisible(field + 1, platform::db::isYes(shown));
     }
+    for (sheets::WeekendHighlight* weekend : weekendHighlights)
+        weekend->apply();
 }
 
 } // namespace programming

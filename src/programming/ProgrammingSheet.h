@@ -28,7 +28,9 @@ struct Suite;
 }
 namespace sheets {
 class ActivityRowOperations;
-}
+class TitleRowOptions;
+class WeekendHighlight;
+} // namespace sheets
 
 namespace programming {
 
@@ -74,6 +76,7 @@ class ProgrammingSheet : public QMainWindow, public sheets::SheetView {
 
     // Behaviour (ProgrammingSheet.cpp)
     void connectCommands();
+    void connectTitlesAndViews(); // ProgrammingSheetViews.cpp
     void Form_Load();
     void Form_Resize();
     void Form_Activate();
@@ -109,6 +112,8 @@ class ProgrammingSheet : public QMainWindow, public sheets::SheetView {
     QPushButton* modeButton;             // SSCommand2
     shell::TipCycler tipCycler;
     sheets::ActivityRowOperations* rowOperations = nullptr;
+    sheets::TitleRowOptions* titleOptions = nullptr;
+    QList<sheets::WeekendHighlight*> weekendHighlights; // SSCheck1, SSCheck2
 };
 
 } // namespace programming
