@@ -133,9 +133,9 @@ class ControlTitlesTest : public QObject {
         auto* button = control<QPushButton>("SSCommand1");
         QTest::mouseClick(button, Qt::LeftButton);
         auto* picker =
-            qobject_cast<shell::DatePickerWindow*>(fixture->windows().window("Calenda3"));
+            qobject_cast<shell::DatePickerWindow*>(fixture->windows().loaded("Calenda3"));
         QVERIFY(picker);
-        QVERIFY(!fixture->windows().window("Calenda"));
+        QVERIFY(!fixture->windows().loaded("Calenda"));
         QCOMPARE(picker->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("cm1"));
         QCOMPARE(picker->pos(),
                  QPoint(button->x() + platform::twips(700), button->y() + platform::twips(1500)));

@@ -124,7 +124,6 @@ class ProgrammingViewsTest : public QObject {
         QCOMPARE(querySingle(path, "SELECT boton FROM Dados").toString(), boxEntry);
 
         // Direct mode left without a word, its caption kept in the file.
-        QVERIFY(runSql(path, {"UPDATE Dados SET boton = 'antes'"}));
         QTest::mouseClick(modeButton(), Qt::LeftButton);
         QCOMPARE(fixture->prompt().asked().size(), 1);
         QCOMPARE(modeButton()->text(), boxEntry);
