@@ -14,7 +14,8 @@ namespace {
 
 namespace file = files::programmingFile;
 
-// Under the caption of the column each field drives.
+// Under the caption of the column each field drives, the two longest words cut short as the
+// measurement sheets' chooser cuts them: every heading stays whole on a small screen.
 const QStringList chooserCaptions = {"Item",
                                      "Serviços",
                                      "Un",
@@ -35,9 +36,9 @@ const QStringList chooserCaptions = {"Item",
                                      "Sex",
                                      "Sab",
                                      "Dom",
-                                     "Conclusão contrato",
+                                     "Concl. contrato",
                                      "S/N",
-                                     "Observações"};
+                                     "Obs"};
 
 sheets::ColumnChooserSetup chooserSetup(shell::Suite& suite)
 {

@@ -234,7 +234,7 @@ class ProgrammingViewsTest : public QObject {
         QCOMPARE(cells.columnCount(), 23);
         QCOMPARE(cells.column(0).caption, QStringLiteral("Item"));
         QCOMPARE(cells.column(12).caption, QStringLiteral("Dom"));
-        QCOMPARE(cells.column(22).caption, QStringLiteral("Observações"));
+        QCOMPARE(cells.column(22).caption, QStringLiteral("Obs"));
         cells.setCurrentCell(0, 12);
         cells.setCellValue(12, 0);
         fixture->windows().close("exibprog");

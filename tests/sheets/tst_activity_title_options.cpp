@@ -65,11 +65,10 @@ constexpr int margin = 9;
 // An activity sheet's grid over a copy of its template holding the rows above, with the options
 // frame's buttons, shown offscreen; the control grid with its twenty column groups.
 struct ActivityGrid {
-    ActivityGrid(const ProgramFolderFixture& folder, Sheet sheet) : sheet(sheet)
+    ActivityGrid(const ProgramFolderFixture& folder, Sheet sheet)
+        : sheet(sheet), path(folder.path(QStringLiteral("grade%1.mdb").arg(++made)))
     {
         const bool programming = sheet == Sheet::Programming;
-        static int made = 0;
-        path = folder.path(QStringLiteral("grade%1.mdb").arg(++made));
         const QString from = folder.path(programming ? QStringLiteral("sistema/programacao.kvt")
                                                      : QStringLiteral("sistema/medic.kvt"));
         valid = QFile::copy(from, path) &&
@@ -112,6 +111,8 @@ struct ActivityGrid {
         window.show();
         valid = valid && QTest::qWaitForWindowExposed(&window);
     }
+    ActivityGrid(const ActivityGrid&) = delete;
+    ActivityGrid& operator=(const ActivityGrid&) = delete;
     int sectionOf(int column) const { return sheet == Sheet::Control ? groupOf(column) : 0; }
     void click(int row, int column)
     {
@@ -126,9 +127,10 @@ struct ActivityGrid {
         return locked;
     }
 
+    static inline int made = 0; // a file of its own for each grid
     Sheet sheet;
-    bool valid = false;
     QString path;
+    bool valid = false;
     platform::db::DataControl rows;
     QWidget window;
     DataGrid* grid = nullptr;
