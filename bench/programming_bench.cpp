@@ -2,7 +2,9 @@
 // and realized rows; --activities changes the count): opening it through "abrir" (the rows by
 // item and kind), a header-click sort, a "+ Serviço" and the write of one edited row; beside the
 // floor, the SQLite C library running the same query, and the same two inserts in one
-// transaction. Ends with the process's CPU time, its peak memory and the file's size.
+// transaction; the planned-rows filter beside the same query, and a click with the title lock
+// on (the title columns merged again, the lock run, the grid painted) beside a walk of the
+// service column. Ends with the process's CPU time, its peak memory and the file's size.
 #include "ActivityFile.h"
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 
 #include <sqlite3.h>
@@ -122,6 +125,29 @@ int main(int argc, char** argv)
         grid.commitRow();
     });
 
+    int filterRows = 0;
+    const double filterFloor = sqliteFloor(
+        path,
+        "SELECT rowid, * FROM med WHERE Un LIKE 'P' OR Un LIKE '\\_' ESCAPE '\\' OR Un LIKE '-' "
+        "OR Un LIKE 'T' OR Un LIKE 'G' ORDER BY rowid",
+        std::nullopt, &filterRows);
+    const bench::Timing filtering = bench::measure([&] {
+        sheet->item(QStringLiteral("mnuprevistas")).trigger();
+        QApplication::processEvents();
+    });
+    const int plannedRows = grid.rowCount();
+    sheet->item(QStringLiteral("mnutodas")).trigger();
+    int walkedRows = 0;
+    const double walkFloor =
+        sqliteFloor(path, "SELECT \"Serviços\" FROM med ORDER BY rowid", std::nullopt, &walkedRows);
+    sheet->findChild<QCheckBox*>(QStringLiteral("SSCheck3"))->setChecked(true);
+    grid.setCurrentCell(0, file::monday);
+    const bench::Timing clicking = bench::measure([&] {
+        emit grid.mousePressed();
+        emit grid.mouseReleased();
+        grid.grab();
+    });
+
     std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
     std::printf("floor (SQLite C, by item and kind)   %8.1f ms CPU\n", floor);
     std::printf("open the file through \"abrir\"       %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
@@ -134,6 +160,15 @@ int main(int argc, char** argv)
                 adding.wallMs, adding.wallMs / addingFloor, adding.cpuMs);
     std::printf("write one edited row                 %8.1f ms  (CPU %.1f ms)\n", writing.wallMs,
                 writing.cpuMs);
+    std::printf("floor (SQLite C, planned rows)       %8.1f ms  (%d rows)\n", filterFloor,
+                filterRows);
+    std::printf("\"Somente previstas\"                  %8.1f ms  (%.1f x floor, CPU %.1f ms, %d "
+                "rows)\n",
+                filtering.wallMs, filtering.wallMs / filterFloor, filtering.cpuMs, plannedRows);
+    std::printf("floor (SQLite C, service column)     %8.1f ms  (%d rows)\n", walkFloor,
+                walkedRows);
+    std::printf("click with the lock on, merged, drawn %7.1f ms  (%.1f x floor, CPU %.1f ms)\n",
+                clicking.wallMs, clicking.wallMs / walkFloor, clicking.cpuMs);
     windows.closeAll();
     std::printf("process CPU time %.1f ms\n", bench::cpuMs());
     bench::printUsage(path);

@@ -170,6 +170,7 @@ void ControlSheet::connectCommands()
             copyGroupSizes(*grid, grid == rowsGrid ? *totalsGrid : *rowsGrid, column);
         });
     }
+    connectTitlesAndViews();
 }
 
 void ControlSheet::load()

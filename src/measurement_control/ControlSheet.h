@@ -10,6 +10,9 @@ class QScrollArea;
 namespace platform::grid {
 class DataGrid;
 }
+namespace sheets {
+class TitleRowOptions;
+}
 
 namespace measurement_control {
 
@@ -58,6 +61,7 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     void clearTotals();
     void applyPeriodLayout();
     void applyFormulaHighlight();
+    void connectTitlesAndViews(); // ControlSheetViews.cpp
     // The totals grid under the rows grid: the same first column in every group, and the group
     // sizes and column widths of whichever grid was resized.
     void alignTotalsScroll();
@@ -74,8 +78,9 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     QPushButton* totalsButton;            // SSCommand5
     QPushButton* chartButton;             // SSCommand6
     QCheckBox* highlightBox;              // SSCheck2
-    bool layingOut = false;               // the count box set back to the most periods
-    bool aligning = false;                // one grid following the other
+    sheets::TitleRowOptions* titleOptions = nullptr;
+    bool layingOut = false; // the count box set back to the most periods
+    bool aligning = false;  // one grid following the other
 };
 
 } // namespace measurement_control

@@ -1,6 +1,7 @@
 #include "measurement_control/ControlWindows.h"
 
 #include "measurement_control/ChartWindow.h"
+#include "measurement_control/ControlDatePicker.h"
 #include "measurement_control/ControlSheet.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
@@ -19,6 +20,7 @@ void registerControlWindows(shell::Suite& suite)
             return std::nullopt;
         return sheet->chartSource();
     });
+    registerControlDatePicker(suite);
 }
 
 } // namespace measurement_control

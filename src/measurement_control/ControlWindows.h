@@ -6,7 +6,7 @@ struct Suite;
 
 namespace measurement_control {
 
-// The control sheet and the chart window it opens, under their kinds.
+// The control sheet under its kind, the chart window it opens and its date picker.
 void registerControlWindows(shell::Suite& suite);
 
 } // namespace measurement_control

@@ -4,10 +4,12 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "programming/ProgrammingFileSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
+#include "sheets/PeriodViews.h"
 #include "sheets/SheetFileCommands.h"
 #include "shell/DatePicker.h"
 #include "shell/HeaderSort.h"
@@ -110,6 +112,13 @@ void ProgrammingSheet::connectCommands()
         [this](int, int row, int column, platform::grid::CellStyle& style) {
             styleDayCell(row, column, style);
         });
+    connectTitlesAndViews();
+}
+
+// An open column chooser writes its row to the file it was opened on before the sheet leaves it.
+void ProgrammingSheet::onFileLeaving()
+{
+    suite.windows.close(columnChooserKind);
 }
 
 void ProgrammingSheet::load()
@@ -213,6 +222,8 @@ void ProgrammingSheet::applyFileSettings()
         if (!shown.isNull() && !shown.toString().isEmpty())
             sheetGrid->setColumnVisible(field + 1, platform::db::isYes(shown));
     }
+    for (sheets::WeekendHighlight* weekend : weekendHighlights)
+        weekend->apply();
 }
 
 } // namespace programming

@@ -6,6 +6,10 @@ namespace platform::grid {
 class DataGrid;
 struct CellStyle;
 } // namespace platform::grid
+namespace sheets {
+class TitleRowOptions;
+class WeekendHighlight;
+} // namespace sheets
 
 namespace programming {
 
@@ -40,9 +44,13 @@ class ProgrammingSheet : public sheets::ActivitySheetFrame {
     void onActivated() override;
     void onNewClicked() override;
     void onOpenClicked() override;
+    void onFileLeaving() override;
+    void connectTitlesAndViews(); // ProgrammingSheetViews.cpp
     void styleDayCell(int row, int column, platform::grid::CellStyle& style) const;
 
     platform::grid::DataGrid* sheetGrid; // TDBGrid1
+    sheets::TitleRowOptions* titleOptions = nullptr;
+    QList<sheets::WeekendHighlight*> weekendHighlights; // SSCheck1, SSCheck2
 };
 
 } // namespace programming

@@ -1,16 +1,67 @@
 #include "programming/ProgrammingWindows.h"
 
+#include "files/ProgrammingFile.h"
 #include "platform/window/WindowRegistry.h"
 #include "programming/ProgrammingSheet.h"
+#include "sheets/ColumnChooser.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"
 
 namespace programming {
 
+namespace {
+
+namespace file = files::programmingFile;
+
+// Under the caption of the column each field drives, the two longest words cut short as the
+// measurement sheets' chooser cuts them: every heading stays whole on a small screen.
+const QStringList chooserCaptions = {"Item",
+                                     "Serviços",
+                                     "Un",
+                                     "Total dos serviços",
+                                     "Soma",
+                                     "P/R",
+                                     "Seg",
+                                     "Ter",
+                                     "Qua",
+                                     "Qui",
+                                     "Sex",
+                                     "Sáb",
+                                     "Dom",
+                                     "Seg",
+                                     "Ter",
+                                     "Qua",
+                                     "Qui",
+                                     "Sex",
+                                     "Sab",
+                                     "Dom",
+                                     "Concl. contrato",
+                                     "S/N",
+                                     "Obs"};
+
+sheets::ColumnChooserSetup chooserSetup(shell::Suite& suite)
+{
+    return {columnChooserKind,
+            file::visibilityTable,
+            file::visibilityFields(),
+            chooserCaptions,
+            [](int) { return 0; },
+            [&suite]() -> sheets::SheetView* {
+                return suite.windows.loaded<ProgrammingSheet>(shell::kinds::Programming);
+            },
+            14400,
+            600,
+            file::item};
+}
+
+} // namespace
+
 void registerProgrammingWindows(shell::Suite& suite)
 {
     suite.windows.add(shell::kinds::Programming, [&suite] { return new ProgrammingSheet(suite); });
+    suite.windows.add(columnChooserKind,
+                      [&suite] { return new sheets::ColumnChooser(chooserSetup(suite)); });
     suite.dateTargets.add(sheetDateCode,
                           shell::textBoxDate(shell::kinds::Programming, QStringLiteral("Text3")));
 }

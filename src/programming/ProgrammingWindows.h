@@ -14,7 +14,11 @@ inline const QString sheetDateCode = QStringLiteral("1");
 // The sheet's header dialog, closed (its boxes written) before the sheet copies its file.
 inline const QString headerDialogKind = QStringLiteral("dadosprog");
 
-// The programming sheet under its kind, and its date box with the shared picker.
+// The sheet's column chooser on the programming file's column row.
+inline const QString columnChooserKind = QStringLiteral("exibprog");
+
+// The programming sheet under its kind, its column chooser, and its date box with the shared
+// picker.
 void registerProgrammingWindows(shell::Suite& suite);
 
 } // namespace programming

@@ -65,6 +65,16 @@ void ActivityRowOperations::followRows()
     show();
 }
 
+void ActivityRowOperations::entryModeSwitched(EntryMode entryMode)
+{
+    const bool direct = entryMode == EntryMode::Direct;
+    state.enabled.at(entryButton) = !direct;
+    if (direct || controls.rows->recordCount() > 0)
+        for (const int button : {deleteRowButton, deleteItemButton, addTitleButton, addPairButton})
+            state.enabled.at(std::size_t(button)) = direct;
+    show();
+}
+
 EntryMode ActivityRowOperations::mode() const
 {
     return entryModeOf(controls.modeButton->text());

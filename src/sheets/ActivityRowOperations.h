@@ -56,6 +56,9 @@ class ActivityRowOperations : public QObject {
     void fileBound();
     // Every change of the current row: the deleting buttons follow whether the sheet has rows.
     void followRows();
+    // The edit-mode button changed modes: direct mode frees the adding and deleting buttons and
+    // holds "Incluir"; box entry mode frees "Incluir" and holds the four while the sheet has rows.
+    void entryModeSwitched(EntryMode entryMode);
 
   private:
     void AddActivityPair();

@@ -155,7 +155,7 @@ void ActivitySheetFrame::finishFrame()
     session.addControl(*itemControl, parameters.itemTable);
     session.addControl(*headerControl, parameters.headerTable);
     session.addControl(*visibilityControl, parameters.visibilityTable);
-    session.setHooks({{}, [this] { onFileEntered(); }});
+    session.setHooks({[this] { onFileLeaving(); }, [this] { onFileEntered(); }});
 
     for (QAction* button : toolbar->actions())
         connect(button, &QAction::triggered, this,

@@ -111,6 +111,8 @@ class ActivitySheetFrame : public QMainWindow, public SheetView {
     virtual void onOpenClicked() = 0;
     // Before "Atualizar" writes the header row.
     virtual void beforeHeaderUpdate() {}
+    // Before new, open and save as let the bound file go.
+    virtual void onFileLeaving() {}
     // After new and open have bound a file.
     virtual void onFileEntered();
 

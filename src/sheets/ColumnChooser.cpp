@@ -120,9 +120,10 @@ void ColumnChooser::applyToSheet()
     platform::grid::DataGrid& sheetGrid = sheet->grid();
     for (int column = 0; column < setup.fields.size(); ++column) {
         const QVariant shown = visibility->value(setup.fields.at(column));
+        const int driven = setup.firstColumn + column;
         if (!shown.isNull())
-            sheetGrid.setColumnVisible(column, platform::db::isYes(shown),
-                                       setup.homeSection(column));
+            sheetGrid.setColumnVisible(driven, platform::db::isYes(shown),
+                                       setup.homeSection(driven));
     }
     sheetGrid.refresh();
 }

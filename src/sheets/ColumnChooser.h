@@ -17,8 +17,9 @@ namespace sheets {
 class SheetView;
 
 // What makes one sheet's column chooser: its given name, the table of the sheet's file holding
-// its one row, the row's field and the caption of each sheet column in column order, each
-// column's home section, the sheet while it is loaded, and its sizes in twips.
+// its one row, the row's field and the caption of each sheet column in column order from the
+// first column the row drives, each column's home section, the sheet while it is loaded, and its
+// sizes in twips.
 struct ColumnChooserSetup {
     QString kind;
     QString visibilityTable;
@@ -28,6 +29,7 @@ struct ColumnChooserSetup {
     std::function<SheetView*()> loadedSheet;
     int width = 0;
     int columnWidth = 0;
+    int firstColumn = 0; // the sheet column the first field drives
 };
 
 // The column chooser of a sheet: the one visibility row of the file the sheet has open, a check

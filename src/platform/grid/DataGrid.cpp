@@ -168,6 +168,18 @@ void DataGrid::setHeadingLines(int lines)
     applyTheme();
 }
 
+int DataGrid::rowHeight() const
+{
+    return chosenRowHeight > 0 ? chosenRowHeight : fontMetrics().height() + 6;
+}
+
+void DataGrid::setRowHeight(int pixels)
+{
+    chosenRowHeight = std::max(pixels, 1);
+    for (SectionView* view : views)
+        view->recordSelectors()->setDefaultSectionSize(chosenRowHeight);
+}
+
 // Sections on screen
 
 SectionView* DataGrid::addSectionView(int section)
@@ -200,6 +212,7 @@ SectionView* DataGrid::addSectionView(int section)
     connect(view, &SectionView::resized, this, &DataGrid::columnGeometryChanged);
     connect(view->delegate(), &GridDelegate::buttonClicked, this, &DataGrid::columnButtonClicked);
     connect(view->delegate(), &GridDelegate::edited, this, &DataGrid::cellEdited);
+    connect(view->delegate(), &GridDelegate::editStarting, this, &DataGrid::editStarting);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     return view;
@@ -456,6 +469,14 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress && widget &&
             qobject_cast<const QTableView*>(widget->parentWidget()))
             emit mousePressed();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
+            emit mouseReleased();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
+            emit doubleClicked();
         break;
     default:
         break;

@@ -176,6 +176,9 @@ class DataGrid : public QFrame {
     void setRecordSelectors(bool shown);
     int headingLines() const { return headingLineCount; }
     void setHeadingLines(int lines); // the height of the column headings, in lines of text
+    // The height of every row, in pixels: one line of text until set.
+    int rowHeight() const;
+    void setRowHeight(int pixels);
 
     // The current cell. While rowUpdate runs, the current row is the row being written.
     int currentRow() const;
@@ -223,8 +226,13 @@ class DataGrid : public QFrame {
     void columnGeometryChanged(); // a column moved, was resized or scrolled
     // A key pressed in a section's rows (not in an open cell editor).
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
-    void mousePressed(); // a mouse button went down on a section's rows
-    void focusLeft();    // the input focus went from the grid to a control outside it
+    void mousePressed();  // a mouse button went down on a section's rows
+    void mouseReleased(); // a mouse button went up on a section's rows
+    void doubleClicked(); // on a section's rows, before the editor it may open
+    // The user is about to edit a cell of the current row: a handler may still lock or merge
+    // its column, which then keeps the editor from opening.
+    void editStarting(int column);
+    void focusLeft(); // the input focus went from the grid to a control outside it
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -290,6 +298,7 @@ class DataGrid : public QFrame {
     bool footers = false;
     bool selectors = true;
     int headingLineCount = 1;
+    int chosenRowHeight = 0;   // 0: one line of the rows' font
     int writingRow = -1;       // the row rowUpdate is about
     bool following = false;    // the view follows the model's current record
     bool movingRecord = false; // the model follows the view

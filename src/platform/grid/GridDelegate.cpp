@@ -207,6 +207,7 @@ bool GridDelegate::canEdit(const QModelIndex& index) const
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                     const QModelIndex& index) const
 {
+    emit const_cast<GridDelegate*>(this)->editStarting(index.column());
     const GridColumn& column = grid->column(index.column());
     if (!canEdit(index) || column.presentation == GridColumn::Presentation::CheckBox)
         return nullptr;

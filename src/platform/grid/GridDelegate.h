@@ -46,7 +46,8 @@ class GridDelegate : public QStyledItemDelegate {
 
   signals:
     void buttonClicked(int column);
-    void edited(int column); // the user's entry reached the model
+    void edited(int column);       // the user's entry reached the model
+    void editStarting(int column); // an editor is asked for, before the cell is found editable
     void dropDownClicked(const QModelIndex& index);
 
   private:

@@ -105,7 +105,7 @@ void SectionView::applyLook()
         colours.setColor(QPalette::Button, theme.deadAreaBackColor);
         area->setPalette(colours);
     }
-    rowHeader->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    rowHeader->setDefaultSectionSize(grid->rowHeight());
     rowHeader->setVisible(grid->recordSelectors());
     footerBar->setVisible(grid->columnFooters());
     columnHeader->updateGeometry();

@@ -1,0 +1,151 @@
+#include "GridDriver.h"
+#include "SqlFixture.h"
+#include "SuiteFixture.h"
+#include "measurement_control/ControlSheet.h"
+#include "measurement_control/ControlWindows.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
+#include "programming/ProgrammingWindows.h"
+#include "shell/DatePicker.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using measurement_control::ControlSheet;
+using platform::grid::DataGrid;
+
+// The control sheet's title options, header-click sort, column groups and date button.
+class ControlTitlesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+    ControlSheet* sheet = nullptr;
+
+    QString bindFile(const QStringList& statements = {})
+    {
+        const QString path = fixture->folder().path(QStringLiteral("ControleMedições/c.mdb"));
+        if (!QFile::copy(fixture->folder().path(QStringLiteral("sistema/medic.kvt")), path) ||
+            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
+            !runSql(path, QStringList{"DELETE FROM med"} + statements) ||
+            !sheet->fileSession().bindFile(path))
+            return {};
+        sheet->enterFileOpenState();
+        sheet->applyFileSettings();
+        return path;
+    }
+    template <typename Control> Control* control(const QString& name) const
+    {
+        return sheet->findChild<Control*>(name);
+    }
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
+            shell::registerShellWindows(suite);
+            programming::registerProgrammingWindows(suite);
+            measurement_control::registerControlWindows(suite);
+        });
+        QVERIFY(fixture->isValid());
+        fixture->windows().show(QStringLiteral("medic"));
+        sheet = fixture->windows().loaded<ControlSheet>(QStringLiteral("medic"));
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    }
+    void cleanup()
+    {
+        fixture->windows().closeAll();
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+    }
+
+    void optionsWaitForAFile()
+    {
+        for (const char* name : {"SSCommand2", "SSCommand3", "SSCommand4", "SSCheck3"})
+            QVERIFY2(!control<QWidget>(name)->isEnabled(), name);
+        QVERIFY(!bindFile().isEmpty());
+        for (const char* name : {"SSCommand2", "SSCommand3", "SSCommand4", "SSCheck3"})
+            QVERIFY2(control<QWidget>(name)->isEnabled(), name);
+    }
+
+    // A title row clicked with the lock set: every period's cells and Item read-only, the
+    // price, totals, "S/N" and "Observações" still editable.
+    void locksEveryPeriodOnATitleRow()
+    {
+        QVERIFY(!bindFile({"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Obra', '_')",
+                           "UPDATE Dados SET travabol = -1"})
+                     .isEmpty());
+        QVERIFY(control<QCheckBox>("SSCheck3")->isChecked());
+        GridDriver::clickCell(sheet->grid(), 0, 0, 2);
+        DataGrid& grid = sheet->grid();
+        QVERIFY(grid.isColumnLocked(1));
+        for (int period = 1; period <= 18; ++period) {
+            QVERIFY(grid.isColumnLocked(2 * period + 6, period));
+            QVERIFY(grid.isColumnLocked(2 * period + 7, period));
+        }
+        for (const int free : {4, 5, 6})
+            QVERIFY(!grid.isColumnLocked(free));
+        for (const int free : {44, 45})
+            QVERIFY(!grid.isColumnLocked(free, 19));
+    }
+
+    void firstHeaderClickSortsDescending()
+    {
+        QVERIFY(!bindFile({"INSERT INTO med (Item, Un, q2) VALUES ('01', 'P', 5)",
+                           "INSERT INTO med (Item, Un, q2) VALUES ('02', 'P', 40)",
+                           "INSERT INTO med (Item, Un, q2) VALUES ('03', 'P', 7)",
+                           "UPDATE Dados SET periodocrono = '3', duracrono = 'Mês'"})
+                     .isEmpty());
+        GridDriver::clickHeader(sheet->grid(), 2, 10);
+        QCOMPARE(sheet->grid().cellText(0, 1), QStringLiteral("02"));
+        QCOMPARE(sheet->grid().cellText(2, 1), QStringLiteral("01"));
+        QCOMPARE(sheet->sortBox().text(), QStringLiteral("2"));
+        GridDriver::clickHeader(sheet->grid(), 0, 1);
+        QCOMPARE(sheet->grid().cellText(0, 1), QStringLiteral("01"));
+    }
+
+    void resizedColumnsKeepTheGroupsInStep()
+    {
+        QVERIFY(!bindFile().isEmpty());
+        DataGrid& rows = sheet->grid();
+        DataGrid& totals = *control<DataGrid>("TDBGrid2");
+        QTableView* period3 = GridDriver::sectionTable(rows, 3);
+        period3->horizontalHeader()->resizeSection(12, rows.columnWidth(12, 3) + 40);
+        QCOMPARE(totals.columnWidth(12, 3), rows.columnWidth(12, 3));
+        for (int group = 0; group < 20; ++group)
+            QCOMPARE(totals.sectionWeight(group), rows.sectionWeight(group));
+    }
+
+    // "cm1" of the control's own picker fills the control sheet's "Em", not the programming
+    // sheet's.
+    void dateButtonFillsItsOwnEm()
+    {
+        QVERIFY(!bindFile().isEmpty());
+        fixture->windows().show(QStringLiteral("programacao"));
+        QWidget* programming = fixture->windows().loaded(QStringLiteral("programacao"));
+        auto* button = control<QPushButton>("SSCommand1");
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* picker =
+            qobject_cast<shell::DatePickerWindow*>(fixture->windows().loaded("Calenda3"));
+        QVERIFY(picker);
+        QVERIFY(!fixture->windows().loaded("Calenda"));
+        QCOMPARE(picker->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("cm1"));
+        QCOMPARE(picker->pos(),
+                 QPoint(button->x() + platform::twips(700), button->y() + platform::twips(1500)));
+        const QDate day(2024, 3, 5);
+        picker->onDayClicked(day);
+        QCOMPARE(control<QLineEdit>("Text3")->text(),
+                 QLocale().toString(day, QLocale::ShortFormat));
+        QVERIFY(programming->findChild<QLineEdit*>("Text3")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(ControlTitlesTest)
+#include "tst_control_titles.moc"
