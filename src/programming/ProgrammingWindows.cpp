@@ -1,6 +1,7 @@
 #include "programming/ProgrammingWindows.h"
 
 #include "platform/window/WindowRegistry.h"
+#include "programming/ProgrammingHeaderDialog.h"
 #include "programming/ProgrammingSheet.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
@@ -13,6 +14,7 @@ void registerProgrammingWindows(shell::Suite& suite)
     suite.windows.add(shell::kinds::Programming, [&suite] { return new ProgrammingSheet(suite); });
     suite.dateTargets.add(sheetDateCode,
                           shell::textBoxDate(shell::kinds::Programming, QStringLiteral("Text3")));
+    registerProgrammingHeaderDialog(suite);
 }
 
 } // namespace programming

@@ -14,7 +14,8 @@ inline const QString sheetDateCode = QStringLiteral("1");
 // The sheet's header dialog, closed (its boxes written) before the sheet copies its file.
 inline const QString headerDialogKind = QStringLiteral("dadosprog");
 
-// The programming sheet under its kind, and its date box with the shared picker.
+// The programming sheet and its header dialog under their kinds, and their date boxes with the
+// shared picker.
 void registerProgrammingWindows(shell::Suite& suite);
 
 } // namespace programming

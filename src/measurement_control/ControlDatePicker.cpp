@@ -1,0 +1,41 @@
+#include "measurement_control/ControlDatePicker.h"
+
+#include "measurement_control/ControlRules.h"
+#include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/DatePicker.h"
+#include "shell/DateTargets.h"
+#include "shell/Suite.h"
+#include "shell/WindowCentring.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace measurement_control {
+
+void registerControlDatePicker(shell::Suite& suite)
+{
+    auto targets = std::make_shared<shell::DateTargets>();
+    const auto add = [&targets](const QString& code, const QString& box) {
+        targets->add(code, shell::textBoxDate(headerDialogKind, box));
+    };
+    add(dateCodes::headerMadeOn, QStringLiteral("Text3"));
+    add(dateCodes::headerDate, QStringLiteral("Text4"));
+    add(dateCodes::headerStart, QStringLiteral("Text7"));
+    add(dateCodes::headerEnd, QStringLiteral("Text6"));
+    suite.windows.add(controlDatePickerKind, [&suite, targets] {
+        auto* picker = new shell::DatePickerWindow(suite.windows, *targets, controlDatePickerKind);
+        shell::CentreForm(*picker);
+        return picker;
+    });
+}
+
+void showControlDatePicker(shell::Suite& suite, const QString& code, const QWidget& button)
+{
+    shell::DatePicker(suite.windows, code,
+                      QPoint(platform::toTwips(button.x()), platform::toTwips(button.y())),
+                      controlDatePickerKind);
+}
+
+} // namespace measurement_control

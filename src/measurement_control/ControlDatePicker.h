@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+struct Suite;
+}
+
+namespace measurement_control {
+
+// The control's own date picker, apart from the shared one, with its own target codes.
+inline const QString controlDatePickerKind = QStringLiteral("Calenda3");
+
+// The header dialog's codes: Em, Data, Início and Final.
+namespace dateCodes {
+inline const QString headerMadeOn = QStringLiteral("cm5");
+inline const QString headerDate = QStringLiteral("cm2");
+inline const QString headerStart = QStringLiteral("cm3");
+inline const QString headerEnd = QStringLiteral("cm4");
+} // namespace dateCodes
+
+// Makes Calenda3 known to the registry with its codes.
+void registerControlDatePicker(shell::Suite& suite);
+
+// Shows Calenda3 for the code, placed 700 twips right of and 1500 twips below the button's
+// place in its frame, taken as a place on the screen.
+void showControlDatePicker(shell::Suite& suite, const QString& code, const QWidget& button);
+
+} // namespace measurement_control
