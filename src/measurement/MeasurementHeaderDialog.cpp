@@ -6,6 +6,7 @@
 #include "measurement/SheetDatePicker.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ContractValue.h"
+#include "shell/DatePicker.h"
 #include "shell/Suite.h"
 
 namespace measurement {
@@ -208,8 +209,8 @@ sheets::HeaderDialogSetup headerDialogSetup(shell::Suite& suite, SheetMode mode)
                     {QStringLiteral("Text7"), QStringLiteral("Text84")},
                     {QStringLiteral("Text6"), QStringLiteral("Text1")}};
     setup.valueForm = sheets::contractValueForm;
-    setup.showDatePicker = [&suite](const QString& code, const QWidget& button) {
-        showSheetDatePicker(suite, code.toInt(), button);
+    setup.showDatePicker = [&suite](const QString& code, QPoint buttonTwips) {
+        shell::DatePicker(suite.windows, code, buttonTwips, sheetDatePickerKind);
     };
     setup.loadedSheet = [&suite, mode]() -> sheets::SheetView* {
         return suite.windows.loaded<MeasurementSheet>(sheetKind(mode));

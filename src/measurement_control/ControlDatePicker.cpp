@@ -1,14 +1,11 @@
 #include "measurement_control/ControlDatePicker.h"
 
 #include "measurement_control/ControlRules.h"
-#include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/DatePicker.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
 #include "shell/WindowCentring.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -29,13 +26,6 @@ void registerControlDatePicker(shell::Suite& suite)
         shell::CentreForm(*picker);
         return picker;
     });
-}
-
-void showControlDatePicker(shell::Suite& suite, const QString& code, const QWidget& button)
-{
-    shell::DatePicker(suite.windows, code,
-                      QPoint(platform::toTwips(button.x()), platform::toTwips(button.y())),
-                      controlDatePickerKind);
 }
 
 } // namespace measurement_control

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace shell {
 struct Suite;
 }
@@ -23,9 +21,5 @@ inline const QString headerEnd = QStringLiteral("cm4");
 
 // Makes Calenda3 known to the registry with its codes.
 void registerControlDatePicker(shell::Suite& suite);
-
-// Shows Calenda3 for the code, placed 700 twips right of and 1500 twips below the button's
-// place in its frame, taken as a place on the screen.
-void showControlDatePicker(shell::Suite& suite, const QString& code, const QWidget& button);
 
 } // namespace measurement_control

@@ -6,6 +6,7 @@
 #include "measurement_control/ControlSheet.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityHeaderDialog.h"
+#include "shell/DatePicker.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"
 
@@ -44,8 +45,8 @@ sheets::HeaderDialogSetup controlHeaderDialogSetup(shell::Suite& suite)
         {file::headerTable, header::logo, header::company, header::work, header::client,
          header::contract, header::contractValue, header::date, header::start, header::end,
          header::name, header::number, header::period, header::madeBy},
-        [&suite](const QString& code, const QWidget& button) {
-            showControlDatePicker(suite, code, button);
+        [&suite](const QString& code, QPoint buttonTwips) {
+            shell::DatePicker(suite.windows, code, buttonTwips, controlDatePickerKind);
         },
         [&suite]() -> sheets::SheetView* {
             return suite.windows.loaded<ControlSheet>(shell::kinds::MeasurementControl);

@@ -1,7 +1,6 @@
 #include "programming/ProgrammingHeaderDialog.h"
 
 #include "files/ProgrammingFile.h"
-#include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "programming/ProgrammingSheet.h"
 #include "programming/ProgrammingWindows.h"
@@ -46,9 +45,8 @@ sheets::HeaderDialogSetup programmingHeaderDialogSetup(shell::Suite& suite)
         {file::headerTable, header::logo, header::company, header::work, header::client,
          header::contract, header::contractValue, header::date, header::start, header::end,
          header::name, header::number, header::period, header::madeBy},
-        [&suite](const QString& code, const QWidget& button) {
-            shell::DatePicker(suite.windows, code,
-                              QPoint(platform::toTwips(button.x()), platform::toTwips(button.y())));
+        [&suite](const QString& code, QPoint buttonTwips) {
+            shell::DatePicker(suite.windows, code, buttonTwips);
         },
         [&suite]() -> sheets::SheetView* {
             return suite.windows.loaded<ProgrammingSheet>(shell::kinds::Programming);

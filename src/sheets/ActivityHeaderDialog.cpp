@@ -108,7 +108,7 @@ QList<HeaderDialogBox> boundBoxes(const ActivityHeaderDialogLayout& layout,
 
 HeaderDialogSetup activityHeaderDialogSetup(
     const ActivityHeaderDialogParameters& parameters, const ActivityHeaderDialogFields& fields,
-    std::function<void(const QString& code, const QWidget& button)> showDatePicker,
+    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker,
     std::function<SheetView*()> loadedSheet)
 {
     const ActivityHeaderDialogLayout& layout = parameters.layout;

@@ -69,7 +69,7 @@ struct ActivityHeaderDialogParameters {
 // update steps, and six boxes go into the sheet, "Número" into its number box.
 HeaderDialogSetup activityHeaderDialogSetup(
     const ActivityHeaderDialogParameters& parameters, const ActivityHeaderDialogFields& fields,
-    std::function<void(const QString& code, const QWidget& button)> showDatePicker,
+    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker,
     std::function<SheetView*()> loadedSheet);
 
 } // namespace sheets

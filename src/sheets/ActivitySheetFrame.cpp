@@ -159,6 +159,7 @@ void ActivitySheetFrame::finishFrame()
     session.addControl(*visibilityControl, parameters.visibilityTable);
     session.setHooks({{},
                       [this] { onFileEntered(); },
+                      {},
                       [this] { return suite.windows.close(parameters.headerDialogKind); }});
 
     for (QAction* button : toolbar->actions())

@@ -209,7 +209,9 @@ void HeaderRowDialog::build()
             kit::button(frames.at(made.frame), made.name, QStringLiteral("..."), made.tip);
         shell::setGeometryTwips(button, made.left, made.top, 330, 330);
         connect(button, &QPushButton::clicked, this,
-                [this, button, code = made.code] { setup.showDatePicker(code, *button); });
+                [this, code = made.code, place = QPoint(made.left, made.top)] {
+                    setup.showDatePicker(code, place);
+                });
     }
 
     QLabel* note = kit::label(this, {}, setup.note);

@@ -131,7 +131,8 @@ struct HeaderDialogSetup {
     // becomes today's date. Empty: none.
     QString checkedDateBox{};
     std::function<QString(const QString&)> valueForm;
-    std::function<void(const QString& code, const QWidget& button)> showDatePicker;
+    // The picker for the code, placed by the button's place in its frame (twips).
+    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker;
     std::function<SheetView*()> loadedSheet;
 };
 
