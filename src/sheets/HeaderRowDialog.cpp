@@ -323,6 +323,9 @@ void HeaderRowDialog::updateRow()
 // the sheet shows it and writes its own row.
 bool HeaderRowDialog::runUpdateSteps()
 {
+    // Shown with no file (its sheet had none), it has no row to fill or write.
+    if (!headerControl->database().isOpen())
+        return true;
     for (const QString& name : setup.datesBeforeValue)
         keepDate(box(name));
     QLineEdit& value = box(setup.valueBox);
