@@ -1,11 +1,12 @@
 #include "measurement/MeasurementHeaderDialog.h"
 
 #include "files/MeasurementFile.h"
-#include "measurement/ContractValue.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
 #include "platform/window/WindowRegistry.h"
+#include "sheets/ContractValue.h"
+#include "shell/DatePicker.h"
 #include "shell/Suite.h"
 
 namespace measurement {
@@ -155,12 +156,14 @@ sheets::HeaderDialogSetup headerDialogSetup(shell::Suite& suite, SheetMode mode)
                     0,
                     Font::Small,
                     true}};
-    setup.dateButtons = {
-        {Measurement, QStringLiteral("SSCommand1"), 3720, 3000,
-         dateCode(mode, DateBox::HeaderMadeOn)},
-        {Contract, QStringLiteral("SSCommand2"), 1560, 1320, dateCode(mode, DateBox::HeaderDate)},
-        {Contract, QStringLiteral("SSCommand3"), 1560, 2160, dateCode(mode, DateBox::HeaderStart)},
-        {Contract, QStringLiteral("SSCommand4"), 3840, 2160, dateCode(mode, DateBox::HeaderEnd)}};
+    setup.dateButtons = {{Measurement, QStringLiteral("SSCommand1"), 3720, 3000,
+                          QString::number(dateCode(mode, DateBox::HeaderMadeOn))},
+                         {Contract, QStringLiteral("SSCommand2"), 1560, 1320,
+                          QString::number(dateCode(mode, DateBox::HeaderDate))},
+                         {Contract, QStringLiteral("SSCommand3"), 1560, 2160,
+                          QString::number(dateCode(mode, DateBox::HeaderStart))},
+                         {Contract, QStringLiteral("SSCommand4"), 3840, 2160,
+                          QString::number(dateCode(mode, DateBox::HeaderEnd))}};
     setup.logoFrame = Companies;
     setup.logoTitle = QStringLiteral(" Medição");
     setup.updatePanel = {QStringLiteral("SSPanel1"),
@@ -205,9 +208,9 @@ sheets::HeaderDialogSetup headerDialogSetup(shell::Suite& suite, SheetMode mode)
                     {QStringLiteral("Text2"), QStringLiteral("Text2"), true},
                     {QStringLiteral("Text7"), QStringLiteral("Text84")},
                     {QStringLiteral("Text6"), QStringLiteral("Text1")}};
-    setup.valueForm = contractValueForm;
-    setup.showDatePicker = [&suite](int code, const QWidget& button) {
-        showSheetDatePicker(suite, code, button);
+    setup.valueForm = sheets::contractValueForm;
+    setup.showDatePicker = [&suite](const QString& code, QPoint buttonTwips) {
+        shell::DatePicker(suite.windows, code, buttonTwips, sheetDatePickerKind);
     };
     setup.loadedSheet = [&suite, mode]() -> sheets::SheetView* {
         return suite.windows.loaded<MeasurementSheet>(sheetKind(mode));

@@ -72,11 +72,13 @@ MeasurementSheet::MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget*
     buildMenus();
     session.addControl(*itemControl, file::itemTable);
     session.addControl(*headerControl, file::headerTable);
-    session.setHooks({[this] { closeChooser(); },
+    session.setHooks({{},
                       [this] {
                           enterFileOpenState();
                           applyFileSettings();
-                      }});
+                      },
+                      {},
+                      [this] { return closeFileWindows(); }});
     connectCommands();
     load();
 }
@@ -266,11 +268,12 @@ void MeasurementSheet::applyFileSettings()
 }
 
 // An open chooser writes its ticks to the file it was opened on, and applies them, before the
-// sheet turns to another file; an open header dialog writes its boxes there.
-void MeasurementSheet::closeChooser()
+// sheet turns to another file; an open header dialog writes its boxes there, and one the file
+// refuses stops the change.
+bool MeasurementSheet::closeFileWindows()
 {
-    suite.windows.close(chooserKind(sheetMode));
-    suite.windows.close(headerDialogKind(sheetMode));
+    return suite.windows.close(chooserKind(sheetMode)) &&
+           suite.windows.close(headerDialogKind(sheetMode));
 }
 
 } // namespace measurement

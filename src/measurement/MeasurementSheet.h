@@ -85,7 +85,7 @@ class MeasurementSheet : public QMainWindow, public sheets::SheetView {
     void onToolbarButton(const QString& key);
     void onOpenClicked();
     void onSaveClicked();
-    void closeChooser();
+    bool closeFileWindows();
 
     // The rows and their totals (MeasurementSheetRows.cpp)
     void onCellEdited(int column);

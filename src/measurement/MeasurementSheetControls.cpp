@@ -2,11 +2,11 @@
 #include "measurement/MeasurementSheet.h"
 
 #include "files/MeasurementFile.h"
-#include "measurement/ContractValue.h"
 #include "measurement/SheetDesign.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "sheets/ContractValue.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -98,7 +98,9 @@ void MeasurementSheet::buildHeaderFrame()
     QLineEdit* contractValue = &frame.headerBox(QStringLiteral("Text41(0)"));
     platform::db::FieldBinding::bind(
         contractValue, headerControl, file::header::contractValue,
-        [contractValue](const QString& text) { contractValue->setText(contractValueForm(text)); },
+        [contractValue](const QString& text) {
+            contractValue->setText(sheets::contractValueForm(text));
+        },
         [contractValue] { return contractValue->text(); });
     dateButton = kit::button(headerFrame, QStringLiteral("SSCommand1"), QStringLiteral("..."));
     shell::setGeometryTwips(dateButton, 7800, 360, 330, 330);

@@ -1,5 +1,6 @@
 #include "measurement_control/ControlDatePicker.h"
 
+#include "measurement_control/ControlRules.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/DatePicker.h"
 #include "shell/DateTargets.h"
@@ -14,8 +15,14 @@ namespace measurement_control {
 void registerControlDatePicker(shell::Suite& suite)
 {
     auto targets = std::make_shared<shell::DateTargets>();
-    targets->add(sheetDateCode,
-                 shell::textBoxDate(shell::kinds::MeasurementControl, QStringLiteral("Text3")));
+    const auto add = [&targets](const QString& window, const QString& code, const QString& box) {
+        targets->add(code, shell::textBoxDate(window, box));
+    };
+    add(shell::kinds::MeasurementControl, sheetDateCode, QStringLiteral("Text3"));
+    add(headerDialogKind, dateCodes::headerMadeOn, QStringLiteral("Text3"));
+    add(headerDialogKind, dateCodes::headerDate, QStringLiteral("Text4"));
+    add(headerDialogKind, dateCodes::headerStart, QStringLiteral("Text7"));
+    add(headerDialogKind, dateCodes::headerEnd, QStringLiteral("Text6"));
     suite.windows.add(controlDatePickerKind, [&suite, targets] {
         auto* picker = new shell::DatePickerWindow(suite.windows, *targets, controlDatePickerKind);
         shell::CentreForm(*picker);

@@ -95,6 +95,7 @@ sheets::ActivitySheetParameters sheetParameters()
     namespace header = file::header;
     return {shell::kinds::MeasurementControl,
             QStringLiteral(" Acompanhamento & Controle das Medições"),
+            headerDialogKind,
             controlFileKind(initialTitle),
             QStringLiteral("Controle Nº"),
             {header::work, header::number, header::madeBy, header::date, header::period,

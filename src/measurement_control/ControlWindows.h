@@ -6,7 +6,8 @@ struct Suite;
 
 namespace measurement_control {
 
-// The control sheet under its kind, the chart window it opens and its date picker.
+// The control sheet, its header dialog, its date picker and the chart window it opens, under
+// their kinds.
 void registerControlWindows(shell::Suite& suite);
 
 } // namespace measurement_control

@@ -40,6 +40,7 @@ sheets::ActivitySheetParameters sheetParameters()
     namespace header = file::header;
     return {shell::kinds::Programming,
             QStringLiteral(" Programação de serviço"),
+            headerDialogKind,
             programmingFileKind(),
             QStringLiteral("Programação Nº"),
             {header::work, header::number, header::madeBy, header::date, header::period,

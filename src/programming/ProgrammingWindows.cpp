@@ -2,6 +2,7 @@
 
 #include "files/ProgrammingFile.h"
 #include "platform/window/WindowRegistry.h"
+#include "programming/ProgrammingHeaderDialog.h"
 #include "programming/ProgrammingSheet.h"
 #include "sheets/ColumnChooser.h"
 #include "shell/DateTargets.h"
@@ -64,6 +65,7 @@ void registerProgrammingWindows(shell::Suite& suite)
                       [&suite] { return new sheets::ColumnChooser(chooserSetup(suite)); });
     suite.dateTargets.add(sheetDateCode,
                           shell::textBoxDate(shell::kinds::Programming, QStringLiteral("Text3")));
+    registerProgrammingHeaderDialog(suite);
 }
 
 } // namespace programming

@@ -17,8 +17,8 @@ inline const QString headerDialogKind = QStringLiteral("dadosprog");
 // The sheet's column chooser on the programming file's column row.
 inline const QString columnChooserKind = QStringLiteral("exibprog");
 
-// The programming sheet under its kind, its column chooser, and its date box with the shared
-// picker.
+// The programming sheet, its header dialog and its column chooser under their kinds, and their
+// date boxes with the shared picker.
 void registerProgrammingWindows(shell::Suite& suite);
 
 } // namespace programming

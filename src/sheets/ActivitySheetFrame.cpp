@@ -4,6 +4,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
 #include "shell/Colours.h"
@@ -14,6 +15,7 @@
 #include "shell/TwipsGeometry.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -155,7 +157,10 @@ void ActivitySheetFrame::finishFrame()
     session.addControl(*itemControl, parameters.itemTable);
     session.addControl(*headerControl, parameters.headerTable);
     session.addControl(*visibilityControl, parameters.visibilityTable);
-    session.setHooks({[this] { onFileLeaving(); }, [this] { onFileEntered(); }});
+    session.setHooks({[this] { onFileLeaving(); },
+                      [this] { onFileEntered(); },
+                      {},
+                      [this] { return suite.windows.close(parameters.headerDialogKind); }});
 
     for (QAction* button : toolbar->actions())
         connect(button, &QAction::triggered, this,
@@ -165,6 +170,11 @@ void ActivitySheetFrame::finishFrame()
                 [this, key = button->data().toString()] { onRowToolbarClicked(key); });
     connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
             [this] { close(); });
+    // The dialog reads the rows and the header as the file holds them.
+    connect(&frame.item(QStringLiteral("mnucabecalho")), &QAction::triggered, this, [this] {
+        if (itemControl->update() && headerControl->update())
+            suite.windows.show(parameters.headerDialogKind);
+    });
     // "Em" is written by the picker and the header dialog only: it does not ask for "Atualizar".
     for (QLineEdit* box : boxes)
         if (box->objectName() != QLatin1String("Text3"))
@@ -216,6 +226,17 @@ void ActivitySheetFrame::changeEvent(QEvent* event)
         onActivated();
     else if (event->type() == QEvent::WindowStateChange)
         layOutControls();
+}
+
+// The header dialog copies into the header boxes as it closes: their edits are written as the
+// sheet hides.
+void ActivitySheetFrame::closeEvent(QCloseEvent* event)
+{
+    if (!suite.windows.close(parameters.headerDialogKind)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void ActivitySheetFrame::onToolbarClicked(const QString& key)

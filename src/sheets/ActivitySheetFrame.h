@@ -59,6 +59,9 @@ struct ActivitySheetLayout {
 struct ActivitySheetParameters {
     QString kind;    // the window's given name and registry kind
     QString caption; // the window title
+    // The header dialog's registry kind: "&Cabeçalho da planilha" shows it; it closes, writing
+    // its boxes, before the sheet changes file or closes.
+    QString headerDialogKind;
     shell::FileKind fileKind;
     QString numberLabel; // over the box Text41(0)
     ActivityHeaderFields header;
@@ -104,6 +107,7 @@ class ActivitySheetFrame : public QMainWindow, public SheetView {
 
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     virtual void layOutControls() = 0;
     virtual void onActivated() = 0;

@@ -15,6 +15,7 @@
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,7 +80,8 @@ HeaderRowDialog::HeaderRowDialog(HeaderDialogSetup dialogSetup, shell::Theme& th
     connect(headerControl, &platform::db::DataControl::rowChanged, this,
             [this] { showValueAsMoney(); });
     // Closed by its close box, the dialog still writes what its boxes hold.
-    headerControl->writePendingOnClose(this);
+    if (setup.closing == HeaderDialogClosing::WritesAsTyped)
+        headerControl->writePendingOnClose(this);
     bindToSheetFile(theme);
 }
 
@@ -180,6 +182,15 @@ void HeaderRowDialog::build()
     }
     for (const HeaderDialogBox& made : setup.boxes)
         boundBox(made);
+    if (!setup.checkedDateBox.isEmpty()) {
+        connect(&box(setup.checkedDateBox), &QLineEdit::editingFinished, this,
+                &HeaderRowDialog::keepCheckedDate);
+        // After the bindings have shown the row.
+        connect(headerControl, &platform::db::DataControl::rowsReset, this,
+                &HeaderRowDialog::keepCheckedDate);
+        connect(headerControl, &platform::db::DataControl::repositioned, this,
+                &HeaderRowDialog::keepCheckedDate);
+    }
 
     if (setup.defaults) {
         // The template's boxes: only the defaults panel binds and writes them.
@@ -194,10 +205,13 @@ void HeaderRowDialog::build()
     }
 
     for (const HeaderDialogDateButton& made : setup.dateButtons) {
-        QPushButton* button = kit::button(frames.at(made.frame), made.name, QStringLiteral("..."));
+        QPushButton* button =
+            kit::button(frames.at(made.frame), made.name, QStringLiteral("..."), made.tip);
         shell::setGeometryTwips(button, made.left, made.top, 330, 330);
         connect(button, &QPushButton::clicked, this,
-                [this, button, code = made.code] { setup.showDatePicker(code, *button); });
+                [this, code = made.code, place = QPoint(made.left, made.top)] {
+                    setup.showDatePicker(code, place);
+                });
     }
 
     QLabel* note = kit::label(this, {}, setup.note);
@@ -233,6 +247,21 @@ void HeaderRowDialog::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     showValueAsMoney();
+}
+
+void HeaderRowDialog::closeEvent(QCloseEvent* event)
+{
+    if (setup.closing == HeaderDialogClosing::UpdatesFirst && !runUpdateSteps()) {
+        event->ignore(); // the file refused the row: the control has said why
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void HeaderRowDialog::keepCheckedDate()
+{
+    if (headerControl->position() >= 0)
+        keepDate(box(setup.checkedDateBox));
 }
 
 // Text that is no number stays as typed.
@@ -284,10 +313,19 @@ void HeaderRowDialog::replaceLogo()
     showLogo();
 }
 
-// Dates that are no dates become today, a value that is no number 0; the row is written and
-// the sheet shows it.
 void HeaderRowDialog::updateRow()
 {
+    if (runUpdateSteps() && defaultsPanel)
+        defaultsPanel->setEnabled(true);
+}
+
+// Dates that are no dates become today, a value that is no number 0; the row is written and
+// the sheet shows it and writes its own row.
+bool HeaderRowDialog::runUpdateSteps()
+{
+    // Shown with no file (its sheet had none), it has no row to fill or write.
+    if (!headerControl->database().isOpen())
+        return true;
     for (const QString& name : setup.datesBeforeValue)
         keepDate(box(name));
     QLineEdit& value = box(setup.valueBox);
@@ -296,16 +334,18 @@ void HeaderRowDialog::updateRow()
     for (const QString& name : setup.datesAfterValue)
         keepDate(box(name));
     if (!headerControl->update())
-        return;
+        return false;
     copyToSheet(true);
-    if (!sheetWritesItsRow())
-        return;
-    if (defaultsPanel)
-        defaultsPanel->setEnabled(true);
+    return sheetWritesItsRow();
 }
 
 void HeaderRowDialog::closeWritingBoxes()
 {
+    if (setup.closing == HeaderDialogClosing::UpdatesFirst) {
+        if (runUpdateSteps())
+            close();
+        return;
+    }
     copyToSheet(false);
     if (!sheetWritesItsRow())
         return;

@@ -53,7 +53,8 @@ struct HeaderDialogDateButton {
     QString name;
     int left;
     int top;
-    int code; // the date picker's code for the button's box
+    QString code; // the date picker's code for the button's box
+    QString tip{};
 };
 struct HeaderDialogPanel {
     QString name;
@@ -82,6 +83,16 @@ struct HeaderDialogDefaults {
     QString templatePath; // of the program's folder
     QList<platform::db::TableRequirement> requirements;
     QList<Box> boxes;
+};
+
+// How the dialog closes, by "Fechar" and by its close box.
+enum class HeaderDialogClosing {
+    // "Fechar" copies into the sheet and writes what the boxes hold; the close box writes them
+    // as they stand.
+    WritesAsTyped,
+    // Every closing runs the update steps, so the row is written once, with no date or value
+    // the update steps would replace; "Fechar" runs them once more before it closes.
+    UpdatesFirst
 };
 
 // What makes one sheet's header dialog: its kind and caption, its size, the header table and
@@ -115,16 +126,22 @@ struct HeaderDialogSetup {
     QString valueBox;
     QStringList datesAfterValue;
     QList<HeaderDialogCopy> copies;
+    HeaderDialogClosing closing = HeaderDialogClosing::WritesAsTyped;
+    // A date box checked when its editing ends and when the row is read: text that is no date
+    // becomes today's date. Empty: none.
+    QString checkedDateBox{};
     std::function<QString(const QString&)> valueForm;
-    std::function<void(int code, const QWidget& button)> showDatePicker;
+    // The picker for the code, placed by the button's place in its frame (twips).
+    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker;
     std::function<SheetView*()> loadedSheet;
 };
 
 // The header dialog of a sheet: edits the one header row of the file its sheet has open,
 // copies what the sheet shows into the sheet's header boxes, and replaces the logo. Loading
 // binds it to the sheet's file and reads the sheet's rows again; "Atualizar" fills what is no
-// date or number and writes, "Fechar" and the close box write too. A sheet closes it before it
-// turns to another file.
+// date or number and writes, "Fechar" and the close box write too (as the setup's closing
+// says). A sheet closes it before it turns to another file; a row the file refuses keeps it
+// open, and the sheet on its file.
 class HeaderRowDialog : public QWidget {
     Q_OBJECT
   public:
@@ -137,6 +154,7 @@ class HeaderRowDialog : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -148,6 +166,8 @@ class HeaderRowDialog : public QWidget {
     void bindToSheetFile(shell::Theme& theme);
     void showValueAsMoney();
     void showLogo();
+    void keepCheckedDate();
+    bool runUpdateSteps();
     void copyToSheet(bool updating);
     bool sheetWritesItsRow();
 

@@ -84,6 +84,8 @@ FileSession::Outcome FileSession::newFile()
 {
     reason.clear();
     const FileCommandTexts& texts = fileKind.newFile;
+    if (!closeEditors())
+        return Outcome::Failed;
     if (!ask(texts))
         return Outcome::Cancelled;
     releaseOthers();
@@ -109,6 +111,8 @@ FileSession::Outcome FileSession::openFile()
 {
     reason.clear();
     const FileCommandTexts& texts = fileKind.openFile;
+    if (!closeEditors())
+        return Outcome::Failed;
     if (!ask(texts))
         return Outcome::Cancelled;
     releaseOthers();
@@ -151,6 +155,8 @@ FileSession::Outcome FileSession::saveAs(const FileCommandTexts& texts, const Co
     reason.clear();
     if (!file.isOpen())
         return fail(texts, file.lastError());
+    if (!closeEditors())
+        return Outcome::Failed;
     if (!ask(texts))
         return Outcome::Cancelled;
     bool refused = false;
@@ -284,6 +290,11 @@ void FileSession::releaseOthers() const
 {
     if (hooks.releaseOthers)
         hooks.releaseOthers();
+}
+
+bool FileSession::closeEditors() const
+{
+    return !hooks.closeEditors || hooks.closeEditors();
 }
 
 QString FileSession::titleOf(const FileCommandTexts& texts) const

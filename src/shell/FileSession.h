@@ -98,6 +98,10 @@ class FileSession {
         // The other windows holding the file let it go: before the dialog of new and open,
         // and once save as has its name.
         std::function<void()> releaseOthers{};
+        // The windows editing the file (a header dialog) write what they hold and close, before
+        // new, open and save as ask anything; false (said by the window that cannot) stops the
+        // command with nothing changed.
+        std::function<bool()> closeEditors{};
     };
 
     FileSession(QWidget& window, FileKind kind);
@@ -154,6 +158,7 @@ class FileSession {
     Outcome fail(const FileCommandTexts& texts, const QString& why);
     bool refusedName(const QString& path) const;
     void releaseOthers() const;
+    bool closeEditors() const;
     Outcome bindNewFile(const FileCommandTexts& texts, const QString& target, LeaveWhen leaving,
                         const std::function<bool(QString&)>& make);
     QString titleOf(const FileCommandTexts& texts) const;

@@ -88,7 +88,7 @@ sheets::HeaderDialogSetup smallSetup(SmallSheet& sheet)
     setup.copies = {{QStringLiteral("Work"), QStringLiteral("SheetWork")},
                     {QStringLiteral("Value"), QStringLiteral("SheetValue"), true}};
     setup.valueForm = [](const QString& text) { return text; };
-    setup.showDatePicker = [](int, const QWidget&) {};
+    setup.showDatePicker = [](const QString&, QPoint) {};
     setup.loadedSheet = [&sheet]() -> sheets::SheetView* { return &sheet; };
     return setup;
 }

@@ -1,8 +1,8 @@
-#include "measurement/ContractValue.h"
+#include "sheets/ContractValue.h"
 
 #include "platform/locale/Numbers.h"
 
-namespace measurement {
+namespace sheets {
 
 QString contractValueForm(const QString& text)
 {
@@ -11,4 +11,4 @@ QString contractValueForm(const QString& text)
     return text;
 }
 
-} // namespace measurement
+} // namespace sheets

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace measurement {
+namespace sheets {
 
 // The contract value as the header boxes show it: a number in money form ("1500" as
 // "R$ 1.500,00"), any other text as it stands.
 QString contractValueForm(const QString& text);
 
-} // namespace measurement
+} // namespace sheets

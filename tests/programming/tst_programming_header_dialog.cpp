@@ -1,0 +1,215 @@
+#include "ActivitySheetFixture.h"
+#include "SqlFixture.h"
+#include "platform/locale/Dates.h"
+#include "platform/window/Twips.h"
+#include "programming/ProgrammingWindows.h"
+#include "sheets/HeaderRowDialog.h"
+#include "shell/DatePicker.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::PromptAnswer;
+using platform::PromptIcon;
+
+namespace {
+
+const QString today = QDate::currentDate().toString(Qt::ISODate);
+
+} // namespace
+
+// The programming sheet's header dialog dadosprog, opened from its menu on a file made from the
+// shipped template: what it shows, writes and copies into the sheet, its date boxes and
+// picker, and how it closes before the sheet changes file.
+class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture {
+    Q_OBJECT
+  public:
+    ProgrammingHeaderDialogTest()
+        : ActivitySheetFixture(
+              {programming::registerProgrammingWindows, QStringLiteral("programacao"),
+               QStringLiteral("sistema/programacao.kvt"), QStringLiteral("Programações/p.mdb")})
+    {
+    }
+
+  private:
+    QString path;
+    sheets::HeaderRowDialog* dialog = nullptr;
+
+    bool openDialog()
+    {
+        click(QStringLiteral("mnucabecalho"));
+        dialog = fixture->windows().loaded<sheets::HeaderRowDialog>(QStringLiteral("dadosprog"));
+        return dialog && QTest::qWaitForWindowExposed(dialog);
+    }
+    QLineEdit* box(const QString& name) const { return dialog->findChild<QLineEdit*>(name); }
+    QString sheetBox(const QString& name) const
+    {
+        return control<QLineEdit>(name) ? control<QLineEdit>(name)->text() : QString();
+    }
+    void clickPanel(const QString& name)
+    {
+        QTest::mouseClick(dialog->findChild<QLabel*>(name), Qt::LeftButton);
+    }
+    QVariant stored(const QString& field) const
+    {
+        return querySingle(path, QStringLiteral("SELECT \"%1\" FROM Dados").arg(field));
+    }
+
+  private slots:
+    void init()
+    {
+        QVERIFY(showSheet());
+        path = bindFile({QStringLiteral("UPDATE Dados SET TotalMedido = 1234.5, dataini = NULL, "
+                                        "data = '2025-03-10', \"Númerodamed\" = '3'")});
+        QVERIFY(!path.isEmpty());
+        QVERIFY(openDialog());
+    }
+    void cleanup() { QCOMPARE(closeSheet(), 0); }
+
+    void showsTheHeaderRow()
+    {
+        QCOMPARE(dialog->windowTitle(),
+                 QStringLiteral(" Cabeçalho da planilha e outros dados do arquivo"));
+        QCOMPARE(dialog->size(), QSize(platform::twips(8895), platform::twips(6180)));
+        QCOMPARE(box(QStringLiteral("Text41(1)"))->text(), QStringLiteral("R$ 1.234,50"));
+        QCOMPARE(box(QStringLiteral("Text4"))->text(), QStringLiteral("10/03/2025"));
+        QCOMPARE(box(QStringLiteral("Text3"))->text(), QStringLiteral("10/03/2025"));
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("SSPanel1"))->toolTip(),
+                 QStringLiteral("Atualiza as edições"));
+        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->toolTip(),
+                 QStringLiteral("Lança a data na caixa de texto"));
+    }
+
+    // The value as typed, after "Atualizar": what the file keeps and the box shows once the
+    // dialog is active again.
+    void theValueIsAmountOrZero_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number") << "1234,5" << 1234.5 << "R$ 1.234,50";
+        QTest::newRow("below one") << "0,5" << 0.5 << "R$ ,50";
+        QTest::newRow("zero") << "0" << 0.0 << "R$ ,00";
+        QTest::newRow("letters") << "abc" << 0.0 << "R$ ,00";
+        QTest::newRow("money") << "R$ 1.234,50" << 1234.5 << "R$ 1.234,50";
+        QTest::newRow("negative") << "-5" << -5.0 << "-R$ 5,00";
+    }
+    void theValueIsAmountOrZero()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, kept);
+        QFETCH(QString, shown);
+        box(QStringLiteral("Text41(1)"))->setText(typed);
+        clickPanel(QStringLiteral("SSPanel1"));
+        QCOMPARE(stored(QStringLiteral("TotalMedido")).toDouble(), kept);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(box(QStringLiteral("Text41(1)"))->text(), shown);
+    }
+
+    // Every way out writes once what the update steps leave: an empty Início is today's date
+    // in the file, and the six boxes are in the sheet, "Número" in "Programação Nº".
+    void everyClosingFillsWritesAndCopies_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Atualizar") << "SSPanel1" << false;
+        QTest::newRow("Fechar") << "pnlTitle" << true;
+        QTest::newRow("close box") << "" << true;
+    }
+    void everyClosingFillsWritesAndCopies()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, closes);
+        box(QStringLiteral("Text42(4)"))->setText(QStringLiteral("Ponte Norte"));
+        box(QStringLiteral("Text41(3)"))->setText(QStringLiteral("12"));
+        box(QStringLiteral("Text42(2)"))->setText(QStringLiteral("Março"));
+        box(QStringLiteral("Text2"))->setText(QStringLiteral("Construtora"));
+        box(QStringLiteral("Text41(4)"))->setText(QStringLiteral("Ana"));
+        box(QStringLiteral("Text6"))->setText(QStringLiteral("31/02/2025"));
+        if (way.isEmpty())
+            QVERIFY(dialog->close());
+        else
+            clickPanel(way);
+        QCOMPARE(fixture->windows().loaded(QStringLiteral("dadosprog")) == nullptr ||
+                     !fixture->windows().loaded(QStringLiteral("dadosprog"))->isVisible(),
+                 closes);
+        QCOMPARE(stored(QStringLiteral("dataini")).toString(), today);
+        QCOMPARE(stored(QStringLiteral("dataterm")).toString(), today);
+        QCOMPARE(stored(QStringLiteral("Obra")).toString(), QStringLiteral("Ponte Norte"));
+        QCOMPARE(sheetBox(QStringLiteral("Text41(0)")), QStringLiteral("12"));
+        QCOMPARE(sheetBox(QStringLiteral("Text42(4)")), QStringLiteral("Ponte Norte"));
+        QCOMPARE(sheetBox(QStringLiteral("Text84")), QStringLiteral("Março"));
+        QCOMPARE(sheetBox(QStringLiteral("Text2")), QStringLiteral("Construtora"));
+        QCOMPARE(sheetBox(QStringLiteral("Text41(4)")), QStringLiteral("Ana"));
+        QCOMPARE(sheetBox(QStringLiteral("Text3")), QStringLiteral("10/03/2025"));
+    }
+
+    // Em takes today's date when its editing ends on text that is no date, not while typing;
+    // of Data and Em the one edited last is kept, and both show it once written.
+    void theEmBoxIsCheckedWhenEditingEnds()
+    {
+        QLineEdit* em = box(QStringLiteral("Text3"));
+        em->setText(QString());
+        QCOMPARE(em->text(), QString());
+        emit em->editingFinished();
+        QCOMPARE(em->text(), platform::formatShortDate(QDate::currentDate()));
+        box(QStringLiteral("Text4"))->setText(QStringLiteral("01/02/2025"));
+        em->setText(QStringLiteral("05/02/2025"));
+        clickPanel(QStringLiteral("SSPanel1"));
+        QCOMPARE(stored(QStringLiteral("data")).toString(), QStringLiteral("2025-02-05"));
+        QCOMPARE(box(QStringLiteral("Text4"))->text(), QStringLiteral("05/02/2025"));
+        QCOMPARE(sheetBox(QStringLiteral("Text3")), QStringLiteral("05/02/2025"));
+    }
+
+    // The shared picker at the button's place plus 700 and 1500 twips; a second button while
+    // it is open sends the next day to its own box only.
+    void datesComeFromTheSharedPicker()
+    {
+        dialog->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
+        auto* picker =
+            fixture->windows().loaded<shell::DatePickerWindow>(QStringLiteral("Calenda"));
+        QVERIFY(picker);
+        QCOMPARE(picker->pos(), QPoint(platform::twips(4430), platform::twips(3780)));
+        dialog->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
+        QCOMPARE(picker->pos(), QPoint(platform::twips(2140), platform::twips(3660)));
+        picker->onDayClicked(QDate(2025, 4, 7));
+        QCOMPARE(box(QStringLiteral("Text7"))->text(), QStringLiteral("07/04/2025"));
+        QCOMPARE(box(QStringLiteral("Text3"))->text(), QStringLiteral("10/03/2025"));
+        QCOMPARE(box(QStringLiteral("Text4"))->text(), QStringLiteral("10/03/2025"));
+    }
+
+    // The dialog writes its boxes and closes before the sheet asks about a new file; a row the
+    // file refuses keeps it open and stops the command before its question.
+    void aFileSwitchClosesTheDialogFirst()
+    {
+        box(QStringLiteral("Text42(4)"))->setText(QStringLiteral("Ponte Norte"));
+        fixture->prompt().answer(PromptAnswer::Cancel);
+        click(QStringLiteral("mnunovo"));
+        QVERIFY(!fixture->windows().loaded(QStringLiteral("dadosprog")));
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QCOMPARE(fixture->prompt().asked().at(0).text,
+                 QStringLiteral(" Criando nova programação. Continuar?"));
+        QCOMPARE(stored(QStringLiteral("Obra")).toString(), QStringLiteral("Ponte Norte"));
+
+        QVERIFY(openDialog());
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON Dados "
+                                             "BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")}));
+        box(QStringLiteral("Text42(4)"))->setText(QStringLiteral("Ponte Sul"));
+        fixture->prompt().clear();
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click(QStringLiteral("mnunovo"));
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QVERIFY(fixture->prompt().asked().at(0).text.contains(QStringLiteral("linha recusada")));
+        QCOMPARE(fixture->prompt().asked().at(0).icon, PromptIcon::Exclamation);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(box(QStringLiteral("Text42(4)"))->text(), QStringLiteral("Ponte Sul"));
+        QVERIFY(runSql(path, {QStringLiteral("DROP TRIGGER recusa")}));
+    }
+};
+
+QTEST_MAIN(ProgrammingHeaderDialogTest)
+#include "tst_programming_header_dialog.moc"
