@@ -4,10 +4,13 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "programming/FlowchartWindow.h"
 #include "programming/ProgrammingFileSetup.h"
+#include "programming/ProgrammingPrintSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
+#include "sheets/ActivityPrintCommands.h"
 #include "sheets/SheetFileCommands.h"
 #include "shell/DatePicker.h"
 #include "shell/HeaderSort.h"
@@ -87,6 +90,8 @@ void ProgrammingSheet::connectCommands()
     };
     onMenu("mnunovo", [this] { onNewClicked(); });
     onMenu("mnuabr", [this] { onOpenClicked(); });
+    onMenu("flugr", [this] { showFlowchart(suite.windows, *this); });
+    new sheets::ActivityPrintCommands(*this, programmingPrintSetup());
     // Save as loads the sheet afresh: nothing of this one is used after.
     onMenu("mnusalvarcomo", [this] {
         sheets::saveSheetAs(suite.windows, programmingFileSetup(), programmingCopy());

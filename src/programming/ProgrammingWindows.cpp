@@ -1,6 +1,7 @@
 #include "programming/ProgrammingWindows.h"
 
 #include "platform/window/WindowRegistry.h"
+#include "programming/FlowchartWindow.h"
 #include "programming/ProgrammingSheet.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
@@ -11,6 +12,7 @@ namespace programming {
 void registerProgrammingWindows(shell::Suite& suite)
 {
     suite.windows.add(shell::kinds::Programming, [&suite] { return new ProgrammingSheet(suite); });
+    registerFlowchartWindow(suite.windows);
     suite.dateTargets.add(sheetDateCode,
                           shell::textBoxDate(shell::kinds::Programming, QStringLiteral("Text3")));
 }
