@@ -2,6 +2,7 @@
 
 #include "files/ControlFile.h"
 #include "measurement_control/ChartWindow.h"
+#include "measurement_control/ControlPrintSetup.h"
 #include "measurement_control/ControlResize.h"
 #include "measurement_control/ControlRowRecompute.h"
 #include "measurement_control/ControlRules.h"
@@ -147,6 +148,7 @@ void ControlSheet::connectCommands()
             &frame.item(QStringLiteral("nova")), &QAction::trigger);
     connect(&frame.item(QStringLiteral("mnuabr")), &QAction::triggered,
             &frame.item(QStringLiteral("abrir")), &QAction::trigger);
+    new sheets::ActivityPrintCommands(*this, controlPrintSetup());
     // Save as loads the sheet afresh on the copy: nothing of this one is used after.
     connect(&frame.item(QStringLiteral("mnusalvarcomo")), &QAction::triggered, this, [this] {
         sheets::saveSheetAs(suite.windows, fileSetup(), {session.kind().saveAs, nullptr});

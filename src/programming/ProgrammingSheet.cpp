@@ -5,11 +5,14 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "programming/FlowchartWindow.h"
 #include "programming/ProgrammingFileSetup.h"
+#include "programming/ProgrammingPrintSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "programming/RowRecompute.h"
 #include "sheets/PeriodViews.h"
+#include "sheets/ActivityPrintCommands.h"
 #include "sheets/SheetFileCommands.h"
 #include "shell/DatePicker.h"
 #include "shell/HeaderSort.h"
@@ -90,6 +93,8 @@ void ProgrammingSheet::connectCommands()
     };
     onMenu("mnunovo", [this] { onNewClicked(); });
     onMenu("mnuabr", [this] { onOpenClicked(); });
+    onMenu("flugr", [this] { showFlowchart(suite.windows, *this); });
+    new sheets::ActivityPrintCommands(*this, programmingPrintSetup());
     // Save as loads the sheet afresh: nothing of this one is used after.
     onMenu("mnusalvarcomo", [this] {
         sheets::saveSheetAs(suite.windows, programmingFileSetup(), programmingCopy());

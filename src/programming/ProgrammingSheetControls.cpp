@@ -161,7 +161,7 @@ void ProgrammingSheet::buildMenus()
         {"mnuatividades", "mnurealizadas", "Somente &realizadas"},
         {"mnuatividades", "mnutodas", "&Todas"},
 
-        {"", "flugr", "&Fluxograma", Kind::Menu},
+        {"", "flugr", "&Fluxograma"},
     };
     frame.addMenus(*menuBar(), menus);
     frame.item(QStringLiteral("mnusemana")).setChecked(false);

@@ -3,6 +3,7 @@
 #include "files/ProgrammingFile.h"
 #include "platform/window/WindowRegistry.h"
 #include "programming/ProgrammingHeaderDialog.h"
+#include "programming/FlowchartWindow.h"
 #include "programming/ProgrammingSheet.h"
 #include "sheets/ColumnChooser.h"
 #include "shell/DateTargets.h"
@@ -63,6 +64,7 @@ void registerProgrammingWindows(shell::Suite& suite)
     suite.windows.add(shell::kinds::Programming, [&suite] { return new ProgrammingSheet(suite); });
     suite.windows.add(columnChooserKind,
                       [&suite] { return new sheets::ColumnChooser(chooserSetup(suite)); });
+    registerFlowchartWindow(suite.windows);
     suite.dateTargets.add(sheetDateCode,
                           shell::textBoxDate(shell::kinds::Programming, QStringLiteral("Text3")));
     registerProgrammingHeaderDialog(suite);

@@ -16,9 +16,11 @@ inline const QString headerDialogKind = QStringLiteral("dadosprog");
 
 // The sheet's column chooser on the programming file's column row.
 inline const QString columnChooserKind = QStringLiteral("exibprog");
+// The flowchart of the programming and control activities.
+inline const QString flowchartKind = QStringLiteral("fluxom");
 
-// The programming sheet, its header dialog and its column chooser under their kinds, and their
-// date boxes with the shared picker.
+// The programming sheet, its header dialog, its column chooser and its flowchart under their
+// kinds, and their date boxes with the shared picker.
 void registerProgrammingWindows(shell::Suite& suite);
 
 } // namespace programming

@@ -57,7 +57,10 @@ void SheetFrame::addMenus(QMenuBar& bar, std::span<const MenuEntry> entries)
             break;
         case MenuEntry::Kind::Item:
         case MenuEntry::Kind::CheckedItem: {
-            QAction* action = keep(parent->addAction(text(entry.text)), text(entry.name));
+            // An item on the bar itself acts on its click.
+            QAction* action =
+                keep(parent ? parent->addAction(text(entry.text)) : bar.addAction(text(entry.text)),
+                     text(entry.name));
             if (entry.shortcut != QKeySequence::UnknownKey)
                 action->setShortcut(entry.shortcut);
             if (entry.kind == MenuEntry::Kind::CheckedItem) {

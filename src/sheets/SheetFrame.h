@@ -23,7 +23,7 @@ class DataControl;
 namespace sheets {
 
 // One line of a menu table. A menu lists its items after it; `parent` names the menu an entry
-// belongs to, empty for the menus of the menu bar.
+// belongs to, empty for the menus of the menu bar and for an item that acts on the bar itself.
 struct MenuEntry {
     enum class Kind { Menu, Item, CheckedItem, Separator };
     const char* parent;

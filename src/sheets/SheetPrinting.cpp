@@ -85,6 +85,30 @@ class PlainHeadings {
     QList<Heading> kept;
 };
 
+// The grid in the colours of a print while this lives, then in the theme and heading colours
+// it had before, whatever way the print ends.
+class PrintingColours {
+  public:
+    PrintingColours(platform::grid::DataGrid& grid, const PrintColours& colours)
+        : grid(grid), before(grid.theme()), plainHeadings(grid)
+    {
+        grid.setHeadForeColor(colours.headFore);
+        grid.setCaptionForeColor(colours.captionFore);
+        grid.setCaptionBackColor(colours.captionBack);
+        grid.setHeadBackColor(colours.headBack);
+        grid.setFooterBackColor(colours.footerBack);
+        grid.setFooterForeColor(colours.footerFore);
+    }
+    ~PrintingColours() { grid.setTheme(before); }
+    PrintingColours(const PrintingColours&) = delete;
+    PrintingColours& operator=(const PrintingColours&) = delete;
+
+  private:
+    platform::grid::DataGrid& grid;
+    const platform::grid::GridTheme before;
+    const PlainHeadings plainHeadings;
+};
+
 } // namespace
 
 void installPrintOutput(PrintOutput output)
@@ -119,20 +143,28 @@ void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items
 {
     items.moveFirst();
     grid.refresh();
-    const platform::grid::GridTheme before = grid.theme();
-    const PlainHeadings plainHeadings(grid);
-    grid.setHeadForeColor(colours.headFore);
-    grid.setCaptionForeColor(colours.captionFore);
-    grid.setCaptionBackColor(colours.captionBack);
-    grid.setHeadBackColor(colours.headBack);
-    grid.setFooterBackColor(colours.footerBack);
-    grid.setFooterForeColor(colours.footerFore);
+    const PrintingColours printing(grid, colours);
     const auto& output = installedOutput().table;
     if (output)
         output(grid);
     else
         previewTable(grid);
-    grid.setTheme(before);
+}
+
+bool printDraft(platform::grid::DataGrid& grid, platform::db::DataControl& items,
+                const PrintColours& colours)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::prompt().printer(printer, {grid.caption()}))
+        return true;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    items.moveFirst();
+    grid.refresh();
+    const PrintingColours printing(grid, colours);
+    if (platform::grid::printGrid(grid, printer))
+        return true;
+    platform::showMessage(QStringLiteral("A planilha não pôde ser impressa."));
+    return false;
 }
 
 } // namespace sheets

@@ -64,4 +64,10 @@ PrintColours paperColours();
 void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours);
 
+// The grid's draft print: the printer dialog (cancelled: nothing printed), then the first row
+// made current and the grid printed as shown in `colours` in landscape, and the colours it had
+// before on every path. False, after a box saying so, when the printer failed.
+bool printDraft(platform::grid::DataGrid& grid, platform::db::DataControl& items,
+                const PrintColours& colours);
+
 } // namespace sheets

@@ -90,10 +90,10 @@ class Printer {
         pageHeight = int(device.height() / scale);
     }
 
-    void print()
+    bool print()
     {
         if (!painter.isActive())
-            return;
+            return false;
         const GridTheme& theme = grid.theme();
         if (!grid.caption().isEmpty()) {
             QFont bold = painter.font();
@@ -134,6 +134,7 @@ class Printer {
                      theme.footerForeColor, grid.columnFooterText(shown.column, shown.section),
                      Qt::AlignRight | Qt::AlignVCenter);
         }
+        return painter.end();
     }
 
   private:
@@ -255,9 +256,9 @@ class Printer {
 
 } // namespace
 
-void printGrid(const DataGrid& grid, QPagedPaintDevice& device)
+bool printGrid(const DataGrid& grid, QPagedPaintDevice& device)
 {
-    Printer(grid, device).print();
+    return Printer(grid, device).print();
 }
 
 } // namespace platform::grid

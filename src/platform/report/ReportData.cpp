@@ -114,6 +114,9 @@ bool hasFields(const ReportTemplate& report, const ReportData& data, QString* er
         if (lacks(data.rows, column.field))
             return false;
     }
+    if (report.titleRows && (lacks(data.rows, report.titleRows->testField) ||
+                             lacks(data.rows, report.titleRows->textField)))
+        return false;
     for (const Band* band : {&report.header, &report.footer, &report.body, &report.summary}) {
         if (band->picture && lacks(*data.record(band->picture->record), band->picture->field))
             return false;

@@ -82,7 +82,9 @@ class Layout {
     void table();
     void headings();
     double rowHeight(int row);
+    bool isTitle(int row) const;
     void drawRow(int row, double height);
+    void drawTitle(int row, double height);
     void totalsRow();
     void computeTotals();
 
@@ -95,6 +97,8 @@ class Layout {
     QList<double> columnLefts;
     QList<double> columnWidths;
     QList<int> columnFields; // each column's place in the rows
+    int titleTestField = -1;
+    int titleTextField = -1;
     QFont rowFont;
     QFontMetricsF rowMetrics;
     QList<QString> totals; // per column, formatted; empty for columns without a total
@@ -118,6 +122,10 @@ Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaint
                              -mm(report.margins.right()), -mm(report.margins.bottom()));
     for (const Column& column : report.columns)
         columnFields.append(data.rows.indexOf(column.field));
+    if (report.titleRows) {
+        titleTestField = data.rows.indexOf(report.titleRows->testField);
+        titleTextField = data.rows.indexOf(report.titleRows->textField);
+    }
     if (const std::optional<Picture>& picture = report.header.picture) {
         const QueryRows& record = *data.record(picture->record);
         if (!record.rows.empty())
@@ -215,8 +223,10 @@ void Layout::computeTotals()
         const int field = data.rows.indexOf(column.field);
         db::MoneySum money;
         double sum = 0;
-        for (const QVariantList& values : data.rows.rows) {
-            const QVariant& value = values[field];
+        for (int at = 0; at < int(data.rows.rows.size()); ++at) {
+            if (isTitle(at))
+                continue;
+            const QVariant& value = data.rows.rows[at][field];
             if (column.format == Format::Money)
                 money.add(value);
             else if (holdsNumber(value))
@@ -489,6 +499,14 @@ void Layout::headings()
     y += height;
 }
 
+bool Layout::isTitle(int at) const
+{
+    if (titleTestField < 0)
+        return false;
+    const QVariant& test = data.rows.rows[at][titleTestField];
+    return !test.isNull() && !test.toString().isEmpty() && test.toString() != QLatin1String("0");
+}
+
 double Layout::rowHeight(int at)
 {
     if (at < int(rowHeights.size()))
@@ -497,7 +515,7 @@ double Layout::rowHeight(int at)
     double height = metrics.height();
     for (qsizetype c = 0; c < report.columns.size(); ++c) {
         const Column& column = report.columns[c];
-        if (!column.wrap)
+        if (!column.wrap || isTitle(at))
             continue;
         const QString value = formatValue(data.rows.rows[at].value(columnFields[c]), column.format);
         const double width = columnWidths[c] - mm(2);
@@ -543,6 +561,19 @@ void Layout::drawRow(int at, double height)
                                                  : left + (width - advance) / 2;
         painter->drawText(QPointF(x, y + mm(0.7) + metrics.ascent()), value);
     }
+}
+
+void Layout::drawTitle(int at, double height)
+{
+    const QRectF band(content.left(), y, content.width(), height);
+    painter->fillRect(band, QColor(220, 220, 220));
+    painter->setPen(QPen(QColor(160, 160, 160), mm(0.1)));
+    painter->drawLine(band.bottomLeft(), band.bottomRight());
+    painter->setPen(Qt::black);
+    painter->setFont(headingFont());
+    painter->drawText(band.adjusted(mm(1), 0, -mm(1), 0),
+                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                      data.rows.rows[at][titleTextField].toString());
 }
 
 void Layout::totalsRow()
@@ -592,11 +623,16 @@ void Layout::table()
     }
     for (int at = 0; at < count; ++at) {
         const double height = rowHeight(at);
-        if (y + height > bottom && y > top) {
+        const bool title = isTitle(at);
+        // A title keeps the row under it on its page.
+        const double kept = title && at + 1 < count ? height + rowHeight(at + 1) : height;
+        if (y + kept > bottom && y > top) {
             nextPage();
             headings();
         }
-        if (painter)
+        if (painter && title)
+            drawTitle(at, height);
+        else if (painter)
             drawRow(at, height);
         y += height;
     }

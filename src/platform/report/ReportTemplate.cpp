@@ -289,12 +289,20 @@ bool Parser::statement(const Statement& s)
         return oneText(report.emptyText);
     if (keyword == QLatin1String("column"))
         return columnOf(tokens);
+    if (keyword == QLatin1String("titlerow")) {
+        if (tokens.size() != 2 || tokens[0].quoted || tokens[1].quoted)
+            return fail(QStringLiteral("a linha de título pede o campo do teste e o do texto"));
+        report.titleRows = TitleRows{tokens[0].text, tokens[1].text};
+        return true;
+    }
     if (keyword == QLatin1String("paper")) {
         if (tokens.isEmpty() || tokens.size() > 2)
             return fail(QStringLiteral("o papel pede o tamanho e a orientação"));
         const QString& size = tokens[0].text;
         if (size == QLatin1String("A4"))
             report.pageSize = QPageSize(QPageSize::A4);
+        else if (size == QLatin1String("A3"))
+            report.pageSize = QPageSize(QPageSize::A3);
         else if (size == QLatin1String("Letter"))
             report.pageSize = QPageSize(QPageSize::Letter);
         else if (size == QLatin1String("Oficio") || size == QStringLiteral("Ofício"))

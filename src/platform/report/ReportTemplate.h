@@ -20,7 +20,7 @@ namespace platform::report {
 //
 // Page
 //   title "<name>"                      the report's name: PDF title, {title}
-//   paper A4|Oficio|Letter [portrait|landscape]
+//   paper A4|A3|Oficio|Letter [portrait|landscape]
 //                                       Oficio is 216 x 330 mm; default A4 portrait
 //   margins <left> <top> <right> <bottom>   default 15 on every side
 //   font "<family>" <points>            default the application's family, 9 points
@@ -60,6 +60,10 @@ namespace platform::report {
 //       columns that wrap give way. Only a table too wide for the paper even so cuts texts.
 //   totals "<label>"      the totals row's label (default "Total")
 //   empty "<text>"        shown in place of the rows when the query gives none
+//   titlerow <test field> <text field>
+//                         a row whose test field is yes (neither empty nor 0) is a title:
+//                         drawn as a band across the table, its text field in bold on grey,
+//                         without cells; a title that ends a page goes to the next one
 //
 // Placeholders in any text: {field} of the document's row and {record.field}, each with an
 // optional format after a colon ({valor:money}, {data:date}); {page}, {pages}, {title},
@@ -112,6 +116,12 @@ struct Column {
     bool wrap = false;
 };
 
+// The rows of a list that are drawn as title bands.
+struct TitleRows {
+    QString testField;
+    QString textField;
+};
+
 struct Query {
     QString name; // of a record
     QString sql;
@@ -138,6 +148,7 @@ struct ReportTemplate {
     QList<Column> columns;
     QString totalsLabel = QStringLiteral("Total");
     QString emptyText = QStringLiteral("Nenhum registro.");
+    std::optional<TitleRows> titleRows;
 };
 
 struct TemplateError {

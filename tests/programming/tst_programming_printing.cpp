@@ -1,0 +1,248 @@
+#include "ActivitySheetFixture.h"
+#include "PdfText.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramStart.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/workbook/Workbook.h"
+#include "programming/ProgrammingWindows.h"
+#include "sheets/SheetPrinting.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::PromptAnswer;
+using platform::PromptIcon;
+
+namespace {
+
+// A title row, one activity planned and realized over both weeks, and a second title.
+const QStringList sampleRows = {
+    "UPDATE Dados SET Obra = 'Escola Horizonte', Empresa = 'Construtora Alvorada'",
+    "INSERT INTO med (Item, \"Serviços\", Un, seg, dom, seg2, QuantTotal) VALUES "
+    "('1', 'FUNDAÇÕES', '_', NULL, NULL, NULL, NULL), "
+    "('1.1', 'Escavação manual', 'P', '1', '2', '8', 11), "
+    "('1.1', 'Escavação manual', 'R', '1', NULL, NULL, 1), "
+    "('2', 'ESTRUTURA', '_', NULL, NULL, NULL, NULL)"};
+
+} // namespace
+
+// The programming sheet's reports, quick export and flowchart, driven offscreen.
+class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
+    Q_OBJECT
+
+  public:
+    ProgrammingPrintingTest()
+        : ActivitySheetFixture(
+              {programming::registerProgrammingWindows, QStringLiteral("programacao"),
+               QStringLiteral("sistema/programacao.kvt"), QStringLiteral("Programações/p.mdb")})
+    {
+    }
+
+  private:
+    QStringList exportedRows() const
+    {
+        QString error;
+        const auto book = platform::workbook::Workbook::open(opened.value(0), &error);
+        if (!book)
+            return {error};
+        const auto table = book->readSheet(book->sheetNames().value(0), &error);
+        if (!table)
+            return {error};
+        QStringList rows{table->fields.join(u'|')};
+        for (const auto& record : table->records) {
+            QStringList cells;
+            for (const QVariant& value : record)
+                cells << value.toString();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    QWidget* flowchart() const { return fixture->windows().loaded("fluxom"); }
+
+    QTemporaryDir output;
+    QString pdf;
+    QStringList opened;
+
+  private slots:
+    void init()
+    {
+        QVERIFY(showSheet());
+        pdf = output.filePath("programacao.pdf");
+        QFile::remove(pdf);
+        sheets::installPrintOutput({[this](platform::report::ReportEngine& engine,
+                                           const QString& dataFile, const QString& templatePath) {
+                                        return engine.writePdf(dataFile, templatePath, pdf);
+                                    },
+                                    {}});
+        opened.clear();
+        platform::installDesktopOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+    void cleanup()
+    {
+        sheets::installPrintOutput({});
+        platform::installDesktopOpener({});
+        for (const QString& path : std::as_const(opened))
+            QFile::remove(path);
+        QCOMPARE(closeSheet(), 0);
+    }
+
+    void reportsPrintTheFile_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("secondWeek");
+        QTest::newRow("fortnightly") << "mnuquinzenalimp" << true;
+        QTest::newRow("weekly") << "mnusemanalimp" << false;
+    }
+    // The file's rows, not the screen's view: a row left out of the grid is printed, and the
+    // edit pending in the grid too.
+    void reportsPrintTheFile()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, secondWeek);
+        QVERIFY(!bindFile(sampleRows).isEmpty());
+        QVERIFY(sheet->items().setQuery("med", "WHERE Un = ?", {"R"}));
+        QCOMPARE(sheet->grid().rowCount(), 1);
+        sheet->items().setValue("Observações", "pendente");
+        sheet->items().setValue("ter", "5");
+        click(item);
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        const QString text = pdfText(pdf);
+        for (const char* shown : {"Escola Horizonte", "Construtora Alvorada", "1 FUNDAÇÕES",
+                                  "2 ESTRUTURA", "Escavação manual", "Soma", "Página 1 de 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        QCOMPARE(text.count("Escavação manual"), 2);
+        QCOMPARE(text.count("Dom"), secondWeek ? 2 : 1);
+        QCOMPARE(text.contains(QRegularExpression("\\b8\\b")), secondWeek);
+        QVERIFY(text.contains(QRegularExpression("\\b5\\b")));
+    }
+
+    void aMissingTemplateGivesTheEnginesText()
+    {
+        QVERIFY(!bindFile(sampleRows).isEmpty());
+        QVERIFY(QFile::remove(fixture->folder().path("PlanilhasServenta/programacao7.rpt")));
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("mnusemanalimp");
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QVERIFY2(fixture->prompt().last().text.contains("programacao7.rpt"),
+                 qPrintable(fixture->prompt().last().text));
+        QCOMPARE(fixture->prompt().last().icon, PromptIcon::None);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void exportTakesTheShownColumnsOnce_data()
+    {
+        QTest::addColumn<bool>("firstWeekOnly");
+        QTest::addColumn<QString>("captions");
+        QTest::addColumn<QString>("planned");
+        QTest::newRow("every column")
+            << false
+            // The reader names a repeated caption "F" and its position.
+            << "Item|Serviços|Un|Soma|P/R|Seg|Ter|Qua|Qui|Sex|Sáb|Dom|F13|F14|F15|F16|F17|Sab|F19|"
+               "S/N|Observações"
+            << "1.1|Escavação manual||11|P|1||||||2|8|||||||false|";
+        QTest::newRow("item, services, kind and the first week")
+            << true << "Item|Serviços|P/R|Seg|Ter|Qua|Qui|Sex|Sáb|Dom"
+            << "1.1|Escavação manual|P|1||||||2";
+    }
+    void exportTakesTheShownColumnsOnce()
+    {
+        QFETCH(bool, firstWeekOnly);
+        QFETCH(QString, captions);
+        QFETCH(QString, planned);
+        const QString path = bindFile(sampleRows);
+        QVERIFY(!path.isEmpty());
+        platform::grid::DataGrid& grid = sheet->grid();
+        if (firstWeekOnly) {
+            for (int column = 0; column < grid.columnCount(); ++column)
+                grid.setColumnVisible(column, (column >= 1 && column <= 3) ||
+                                                  (column >= 6 && column <= 13));
+            grid.setColumnVisible(3, false);
+        }
+        sheet->items().moveTo(2);
+        click("mnuexcel");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        QCOMPARE(opened.size(), 1);
+        const QStringList rows = exportedRows();
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[0], captions);
+        QCOMPARE(rows[2], planned);
+        QCOMPARE(sheet->items().position(), 2);
+        QVERIFY(!sheet->item("mnuexcel").isEnabled());
+        QVERIFY(sheet->fileSession().bindFile(path));
+        sheet->enterFileOpenState();
+        QVERIFY(sheet->item("mnuexcel").isEnabled());
+    }
+
+    void exportOfNoRowSaysSo()
+    {
+        QVERIFY(!bindFile().isEmpty());
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("mnuexcel");
+        QCOMPARE(fixture->prompt().last().text,
+                 QStringLiteral("A planilha não tem linhas para exportar."));
+        QVERIFY(opened.isEmpty());
+        QVERIFY(sheet->item("mnuexcel").isEnabled());
+    }
+
+    void flowchartShowsBesideTheSheet()
+    {
+        click("flugr");
+        QWidget* window = flowchart();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral(" Fluxograma"));
+        QCOMPARE(window->size(), QSize(407, 535));
+        QCOMPARE(window->frameGeometry().top(), sheet->frameGeometry().top());
+        auto* button = window->findChild<QPushButton*>("Command1");
+        QCOMPARE(button->text(), QStringLiteral("Imprimir"));
+        QVERIFY(!window->findChild<QWidget*>("Picture1")->grab().isNull());
+    }
+
+    void flowchartPrint_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("printTo"); // under the output folder; empty: cancelled
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("question cancelled") << false << "" << false << false;
+        QTest::newRow("printer dialog cancelled") << true << "" << false << false;
+        QTest::newRow("printed") << true << "fluxograma.pdf" << true << false;
+        QTest::newRow("printer error") << true << "sem pasta/fluxograma.pdf" << false << true;
+    }
+    void flowchartPrint()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(QString, printTo);
+        QFETCH(bool, printed);
+        QFETCH(bool, failed);
+        click("flugr");
+        const QString target = printTo.isEmpty() ? QString() : output.filePath(printTo);
+        fixture->prompt().answer(confirmed ? PromptAnswer::Ok : PromptAnswer::Cancel);
+        if (confirmed)
+            fixture->prompt().answerPrinter(target);
+        if (failed)
+            fixture->prompt().answer(PromptAnswer::Ok);
+        auto* button = flowchart()->findChild<QPushButton*>("Command1");
+        QTest::mouseClick(button, Qt::LeftButton);
+        const auto& asked = fixture->prompt().asked();
+        QCOMPARE(asked.first().text, QStringLiteral(" Imprimir uma cópia do fluxograma?"));
+        QCOMPARE(asked.first().title, QStringLiteral(" Quintara: Serventa"));
+        QCOMPARE(asked.first().icon, PromptIcon::Question);
+        QCOMPARE(asked.size(), 1 + int(confirmed) + int(failed));
+        if (failed)
+            QCOMPARE(asked.last().text, QStringLiteral("O formulário não pode ser impresso."));
+        QCOMPARE(!target.isEmpty() && QFile::exists(target), printed);
+        if (printed)
+            QCOMPARE(pdfPageCount(target), 1);
+        QVERIFY(button->isVisible());
+    }
+};
+
+QTEST_MAIN(ProgrammingPrintingTest)
+#include "tst_programming_printing.moc"
