@@ -138,12 +138,12 @@ class RegisterWiringTest : public QObject {
         sheet->findChild<QPushButton*>(button)->click();
         QWidget* tool = fixture->windows().loaded(kind);
         QVERIFY(tool && tool->isVisible());
-        const QList<platform::db::DataControl*> controls =
-            tool->findChildren<platform::db::DataControl*>();
-        QVERIFY(!controls.isEmpty());
-        for (const platform::db::DataControl* control : controls)
+        int listed = 0;
+        for (const auto* control : tool->findChildren<platform::db::DataControl*>()) {
             QCOMPARE(control->database().path(), path);
-        QCOMPARE(controls.first()->recordCount(), 2);
+            listed = std::max(listed, control->recordCount());
+        }
+        QCOMPARE(listed, 2);
         QCOMPARE(shell::backColour(*tool->findChild<QWidget*>(strip)), sheetStrip);
     }
 
