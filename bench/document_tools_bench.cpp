@@ -2,6 +2,7 @@
 // opening each window, and the analysis's clicks on an equal value and on a date, each beside its
 // floor: the SQLite C library reading the same rows by the same bound query (bench/SqliteFloor.h).
 #include "BenchRun.h"
+#include "DocumentsFile.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -9,13 +10,11 @@
 #include "documents/DocumentToolWindows.h"
 #include "documents/FlowAnalysisWindow.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/Database.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QFile>
 
 #include <algorithm>
@@ -25,36 +24,6 @@
 namespace {
 
 constexpr int runs = 7;
-constexpr int sectors = 50;
-constexpr int days = 1000;
-
-bool makeRegister(const ProgramFolderFixture& folder, const QString& path, int documentCount)
-{
-    platform::db::Database templateFile = platform::db::Database::open(
-        folder.path(QStringLiteral("Bancos_Dados/000.mdb")), {}, nullptr);
-    QString error;
-    if (!templateFile.compactedCopy(path, &error))
-        return false;
-    platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
-    const QDate first(2020, 1, 6);
-    return file.inTransaction([&] {
-        for (int i = 0; i < documentCount; ++i) {
-            if (!file.insertRow(
-                    QStringLiteral("Docs"),
-                    {{"setor", QStringLiteral("Setor %1").arg(i % sectors)},
-                     {"grupo", QStringLiteral("Grupo %1").arg(i % 300)},
-                     {"nossonum", QString::number(i)},
-                     {"titulodoc", QStringLiteral("Planta de fundações, folha %1").arg(i)},
-                     {"datadoc", first.addDays(i % days)},
-                     {"remrevisao", QStringLiteral("G-%1").arg(i % 700)},
-                     {"datanes2", first.addDays(i % 400)},
-                     {"local",
-                      i % 2 ? QVariant(QStringLiteral("/obras/folha%1.pdf").arg(i)) : QVariant()}}))
-                return false;
-        }
-        return true;
-    });
-}
 
 double median(std::vector<double> values)
 {
@@ -99,7 +68,7 @@ int main(int argc, char** argv)
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
     const QString path = folder.path(QStringLiteral("Morvik/Morvik1.mdb"));
-    if (!makeRegister(folder, path, documentCount)) {
+    if (!bench::makeDocumentsRegister(folder, path, documentCount)) {
         std::printf("the register could not be made\n");
         return 1;
     }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "document_tools/RegisterReports.h"
+
 namespace shell {
 struct Suite;
 }
 
 namespace documents {
 
-// The register's home page and its documents sheet under their kinds, and the sheet's date
-// picker codes.
-void registerDocumentWindows(shell::Suite& suite);
+// The register's home page, its documents sheet and the sheet's flow analysis and file viewer
+// under their kinds, and the sheet's date picker codes. The home page's reports go to
+// `reportOutput`.
+void registerDocumentWindows(shell::Suite& suite, const document_tools::ReportOutput& reportOutput =
+                                                      document_tools::previewOutput());
 
 } // namespace documents

@@ -4,6 +4,7 @@
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentFileKind.h"
 #include "documents/DocumentKinds.h"
+#include "documents/DocumentsSheet.h"
 #include "documents/HomePageRules.h"
 #include "documents/PictureButton.h"
 #include "documents/SheetSetup.h"
@@ -73,9 +74,10 @@ const std::array fileMenus = {"mnusalv", "mnurelat", "mnuferam"};
 
 } // namespace
 
-DocumentsHome::DocumentsHome(shell::Suite& suite, QWidget* parent)
+DocumentsHome::DocumentsHome(shell::Suite& suite, document_tools::ReportOutput reportOutput,
+                             QWidget* parent)
     : QMainWindow(parent), suite(suite), optionRow(new platform::db::DataControl(this)),
-      session(*this, documentFileKind())
+      session(*this, documentFileKind()), reportOutput(std::move(reportOutput))
 {
     setObjectName(shell::kinds::DocumentsHome);
     optionRow->setObjectName(QStringLiteral("Data1"));
@@ -196,6 +198,11 @@ void DocumentsHome::buildMenus()
     on("mnuabr", [this] { onOpenClicked(); });
     on("mnusalv", [this] { onSaveAsClicked(); });
     on("mnusair", [this] { close(); });
+    using document_tools::RegisterReport;
+    on("mnurecebe", [this] { runReport(RegisterReport::Receipts); });
+    on("mnuremessas", [this] { runReport(RegisterReport::Dispatches); });
+    on("mnudesenvolv", [this] { runReport(RegisterReport::Development); });
+    on("mnuexport", [this] { runReport(RegisterReport::Export); });
     on("mnuagenda", [this] { suite.windows.show(shell::kinds::Notes); });
     on("mnuoutro", [this] { suite.windows.show(kinds::DatabaseImport); });
     on("mnuexcel", [this] { suite.windows.show(kinds::WorkbookImport); });
@@ -267,6 +274,23 @@ void DocumentsHome::closeFileHolders()
 {
     for (const QString& kind : kinds::fileHolders())
         suite.windows.close(kind);
+}
+
+// The reports read the sheet's file, which asking for loads the sheet hidden, and print what
+// the sheet shows: its pending line is written first, a refused write saying why and stopping.
+void DocumentsHome::runReport(document_tools::RegisterReport report)
+{
+    const document_tools::RegisterReportSource source{
+        [this] { return session.path(); },
+        [this] {
+            const auto* sheet = suite.windows.window<DocumentsSheet>(shell::kinds::DocumentsSheet);
+            return sheet ? sheet->rows().database().path() : QString();
+        },
+        [this] {
+            const auto* sheet = suite.windows.loaded<DocumentsSheet>(shell::kinds::DocumentsSheet);
+            return !sheet || sheet->rows().update();
+        }};
+    document_tools::runRegisterReport(suite, reportEngine, report, source, reportOutput);
 }
 
 void DocumentsHome::applyResizeRules()

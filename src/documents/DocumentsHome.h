@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document_tools/RegisterReports.h"
+#include "platform/report/ReportEngine.h"
 #include "sheets/SheetFrame.h"
 #include "shell/FileSession.h"
 
@@ -22,16 +24,21 @@ class TipCycler;
 namespace documents {
 
 class DisplayOptionsArea;
+class DocumentsSheet;
 class PictureButton;
 
 // The register's home page (config): it holds the open documents register, shows the file's
 // display options for editing, creates, opens and copies registers, and leads to the sheet,
-// the notes, the imports and the help. Whether a file is open is the file session's; the
-// caption, the option frame and the menus follow it.
+// the notes, the imports, the reports and the help. Whether a file is open is the file session's;
+// the caption, the option frame and the menus follow it.
 class DocumentsHome : public QMainWindow {
     Q_OBJECT
   public:
-    explicit DocumentsHome(shell::Suite& suite, QWidget* parent = nullptr);
+    // The reports of "&Relatórios" go to `reportOutput` (the print preview but in tests).
+    explicit DocumentsHome(
+        shell::Suite& suite,
+        document_tools::ReportOutput reportOutput = document_tools::previewOutput(),
+        QWidget* parent = nullptr);
     ~DocumentsHome() override;
 
     shell::FileSession& fileSession() { return session; }
@@ -58,6 +65,7 @@ class DocumentsHome : public QMainWindow {
     void applyResizeRules();
     void showFileState();
     void closeFileHolders();
+    void runReport(document_tools::RegisterReport report);
 
     shell::Suite& suite;
     platform::db::DataControl* optionRow; // Data1
@@ -72,6 +80,8 @@ class DocumentsHome : public QMainWindow {
     PictureButton* tipsPicture;   // Image9
     QPushButton* mainButton;      // Command2
     std::unique_ptr<shell::TipCycler> tips;
+    platform::report::ReportEngine reportEngine; // CrystalReport1
+    document_tools::ReportOutput reportOutput;
     Entered entered = Entered::ByOpening;
 };
 

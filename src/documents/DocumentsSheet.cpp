@@ -1,5 +1,6 @@
 #include "documents/DocumentsSheet.h"
 
+#include "documents/DocumentToolWindows.h"
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheetColumns.h"
 #include "documents/HomePageRules.h"
@@ -131,8 +132,7 @@ void DocumentsSheet::buildTopStrip()
     connect(closeButton, &QPushButton::clicked, this, &DocumentsSheet::onCloseClicked);
 }
 
-// The styles, the flow analysis and the file viewer are other windows' work: their buttons are
-// wired where those windows are registered.
+// The styles are the styles dialog's work: its button is wired where that dialog is registered.
 void DocumentsSheet::buildBottomStrip()
 {
     bottomStrip = kit::buttonBar(this, QStringLiteral("Picture2"), stripHeight);
@@ -150,6 +150,8 @@ void DocumentsSheet::buildBottomStrip()
         kit::button(bottomStrip, QStringLiteral("Command1"), QStringLiteral("Arquivos Virtuais"),
                     QStringLiteral("Visualiza arquivos virtuais"));
     kit::lineUp(bottomStrip, {styles, navigator, flow, viewer});
+    connect(flow, &QPushButton::clicked, this, [this] { showFlowAnalysis(suite); });
+    connect(viewer, &QPushButton::clicked, this, [this] { showFileViewer(suite); });
 }
 
 void DocumentsSheet::buildGrid()

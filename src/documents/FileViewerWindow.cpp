@@ -83,6 +83,8 @@ FileViewerWindow::FileViewerWindow(shell::Suite& suite, const RegisterSheetState
     connect(entries, &platform::db::DataControl::repositioned, this,
             &FileViewerWindow::followEntry);
     followEntry();
+    // The strip's buttons stand at given places: the window keeps its designed size at least.
+    setMinimumSize(size());
 }
 
 void FileViewerWindow::buildStrip(const QColor& stripColour)
@@ -131,6 +133,7 @@ void FileViewerWindow::buildList()
 {
     list = kit::dataGrid(this, QStringLiteral("TDBGrid4"), entries);
     list->setCaption(QStringLiteral("Desenvolvimento: Dados Resumidos"));
+    list->setHeadingLines(2);
     std::vector<grid::GridColumn> columns = {
         {QStringLiteral("Título do Documento"), QStringLiteral("titulodoc")},
         {QStringLiteral("Data DOC"), QStringLiteral("datadoc"), QStringLiteral("Short Date")},

@@ -60,8 +60,10 @@ std::vector<grid::GridColumn> gridColumns(bool upper)
     return columns;
 }
 
-void alternateRows(grid::DataGrid* grid)
+// Alternating rows and cell tips; two heading lines, so that no caption is cut.
+void applyCommonGridSettings(grid::DataGrid* grid)
 {
+    grid->setHeadingLines(2);
     grid->setEvenRowBackColor(evenRows);
     grid->setOddRowBackColor(oddRows);
     grid->setAlternatingRowStyle(true);
@@ -102,6 +104,8 @@ FlowAnalysisWindow::FlowAnalysisWindow(shell::Suite& suite, const RegisterSheetS
     }
     showView(0);
     applyResizeRule();
+    // The strip's controls stand at given places: the window keeps its designed size at least.
+    setMinimumSize(size());
 }
 
 FlowAnalysisWindow::~FlowAnalysisWindow() = default;
@@ -128,7 +132,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     QPalette text = tipsLabel->palette();
     text.setColor(QPalette::WindowText, QColor(64, 64, 64));
     tipsLabel->setPalette(text);
-    shell::setGeometryTwips(tipsLabel, 480, 0, 4140, 435);
+    shell::setGeometryTwips(tipsLabel, 480, 0, 4140, stripHeight);
 
     auto* counter = kit::hiddenBox(this, QStringLiteral("caixa"), QStringLiteral("0"));
     tips = std::make_unique<shell::TipCycler>(
@@ -151,6 +155,9 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
         option->adjustSize();
         option->move(platform::twips(optionLefts[view]), platform::twips(80));
         option->setChecked(view == 0);
+        // The options keep their places; the frame widens to hold the last one whole.
+        options->resize(std::max(options->width(), option->geometry().right() + 1),
+                        options->height());
         connect(option, &QRadioButton::toggled, this, [this, view](bool chosen) {
             if (chosen)
                 showView(view);
@@ -189,7 +196,7 @@ void FlowAnalysisWindow::buildUpperGrid()
             upperGrid->setColumnBackColor(column, each.colour, section);
         }
     }
-    alternateRows(upperGrid);
+    applyCommonGridSettings(upperGrid);
     upperGrid->setHighlightBackColor(QColor(0, 0, 64));
     upperGrid->setHighlightForeColor(Qt::white);
     shell::setGeometryTwips(upperGrid, gridLeft, upperTop, gridWidth, upperHeight);
@@ -203,7 +210,7 @@ void FlowAnalysisWindow::buildLowerGrids()
         lower->setCaption(view.gridCaption);
         lower->setColumns(gridColumns(false));
         lower->setHeadBackColor(view.colour);
-        alternateRows(lower);
+        applyCommonGridSettings(lower);
         lower->setRowStyleHandler([this](int, int, int column, grid::CellStyle& style) {
             style.bold = column == marked;
             style.foreColor = column == marked ? flow::markedTextColour : QColor(Qt::black);

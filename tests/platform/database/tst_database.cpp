@@ -1,5 +1,6 @@
 #include "ExclusiveLock.h"
 #include "SqlFixture.h"
+#include "WriteProtection.h"
 #include "platform/database/Database.h"
 
 #include <QDate>
@@ -45,23 +46,6 @@ bool writeText(const QString& path, const QByteArray& text)
 }
 
 enum class Setup { NoFile, TextFile, LockedFile, DataFile, ReadOnlyFile, ReadOnlyFolder };
-
-// Takes the write permission from a file or folder for as long as it lives.
-class WriteProtection {
-  public:
-    explicit WriteProtection(const QString& path) : path(path), before(QFile::permissions(path))
-    {
-        QFile::setPermissions(path, before & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                               QFileDevice::WriteGroup | QFileDevice::WriteOther));
-    }
-    ~WriteProtection() { QFile::setPermissions(path, before); }
-    WriteProtection(const WriteProtection&) = delete;
-    WriteProtection& operator=(const WriteProtection&) = delete;
-
-  private:
-    QString path;
-    QFileDevice::Permissions before;
-};
 
 void makeOld(const QString& path, int hours)
 {

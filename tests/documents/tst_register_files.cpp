@@ -1,0 +1,161 @@
+#include "ExclusiveLock.h"
+#include "SuiteFixture.h"
+#include "WriteProtection.h"
+#include "documents/DocumentWindows.h"
+#include "documents/DocumentsHome.h"
+#include "shell/WindowKinds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <optional>
+
+using documents::DocumentsHome;
+using platform::PromptAnswer;
+using platform::PromptIcon;
+
+namespace {
+
+enum class Command { Open, New, SaveAs };
+enum class Breakage { LockedFile, ReadOnlyFile, ReadOnlyFolder };
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Breakage)
+
+// The home page's file commands on a file another program holds, a file or a folder that
+// cannot be written: the command says why and the page stays on the register it had, which
+// nothing changed.
+class RegisterFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+    DocumentsHome* home = nullptr;
+
+    QString registerFile(const QString& relative) const
+    {
+        const QString path = fixture->folder().path(QStringLiteral("Morvik/") + relative);
+        return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+                       QFile::copy(fixture->folder().path(QStringLiteral("Bancos_Dados/000.mdb")),
+                                   path) &&
+                       QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)
+                   ? path
+                   : QString();
+    }
+
+  private slots:
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
+            shell::registerShellWindows(suite);
+            documents::registerDocumentWindows(suite);
+        });
+        QVERIFY(fixture->isValid());
+        home = fixture->windows().window<DocumentsHome>(shell::kinds::DocumentsHome);
+        QVERIFY(home);
+        home->show();
+    }
+    void cleanup()
+    {
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+        home = nullptr;
+    }
+
+    void unusableTargetKeepsTheRegister_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Breakage>("breakage");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason"); // %1 the chosen file, %2 its folder
+        const QString notOpened = QStringLiteral("O arquivo não foi aberto.");
+        const QString notCreated = QStringLiteral("O arquivo não foi criado.");
+        const QString folderRefusal =
+            QStringLiteral("A cópia não pôde ser gravada em %1: a pasta é somente leitura.");
+        QTest::newRow("Abrir, arquivo em uso") << Command::Open << Breakage::LockedFile << notOpened
+                                               << QStringLiteral("O arquivo já está em uso: %1");
+        QTest::newRow("Abrir, arquivo somente leitura")
+            << Command::Open << Breakage::ReadOnlyFile << notOpened
+            << QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.");
+        QTest::newRow("Abrir, pasta somente leitura")
+            << Command::Open << Breakage::ReadOnlyFolder << notOpened
+            << QStringLiteral("O arquivo %1 não pode ser gravado: a pasta %2 é somente leitura.");
+        QTest::newRow("Novo, pasta somente leitura")
+            << Command::New << Breakage::ReadOnlyFolder << notCreated << folderRefusal;
+        QTest::newRow("Salvar como, pasta somente leitura")
+            << Command::SaveAs << Breakage::ReadOnlyFolder << notCreated << folderRefusal;
+    }
+    void unusableTargetKeepsTheRegister()
+    {
+        QFETCH(Command, command);
+        QFETCH(Breakage, breakage);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        const QString kept = registerFile(QStringLiteral("obra.mdb"));
+        fixture->prompt().answerFile(kept);
+        home->onOpenClicked();
+        QCOMPARE(home->fileSession().path(), kept);
+        const QString caption = home->windowTitle();
+
+        const QString target = command == Command::Open
+                                   ? registerFile(QStringLiteral("protegida/alvo.mdb"))
+                                   : fixture->folder().path(QStringLiteral("Morvik/protegida/"
+                                                                           "alvo.mdb"));
+        const QString folder = QFileInfo(target).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray keptBefore = contentsOf(kept);
+        const QByteArray targetBefore = contentsOf(target);
+        const QStringList entriesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+        fixture->prompt().clear();
+        {
+            std::optional<ExclusiveLock> lock;
+            if (breakage == Breakage::LockedFile) {
+                lock.emplace(target);
+                QVERIFY(lock->isHeld());
+            }
+            std::optional<WriteProtection> protection;
+            if (breakage != Breakage::LockedFile)
+                protection.emplace(breakage == Breakage::ReadOnlyFile ? target : folder);
+            if (command == Command::New)
+                fixture->prompt().answer(PromptAnswer::Ok);
+            fixture->prompt().answerFile(target);
+            fixture->prompt().answer(PromptAnswer::Ok);
+            switch (command) {
+            case Command::Open:
+                home->onOpenClicked();
+                break;
+            case Command::New:
+                home->onNewClicked();
+                break;
+            case Command::SaveAs:
+                home->onSaveAsClicked();
+                break;
+            }
+        }
+
+        const ScriptedPrompt::Record said = fixture->prompt().last();
+        QCOMPARE(said.text, message + QStringLiteral("\r\n") +
+                                reason.arg(QDir::toNativeSeparators(target),
+                                           QDir::toNativeSeparators(folder)));
+        QCOMPARE(said.title, QStringLiteral(" Quintara: Serventa"));
+        QCOMPARE(said.icon,
+                 command == Command::Open ? PromptIcon::Question : PromptIcon::Exclamation);
+        QCOMPARE(home->fileSession().path(), kept);
+        QCOMPARE(home->windowTitle(), caption);
+        QCOMPARE(contentsOf(kept), keptBefore);
+        QCOMPARE(contentsOf(target), targetBefore);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore);
+    }
+};
+
+QTEST_MAIN(RegisterFilesTest)
+#include "tst_register_files.moc"
