@@ -466,17 +466,14 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (isBarredRows(watched))
             return true;
-        if (event->type() == QEvent::MouseButtonPress && widget &&
-            qobject_cast<const QTableView*>(widget->parentWidget()))
-            emit mousePressed();
-        break;
-    case QEvent::MouseButtonRelease:
-        if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
-            emit mouseReleased();
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (widget && qobject_cast<const QTableView*>(widget->parentWidget()))
-            emit doubleClicked();
+        if (widget && qobject_cast<const QTableView*>(widget->parentWidget())) {
+            if (event->type() == QEvent::MouseButtonPress)
+                emit mousePressed();
+            else if (event->type() == QEvent::MouseButtonRelease)
+                emit mouseReleased();
+            else
+                emit doubleClicked();
+        }
         break;
     default:
         break;
