@@ -4,6 +4,7 @@
 #include "documents/DocumentsSheetColumns.h"
 #include "documents/HomePageRules.h"
 #include "documents/SheetRowRules.h"
+#include "documents/SheetSearch.h"
 #include "documents/SheetSetupRules.h"
 #include "files/DocumentDatabase.h"
 #include "platform/binding/DataNavigator.h"
@@ -193,6 +194,8 @@ void DocumentsSheet::connectRules()
             &DocumentsSheet::onCellAccepted);
     connect(sheetGrid, &platform::grid::DataGrid::columnButtonClicked, this,
             &DocumentsSheet::onCellButtonClicked);
+    connectSheetSearch({searchFieldBox, criterionBox, searchButton, sortState}, *sheetGrid,
+                       *documentRows);
 }
 
 void DocumentsSheet::load()
