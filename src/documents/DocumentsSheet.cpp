@@ -1,5 +1,6 @@
 #include "documents/DocumentsSheet.h"
 
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheetColumns.h"
 #include "documents/HomePageRules.h"
@@ -132,8 +133,8 @@ void DocumentsSheet::buildTopStrip()
     connect(closeButton, &QPushButton::clicked, this, &DocumentsSheet::onCloseClicked);
 }
 
-// The styles, the flow analysis and the file viewer are other windows' work: their buttons are
-// wired where those windows are registered.
+// The flow analysis and the file viewer are other windows' work: their buttons are wired where
+// those windows are registered.
 void DocumentsSheet::buildBottomStrip()
 {
     bottomStrip = kit::buttonBar(this, QStringLiteral("Picture2"), stripHeight);
@@ -151,6 +152,7 @@ void DocumentsSheet::buildBottomStrip()
         kit::button(bottomStrip, QStringLiteral("Command1"), QStringLiteral("Arquivos Virtuais"),
                     QStringLiteral("Visualiza arquivos virtuais"));
     kit::lineUp(bottomStrip, {styles, navigator, flow, viewer});
+    connect(styles, &QPushButton::clicked, this, [this] { suite.windows.show(kinds::Styles); });
 }
 
 void DocumentsSheet::buildGrid()

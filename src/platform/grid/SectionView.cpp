@@ -105,6 +105,7 @@ void SectionView::applyLook()
         colours.setColor(QPalette::Button, theme.deadAreaBackColor);
         area->setPalette(colours);
     }
+    columnHeader->setFont(grid->headingFont());
     rowHeader->setDefaultSectionSize(view->fontMetrics().height() + 6);
     rowHeader->setVisible(grid->recordSelectors());
     footerBar->setVisible(grid->columnFooters());
