@@ -102,6 +102,9 @@ void StylesDialog::buildControls()
                            QStringLiteral("As configurações permanecerão salvas ao fechar o "
                                           "formulário"));
     tipsLabel->setWordWrap(true);
+    // Room for the longest tip, so that the dialog keeps its size as the tips change.
+    constexpr int tipLines = 3;
+    tipsLabel->setMinimumHeight(tipLines * tipsLabel->fontMetrics().lineSpacing());
 
     grid->addWidget(productBanner, 0, 0, 1, 3);
     grid->addWidget(subjectBanner, 1, 0, 1, 3);
@@ -138,6 +141,7 @@ void StylesDialog::buildControls()
 void StylesDialog::load()
 {
     adjustSize();
+    setMinimumSize(size());
     shell::CentreForm(*this);
     if (const QScreen* shown = screen())
         move(x(), (shown->geometry().height() - height()) / 2);
@@ -159,7 +163,8 @@ void StylesDialog::load()
     platform::db::FieldBinding::bind(headingColourCopy, styleRows, QStringLiteral("cor2"));
     platform::db::FieldBinding::bind(headingColourBox, styleRows, QStringLiteral("cor2"));
     const DocumentsSheet* shownSheet = sheet();
-    if (shownSheet && styleRows->setDatabase(shownSheet->rows().database()))
+    if (shownSheet && shownSheet->rows().database().isOpen() &&
+        styleRows->setDatabase(shownSheet->rows().database()))
         styleRows->setTable(files::documentDatabase::styleTable);
 }
 
