@@ -1,9 +1,11 @@
 #include "documents/DocumentWindows.h"
 
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheet.h"
 #include "documents/SheetRowRules.h"
+#include "documents/StylesDialog.h"
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/window/WindowRegistry.h"
@@ -33,6 +35,7 @@ void registerDocumentWindows(shell::Suite& suite, const document_tools::ReportOu
                       [&suite, reportOutput] { return new DocumentsHome(suite, reportOutput); });
     suite.windows.add(shell::kinds::DocumentsSheet, [&suite] { return new DocumentsSheet(suite); });
     registerDocumentToolWindows(suite, [&suite] { return sheetState(suite); });
+    suite.windows.add(kinds::Styles, [&suite] { return new StylesDialog(suite); });
     for (const DateCode& code : dateCodes())
         suite.dateTargets.add(
             code.code, shell::gridDate(shell::kinds::DocumentsSheet, QStringLiteral("TDBGrid1"),

@@ -1,10 +1,12 @@
 #include "documents/DocumentsSheet.h"
 
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheetColumns.h"
 #include "documents/HomePageRules.h"
 #include "documents/SheetRowRules.h"
+#include "documents/SheetSearch.h"
 #include "documents/SheetSetupRules.h"
 #include "files/DocumentDatabase.h"
 #include "platform/binding/DataNavigator.h"
@@ -132,7 +134,6 @@ void DocumentsSheet::buildTopStrip()
     connect(closeButton, &QPushButton::clicked, this, &DocumentsSheet::onCloseClicked);
 }
 
-// The styles are the styles dialog's work: its button is wired where that dialog is registered.
 void DocumentsSheet::buildBottomStrip()
 {
     bottomStrip = kit::buttonBar(this, QStringLiteral("Picture2"), stripHeight);
@@ -152,6 +153,7 @@ void DocumentsSheet::buildBottomStrip()
     kit::lineUp(bottomStrip, {styles, navigator, flow, viewer});
     connect(flow, &QPushButton::clicked, this, [this] { showFlowAnalysis(suite); });
     connect(viewer, &QPushButton::clicked, this, [this] { showFileViewer(suite); });
+    connect(styles, &QPushButton::clicked, this, [this] { suite.windows.show(kinds::Styles); });
 }
 
 void DocumentsSheet::buildGrid()
@@ -195,6 +197,8 @@ void DocumentsSheet::connectRules()
             &DocumentsSheet::onCellAccepted);
     connect(sheetGrid, &platform::grid::DataGrid::columnButtonClicked, this,
             &DocumentsSheet::onCellButtonClicked);
+    connectSheetSearch({searchFieldBox, criterionBox, searchButton, sortState}, *sheetGrid,
+                       *documentRows);
 }
 
 void DocumentsSheet::load()

@@ -148,9 +148,12 @@ int nameIndex(const QStringList& names, const QString& name);
 // A user's pattern with the wildcards "*" and "?" as the engine's LIKE pattern, the user's
 // own "%", "_" and backslash matching themselves; bind it to the "?" of likeCondition().
 QString likePattern(const QString& pattern);
+// What of a field a LIKE pattern is matched against: the stored text, or for a date field its
+// short date "dd/MM/yyyy" (shortDateText() in TextMatch.h).
+enum class MatchedText { Stored, ShortDate };
 // The condition `"field" LIKE ? ESCAPE '\'` on a field checked against the table; it ignores
 // the case of every letter, accented ones included (TextMatch.h).
-QString likeCondition(const QString& field);
+QString likeCondition(const QString& field, MatchedText matched = MatchedText::Stored);
 
 // An ORDER BY term on a field checked against the table, text in the Portuguese order
 // (TextMatch.h): `"field" COLLATE PORTUGUESE` with " DESC" when descending.

@@ -125,7 +125,39 @@ int portugueseCollationFunction(void*, int leftBytes, const void* left, int righ
     return comparePortuguese(a, b);
 }
 
+// shortdate(value): NULL for a NULL or a value that is not a stored date.
+void shortDateFunctionBody(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray shown = shortDateText(textOf(arguments[0])).toUtf8();
+    if (shown.isEmpty())
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_text(context, shown.constData(), int(shown.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+QString shortDateText(QStringView stored)
+{
+    const auto digitsAt = [stored](qsizetype from, qsizetype count) {
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (!stored[i].isDigit())
+                return false;
+        }
+        return true;
+    };
+    constexpr qsizetype dateLength = 10;
+    if (stored.size() < dateLength || (stored.size() > dateLength && stored[dateLength] != u' ') ||
+        !digitsAt(0, 4) || stored[4] != u'-' || !digitsAt(5, 2) || stored[7] != u'-' ||
+        !digitsAt(8, 2))
+        return {};
+    return stored.mid(8, 2).toString() + u'/' + stored.mid(5, 2).toString() + u'/' +
+           stored.mid(0, 4).toString();
+}
 
 int comparePortuguese(QStringView a, QStringView b)
 {
@@ -225,7 +257,10 @@ bool installTextMatch(const QSqlDatabase& connection)
                                        nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
     }
-    return sqlite3_create_collation_v2(engine, portugueseCollation, SQLITE_UTF8, nullptr,
+    return sqlite3_create_function_v2(engine, shortDateFunction, 1, flags, nullptr,
+                                      shortDateFunctionBody, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_collation_v2(engine, portugueseCollation, SQLITE_UTF8, nullptr,
                                        portugueseCollationFunction, nullptr) == SQLITE_OK;
 }
 

@@ -51,8 +51,15 @@ int comparePortuguese(QStringView a, QStringView b);
 // The collation of comparePortuguese() on every connection, for ORDER BY (see orderTerm()).
 inline constexpr char portugueseCollation[] = "PORTUGUESE";
 
-// Replaces LIKE and adds the Portuguese collation on the connection; false when the
-// connection is not the engine's.
+// A stored date ("YYYY-MM-DD", with " HH:MM:SS" where a time is kept) as the short date the user
+// reads and types, "dd/MM/yyyy"; empty for a text that is not a stored date.
+QString shortDateText(QStringView stored);
+
+// shortDateText() on every connection, so that a pattern such as "*/03/2004" finds dates.
+inline constexpr char shortDateFunction[] = "SHORTDATE";
+
+// Replaces LIKE and adds the Portuguese collation and the short date function on the
+// connection; false when the connection is not the engine's.
 bool installTextMatch(const QSqlDatabase& connection);
 
 } // namespace platform::db

@@ -54,9 +54,12 @@ QString likePattern(const QString& pattern)
         .replace(QLatin1Char('?'), QLatin1Char('_'));
 }
 
-QString likeCondition(const QString& field)
+QString likeCondition(const QString& field, MatchedText matched)
 {
-    return quoted(field) + QLatin1String(" LIKE ? ESCAPE '\\'");
+    const QString text = matched == MatchedText::ShortDate
+                             ? QLatin1String(shortDateFunction) + u'(' + quoted(field) + u')'
+                             : quoted(field);
+    return text + QLatin1String(" LIKE ? ESCAPE '\\'");
 }
 
 QString orderTerm(const QString& field, bool descending)

@@ -99,6 +99,34 @@ void DataGrid::setCaption(const QString& caption)
     captionBar->setVisible(!caption.isEmpty());
 }
 
+QFont DataGrid::captionFont() const
+{
+    return captionBar->font();
+}
+
+void DataGrid::setCaptionFont(const QFont& font)
+{
+    QFont captionFont = font;
+    captionFont.setBold(look.captionBold);
+    captionBar->setFont(captionFont);
+}
+
+Qt::Alignment DataGrid::captionAlignment() const
+{
+    return captionBar->alignment();
+}
+
+void DataGrid::setCaptionAlignment(Qt::Alignment alignment)
+{
+    captionBar->setAlignment(alignment);
+}
+
+void DataGrid::setHeadingFont(const QFont& font)
+{
+    headingFontSet = font;
+    applyTheme();
+}
+
 void DataGrid::setTheme(const GridTheme& theme)
 {
     look = theme;

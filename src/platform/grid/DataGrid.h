@@ -8,6 +8,7 @@
 #include <QModelIndex>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractItemModel;
@@ -109,6 +110,9 @@ class DataGrid : public QFrame {
     bool setColumnMerged(int column, bool merged, int section = 0);
     QColor columnBackColor(int column, int section = 0) const;
     bool setColumnBackColor(int column, const QColor& color, int section = 0);
+    // A section's heading text colour, over the grid's; invalid: the grid's.
+    QColor sectionHeadForeColor(int section) const;
+    bool setSectionHeadForeColor(int section, const QColor& color);
     QColor columnHeadingBackColor(int column, int section = 0) const;
     bool setColumnHeadingBackColor(int column, const QColor& color, int section = 0);
     QString columnFooterText(int column, int section = 0) const;
@@ -125,6 +129,14 @@ class DataGrid : public QFrame {
     void setCaptionForeColor(const QColor& c) { changeTheme(&GridTheme::captionForeColor, c); }
     bool captionBold() const { return look.captionBold; }
     void setCaptionBold(bool bold) { changeTheme(&GridTheme::captionBold, bold); }
+    // The caption bar's family, size and italic (its bold is captionBold) and its alignment.
+    QFont captionFont() const;
+    void setCaptionFont(const QFont& font);
+    Qt::Alignment captionAlignment() const;
+    void setCaptionAlignment(Qt::Alignment alignment);
+    // The column headings' font; the grid's own until one is set.
+    QFont headingFont() const { return headingFontSet.value_or(font()); }
+    void setHeadingFont(const QFont& font);
     QColor headBackColor() const { return look.headBackColor; }
     void setHeadBackColor(const QColor& c) { changeTheme(&GridTheme::headBackColor, c); }
     QColor headForeColor() const { return look.headForeColor; }
@@ -291,6 +303,7 @@ class DataGrid : public QFrame {
     QColor currentRowText;
     RowStyleHandler rowStyle;
     QString captionText;
+    std::optional<QFont> headingFontSet;
     bool readOnly = false;
     bool fetchingRowStyle = true;
     MarqueeStyle marquee = MarqueeStyle::SolidCellBorder;

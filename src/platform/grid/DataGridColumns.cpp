@@ -80,6 +80,20 @@ bool DataGrid::setSectionCaption(int section, const QString& caption)
     return true;
 }
 
+QColor DataGrid::sectionHeadForeColor(int section) const
+{
+    return hasSection(section) ? sections[section].headForeColor : QColor();
+}
+
+bool DataGrid::setSectionHeadForeColor(int section, const QColor& color)
+{
+    if (!hasSection(section))
+        return false;
+    sections[section].headForeColor = color;
+    applySection(section);
+    return true;
+}
+
 int DataGrid::sectionWeight(int section) const
 {
     return hasSection(section) ? sections[section].weight : 0;

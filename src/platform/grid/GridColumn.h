@@ -60,6 +60,7 @@ struct GridSection {
     int weight = 1;           // its share of the grid's width, or its width in pixels; 0 hides it
     bool exact = false;       // the weight is the section's width in pixels
     bool focusAllowed = true; // its cells can be entered
+    QColor headForeColor;     // invalid: the grid's heading text colour
     std::vector<SectionColumn> columns;
 };
 

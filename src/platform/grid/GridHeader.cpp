@@ -71,7 +71,8 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
 {
     const QColor own = grid->columnHeadingBackColor(column, section);
     painter->fillRect(rect, own.isValid() ? own : grid->theme().headBackColor);
-    painter->setPen(grid->theme().headForeColor);
+    const QColor ownText = grid->sectionHeadForeColor(section);
+    painter->setPen(ownText.isValid() ? ownText : grid->theme().headForeColor);
     // A column wider than the view centres its heading in the part that shows.
     const QRect room = headingRoom(rect.intersected(viewport()->rect()));
     painter->setClipRect(room);

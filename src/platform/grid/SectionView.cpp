@@ -105,6 +105,7 @@ void SectionView::applyLook()
         colours.setColor(QPalette::Button, theme.deadAreaBackColor);
         area->setPalette(colours);
     }
+    columnHeader->setFont(grid->headingFont());
     rowHeader->setDefaultSectionSize(grid->rowHeight());
     rowHeader->setVisible(grid->recordSelectors());
     footerBar->setVisible(grid->columnFooters());

@@ -512,6 +512,36 @@ class TestDatabase : public QObject {
         QCOMPARE(found, matches);
     }
 
+    void dateFieldsMatchTheirShortDate_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("matches");
+        QTest::newRow("every stored date")
+            << "*/*/*" << QStringList{"2004-03-01", "2004-03-31 10:15:00", "2005-03-02"};
+        QTest::newRow("one month")
+            << "*/03/2004" << QStringList{"2004-03-01", "2004-03-31 10:15:00"};
+        QTest::newRow("day first") << "02/*" << QStringList{"2005-03-02"};
+        QTest::newRow("the stored form is not the shown one") << "2004*" << QStringList{};
+    }
+
+    void dateFieldsMatchTheirShortDate()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, matches);
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE datas (dia TEXT)"),
+                              QStringLiteral("INSERT INTO datas VALUES ('2004-03-01'), "
+                                             "('2004-03-31 10:15:00'), ('2005-03-02'), "
+                                             "('março'), ('2004-3-1'), (''), (NULL)")}));
+        Database database = openData();
+        QStringList found;
+        for (const Row& row :
+             database.select(QStringLiteral("SELECT dia FROM datas WHERE ") +
+                                 likeCondition(QStringLiteral("dia"), MatchedText::ShortDate),
+                             {likePattern(pattern)}))
+            found.append(row.values.value(0).toString());
+        QCOMPARE(found, matches);
+    }
+
     void transactionIsAllOrNothing()
     {
         Database database = openData();
