@@ -2,8 +2,8 @@
 
 #include "files/ProgrammingFile.h"
 #include "platform/window/WindowRegistry.h"
-#include "programming/ProgrammingHeaderDialog.h"
 #include "programming/FlowchartWindow.h"
+#include "programming/ProgrammingHeaderDialog.h"
 #include "programming/ProgrammingSheet.h"
 #include "sheets/ColumnChooser.h"
 #include "shell/DateTargets.h"
