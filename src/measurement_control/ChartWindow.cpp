@@ -2,7 +2,7 @@
 
 #include "measurement_control/ChartDataStore.h"
 #include "platform/chart/ModelChart.h"
-#include "platform/chart/PicturePrint.h"
+#include "platform/report/PicturePrint.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -171,7 +171,7 @@ void ChartWindow::onPrintClicked()
     {
         QPrinter printer(QPrinter::HighResolution);
         if (platform::prompt().printer(printer, {QStringLiteral("Imprimir gráfico")}))
-            printed = platform::chart::printPicture(printer, grab(), printer.copyCount());
+            printed = platform::report::printPicture(printer, grab(), printer.copyCount());
     }
     if (!printed)
         platform::showMessage(QStringLiteral("Não é possível imprimir o Gráfico"));

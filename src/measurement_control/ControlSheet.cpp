@@ -120,7 +120,9 @@ sheets::ActivitySheetParameters sheetParameters()
              {10500, 8400, 3735, 1335},
              2820,
              QStringLiteral("Aumenta a altura das linhas (manter precionado)"),
-             QStringLiteral("Diminue a altura das linhas (manter precionado)")}};
+             QStringLiteral("Diminue a altura das linhas (manter precionado)")},
+            file::field(file::kind),
+            QStringLiteral("Lumareth")};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "programming/FlowchartWindow.h"
 
-#include "platform/chart/PicturePrint.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/report/PicturePrint.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "programming/FlowchartDrawing.h"
@@ -46,7 +46,7 @@ void FlowchartWindow::onPrintClicked()
         return;
     printer.setPageOrientation(QPageLayout::Landscape);
     printButton->hide();
-    if (!platform::chart::printPicture(printer, grab(), 1))
+    if (!platform::report::printPicture(printer, grab(), 1))
         platform::showMessage(QStringLiteral("O formulário não pode ser impresso."));
     printButton->show();
 }

@@ -67,7 +67,9 @@ sheets::ActivitySheetParameters sheetParameters()
              {10560, 8280, 3615, 1335},
              2700,
              {},
-             {}}};
+             {}},
+            file::field(file::kind),
+            QStringLiteral(" Quintara: Serventa")};
 }
 
 } // namespace

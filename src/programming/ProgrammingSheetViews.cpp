@@ -1,4 +1,4 @@
-// The programming sheet's title rows, period and row views and column chooser.
+// The programming sheet's title rows, period views and column chooser.
 #include "programming/ProgrammingSheet.h"
 
 #include "files/ProgrammingFile.h"
@@ -7,7 +7,6 @@
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "sheets/PeriodViews.h"
-#include "sheets/RowKindFilter.h"
 #include "sheets/TitleRowOptions.h"
 #include "shell/Suite.h"
 
@@ -64,14 +63,6 @@ void ProgrammingSheet::connectTitlesAndViews()
                                           &frame.item(QStringLiteral("mnusemana"))};
     onMenu("mnuquinzena", [periods] { sheets::showFortnight(periods); });
     onMenu("mnusemana", [periods] { sheets::showWeek(periods); });
-    const sheets::RowKindFilterSetup rowKinds{itemControl, sheetGrid, file::itemTable,
-                                              file::field(file::kind),
-                                              QStringLiteral(" Quintara: Serventa")};
-    onMenu("mnuprevistas",
-           [rowKinds] { sheets::showRowKind(rowKinds, sheets::RowKindView::Planned); });
-    onMenu("mnurealizadas",
-           [rowKinds] { sheets::showRowKind(rowKinds, sheets::RowKindView::Realized); });
-    onMenu("mnutodas", [rowKinds] { sheets::showRowKind(rowKinds, sheets::RowKindView::All); });
     onMenu("mnucolunas", [this] { suite.windows.show(columnChooserKind); });
 }
 

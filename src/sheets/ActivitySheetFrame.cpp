@@ -7,6 +7,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
+#include "sheets/RowKindFilter.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/Suite.h"
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <utility>
 
 namespace sheets {
 
@@ -182,6 +185,13 @@ void ActivitySheetFrame::finishFrame()
                     [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
     connect(&grid(), &platform::grid::DataGrid::mousePressed, this,
             &ActivitySheetFrame::showRowBoxes);
+    const RowKindFilterSetup rowKinds{itemControl, &grid(), parameters.itemTable,
+                                      parameters.kindField, parameters.rowViewsTitle};
+    for (const auto& [name, view] : {std::pair{"mnuprevistas", RowKindView::Planned},
+                                     std::pair{"mnurealizadas", RowKindView::Realized},
+                                     std::pair{"mnutodas", RowKindView::All}})
+        connect(&frame.item(QLatin1String(name)), &QAction::triggered, this,
+                [rowKinds, view] { showRowKind(rowKinds, view); });
     rowOperations = new ActivityRowOperations(
         activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
                             headerControl, &grid(), modeButton),

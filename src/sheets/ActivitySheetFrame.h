@@ -73,6 +73,9 @@ struct ActivitySheetParameters {
     int tipsReset;
     ActivityRowParameters rows;
     ActivitySheetLayout layout;
+    // "Por &atividades": the rows' kind field and the title of the empty-view message.
+    QString kindField;
+    QString rowViewsTitle;
 };
 
 // The window both activity sheets (the programming and the control sheet) are built on: the

@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "files/ControlFile.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
@@ -8,6 +9,7 @@
 #include "programming/ProgrammingWindows.h"
 #include "shell/DatePicker.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -20,7 +22,7 @@
 using measurement_control::ControlSheet;
 using platform::grid::DataGrid;
 
-// The control sheet's title options, header-click sort, column groups and date button.
+// The control sheet's title options, row views, header-click sort, column groups and date button.
 class ControlTitlesTest : public QObject {
     Q_OBJECT
 
@@ -42,6 +44,13 @@ class ControlTitlesTest : public QObject {
     template <typename Control> Control* control(const QString& name) const
     {
         return sheet->findChild<Control*>(name);
+    }
+    QStringList shownKinds() const
+    {
+        QStringList kinds;
+        for (int row = 0; row < sheet->grid().rowCount(); ++row)
+            kinds.append(sheet->grid().cellText(row, files::controlFile::kind));
+        return kinds;
     }
 
   private slots:
@@ -94,6 +103,50 @@ class ControlTitlesTest : public QObject {
             QVERIFY(!grid.isColumnLocked(free));
         for (const int free : {44, 45})
             QVERIFY(!grid.isColumnLocked(free, 19));
+    }
+
+    // "Por &atividades" in stored order; an empty view says so under the control's title.
+    void rowViewsFollowTheMenu_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // kinds, in stored order
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("noRowsMessage");
+        const QStringList mixed{"R", "P", "_", "r", "x_", "-"};
+        QTest::newRow("planned") << mixed << "mnuprevistas" << QStringList{"P", "_", "-"} << false;
+        QTest::newRow("realized, any case")
+            << mixed << "mnurealizadas" << QStringList{"R", "_", "r", "-"} << false;
+        QTest::newRow("all") << mixed << "mnutodas" << mixed << false;
+        QTest::newRow("no realized row: all again")
+            << QStringList{"P", "P"} << "mnurealizadas" << QStringList{"P", "P"} << true;
+        QTest::newRow("all of an empty file")
+            << QStringList{} << "mnutodas" << QStringList{} << true;
+    }
+    void rowViewsFollowTheMenu()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, view);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, noRowsMessage);
+        QStringList statements;
+        for (const QString& kind : rows)
+            statements.append("INSERT INTO med (Item, Un) VALUES ('0" +
+                              QString::number(statements.size()) + "', '" + kind + "')");
+        QVERIFY(!bindFile(statements).isEmpty());
+        if (noRowsMessage)
+            fixture->prompt().answer(platform::PromptAnswer::Ok);
+        sheet->item(view).trigger();
+        QCOMPARE(shownKinds(), shown);
+        QCOMPARE(fixture->prompt().asked().size(), noRowsMessage ? 1 : 0);
+        if (noRowsMessage) {
+            QCOMPARE(fixture->prompt().last().text,
+                     QStringLiteral("Nenhuma anotação foi encontrada."));
+            QCOMPARE(fixture->prompt().last().title, QStringLiteral("Lumareth"));
+            QCOMPARE(fixture->prompt().last().icon, platform::PromptIcon::Question);
+        }
+        // The views carry no check mark: the rows shown are the only state.
+        for (const char* item : {"mnuprevistas", "mnurealizadas", "mnutodas"})
+            QVERIFY2(!sheet->item(item).isChecked(), item);
     }
 
     void firstHeaderClickSortsDescending()

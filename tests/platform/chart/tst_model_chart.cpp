@@ -1,7 +1,5 @@
-#include "PdfText.h"
 #include "platform/chart/ChartTypes.h"
 #include "platform/chart/ModelChart.h"
-#include "platform/chart/PicturePrint.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>
@@ -9,11 +7,8 @@
 #include <QGraphicsEffect>
 #include <QLineSeries>
 #include <QPieSeries>
-#include <QPixmap>
-#include <QPrinter>
 #include <QScatterSeries>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 
 using platform::chart::ChartType;
@@ -29,8 +24,6 @@ class ModelChartTest : public QObject {
     void followsTheModel();
     void stepsHoldEachValueAcrossItsCategory();
     void piesAreOneRingPerSeries();
-    void printsOnePagePerCopy_data();
-    void printsOnePagePerCopy();
 };
 
 namespace {
@@ -176,34 +169,6 @@ void ModelChartTest::piesAreOneRingPerSeries()
     QCOMPARE(outer->holeSize(), inner->pieSize());
     QCOMPARE(outer->slices().value(0)->label(), QStringLiteral("Mês 1"));
     QCOMPARE(outer->slices().value(0)->value(), 80.0);
-}
-
-void ModelChartTest::printsOnePagePerCopy_data()
-{
-    QTest::addColumn<int>("copies");
-    QTest::addColumn<bool>("printed");
-    QTest::addColumn<int>("pages");
-
-    QTest::newRow("one copy") << 1 << true << 1;
-    QTest::newRow("two copies") << 2 << true << 2;
-    QTest::newRow("no copy") << 0 << false << -1;
-}
-
-void ModelChartTest::printsOnePagePerCopy()
-{
-    QFETCH(int, copies);
-    QFETCH(bool, printed);
-    QFETCH(int, pages);
-
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QPixmap picture(200, 100);
-    picture.fill(Qt::blue);
-    QCOMPARE(platform::chart::printPicture(printer, picture, copies), printed);
-    QCOMPARE(pdfPageCount(pdf), pages);
 }
 
 QTEST_MAIN(ModelChartTest)

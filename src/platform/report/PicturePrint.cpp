@@ -1,10 +1,10 @@
-#include "platform/chart/PicturePrint.h"
+#include "platform/report/PicturePrint.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 
-namespace platform::chart {
+namespace platform::report {
 
 bool printPicture(QPrinter& printer, const QPixmap& picture, int copies)
 {
@@ -24,4 +24,4 @@ bool printPicture(QPrinter& printer, const QPixmap& picture, int copies)
     return painter.end();
 }
 
-} // namespace platform::chart
+} // namespace platform::report
