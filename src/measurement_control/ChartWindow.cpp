@@ -1,9 +1,12 @@
 #include "measurement_control/ChartWindow.h"
 
 #include "measurement_control/ChartDataStore.h"
+#include "measurement_control/StoredChartData.h"
 #include "platform/chart/ModelChart.h"
-#include "platform/report/PicturePrint.h"
+#include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/report/PicturePrint.h"
+#include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
@@ -50,7 +53,7 @@ void centreOnScreen(QWidget& window)
 
 } // namespace
 
-ChartWindow::ChartWindow(ChartSourceReader reader, QWidget* parent)
+ChartWindow::ChartWindow(ChartSourceReader reader, const QString& storedDataPath, QWidget* parent)
     : QWidget(parent, Qt::Window), readSource(std::move(reader)), store(new ChartDataStore(this))
 {
     setObjectName(shell::kinds::ChartGenerator);
@@ -62,6 +65,28 @@ ChartWindow::ChartWindow(ChartSourceReader reader, QWidget* parent)
     buildControls();
     shell::setOuterSizeTwips(*this, 12720, 6750);
     centreOnScreen(*this);
+    loaded = loadStoredRows(storedDataPath);
+}
+
+bool ChartWindow::loadStoredRows(const QString& path)
+{
+    std::variant<StoredChartData, ChartLoadFailure> read;
+    {
+        const platform::BusyPointer busy;
+        read = readStoredChartData(path);
+    }
+    if (const auto* failure = std::get_if<ChartLoadFailure>(&read)) {
+        platform::showMessage(chartLoadMessage(*failure));
+        return false;
+    }
+    const auto& stored = std::get<StoredChartData>(read);
+    if (stored.rows.isEmpty())
+        return true;
+    store->writeRows(0, stored.rows);
+    // Each box's running sum is followed by a line break, as the next sum once read it back.
+    plannedTotalBox->setText(platform::formatFooter(stored.plannedSum) + QStringLiteral("\r\n"));
+    realizedTotalBox->setText(platform::formatFooter(stored.realizedSum) + QStringLiteral("\r\n"));
+    return true;
 }
 
 void ChartWindow::buildControls()
@@ -189,17 +214,26 @@ void ChartWindow::resizeEvent(QResizeEvent* event)
     chart->resize(platform::twips(width - chartMargin), chart->height());
 }
 
-void registerChartWindow(platform::WindowRegistry& registry, ChartSourceReader readSource)
+void registerChartWindow(platform::WindowRegistry& registry, ChartSourceReader readSource,
+                         const QString& storedDataPath)
 {
     registry.add(shell::kinds::ChartGenerator,
-                 [readSource = std::move(readSource)] { return new ChartWindow(readSource); });
+                 [readSource = std::move(readSource), storedDataPath] {
+                     return new ChartWindow(readSource, storedDataPath);
+                 });
 }
 
 void showChartWindow(platform::WindowRegistry& registry)
 {
+    auto* window = registry.window<ChartWindow>(shell::kinds::ChartGenerator);
+    if (!window)
+        return;
+    if (!window->isLoaded()) {
+        registry.close(shell::kinds::ChartGenerator);
+        return;
+    }
     registry.show(shell::kinds::ChartGenerator);
-    if (auto* window = registry.loaded<ChartWindow>(shell::kinds::ChartGenerator))
-        window->addEmptyRow();
+    window->addEmptyRow();
 }
 
 } // namespace measurement_control

@@ -28,7 +28,12 @@ class ChartDataStore;
 class ChartWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ChartWindow(ChartSourceReader readSource, QWidget* parent = nullptr);
+    // Starts with the rows of the chart data file at `storedDataPath`. When they cannot be read
+    // the window says why and stays unusable: isLoaded() is false and its opener closes it.
+    ChartWindow(ChartSourceReader readSource, const QString& storedDataPath,
+                QWidget* parent = nullptr);
+
+    bool isLoaded() const { return loaded; }
 
     // Appends an empty row to the chart data and makes it the grid's current row: the row
     // the generation fills first.
@@ -41,6 +46,7 @@ class ChartWindow : public QWidget {
 
   private:
     void buildControls();
+    bool loadStoredRows(const QString& path);
     void onChartTypeChosen(int entry);
     void onGenerateClicked();
     void onPrintClicked();
@@ -59,14 +65,17 @@ class ChartWindow : public QWidget {
     QPushButton* generateButton;        // SSCommand2
     QPushButton* printButton;           // SSCommand3
     QPushButton* closeButton;           // SSCommand1
+    bool loaded;
 };
 
 // Makes the chart window known to the registry under its kind; `readSource` reads the control
-// sheet when "&Gerar Gráfico" is clicked.
-void registerChartWindow(platform::WindowRegistry& registry, ChartSourceReader readSource);
+// sheet when "&Gerar Gráfico" is clicked; `storedDataPath` is the chart data file it starts from.
+void registerChartWindow(platform::WindowRegistry& registry, ChartSourceReader readSource,
+                         const QString& storedDataPath);
 
 // The control sheet's chart button: loads the chart window when it is not loaded, shows it
-// modeless (raising it when it is open) and adds an empty row to its chart data.
+// modeless (raising it when it is open) and adds an empty row to its chart data. A window whose
+// load failed is closed, and the program goes on: ending it would lose the user's open files.
 void showChartWindow(platform::WindowRegistry& registry);
 
 } // namespace measurement_control

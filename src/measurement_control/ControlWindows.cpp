@@ -5,6 +5,8 @@
 #include "measurement_control/ControlHeaderDialog.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/ControlSheet.h"
+#include "measurement_control/StoredChartData.h"
+#include "platform/process/ProgramFolder.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"
@@ -20,13 +22,16 @@ void registerControlWindows(shell::Suite& suite)
     });
     registerControlDatePicker(suite);
     // The chart reads the control sheet while it is open; once it has closed, nothing.
-    registerChartWindow(suite.windows, [&suite]() -> std::optional<ChartSource> {
-        const auto* sheet = suite.windows.loaded<ControlSheet>(shell::kinds::MeasurementControl);
-        if (!sheet)
-            return std::nullopt;
-        return sheet->chartSource();
-    });
-    registerControlDatePicker(suite);
+    registerChartWindow(
+        suite.windows,
+        [&suite]() -> std::optional<ChartSource> {
+            const auto* sheet =
+                suite.windows.loaded<ControlSheet>(shell::kinds::MeasurementControl);
+            if (!sheet)
+                return std::nullopt;
+            return sheet->chartSource();
+        },
+        platform::programPath(storedChartDataFile));
 }
 
 } // namespace measurement_control

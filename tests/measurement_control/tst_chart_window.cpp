@@ -1,7 +1,9 @@
 #include "PdfText.h"
 #include "ScriptedPrompt.h"
+#include "SqlFixture.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
+#include "measurement_control/StoredChartData.h"
 #include "platform/chart/ModelChart.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -39,6 +41,11 @@ class ChartWindowTest : public QObject {
     void chartFollowsTheWindowWidth();
     void closingDropsTheWindow();
     void storeTakesTextAndAmounts();
+    void startsFromTheFirstStoredOrder();
+    void aFailedLoadClosesTheWindow_data();
+    void aFailedLoadClosesTheWindow();
+    void readsUnitsByTheirLeadingNumber_data();
+    void readsUnitsByTheirLeadingNumber();
 };
 
 namespace {
@@ -76,13 +83,26 @@ QStringList rowsOf(const ChartDataStore& store)
     return rows;
 }
 
+const QStringList storedTables{
+    "CREATE TABLE Transacoes (PedidoNo INTEGER, ProdutoNo TEXT, UnidadesVendidas TEXT)",
+    "CREATE TABLE Produtos (ProdutoNo TEXT, Preco CURRENCY)"};
+
+// A chart data file made by the statements in a folder of the test's own; empty on a failure.
+QString storedData(const QTemporaryDir& folder, const QStringList& statements = storedTables)
+{
+    const QString path = folder.filePath(QStringLiteral("Prodinfo.mdb"));
+    return runSql(path, statements) ? path : QString();
+}
+
 struct OpenChart {
     platform::WindowRegistry registry;
     std::optional<ChartSource> source = threeMonths();
+    QTemporaryDir folder;
 
-    OpenChart()
+    explicit OpenChart(const QStringList& statements = storedTables)
     {
-        measurement_control::registerChartWindow(registry, [this] { return source; });
+        measurement_control::registerChartWindow(
+            registry, [this] { return source; }, storedData(folder, statements));
     }
     ChartWindow* show()
     {
@@ -100,7 +120,9 @@ void ChartWindowTest::initTestCase()
 
 void ChartWindowTest::loadsWithItsControls()
 {
-    ChartWindow window({});
+    QTemporaryDir folder;
+    ChartWindow window({}, storedData(folder));
+    QVERIFY(window.isLoaded());
     QCOMPARE(window.objectName(), chartKind);
     QCOMPARE(window.windowTitle(), QStringLiteral(" Gerador de gráficos"));
     QCOMPARE(shell::outerSizeTwips(window), QSize(12720, 6750));
@@ -136,7 +158,8 @@ void ChartWindowTest::loadsWithItsControls()
 
 void ChartWindowTest::chartEntriesSelectTheirTypes()
 {
-    ChartWindow window({});
+    QTemporaryDir folder;
+    ChartWindow window({}, storedData(folder));
     auto* types = control<QComboBox>(&window, "Combo1");
     auto* chart = control<ModelChart>(&window, "GraficosProdutos");
     QSet<int> chosen;
@@ -302,6 +325,78 @@ void ChartWindowTest::storeTakesTextAndAmounts()
     QCOMPARE(store.index(1, 1).data(Qt::EditRole), QVariant(1500.25));
     QCOMPARE(store.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
              int(Qt::AlignRight));
+}
+
+// The rows of the first order, by product, with the running sums in the total boxes.
+void ChartWindowTest::startsFromTheFirstStoredOrder()
+{
+    OpenChart sheet(storedTables +
+                    QStringList{"INSERT INTO Produtos VALUES ('A', 10), ('B', 20), ('C', 99)",
+                                "INSERT INTO Transacoes VALUES (7, 'A', '3'), (7, 'B', '2 cx'), "
+                                "(9, 'C', '1'), (8, 'C', '4')"});
+    ChartWindow* window = sheet.show();
+    QVERIFY(window);
+    QCOMPARE(rowsOf(window->data()), (QStringList{"A|10|3", "B|20|2", "||"}));
+    QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("70\r\n"));
+    QCOMPARE(control<QLineEdit>(window, "txtVendas")->text(), QStringLiteral("5\r\n"));
+}
+
+void ChartWindowTest::aFailedLoadClosesTheWindow_data()
+{
+    QTest::addColumn<QStringList>("statements"); // none: no file
+    QTest::addColumn<QString>("reason");         // "%1": the file's path
+    QTest::addColumn<QString>("component");
+
+    QTest::newRow("no file") << QStringList{} << "Não foi possível encontrar o arquivo '%1'."
+                             << "AdoDatPedidos";
+    QTest::newRow("no products") << QStringList{storedTables[0]}
+                                 << "Não foi possível encontrar a tabela 'Produtos'."
+                                 << "AdoDatPedidos";
+}
+
+// The window says why, with the data control that failed, and closes; the program goes on.
+void ChartWindowTest::aFailedLoadClosesTheWindow()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, reason);
+    QFETCH(QString, component);
+
+    ScriptedPrompt prompt;
+    prompt.answer(platform::PromptAnswer::Ok);
+    platform::WindowRegistry registry;
+    QTemporaryDir folder;
+    const QString path = statements.isEmpty() ? folder.filePath(QStringLiteral("Prodinfo.mdb"))
+                                              : storedData(folder, statements);
+    QVERIFY(!path.isEmpty());
+    measurement_control::registerChartWindow(registry, {}, path);
+    measurement_control::showChartWindow(registry);
+
+    QCOMPARE(prompt.pending(), 0);
+    QCOMPARE(prompt.asked().size(), 1);
+    QCOMPARE(prompt.last().text, "-2147467259 : " + reason.arg(path) + " : " + component);
+    QCOMPARE(prompt.last().title, platform::programTitle());
+    QCOMPARE(prompt.last().buttons, platform::PromptButtons::Ok);
+    QVERIFY(!registry.loaded(chartKind));
+    if (statements.isEmpty())
+        QVERIFY(!QFile::exists(path));
+}
+
+void ChartWindowTest::readsUnitsByTheirLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("whole") << "12" << 12.0;
+    QTest::newRow("decimal point and unit") << " 2.5 m3" << 2.5;
+    QTest::newRow("sign") << "-3" << -3.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+}
+
+void ChartWindowTest::readsUnitsByTheirLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(measurement_control::leadingNumber(text), number);
 }
 
 QTEST_MAIN(ChartWindowTest)
