@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -140,8 +142,16 @@ QPushButton* stripButton(QFrame* strip, const char* name, const QString& caption
     QPushButton* button = kit::button(strip, QLatin1String(name), caption, tip);
     shell::setGeometryTwips(button, twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
                             twipsGeometry.height());
-    // The design's width, or the caption's where this font needs more.
-    button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+    // The design's width, or the caption's where this font needs more (the caption and the
+    // style's margins, not the style's usual least width of a push button, which would push a
+    // short button such as "?" under its neighbour).
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int captionWidth =
+        button->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) +
+        2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+             button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
+    button->resize(std::max(button->width(), captionWidth), button->height());
     return button;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
+#include "shell/FontFit.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
 #include "shell/TipCycler.h"
@@ -70,6 +71,12 @@ void applyCommonGridSettings(grid::DataGrid* grid)
     grid->setCellTips(true);
 }
 
+// The tips' design font, which the label leaves for a smaller one when a tip would not fit.
+QFont tipsFont()
+{
+    return QFont(QStringLiteral("Arial"), 8);
+}
+
 void fillBackground(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();
@@ -127,19 +134,22 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
         strip, QStringLiteral("Label3(0)"),
         QStringLiteral("Clique em qualquer dado na planilha superior para exibir suas referências "
                        "nas planilhas inferiores."));
-    tipsLabel->setFont(QFont(QStringLiteral("Arial"), 8));
     tipsLabel->setWordWrap(true);
     QPalette text = tipsLabel->palette();
     text.setColor(QPalette::WindowText, QColor(64, 64, 64));
     tipsLabel->setPalette(text);
     shell::setGeometryTwips(tipsLabel, 480, 0, 4140, stripHeight);
+    shell::fitLabelFont(*tipsLabel, tipsFont());
 
     auto* counter = kit::hiddenBox(this, QStringLiteral("caixa"), QStringLiteral("0"));
     tips = std::make_unique<shell::TipCycler>(
         shell::TipCycler::Counter{[counter] { return counter->text(); },
                                   [counter](const QString& value) { counter->setText(value); }},
-        [this](const QString& caption) { tipsLabel->setText(caption); }, flow::flowTips(),
-        flow::flowTipsReset);
+        [this](const QString& caption) {
+            tipsLabel->setText(caption);
+            shell::fitLabelFont(*tipsLabel, tipsFont());
+        },
+        flow::flowTips(), flow::flowTipsReset);
     tips->toggleBorderOf(*tipsPicture);
     connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
     dateText = kit::hiddenBox(this, QStringLiteral("Text2"));
@@ -148,16 +158,19 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     fillBackground(options, stripColour);
     shell::setGeometryTwips(options, 4560, 0, 4140, 420);
     const int optionLefts[] = {120, 1440, 2520};
+    int previousEnd = 0;
     for (int view = 0; view < int(flowViews().size()); ++view) {
         const flow::FlowView& each = flowViews()[size_t(view)];
         auto* option = kit::named<QRadioButton>(options, each.optionName);
         option->setText(each.option);
         option->adjustSize();
-        option->move(platform::twips(optionLefts[view]), platform::twips(80));
+        // The options keep their places unless the one before would reach under them (fonts
+        // wider than the design's); the frame widens to hold the last one whole.
+        option->move(std::max(platform::twips(optionLefts[view]), previousEnd),
+                     platform::twips(80));
+        previousEnd = option->geometry().right() + 1;
         option->setChecked(view == 0);
-        // The options keep their places; the frame widens to hold the last one whole.
-        options->resize(std::max(options->width(), option->geometry().right() + 1),
-                        options->height());
+        options->resize(std::max(options->width(), previousEnd), options->height());
         connect(option, &QRadioButton::toggled, this, [this, view](bool chosen) {
             if (chosen)
                 showView(view);

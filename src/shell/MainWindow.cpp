@@ -22,10 +22,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <optional>
 
@@ -170,6 +172,11 @@ void MainWindow::load()
 void MainWindow::loadSteps()
 {
     setMenuPictures();
+    // The window shows maximised where a window manager does it; without one (a bare X server)
+    // its restored size is what shows, so that size is already the screen's work area below
+    // the restored top edge, never the few hundred pixels its layout would ask for.
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(shownOn->availableGeometry().size() - QSize(0, platform::twips(25)));
     CentreForm(*this);
     move(x(), platform::twips(25));
     // The calculator item is offered whether or not one of the calculator paths exists.

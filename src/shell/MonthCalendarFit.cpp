@@ -1,5 +1,7 @@
 #include "shell/MonthCalendarFit.h"
 
+#include "shell/FontFit.h"
+
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -9,25 +11,12 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <algorithm>
-#include <functional>
 
 namespace shell {
 
 namespace {
 
 constexpr int daysInAWeek = 7;
-constexpr qreal smallestPointSize = 5;
-constexpr qreal pointSizeStep = 0.5;
-
-// The largest size, from `font`'s own down in steps, at which `fits` holds; the smallest one
-// tried when none does.
-QFont largestFitting(QFont font, const std::function<bool(const QFont&)>& fits)
-{
-    while (!fits(font) && font.pointSizeF() - pointSizeStep >= smallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - pointSizeStep);
-    return font;
-}
-
 void fitHeadings(QCalendarWidget& calendar, QTableView& days)
 {
     const int columnWidth = days.maximumViewportSize().width() / daysInAWeek;
@@ -36,7 +25,7 @@ void fitHeadings(QCalendarWidget& calendar, QTableView& days)
     QStringList headings;
     for (int column = 0; column < daysInAWeek; ++column)
         headings.append(days.model()->index(0, column).data().toString());
-    const QFont font = largestFitting(calendar.font(), [&](const QFont& candidate) {
+    const QFont font = largestFittingFont(calendar.font(), [&](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
         return std::all_of(headings.cbegin(), headings.cend(), [&](const QString& heading) {
             return metrics.horizontalAdvance(heading) + 2 * margin <= columnWidth;
@@ -56,7 +45,7 @@ void fitCaption(QCalendarWidget& calendar)
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months.append(calendar.locale().standaloneMonthName(month, QLocale::LongFormat));
-    const QFont font = largestFitting(calendar.font(), [&](const QFont& candidate) {
+    const QFont font = largestFittingFont(calendar.font(), [&](const QFont& candidate) {
         caption->setFont(candidate);
         const QFontMetrics metrics(candidate);
         int widestMonth = 0;

@@ -3,7 +3,7 @@
 #include "MeasurementSheetFixture.h"
 #include "SheetSamples.h"
 #include "SuiteFixture.h"
-#include "TextFit.h"
+#include "WindowFit.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "contracts/ContractsWindow.h"
 #include "diary/DiaryMainWindow.h"
@@ -16,38 +16,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <memory>
 
 namespace {
-
-// The cuts of a window as it shows, once per page of each of its tab widgets, each line led by
-// the window's name and the page's caption.
-QStringList cutsOf(QWidget& window, const QString& name)
-{
-    QStringList cuts;
-    if (!QTest::qWaitForWindowExposed(&window))
-        return {name + QStringLiteral(": never shown")};
-    const auto add = [&](const QString& where) {
-        for (const QString& cut : cutTexts(window))
-            if (!cuts.contains(where + cut))
-                cuts << where + cut;
-    };
-    add(name + QStringLiteral(": "));
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible())
-            continue;
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            tabs->setCurrentIndex(page);
-            add(QStringLiteral("%1 \"%2\": ").arg(name, tabs->tabText(page)));
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    return cuts;
-}
 
 QStringList cutsOfEveryKind(platform::WindowRegistry& windows, QStringList& covered)
 {
@@ -71,19 +44,6 @@ QStringList columnsOutOfView(const QWidget& window, const QString& name)
             cuts << QStringLiteral("%1: %2 shows its last column only when scrolled")
                         .arg(name, view->parentWidget()->objectName());
     return cuts;
-}
-
-// Lists the windows and each cut, and fails when there is one.
-void verifyNothingCut(const QStringList& covered, const QStringList& cuts)
-{
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    qInfo().noquote() << QStringLiteral("On a %1x%2 screen: %3")
-                             .arg(screen.width())
-                             .arg(screen.height())
-                             .arg(covered.join(QLatin1String(", ")));
-    for (const QString& cut : cuts)
-        qWarning().noquote() << cut;
-    QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts cut").arg(cuts.size())));
 }
 
 } // namespace

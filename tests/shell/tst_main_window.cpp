@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -54,6 +55,7 @@ class MainWindowTest : public QObject {
     void siblingProgramEnablesItsButton();
     void menuPictures();
     void resizeRules();
+    void restoredSizeIsTheScreensWorkArea();
     void closeBoxNoKeepsEverything();
     void closeBoxYesClosesAllAndWritesPlacement();
     void refusingWindowStopsTheExit();
@@ -398,6 +400,18 @@ void MainWindowTest::secondInstanceEndsWithoutMainWindow()
     QVERIFY(!main.isVisible());
     QCOMPARE(programEnds, 1);
     QVERIFY(prompt->asked().isEmpty());
+}
+
+// Without a window manager the maximised request is not honoured and the restored size shows:
+// it is the screen's work area below the restored top edge.
+void MainWindowTest::restoredSizeIsTheScreensWorkArea()
+{
+    shell::MainWindow& main = startMainWindow();
+    main.showNormal();
+    const QRect workArea = main.screen()->availableGeometry();
+    QCOMPARE(main.width(), workArea.width());
+    QCOMPARE(main.height(), workArea.height() - platform::twips(25));
+    QCOMPARE(main.x(), workArea.x());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -56,13 +56,52 @@ QString describe(const QWidget& control, const QString& text, QSize needed, QSiz
         .arg(std::max(room.height(), 0));
 }
 
-// Adds the cut when `needed` does not fit the visible part of `room`.
+// The first widget stacked above the control, or above one of the widgets around it up to its
+// window, that covers part of `area` (in the control's coordinates).
+const QWidget* coveringSibling(const QWidget& control, const QRect& area)
+{
+    for (const QWidget* below = &control; below->parentWidget() && !below->isWindow();
+         below = below->parentWidget()) {
+        const QWidget* around = below->parentWidget();
+        const QRect inAround = area.translated(control.mapTo(around, QPoint()));
+        const QObjectList& stack = around->children();
+        for (qsizetype above = stack.indexOf(below) + 1; above < stack.size(); ++above) {
+            const auto* sibling = qobject_cast<const QWidget*>(stack[above]);
+            if (!sibling || sibling->isWindow() || !sibling->isVisible())
+                continue;
+            // A text's box keeps a pixel of leading below and of bearing beside its glyphs.
+            const QRect covered = sibling->geometry() & inAround;
+            if (covered.width() > 1 && covered.height() > 1)
+                return sibling;
+        }
+    }
+    return nullptr;
+}
+
+// Adds the cut when `needed`, aligned in `room` as the control draws it, does not fit the
+// visible part of `room` or lies partly under another widget.
 void check(QStringList& cuts, const QWidget& control, const QString& text, QSize needed,
-           const QRect& room)
+           const QRect& room, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     const QRect visible = visiblePart(control, room);
-    if (needed.width() > visible.width() || needed.height() > visible.height())
+    if (needed.width() > visible.width() || needed.height() > visible.height()) {
         cuts << describe(control, text, needed, visible.size());
+        return;
+    }
+    const QRect drawn =
+        QStyle::alignedRect(control.layoutDirection(), alignment, needed, room) & visible;
+    if (const QWidget* sibling = coveringSibling(control, drawn))
+        cuts << describe(control, text, needed, visible.size()) +
+                    QStringLiteral(" (under %1 %2,%3 %4x%5; text at %6,%7 %8x%9)")
+                        .arg(sibling->objectName())
+                        .arg(sibling->mapTo(control.window(), QPoint()).x())
+                        .arg(sibling->mapTo(control.window(), QPoint()).y())
+                        .arg(sibling->width())
+                        .arg(sibling->height())
+                        .arg(control.mapTo(control.window(), drawn.topLeft()).x())
+                        .arg(control.mapTo(control.window(), drawn.topLeft()).y())
+                        .arg(drawn.width())
+                        .arg(drawn.height());
 }
 
 // The size of plain text laid out in `width`, wrapped between words when `wrap` is set.
@@ -107,7 +146,7 @@ void checkLabel(QStringList& cuts, const QLabel& label)
         const QString text = label.buddy() ? withoutMnemonic(label.text()) : label.text();
         needed = plainTextSize(label.fontMetrics(), text, room.width(), label.wordWrap());
     }
-    check(cuts, label, label.text(), needed, room);
+    check(cuts, label, label.text(), needed, room, label.alignment());
 }
 
 void checkButton(QStringList& cuts, const QAbstractButton& button)
@@ -128,7 +167,9 @@ void checkButton(QStringList& cuts, const QAbstractButton& button)
     QSize needed = plainTextSize(button.fontMetrics(), text, 0, false);
     if (contents == QStyle::SE_PushButtonContents && !button.icon().isNull())
         needed.rwidth() += button.iconSize().width() + 4;
-    check(cuts, button, text, needed, button.style()->subElementRect(contents, &option, &button));
+    check(cuts, button, text, needed, button.style()->subElementRect(contents, &option, &button),
+          contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter
+                                                    : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // Each heading in its section less the header's margins; a heading that wraps may take the

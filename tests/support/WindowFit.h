@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The cuts of a window as it shows (cutTexts), once per page of each of its visible tab widgets,
+// each line led by `name` and the page's caption; "never shown" when it does not show.
+QStringList cutsOf(QWidget& window, const QString& name);
+// Lists the screen, the windows covered and each cut, and fails the running test when there is
+// a cut.
+void verifyNothingCut(const QStringList& covered, const QStringList& cuts);
