@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -172,8 +175,25 @@ void checkButton(QStringList& cuts, const QAbstractButton& button)
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// Each heading in its section less the header's margins; a heading that wraps may take the
-// lines the header's height holds.
+// The tip the control's viewport shows where the pointer rests at `pos`; empty without one.
+// The tip is closed at once, so the next question cannot read it again.
+QString tipAt(const QAbstractScrollArea& control, QPoint pos)
+{
+    QWidget* viewport = control.viewport();
+    QHelpEvent rest(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
+    QCoreApplication::sendEvent(viewport, &rest);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel"))
+            delete top;
+    }
+    return tip;
+}
+
+// Each heading in its column less the header's margins; a heading that wraps may take the
+// lines the header's height holds. A heading only partly in view, at the edge of a view too
+// narrow for its columns, shows whole in the part in view or has a tip with its whole text; one
+// wholly out of view is scrolled away, not cut.
 void checkHeader(QStringList& cuts, const QHeaderView& header)
 {
     if (header.orientation() != Qt::Horizontal || !header.model())
@@ -184,19 +204,31 @@ void checkHeader(QStringList& cuts, const QHeaderView& header)
             continue;
         const QString text =
             header.model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (text.isEmpty())
+        const QRect column(header.sectionViewportPosition(section), 0, header.sectionSize(section),
+                           header.height());
+        const QRect inView = column & header.viewport()->rect();
+        if (text.isEmpty() || inView.isEmpty())
             continue;
         const QVariant ownAlignment =
             header.model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
         const int alignment =
             ownAlignment.isValid() ? ownAlignment.toInt() : int(header.defaultAlignment());
-        const QRect room(header.sectionViewportPosition(section) + margin, 0,
-                         header.sectionSize(section) - 2 * margin, header.height());
-        const QSize needed =
-            plainTextSize(header.fontMetrics(), text, room.width(), alignment & Qt::TextWordWrap);
-        if (needed.width() > room.width() || needed.height() > room.height())
-            cuts << describe(header, text, needed, room.size()) +
+        const auto neededIn = [&](const QRect& room) {
+            return plainTextSize(header.fontMetrics(), text, room.width(),
+                                 alignment & Qt::TextWordWrap);
+        };
+        const auto fits = [](QSize needed, const QRect& room) {
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        };
+        const QRect room = column.adjusted(margin, 0, -margin, 0);
+        const QRect roomInView = inView.adjusted(margin, 0, -margin, 0);
+        if (!fits(neededIn(room), room))
+            cuts << describe(header, text, neededIn(room), room.size()) +
                         QStringLiteral(" (heading %1)").arg(section);
+        else if (!fits(neededIn(roomInView), roomInView) && tipAt(header, inView.center()) != text)
+            cuts << describe(header, text, neededIn(roomInView), roomInView.size()) +
+                        QStringLiteral(" (heading %1, at the view's edge without a tip)")
+                            .arg(section);
     }
 }
 

@@ -59,12 +59,22 @@ QRect GridHeader::headingRoom(const QRect& section) const
     return section.adjusted(margin, 0, -margin, 0);
 }
 
+QRect GridHeader::shownHeadingRoom(int column) const
+{
+    const QRect whole(sectionViewportPosition(column), 0, sectionSize(column), height());
+    return headingRoom(whole & viewport()->rect());
+}
+
+bool GridHeader::textFits(const QString& text, const QRect& room) const
+{
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room.width(), unbounded),
+                                                    int(defaultAlignment()), text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 bool GridHeader::headingFits(int column) const
 {
-    const QRect room = headingRoom(QRect(0, 0, sectionSize(column), height()));
-    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room.width(), unbounded),
-                                                    int(defaultAlignment()), headingText(column));
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    return textFits(headingText(column), shownHeadingRoom(column));
 }
 
 void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) const
@@ -73,10 +83,15 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
     painter->fillRect(rect, own.isValid() ? own : grid->theme().headBackColor);
     const QColor ownText = grid->sectionHeadForeColor(section);
     painter->setPen(ownText.isValid() ? ownText : grid->theme().headForeColor);
-    // A column wider than the view centres its heading in the part that shows.
-    const QRect room = headingRoom(rect.intersected(viewport()->rect()));
+    // A heading is aligned in the part of its column that shows; one that part cannot hold is
+    // drawn from its start, which stays readable, rather than centred with both ends cut off.
+    const QRect room = headingRoom(rect & viewport()->rect());
+    const QString text = headingText(column);
+    Qt::Alignment alignment = defaultAlignment();
+    if (!textFits(text, room))
+        alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     painter->setClipRect(room);
-    painter->drawText(room, int(defaultAlignment()), headingText(column));
+    painter->drawText(room, int(alignment), text);
 }
 
 bool GridHeader::viewportEvent(QEvent* event)

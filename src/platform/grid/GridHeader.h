@@ -8,8 +8,9 @@ class DataGrid;
 
 // The column headings of one section in the grid's colours (a column may have its own), or,
 // upright, the record selectors: a mark at the current row and a star at the new-row line.
-// A heading wraps between words over the heading lines; one the column cannot show whole has
-// a tip with its whole text.
+// A heading wraps between words over the heading lines. One that cannot show whole in the part
+// of its column that shows (cut by the column's width, or by the edge of a section too narrow
+// for its columns) is drawn from its start and has a tip with its whole text.
 class GridHeader : public QHeaderView {
     Q_OBJECT
   public:
@@ -17,7 +18,8 @@ class GridHeader : public QHeaderView {
 
     QSize sizeHint() const override;
 
-    // Whether the column's heading shows whole in the column's width and the heading's height.
+    // Whether the column's heading shows whole in the part of the column that shows and the
+    // heading's height.
     bool headingFits(int column) const;
 
   protected:
@@ -27,6 +29,8 @@ class GridHeader : public QHeaderView {
   private:
     QString headingText(int column) const;
     QRect headingRoom(const QRect& section) const;
+    QRect shownHeadingRoom(int column) const;
+    bool textFits(const QString& text, const QRect& room) const;
     void paintHeading(QPainter* painter, const QRect& rect, int column) const;
     void paintRecordSelector(QPainter* painter, const QRect& rect, int row) const;
 
