@@ -175,21 +175,6 @@ void checkButton(QStringList& cuts, const QAbstractButton& button)
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// The tip the control's viewport shows where the pointer rests at `pos`; empty without one.
-// The tip is closed at once, so the next question cannot read it again.
-QString tipAt(const QAbstractScrollArea& control, QPoint pos)
-{
-    QWidget* viewport = control.viewport();
-    QHelpEvent rest(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
-    QCoreApplication::sendEvent(viewport, &rest);
-    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->inherits("QTipLabel"))
-            delete top;
-    }
-    return tip;
-}
-
 // Each heading in its column less the header's margins; a heading that wraps may take the
 // lines the header's height holds. A heading only partly in view, at the edge of a view too
 // narrow for its columns, shows whole in the part in view or has a tip with its whole text; one
@@ -282,6 +267,19 @@ void checkEvery(QStringList& cuts, const QWidget& window, Check checkOne)
 }
 
 } // namespace
+
+QString tipAt(const QAbstractScrollArea& view, QPoint pos)
+{
+    QWidget* viewport = view.viewport();
+    QHelpEvent rest(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
+    QCoreApplication::sendEvent(viewport, &rest);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel"))
+            delete top;
+    }
+    return tip;
+}
 
 QStringList cutTexts(const QWidget& window)
 {

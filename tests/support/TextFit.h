@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 
+class QAbstractScrollArea;
 class QWidget;
 
 // The texts a window's visible controls cannot show whole in the room they have, measured with
@@ -17,3 +19,6 @@ QStringList cutTexts(const QWidget& window);
 // The values of a window's visible line edits that their boxes cannot show whole, measured as
 // the box lays its text out (frame, text margins and the two pixels it keeps on each side).
 QStringList cutBoxValues(const QWidget& window);
+// The tip a view's viewport shows where the pointer rests at `pos`; empty without one. The tip
+// is closed at once, so the next question cannot read it again.
+QString tipAt(const QAbstractScrollArea& view, QPoint pos);

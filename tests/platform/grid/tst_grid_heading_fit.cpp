@@ -1,0 +1,128 @@
+#include "GridDriver.h"
+#include "TextFit.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+#include <QTest>
+
+using platform::grid::DataGrid;
+
+namespace {
+
+constexpr int treeWidth = 160; // the narrow section of exact width, as a sheet's tree
+
+// The cuts naming the heading.
+QStringList cutsOf(const QWidget& window, const QString& heading)
+{
+    return cutTexts(window).filter(QStringLiteral("\"%1\"").arg(heading));
+}
+
+// The part of a heading that shows in its header, less the header's margins.
+QRect shownRoom(const QHeaderView& header, int column)
+{
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const QRect whole(header.sectionViewportPosition(column), 0, header.sectionSize(column),
+                      header.height());
+    return (whole & header.viewport()->rect()).adjusted(margin, 0, -margin, 0);
+}
+
+} // namespace
+
+// A heading shows whole in the part of its column in view, or has a tip with its whole text and
+// is drawn from its start; the fit check counts a heading cut by its column's width, and one
+// cut by a narrow section's edge without that tip, but not one scrolled out of view.
+class GridHeadingFitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void headingInTheRoomItShows_data();
+    void headingInTheRoomItShows();
+    void plainHeadingAtTheEdgeWithoutATipIsCut();
+};
+
+void GridHeadingFitTest::headingInTheRoomItShows_data()
+{
+    QTest::addColumn<int>("firstWidth");
+    QTest::addColumn<int>("headingWidth");
+    QTest::addColumn<bool>("inView");
+    QTest::addColumn<bool>("tipped");
+    QTest::addColumn<bool>("counted");
+
+    QTest::newRow("fits") << 50 << 80 << true << false << false;
+    QTest::newRow("cut by its width") << 50 << 20 << true << true << true;
+    QTest::newRow("cut by the section's edge") << 125 << 125 << true << true << false;
+    QTest::newRow("scrolled out of view") << 200 << 125 << false << false << false;
+}
+
+void GridHeadingFitTest::headingInTheRoomItShows()
+{
+    QFETCH(int, firstWidth);
+    QFETCH(int, headingWidth);
+    QFETCH(bool, inView);
+    QFETCH(bool, tipped);
+    QFETCH(bool, counted);
+
+    const QString heading = QStringLiteral("Grupo");
+    QStandardItemModel model(1, 3);
+    model.setHorizontalHeaderLabels({"setor", "grupo", "titulo"});
+    DataGrid grid;
+    grid.setModel(&model);
+    grid.setColumns({{"Setor", "setor"}, {heading, "grupo"}, {"Título", "titulo"}});
+    grid.addSection(QString(), 1);
+    QVERIFY(grid.setSectionExactWidth(0, treeWidth));
+    QVERIFY(grid.setColumnWidth(0, firstWidth, 0));
+    QVERIFY(grid.setColumnWidth(1, headingWidth, 0));
+    QVERIFY(grid.setColumnVisible(2, false, 0));
+    QVERIFY(grid.setColumnVisible(0, false, 1));
+    QVERIFY(grid.setColumnVisible(1, false, 1));
+    grid.resize(500, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QHeaderView& header = *GridDriver::sectionTable(grid, 0)->horizontalHeader();
+    const QRect room = shownRoom(header, 1);
+    QCOMPARE(room.width() > 0, inView);
+    QCOMPARE(cutsOf(grid, heading).size(), counted ? 1 : 0);
+    if (!inView)
+        return;
+    QCOMPARE(tipAt(header, room.center()), tipped ? heading : QString());
+    if (!tipped)
+        return;
+
+    // What shows is the heading's start, as if it were written from the room's left edge.
+    const QImage shown = header.viewport()->grab().toImage();
+    QImage expected(shown.size(), shown.format());
+    expected.fill(grid.headBackColor());
+    QPainter painter(&expected);
+    painter.setFont(header.font());
+    painter.setPen(grid.headForeColor());
+    painter.setClipRect(room);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading);
+    painter.end();
+    const QRect compared = room.adjusted(0, 0, 0, -1); // above the heading's bottom line
+    QCOMPARE(shown.copy(compared), expected.copy(compared));
+}
+
+void GridHeadingFitTest::plainHeadingAtTheEdgeWithoutATipIsCut()
+{
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({"Setor", "Grupo"});
+    QTableView table;
+    table.setModel(&model);
+    table.setColumnWidth(0, 125);
+    table.setColumnWidth(1, 125);
+    table.resize(treeWidth, 150);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    const QStringList cuts = cutsOf(table, QStringLiteral("Grupo"));
+    QCOMPARE(cuts.size(), 1);
+    QVERIFY2(cuts.first().endsWith(QStringLiteral("at the view's edge without a tip)")),
+             qPrintable(cuts.first()));
+}
+
+QTEST_MAIN(GridHeadingFitTest)
+#include "tst_grid_heading_fit.moc"
