@@ -178,10 +178,12 @@ QList<QVariantList> exportedCells(const platform::grid::DataGrid& grid, const QL
     return rows;
 }
 
-// libxlsxwriter alone writing the cells into a new one-sheet workbook.
+// libxlsxwriter alone writing the cells into a new one-sheet workbook, an empty value as a
+// blank cell as the export writes it.
 bool writeCells(const QString& path, const QList<QVariantList>& rows)
 {
     lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_format* blank = workbook_add_format(book);
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Planilha1");
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < rows[row].size(); ++column) {
@@ -190,7 +192,9 @@ bool writeCells(const QString& path, const QList<QVariantList>& rows)
                 value.typeId() == QMetaType::LongLong)
                 worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), value.toDouble(),
                                        nullptr);
-            else if (!value.isNull())
+            else if (value.isNull())
+                worksheet_write_blank(sheet, lxw_row_t(row), lxw_col_t(column), blank);
+            else
                 worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
                                        value.toString().toUtf8().constData(), nullptr);
         }
