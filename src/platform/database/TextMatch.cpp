@@ -212,6 +212,14 @@ int comparePortuguese(QStringView a, QStringView b)
     return comparePoints(codePointsOf(a), codePointsOf(b));
 }
 
+std::u32string portugueseSortKey(QStringView text)
+{
+    const QVarLengthArray<char32_t, 256> points = codePointsOf(text);
+    std::u32string key(size_t(points.size()), U'\0');
+    std::transform(points.begin(), points.end(), key.begin(), baseLetter);
+    return key;
+}
+
 LikePattern::LikePattern(const QString& pattern, QChar escape) : escapeCharacter(escape)
 {
     const QList<uint> patternPoints = foldedCodePoints(pattern);
