@@ -9,7 +9,7 @@ sheets::ActivityRowParameters rowParameters()
     using namespace sheets;
     return {files::controlFile::itemTable,
             messageTitle,
-            byItemAndKind(),
+            itemAndKindOrder,
             false,
             CurrentAfterInsert::LastRow,
             CurrentAfterDelete::FirstRow,
@@ -23,8 +23,7 @@ sheets::ActivityRowParameters rowParameters()
 
 QString byItemAndKind()
 {
-    return QStringLiteral("ORDER BY ") + platform::db::orderTerm(QStringLiteral("Item")) +
-           QStringLiteral(", ") + platform::db::orderTerm(QStringLiteral("Un"));
+    return platform::db::orderClause(sheets::itemAndKindOrder);
 }
 
 const QMap<int, QString>& tips()

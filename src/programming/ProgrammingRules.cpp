@@ -18,7 +18,7 @@ sheets::ActivityRowParameters rowParameters()
     using namespace sheets;
     return {files::programmingFile::itemTable,
             messageTitle,
-            byItemAndKind(),
+            itemAndKindOrder,
             true,
             CurrentAfterInsert::FirstRow,
             CurrentAfterDelete::NextRow,
@@ -32,8 +32,7 @@ sheets::ActivityRowParameters rowParameters()
 
 QString byItemAndKind()
 {
-    return QStringLiteral("ORDER BY ") + platform::db::orderTerm(QStringLiteral("Item")) +
-           QStringLiteral(", ") + platform::db::orderTerm(QStringLiteral("Un"));
+    return platform::db::orderClause(sheets::itemAndKindOrder);
 }
 
 ProgrammingLayout layoutFor(const LayoutInput& in)

@@ -110,7 +110,7 @@ bool ActivityRowOperations::append(const Insertion& insertion, bool pair)
     platform::db::DataControl& rows = *controls.rows;
     if (!rows.appendRows(insertion.rows))
         return false;
-    const bool read = pair ? rows.setQuery(parameters.table, parameters.pairOrder) : rows.refresh();
+    const bool read = pair ? rows.setOrder(parameters.pairOrder) : rows.refresh();
     if (read && parameters.afterInsert == CurrentAfterInsert::LastRow)
         rows.moveLast();
     if (mode() == EntryMode::Boxes) {

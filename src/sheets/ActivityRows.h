@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -51,15 +52,18 @@ inline constexpr int addPairButton = 6;
 inline constexpr int entryButton = 8;
 using ButtonSet = QList<int>;
 
+// The activity sheets' rows by item, and within an item by kind.
+inline const QStringList itemAndKindOrder{QStringLiteral("Item"), QStringLiteral("Un")};
+
 enum class CurrentAfterInsert { FirstRow, LastRow };
 enum class CurrentAfterDelete { NextRow, FirstRow };
 
 // Where the two sheets differ.
 struct ActivityRowParameters {
-    QString table;        // of the rows
-    QString messageTitle; // of the questions and the first-entry message
-    QString pairOrder;    // the clause the rows are read with after a pair is added
-    bool realizedFirst;   // a title insertion into an empty sheet adds title, R, P (else P, R)
+    QString table;         // of the rows
+    QString messageTitle;  // of the questions and the first-entry message
+    QStringList pairOrder; // the fields the rows are ordered by after a pair is added
+    bool realizedFirst;    // a title insertion into an empty sheet adds title, R, P (else P, R)
     CurrentAfterInsert afterInsert;
     CurrentAfterDelete afterDelete;
     ButtonSet disabledByUpdate; // entering update mode

@@ -1,11 +1,14 @@
 #include "platform/database/DataControl.h"
 
+#include "platform/database/TextMatch.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QEvent>
 #include <QHash>
 #include <QScopedValueRollback>
+
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace platform::db {
@@ -103,6 +106,76 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
 
     takeRecordSource(table, clause, params, columns, std::move(rows));
     return true;
+}
+
+bool DataControl::setOrder(const QStringList& fields)
+{
+    if (!update())
+        return false;
+    const QString clause = orderClause(fields);
+    // A record source of ours that holds the whole table has no condition, only an order.
+    const bool wholeTable = state->clause.startsWith(QLatin1String("ORDER BY ")) &&
+                            state->params.isEmpty() && state->database.isOpen();
+    const std::optional<std::vector<int>> order = wholeTable ? rowsInOrder(fields) : std::nullopt;
+    if (!order)
+        return setQuery(state->table, clause);
+    takeRecordSource(state->table, clause, {}, state->fields, state->rows.reordered(*order));
+    return true;
+}
+
+// The rows' places in the order of `fields`; nothing when a field is missing or a value is
+// neither text nor empty, whose order across types the engine decides.
+std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fields) const
+{
+    QList<int> columns;
+    for (const QString& field : fields) {
+        columns.append(fieldIndex(field));
+        if (columns.back() < 0)
+            return std::nullopt;
+    }
+    // A value's place: empty ones first, then texts by their letters, then the Portuguese way.
+    struct Key {
+        bool empty;
+        std::u32string letters;
+        QString text;
+    };
+    const int count = state->count();
+    std::vector<Key> keys; // row by row, one per field
+    keys.reserve(size_t(count) * size_t(columns.size()));
+    for (int row = 0; row < count; ++row) {
+        for (const int column : columns) {
+            const QVariant value = state->rows.value(row, column);
+            if (value.isNull())
+                keys.push_back({true, {}, {}});
+            else if (value.typeId() == QMetaType::QString)
+                keys.push_back({false, portugueseSortKey(value.toString()), value.toString()});
+            else
+                return std::nullopt;
+        }
+    }
+    const auto width = size_t(columns.size());
+    const auto before = [&](int left, int right) {
+        for (size_t field = 0; field < width; ++field) {
+            const Key& a = keys[size_t(left) * width + field];
+            const Key& b = keys[size_t(right) * width + field];
+            if (a.empty != b.empty)
+                return a.empty;
+            if (a.letters != b.letters)
+                return a.letters < b.letters;
+            if (const int order = a.text == b.text ? 0 : comparePortuguese(a.text, b.text))
+                return order < 0;
+        }
+        return state->rows.rowid(left) < state->rows.rowid(right);
+    };
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    // Rows just appended to rows in order go to their places; anything else is sorted whole.
+    const auto unplaced = std::is_sorted_until(order.begin(), order.end(), before);
+    if (std::is_sorted(unplaced, order.end(), before))
+        std::inplace_merge(order.begin(), unplaced, order.end(), before);
+    else
+        std::sort(order.begin(), order.end(), before);
+    return order;
 }
 
 bool DataControl::readAs(const DataControl& other)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform::db {
 
@@ -58,6 +59,11 @@ class DataControl : public QObject {
     bool setQuery(const QString& table, const QString& clause, const QVariantList& params = {});
     // Re-runs the record source and goes to the first row.
     bool refresh();
+    // The whole table ordered by `fields` (orderClause()), the rows held put in that order without
+    // reading them again when they are the whole table: text the Portuguese way after empty
+    // values, rows that tie in stored order, as the engine orders them. When they are not (a
+    // filter), or a field holds a number or bytes, the rows are read again. Goes to the first row.
+    bool setOrder(const QStringList& fields);
     // Takes the record source of another control on the same file with the rows it last read,
     // as if this control had read them (the other's pending edit and new row left out), and goes
     // to the first row: a window opening several controls on one table reads it once. False,
@@ -141,6 +147,7 @@ class DataControl : public QObject {
   private:
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, RowStore rows);
+    std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
     bool go(int position);
     bool announceWrite();
     void applyWriteRule();

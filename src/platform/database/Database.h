@@ -158,6 +158,8 @@ QString likeCondition(const QString& field, MatchedText matched = MatchedText::S
 // An ORDER BY term on a field checked against the table, text in the Portuguese order
 // (TextMatch.h): `"field" COLLATE PORTUGUESE` with " DESC" when descending.
 QString orderTerm(const QString& field, bool descending = false);
+// "ORDER BY" with an ascending orderTerm() for each field.
+QString orderClause(const QStringList& fields);
 
 // Yes/no fields hold -1 for yes and 0 for no; any non-zero number reads as yes.
 bool isYes(const QVariant& value);

@@ -158,6 +158,29 @@ void RowStore::removeRow(int row)
     }
 }
 
+RowStore RowStore::reordered(const std::vector<int>& order) const
+{
+    // Arena and others are only ever appended to: the cells' places stay valid in both stores.
+    RowStore result = *this;
+    const auto count = qsizetype(order.size());
+    for (qsizetype row = 0; row < count; ++row)
+        result.rowids[row] = rowids.at(order[size_t(row)]);
+    for (int index = 0; index < columnCount(); ++index) {
+        const Column& from = columns.at(index);
+        Column& to = result.columns[index];
+        to.places.clear();
+        for (qsizetype row = 0; row < count; ++row) {
+            const int fromRow = order[size_t(row)];
+            to.kinds[row] = from.kinds.at(fromRow);
+            if (const quint64 place = from.placeOf(fromRow)) {
+                to.places.resize(row);
+                to.places.append(place);
+            }
+        }
+    }
+    return result;
+}
+
 void RowStore::squeeze()
 {
     rowids.squeeze();

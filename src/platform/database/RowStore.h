@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -38,6 +39,9 @@ class RowStore {
     // The row's values (not its rowid) as another store's row holds them.
     void replaceRow(int row, const RowStore& from, int fromRow);
     void removeRow(int row);
+    // The rows in another order: `order` gives each row's place here, every row once. Texts are
+    // not copied.
+    RowStore reordered(const std::vector<int>& order) const;
 
     // Gives back the room kept for rows still to come, once a read has appended its rows.
     void squeeze();

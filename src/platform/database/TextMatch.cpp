@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace platform::db {
 
@@ -17,11 +19,10 @@ QList<uint> foldedCodePoints(const QString& text)
     return text.toCaseFolded().toUcs4();
 }
 
-// As foldedCodePoints(), folding each code point on its own as the whole text folds them
-// (an unpaired surrogate reads as the replacement character), without copying the text twice.
-QVarLengthArray<uint, 256> foldedPointsOf(QStringView text)
+// The text's code points as QString::toUcs4() gives them, without a heap copy for short texts.
+QVarLengthArray<char32_t, 256> codePointsOf(QStringView text)
 {
-    QVarLengthArray<uint, 256> points;
+    QVarLengthArray<char32_t, 256> points;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         char32_t point = c.unicode();
@@ -29,8 +30,17 @@ QVarLengthArray<uint, 256> foldedPointsOf(QStringView text)
             point = QChar::surrogateToUcs4(c, text[++i]);
         else if (c.isSurrogate())
             point = QChar::ReplacementCharacter;
-        points.push_back(QChar::toCaseFolded(point));
+        points.push_back(point);
     }
+    return points;
+}
+
+// As foldedCodePoints(), folding each code point on its own as the whole text folds them.
+QVarLengthArray<char32_t, 256> foldedPointsOf(QStringView text)
+{
+    QVarLengthArray<char32_t, 256> points = codePointsOf(text);
+    for (char32_t& point : points)
+        point = QChar::toCaseFolded(point);
     return points;
 }
 
@@ -88,8 +98,9 @@ void likeFunction(sqlite3_context* context, int argumentCount, sqlite3_value** a
         context, pattern->matchesUtf8(textUtf8(arguments[1]), sqlite3_value_bytes(arguments[1])));
 }
 
-// The letter without its accents and case: "Á" and "a" give "a".
-char32_t baseLetter(char32_t point)
+// The letter without its accents and case: "Á" and "a" give "a". The letters of Western
+// languages are looked up in a table made once, as sorting calls this for every character.
+char32_t baseLetterOf(char32_t point)
 {
     for (QString parts = QChar::decomposition(point); !parts.isEmpty();
          parts = QChar::decomposition(point))
@@ -97,11 +108,31 @@ char32_t baseLetter(char32_t point)
     return QChar::toCaseFolded(point);
 }
 
-int compareBy(QStringView a, QStringView b, char32_t (*key)(char32_t))
+char32_t baseLetter(char32_t point)
 {
-    const QList<uint> left = a.toUcs4();
-    const QList<uint> right = b.toUcs4();
-    const qsizetype common = std::min(left.size(), right.size());
+    static const auto table = [] {
+        std::array<char32_t, 0x250> letters{};
+        for (char32_t p = 0; p < letters.size(); ++p)
+            letters[p] = baseLetterOf(p);
+        return letters;
+    }();
+    return point < table.size() ? table[point] : baseLetterOf(point);
+}
+
+char32_t caseFolded(char32_t point)
+{
+    return QChar::toCaseFolded(point);
+}
+
+char32_t asIs(char32_t point)
+{
+    return point;
+}
+
+template <typename Points, typename Key>
+int compareBy(const Points& left, const Points& right, Key key)
+{
+    const qsizetype common = std::min<qsizetype>(left.size(), right.size());
     for (qsizetype i = 0; i < common; ++i) {
         const char32_t l = key(left[i]);
         const char32_t r = key(right[i]);
@@ -111,18 +142,35 @@ int compareBy(QStringView a, QStringView b, char32_t (*key)(char32_t))
     return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
 }
 
-char32_t caseFolded(char32_t point)
+// comparePortuguese() over code points (or ASCII bytes, where accents cannot differ).
+template <typename Points> int comparePoints(const Points& left, const Points& right)
 {
-    return QChar::toCaseFolded(point);
+    if (const int letters = compareBy(left, right, baseLetter))
+        return letters;
+    if (const int accents = compareBy(left, right, caseFolded))
+        return accents;
+    // Lower case before upper case: the reverse of the code order.
+    return -compareBy(left, right, asIs);
 }
 
-// The engine's collation callback over two UTF-8 texts.
+bool isAscii(const char* text, qsizetype bytes)
+{
+    return std::all_of(text, text + bytes,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The engine's collation callback over two UTF-8 texts; plain ASCII, by far the most common, is
+// compared without a copy.
 int portugueseCollationFunction(void*, int leftBytes, const void* left, int rightBytes,
                                 const void* right)
 {
-    const QString a = QString::fromUtf8(static_cast<const char*>(left), leftBytes);
-    const QString b = QString::fromUtf8(static_cast<const char*>(right), rightBytes);
-    return comparePortuguese(a, b);
+    const auto* a = static_cast<const char*>(left);
+    const auto* b = static_cast<const char*>(right);
+    if (isAscii(a, leftBytes) && isAscii(b, rightBytes))
+        return comparePoints(
+            std::span(reinterpret_cast<const unsigned char*>(a), size_t(leftBytes)),
+            std::span(reinterpret_cast<const unsigned char*>(b), size_t(rightBytes)));
+    return comparePortuguese(QString::fromUtf8(a, leftBytes), QString::fromUtf8(b, rightBytes));
 }
 
 // shortdate(value): NULL for a NULL or a value that is not a stored date.
@@ -161,12 +209,15 @@ QString shortDateText(QStringView stored)
 
 int comparePortuguese(QStringView a, QStringView b)
 {
-    if (const int letters = compareBy(a, b, baseLetter))
-        return letters;
-    if (const int accents = compareBy(a, b, caseFolded))
-        return accents;
-    // Lower case before upper case: the reverse of the code order.
-    return -compareBy(a, b, [](char32_t point) { return point; });
+    return comparePoints(codePointsOf(a), codePointsOf(b));
+}
+
+std::u32string portugueseSortKey(QStringView text)
+{
+    const QVarLengthArray<char32_t, 256> points = codePointsOf(text);
+    std::u32string key(size_t(points.size()), U'\0');
+    std::transform(points.begin(), points.end(), key.begin(), baseLetter);
+    return key;
 }
 
 LikePattern::LikePattern(const QString& pattern, QChar escape) : escapeCharacter(escape)
@@ -213,15 +264,14 @@ template <typename FoldedAt> bool LikePattern::walk(qsizetype textSize, FoldedAt
 
 bool LikePattern::matches(const QString& text) const
 {
-    const QVarLengthArray<uint, 256> points = foldedPointsOf(text);
+    const QVarLengthArray<char32_t, 256> points = foldedPointsOf(text);
     return walk(points.size(), [&points](qsizetype i) { return points[i]; });
 }
 
 bool LikePattern::matchesUtf8(const char* text, qsizetype bytes) const
 {
     // Plain ASCII, by far the most common, is folded byte by byte without a copy.
-    if (std::all_of(text, text + bytes,
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (isAscii(text, bytes))
         return walk(bytes, [text](qsizetype i) {
             const auto c = static_cast<uint>(static_cast<unsigned char>(text[i]));
             return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QSqlDatabase;
@@ -47,6 +48,9 @@ QString literalPattern(const QString& text);
 // "alvaro" and both before "Zeta"; among texts equal so, unaccented before accented and lower
 // case before upper case. Blanks, "-" and "_" sort before digits and letters.
 int comparePortuguese(QStringView a, QStringView b);
+// The text's letters without their accents and case: texts whose keys differ compare as their keys
+// do, so a sort of many texts compares these first and comparePortuguese() only on ties.
+std::u32string portugueseSortKey(QStringView text);
 
 // The collation of comparePortuguese() on every connection, for ORDER BY (see orderTerm()).
 inline constexpr char portugueseCollation[] = "PORTUGUESE";

@@ -68,6 +68,14 @@ QString orderTerm(const QString& field, bool descending)
            (descending ? QLatin1String(" DESC") : QLatin1String(""));
 }
 
+QString orderClause(const QStringList& fields)
+{
+    QStringList terms;
+    for (const QString& field : fields)
+        terms.append(orderTerm(field));
+    return QLatin1String("ORDER BY ") + terms.join(QLatin1String(", "));
+}
+
 bool isYes(const QVariant& value)
 {
     return value.toDouble() != 0.0;

@@ -236,6 +236,59 @@ class TestDataControl : public QObject {
         QCOMPARE(elsewhere.recordCount(), 0);
     }
 
+    // After rows are appended, edited or filtered, the rows put in order by item and kind are
+    // those a read ordered so gives, ties in stored order, empty values first.
+    void orderIsTheOneAReadGives_data()
+    {
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("editedItem");
+        QTest::addColumn<QVariant>("appendedKind");
+        QTest::newRow("rows appended to rows in order")
+            << orderClause({"Item", "Un"}) << QString() << QVariant("P");
+        QTest::newRow("an item edited out of order")
+            << orderClause({"Item", "Un"}) << "zz" << QVariant("R");
+        QTest::newRow("stored order") << "ORDER BY rowid" << QString() << QVariant();
+        QTest::newRow("filtered rows")
+            << "WHERE Un = 'P' ORDER BY rowid" << QString() << QVariant("P");
+        QTest::newRow("a number among the kinds")
+            << orderClause({"Item", "Un"}) << QString() << QVariant(5);
+    }
+
+    void orderIsTheOneAReadGives()
+    {
+        QFETCH(QString, clause);
+        QFETCH(QString, editedItem);
+        QFETCH(QVariant, appendedKind);
+        QVERIFY(
+            runSql(path, {QStringLiteral("CREATE TABLE ativ (Item TEXT, Un, nome TEXT)"),
+                          QStringLiteral("INSERT INTO ativ VALUES ('02', 'P', 'a'), "
+                                         "('01', 'R', 'b'), ('01', 'P', 'c'), ('1', NULL, 'd'), "
+                                         "('01', 'P', 'e'), ('', 'P', 'f'), (NULL, 'R', 'g'), "
+                                         "('Ágora', 'p', 'h'), ('agora', 'P', 'i'), "
+                                         "('ação', '_', 'j')")}));
+        QVERIFY(control->setQuery(QStringLiteral("ativ"), clause));
+        if (!editedItem.isEmpty())
+            control->setValue(QStringLiteral("Item"), editedItem);
+        QVERIFY(control->appendRows({{{"Item", "01"}, {"Un", appendedKind}},
+                                     {{"Item", QVariant()}, {"Un", "_"}},
+                                     {{"Item", "agora"}, {"Un", "P"}}}));
+        QSignalSpy resets(control.get(), &DataControl::rowsReset);
+        QVERIFY(control->setOrder({"Item", "Un"}));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(control->position(), 0);
+        QCOMPARE(control->clause(), orderClause({"Item", "Un"}));
+
+        DataControl read;
+        QVERIFY(read.setDatabase(control->database()));
+        QVERIFY(read.setQuery(QStringLiteral("ativ"), orderClause({"Item", "Un"})));
+        QCOMPARE(control->recordCount(), 13);
+        for (int row = 0; row < read.recordCount(); ++row) {
+            QCOMPARE(control->rowidAt(row), read.rowidAt(row));
+            for (int column = 0; column < read.fieldCount(); ++column)
+                QCOMPARE(control->valueAt(row, column), read.valueAt(row, column));
+        }
+    }
+
     void rowSignalsBracketEachChange()
     {
         QStringList log;

@@ -2,6 +2,7 @@
 #include "SqlFixture.h"
 #include "WriteProtection.h"
 #include "platform/database/Database.h"
+#include "platform/database/TextMatch.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -410,6 +411,57 @@ class TestDatabase : public QObject {
                 std::reverse(expected.begin(), expected.end());
             QCOMPARE(order, expected);
         }
+    }
+
+    // The engine's collation and comparePortuguese() read their texts apart (plain ASCII
+    // straight from the engine's bytes): both give the same order.
+    void collationAgreesWithComparePortuguese_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("order");
+        QTest::newRow("case only") << "abc"
+                                   << "ABC" << -1;
+        QTest::newRow("case later") << "Abc"
+                                    << "AbC" << -1;
+        QTest::newRow("letters before case") << "ABC"
+                                             << "abd" << -1;
+        QTest::newRow("prefix") << "Item"
+                                << "item 2" << -1;
+        QTest::newRow("same") << "P"
+                              << "P" << 0;
+        QTest::newRow("underscore after digits") << "_"
+                                                 << "9" << 1;
+        QTest::newRow("blank before letters") << " z"
+                                              << "a" << -1;
+        QTest::newRow("accent after plain") << "ação"
+                                            << "acao" << 1;
+        QTest::newRow("accent beside its letter") << "Água"
+                                                  << "agz" << -1;
+        QTest::newRow("accented upper case") << "ÉDEN"
+                                             << "Éden" << 1;
+        QTest::newRow("ascii against accented") << "cedula"
+                                                << "Çedula" << -1;
+        QTest::newRow("beyond the western letters") << "Ωmega"
+                                                    << "ωmega" << 1;
+        QTest::newRow("empty") << ""
+                               << "a" << -1;
+    }
+
+    void collationAgreesWithComparePortuguese()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, order);
+        const auto sign = [](int value) { return (value > 0) - (value < 0); };
+        QCOMPARE(sign(comparePortuguese(left, right)), order);
+        QCOMPARE(sign(comparePortuguese(right, left)), -order);
+        Database database = openData();
+        const QString compared = QStringLiteral(
+            "SELECT CASE WHEN ?1 = ?2 COLLATE PORTUGUESE THEN 0 WHEN ?1 < ?2 COLLATE PORTUGUESE "
+            "THEN -1 ELSE 1 END");
+        QCOMPARE(firstValue(database, compared, {left, right}).toInt(), order);
+        QCOMPARE(firstValue(database, compared, {right, left}).toInt(), -order);
     }
 
     void valuesAreStoredAsTheFileKeepsThem()
