@@ -369,7 +369,6 @@ int main(int argc, char** argv)
                                     : std::nullopt;
     const double longReading = milliseconds(clock);
     const double longReadingPeak = peak.megabytes();
-    const qlonglong longRecords = longTable ? longTable->records.size() : -1;
     QObject::connect(window, &MeasurementExchangeWindow::sheetReadProgress,
                      [&readSteps] { ++readSteps; });
     const int layerSteps = readSteps;
@@ -400,7 +399,11 @@ int main(int argc, char** argv)
     std::printf("read the sheet with the layer       %8.1f ms  floor unzip + parse %7.1f ms  "
                 "(%.1f x, %lld tokens)\n",
                 reading, parseFloor, ratio(reading, parseFloor), tokens);
-    std::printf("%d-row sheet: %lld records read\n", longSheetRows, longRecords);
+    if (longTable)
+        std::printf("%d-row sheet: %lld records read\n", longSheetRows,
+                    qlonglong(longTable->records.size()));
+    else
+        std::printf("%d-row sheet refused: %s\n", longSheetRows, qPrintable(error));
     std::printf("read with the layer (%d progress)   %8.1f ms  %6.1f MB  floor unzip + parse "
                 "%7.1f ms  %6.1f MB  (%.1f x, %lld tokens)\n",
                 layerSteps, longReading, longReadingPeak, longFloor, floorPeak,

@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +77,18 @@ qint64 residentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+// The resident memory the process allocated, without the pages of its programs and libraries
+// that the kernel maps in as code runs for the first time.
+qint64 allocatedBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("RssAnon:", 0) == 0)
+            return std::stoll(line.substr(8)) * 1024;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,12 +121,14 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double loading = timer.nsecsElapsed() / 1e6;
     const qint64 residentBefore = residentBytes();
+    const qint64 allocatedBefore = allocatedBytes();
     prompt.answerFile(path);
     const bench::Timing opening = bench::measure([&] {
         sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
         QApplication::processEvents();
     });
     const double openingMemory = (residentBytes() - residentBefore) / 1e6;
+    const double openingAllocated = (allocatedBytes() - allocatedBefore) / 1e6;
     const double fileSize = QFileInfo(path).size() / 1e6;
 
     timer.restart();
@@ -188,6 +203,8 @@ int main(int argc, char** argv)
                 opening.wallMs, opening.cpuMs, opening.cpuMs / floor.cpuMs);
     std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
                 openingMemory, fileSize, openingMemory / fileSize);
+    std::printf("  of which allocated (not code)    %8.1f MB  (%.1f x)\n", openingAllocated,
+                openingAllocated / fileSize);
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
                 walk / floor.wallMs);
     std::printf("one section with all 22 columns    %8.1f ms\n", layout);

@@ -40,16 +40,19 @@ inline constexpr int count = 23;
 
 // The names in the sheet's first row; column 21 holds the file's saldoq under the name
 // "salsoq", and the 23rd column has no name.
+// Made once: a copy of thousands of rows asks for them at every row.
 inline QStringList namedSheetColumns()
 {
-    return {QStringLiteral("item"),      QStringLiteral("cod"),     QStringLiteral("serviços"),
-            QStringLiteral("un"),        QStringLiteral("prunit"),  QStringLiteral("qcontrato"),
-            QStringLiteral("vcontrato"), QStringLiteral("medidov"), QStringLiteral("amedirr"),
-            QStringLiteral("sn1"),       QStringLiteral("medperc"), QStringLiteral("medv"),
-            QStringLiteral("acumulv"),   QStringLiteral("saldop"),  QStringLiteral("saldov"),
-            QStringLiteral("sn2"),       QStringLiteral("obs"),     QStringLiteral("medidoq"),
-            QStringLiteral("amedirq"),   QStringLiteral("medq"),    QStringLiteral("acumulq"),
-            QStringLiteral("salsoq")};
+    static const QStringList names = {
+        QStringLiteral("item"),      QStringLiteral("cod"),     QStringLiteral("serviços"),
+        QStringLiteral("un"),        QStringLiteral("prunit"),  QStringLiteral("qcontrato"),
+        QStringLiteral("vcontrato"), QStringLiteral("medidov"), QStringLiteral("amedirr"),
+        QStringLiteral("sn1"),       QStringLiteral("medperc"), QStringLiteral("medv"),
+        QStringLiteral("acumulv"),   QStringLiteral("saldop"),  QStringLiteral("saldov"),
+        QStringLiteral("sn2"),       QStringLiteral("obs"),     QStringLiteral("medidoq"),
+        QStringLiteral("amedirq"),   QStringLiteral("medq"),    QStringLiteral("acumulq"),
+        QStringLiteral("salsoq")};
+    return names;
 }
 
 // The sheet's fields as a table: the named ones, then the unnamed 23rd as the reader names it.
@@ -61,8 +64,11 @@ inline QStringList sheetFields()
 // The measurement file's fields of the paired columns.
 inline QStringList fileFields()
 {
-    QStringList fields = namedSheetColumns();
-    fields[saldoq] = QStringLiteral("saldoq");
+    static const QStringList fields = [] {
+        QStringList named = namedSheetColumns();
+        named[saldoq] = QStringLiteral("saldoq");
+        return named;
+    }();
     return fields;
 }
 

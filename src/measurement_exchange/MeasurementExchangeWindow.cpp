@@ -69,10 +69,14 @@ void colourBox(QWidget* box)
     shell::setTextColour(*box, boxTextColour);
 }
 
-// A workbook or sheet that could not be opened; the grid shows no rows then.
-void showNotLoaded()
+// A workbook or sheet that could not be opened; the grid shows no rows then. Trying again
+// cannot help with a sheet past the reader's limits, so that one says which limits.
+void showNotLoaded(const SheetSource& sheet)
 {
-    platform::showMessage(QStringLiteral(" O arquivo não foi carregado.\r\nTente novamente."));
+    const QString notLoaded = QStringLiteral(" O arquivo não foi carregado.\r\n");
+    platform::showMessage(notLoaded + (sheet.refusedAsTooLarge()
+                                           ? sheet.lastError()
+                                           : QStringLiteral("Tente novamente.")));
 }
 
 void paintRows(DataGrid* grid, const QColor& back, const QColor& text)
@@ -252,7 +256,7 @@ void MeasurementExchangeWindow::load()
     workbookPath->setText(platform::programPath(defaultWorkbook));
     if (QFileInfo::exists(workbookPath->text())) {
         if (!loadExchangeSheet(nullptr))
-            showNotLoaded();
+            showNotLoaded(*sheet);
     } else {
         platform::showMessage(QStringLiteral("O arquivo de importação e exportação de dados não "
                                              "foi encontrado no diretório do Vadrel."));
@@ -310,7 +314,7 @@ void MeasurementExchangeWindow::showReading(int percent)
 void MeasurementExchangeWindow::onSheetChosen()
 {
     if (!loadExchangeSheet(nullptr))
-        showNotLoaded();
+        showNotLoaded(*sheet);
 }
 
 // "...": another workbook of the same layout.
@@ -327,7 +331,7 @@ void MeasurementExchangeWindow::onChooseWorkbookClicked()
     workbookPath->setText(chosen);
     setWindowTitle(QStringLiteral("Importar anotação do ") + chosen);
     if (!loadExchangeSheet(nullptr))
-        showNotLoaded();
+        showNotLoaded(*sheet);
 }
 
 void MeasurementExchangeWindow::showSheetRowCount()

@@ -93,7 +93,8 @@ class MeasurementExchangeWindow : public QWidget {
     bool progressDue(int done, int total);
     void showProgress(const QString& text, bool force);
     QVariantList currentFileValues() const;
-    QVariantList sheetValues(int row) const;
+    QList<int> sheetPositions() const; // of the paired columns in the sheet, -1 where missing
+    QVariantList sheetValues(int row, const QList<int>& positions) const;
 
     shell::Suite& suite;
     QColor strips;

@@ -103,11 +103,20 @@ QVariantList MeasurementExchangeWindow::currentFileValues() const
     return rows.position() >= 0 ? fileValues(rows, rows.position()) : QVariantList();
 }
 
-QVariantList MeasurementExchangeWindow::sheetValues(int row) const
+QList<int> MeasurementExchangeWindow::sheetPositions() const
+{
+    QList<int> positions;
+    for (const QString& name : columns::namedSheetColumns())
+        positions.append(sheet->fieldIndex(name));
+    return positions;
+}
+
+QVariantList MeasurementExchangeWindow::sheetValues(int row, const QList<int>& positions) const
 {
     QVariantList values;
-    for (const QString& name : columns::namedSheetColumns())
-        values.append(sheet->valueAt(row, sheet->fieldIndex(name)));
+    values.reserve(positions.size());
+    for (const int field : positions)
+        values.append(sheet->valueAt(row, field));
     return values;
 }
 
@@ -183,12 +192,13 @@ void MeasurementExchangeWindow::copySheetIntoFile()
         // The row the user is typing in the sheet goes with the others.
         sheet->writeRecord();
         const int count = sheet->recordCount();
+        const QList<int> positions = sheetPositions();
         QList<platform::db::FieldValues> copies;
         copies.reserve(count);
         for (int row = 0; row < count; ++row) {
             if (progressDue(row + 1, count))
                 showProgress(QString::number(count - row - 1), row + 1 == count);
-            const QVariantList values = sheetValues(row);
+            const QVariantList values = sheetValues(row, positions);
             if (textTooLong(values))
                 say(textTooLongMessage);
             else if (!isEmptyValue(values[columns::servicos]))
@@ -259,7 +269,7 @@ void MeasurementExchangeWindow::copySheetRowIntoFile()
         return;
     // The row as the grid shows it, the cell being typed in included.
     sheet->writeRecord();
-    const QVariantList values = sheetValues(sheet->currentRecord());
+    const QVariantList values = sheetValues(sheet->currentRecord(), sheetPositions());
     if (isEmptyValue(values[columns::servicos])) {
         say(incompleteRow);
         return;

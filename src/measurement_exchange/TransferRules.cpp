@@ -82,6 +82,7 @@ platform::db::FieldValues fileRowOf(Transfer transfer, const QVariantList& sheet
 {
     const QStringList fields = columns::fileFields();
     platform::db::FieldValues row;
+    row.reserve(columns::paired);
     for (int column = 0; column < columns::paired; ++column) {
         const ValueRule rule = valueRule(transfer, column);
         if (rule == ValueRule::NotCopied)

@@ -224,18 +224,28 @@ class ExchangeWindowTest : public QObject {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("reason"); // after " O arquivo não foi carregado.\r\n"
+        const QString again = QStringLiteral("Tente novamente.");
         QTest::newRow("a copy of the exchange workbook")
-            << QStringLiteral("outra.xlsx") << 2 << false;
-        QTest::newRow("a text file") << QStringLiteral("notas.xlsx") << 0 << true;
-        QTest::newRow("a zip that is no workbook") << QStringLiteral("pacote.xlsx") << 0 << true;
-        QTest::newRow("a workbook without Kvt1") << QStringLiteral("alheia.xlsx") << 0 << true;
-        QTest::newRow("cancelled") << QString() << 1 << false;
+            << QStringLiteral("outra.xlsx") << 2 << false << QString();
+        QTest::newRow("a text file") << QStringLiteral("notas.xlsx") << 0 << true << again;
+        QTest::newRow("a zip that is no workbook")
+            << QStringLiteral("pacote.xlsx") << 0 << true << again;
+        QTest::newRow("a workbook without Kvt1")
+            << QStringLiteral("alheia.xlsx") << 0 << true << again;
+        QTest::newRow("a sheet past the reader's rows")
+            << QStringLiteral("longa.xlsx") << 0 << true
+            << QStringLiteral("A planilha \"Kvt1\" da pasta de trabalho \"%1\" é grande demais "
+                              "para ser lida: são lidas até 500.000 linhas e 4.000.000 células, "
+                              "contadas da A1 até a última preenchida.");
+        QTest::newRow("cancelled") << QString() << 1 << false << QString();
     }
     void choosingAnotherWorkbook()
     {
         QFETCH(QString, chosen);
         QFETCH(int, rows);
         QFETCH(bool, refused);
+        QFETCH(QString, reason);
         const QDir root(fixture->folder().root());
         const QString copy = root.filePath(QStringLiteral("outra.xlsx"));
         QVERIFY(QFile::copy(workbook(), copy));
@@ -262,6 +272,16 @@ class ExchangeWindowTest : public QObject {
                                           "spreadsheetml/2006/main\"><sheetData><row r=\"1\"><c "
                                           "r=\"A1\" t=\"inlineStr\"><is><t>item</t></is></c></"
                                           "row></sheetData></worksheet>"})));
+        {
+            // The exchange workbook with one value a row past the most the reader takes.
+            const QString longer = root.filePath(QStringLiteral("longa.xlsx"));
+            QVERIFY(QFile::copy(workbook(), longer));
+            QString error;
+            auto book = platform::workbook::Workbook::open(longer, &error);
+            QVERIFY2(book, qPrintable(error));
+            QVERIFY(book->setCell(QStringLiteral("Kvt1"), {500000, 0}, 1.0, &error));
+            QVERIFY2(book->save(&error), qPrintable(error));
+        }
 
         QVERIFY(open());
         QCOMPARE(grid("DBGrid1")->rowCount(), 1);
@@ -279,7 +299,8 @@ class ExchangeWindowTest : public QObject {
         QVERIFY(dialog.proposed.isEmpty());
         QCOMPARE(prompt().asked().size(), refused ? 2 : 1);
         if (refused) {
-            expectMessage(QStringLiteral(" O arquivo não foi carregado.\r\nTente novamente."));
+            expectMessage(QStringLiteral(" O arquivo não foi carregado.\r\n") +
+                          reason.arg(QDir::toNativeSeparators(path)));
             QCOMPARE(prompt().last().buttons, PromptButtons::Ok);
         }
         QCOMPARE(control<QLineEdit>(QStringLiteral("Text2"))->text(),

@@ -388,9 +388,9 @@ void DataControl::addNew()
         return;
     state->rowBeforeNew = position();
     const int row = state->count();
-    emit rowAboutToBeInserted(row);
+    emit rowAboutToBeInserted(row, row);
     state->rows.appendRow(0);
-    emit rowInserted(row);
+    emit rowInserted(row, row);
     state->current = row;
     state->editing = true;
     state->addingNew = true;
@@ -625,16 +625,19 @@ bool DataControl::appendRows(const QList<FieldValues>& rows)
             storedRows.insert(stored.rowid(row), row);
     }
     const bool sameColumns = stored.columnCount() == state->rows.columnCount();
+    const int first = state->count();
+    const int last = first + int(rowids.size()) - 1;
+    if (!rowids.empty())
+        emit rowAboutToBeInserted(first, last);
     for (const qint64 rowid : rowids) {
-        const int row = state->count();
-        emit rowAboutToBeInserted(row);
         const int storedRow = sameColumns ? storedRows.value(rowid, -1) : -1;
         if (storedRow >= 0)
             state->rows.appendRow(stored, storedRow);
         else
             state->rows.appendRow(rowid);
-        emit rowInserted(row);
     }
+    if (!rowids.empty())
+        emit rowInserted(first, last);
     state->lastError.clear();
     return true;
 }

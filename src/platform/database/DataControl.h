@@ -135,8 +135,9 @@ class DataControl : public QObject {
     void rowsAboutToBeReset();
     void rowsReset();         // the record source was re-read
     void rowChanged(int row); // a row's values changed (an edit, a write, a cancel)
-    void rowAboutToBeInserted(int row);
-    void rowInserted(int row);
+    // Rows `first` to `last` are added at once: a batch of thousands is one change for a grid.
+    void rowAboutToBeInserted(int first, int last);
+    void rowInserted(int first, int last);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void failed(const QString& message);

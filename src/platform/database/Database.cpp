@@ -80,6 +80,21 @@ bool Database::Shared::run(const QString& sql, const QVariantList& params)
     return run(query, sql, params);
 }
 
+void TableInfo::addField(const QString& name, const QString& declaredType)
+{
+    const QString type = declaredType.trimmed().toUpper();
+    const auto has = [&](const char* word) { return type.contains(QLatin1String(word)); };
+    Kind kind;
+    kind.whole = has("INT");
+    // The engine's column affinity rules, in its order.
+    kind.number =
+        kind.whole || !(has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.isEmpty());
+    kind.money = type == QLatin1String("CURRENCY");
+    kind.date = type.startsWith(QLatin1String("DATE"));
+    fields.append(name);
+    kinds.append(kind);
+}
+
 const TableInfo* Database::Shared::table(const QString& name)
 {
     const QString key = foldedName(name);
@@ -93,8 +108,7 @@ const TableInfo* Database::Shared::table(const QString& name)
         return nullptr;
     TableInfo info;
     while (query.next()) {
-        info.fields.append(query.value(0).toString());
-        info.types.append(query.value(1).toString().trimmed().toUpper());
+        info.addField(query.value(0).toString(), query.value(1).toString());
     }
     if (info.fields.isEmpty())
         return nullptr;

@@ -138,6 +138,9 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     });
     if (!read)
         return RowStore();
+    // The store now holds the rows: the engine's page cache would keep the same data a second
+    // time for as long as the file stays open. A later read takes its pages from the system.
+    sqlite3_db_release_memory(shared->openEngine());
     rows.squeeze();
     return rows.columnCount() == named.size() ? rows : RowStore(int(named.size()));
 }

@@ -16,22 +16,25 @@ namespace platform::db {
 
 struct TableInfo {
     QStringList fields;
-    QStringList types; // as declared, upper case
 
+    // Each field's kind is read from its declared type once: a batch of writes asks for every value
+    // it stores.
+    void addField(const QString& name, const QString& declaredType);
     int indexOf(const QString& field) const { return nameIndex(fields, field); }
-    bool isMoney(int field) const { return types[field] == QLatin1String("CURRENCY"); }
-    // The engine's column affinity rules, in its order.
-    bool isNumber(int field) const
-    {
-        const QString& type = types[field];
-        const auto has = [&](const char* word) { return type.contains(QLatin1String(word)); };
-        if (has("INT"))
-            return true;
-        return !(has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.isEmpty());
-    }
-    bool isWholeNumber(int field) const { return types[field].contains(QLatin1String("INT")); }
+    bool isMoney(int field) const { return kinds[field].money; }
+    bool isNumber(int field) const { return kinds[field].number; }
+    bool isWholeNumber(int field) const { return kinds[field].whole; }
     // Declared "DATE TEXT": text affinity, holding ISO dates.
-    bool isDate(int field) const { return types[field].startsWith(QLatin1String("DATE")); }
+    bool isDate(int field) const { return kinds[field].date; }
+
+  private:
+    struct Kind {
+        bool number = false;
+        bool whole = false;
+        bool money = false;
+        bool date = false;
+    };
+    QList<Kind> kinds;
 };
 
 // A name as the engine keys it: ASCII letters in lower case, every other character as it is.

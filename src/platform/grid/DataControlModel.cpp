@@ -11,7 +11,7 @@ DataControlModel::DataControlModel(db::DataControl* control, QObject* parent)
     connect(control, &DataControl::rowsAboutToBeReset, this, [this] { beginResetModel(); });
     connect(control, &DataControl::rowsReset, this, [this] { endResetModel(); });
     connect(control, &DataControl::rowAboutToBeInserted, this,
-            [this](int row) { beginInsertRows({}, row, row); });
+            [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(control, &DataControl::rowInserted, this, [this] { endInsertRows(); });
     connect(control, &DataControl::rowAboutToBeRemoved, this,
             [this](int row) { beginRemoveRows({}, row, row); });

@@ -1,6 +1,7 @@
 #include "platform/workbook/Messages.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace platform::workbook::messages {
 
@@ -29,11 +30,14 @@ QString missingSheet(const QString& path, const QString& sheet)
         .arg(shown(path), sheet);
 }
 
-QString sheetTooLarge(const QString& path, const QString& sheet)
+QString sheetTooLarge(const QString& path, const QString& sheet, int rows, qint64 cells)
 {
+    // Grouped as the rest of the text reads, whatever the machine's language.
+    const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
     return QStringLiteral("A planilha \"%2\" da pasta de trabalho \"%1\" é grande demais para ser "
-                          "lida.")
-        .arg(shown(path), sheet);
+                          "lida: são lidas até %3 linhas e %4 células, contadas da A1 até a "
+                          "última preenchida.")
+        .arg(shown(path), sheet, locale.toString(rows), locale.toString(cells));
 }
 
 QString cannotWrite(const QString& path)

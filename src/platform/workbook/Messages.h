@@ -9,7 +9,7 @@ namespace platform::workbook::messages {
 QString missingFile(const QString& path);
 QString notAWorkbook(const QString& path);
 QString missingSheet(const QString& path, const QString& sheet);
-QString sheetTooLarge(const QString& path, const QString& sheet);
+QString sheetTooLarge(const QString& path, const QString& sheet, int rows, qint64 cells);
 QString cannotRead(const QString& path);
 QString cannotWrite(const QString& path);
 QString readOnly(const QString& path);

@@ -54,13 +54,14 @@ bool SheetSource::open(const QString& path, const QString& connect, const QStrin
     beginResetModel();
     clear();
     QString problem;
+    tooLarge = false;
     std::optional<Workbook> opened = Workbook::open(path, &problem);
     std::optional<SheetTable> read;
     if (opened && !opened->hasSheet(sheet))
         problem =
             QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
     else if (opened)
-        read = opened->readSheet(sheet, &problem, progress);
+        read = opened->readSheet(sheet, &problem, progress, &tooLarge);
     if (read) {
         book = std::move(opened);
         sheetName = sheet;

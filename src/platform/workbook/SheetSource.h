@@ -47,6 +47,8 @@ class SheetSource : public platform::grid::RecordModel {
     bool appendRecords(const QStringList& names, const QList<QVariantList>& records,
                        QString* error);
     QString lastError() const { return error; }
+    // The last open failed on a sheet past the table's limits (Workbook.h).
+    bool refusedAsTooLarge() const { return tooLarge; }
 
     // The table model
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -82,6 +84,7 @@ class SheetSource : public platform::grid::RecordModel {
     QMap<int, QVariant> edits; // by field, on the current record
     bool adding = false;       // the current record is a new one not yet written
     QString error;
+    bool tooLarge = false;
 };
 
 } // namespace platform::workbook

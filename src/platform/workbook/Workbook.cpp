@@ -16,11 +16,6 @@ namespace platform::workbook {
 
 namespace {
 
-// A few cells at the far corners of a sheet must not ask for the billions between them: the
-// table of a sheet holds at most this many rows, and this many cells counted from A1 to its
-// last value (about 130 MB).
-constexpr int maxTableRows = 500'000;
-constexpr qint64 maxTableCells = 4'000'000;
 // The progress is looked at every so many cells.
 constexpr int progressStride = 4096;
 
@@ -269,8 +264,10 @@ int Workbook::sheetIndex(const QString& name) const
 }
 
 std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* error,
-                                              const ReadProgress& progress) const
+                                              const ReadProgress& progress, bool* tooLarge) const
 {
+    if (tooLarge)
+        *tooLarge = false;
     const int index = sheetIndex(sheet);
     if (index < 0) {
         fail(error, messages::missingSheet(filePath, sheet));
@@ -299,9 +296,13 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
             fits = fits && builder.add({address.first, address.second}, storedValue(value));
     }
     auto table = fits ? builder.finish() : std::nullopt;
+    const bool damaged = walked == sheet::Walk::Damaged;
     if (!table)
-        fail(error, walked == sheet::Walk::Damaged ? messages::notAWorkbook(filePath)
-                                                   : messages::sheetTooLarge(filePath, sheet));
+        fail(error, damaged
+                        ? messages::notAWorkbook(filePath)
+                        : messages::sheetTooLarge(filePath, sheet, maxTableRows, maxTableCells));
+    if (tooLarge)
+        *tooLarge = !table && !damaged;
     return table;
 }
 

@@ -28,6 +28,12 @@ struct SheetTable {
     QList<QVariantList> records;
 };
 
+// The most a sheet read as a table may hold, so that a few cells at its far corners never ask
+// for the billions between them: rows of the sheet, the names row included, and cells counted
+// from A1 to the last value (a few hundred megabytes).
+inline constexpr int maxTableRows = 500'000;
+inline constexpr qint64 maxTableCells = 4'000'000;
+
 // Told the share of a sheet read so far, from 0 to 100, as it rises.
 using ReadProgress = std::function<void(int percent)>;
 
@@ -47,9 +53,11 @@ class Workbook {
 
     // The sheet as the file holds it, with the changes not yet saved applied. The sheet's part
     // is read as it unpacks, never whole; a sheet past the table's limits in rows or cells is
-    // refused as soon as its reading goes past them.
+    // refused as soon as its reading goes past them, with `tooLarge` set and a message naming
+    // the limits.
     std::optional<SheetTable> readSheet(const QString& sheet, QString* error,
-                                        const ReadProgress& progress = {}) const;
+                                        const ReadProgress& progress = {},
+                                        bool* tooLarge = nullptr) const;
 
     // Changes held until save(). A value goes in as cellKind() says: text always as text, a
     // date as a day number in the short date format (added to the workbook's styles when it has

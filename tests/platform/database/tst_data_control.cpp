@@ -677,7 +677,9 @@ class TestDataControl : public QObject {
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 3);
 
         QVERIFY(control->appendRows(rows));
-        QCOMPARE(inserted.size(), 5000);
+        // One change for the whole batch: a grid takes thousands of rows in one go.
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.at(0), (QVariantList{3, 5002}));
         QCOMPARE(control->recordCount(), 5003);
         QCOMPARE(control->position(), 0);
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 5003);

@@ -589,7 +589,9 @@ void WorkbookTest::failures_data()
         << sheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\"><v>1</v></c></row>"
                     "<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row>")
         << "Sheet1"
-        << "A planilha \"Sheet1\" da pasta de trabalho \"%1\" é grande demais para ser lida.";
+        << "A planilha \"Sheet1\" da pasta de trabalho \"%1\" é grande demais para ser lida: "
+           "são lidas até 500.000 linhas e 4.000.000 células, contadas da A1 até a última "
+           "preenchida.";
 }
 
 void WorkbookTest::failures()
@@ -784,11 +786,16 @@ void WorkbookTest::tableLimits()
     const QString file = path(QStringLiteral("limits %1.xlsx").arg(QTest::currentDataTag()));
     QVERIFY(writeZip(file, minimalWorkbook({sheetXml(rows)})));
     QString error;
-    const auto table = readTable(file, "Sheet1", &error);
+    bool tooLarge = true;
+    const auto workbook = Workbook::open(file, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    const auto table = workbook->readSheet("Sheet1", &error, {}, &tooLarge);
+    QCOMPARE(tooLarge, records < 0);
     if (records < 0) {
         QVERIFY(!table);
         QCOMPARE(error, QString("A planilha \"Sheet1\" da pasta de trabalho \"%1\" é grande "
-                                "demais para ser lida.")
+                                "demais para ser lida: são lidas até 500.000 linhas e 4.000.000 "
+                                "células, contadas da A1 até a última preenchida.")
                             .arg(file));
         return;
     }
