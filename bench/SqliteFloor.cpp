@@ -56,7 +56,8 @@ bool runRead(sqlite3* connection, const FloorRead& read, int* count)
 
 } // namespace
 
-bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows)
+bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows,
+                          const std::function<bool(sqlite3*)>& setUp)
 {
     QElapsedTimer clock;
     const double cpuStart = bench::cpuMs();
@@ -64,7 +65,8 @@ bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& rea
     sqlite3* connection = nullptr;
     int count = 0;
     bool failed = sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
-                                  nullptr) != SQLITE_OK;
+                                  nullptr) != SQLITE_OK ||
+                  (setUp && !setUp(connection));
     for (auto read = reads.begin(); !failed && read != reads.end(); ++read)
         failed = !runRead(connection, *read, &count);
     if (failed)

@@ -1,7 +1,10 @@
 // Times the register on 100,000 documents (--documents N): the home page's open (its check reads
-// no entry), "Gerenciar" loading the sheet, a walk through the sheet's lines (--walk N), the
+// no entry), "Gerenciar" loading the sheet, a walk through the sheet's lines (--walk N), a title
+// search, a date search and a header sort on the title, each to the sheet showing its rows, the
 // write of one edited line and save as, each beside its floor: the SQLite C library alone
-// reading the same rows, writing the line by one bound UPDATE, or making the compacted copy.
+// reading the same rows by the same bound statement (for the search and the sort on a connection
+// given the layer's own LIKE, short date function and Portuguese collation), writing the line by
+// one bound UPDATE, or making the compacted copy.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "SqliteFloor.h"
@@ -10,11 +13,16 @@
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheet.h"
 #include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/database/TextMatch.h"
+#include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <sqlite3.h>
@@ -72,6 +80,22 @@ struct Step {
     std::vector<double> floor;
 };
 
+// The sheet's search bar run as the user runs it: a field, a criterion and "Ok".
+void search(documents::DocumentsSheet& sheet, const QString& choice, const QString& criterion)
+{
+    sheet.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentText(choice);
+    sheet.findChild<QLineEdit*>(QStringLiteral("Text45"))->setText(criterion);
+    sheet.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+}
+
+int columnOfField(const platform::grid::DataGrid& grid, const QString& field)
+{
+    for (int column = 0; column < grid.columnCount(); ++column)
+        if (grid.column(column).dataField == field)
+            return column;
+    return -1;
+}
+
 void report(const Step& step)
 {
     const bench::Timing window = bench::median(step.window);
@@ -106,9 +130,17 @@ int main(int argc, char** argv)
     Step opening{"open (home page)", {}, {}};
     Step managing{"Gerenciar (sheet loads)", {}, {}};
     Step walking{"walk the lines", {}, {}};
+    Step titleSearch{"title search (Título)", {}, {}};
+    Step dateSearch{"date search (Data DOC)", {}, {}};
+    Step titleSort{"header sort (title, desc)", {}, {}};
     Step saving{"save one line", {}, {}};
     Step savingAs{"save as", {}, {}};
     int sheetRows = 0;
+    // About one title in ninety and a month of dates.
+    const QString titleCriterion = QStringLiteral("folha 12");
+    const QString dateCriterion = QStringLiteral("*/03/2021");
+    int searchRows[3] = {};
+    int floorRows[3] = {};
     for (int run = 0; run < runs; ++run) {
         auto* home = windows.window<documents::DocumentsHome>(shell::kinds::DocumentsHome);
         home->show();
@@ -124,6 +156,17 @@ int main(int argc, char** argv)
             for (int step = 1; step < walk && lines.moveNext();)
                 ++step;
         }));
+        titleSearch.window.push_back(timed([&] { search(*sheet, "Título", titleCriterion); }));
+        searchRows[0] = lines.recordCount();
+        dateSearch.window.push_back(timed([&] { search(*sheet, "Data DOC", dateCriterion); }));
+        searchRows[1] = lines.recordCount();
+        const int titleColumn = columnOfField(sheet->grid(), QStringLiteral("titulodoc"));
+        if (titleColumn < 0) {
+            std::printf("the sheet shows no title column\n");
+            return 1;
+        }
+        titleSort.window.push_back(timed([&] { emit sheet->grid().headerClicked(titleColumn); }));
+        searchRows[2] = lines.recordCount();
         const QString title = QStringLiteral("Planta revista %1").arg(run);
         saving.window.push_back(timed([&] {
             lines.setValue(QStringLiteral("titulodoc"), title);
@@ -155,11 +198,35 @@ int main(int argc, char** argv)
                             .toUtf8()
                             .constData(),
                         {}, &rows));
+        const auto layerText = [](sqlite3* connection) {
+            return platform::db::installTextMatch(connection);
+        };
+        titleSearch.floor.push_back(
+            sqliteFloor(path,
+                        {{"SELECT rowid, * FROM \"Docs\" WHERE \"titulodoc\" LIKE ? ESCAPE '\\' "
+                          "ORDER BY rowid",
+                          {platform::db::likePattern(u'*' + titleCriterion + u'*')}}},
+                        &floorRows[0], layerText)
+                .wallMs);
+        dateSearch.floor.push_back(
+            sqliteFloor(path,
+                        {{"SELECT rowid, * FROM \"Docs\" WHERE SHORTDATE(\"datadoc\") LIKE ? "
+                          "ESCAPE '\\' ORDER BY rowid",
+                          {platform::db::likePattern(dateCriterion + u'*')}}},
+                        &floorRows[1], layerText)
+                .wallMs);
+        titleSort.floor.push_back(
+            sqliteFloor(path,
+                        {{"SELECT rowid, * FROM \"Docs\" ORDER BY \"titulodoc\" COLLATE "
+                          "PORTUGUESE DESC, rowid"}},
+                        &floorRows[2], layerText)
+                .wallMs);
         saving.floor.push_back(engineAlone(path, "UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
                                            {title, QString::number(rowid)}));
         QFile::remove(floorCopy);
         savingAs.floor.push_back(engineAlone(path, "VACUUM INTO ?", {floorCopy}));
-        for (const Step* step : {&opening, &managing, &walking, &saving, &savingAs}) {
+        for (const Step* step : {&opening, &managing, &walking, &titleSearch, &dateSearch,
+                                 &titleSort, &saving, &savingAs}) {
             if (step->floor.back() < 0)
                 return 1;
         }
@@ -167,8 +234,13 @@ int main(int argc, char** argv)
     std::printf("documents register on %d documents (%d in the sheet), walk of %d lines, median "
                 "of %d runs\n",
                 documentCount, sheetRows, walk, runs);
-    for (const Step* step : {&opening, &managing, &walking, &saving, &savingAs})
+    for (const Step* step :
+         {&opening, &managing, &walking, &titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);
+    std::printf("rows shown by the title search, date search and sort: %d, %d, %d (floor %d, %d, "
+                "%d)\n",
+                searchRows[0], searchRows[1], searchRows[2], floorRows[0], floorRows[1],
+                floorRows[2]);
     bench::printUsage(path);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace documents {
@@ -83,7 +84,7 @@ DocumentsHome::DocumentsHome(shell::Suite& suite, document_tools::ReportOutput r
     optionRow->setObjectName(QStringLiteral("Data1"));
     optionRow->writePendingOnClose(this);
     session.addControl(*optionRow, files::documentDatabase::optionsTable);
-    session.setHooks({{}, [this] { showFileState(); }, [this] { closeFileHolders(); }});
+    session.setHooks({{}, [this] { showFileState(); }, [this] { return closeFileHolders(); }});
 
     setCentralWidget(new QWidget(this));
     buildFrame();
@@ -270,10 +271,13 @@ void DocumentsHome::showFileState()
     mainButton->setText(open ? QStringLiteral("Gerenciar") : QStringLiteral("Abrir"));
 }
 
-void DocumentsHome::closeFileHolders()
+// A window that keeps an edit it cannot write (the sheet's pending line) stays open and stops
+// the file command.
+bool DocumentsHome::closeFileHolders()
 {
-    for (const QString& kind : kinds::fileHolders())
-        suite.windows.close(kind);
+    const QStringList holders = kinds::fileHolders();
+    return std::all_of(holders.cbegin(), holders.cend(),
+                       [this](const QString& kind) { return suite.windows.close(kind); });
 }
 
 // The reports read the sheet's file, which asking for loads the sheet hidden, and print what

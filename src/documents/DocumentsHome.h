@@ -64,7 +64,7 @@ class DocumentsHome : public QMainWindow {
     void buildButtons();
     void applyResizeRules();
     void showFileState();
-    void closeFileHolders();
+    bool closeFileHolders();
     void runReport(document_tools::RegisterReport report);
 
     shell::Suite& suite;

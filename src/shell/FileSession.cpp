@@ -88,13 +88,14 @@ FileSession::Outcome FileSession::newFile()
         return Outcome::Failed;
     if (!ask(texts))
         return Outcome::Cancelled;
-    releaseOthers();
-    bool refused = false;
+    if (!releaseOthers())
+        return Outcome::Failed;
+    Outcome stopped = Outcome::Cancelled;
     const QString target = chosenNewPath(texts, fileKind.newNames.folder,
                                          QFileInfo(firstFreeName(fileKind.newNames)).fileName(),
-                                         &refused, Release::Before);
+                                         &stopped, Release::Before);
     if (target.isEmpty())
-        return refused ? Outcome::Refused : Outcome::Cancelled;
+        return stopped;
 
     return bindNewFile(texts, target, LeaveWhen::AfterCopy, [this, &target](QString& why) {
         platform::db::OpenError error;
@@ -115,7 +116,8 @@ FileSession::Outcome FileSession::openFile()
         return Outcome::Failed;
     if (!ask(texts))
         return Outcome::Cancelled;
-    releaseOthers();
+    if (!releaseOthers())
+        return Outcome::Failed;
     const QString folder = QDir(fileKind.openFolder).exists() ? fileKind.openFolder : QString();
     const QString path =
         platform::prompt().openFileName({texts.dialogTitle, fileKind.filter, folder, {}});
@@ -159,11 +161,11 @@ FileSession::Outcome FileSession::saveAs(const FileCommandTexts& texts, const Co
         return Outcome::Failed;
     if (!ask(texts))
         return Outcome::Cancelled;
-    bool refused = false;
-    const QString target = chosenNewPath(texts, QFileInfo(file.path()).absolutePath(), {}, &refused,
+    Outcome stopped = Outcome::Cancelled;
+    const QString target = chosenNewPath(texts, QFileInfo(file.path()).absolutePath(), {}, &stopped,
                                          Release::OnceChosen);
     if (target.isEmpty())
-        return refused ? Outcome::Refused : Outcome::Cancelled;
+        return stopped;
 
     // The copy carries the edits the window holds.
     return bindNewFile(texts, target, LeaveWhen::BeforeCopy,
@@ -247,20 +249,23 @@ bool FileSession::ask(const FileCommandTexts& texts) const
                                  platform::PromptButtons::OkCancel) == platform::PromptAnswer::Ok;
 }
 
-// The path chosen in the save dialog; empty when cancelled or refused as an existing file.
+// The path chosen in the save dialog; empty when cancelled, when another window would not let
+// the file go (Failed) or when the name is refused as an existing file (Refused).
 QString FileSession::chosenNewPath(const FileCommandTexts& texts, const QString& folder,
-                                   const QString& proposedName, bool* refused,
+                                   const QString& proposedName, Outcome* stopped,
                                    Release release) const
 {
     const QString chosen =
         platform::prompt().saveFileName({texts.dialogTitle, fileKind.filter, folder, proposedName});
     if (chosen.isEmpty())
         return {};
-    if (release == Release::OnceChosen)
-        releaseOthers();
+    if (release == Release::OnceChosen && !releaseOthers()) {
+        *stopped = Outcome::Failed;
+        return {};
+    }
     if (taken(chosen)) {
         platform::showMessage(texts.existsText, titleOf(texts), platform::PromptIcon::Exclamation);
-        *refused = true;
+        *stopped = Outcome::Refused;
         return {};
     }
     return QFileInfo(chosen).absoluteFilePath();
@@ -286,10 +291,9 @@ bool FileSession::refusedName(const QString& path) const
     return true;
 }
 
-void FileSession::releaseOthers() const
+bool FileSession::releaseOthers() const
 {
-    if (hooks.releaseOthers)
-        hooks.releaseOthers();
+    return !hooks.releaseOthers || hooks.releaseOthers();
 }
 
 bool FileSession::closeEditors() const

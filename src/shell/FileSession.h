@@ -96,8 +96,9 @@ class FileSession {
         std::function<void()> beforeLeaving;
         std::function<void()> afterEntering;
         // The other windows holding the file let it go: before the dialog of new and open,
-        // and once save as has its name.
-        std::function<void()> releaseOthers{};
+        // and once save as has its name. False (said by the window that keeps an edit it
+        // cannot write) stops the command with the file still open.
+        std::function<bool()> releaseOthers{};
         // The windows editing the file (a header dialog) write what they hold and close, before
         // new, open and save as ask anything; false (said by the window that cannot) stops the
         // command with nothing changed.
@@ -154,10 +155,10 @@ class FileSession {
     enum class Release { Before, OnceChosen };
     bool ask(const FileCommandTexts& texts) const;
     QString chosenNewPath(const FileCommandTexts& texts, const QString& folder,
-                          const QString& proposedName, bool* refused, Release release) const;
+                          const QString& proposedName, Outcome* stopped, Release release) const;
     Outcome fail(const FileCommandTexts& texts, const QString& why);
     bool refusedName(const QString& path) const;
-    void releaseOthers() const;
+    bool releaseOthers() const;
     bool closeEditors() const;
     Outcome bindNewFile(const FileCommandTexts& texts, const QString& target, LeaveWhen leaving,
                         const std::function<bool(QString&)>& make);

@@ -1,8 +1,11 @@
 #include "ExclusiveLock.h"
+#include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "WriteProtection.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
+#include "documents/DocumentsSheet.h"
+#include "platform/database/DataControl.h"
 #include "shell/WindowKinds.h"
 
 #include <QDir>
@@ -154,6 +157,65 @@ class RegisterFilesTest : public QObject {
         QCOMPARE(contentsOf(kept), keptBefore);
         QCOMPARE(contentsOf(target), targetBefore);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore);
+    }
+
+    void aSheetLineThatCannotBeWrittenStopsTheSwitch_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("Abrir") << Command::Open;
+        QTest::newRow("Novo") << Command::New;
+        QTest::newRow("Salvar como") << Command::SaveAs;
+    }
+    // The sheet keeps its line while another program holds the register: the command goes no
+    // further, the page stays on the register and the line is written once the file is free.
+    void aSheetLineThatCannotBeWrittenStopsTheSwitch()
+    {
+        QFETCH(Command, command);
+        const QString kept = registerFile(QStringLiteral("obra.mdb"));
+        fixture->prompt().answerFile(kept);
+        home->onOpenClicked();
+        home->onMainButtonClicked();
+        auto* sheet =
+            fixture->windows().loaded<documents::DocumentsSheet>(shell::kinds::DocumentsSheet);
+        QVERIFY(sheet);
+        platform::db::DataControl& rows = sheet->rows();
+        rows.addNew();
+        rows.setValue(QStringLiteral("titulodoc"), QStringLiteral("Planta revista"));
+        const QString caption = home->windowTitle();
+        fixture->prompt().clear();
+        {
+            const ExclusiveLock lock(kept);
+            QVERIFY(lock.isHeld());
+            switch (command) {
+            case Command::Open:
+                fixture->prompt().answer(PromptAnswer::Ok);
+                home->onOpenClicked();
+                break;
+            case Command::New:
+                fixture->prompt().answer(PromptAnswer::Ok);
+                fixture->prompt().answer(PromptAnswer::Ok);
+                home->onNewClicked();
+                break;
+            case Command::SaveAs:
+                fixture->prompt().answerFile(
+                    fixture->folder().path(QStringLiteral("Morvik/copia.mdb")));
+                fixture->prompt().answer(PromptAnswer::Ok);
+                home->onSaveAsClicked();
+                break;
+            }
+        }
+        QCOMPARE(fixture->prompt().asked().size(), command == Command::Open ? 1 : 2);
+        QCOMPARE(fixture->prompt().last().text,
+                 QStringLiteral("O arquivo %1 está em uso por outro programa. Tente de novo.")
+                     .arg(kept));
+        QCOMPARE(fixture->windows().loaded(shell::kinds::DocumentsSheet), sheet);
+        QCOMPARE(home->fileSession().path(), kept);
+        QCOMPARE(home->windowTitle(), caption);
+        QVERIFY(!QFile::exists(fixture->folder().path(QStringLiteral("Morvik/copia.mdb"))));
+        QCOMPARE(rows.value(QStringLiteral("titulodoc")).toString(), QString("Planta revista"));
+        QVERIFY(rows.update());
+        QCOMPARE(querySingle(kept, "SELECT titulodoc FROM Docs").toString(),
+                 QString("Planta revista"));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "ProgramFolderFixture.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/workbook/Workbook.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -334,6 +337,52 @@ class ShippedFilesTest : public QObject {
             allText += text;
         }
         QVERIFY(allText.contains(accentedWord));
+    }
+
+    // The register's transfer workbook: both sheets, the eleven transferred names in row 1
+    // (their order is free) and nothing below them.
+    void registerWorkbook_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("Importa") << "Importa";
+        QTest::newRow("Exporta") << "Exporta";
+    }
+
+    void registerWorkbook()
+    {
+        QFETCH(QString, sheet);
+        QString error;
+        const std::optional<platform::workbook::Workbook> book = platform::workbook::Workbook::open(
+            programFolder.path(QStringLiteral("Morvik/Importar do Excel.xlsx")), &error);
+        QVERIFY2(book, qPrintable(error));
+        const std::optional<platform::workbook::SheetTable> table = book->readSheet(sheet, &error);
+        QVERIFY2(table, qPrintable(error));
+        QStringList fields = table->fields;
+        fields.sort();
+        QCOMPARE(fields,
+                 (QStringList{"codigo", "datadoc", "emitido", "formato", "grupo", "nossonum",
+                              "numcopias", "revisaonum", "setor", "tipodoc", "titulodoc"}));
+        QCOMPARE(table->records.size(), 0);
+    }
+
+    // Each register report runs on the shipped register template: the engine reads its layout
+    // and its queries find the register's tables and fields.
+    void registerReports_data()
+    {
+        QTest::addColumn<QString>("layout");
+        for (const char* name : {"Recebimentos", "Remessas", "Desenvolvimento", "Exportar"})
+            QTest::newRow(name) << QStringLiteral("PlanilhasServenta/%1.rpt").arg(name);
+    }
+
+    void registerReports()
+    {
+        QFETCH(QString, layout);
+        const QString pdf = programFolder.root() + QStringLiteral("/relatorio.pdf");
+        platform::report::ReportEngine engine;
+        QVERIFY2(engine.writePdf(programFolder.path(QStringLiteral("Bancos_Dados/000.mdb")),
+                                 programFolder.path(layout), pdf),
+                 qPrintable(engine.lastError()));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 };
 

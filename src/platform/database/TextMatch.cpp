@@ -299,8 +299,11 @@ QString literalPattern(const QString& text)
 bool installTextMatch(const QSqlDatabase& connection)
 {
     sqlite3* engine = engineHandle(connection);
-    if (!engine)
-        return false;
+    return engine && installTextMatch(engine);
+}
+
+bool installTextMatch(sqlite3* engine)
+{
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (const int arguments : {2, 3}) {
         if (sqlite3_create_function_v2(engine, "like", arguments, flags, nullptr, likeFunction,

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QSqlDatabase;
+struct sqlite3;
 
 namespace platform::db {
 
@@ -65,5 +66,7 @@ inline constexpr char shortDateFunction[] = "SHORTDATE";
 // Replaces LIKE and adds the Portuguese collation and the short date function on the
 // connection; false when the connection is not the engine's.
 bool installTextMatch(const QSqlDatabase& connection);
+// The same on a connection of the engine's own C interface.
+bool installTextMatch(sqlite3* engine);
 
 } // namespace platform::db

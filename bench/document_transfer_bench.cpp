@@ -1,0 +1,214 @@
+// Times the register's transfers and reports: --drops N drops (10,000) of rows of a register of
+// --documents N entries (10,000) onto a copy of it in "Form100", each drop one transaction, and
+// the register report "Recebimentos" over that register written as a PDF. The floors: the same
+// drops by the SQLite C library alone (each source row read by rowid and inserted by one
+// prepared, bound INSERT in a transaction of its own, the register's journal and sync settings),
+// and the report's query run by the C library with the layer's collation, each row's texts drawn
+// by a QPainter on a QPdfWriter.
+#include "BenchRun.h"
+#include "DocumentsFile.h"
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "document_tools/RecordTransferWindow.h"
+#include "files/DocumentDatabase.h"
+#include "platform/database/TextMatch.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/GridDrag.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int reportRuns = 3;
+
+QByteArray fieldList()
+{
+    return files::documentDatabase::documentFields().join(QStringLiteral(", ")).toUtf8();
+}
+
+// The drops by the C library alone: wall milliseconds, negative on a failure.
+double dropsAlone(const QString& source, const QString& target, int drops, int sourceRows)
+{
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    const QByteArray fields = fieldList();
+    const int fieldCount = int(files::documentDatabase::documentFields().size());
+    QByteArray marks = "?";
+    for (int i = 1; i < fieldCount; ++i)
+        marks += ", ?";
+    const QByteArray select = "SELECT " + fields + " FROM Docs WHERE rowid = ?";
+    const QByteArray append = "INSERT INTO Docs (" + fields + ") VALUES (" + marks + ")";
+    bool ok = false;
+    const bench::Timing elapsed = bench::measure([&] {
+        ok = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
+                             nullptr) == SQLITE_OK &&
+             sqlite3_open_v2(QFile::encodeName(target).constData(), &to, SQLITE_OPEN_READWRITE,
+                             nullptr) == SQLITE_OK &&
+             sqlite3_exec(to, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr,
+                          nullptr, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(from, select.constData(), -1, &read, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(to, append.constData(), -1, &insert, nullptr) == SQLITE_OK;
+        for (int drop = 0; ok && drop < drops; ++drop) {
+            sqlite3_bind_int64(read, 1, drop % sourceRows + 1);
+            ok = sqlite3_step(read) == SQLITE_ROW;
+            for (int i = 0; ok && i < fieldCount; ++i)
+                ok = sqlite3_bind_value(insert, i + 1, sqlite3_column_value(read, i)) == SQLITE_OK;
+            ok = ok && sqlite3_exec(to, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                 sqlite3_step(insert) == SQLITE_DONE &&
+                 sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_reset(read);
+            sqlite3_reset(insert);
+        }
+        if (!ok)
+            std::printf("floor failed: %s / %s\n", sqlite3_errmsg(from), sqlite3_errmsg(to));
+        sqlite3_finalize(read);
+        sqlite3_finalize(insert);
+        sqlite3_close(from);
+        sqlite3_close(to);
+    });
+    return ok ? elapsed.wallMs : -1;
+}
+
+// The report's query and a plain drawing of its texts, a line per entry and a page per 40 lines.
+double reportAlone(const QString& path, const QString& pdf)
+{
+    static const char* const query =
+        "SELECT nossonum, codigo, titulodoc, revisaonum, remdatarec, remqcopias, datanes, notas1 "
+        "FROM Docs ORDER BY nossonum COLLATE PORTUGUESE, codigo COLLATE PORTUGUESE, rowid";
+    constexpr int linesPerPage = 40;
+    bool ok = false;
+    const bench::Timing elapsed = bench::measure([&] {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY,
+                             nullptr) == SQLITE_OK &&
+             platform::db::installTextMatch(connection) &&
+             sqlite3_prepare_v2(connection, query, -1, &statement, nullptr) == SQLITE_OK;
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("Arial"), 8));
+        const int lineHeight = writer.height() / (linesPerPage + 2);
+        const int columnWidth = writer.width() / 8;
+        for (int line = 0; ok && sqlite3_step(statement) == SQLITE_ROW; ++line) {
+            if (line > 0 && line % linesPerPage == 0)
+                writer.newPage();
+            const int y = (line % linesPerPage + 1) * lineHeight;
+            for (int column = 0; column < 8; ++column)
+                painter.drawText(column * columnWidth, y,
+                                 QString::fromUtf8(reinterpret_cast<const char*>(
+                                     sqlite3_column_text(statement, column))));
+        }
+        painter.end();
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+    });
+    return ok ? elapsed.wallMs : -1;
+}
+
+void report(const char* what, const bench::Timing& window, double floor)
+{
+    std::printf("%-34s window %9.1f ms (CPU %9.1f ms)   floor %8.1f ms   ratio %5.1f\n", what,
+                window.wallMs, window.cpuMs, floor, window.wallMs / floor);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::Sizes sizes(argc, argv, {{"documents", 10000}, {"drops", 10000}});
+    const int documentCount = sizes["documents"];
+    const int drops = sizes["drops"];
+    QApplication app(argc, argv);
+    ProgramFolderFixture folder;
+    ScriptedPrompt prompt;
+    const QString source = folder.path(QStringLiteral("Morvik/fonte.mdb"));
+    const QString target = folder.path(QStringLiteral("Morvik/destino.mdb"));
+    const QString floorTarget = folder.path(QStringLiteral("Morvik/piso.mdb"));
+    if (!bench::makeDocumentsRegister(folder, source, documentCount) ||
+        !QFile::copy(source, target) || !QFile::copy(source, floorTarget)) {
+        std::printf("the registers could not be made\n");
+        return 1;
+    }
+    platform::WindowRegistry windows;
+    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
+    shell::Suite suite{windows, theme, [] { return nullptr; }};
+    document_tools::registerTransferWindows(suite);
+
+    windows.show(QStringLiteral("Form100"));
+    QWidget* window = windows.window(QStringLiteral("Form100"));
+    for (const auto& [button, file] : {std::pair{"Command1", source}, {"Command3", target}}) {
+        prompt.answerFile(file);
+        window->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+    auto* upper = window->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
+    auto* drag = window->findChild<platform::grid::GridDrag*>();
+    const auto messages = [&prompt] {
+        return std::count_if(prompt.asked().cbegin(), prompt.asked().cend(),
+                             [](const ScriptedPrompt::Record& box) {
+                                 return box.kind == ScriptedPrompt::Kind::Message;
+                             });
+    };
+    if (messages() > 0 || !upper || !drag) {
+        std::printf("the transfer window could not open its files\n");
+        return 1;
+    }
+    const bench::Timing dropping = bench::measure([&] {
+        for (int drop = 0; drop < drops; ++drop) {
+            const int row = drop % documentCount;
+            upper->setCurrentCell(row, 0);
+            emit drag->dropped(row);
+        }
+        QCoreApplication::processEvents();
+    });
+    windows.close(QStringLiteral("Form100"));
+    if (messages() > 0) {
+        std::printf("a drop failed: %s\n", qPrintable(prompt.last().text));
+        return 1;
+    }
+    const double droppingFloor = dropsAlone(source, floorTarget, drops, documentCount);
+
+    const QString layout = folder.path(QStringLiteral("PlanilhasServenta/Recebimentos.rpt"));
+    std::vector<bench::Timing> reporting;
+    std::vector<double> reportingFloor;
+    for (int run = 0; run < reportRuns; ++run) {
+        platform::report::ReportEngine engine;
+        reporting.push_back(bench::measure([&] {
+            if (!engine.writePdf(source, layout, folder.path(QStringLiteral("Morvik/r.pdf"))))
+                std::printf("report failed: %s\n", qPrintable(engine.lastError()));
+        }));
+        reportingFloor.push_back(reportAlone(source, folder.path(QStringLiteral("Morvik/p.pdf"))));
+    }
+    std::sort(reportingFloor.begin(), reportingFloor.end());
+    if (droppingFloor < 0 || reportingFloor.front() < 0)
+        return 1;
+
+    std::printf("record transfers and reports on %d documents, %d drops\n", documentCount, drops);
+    report("drops into a register (Form100)", dropping, droppingFloor);
+    report("Recebimentos report to PDF", bench::median(reporting),
+           reportingFloor[reportingFloor.size() / 2]);
+    std::printf("PDF sizes: report %.1f MB, floor %.1f MB\n",
+                QFileInfo(folder.path(QStringLiteral("Morvik/r.pdf"))).size() / 1048576.0,
+                QFileInfo(folder.path(QStringLiteral("Morvik/p.pdf"))).size() / 1048576.0);
+    bench::printUsage(target);
+    return 0;
+}
