@@ -1,5 +1,6 @@
 #include "contracts/ContractRecordRules.h"
 
+#include "contracts/ContractRows.h"
 #include "contracts/ContractSheetRules.h"
 #include "platform/database/RowValues.h"
 #include "platform/locale/Dates.h"
@@ -15,7 +16,6 @@ using platform::PromptIcon;
 
 const QString companyField = QStringLiteral("empresa");
 const QString numberField = QStringLiteral("nrcontr");
-const QString valueField = QStringLiteral("valor");
 
 RecordRowNotice savedNotice()
 {

@@ -3,6 +3,7 @@
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractRecordRules.h"
 #include "contracts/ContractRecordsTab.h"
+#include "contracts/ContractRows.h"
 #include "contracts/ContractSheetRules.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
@@ -35,9 +36,7 @@ using platform::showMessage;
 using platform::db::DataControl;
 using platform::grid::DataGrid;
 
-const QString contractTable = QStringLiteral("contrato");
-
-bool isEmptyCell(const QVariant& value)
+bool isNullOrEmptyText(const QVariant& value)
 {
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
 }
@@ -302,7 +301,7 @@ void ContractRecordsTab::recordCellChanged(int previousRow)
     if (previousRow < 0 || row < 0 || row >= recordsGrid->rowCount())
         return;
     const int valueColumn = records == ContractRecords::Addenda ? 4 : 5;
-    if (isEmptyCell(recordsGrid->cellValue(valueColumn)))
+    if (isNullOrEmptyText(recordsGrid->cellValue(valueColumn)))
         recordsGrid->setCellValue(valueColumn, 0);
 }
 

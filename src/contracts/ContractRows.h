@@ -14,6 +14,10 @@ class DataControl;
 
 namespace contracts {
 
+// The contracts file's table of contracts and its field of a contract's value.
+inline const QString contractTable = QStringLiteral("contrato");
+inline const QString valueField = QStringLiteral("valor");
+
 // Company and number of the contract in a row of a control on "contrato"; an empty number
 // reads as "-".
 std::pair<QString, QString> contractAt(const platform::db::DataControl& control, int row);

@@ -51,8 +51,6 @@ using platform::db::DataControl;
 using platform::db::DataNavigator;
 namespace file = files::contractDatabase;
 
-const QString contractTable = QStringLiteral("contrato");
-
 void writeRecordCaption(DataNavigator& bar)
 {
     const DataControl& control = *bar.control();

@@ -17,10 +17,12 @@ using platform::db::DataControl;
 
 namespace {
 
-const QString valueField = QStringLiteral("valor");
 const QString daysField = QStringLiteral("pr");
 
-// A table of the open file read whole, its rows by contract.
+} // namespace
+
+// A table of the open file read whole, its rows by contract (outside the anonymous namespace:
+// the sweep's tables, which the window's header names, hold two).
 struct TableByContract {
     DataControl rows;
     ContractIndex index;
@@ -33,8 +35,6 @@ struct TableByContract {
         return true;
     }
 };
-
-} // namespace
 
 // The addenda and measurements of the open file, read once for a sweep.
 struct SweptTables {

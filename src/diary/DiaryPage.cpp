@@ -7,6 +7,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 
@@ -27,8 +28,6 @@ namespace {
 
 using platform::twips;
 using shell::setGeometryTwips;
-
-const QColor windowColour(241, 226, 139);
 
 // The design, in twips.
 constexpr int leftFrameLeft = 45;
@@ -58,7 +57,7 @@ DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidg
     setObjectName(QStringLiteral("frmDiary"));
     setWindowTitle(QStringLiteral("Diário de Obra"));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowColour);
+    palette.setColor(QPalette::Window, shell::sand);
     setPalette(palette);
     setAutoFillBackground(true);
 

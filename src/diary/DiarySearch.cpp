@@ -12,6 +12,7 @@
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 
@@ -38,7 +39,6 @@ namespace {
 
 using shell::setGeometryTwips;
 
-const QColor windowColour(241, 226, 139);
 const QString resultsLabel = QStringLiteral("Results Found : ");
 
 // The setting's text of each range, in the order the options are tested.
@@ -107,7 +107,7 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("  Localizar em todo o Zefira"));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, windowColour);
+    colours.setColor(QPalette::Window, shell::sand);
     setPalette(colours);
     setAutoFillBackground(true);
     setFixedSize(platform::twips(9633), platform::twips(3120));

@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
@@ -27,14 +28,13 @@ namespace {
 
 using namespace shell;
 
-const QColor windowColour(241, 226, 139);
 const QColor boxColour(255, 253, 240);
 const QString promptText = QStringLiteral("Digite a senha de acesso ao Talvoran Zefira");
 
 void colourWindow(QWidget& window)
 {
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, windowColour);
+    palette.setColor(QPalette::Window, shell::sand);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 }

@@ -12,6 +12,7 @@
 #include "shell/ControlKit.h"
 #include "shell/HeaderSort.h"
 #include "shell/HelpWindow.h"
+#include "shell/ProgramTitle.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TipCycler.h"
@@ -39,7 +40,6 @@ const QColor stripColour(241, 226, 139);
 const QColor boxColour(253, 248, 217);
 const QColor pageColour(217, 236, 255);
 const QColor highlightColour(0, 0, 64);
-const QString messageTitle = QStringLiteral(" Quintara: Serventa");
 
 const SideOpening workbookOpening{QStringLiteral("Abrir arquivo Fornecedor"),
                                   QStringLiteral("Bancos-de-dados Pasta1.xlsx (*.xlsx)")};
@@ -323,13 +323,13 @@ void RecordTransferWindow::onDropped()
     if (!lower->isLoaded()) {
         platform::showMessage(QStringLiteral("Não foi carregado nenhum arquivo para receber os "
                                              "dados. Clique no botão 'Abrir arquivo...' abaixo."),
-                              messageTitle, platform::PromptIcon::Question);
+                              shell::programTitle, platform::PromptIcon::Question);
         return;
     }
     QString why;
     if (!copyCurrentRow(&why)) {
         platform::showMessage(QStringLiteral("A anotação não foi transferida.\r\n") + why,
-                              messageTitle, platform::PromptIcon::Exclamation);
+                              shell::programTitle, platform::PromptIcon::Exclamation);
         drag->resetFeedback();
         return;
     }

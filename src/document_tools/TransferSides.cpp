@@ -11,6 +11,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shell/ControlKit.h"
 #include "shell/FileSession.h"
+#include "shell/ProgramTitle.h"
 
 namespace document_tools {
 
@@ -19,14 +20,13 @@ namespace {
 namespace file = files::documentDatabase;
 
 const QString notOpened = QStringLiteral("O arquivo não foi aberto.");
-const QString messageTitle = QStringLiteral(" Quintara: Serventa");
 
 shell::FileKind registerKind(const SideOpening& opening)
 {
     shell::FileKind kind;
     kind.requirements = {{file::documentsTable, file::documentFields()}};
     kind.filter = opening.filter;
-    kind.messageTitle = messageTitle;
+    kind.messageTitle = shell::programTitle;
     kind.openFile = {{}, opening.title, {}, notOpened, platform::PromptIcon::Question, true};
     return kind;
 }
@@ -35,7 +35,7 @@ shell::FileKind registerKind(const SideOpening& opening)
 void sayNotOpened(const QString& why)
 {
     platform::showMessage(why.isEmpty() ? notOpened : notOpened + QStringLiteral("\r\n") + why,
-                          messageTitle, platform::PromptIcon::Question);
+                          shell::programTitle, platform::PromptIcon::Question);
 }
 
 bool readableSheet(const QString& path, const QString& sheet, QString& why)

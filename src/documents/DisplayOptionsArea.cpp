@@ -3,6 +3,7 @@
 #include "artwork/CommandPictures.h"
 #include "documents/DisplayOptionRules.h"
 #include "documents/PictureButton.h"
+#include "documents/RegisterColours.h"
 #include "files/DocumentDatabase.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
@@ -27,7 +28,6 @@ namespace kit = shell::kit;
 namespace optionFields = files::documentDatabase::options;
 using platform::db::FieldBinding;
 
-const QColor pageColour(217, 236, 255);
 const QColor boxColour(253, 248, 217);
 const QColor textColour(64, 64, 64);
 constexpr int boxWidth = 2200;
@@ -204,12 +204,12 @@ void DisplayOptionsArea::initOptionsPage()
     for (int group = 1; group < captionBoxes.size(); ++group)
         applyCaptionRule(group);
     auto* frame = qobject_cast<QWidget*>(parent());
-    colour(frame, pageColour);
+    colour(frame, lightBlue);
     for (QCheckBox* box : columnBoxes)
-        colour(box, pageColour);
+        colour(box, lightBlue);
     for (QCheckBox* box : flags)
-        colour(box, pageColour);
-    colour(oneSectionBox, pageColour);
+        colour(box, lightBlue);
+    colour(oneSectionBox, lightBlue);
     for (QWidget* box :
          {static_cast<QWidget*>(headerBox), static_cast<QWidget*>(identificationBox),
           static_cast<QWidget*>(headerTextBox), static_cast<QWidget*>(identificationTextBox)})

@@ -7,6 +7,7 @@
 #include "documents/DocumentsSheet.h"
 #include "documents/HomePageRules.h"
 #include "documents/PictureButton.h"
+#include "documents/RegisterColours.h"
 #include "documents/SheetSetup.h"
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
@@ -44,7 +45,6 @@ const QString firstInstructions =
 const QString openedInstructions =
     QStringLiteral("Defina as opções de exibição e clique em Gerenciar. Suas configurações "
                    "ficarão salvas no próprio arquivo.");
-const QColor pageColour(217, 236, 255);
 const QColor stripColour(241, 226, 139);
 constexpr int frameLeft = 120;
 constexpr int frameTop = 60;
@@ -150,7 +150,7 @@ void DocumentsHome::buildFrame()
     for (QWidget* page :
          {static_cast<QWidget*>(optionFrame), static_cast<QWidget*>(instructionFrame)}) {
         QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, pageColour);
+        palette.setColor(QPalette::Window, lightBlue);
         page->setPalette(palette);
         page->setAutoFillBackground(true);
     }

@@ -5,6 +5,7 @@
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheetColumns.h"
 #include "documents/HomePageRules.h"
+#include "documents/RegisterColours.h"
 #include "documents/SheetRowRules.h"
 #include "documents/SheetSearch.h"
 #include "documents/SheetSetupRules.h"
@@ -17,9 +18,11 @@
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/DatePicker.h"
 #include "shell/HelpWindow.h"
+#include "shell/ProgramTitle.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -44,13 +47,10 @@ namespace file = files::documentDatabase;
 namespace options = files::documentDatabase::options;
 using platform::twips;
 
-const QColor sand(241, 226, 139);
-const QColor cream(253, 248, 217);
 const QColor searchText(64, 64, 64);
-const QString programTitle = QStringLiteral(" Quintara: Serventa");
 const QString sheetCaptionPrefix = QStringLiteral("Morvik: ");
-constexpr int stripHeight = 585;
-constexpr int gridLeft = 45;
+constexpr int sheetStripHeight = 585;
+constexpr int sheetGridLeft = 45;
 constexpr int gridTop = 600;
 constexpr int pathColumn = 10;
 constexpr int titleColumn = 4;
@@ -90,7 +90,7 @@ DocumentsSheet::~DocumentsSheet() = default;
 
 void DocumentsSheet::buildTopStrip()
 {
-    topStrip = kit::buttonBar(this, QStringLiteral("Picture1"), stripHeight);
+    topStrip = kit::buttonBar(this, QStringLiteral("Picture1"), sheetStripHeight);
     editFrame = kit::named<QFrame>(topStrip, QStringLiteral("Frame1"));
     editFrame->setAutoFillBackground(true);
     auto* editButtons = new QHBoxLayout(editFrame);
@@ -136,7 +136,7 @@ void DocumentsSheet::buildTopStrip()
 
 void DocumentsSheet::buildBottomStrip()
 {
-    bottomStrip = kit::buttonBar(this, QStringLiteral("Picture2"), stripHeight);
+    bottomStrip = kit::buttonBar(this, QStringLiteral("Picture2"), sheetStripHeight);
     QPushButton* styles =
         kit::button(bottomStrip, QStringLiteral("cmdbold"), QStringLiteral("Configurações"),
                     QStringLiteral("Abre o formulário de configurações de fontes e cores da "
@@ -212,7 +212,7 @@ void DocumentsSheet::load()
     keepHeadingWordsWhole();
     for (QWidget* strip : {static_cast<QWidget*>(topStrip), static_cast<QWidget*>(bottomStrip),
                            static_cast<QWidget*>(editFrame)})
-        shell::setBackColour(*strip, sand);
+        shell::setBackColour(*strip, shell::sand);
     for (QWidget* box : {static_cast<QWidget*>(navigator), static_cast<QWidget*>(criterionBox),
                          static_cast<QWidget*>(searchFieldBox)})
         shell::setBackColour(*box, cream);
@@ -328,12 +328,14 @@ void DocumentsSheet::changeEvent(QEvent* event)
 void DocumentsSheet::applyResizeRules()
 {
     const QSize windowTwips = shell::outerSizeTwips(*this);
-    topStrip->setGeometry(0, 0, width(), twips(stripHeight));
-    bottomStrip->setGeometry(0, height() - twips(stripHeight), width(), twips(stripHeight));
+    topStrip->setGeometry(0, 0, width(), twips(sheetStripHeight));
+    bottomStrip->setGeometry(0, height() - twips(sheetStripHeight), width(),
+                             twips(sheetStripHeight));
     const int gridWidth = std::max(windowTwips.width() - 350, 0);
     const int gridHeight = isMinimized() ? platform::toTwips(sheetGrid->height())
                                          : std::max(windowTwips.height() - 1775, 0);
-    sheetGrid->setGeometry(twips(gridLeft), twips(gridTop), twips(gridWidth), twips(gridHeight));
+    sheetGrid->setGeometry(twips(sheetGridLeft), twips(gridTop), twips(gridWidth),
+                           twips(gridHeight));
     if (oneSectionChosen())
         sheetGrid->setSectionExactWidth(
             0, twips(std::max(oneSectionWidthFor(windowTwips.width()), 0)));
@@ -375,7 +377,7 @@ void DocumentsSheet::pickPath()
                                                 {}});
     }
     if (path.isEmpty()) {
-        platform::showMessage(QStringLiteral("O caminho não foi lançado."), programTitle,
+        platform::showMessage(QStringLiteral("O caminho não foi lançado."), shell::programTitle,
                               platform::PromptIcon::Question);
         return;
     }
@@ -432,7 +434,7 @@ void DocumentsSheet::onDeleteClicked()
 {
     if (documentRows->recordCount() == 0)
         return;
-    if (platform::showMessage(QStringLiteral(" Excluir a anotação?"), programTitle,
+    if (platform::showMessage(QStringLiteral(" Excluir a anotação?"), shell::programTitle,
                               platform::PromptIcon::Question,
                               platform::PromptButtons::OkCancel) != platform::PromptAnswer::Ok)
         return;

@@ -14,6 +14,7 @@
 #include "shell/ControlKit.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
+#include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
 
@@ -33,9 +34,9 @@ namespace kit = shell::kit;
 namespace grid = platform::grid;
 using viewer::AddressKind;
 
-constexpr int windowWidth = 11370; // twips
-constexpr int windowHeight = 7860;
-constexpr int stripHeight = 465;
+constexpr int viewerWidth = 11370; // twips
+constexpr int viewerHeight = 7860;
+constexpr int viewerStripHeight = 465;
 constexpr int listLeft = 70;
 constexpr int listTop = 500;
 constexpr int belowList = 2400;
@@ -47,14 +48,6 @@ const QString notFound =
     QStringLiteral("Este arquivo não se encontra no caminho especificado ou o local é físico.");
 const QString nothingLoaded =
     QStringLiteral("Não há nenhum arquivo carregado para executar este comando.");
-
-void fillBackground(QWidget* control, const QColor& colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
 
 void tell(const QString& text)
 {
@@ -69,8 +62,8 @@ FileViewerWindow::FileViewerWindow(shell::Suite& suite, const RegisterSheetState
 {
     setObjectName(kinds::FileViewer);
     setWindowTitle(QStringLiteral(" Visualizar Arquivo"));
-    fillBackground(this, Qt::white);
-    shell::setOuterSizeTwips(*this, windowWidth, windowHeight);
+    shell::setBackColour(*this, Qt::white);
+    shell::setOuterSizeTwips(*this, viewerWidth, viewerHeight);
     shell::CentreForm(*this);
 
     buildStrip(sheet.stripColour);
@@ -90,13 +83,13 @@ FileViewerWindow::FileViewerWindow(shell::Suite& suite, const RegisterSheetState
 void FileViewerWindow::buildStrip(const QColor& stripColour)
 {
     strip = kit::named<QFrame>(this, QStringLiteral("Picture2"));
-    fillBackground(strip, stripColour);
-    strip->setGeometry(0, 0, width(), platform::twips(stripHeight));
+    shell::setBackColour(*strip, stripColour);
+    strip->setGeometry(0, 0, width(), platform::twips(viewerStripHeight));
 
     navigator = new platform::db::DataNavigator(QStringLiteral("Data1"), strip);
     navigator->setCaption(QStringLiteral("Projetos"));
     navigator->setToolTip(QStringLiteral("Desloca entre os lançamentos"));
-    fillBackground(navigator, QColor(253, 248, 217));
+    shell::setBackColour(*navigator, QColor(253, 248, 217));
     shell::setGeometryTwips(navigator, 240, 45, 6435, 315);
     entries = navigator->control();
     entries->writePendingOnClose(this);

@@ -13,6 +13,7 @@
 #include "shell/FontFit.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
+#include "shell/Theme.h"
 #include "shell/TipCycler.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
@@ -33,10 +34,10 @@ namespace grid = platform::grid;
 using flow::flowColumns;
 using flow::flowViews;
 
-constexpr int windowWidth = 11490; // twips
-constexpr int windowHeight = 7830;
-constexpr int stripHeight = 465;
-constexpr int gridLeft = 60;
+constexpr int flowWidth = 11490; // twips
+constexpr int flowHeight = 7830;
+constexpr int flowStripHeight = 465;
+constexpr int flowGridLeft = 60;
 constexpr int upperTop = 500;
 constexpr int upperHeight = 3705;
 constexpr int lowerTop = 4320;
@@ -77,14 +78,6 @@ QFont tipsFont()
     return QFont(QStringLiteral("Arial"), 8);
 }
 
-void fillBackground(QWidget* control, const QColor& colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
 } // namespace
 
 FlowAnalysisWindow::FlowAnalysisWindow(shell::Suite& suite, const RegisterSheetState& sheet,
@@ -98,8 +91,8 @@ FlowAnalysisWindow::FlowAnalysisWindow(shell::Suite& suite, const RegisterSheetS
     matches->setObjectName(QStringLiteral("Data2"));
     documents->writePendingOnClose(this);
     matches->writePendingOnClose(this);
-    fillBackground(this, Qt::white);
-    shell::setOuterSizeTwips(*this, windowWidth, windowHeight);
+    shell::setBackColour(*this, Qt::white);
+    shell::setOuterSizeTwips(*this, flowWidth, flowHeight);
     shell::CentreForm(*this);
 
     buildStrip(sheet.stripColour);
@@ -120,8 +113,8 @@ FlowAnalysisWindow::~FlowAnalysisWindow() = default;
 void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
 {
     strip = kit::named<QFrame>(this, QStringLiteral("Picture1"));
-    fillBackground(strip, stripColour);
-    strip->setGeometry(0, 0, width(), platform::twips(stripHeight));
+    shell::setBackColour(*strip, stripColour);
+    strip->setGeometry(0, 0, width(), platform::twips(flowStripHeight));
 
     auto* tipsPicture =
         new PictureButton(strip, QStringLiteral("Image9"),
@@ -138,7 +131,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     QPalette text = tipsLabel->palette();
     text.setColor(QPalette::WindowText, QColor(64, 64, 64));
     tipsLabel->setPalette(text);
-    shell::setGeometryTwips(tipsLabel, 480, 0, 4140, stripHeight);
+    shell::setGeometryTwips(tipsLabel, 480, 0, 4140, flowStripHeight);
     shell::fitLabelFont(*tipsLabel, tipsFont());
 
     auto* counter = kit::hiddenBox(this, QStringLiteral("caixa"), QStringLiteral("0"));
@@ -155,7 +148,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     dateText = kit::hiddenBox(this, QStringLiteral("Text2"));
 
     auto* options = kit::named<QFrame>(strip, QStringLiteral("Frame1"));
-    fillBackground(options, stripColour);
+    shell::setBackColour(*options, stripColour);
     shell::setGeometryTwips(options, 4560, 0, 4140, 420);
     const int optionLefts[] = {120, 1440, 2520};
     int previousEnd = 0;
@@ -212,7 +205,7 @@ void FlowAnalysisWindow::buildUpperGrid()
     applyCommonGridSettings(upperGrid);
     upperGrid->setHighlightBackColor(QColor(0, 0, 64));
     upperGrid->setHighlightForeColor(Qt::white);
-    shell::setGeometryTwips(upperGrid, gridLeft, upperTop, gridWidth, upperHeight);
+    shell::setGeometryTwips(upperGrid, flowGridLeft, upperTop, gridWidth, upperHeight);
     connect(upperGrid, &grid::DataGrid::columnButtonClicked, this, &FlowAnalysisWindow::analyse);
 }
 
@@ -228,7 +221,7 @@ void FlowAnalysisWindow::buildLowerGrids()
             style.bold = column == marked;
             style.foreColor = column == marked ? flow::markedTextColour : QColor(Qt::black);
         });
-        shell::setGeometryTwips(lower, gridLeft, lowerTop, gridWidth, lowerHeight);
+        shell::setGeometryTwips(lower, flowGridLeft, lowerTop, gridWidth, lowerHeight);
         lowerGrids.push_back(lower);
     }
     resetMarks();
@@ -315,7 +308,7 @@ void FlowAnalysisWindow::applyResizeRule()
     const QSize outer = shell::outerSizeTwips(*this);
     strip->resize(width(), strip->height());
     const int width = outer.width() - 350;
-    const int lowerHeightNow = outer.height() - stripHeight - upperHeight - 850;
+    const int lowerHeightNow = outer.height() - flowStripHeight - upperHeight - 850;
     if (width <= 0)
         return;
     upperGrid->resize(platform::twips(width), upperGrid->height());

@@ -18,7 +18,7 @@ QList<int> range(int first, int last)
     return columns;
 }
 
-const QString inStoredOrder = QStringLiteral(" ORDER BY rowid");
+const QString storedOrderSuffix = QStringLiteral(" ORDER BY rowid");
 
 } // namespace
 
@@ -104,7 +104,7 @@ FlowQuery flowQuery(const FlowField& field, const QVariant& value)
     namespace db = platform::db;
     if (field.match == Match::Equal)
         return {QStringLiteral("WHERE ") + db::quoted(field.field) + QStringLiteral(" = ?") +
-                    inStoredOrder,
+                    storedOrderSuffix,
                 {value},
                 {}};
     // A stored date and its "dd/MM/yyyy" text begin alike only when their dates are equal, so
@@ -112,7 +112,7 @@ FlowQuery flowQuery(const FlowField& field, const QVariant& value)
     const QString stored = value.toString();
     const std::optional<QDate> date = platform::fromStoredDate(stored);
     const QString beginning = date ? date->toString(QStringLiteral("yyyy-MM-dd")) : stored;
-    return {QStringLiteral("WHERE ") + db::likeCondition(field.field) + inStoredOrder,
+    return {QStringLiteral("WHERE ") + db::likeCondition(field.field) + storedOrderSuffix,
             {db::literalPattern(beginning) + QLatin1Char('%')},
             date ? date->toString(QStringLiteral("dd/MM/yyyy")) : stored};
 }

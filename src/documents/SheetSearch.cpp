@@ -6,6 +6,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "shell/HeaderSort.h"
+#include "shell/ProgramTitle.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,8 +15,6 @@
 namespace documents {
 
 namespace {
-
-const QString programTitle = QStringLiteral(" Quintara: Serventa");
 
 } // namespace
 
@@ -30,7 +29,8 @@ void searchDocuments(platform::db::DataControl& rows, const QString& choice,
         return;
     if (rows.recordCount() > 0 || search->fallbackClause.isEmpty())
         return;
-    platform::showMessage(search->notFoundMessage, programTitle, platform::PromptIcon::Question);
+    platform::showMessage(search->notFoundMessage, shell::programTitle,
+                          platform::PromptIcon::Question);
     rows.setQuery(table, search->fallbackClause);
 }
 

@@ -1,9 +1,11 @@
 #include "documents/SheetStyles.h"
 
 #include "documents/DocumentsSheet.h"
+#include "documents/RegisterColours.h"
 #include "documents/SheetSetupRules.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/Theme.h"
 
 #include <QApplication>
@@ -15,9 +17,6 @@ namespace {
 
 using platform::grid::DataGrid;
 
-const QColor cream(253, 248, 217);
-const QColor sand(241, 226, 139);
-const QColor lightBlue(217, 236, 255);
 const QColor lavender(227, 226, 255);
 const QColor pink(255, 236, 245);
 const QColor mint(204, 255, 230);
@@ -102,7 +101,7 @@ void applyStandard(DocumentsSheet& sheet, bool down, const StyleOptions& options
     setHeadingFont(grid, true);
     setCaptionBar(grid, QStringLiteral("MS Sans Serif"), 8, false, Qt::black, options.buttonFace,
                   options.headerText);
-    setPanels(sheet, sand);
+    setPanels(sheet, shell::sand);
     if (!down)
         return;
     grid.setHeadingLines(3);
@@ -125,7 +124,7 @@ void applyStandard(DocumentsSheet& sheet, bool down, const StyleOptions& options
 void applySecond(DocumentsSheet& sheet, bool down, const StyleOptions& options)
 {
     DataGrid& grid = sheet.grid();
-    setPanels(sheet, sand);
+    setPanels(sheet, shell::sand);
     if (!down)
         return;
     grid.setHeadingLines(2);

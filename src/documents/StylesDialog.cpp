@@ -5,12 +5,14 @@
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheet.h"
 #include "documents/PictureButton.h"
+#include "documents/RegisterColours.h"
 #include "files/DocumentDatabase.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
@@ -34,8 +36,6 @@ namespace {
 namespace kit = shell::kit;
 namespace options = files::documentDatabase::options;
 
-const QColor lightBlue(217, 236, 255);
-const QColor sand(241, 226, 139);
 const QColor bannerText(255, 190, 0);
 constexpr int bannerMargin = 50;
 const QString styleTip = QStringLiteral("Aplica estilo pré-definido");
@@ -147,7 +147,7 @@ void StylesDialog::load()
         move(x(), (shown->geometry().height() - height()) / 2);
     shell::setBackColour(*this, lightBlue);
     for (QLabel* banner : {productBanner, subjectBanner}) {
-        shell::setBackColour(*banner, sand);
+        shell::setBackColour(*banner, shell::sand);
         banner->setAutoFillBackground(true);
         banner->setFixedWidth(width() - platform::twips(bannerMargin));
     }

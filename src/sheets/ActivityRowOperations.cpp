@@ -3,6 +3,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "sheets/ActivityRows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,7 +17,6 @@ namespace {
 
 const QString updateCaption = QStringLiteral("Alterar");
 const QString updatingCaption = QStringLiteral("Atualizar");
-const QString itemField = QStringLiteral("Item");
 
 } // namespace
 

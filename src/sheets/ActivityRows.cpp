@@ -8,7 +8,6 @@ namespace {
 
 using platform::db::FieldValues;
 
-const QString itemField = QStringLiteral("Item");
 const QString serviceField = QStringLiteral("Serviços");
 const QString unitField = QStringLiteral("Um");
 const QString kindField = QStringLiteral("Un");

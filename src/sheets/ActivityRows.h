@@ -19,6 +19,9 @@ class RowValues;
 // enable. Each sheet gives its own values in an ActivityRowParameters.
 namespace sheets {
 
+// The field of an activity's item number.
+inline const QString itemField = QStringLiteral("Item");
+
 // How an insertion takes its values: in direct mode the rows get automatic texts the user then
 // edits in the grid; in box entry mode they take what the user typed in the entry boxes.
 enum class EntryMode { Direct, Boxes };

@@ -32,11 +32,6 @@ namespace {
 
 namespace kit = shell::kit;
 
-void place(QWidget* control, const QRect& twips)
-{
-    shell::setGeometryTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 } // namespace
 
 ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParameters given,
@@ -75,10 +70,10 @@ void ActivitySheetFrame::buildStrip()
 
     toolbar = kit::named<QToolBar>(strip, QStringLiteral("Toolbar1"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    place(toolbar, layout.toolbar);
+    shell::setGeometryTwips(toolbar, layout.toolbar);
 
     tips = kit::named<QPlainTextEdit>(strip, QStringLiteral("Text27"));
-    place(tips, layout.tips);
+    shell::setGeometryTwips(tips, layout.tips);
     tips->setFont(QFont(QStringLiteral("Arial"), layout.tipsPointSize));
     tips->setReadOnly(true);
     tips->setFocusPolicy(Qt::NoFocus);
@@ -121,7 +116,7 @@ void ActivitySheetFrame::buildHeaderFrame()
 void ActivitySheetFrame::buildNotesBox()
 {
     notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    place(notesBox, parameters.layout.notes);
+    shell::setGeometryTwips(notesBox, parameters.layout.notes);
     notesBox->setFont(QFont(QStringLiteral("Verdana"), parameters.layout.notesPointSize));
     notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::db::FieldBinding::bind(notesBox, headerControl, parameters.header.notes);
@@ -131,7 +126,7 @@ void ActivitySheetFrame::buildEntryArea()
 {
     const ActivityEntryArea area = buildActivityEntryArea(centralWidget(), frame, itemControl);
     entryArea = area.frame;
-    place(entryArea, parameters.layout.entryArea);
+    shell::setGeometryTwips(entryArea, parameters.layout.entryArea);
     rowToolbar = area.toolbar;
     rowBoxes = area.rowBoxes;
     entryBoxes = area.entryBoxes;
@@ -142,7 +137,7 @@ void ActivitySheetFrame::buildOptionsArea()
     const ActivitySheetLayout& layout = parameters.layout;
     optionsArea =
         kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
-    place(optionsArea, layout.optionsArea);
+    shell::setGeometryTwips(optionsArea, layout.optionsArea);
     modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
                              QStringLiteral("&Editar títulos diretamente na planilha"));
     shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);

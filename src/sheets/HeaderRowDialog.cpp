@@ -39,12 +39,6 @@ const QColor pressedText(224, 224, 224);
 const QColor releasedBack(224, 224, 224);
 const QColor releasedText(0, 0, 255);
 
-void place(QWidget* widget, const QRect& twipsPlace)
-{
-    shell::setGeometryTwips(widget, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(),
-                            twipsPlace.height());
-}
-
 // A date box whose text is no date gets today's date.
 void keepDate(QLineEdit& box)
 {
@@ -99,7 +93,7 @@ QLineEdit& HeaderRowDialog::box(const QString& name) const
 QLineEdit* HeaderRowDialog::boundBox(const HeaderDialogBox& made)
 {
     QLineEdit* box = kit::box(frames.at(made.frame), made.name, {}, made.tip);
-    place(box, made.place);
+    shell::setGeometryTwips(box, made.place);
     box->setFont(QFont(QStringLiteral("Arial"), 8));
     shell::setTextColour(*box, Qt::black);
     shell::setBackColour(*box, QToolTip::palette().color(QPalette::ToolTipBase));
@@ -153,7 +147,7 @@ void HeaderRowDialog::build()
 
     for (const HeaderDialogFrame& made : setup.frames) {
         QGroupBox* frame = kit::frame(this, made.name, made.title);
-        place(frame, made.place);
+        shell::setGeometryTwips(frame, made.place);
         frame->setAutoFillBackground(true);
         frames.append(frame);
     }
@@ -217,7 +211,7 @@ void HeaderRowDialog::build()
     QLabel* note = kit::label(this, {}, setup.note);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
-    place(note, setup.notePlace);
+    shell::setGeometryTwips(note, setup.notePlace);
 }
 
 // Bound to the file the sheet has open; the sheet reads its rows again.

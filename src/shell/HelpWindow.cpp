@@ -10,6 +10,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
+#include "shell/TextWindowDesign.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
@@ -30,17 +31,15 @@ namespace {
 
 using platform::toTwips;
 using platform::twips;
+using namespace text_window;
 
 // Places in twips. The rule of the modules' window keeps the text box 440 twips narrower than
 // the window and 1150 twips shorter than what the strip, the title and the button leave.
 constexpr int margin = 120;
-constexpr int gap = 60;
 constexpr int stripHeight = 495;
 constexpr int titleTop = stripHeight + gap;
 constexpr int titleHeight = 285;
 constexpr int textTop = titleTop + titleHeight + gap;
-constexpr int buttonWidth = 1095;
-constexpr int buttonHeight = 345;
 constexpr int onTopWidth = 1455;
 constexpr int barHeight = 315;
 constexpr int widthAllowance = 440;

@@ -11,6 +11,7 @@
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/DataFileOpening.h"
+#include "shell/TextWindowDesign.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
@@ -29,6 +30,7 @@ namespace shell {
 namespace {
 
 using platform::twips;
+using namespace text_window;
 
 constexpr int nameLength = 80;
 constexpr int minimumNotes = 2;
@@ -37,7 +39,6 @@ constexpr int minimumNotes = 2;
 // borders; the list and the page keep 1750 and 1725 twips of its height for the two strips.
 constexpr int designWidth = 9120;
 constexpr int designHeight = 5775;
-constexpr int gap = 60;
 constexpr int listsTop = 480;
 constexpr int listWidth = 2655;
 constexpr int pageLeft = gap + listWidth + 45;
@@ -45,8 +46,6 @@ constexpr int pageWidthAllowance = 2830;
 constexpr int listHeightAllowance = 1750;
 constexpr int pageHeightAllowance = 1725;
 constexpr int nameWidth = 3960;
-constexpr int buttonWidth = 1095;
-constexpr int buttonHeight = 345;
 
 const QString newNoteText =
     QStringLiteral("Insira nesta tela seus apontamentos e nomeie-os na caixa de texto abaixo.");

@@ -15,6 +15,11 @@ void setGeometryTwips(QWidget* control, int left, int top, int width, int height
     control->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
+void setGeometryTwips(QWidget* control, const QRect& twips)
+{
+    setGeometryTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 QSize outerSizeTwips(const QWidget& window)
 {
     return {toTwips(window.frameGeometry().width()), toTwips(window.frameGeometry().height())};

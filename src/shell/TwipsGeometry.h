@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -8,6 +9,8 @@ namespace shell {
 
 // Places a control in its window, all four values in twips.
 void setGeometryTwips(QWidget* control, int left, int top, int width, int height);
+// The same, from a rectangle in twips.
+void setGeometryTwips(QWidget* control, const QRect& twips);
 
 // A window's size in twips with its frame and title bar, as the window's own rules measure it.
 QSize outerSizeTwips(const QWidget& window);

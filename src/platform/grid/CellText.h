@@ -22,6 +22,9 @@ struct FittedText {
 
 inline constexpr QStringView tooWideMark = u"###";
 
+// The space, in pixels, between a cell's or a footer's text and its left and right edges.
+inline constexpr int textMargin = 3;
+
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width);
 
 // Whether a footer's text is a number ("51768,07", "R$ 1.500,00", "12,50%").

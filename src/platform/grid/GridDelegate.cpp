@@ -1,5 +1,6 @@
 #include "platform/grid/GridDelegate.h"
 
+#include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/MemoEditor.h"
@@ -21,7 +22,6 @@ namespace platform::grid {
 
 namespace {
 
-constexpr int textMargin = 3;
 constexpr int buttonWidth = 16;
 
 // A line editor takes at most the column's limit, but never cuts the text it opens with: a

@@ -1,5 +1,6 @@
 #include "platform/grid/GridFooter.h"
 
+#include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QHeaderView>
@@ -11,8 +12,6 @@
 namespace platform::grid {
 
 namespace {
-
-constexpr int textMargin = 3;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/grid/GridPrint.h"
 
+#include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QFontInfo>
@@ -13,7 +14,6 @@ namespace platform::grid {
 
 namespace {
 
-constexpr int textMargin = 3;
 constexpr double screenDpi = 96.0;
 
 struct PrintedColumn {

@@ -26,13 +26,6 @@ QString lockFileOf(const QFileInfo& target)
     return target.dir().filePath(QStringLiteral(".~lock.") + target.fileName() + u'#');
 }
 
-bool fail(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
-
 } // namespace
 
 QString replaceRefusal(const QString& target)
@@ -53,18 +46,18 @@ bool writeThroughTemporary(const QString& target,
 {
     const QFileInfo targetInfo(target);
     if (const QString refusal = replaceRefusal(target); !refusal.isEmpty())
-        return fail(error, refusal);
+        return messages::fail(error, refusal);
     const QString folder = targetInfo.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return fail(error, messages::missingFolder(folder));
+        return messages::fail(error, messages::missingFolder(folder));
     if (!writable(folder))
-        return fail(error, messages::unwritableFolder(folder));
+        return messages::fail(error, messages::unwritableFolder(folder));
     QTemporaryFile temporary(targetInfo.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
-        return fail(error, messages::unwritableFolder(folder));
+        return messages::fail(error, messages::unwritableFolder(folder));
     temporary.close();
     if (!write(temporary.fileName()))
-        return fail(error, messages::cannotWrite(target));
+        return messages::fail(error, messages::cannotWrite(target));
     const auto permissions = targetInfo.exists()
                                  ? QFile::permissions(target)
                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
@@ -73,7 +66,7 @@ bool writeThroughTemporary(const QString& target,
     // rename() replaces the target in one step; QFile::rename refuses an existing target.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0)
-        return fail(error, messages::cannotWrite(target));
+        return messages::fail(error, messages::cannotWrite(target));
     temporary.setAutoRemove(false);
     return true;
 }

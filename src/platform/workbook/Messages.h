@@ -18,4 +18,13 @@ QString missingFolder(const QString& folder);
 QString unwritableFolder(const QString& folder);
 QString invalidSheetName(const QString& sheet);
 
+// Gives `message` to a caller that asked for it (`error` not null); false, for the caller to
+// return.
+inline bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
 } // namespace platform::workbook::messages

@@ -11,13 +11,6 @@ namespace platform::workbook {
 
 namespace {
 
-bool fail(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
-
 lxw_datetime dateTimeOf(const QVariant& value)
 {
     const QDateTime moment = value.typeId() == QMetaType::QDateTime
@@ -86,7 +79,7 @@ bool NewWorkbook::save(const QString& path, QString* error) const
         for (const auto& [address, value] : sheet.cells) {
             const QString problem = cellValueProblem({address.first, address.second}, value);
             if (!problem.isEmpty())
-                return fail(error, problem);
+                return messages::fail(error, problem);
         }
 
     QString failure;
@@ -120,7 +113,7 @@ bool NewWorkbook::save(const QString& path, QString* error) const
             return workbook_close(workbook) == LXW_NO_ERROR && ok;
         },
         &failure);
-    return saved || fail(error, badName.isEmpty() ? failure : badName);
+    return saved || messages::fail(error, badName.isEmpty() ? failure : badName);
 }
 
 } // namespace platform::workbook

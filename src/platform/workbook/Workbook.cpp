@@ -19,13 +19,6 @@ namespace {
 // The progress is looked at every so many cells.
 constexpr int progressStride = 4096;
 
-bool fail(QString* error, const QString& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
-
 std::optional<QStringList> sharedStringsOf(const zip::Reader& reader, const QString& part)
 {
     if (part.isEmpty() || !reader.contains(part))
@@ -210,11 +203,11 @@ std::optional<Workbook> Workbook::open(const QString& path, QString* error)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        fail(error, messages::missingFile(path));
+        messages::fail(error, messages::missingFile(path));
         return std::nullopt;
     }
     if (info.isFile() && !info.isReadable()) {
-        fail(error, messages::cannotRead(path));
+        messages::fail(error, messages::cannotRead(path));
         return std::nullopt;
     }
     const zip::Reader reader(path);
@@ -223,7 +216,7 @@ std::optional<Workbook> Workbook::open(const QString& path, QString* error)
             ? package::readWorkbookParts([&](const QString& part) { return reader.read(part); })
             : std::nullopt;
     if (!parts) {
-        fail(error, messages::notAWorkbook(path));
+        messages::fail(error, messages::notAWorkbook(path));
         return std::nullopt;
     }
     Workbook workbook;
@@ -270,11 +263,11 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
         *tooLarge = false;
     const int index = sheetIndex(sheet);
     if (index < 0) {
-        fail(error, messages::missingSheet(filePath, sheet));
+        messages::fail(error, messages::missingSheet(filePath, sheet));
         return std::nullopt;
     }
     if (!QFileInfo::exists(filePath)) {
-        fail(error, messages::missingFile(filePath));
+        messages::fail(error, messages::missingFile(filePath));
         return std::nullopt;
     }
     TableBuilder builder;
@@ -298,7 +291,7 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
     auto table = fits ? builder.finish() : std::nullopt;
     const bool damaged = walked == sheet::Walk::Damaged;
     if (!table)
-        fail(error, damaged
+        messages::fail(error, damaged
                         ? messages::notAWorkbook(filePath)
                         : messages::sheetTooLarge(filePath, sheet, maxTableRows, maxTableCells));
     if (tooLarge)
@@ -311,17 +304,18 @@ bool Workbook::setCell(const QString& sheet, CellAddress address, const QVariant
 {
     const int index = sheetIndex(sheet);
     if (index < 0)
-        return fail(error, messages::missingSheet(filePath, sheet));
+        return messages::fail(error, messages::missingSheet(filePath, sheet));
     if (address.row < 0 || address.row >= maxRows || address.column < 0 ||
         address.column >= maxColumns)
-        return fail(error, QStringLiteral("A planilha \"%1\" não tem a célula da linha %2, "
-                                          "coluna %3.")
-                               .arg(sheet)
-                               .arg(address.row + 1)
-                               .arg(address.column + 1));
+        return messages::fail(error,
+                              QStringLiteral("A planilha \"%1\" não tem a célula da linha %2, "
+                                             "coluna %3.")
+                                  .arg(sheet)
+                                  .arg(address.row + 1)
+                                  .arg(address.column + 1));
     const QString problem = cellValueProblem(address, value);
     if (!problem.isEmpty())
-        return fail(error, problem);
+        return messages::fail(error, problem);
     SheetChanges& sheetChanges = changes[index];
     sheetChanges.cells[{address.row, address.column}] = value;
     if (cellKind(value) == CellKind::Empty)
@@ -349,8 +343,8 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
         },
         {});
     if (walked != sheet::Walk::Done) {
-        fail(error, QFileInfo::exists(filePath) ? messages::notAWorkbook(filePath)
-                                                : messages::missingFile(filePath));
+        messages::fail(error, QFileInfo::exists(filePath) ? messages::notAWorkbook(filePath)
+                                                          : messages::missingFile(filePath));
         return std::nullopt;
     }
     for (const auto& [address, value] : changed)
@@ -400,7 +394,7 @@ bool Workbook::appendRecords(const QString& sheet, const QList<QVariantList>& re
 {
     const int index = sheetIndex(sheet);
     if (index < 0)
-        return fail(error, messages::missingSheet(filePath, sheet));
+        return messages::fail(error, messages::missingSheet(filePath, sheet));
     const auto last = lastValueRow(index, error);
     if (!last)
         return false;
@@ -414,12 +408,13 @@ bool Workbook::appendRecords(const QString& sheet, const QList<QVariantList>& re
             if (cellKind(record[column]) == CellKind::Empty)
                 continue;
             if (row >= maxRows || column >= maxColumns)
-                return fail(error, QStringLiteral("A planilha \"%1\" não tem lugar para mais "
-                                                  "linhas.")
-                                       .arg(sheet));
+                return messages::fail(error,
+                                      QStringLiteral("A planilha \"%1\" não tem lugar para mais "
+                                                     "linhas.")
+                                          .arg(sheet));
             const QString problem = cellValueProblem({row, column}, record[column]);
             if (!problem.isEmpty())
-                return fail(error, problem);
+                return messages::fail(error, problem);
             any = true;
         }
         if (any) {
@@ -438,10 +433,10 @@ bool Workbook::save(QString* error)
     if (changes.empty())
         return true;
     if (!QFileInfo::exists(filePath))
-        return fail(error, messages::missingFile(filePath));
+        return messages::fail(error, messages::missingFile(filePath));
     // Refused before the sheet is read and rewritten for nothing.
     if (const QString refusal = replaceRefusal(filePath); !refusal.isEmpty())
-        return fail(error, refusal);
+        return messages::fail(error, refusal);
     QHash<QString, QByteArray> replacements;
     std::optional<int> dateStyle = shortDateStyle;
     {
@@ -455,7 +450,7 @@ bool Workbook::save(QString* error)
             const auto styles = stylesXml ? dates::readDateStyles(*stylesXml) : std::nullopt;
             const auto withDate = stylesXml ? dates::withShortDateStyle(*stylesXml) : std::nullopt;
             if (!styles || !withDate)
-                return fail(error, messages::notAWorkbook(filePath));
+                return messages::fail(error, messages::notAWorkbook(filePath));
             replacements.insert(stylesPart, *withDate);
             dateStyle = styles->cellFormatCount;
         }
@@ -463,7 +458,7 @@ bool Workbook::save(QString* error)
         for (const auto& [index, sheetChanges] : changes) {
             const auto loaded = loadSheet(reader, sharedStringsPart, sheets[index].part);
             if (!loaded)
-                return fail(error, messages::notAWorkbook(filePath));
+                return messages::fail(error, messages::notAWorkbook(filePath));
             replacements.insert(
                 sheets[index].part,
                 package::encodeXml(sheet::rewrite(loaded->xml.text, loaded->layout,
@@ -480,7 +475,7 @@ bool Workbook::save(QString* error)
         },
         &failure);
     if (!written)
-        return fail(error, failure);
+        return messages::fail(error, failure);
     changes.clear();
     if (dateStyle && !shortDateStyle) {
         dateStyles.insert(*dateStyle);
