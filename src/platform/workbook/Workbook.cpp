@@ -291,9 +291,9 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
     auto table = fits ? builder.finish() : std::nullopt;
     const bool damaged = walked == sheet::Walk::Damaged;
     if (!table)
-        messages::fail(error, damaged
-                        ? messages::notAWorkbook(filePath)
-                        : messages::sheetTooLarge(filePath, sheet, maxTableRows, maxTableCells));
+        messages::fail(
+            error, damaged ? messages::notAWorkbook(filePath)
+                           : messages::sheetTooLarge(filePath, sheet, maxTableRows, maxTableCells));
     if (tooLarge)
         *tooLarge = !table && !damaged;
     return table;
