@@ -1,6 +1,7 @@
 #include "ActivityFile.h"
 
 #include "ProgramFolderFixture.h"
+#include "files/ControlFile.h"
 
 namespace bench {
 
@@ -36,6 +37,27 @@ bool makeActivityFile(const ProgramFolderFixture& folder, const QString& templat
         }
     }
     return data.inTransaction([&] { return data.insertRows(itemTable, rows); });
+}
+
+bool makeControlFile(const ProgramFolderFixture& folder, const QString& path, int activityCount)
+{
+    namespace file = files::controlFile;
+    const auto fill = [](platform::db::FieldValues& row) {
+        row.append({"prunit", 12.5});
+        row.append({"QuantTotal", 33.0});
+        row.append({"totss", 412.5});
+        for (int period = 1; period <= file::periodCount; ++period) {
+            row.append({QStringLiteral("q%1").arg(period),
+                        period % 5 == 0 ? QVariant(".") : QVariant(2.0)});
+            row.append({QStringLiteral("v%1").arg(period), 25.0});
+        }
+    };
+    if (!makeActivityFile(folder, QStringLiteral("sistema/medic.kvt"), path, file::itemTable,
+                          activityCount, fill))
+        return false;
+    platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
+    return data.exec(QStringLiteral("UPDATE Dados SET periodocrono = '18', Obra = 'Escola "
+                                    "Horizonte', Empresa = 'Construtora Alvorada'"));
 }
 
 } // namespace bench

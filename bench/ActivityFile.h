@@ -17,4 +17,9 @@ bool makeActivityFile(const ProgramFolderFixture& folder, const QString& templat
                       const QString& path, const QString& itemTable, int activityCount,
                       const std::function<void(platform::db::FieldValues&)>& fill);
 
+// A control sheet's file of `activityCount` activities over 18 periods: each row with a unit
+// price, totals and every period's quantity ("." in every fifth) and value; the header names
+// a work and a company.
+bool makeControlFile(const ProgramFolderFixture& folder, const QString& path, int activityCount);
+
 } // namespace bench

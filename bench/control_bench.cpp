@@ -37,23 +37,6 @@ namespace {
 int activityCount = 2000; // --activities
 namespace file = files::controlFile;
 
-bool makeFile(const ProgramFolderFixture& folder, const QString& path)
-{
-    const auto fill = [](platform::db::FieldValues& row) {
-        row.append({"prunit", 12.5});
-        for (int period = 1; period <= file::periodCount; ++period) {
-            row.append({QStringLiteral("q%1").arg(period),
-                        period % 5 == 0 ? QVariant(".") : QVariant(2.0)});
-            row.append({QStringLiteral("v%1").arg(period), 25.0});
-        }
-    };
-    if (!bench::makeActivityFile(folder, QStringLiteral("sistema/medic.kvt"), path, file::itemTable,
-                                 activityCount, fill))
-        return false;
-    platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
-    return data.exec(QStringLiteral("UPDATE Dados SET periodocrono = '18'"));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,7 +47,7 @@ int main(int argc, char** argv)
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
     const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
-    if (!folder.isValid() || !makeFile(folder, path)) {
+    if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount)) {
         std::fprintf(stderr, "could not make the control file\n");
         return 1;
     }

@@ -88,27 +88,6 @@ bool makeProgrammingFile(const ProgramFolderFixture& folder, const QString& path
         });
 }
 
-bool makeControlFile(const ProgramFolderFixture& folder, const QString& path)
-{
-    namespace file = files::controlFile;
-    const auto fill = [](platform::db::FieldValues& row) {
-        row.append({"prunit", 12.5});
-        row.append({"QuantTotal", 33.0});
-        row.append({"totss", 412.5});
-        for (int period = 1; period <= file::periodCount; ++period) {
-            row.append({QStringLiteral("q%1").arg(period),
-                        period % 5 == 0 ? QVariant(".") : QVariant(2.0)});
-            row.append({QStringLiteral("v%1").arg(period), 25.0});
-        }
-    };
-    if (!bench::makeActivityFile(folder, QStringLiteral("sistema/medic.kvt"), path, file::itemTable,
-                                 activityCount, fill))
-        return false;
-    platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
-    return data.exec(QStringLiteral("UPDATE Dados SET periodocrono = '18', Obra = 'Escola "
-                                    "Horizonte', Empresa = 'Construtora Alvorada'"));
-}
-
 QString storedText(sqlite3_stmt* statement, int column, bool number)
 {
     if (number && sqlite3_column_type(statement, column) != SQLITE_TEXT)
@@ -305,7 +284,7 @@ int main(int argc, char** argv)
     const QString programmingPath = folder.path(QStringLiteral("Programações/grande.mdb"));
     const QString controlPath = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
     if (!folder.isValid() || !makeProgrammingFile(folder, programmingPath) ||
-        !makeControlFile(folder, controlPath)) {
+        !bench::makeControlFile(folder, controlPath, activityCount)) {
         std::fprintf(stderr, "could not make the sheets' files\n");
         return 1;
     }
