@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <unzip.h>
@@ -94,15 +95,31 @@ bool packed(zipFile to, const char* name, const QByteArray& content)
            zipCloseFileInZip(to) == ZIP_OK;
 }
 
-// The sheet part with the row added after its last one.
+// The number of the sheet's last row holding a value, by one pass of the XML reader.
+int lastValueRow(const QByteArray& sheet)
+{
+    QXmlStreamReader xml(sheet);
+    int row = 0;
+    int last = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"row")
+            row = xml.attributes().value(QLatin1StringView("r")).toInt();
+        else if (xml.name() == u"v" || xml.name() == u"t")
+            last = row;
+    }
+    return xml.hasError() ? -1 : last;
+}
+
+// The sheet part with the row added below its last value.
 bool withRowAdded(QByteArray& sheet, const QVariantList& values)
 {
     const qsizetype end = sheet.lastIndexOf("</sheetData>");
-    const qsizetype lastRow = sheet.lastIndexOf("<row r=\"", end);
-    if (end < 0)
+    const int last = lastValueRow(sheet);
+    if (end < 0 || last < 0)
         return false;
-    const int number = lastRow < 0 ? 1 : sheet.mid(lastRow + 8, 12).split('"').first().toInt() + 1;
-    sheet.insert(end, rowXml(number, values));
+    sheet.insert(end, rowXml(last + 1, values));
     return true;
 }
 
