@@ -1,21 +1,27 @@
 // Times the register's transfers and reports: --drops N drops (10,000) of rows of a register of
-// --documents N entries (10,000) onto a copy of it in "Form100", each drop one transaction, and
-// the register report "Recebimentos" over that register written as a PDF. The floors: the same
-// drops by the SQLite C library alone (each source row read by rowid and inserted by one
-// prepared, bound INSERT in a transaction of its own, the register's journal and sync settings),
-// and the report's query run by the C library with the layer's collation, each row's texts drawn
-// by a QPainter on a QPdfWriter.
+// --documents N entries (10,000) onto a copy of it in "Form100", each drop one transaction;
+// --sheetdrops N drops (200) of the register's rows in "Excel2" onto the sheet "Exporta" of a
+// workbook of --sheetrows N rows (10,000), each drop a save of the workbook; and the register
+// report "Recebimentos" over that register written as a PDF. The floors: the same drops by the
+// SQLite C library alone (each source row read by rowid and inserted by one prepared, bound
+// INSERT in a transaction of its own, the register's journal and sync settings); the same sheet
+// rewrites by minizip and QXmlStreamWriter alone (SheetRewriteFloor.h); and the report's query
+// run by the C library with the layer's collation, each row's texts drawn by a QPainter on a
+// QPdfWriter.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
+#include "SheetRewriteFloor.h"
 #include "document_tools/RecordTransferWindow.h"
+#include "document_tools/TransferColumns.h"
 #include "files/DocumentDatabase.h"
 #include "platform/database/TextMatch.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridDrag.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/window/WindowRegistry.h"
+#include "platform/workbook/Workbook.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 
@@ -31,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -124,6 +131,104 @@ double reportAlone(const QString& path, const QString& pdf)
     return ok ? elapsed.wallMs : -1;
 }
 
+// The eleven values a workbook export writes of each of the register's first `count` entries.
+QList<QVariantList> exportedRows(const QString& path, int count)
+{
+    const QStringList& fields = document_tools::workbookTransferFields();
+    const QByteArray select = "SELECT " + fields.join(QStringLiteral(", ")).toUtf8() +
+                              " FROM Docs ORDER BY rowid LIMIT ?";
+    QList<QVariantList> rows;
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(connection, select.constData(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_bind_int(statement, 1, count) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QVariantList row;
+            for (int column = 0; column < fields.size(); ++column) {
+                QVariant value;
+                if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+                    value = qlonglong(sqlite3_column_int64(statement, column));
+                else if (sqlite3_column_type(statement, column) != SQLITE_NULL)
+                    value = QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+                row.append(document_tools::workbookValueOf(fields[column], value));
+            }
+            rows.append(row);
+        }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return rows;
+}
+
+// A copy of the shipped import workbook whose sheet "Exporta" holds `rowCount` exported rows.
+bool makeExportWorkbook(const ProgramFolderFixture& folder, const QString& path,
+                        const QList<QVariantList>& rows, int rowCount)
+{
+    if (!QFile::copy(folder.path(QStringLiteral("Morvik/Importar do Excel.xlsx")), path))
+        return false;
+    QString error;
+    auto book = platform::workbook::Workbook::open(path, &error);
+    QList<QVariantList> records;
+    for (int row = 0; row < rowCount; ++row)
+        records.append(rows[row % rows.size()]);
+    if (!book || !book->appendRecords(QStringLiteral("Exporta"), records, &error) ||
+        !book->save(&error)) {
+        std::printf("%s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+qsizetype messageCount(const ScriptedPrompt& prompt)
+{
+    return std::count_if(prompt.asked().cbegin(), prompt.asked().cend(),
+                         [](const ScriptedPrompt::Record& box) {
+                             return box.kind == ScriptedPrompt::Kind::Message;
+                         });
+}
+
+// A transfer window with its two files opened by its buttons, in the order given.
+struct Transfer {
+    QString window;
+    QString sourceGrid;
+    std::vector<std::pair<QString, QString>> openings; // button, file
+};
+
+// The window's drops of the source's rows, row i % sourceRows for drop i, then the window
+// closed; nothing when a file could not be opened or a drop failed.
+std::optional<bench::Timing> timeDrops(platform::WindowRegistry& windows, ScriptedPrompt& prompt,
+                                       const Transfer& transfer, int drops, int sourceRows)
+{
+    windows.show(transfer.window);
+    QWidget* window = windows.window(transfer.window);
+    for (const auto& [button, file] : transfer.openings) {
+        prompt.answerFile(file);
+        window->findChild<QPushButton*>(button)->click();
+    }
+    auto* source = window->findChild<platform::grid::DataGrid*>(transfer.sourceGrid);
+    auto* drag = window->findChild<platform::grid::GridDrag*>();
+    if (messageCount(prompt) > 0 || !source || !drag) {
+        std::printf("%s could not open its files\n", qPrintable(transfer.window));
+        return std::nullopt;
+    }
+    const bench::Timing dropping = bench::measure([&] {
+        for (int drop = 0; drop < drops; ++drop) {
+            const int row = drop % sourceRows;
+            source->setCurrentCell(row, 0);
+            emit drag->dropped(row);
+        }
+        QCoreApplication::processEvents();
+    });
+    windows.close(transfer.window);
+    if (messageCount(prompt) > 0) {
+        std::printf("a drop failed: %s\n", qPrintable(prompt.last().text));
+        return std::nullopt;
+    }
+    return dropping;
+}
+
 void report(const char* what, const bench::Timing& window, double floor)
 {
     std::printf("%-34s window %9.1f ms (CPU %9.1f ms)   floor %8.1f ms   ratio %5.1f\n", what,
@@ -135,57 +240,56 @@ void report(const char* what, const bench::Timing& window, double floor)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bench::Sizes sizes(argc, argv, {{"documents", 10000}, {"drops", 10000}});
+    const bench::Sizes sizes(
+        argc, argv,
+        {{"documents", 10000}, {"drops", 10000}, {"sheetrows", 10000}, {"sheetdrops", 200}});
     const int documentCount = sizes["documents"];
     const int drops = sizes["drops"];
+    const int sheetRows = sizes["sheetrows"];
+    const int sheetDrops = sizes["sheetdrops"];
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
     const QString source = folder.path(QStringLiteral("Morvik/fonte.mdb"));
     const QString target = folder.path(QStringLiteral("Morvik/destino.mdb"));
     const QString floorTarget = folder.path(QStringLiteral("Morvik/piso.mdb"));
+    const QString workbook = folder.path(QStringLiteral("Morvik/exporta.xlsx"));
+    const QString floorWorkbook = folder.path(QStringLiteral("Morvik/exporta-piso.xlsx"));
     if (!bench::makeDocumentsRegister(folder, source, documentCount) ||
         !QFile::copy(source, target) || !QFile::copy(source, floorTarget)) {
         std::printf("the registers could not be made\n");
         return 1;
     }
+    const QList<QVariantList> exported = exportedRows(source, documentCount);
+    if (!makeExportWorkbook(folder, workbook, exported, sheetRows) ||
+        !QFile::copy(workbook, floorWorkbook)) {
+        std::printf("the workbooks could not be made\n");
+        return 1;
+    }
+    const double workbookMb = QFileInfo(workbook).size() / 1048576.0;
     platform::WindowRegistry windows;
     shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
     shell::Suite suite{windows, theme, [] { return nullptr; }};
     document_tools::registerTransferWindows(suite);
 
-    windows.show(QStringLiteral("Form100"));
-    QWidget* window = windows.window(QStringLiteral("Form100"));
-    for (const auto& [button, file] : {std::pair{"Command1", source}, {"Command3", target}}) {
-        prompt.answerFile(file);
-        window->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-    }
-    auto* upper = window->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
-    auto* drag = window->findChild<platform::grid::GridDrag*>();
-    const auto messages = [&prompt] {
-        return std::count_if(prompt.asked().cbegin(), prompt.asked().cend(),
-                             [](const ScriptedPrompt::Record& box) {
-                                 return box.kind == ScriptedPrompt::Kind::Message;
-                             });
-    };
-    if (messages() > 0 || !upper || !drag) {
-        std::printf("the transfer window could not open its files\n");
+    const auto dropping =
+        timeDrops(windows, prompt,
+                  {QStringLiteral("Form100"),
+                   QStringLiteral("TDBGrid1"),
+                   {{QStringLiteral("Command1"), source}, {QStringLiteral("Command3"), target}}},
+                  drops, documentCount);
+    const auto exporting =
+        timeDrops(windows, prompt,
+                  {QStringLiteral("Excel2"),
+                   QStringLiteral("TDBGrid2"),
+                   {{QStringLiteral("Command3"), source}, {QStringLiteral("Command1"), workbook}}},
+                  sheetDrops, documentCount);
+    if (!dropping || !exporting)
         return 1;
-    }
-    const bench::Timing dropping = bench::measure([&] {
-        for (int drop = 0; drop < drops; ++drop) {
-            const int row = drop % documentCount;
-            upper->setCurrentCell(row, 0);
-            emit drag->dropped(row);
-        }
-        QCoreApplication::processEvents();
-    });
-    windows.close(QStringLiteral("Form100"));
-    if (messages() > 0) {
-        std::printf("a drop failed: %s\n", qPrintable(prompt.last().text));
-        return 1;
-    }
     const double droppingFloor = dropsAlone(source, floorTarget, drops, documentCount);
+    // The import workbook's sheets are its parts in order: "Exporta" is the second.
+    const double exportingFloor =
+        bench::sheetAppendsAlone(floorWorkbook, "xl/worksheets/sheet2.xml", exported, sheetDrops);
 
     const QString layout = folder.path(QStringLiteral("PlanilhasServenta/Recebimentos.rpt"));
     std::vector<bench::Timing> reporting;
@@ -199,16 +303,24 @@ int main(int argc, char** argv)
         reportingFloor.push_back(reportAlone(source, folder.path(QStringLiteral("Morvik/p.pdf"))));
     }
     std::sort(reportingFloor.begin(), reportingFloor.end());
-    if (droppingFloor < 0 || reportingFloor.front() < 0)
+    if (droppingFloor < 0 || exportingFloor < 0 || reportingFloor.front() < 0)
         return 1;
 
-    std::printf("record transfers and reports on %d documents, %d drops\n", documentCount, drops);
-    report("drops into a register (Form100)", dropping, droppingFloor);
+    std::printf("record transfers and reports on %d documents, %d drops; %d drops onto a sheet "
+                "of %d rows\n",
+                documentCount, drops, sheetDrops, sheetRows);
+    report("drops into a register (Form100)", *dropping, droppingFloor);
+    report("drops onto a sheet (Excel2)", *exporting, exportingFloor);
+    std::printf("  per drop: window %.2f ms, floor %.2f ms\n", exporting->wallMs / sheetDrops,
+                exportingFloor / sheetDrops);
     report("Recebimentos report to PDF", bench::median(reporting),
            reportingFloor[reportingFloor.size() / 2]);
     std::printf("PDF sizes: report %.1f MB, floor %.1f MB\n",
                 QFileInfo(folder.path(QStringLiteral("Morvik/r.pdf"))).size() / 1048576.0,
                 QFileInfo(folder.path(QStringLiteral("Morvik/p.pdf"))).size() / 1048576.0);
+    std::printf("workbook sizes: %.1f MB before the drops, %.1f MB after, floor %.1f MB after\n",
+                workbookMb, QFileInfo(workbook).size() / 1048576.0,
+                QFileInfo(floorWorkbook).size() / 1048576.0);
     bench::printUsage(target);
     return 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace bench {
+
+// The floor of a row appended to a workbook sheet and saved, by minizip and Qt's XML stream
+// reader and writer alone, once per row: the sheet's part unpacked whole, its last row holding a
+// value found by one pass of the reader, the new row's cells (text inline, numbers and dates as
+// numbers) written before the sheet's closing tag, the part packed again, every other entry
+// copied packed as it is, and the new file renamed over the workbook. Row i appends
+// rows[i % rows.size()]. Wall milliseconds, negative on a failure.
+double sheetAppendsAlone(const QString& workbook, const QByteArray& sheetPart,
+                         const QList<QVariantList>& rows, int appends);
+
+} // namespace bench
