@@ -1,9 +1,11 @@
 // Times the measurement sheet window on a file of 5,000 rows: opening the file in the window
 // (the data controls, the grid, the column chooser's step), a walk of every row reading each
-// column's shown text, and a switch of the section layout; beside the floor, the SQLite C
+// column's shown text, a keystroke in a cell repainted (the editor opened, a digit typed, the
+// edit confirmed and written), and a switch of the section layout; beside the floor, the SQLite C
 // library reading the file's three tables as the window does (bench/SqliteFloor.h); and the
 // memory the open takes beside the size of the file it reads.
 #include "BenchRun.h"
+#include "GridDriver.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -23,8 +25,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTableView>
+#include <QTest>
 
 #include <cstdio>
 #include <fstream>
@@ -131,8 +136,30 @@ int main(int argc, char** argv)
     const double openingAllocated = (allocatedBytes() - allocatedBefore) / 1e6;
     const double fileSize = QFileInfo(path).size() / 1e6;
 
-    timer.restart();
+    // Each key of an edit in the middle of the sheet, with the window repainted after it.
     platform::grid::DataGrid& grid = sheet->grid();
+    const int editedRow = grid.rowCount() / 2;
+    QTableView* editedTable = GridDriver::sectionTable(grid, mf::thisMeasurement);
+    GridDriver::clickCell(grid, mf::thisMeasurement, editedRow, mf::medq);
+    const auto keystroke = [&](QWidget* target, Qt::Key key) {
+        return bench::measure([&] {
+            QTest::keyClick(target, key);
+            QApplication::processEvents();
+            sheet->repaint();
+        });
+    };
+    const bench::Timing editorOpened = keystroke(editedTable, Qt::Key_F2);
+    QLineEdit* editor = GridDriver::openEditor(editedTable);
+    if (!editor) {
+        std::fprintf(stderr, "no cell editor opened\n");
+        return 1;
+    }
+    editor->selectAll();
+    const bench::Timing digitTyped = keystroke(editor, Qt::Key_7);
+    const bench::Timing editConfirmed = keystroke(editor, Qt::Key_Return);
+    const QString typed = grid.cellText(editedRow, mf::medq);
+
+    timer.restart();
     qint64 characters = 0;
     for (int row = 0; row < grid.rowCount(); ++row) {
         for (int column = 0; column < grid.columnCount(); ++column)
@@ -207,6 +234,10 @@ int main(int argc, char** argv)
                 openingAllocated / fileSize);
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
                 walk / floor.wallMs);
+    std::printf("keystrokes in row %d, repainted     F2 %.1f ms, \"7\" %.1f ms, Enter %.1f ms "
+                "(CPU; aim a frame, 16.7 ms; the cell shows \"%s\")\n",
+                editedRow + 1, editorOpened.cpuMs, digitTyped.cpuMs, editConfirmed.cpuMs,
+                qPrintable(typed));
     std::printf("one section with all 22 columns    %8.1f ms\n", layout);
     std::printf("print the grid to PDF (39 columns) %8.1f ms  (bare drawing %.1f ms)\n", printing,
                 bareDrawing);
