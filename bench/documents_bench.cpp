@@ -221,8 +221,11 @@ int main(int argc, char** argv)
                           "PORTUGUESE DESC, rowid"}},
                         &floorRows[2], layerText)
                 .wallMs);
-        saving.floor.push_back(engineAlone(path, "UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
-                                           {title, QString::number(rowid)}));
+        // A title of its own: the engine writes nothing (no journal, no sync) for a value the
+        // row already holds, as it would for the window's.
+        saving.floor.push_back(
+            engineAlone(path, "UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
+                        {title + QStringLiteral(" (piso)"), QString::number(rowid)}));
         QFile::remove(floorCopy);
         savingAs.floor.push_back(engineAlone(path, "VACUUM INTO ?", {floorCopy}));
         for (const Step* step : {&opening, &managing, &walking, &titleSearch, &dateSearch,

@@ -560,11 +560,34 @@ void DataGrid::followRecord(int row)
     const int column = currentColumn() >= 0 ? currentColumn() : firstShownColumn();
     const QModelIndex target =
         row >= 0 ? gridModel->index(row, std::max(column, 0)) : QModelIndex();
+    // Moves made by code come in runs (a walk through the lines, a search going to its first
+    // row): the sections scroll to the current row once the run is over, not at every step, as
+    // each step's scroll redraws every section.
+    std::vector<QTableView*> scrolling;
+    for (SectionView* view : views) {
+        QTableView* table = view->table();
+        if (table->isVisible() && table->hasAutoScroll()) {
+            table->setAutoScroll(false);
+            scrolling.push_back(table);
+        }
+    }
     selection->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
-    if (!target.isValid())
+    for (QTableView* table : scrolling)
+        table->setAutoScroll(true);
+    if (target.isValid() && !scrollPending) {
+        scrollPending = true;
+        QMetaObject::invokeMethod(this, &DataGrid::scrollToCurrentCell, Qt::QueuedConnection);
+    }
+}
+
+void DataGrid::scrollToCurrentCell()
+{
+    scrollPending = false;
+    const QModelIndex current = selection->currentIndex();
+    if (!current.isValid())
         return;
     for (SectionView* view : views)
-        view->table()->scrollTo(target);
+        view->table()->scrollTo(current);
 }
 
 void DataGrid::restoreCurrentRow()

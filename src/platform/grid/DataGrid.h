@@ -280,6 +280,7 @@ class DataGrid : public QFrame {
     bool isBarredRows(const QObject* watched) const;
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecord(int row);
+    void scrollToCurrentCell();
     void prepareWrite();
     void restoreCurrentRow();
     void syncVerticalScroll(int value);
@@ -318,6 +319,7 @@ class DataGrid : public QFrame {
     bool applyingState = false;
     int topRow = 0; // the first row every section shows
     bool scrollingRows = false;
+    bool scrollPending = false; // a scroll to the current cell waits for the event loop
     bool aligningSections = false;
 };
 

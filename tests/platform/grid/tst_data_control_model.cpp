@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -120,6 +121,8 @@ class DataControlModelTest : public QObject {
     void modelsPassTheItemModelTester();
     void rowUpdateChangesTheRowBeforeItIsWritten();
     void gridsSharingAControlFollowIt();
+    void aRunOfMovesScrollsOnceToWhereItEnds_data();
+    void aRunOfMovesScrollsOnceToWhereItEnds();
     void theNewRowLineAddsARecord();
     void aRowTheFileRefusesKeepsTheGridOnIt();
     void anOpenEditorIsWrittenWhateverLeavesTheRow_data();
@@ -226,6 +229,62 @@ void DataControlModelTest::gridsSharingAControlFollowIt()
         QCOMPARE(grid->currentRow(), 0);
         QCOMPARE(grid->cellText(0), QString("Beta"));
     }
+}
+
+void DataControlModelTest::aRunOfMovesScrollsOnceToWhereItEnds_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("endRow");
+    QTest::newRow("walk to the end") << "walk" << 202;
+    QTest::newRow("last") << "last" << 202;
+    QTest::newRow("last, then first") << "last first" << 0;
+    QTest::newRow("last, then the middle") << "last middle" << 100;
+}
+
+// Moves made by code (a walk through the lines) leave every section where the run ends, with
+// their rows level, and no section scrolls at each step of the run.
+void DataControlModelTest::aRunOfMovesScrollsOnceToWhereItEnds()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, endRow);
+    QList<platform::db::FieldValues> more;
+    for (int i = 0; i < 200; ++i)
+        more.append({{"empresa", QString("Empresa %1").arg(i)}, {"valor", i}});
+    QVERIFY(control->appendRows(more));
+    DataGrid grid;
+    gridOn(grid);
+    grid.addSection("Valores", 1);
+    grid.setColumnVisible(2, false, 0);
+    grid.setColumnVisible(0, false, 1);
+    grid.setColumnVisible(1, false, 1);
+    show(grid);
+    QTableView* left = tableOf(grid);
+    QTableView* right = grid.findChild<SectionView*>("section1")->table();
+    QSignalSpy scrolls(left->verticalScrollBar(), &QScrollBar::valueChanged);
+
+    for (const QString& move : moves.split(' ')) {
+        if (move == "walk") {
+            QVERIFY(control->moveFirst());
+            while (control->moveNext()) {
+            }
+            QVERIFY(control->movePrevious());
+        } else if (move == "last") {
+            QVERIFY(control->moveLast());
+        } else if (move == "first") {
+            QVERIFY(control->moveFirst());
+        } else {
+            QVERIFY(control->moveTo(100));
+        }
+    }
+    QCOMPARE(scrolls.count(), 0);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.currentRow(), endRow);
+    for (const auto& [table, column] : {std::pair(left, 0), std::pair(right, 2)}) {
+        const QRect current = table->visualRect(table->model()->index(endRow, column));
+        QVERIFY(table->viewport()->rect().contains(current));
+    }
+    QCOMPARE(right->rowAt(0), left->rowAt(0));
 }
 
 void DataControlModelTest::theNewRowLineAddsARecord()
