@@ -611,31 +611,12 @@ bool DataControl::appendRows(const QList<FieldValues>& rows)
     std::vector<qint64> rowids;
     if (!database.inTransaction([&] { return database.insertRows(state->table, rows, &rowids); }))
         return fail(database.lastError());
-    // The new rows as the file now holds them (defaults filled in), read back at once.
-    RowStore stored;
-    QHash<qint64, int> storedRows;
-    if (!rowids.empty()) {
-        const auto [first, last] = std::minmax_element(rowids.begin(), rowids.end());
-        stored = database.selectRows(
-            QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ?")
-                .arg(quoted(state->table)),
-            {*first, *last});
-        storedRows.reserve(stored.rowCount());
-        for (int row = 0; row < stored.rowCount(); ++row)
-            storedRows.insert(stored.rowid(row), row);
-    }
-    const bool sameColumns = stored.columnCount() == state->rows.columnCount();
     const int first = state->count();
     const int last = first + int(rowids.size()) - 1;
     if (!rowids.empty())
         emit rowAboutToBeInserted(first, last);
-    for (const qint64 rowid : rowids) {
-        const int storedRow = sameColumns ? storedRows.value(rowid, -1) : -1;
-        if (storedRow >= 0)
-            state->rows.appendRow(stored, storedRow);
-        else
-            state->rows.appendRow(rowid);
-    }
+    // The new rows as the file now holds them (defaults filled in), read back at once.
+    database.appendStoredRows(state->rows, state->table, rowids);
     if (!rowids.empty())
         emit rowInserted(first, last);
     state->lastError.clear();

@@ -94,6 +94,10 @@ class Database {
     // rowid out.
     RowStore selectRows(const QString& sql, const QVariantList& params = {},
                         QStringList* columnNames = nullptr);
+    // Appends to `rows` the rows of `table` with these rowids, in this order, as the file holds
+    // them; a row the file no longer holds, or one that cannot be read, is appended with its
+    // rowid alone.
+    void appendStoredRows(RowStore& rows, const QString& table, const std::vector<qint64>& rowids);
 
     // Writes of one row, its fields checked against the table and each value stored as the
     // file keeps it: true/false as -1/0, money rounded to four decimals, a QDate as

@@ -9,6 +9,9 @@
 
 #include <QSqlDriver>
 
+#include <algorithm>
+#include <functional>
+
 namespace platform::db {
 
 namespace {
@@ -143,6 +146,39 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     sqlite3_db_release_memory(shared->openEngine());
     rows.squeeze();
     return rows.columnCount() == named.size() ? rows : RowStore(int(named.size()));
+}
+
+// Each run of rising rowids (every batch, unless the file ran out of new rowids) is read in one
+// statement, in rowid order, straight into the store.
+void Database::appendStoredRows(RowStore& rows, const QString& table,
+                                const std::vector<qint64>& rowids)
+{
+    const QString sql = QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ? "
+                                       "ORDER BY rowid")
+                            .arg(quoted(table));
+    bool anyRead = false;
+    auto next = rowids.begin();
+    while (next != rowids.end()) {
+        const auto runEnd = std::adjacent_find(next, rowids.end(), std::greater_equal<qint64>());
+        const auto last = runEnd == rowids.end() ? runEnd - 1 : runEnd;
+        const bool read =
+            shared && shared->eachRow(sql, {*next, *last}, nullptr, 1, [&](sqlite3_stmt* row) {
+                const qint64 rowid = sqlite3_column_int64(row, 0);
+                for (; next <= last && *next < rowid; ++next)
+                    rows.appendRow(*next);
+                if (next <= last && *next == rowid &&
+                    sqlite3_column_count(row) == rows.columnCount() + 1) {
+                    rows.appendEngineRow(row);
+                    ++next;
+                }
+            });
+        anyRead = anyRead || read;
+        for (; next <= last; ++next)
+            rows.appendRow(*next);
+    }
+    // As after selectRows: the store holds the rows, the page cache need not keep them too.
+    if (anyRead)
+        sqlite3_db_release_memory(shared->openEngine());
 }
 
 } // namespace platform::db

@@ -33,10 +33,12 @@ bool isNullParam(const QVariant& value)
     }
 }
 
+// The files keep their text as UTF-8: Qt's conversion is many times faster than the engine's.
 int bindText(sqlite3_stmt* statement, int position, const QString& text)
 {
-    return sqlite3_bind_text16(statement, position, text.utf16(),
-                               int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()),
+                             SQLITE_TRANSIENT);
 }
 
 } // namespace
