@@ -8,8 +8,10 @@
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
 #include "sheets/RowKindFilter.h"
+#include "sheets/TitleEditMode.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
+#include "shell/FontFit.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TransitionEffect.h"
@@ -142,6 +144,7 @@ void ActivitySheetFrame::buildOptionsArea()
                              QStringLiteral("&Editar títulos diretamente na planilha"));
     shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
     modeButton->setEnabled(false);
+    modeButtonFont = modeButton->font();
     auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"),
                                layout.tallerTip);
     auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"),
@@ -152,6 +155,12 @@ void ActivitySheetFrame::buildOptionsArea()
 
 void ActivitySheetFrame::finishFrame()
 {
+    // The header's last box and the options' buttons stand past their area's edge when the
+    // window keeps its default size.
+    QList<QWidget*> kept(boxes.begin(), boxes.end());
+    for (QPushButton* button : optionsArea->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        kept << button;
+    edgeFit.emplace(kept);
     session.addControl(*itemControl, parameters.itemTable);
     session.addControl(*headerControl, parameters.headerTable);
     session.addControl(*visibilityControl, parameters.visibilityTable);
@@ -221,7 +230,7 @@ void ActivitySheetFrame::colourFrameControls()
 void ActivitySheetFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    layOutControls();
+    layOut();
 }
 
 void ActivitySheetFrame::changeEvent(QEvent* event)
@@ -230,7 +239,18 @@ void ActivitySheetFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         onActivated();
     else if (event->type() == QEvent::WindowStateChange)
-        layOutControls();
+        layOut();
+}
+
+void ActivitySheetFrame::layOut()
+{
+    layOutControls();
+    if (!edgeFit)
+        return;
+    edgeFit->apply();
+    modeButton->setFont(shell::largestFittingFont(modeButtonFont, [this](const QFont& font) {
+        return shell::textFitsButton(*modeButton, font, {boxEntryCaption, directModeCaption});
+    }));
 }
 
 // The header dialog copies into the header boxes as it closes: their edits are written as the

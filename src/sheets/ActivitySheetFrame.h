@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/ActivityRows.h"
+#include "sheets/EdgeFit.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetView.h"
 #include "shell/FileSession.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QRect>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -98,7 +100,7 @@ class ActivitySheetFrame : public QMainWindow, public SheetView {
     QLineEdit& tipCounter() const final { return *tipCount; }
     QLineEdit& sortBox() const final { return *sortState; }
     shell::FileSession& fileSession() final { return session; }
-    void relayout() final { layOutControls(); }
+    void relayout() final { layOut(); }
 
   protected:
     ActivitySheetFrame(shell::Suite& suite, ActivitySheetParameters parameters,
@@ -162,11 +164,15 @@ class ActivitySheetFrame : public QMainWindow, public SheetView {
     void buildNotesBox();
     void buildEntryArea();
     void buildOptionsArea();
+    // The sheet's own layout, then the header's and the options' controls kept inside them.
+    void layOut();
     void onToolbarClicked(const QString& key);
     void onRowToolbarClicked(const QString& key);
 
     ActivitySheetParameters parameters;
     shell::TipCycler tipCycler;
+    std::optional<EdgeFit> edgeFit;
+    QFont modeButtonFont; // the mode button's own, made smaller where its captions need it
 };
 
 } // namespace sheets

@@ -2,6 +2,10 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace shell {
 
@@ -33,6 +37,18 @@ void fitLabelFont(QLabel& label, const QFont& designed)
     const QFont font = largestFittingFont(designed, fits);
     label.setFont(font);
     label.setToolTip(fits(font) ? QString() : label.text());
+}
+
+bool textFitsButton(const QPushButton& button, const QFont& font, const QStringList& captions)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    const QFontMetrics metrics(font);
+    return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
+        return metrics.horizontalAdvance(caption) <= room;
+    });
 }
 
 } // namespace shell

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace shell {
 
@@ -17,5 +19,8 @@ QFont largestFittingFont(QFont font, const std::function<bool(const QFont&)>& fi
 // rectangle (broken between words when it wraps); its tip holds the whole text in case even
 // the smallest does not.
 void fitLabelFont(QLabel& label, const QFont& designed);
+
+// Whether each of `captions` fits the button's contents, drawn in `font`.
+bool textFitsButton(const QPushButton& button, const QFont& font, const QStringList& captions);
 
 } // namespace shell

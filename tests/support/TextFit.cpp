@@ -91,8 +91,18 @@ void check(QStringList& cuts, const QWidget& control, const QString& text, QSize
         cuts << describe(control, text, needed, visible.size());
         return;
     }
-    const QRect drawn =
-        QStyle::alignedRect(control.layoutDirection(), alignment, needed, room) & visible;
+    const QRect aligned = QStyle::alignedRect(control.layoutDirection(), alignment, needed, room);
+    // A text's box keeps a pixel of leading below and of bearing beside its glyphs.
+    if (!visible.adjusted(-1, -1, 1, 1).contains(aligned)) {
+        cuts << describe(control, text, needed, visible.size()) +
+                    QStringLiteral(" (drawn at %1,%2 %3x%4, past its container's edge)")
+                        .arg(control.mapTo(control.window(), aligned.topLeft()).x())
+                        .arg(control.mapTo(control.window(), aligned.topLeft()).y())
+                        .arg(aligned.width())
+                        .arg(aligned.height());
+        return;
+    }
+    const QRect drawn = aligned & visible;
     if (const QWidget* sibling = coveringSibling(control, drawn))
         cuts << describe(control, text, needed, visible.size()) +
                     QStringLiteral(" (under %1 %2,%3 %4x%5; text at %6,%7 %8x%9)")
@@ -258,6 +268,16 @@ void checkLineEdit(QStringList& cuts, const QLineEdit& box)
     check(cuts, box, box.displayText(), needed, room);
 }
 
+// A box shows its value in the whole of its rectangle, empty or not: the part its container
+// clips away would cut the value typed in later.
+void checkBoxPlace(QStringList& cuts, const QLineEdit& box)
+{
+    const QRect visible = visiblePart(box, box.rect());
+    if (visible != box.rect())
+        cuts << describe(box, box.displayText(), box.size(), visible.size()) +
+                    QStringLiteral(" (the box runs past its container's edge)");
+}
+
 template <typename Control, typename Check>
 void checkEvery(QStringList& cuts, const QWidget& window, Check checkOne)
 {
@@ -289,6 +309,7 @@ QStringList cutTexts(const QWidget& window)
     checkEvery<QHeaderView>(cuts, window, checkHeader);
     checkEvery<QTabBar>(cuts, window, checkTabs);
     checkEvery<QStatusBar>(cuts, window, checkStatusBar);
+    checkEvery<QLineEdit>(cuts, window, checkBoxPlace);
     return cuts;
 }
 
