@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -60,7 +61,7 @@ DiaryAboutWindow::DiaryAboutWindow(shell::AboutLinks aboutLinks, QStringList pro
     setWindowModality(Qt::ApplicationModal);
     setWindowIcon(artwork::windowIcon());
     setFixedSize(platform::twips(5655), platform::twips(2808));
-    shell::setBackColour(*this, QColor(241, 226, 139));
+    shell::setBackColour(*this, shell::sand);
     setMouseTracking(true);
 
     auto* picIcon = named<QLabel>(this, QStringLiteral("picIcon"));

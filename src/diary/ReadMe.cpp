@@ -3,6 +3,7 @@
 #include "diary/Centring.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -33,7 +34,7 @@ ReadMeWindow::ReadMeWindow(const QString& path, int mainTop, QWidget* parent)
     setObjectName(QStringLiteral("frmReadMe"));
     setWindowTitle(QStringLiteral("Leiame do Talvoran Zefira"));
     setFixedSize(platform::twips(7761), platform::twips(5122));
-    shell::setBackColour(*this, QColor(241, 226, 139));
+    shell::setBackColour(*this, shell::sand);
     textBox = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The file keeps a paragraph on one line and the box wraps it to its own width, once.

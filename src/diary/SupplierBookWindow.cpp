@@ -7,6 +7,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/ErrorReport.h"
 #include "shell/Theme.h"
@@ -44,7 +45,7 @@ SupplierBookWindow::SupplierBookWindow(const QString& path, QWidget* parent)
     setWindowTitle(QStringLiteral(" Agenda de Fornecedores"));
 
     commandStrip = buttonBar(this, QStringLiteral("Picture1"), barHeight);
-    shell::setBackColour(*commandStrip, QColor(241, 226, 139));
+    shell::setBackColour(*commandStrip, shell::sand);
     orderButton =
         button(commandStrip, QStringLiteral("SSCommand4"), QStringLiteral("&Ordenar"),
                QStringLiteral("Alterna entre a exibição alfabética e por ordem de lançamentos"));

@@ -9,6 +9,7 @@
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/ClickablePanel.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/HeaderSort.h"
 #include "shell/HelpWindow.h"
@@ -36,7 +37,6 @@ namespace kit = shell::kit;
 namespace file = files::documentDatabase;
 
 const QColor windowColour(192, 192, 192);
-const QColor stripColour(241, 226, 139);
 const QColor boxColour(253, 248, 217);
 const QColor pageColour(217, 236, 255);
 const QColor highlightColour(0, 0, 64);
@@ -193,7 +193,7 @@ void RecordTransferWindow::buildStrips()
     bottomStrip = kit::named<QFrame>(this, QStringLiteral("Picture2"));
     for (QFrame* strip : {topStrip, bottomStrip}) {
         strip->setAutoFillBackground(true);
-        shell::setBackColour(*strip, stripColour);
+        shell::setBackColour(*strip, shell::sand);
     }
     const bool exporting = transferKind == TransferKind::WorkbookExport;
     const bool plain = transferKind == TransferKind::DatabaseImport;

@@ -14,6 +14,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/HelpWindow.h"
 #include "shell/Suite.h"
@@ -45,7 +46,6 @@ const QString firstInstructions =
 const QString openedInstructions =
     QStringLiteral("Defina as opções de exibição e clique em Gerenciar. Suas configurações "
                    "ficarão salvas no próprio arquivo.");
-const QColor stripColour(241, 226, 139);
 constexpr int frameLeft = 120;
 constexpr int frameTop = 60;
 
@@ -114,7 +114,7 @@ void DocumentsHome::buildFrame()
         QLabel* label = kit::label(optionFrame, name, text);
         label->setFont(QFont(QStringLiteral("Verdana"), size, QFont::Bold));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, stripColour);
+        palette.setColor(QPalette::Window, shell::sand);
         label->setPalette(palette);
         label->setAutoFillBackground(true);
         shell::setGeometryTwips(label, 0, top, homeWidth - 507, 360);

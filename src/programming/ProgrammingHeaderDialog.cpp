@@ -5,6 +5,7 @@
 #include "programming/ProgrammingSheet.h"
 #include "programming/ProgrammingWindows.h"
 #include "sheets/ActivityHeaderDialog.h"
+#include "shell/Colours.h"
 #include "shell/DatePicker.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
@@ -27,7 +28,7 @@ sheets::HeaderDialogSetup programmingHeaderDialogSetup(shell::Suite& suite)
         dateCodes::headerStart,
         dateCodes::headerEnd,
         true,
-        QColor(241, 226, 139),
+        shell::sand,
         QColor(128, 64, 0),
         {{8895, 6180},
          {120, 240, 4095, 3615},

@@ -5,6 +5,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "sheets/SheetView.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/FileSession.h"
 #include "shell/Theme.h"
@@ -34,7 +35,7 @@ ColumnChooser::ColumnChooser(ColumnChooserSetup chooserSetup, QWidget* parent)
     setObjectName(setup.kind);
     setWindowTitle(QStringLiteral("Exibir / ocultar colunas"));
     setFixedSize(twips(setup.width), twips(600) + 48);
-    shell::setBackColour(*this, QColor(241, 226, 139));
+    shell::setBackColour(*this, shell::sand);
     visibility->setObjectName(QStringLiteral("Data1"));
 
     chooserGrid = shell::kit::dataGrid(this, QStringLiteral("TDBGrid1"), visibility);

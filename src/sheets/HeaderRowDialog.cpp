@@ -9,6 +9,7 @@
 #include "platform/window/Twips.h"
 #include "sheets/SheetView.h"
 #include "shell/ClickablePanel.h"
+#include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/LogoPicture.h"
 #include "shell/Theme.h"
@@ -32,7 +33,6 @@ namespace {
 namespace kit = shell::kit;
 using platform::twips;
 
-const QColor designBack(241, 226, 139);
 const QColor labelColour(0, 0, 64);
 const QColor pressedBack(255, 0, 0);
 const QColor pressedText(224, 224, 224);
@@ -65,7 +65,7 @@ HeaderRowDialog::HeaderRowDialog(HeaderDialogSetup dialogSetup, shell::Theme& th
     setFixedSize(twips(setup.size.width()), twips(setup.size.height()));
     headerControl->setObjectName(QStringLiteral("Data2"));
     templateControl->setObjectName(QStringLiteral("Data1"));
-    shell::setBackColour(*this, designBack);
+    shell::setBackColour(*this, shell::sand);
     build();
     for (platform::db::DataControl* control : {headerControl, templateControl})
         connect(control, &platform::db::DataControl::failed, this,
