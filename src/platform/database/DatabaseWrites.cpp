@@ -18,6 +18,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -38,21 +41,26 @@ bool beyondMoney(const QVariant& value)
     return number && std::abs(*number) > largestMoney;
 }
 
+// A value as its field stores it, made without copying the value: nothing (NULL), the number or
+// text the field turns it into, or the value itself where the field keeps what it is given.
+using StoredValue = std::variant<std::monostate, qint64, double, QString, const QVariant*>;
+
 // A number field holds numbers only: the engine would keep any text it is given, where the
 // files' first engine refused it.
-std::optional<QVariant> numberToStore(const TableInfo& table, int field, const QVariant& value)
+std::optional<StoredValue> numberToStore(const TableInfo& table, int field, const QVariant& value)
 {
-    if (value.isNull() || value.typeId() == QMetaType::Bool)
-        return value;
-    if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
-        return QVariant();
+    if (value.isNull())
+        return &value;
+    if (value.typeId() == QMetaType::QString &&
+        static_cast<const QString*>(value.constData())->trimmed().isEmpty())
+        return std::monostate();
     const std::optional<double> read = storedNumber(value);
     if (!read)
         return std::nullopt;
     const double number = *read;
     if (table.isMoney(field))
         return std::abs(number) > largestMoney ? std::nullopt
-                                               : std::optional<QVariant>(roundMoney(number));
+                                               : std::optional<StoredValue>(roundMoney(number));
     if (!table.isWholeNumber(field))
         return number;
     constexpr double largestWhole = 9007199254740992.0; // 2^53: beyond it doubles skip integers
@@ -63,13 +71,13 @@ std::optional<QVariant> numberToStore(const TableInfo& table, int field, const Q
 
 // A date field holds ISO dates ("YYYY-MM-DD", with " HH:MM:SS" where a time is kept) or
 // nothing; a date typed the user's way ("13/12/2026") is stored as ISO, other text refused.
-std::optional<QVariant> dateToStore(const QVariant& value)
+std::optional<StoredValue> dateToStore(const QVariant& value)
 {
     if (value.isNull())
-        return value;
+        return &value;
     const QString text = value.toString().trimmed();
     if (text.isEmpty())
-        return QVariant();
+        return std::monostate();
     if (fromStoredDate(text))
         return text;
     if (const std::optional<QDate> date = readDate(text))
@@ -77,11 +85,11 @@ std::optional<QVariant> dateToStore(const QVariant& value)
     return std::nullopt;
 }
 
-std::optional<QVariant> storedValue(const TableInfo& table, int field, const QVariant& value)
+std::optional<StoredValue> storedValue(const TableInfo& table, int field, const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
-        return yesNo(value.toBool());
+        return qint64(yesNo(value.toBool()).toLongLong());
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate);
     case QMetaType::QDateTime:
@@ -93,14 +101,14 @@ std::optional<QVariant> storedValue(const TableInfo& table, int field, const QVa
         return dateToStore(value);
     if (table.isNumber(field))
         return numberToStore(table, field, value);
-    return value;
+    return &value;
 }
 
 // The value as the field at `index` stores it; nothing, with the error, when it cannot be stored.
-std::optional<QVariant> valueToStore(const TableInfo& table, int index, const QVariant& value,
-                                     QString* error)
+std::optional<StoredValue> valueToStore(const TableInfo& table, int index, const QVariant& value,
+                                        QString* error)
 {
-    std::optional<QVariant> kept = storedValue(table, index, value);
+    std::optional<StoredValue> kept = storedValue(table, index, value);
     if (!kept && table.isMoney(index) && beyondMoney(value)) {
         *error = QStringLiteral("O campo %1 aceita valores de até 922.337.203.685.477, não "
                                 "\"%2\".")
@@ -114,16 +122,57 @@ std::optional<QVariant> valueToStore(const TableInfo& table, int index, const QV
     return kept;
 }
 
+QVariant variantOf(const StoredValue& stored)
+{
+    return std::visit(
+        [](const auto& kept) -> QVariant {
+            using Kept = std::decay_t<decltype(kept)>;
+            if constexpr (std::is_same_v<Kept, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<Kept, const QVariant*>)
+                return *kept;
+            else
+                return kept;
+        },
+        stored);
+}
+
+// As bind() binds the value's QVariant, with the text converted into `textBuffer`, which must
+// outlive the statement's next step.
+int bindStored(sqlite3_stmt* statement, int position, const StoredValue& stored,
+               QByteArray& textBuffer)
+{
+    return std::visit(
+        [&](const auto& kept) {
+            using Kept = std::decay_t<decltype(kept)>;
+            if constexpr (std::is_same_v<Kept, std::monostate>)
+                return sqlite3_bind_null(statement, position);
+            else if constexpr (std::is_same_v<Kept, qint64>)
+                return sqlite3_bind_int64(statement, position, kept);
+            else if constexpr (std::is_same_v<Kept, double>)
+                return sqlite3_bind_double(statement, position, kept);
+            else if constexpr (std::is_same_v<Kept, QString>)
+                return bindText(statement, position, kept, textBuffer);
+            else if (kept->typeId() == QMetaType::QString &&
+                     !static_cast<const QString*>(kept->constData())->isNull())
+                return bindText(statement, position,
+                                *static_cast<const QString*>(kept->constData()), textBuffer);
+            else
+                return bind(statement, position, *kept);
+        },
+        stored);
+}
+
 // The values of a write in field order; false with the error when one cannot be stored.
 bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantList* stored,
                    QString* error)
 {
     for (const auto& [field, value] : values) {
-        const std::optional<QVariant> kept =
+        const std::optional<StoredValue> kept =
             valueToStore(table, table.indexOf(field), value, error);
         if (!kept)
             return false;
-        stored->append(*kept);
+        stored->append(variantOf(*kept));
     }
     return true;
 }
@@ -141,6 +190,8 @@ struct PreparedInsert {
     QList<int> indexes;
     QString sql;
     Statement statement;
+    // Each bound text as UTF-8, kept until the row is written and reused for the next row.
+    std::vector<QByteArray> texts;
 };
 
 // The statement is missing when the engine refused it (its error on the engine's handle).
@@ -164,6 +215,7 @@ PreparedInsert prepareInsert(sqlite3* engine, const QString& table, const TableI
     sqlite3_prepare16_v2(engine, insert.sql.utf16(), int(insert.sql.size() * sizeof(char16_t)),
                          &prepared, nullptr);
     insert.statement.reset(prepared);
+    insert.texts.resize(size_t(insert.fields.size()));
     return insert;
 }
 
@@ -270,11 +322,11 @@ bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
         }
         sqlite3_stmt* statement = insert->statement.get();
         for (int i = 0; i < values.size(); ++i) {
-            const std::optional<QVariant> kept =
+            const std::optional<StoredValue> kept =
                 valueToStore(*info, insert->indexes[i], values[i].second, &shared->lastError);
             if (!kept)
                 return false;
-            if (bind(statement, i + 1, *kept) != SQLITE_OK) {
+            if (bindStored(statement, i + 1, *kept, insert->texts[size_t(i)]) != SQLITE_OK) {
                 shared->lastError = errorText(engine, insert->sql, shared->path);
                 return false;
             }

@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 #include <QTime>
+
+#include <algorithm>
 
 namespace platform::db {
 
@@ -34,7 +37,7 @@ bool isNullParam(const QVariant& value)
 }
 
 // The files keep their text as UTF-8: Qt's conversion is many times faster than the engine's.
-int bindText(sqlite3_stmt* statement, int position, const QString& text)
+int bindTextCopy(sqlite3_stmt* statement, int position, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()),
@@ -54,7 +57,7 @@ int bind(sqlite3_stmt* statement, int position, const QVariant& value)
                                  SQLITE_TRANSIENT);
     }
     case QMetaType::QString:
-        return bindText(statement, position, *static_cast<const QString*>(value.constData()));
+        return bindTextCopy(statement, position, *static_cast<const QString*>(value.constData()));
     case QMetaType::Int:
     case QMetaType::Bool:
         return sqlite3_bind_int(statement, position, value.toInt());
@@ -64,12 +67,21 @@ int bind(sqlite3_stmt* statement, int position, const QVariant& value)
     case QMetaType::LongLong:
         return sqlite3_bind_int64(statement, position, value.toLongLong());
     case QMetaType::QDateTime:
-        return bindText(statement, position, value.toDateTime().toString(Qt::ISODateWithMs));
+        return bindTextCopy(statement, position, value.toDateTime().toString(Qt::ISODateWithMs));
     case QMetaType::QTime:
-        return bindText(statement, position, value.toTime().toString(u"hh:mm:ss.zzz"));
+        return bindTextCopy(statement, position, value.toTime().toString(u"hh:mm:ss.zzz"));
     default:
-        return bindText(statement, position, value.toString());
+        return bindTextCopy(statement, position, value.toString());
     }
+}
+
+int bindText(sqlite3_stmt* statement, int position, QStringView text, QByteArray& buffer)
+{
+    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    buffer.resize(std::max<qsizetype>(1, toUtf8.requiredSpace(text.size())));
+    const char* end = toUtf8.appendToBuffer(buffer.data(), text);
+    return sqlite3_bind_text(statement, position, buffer.constData(), int(end - buffer.constData()),
+                             SQLITE_STATIC);
 }
 
 QString errorText(sqlite3* engine, const QString& sql, const QString& path)

@@ -247,10 +247,16 @@ std::optional<double> storedNumber(const QVariant& value)
     if (value.isNull())
         return std::nullopt;
     bool isNumber = false;
-    const double number = holdsNumber(value) ? value.toDouble(&isNumber)
-                          : value.typeId() == QMetaType::QString
-                              ? value.toString().trimmed().toDouble(&isNumber)
-                              : 0.0;
+    double number = 0.0;
+    if (value.typeId() == QMetaType::Double) {
+        // Read in place: a batch of writes asks this of every value it stores.
+        number = *static_cast<const double*>(value.constData());
+        isNumber = true;
+    } else if (holdsNumber(value)) {
+        number = value.toDouble(&isNumber);
+    } else if (value.typeId() == QMetaType::QString) {
+        number = static_cast<const QString*>(value.constData())->trimmed().toDouble(&isNumber);
+    }
     if (!isNumber || !std::isfinite(number))
         return std::nullopt;
     return number;

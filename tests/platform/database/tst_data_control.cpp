@@ -521,6 +521,45 @@ class TestDataControl : public QObject {
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 4);
     }
 
+    void batchStoresEachValueAsItsFieldKeepsIt_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("texts, longer before shorter")
+            << QStringLiteral("empresa")
+            << QVariantList{QStringLiteral("Construtora Ação Longa"), QStringLiteral("B"),
+                            QString(QLatin1String("")), QString(), QVariant()}
+            << QStringLiteral("'Construtora Ação Longa','B','',NULL,NULL");
+        QTest::newRow("numbers and yes/no in a text field")
+            << QStringLiteral("empresa") << QVariantList{2.5, qint64(7), true}
+            << QStringLiteral("'2.5','7','-1'");
+        QTest::newRow("money rounded, blank text as nothing")
+            << QStringLiteral("valor")
+            << QVariantList{1.23456, QStringLiteral(" 2.5 "), QStringLiteral("  "), qint64(3)}
+            << QStringLiteral("1.2346,2.5,NULL,3");
+        QTest::newRow("whole numbers and yes/no")
+            << QStringLiteral("adt")
+            << QVariantList{true, false, 4.0, QStringLiteral("12"), QVariant()}
+            << QStringLiteral("-1,0,4,12,NULL");
+    }
+    // Rows of one batch share the statement and its bound texts: each row stores its own.
+    void batchStoresEachValueAsItsFieldKeepsIt()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, stored);
+        QList<FieldValues> rows;
+        for (const QVariant& value : values)
+            rows.append({{QStringLiteral("nr"), QStringLiteral("9")}, {field, value}});
+        QVERIFY2(control->appendRows(rows), qPrintable(control->lastError()));
+        QCOMPARE(this->stored(QStringLiteral("SELECT group_concat(quote(%1), ',') FROM med "
+                                             "WHERE rowid > 3")
+                                  .arg(field))
+                     .toString(),
+                 stored);
+    }
+
     void anotherFileGetsTheEditFirst()
     {
         control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa S.A."));
