@@ -193,6 +193,7 @@ void MeasurementExchangeWindow::copySheetIntoFile()
         sheet->writeRecord();
         const int count = sheet->recordCount();
         const QList<int> positions = sheetPositions();
+        const FileRowMaker fileRows(Transfer::AllSheetRows);
         QList<platform::db::FieldValues> copies;
         copies.reserve(count);
         for (int row = 0; row < count; ++row) {
@@ -202,7 +203,7 @@ void MeasurementExchangeWindow::copySheetIntoFile()
             if (textTooLong(values))
                 say(textTooLongMessage);
             else if (!isEmptyValue(values[columns::servicos]))
-                copies.append(fileRowOf(Transfer::AllSheetRows, values));
+                copies.append(fileRows.rowOf(values));
         }
         copied = rows.appendRows(copies);
         fileGrid->refresh();

@@ -13,7 +13,9 @@ QVariant textOf(const QVariant& value)
 {
     if (isEmptyValue(value))
         return {};
-    if (platform::holdsNumber(value) && value.typeId() != QMetaType::Bool)
+    if (value.typeId() == QMetaType::QString)
+        return value;
+    if (platform::holdsNumber(value))
         return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
 }
@@ -36,19 +38,26 @@ ValueRule valueRule(Transfer transfer, int column)
 
 bool isEmptyValue(const QVariant& value)
 {
-    return !value.isValid() || value.isNull() ||
-           (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    if (value.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(value.constData())->isEmpty();
+    return !value.isValid() || value.isNull();
 }
 
 std::optional<double> numberIn(const QVariant& value)
 {
     if (isEmptyValue(value))
         return std::nullopt;
-    if (value.typeId() == QMetaType::Bool)
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(value.constData());
+    case QMetaType::Bool:
         return value.toBool() ? -1.0 : 0.0;
-    if (platform::holdsNumber(value))
-        return value.toDouble();
-    return platform::readNumber(value.toString());
+    case QMetaType::QString:
+        return platform::readNumber(*static_cast<const QString*>(value.constData()));
+    default:
+        return platform::holdsNumber(value) ? std::optional<double>(value.toDouble())
+                                            : platform::readNumber(value.toString());
+    }
 }
 
 QVariant applyRule(ValueRule rule, const QVariant& value)
@@ -61,6 +70,9 @@ QVariant applyRule(ValueRule rule, const QVariant& value)
     case ValueRule::EmptyToZero:
         return isEmptyValue(value) ? QVariant(0.0) : value;
     case ValueRule::NonNumericToZero:
+        // A number held as a double is its own number, and the cells of a sheet mostly are.
+        if (value.typeId() == QMetaType::Double && !value.isNull())
+            return value;
         return numberIn(value).value_or(0.0);
     case ValueRule::NotCopied:
         break;
@@ -78,21 +90,33 @@ QVariantList sheetRecordOf(const QVariantList& fileValues)
     return record;
 }
 
-platform::db::FieldValues fileRowOf(Transfer transfer, const QVariantList& sheetValues)
+FileRowMaker::FileRowMaker(Transfer transfer)
 {
     const QStringList fields = columns::fileFields();
-    platform::db::FieldValues row;
-    row.reserve(columns::paired);
     for (int column = 0; column < columns::paired; ++column) {
         const ValueRule rule = valueRule(transfer, column);
         if (rule == ValueRule::NotCopied)
             continue;
-        const QVariant value = column < sheetValues.size() ? sheetValues[column] : QVariant();
         // The file's text fields take text whatever the cell held.
-        row.append(
-            {fields[column], column <= columns::un ? textOf(value) : applyRule(rule, value)});
+        copied.append({column, fields[column], column <= columns::un ? ValueRule::AsText : rule});
+    }
+}
+
+platform::db::FieldValues FileRowMaker::rowOf(const QVariantList& sheetValues) const
+{
+    platform::db::FieldValues row;
+    row.reserve(copied.size());
+    for (const Column& column : copied) {
+        const QVariant value =
+            column.index < sheetValues.size() ? sheetValues[column.index] : QVariant();
+        row.append({column.field, applyRule(column.rule, value)});
     }
     return row;
+}
+
+platform::db::FieldValues fileRowOf(Transfer transfer, const QVariantList& sheetValues)
+{
+    return FileRowMaker(transfer).rowOf(sheetValues);
 }
 
 bool textTooLong(const QVariantList& sheetValues)

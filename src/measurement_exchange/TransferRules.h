@@ -38,8 +38,23 @@ QVariant applyRule(ValueRule rule, const QVariant& value);
 // The sheet record of one file row: `fileValues` holds the file's paired columns in the
 // window's order; the result holds one value per paired column, in the same order.
 QVariantList sheetRecordOf(const QVariantList& fileValues);
-// The file row of one sheet row (paired columns in the window's order) for a transfer from the
-// sheet: its fields named as the file names them, the columns the transfer leaves out omitted.
+// The file rows of sheet rows (paired columns in the window's order) for a transfer from the
+// sheet: their fields named as the file names them, the columns the transfer leaves out
+// omitted. What each column becomes is decided once, for all the rows of a copy.
+class FileRowMaker {
+  public:
+    explicit FileRowMaker(Transfer transfer);
+    platform::db::FieldValues rowOf(const QVariantList& sheetValues) const;
+
+  private:
+    struct Column {
+        int index;
+        QString field;
+        ValueRule rule;
+    };
+    QList<Column> copied;
+};
+// The file row of one sheet row, as FileRowMaker makes it.
 platform::db::FieldValues fileRowOf(Transfer transfer, const QVariantList& sheetValues);
 
 // The most characters a code or a description may bring into the file.

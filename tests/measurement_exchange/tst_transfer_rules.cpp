@@ -148,6 +148,8 @@ class TransferRulesTest : public QObject {
         QCOMPARE(fields.value(QStringLiteral("saldoq")), QVariant(4.0));
         QVERIFY(!fields.contains(QStringLiteral("salsoq")));
         QCOMPARE(fields.contains(QStringLiteral("obs")), carriesNotes);
+        if (carriesNotes)
+            QCOMPARE(fields.value(QStringLiteral("obs")), QVariant(QStringLiteral("ok")));
         QCOMPARE(row.size(), carriesNotes ? columns::paired : columns::paired - 1);
     }
 
