@@ -345,11 +345,15 @@ int main(int argc, char** argv)
         return 1;
     progressSteps = 0;
     clock.restart();
+    double cpuBefore = bench::cpuMs();
     if (!transfer(window, prompt, "SSCommand2", QStringLiteral("Anotações transferidas.")))
         return 1;
+    const double toFileCpu = bench::cpuMs() - cpuBefore;
     const double toFile = milliseconds(clock);
     const Rows arrived = fileRows(file, rowCount);
+    cpuBefore = bench::cpuMs();
     const double insertFloor = insertRows(untouchedFile, arrived);
+    const double insertFloorCpu = bench::cpuMs() - cpuBefore;
 
     // A sheet of 50,000 rows, as the window's "..." opens it and as the layer reads it, with
     // the memory each adds at its peak, beside minizip and QXmlStreamReader alone.
@@ -396,6 +400,9 @@ int main(int argc, char** argv)
     std::printf("sheet -> file (>>>, %d progress)   %8.1f ms  floor SQLite insert %7.1f ms  "
                 "(%.1f x)\n",
                 progressSteps, toFile, insertFloor, ratio(toFile, insertFloor));
+    std::printf("  in CPU time                       %8.1f ms  floor SQLite insert %7.1f ms  "
+                "(%.1f x)\n",
+                toFileCpu, insertFloorCpu, ratio(toFileCpu, insertFloorCpu));
     std::printf("read the sheet with the layer       %8.1f ms  floor unzip + parse %7.1f ms  "
                 "(%.1f x, %lld tokens)\n",
                 reading, parseFloor, ratio(reading, parseFloor), tokens);
