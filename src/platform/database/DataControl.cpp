@@ -98,10 +98,9 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     if (!database.hasTable(table))
         return fail(QStringLiteral("A tabela %1 não existe no arquivo.").arg(table));
     QStringList columns;
-    // A source reads one table: its rows can be no more than the table holds.
     RowStore rows = database.selectRows(
         QStringLiteral("SELECT rowid, * FROM %1 %2").arg(quoted(table), clause).trimmed(), params,
-        &columns, database.rowCount(table));
+        &columns);
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 

@@ -91,11 +91,9 @@ class Database {
     std::vector<Row> select(const QString& sql, const QVariantList& params = {},
                             bool withRowid = false, QStringList* columnNames = nullptr);
     // The same with the rowid first, the rows kept compactly by column; columnNames leaves the
-    // rowid out. Room for `expectedRows` is kept before the first row is read.
+    // rowid out.
     RowStore selectRows(const QString& sql, const QVariantList& params = {},
-                        QStringList* columnNames = nullptr, int expectedRows = 0);
-    // The number of rows the table holds; 0 when it cannot be counted.
-    int rowCount(const QString& table);
+                        QStringList* columnNames = nullptr);
     // Appends to `rows` the rows of `table` with these rowids, in this order, as the file holds
     // them; a row the file no longer holds, or one that cannot be read, is appended with its
     // rowid alone.

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace platform::db {
 
@@ -128,7 +127,7 @@ std::vector<Row> Database::select(const QString& sql, const QVariantList& params
 }
 
 RowStore Database::selectRows(const QString& sql, const QVariantList& params,
-                              QStringList* columnNames, int expectedRows)
+                              QStringList* columnNames)
 {
     if (!shared)
         return RowStore();
@@ -136,10 +135,8 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     QStringList& named = columnNames ? *columnNames : names;
     RowStore rows;
     const bool read = shared->eachRow(sql, params, &named, 1, [&](sqlite3_stmt* row) {
-        if (rows.columnCount() != named.size()) {
+        if (rows.columnCount() != named.size())
             rows = RowStore(int(named.size()));
-            rows.reserve(expectedRows);
-        }
         rows.appendEngineRow(row);
     });
     if (!read)
@@ -149,16 +146,6 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     sqlite3_db_release_memory(shared->openEngine());
     rows.squeeze();
     return rows.columnCount() == named.size() ? rows : RowStore(int(named.size()));
-}
-
-int Database::rowCount(const QString& table)
-{
-    qint64 count = 0;
-    const bool read =
-        shared &&
-        shared->eachRow(QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table)), {}, nullptr,
-                        0, [&](sqlite3_stmt* row) { count = sqlite3_column_int64(row, 0); });
-    return read ? int(std::min<qint64>(count, std::numeric_limits<int>::max())) : 0;
 }
 
 // Each run of rising rowids (every batch, unless the file ran out of new rowids) is read in one

@@ -184,14 +184,6 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
     return result;
 }
 
-void RowStore::reserve(int rows)
-{
-    rowids.reserve(rows);
-    // Places are kept only up to a column's last value: most columns fill part of theirs.
-    for (int column = 0; column < columnCount(); ++column)
-        changeable(column).kinds.reserve(size_t(rows));
-}
-
 void RowStore::squeeze()
 {
     rowids.squeeze();

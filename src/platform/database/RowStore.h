@@ -44,9 +44,6 @@ class RowStore {
     // not copied.
     RowStore reordered(const std::vector<int>& order) const;
 
-    // Keeps room for this many rows in all, so that a read appends without moving what it
-    // has read; squeeze gives back what the read did not fill.
-    void reserve(int rows);
     // Gives back the room kept for rows still to come, once a read has appended its rows.
     void squeeze();
 

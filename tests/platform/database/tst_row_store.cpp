@@ -225,45 +225,6 @@ class TestRowStore : public QObject {
                                 .arg(QFileInfo(path).size())));
     }
 
-    // A read given room for more rows than it finds (a filter over a whole table's count)
-    // holds the same rows as one given none, and gives the room it did not fill back.
-    void roomKeptForARead_data()
-    {
-        QTest::addColumn<QString>("clause");
-        QTest::addColumn<int>("room");
-        QTest::addColumn<int>("rowsRead");
-        QTest::newRow("the whole table, its count kept") << "" << 5000 << 5000;
-        QTest::newRow("a tenth, the table's count kept") << "WHERE rowid % 10 = 0" << 5000 << 500;
-        QTest::newRow("no row found") << "WHERE rowid < 0" << 5000 << 0;
-        QTest::newRow("fewer kept than found") << "" << 10 << 5000;
-    }
-
-    void roomKeptForARead()
-    {
-        QFETCH(QString, clause);
-        QFETCH(int, room);
-        QFETCH(int, rowsRead);
-        QVERIFY(database.exec(QStringLiteral(
-            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5000) "
-            "INSERT INTO valores SELECT CASE WHEN x % 3 = 0 THEN 'Obra ' || x END, x * 1.5, "
-            "CASE WHEN x > 4000 THEN x END FROM n")));
-        QCOMPARE(database.rowCount(QStringLiteral("valores")), 5000);
-        const QString sql = QStringLiteral("SELECT rowid, * FROM valores %1").arg(clause);
-        const RowStore withRoom = database.selectRows(sql, {}, nullptr, room);
-        const RowStore without = database.selectRows(sql);
-        QCOMPARE(withRoom.rowCount(), rowsRead);
-        QCOMPARE(without.rowCount(), rowsRead);
-        for (int row = 0; row < rowsRead; ++row) {
-            QCOMPARE(withRoom.rowid(row), without.rowid(row));
-            for (int column = 0; column < without.columnCount(); ++column)
-                compareValues(withRoom.value(row, column), without.value(row, column));
-        }
-        QVERIFY2(withRoom.memoryUse() <= without.memoryUse(),
-                 qPrintable(QStringLiteral("%1 bytes held, %2 without room kept")
-                                .arg(withRoom.memoryUse())
-                                .arg(without.memoryUse())));
-    }
-
     // Many rows of text of every length fill many chunks: each reads back whole, and the store
     // holds no more than three times the file's size.
     void manyRowsReadBackWholeAndCompact()
