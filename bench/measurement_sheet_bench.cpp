@@ -38,7 +38,8 @@
 
 namespace {
 
-int rowCount = 5000; // --rows
+int rowCount = 5000;   // --rows
+bool openOnly = false; // --open-only 1: the open's figures alone, for a profiler's run
 namespace mf = files::measurementFile;
 
 bool makeFile(const ProgramFolderFixture& folder, const QString& path)
@@ -98,7 +99,9 @@ qint64 allocatedBytes()
 
 int main(int argc, char** argv)
 {
-    rowCount = bench::Sizes(argc, argv, {{"rows", rowCount}})["rows"];
+    const bench::Sizes sizes(argc, argv, {{"rows", rowCount}, {"open-only", 0}});
+    rowCount = sizes["rows"];
+    openOnly = sizes["open-only"] != 0;
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
@@ -135,6 +138,17 @@ int main(int argc, char** argv)
     const double openingMemory = (residentBytes() - residentBefore) / 1e6;
     const double openingAllocated = (allocatedBytes() - allocatedBefore) / 1e6;
     const double fileSize = QFileInfo(path).size() / 1e6;
+    std::printf("floor (SQLite C, read every row)  %8.1f ms  (CPU %.1f ms)\n", floor.wallMs,
+                floor.cpuMs);
+    std::printf("load and show the window            %8.1f ms\n", loading);
+    std::printf("open the file in the window        %8.1f ms  (CPU %.1f ms, %.1f x floor)\n",
+                opening.wallMs, opening.cpuMs, opening.cpuMs / floor.cpuMs);
+    std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
+                openingMemory, fileSize, openingMemory / fileSize);
+    std::printf("  of which allocated (not code)    %8.1f MB  (%.1f x)\n", openingAllocated,
+                openingAllocated / fileSize);
+    if (openOnly)
+        return 0;
 
     // Each key of an edit in the middle of the sheet, with the window repainted after it.
     platform::grid::DataGrid& grid = sheet->grid();
@@ -223,15 +237,6 @@ int main(int argc, char** argv)
 
     std::printf("rows %d (floor read %d with the header and columns rows), %lld characters shown\n",
                 grid.rowCount(), floorRows, characters);
-    std::printf("floor (SQLite C, read every row)  %8.1f ms  (CPU %.1f ms)\n", floor.wallMs,
-                floor.cpuMs);
-    std::printf("load and show the window            %8.1f ms\n", loading);
-    std::printf("open the file in the window        %8.1f ms  (CPU %.1f ms, %.1f x floor)\n",
-                opening.wallMs, opening.cpuMs, opening.cpuMs / floor.cpuMs);
-    std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
-                openingMemory, fileSize, openingMemory / fileSize);
-    std::printf("  of which allocated (not code)    %8.1f MB  (%.1f x)\n", openingAllocated,
-                openingAllocated / fileSize);
     std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
                 walk / floor.wallMs);
     std::printf("keystrokes in row %d, repainted     F2 %.1f ms, \"7\" %.1f ms, Enter %.1f ms "

@@ -49,7 +49,6 @@ ColumnChooser::ColumnChooser(ColumnChooserSetup chooserSetup, QWidget* parent)
     }
     chooserGrid->setColumns(std::move(columns));
     chooserGrid->setHeadingLines(headingLines);
-    fitHeadings();
     visibility->writePendingOnClose(this);
     shell::keys::escapeRuns(this, [this] { close(); });
     bindToSheetFile();
@@ -97,9 +96,12 @@ void ColumnChooser::fitHeadings()
     chooserGrid->setFont(font);
 }
 
+// The headings are fitted when first shown: a sheet loads its chooser at every open only to
+// apply the file's row, and trying the font in each size costs more than the rest of the build.
 void ColumnChooser::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    fitHeadings();
     fitColumns();
 }
 

@@ -69,8 +69,11 @@ class RowStore::TextArena {
     std::vector<Chunk> chunks;
 };
 
-RowStore::RowStore(int columnCount) : columns(columnCount), arena(std::make_shared<TextArena>())
+RowStore::RowStore(int columnCount) : arena(std::make_shared<TextArena>())
 {
+    columns.reserve(size_t(columnCount));
+    for (int column = 0; column < columnCount; ++column)
+        columns.push_back(std::make_shared<Column>());
 }
 
 int RowStore::rowOf(qint64 rowid) const
@@ -82,9 +85,9 @@ QVariant RowStore::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    const Column& cells = columns.at(column);
+    const Column& cells = *columns[size_t(column)];
     const quint64 slot = cells.placeOf(row);
-    switch (cells.kinds.at(row)) {
+    switch (cells.kinds[size_t(row)]) {
     case Kind::NoValue:
         return {};
     case Kind::Null:
@@ -109,7 +112,7 @@ QVariant RowStore::value(int row, int column) const
 void RowStore::setValue(int row, int column, const QVariant& value)
 {
     const auto [kind, slot] = cellOf(value);
-    setCell(columns[column], row, kind, slot);
+    changeable(column).set(row, kind, slot);
 }
 
 void RowStore::appendRow(qint64 rowid, const QVariantList& values)
@@ -118,16 +121,19 @@ void RowStore::appendRow(qint64 rowid, const QVariantList& values)
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] =
             column < values.size() ? cellOf(values.at(column)) : std::pair{Kind::NoValue, 0ULL};
-        appendCell(columns[column], kind, slot);
+        changeable(column).append(kind, slot);
     }
 }
 
+// The engine's own value of each cell, read under one lock of the connection where each of
+// sqlite3_column_type, _int64, _text and _bytes takes and gives it back: reading the unprotected
+// value is safe because a connection is only ever used by the thread that opened it.
 void RowStore::appendEngineRow(sqlite3_stmt* statement)
 {
     rowids.append(sqlite3_column_int64(statement, 0));
     for (int column = 0; column < columnCount(); ++column) {
-        const auto [kind, slot] = cellOf(statement, column + 1);
-        appendCell(columns[column], kind, slot);
+        const auto [kind, slot] = cellOf(sqlite3_column_value(statement, column + 1));
+        changeable(column).append(kind, slot);
     }
 }
 
@@ -136,7 +142,7 @@ void RowStore::appendRow(const RowStore& from, int fromRow)
     rowids.append(from.rowid(fromRow));
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(from, fromRow, column);
-        appendCell(columns[column], kind, slot);
+        changeable(column).append(kind, slot);
     }
 }
 
@@ -144,17 +150,18 @@ void RowStore::replaceRow(int row, const RowStore& from, int fromRow)
 {
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(from, fromRow, column);
-        setCell(columns[column], row, kind, slot);
+        changeable(column).set(row, kind, slot);
     }
 }
 
 void RowStore::removeRow(int row)
 {
     rowids.remove(row);
-    for (Column& column : columns) {
-        column.kinds.remove(row);
-        if (row < column.places.size())
-            column.places.remove(row);
+    for (int column = 0; column < columnCount(); ++column) {
+        Column& cells = changeable(column);
+        cells.kinds.erase(cells.kinds.begin() + row);
+        if (size_t(row) < cells.places.size())
+            cells.places.erase(cells.places.begin() + row);
     }
 }
 
@@ -165,18 +172,14 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
     const auto count = qsizetype(order.size());
     for (qsizetype row = 0; row < count; ++row)
         result.rowids[row] = rowids.at(order[size_t(row)]);
-    for (int index = 0; index < columnCount(); ++index) {
-        const Column& from = columns.at(index);
-        Column& to = result.columns[index];
-        to.places.clear();
-        for (qsizetype row = 0; row < count; ++row) {
-            const int fromRow = order[size_t(row)];
-            to.kinds[row] = from.kinds.at(fromRow);
-            if (const quint64 place = from.placeOf(fromRow)) {
-                to.places.resize(row);
-                to.places.append(place);
-            }
-        }
+    for (auto& column : result.columns) {
+        const Column& from = *column;
+        auto to = std::make_shared<Column>();
+        to->kinds.reserve(from.kinds.size());
+        for (const int fromRow : order)
+            to->append(from.kinds[size_t(fromRow)], from.placeOf(fromRow));
+        to->places.shrink_to_fit();
+        column = std::move(to);
     }
     return result;
 }
@@ -184,9 +187,10 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
 void RowStore::squeeze()
 {
     rowids.squeeze();
-    for (Column& column : columns) {
-        column.kinds.squeeze();
-        column.places.squeeze();
+    for (int column = 0; column < columnCount(); ++column) {
+        Column& cells = changeable(column);
+        cells.kinds.shrink_to_fit();
+        cells.places.shrink_to_fit();
     }
 }
 
@@ -194,30 +198,38 @@ qsizetype RowStore::memoryUse() const
 {
     qsizetype total = rowids.capacity() * qsizetype(sizeof(qint64)) + arena->memoryUse() +
                       others.capacity() * qsizetype(sizeof(QVariant));
-    for (const Column& column : columns)
-        total += column.kinds.capacity() * qsizetype(sizeof(Kind)) +
-                 column.places.capacity() * qsizetype(sizeof(quint64));
+    for (const auto& column : columns)
+        total += qsizetype(column->kinds.capacity() * sizeof(Kind) +
+                           column->places.capacity() * sizeof(quint64));
     return total;
 }
 
-void RowStore::appendCell(Column& column, Kind kind, quint64 slot)
+void RowStore::Column::append(Kind kind, quint64 place)
 {
-    column.kinds.append(kind);
-    if (slot != 0) {
-        column.places.resize(column.kinds.size() - 1);
-        column.places.append(slot);
+    kinds.push_back(kind);
+    if (place != 0) {
+        places.resize(kinds.size() - 1);
+        places.push_back(place);
     }
 }
 
-void RowStore::setCell(Column& column, int row, Kind kind, quint64 slot)
+void RowStore::Column::set(int row, Kind kind, quint64 place)
 {
-    column.kinds[row] = kind;
-    if (row < column.places.size()) {
-        column.places[row] = slot;
-    } else if (slot != 0) {
-        column.places.resize(row);
-        column.places.append(slot);
+    kinds[size_t(row)] = kind;
+    if (size_t(row) < places.size()) {
+        places[size_t(row)] = place;
+    } else if (place != 0) {
+        places.resize(size_t(row));
+        places.push_back(place);
     }
+}
+
+RowStore::Column& RowStore::changeable(int column)
+{
+    std::shared_ptr<Column>& cells = columns[size_t(column)];
+    if (cells.use_count() > 1)
+        cells = std::make_shared<Column>(*cells);
+    return *cells;
 }
 
 std::pair<RowStore::Kind, quint64> RowStore::cellOf(const QVariant& value)
@@ -251,18 +263,18 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(const QVariant& value)
     return {Kind::Other, keepOther(value)};
 }
 
-std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_stmt* statement, int column)
+std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_value* value)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return {Kind::Whole, quint64(sqlite3_column_int64(statement, column))};
+        return {Kind::Whole, quint64(sqlite3_value_int64(value))};
     case SQLITE_FLOAT:
-        return {Kind::Real, std::bit_cast<quint64>(sqlite3_column_double(statement, column))};
+        return {Kind::Real, std::bit_cast<quint64>(sqlite3_value_double(value))};
     case SQLITE_NULL:
         return {Kind::Null, 0};
     case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        const int size = sqlite3_column_bytes(statement, column);
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        const int size = sqlite3_value_bytes(value);
         if (size == 0)
             return {Kind::Other, keepOther(QByteArray())};
         if (size <= largestKeptInline)
@@ -270,8 +282,8 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_stmt* statement, int
         return {Kind::Other, keepOther(QByteArray(bytes, size))};
     }
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        const int size = sqlite3_column_bytes(statement, column);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
         if (size <= largestKeptInline)
             return {Kind::Text, keepBytes(text, size)};
         return {Kind::Other, keepOther(QString::fromUtf8(text, size))};
@@ -281,8 +293,8 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_stmt* statement, int
 
 std::pair<RowStore::Kind, quint64> RowStore::cellOf(const RowStore& from, int fromRow, int column)
 {
-    const Column& cells = from.columns.at(column);
-    const Kind kind = cells.kinds.at(fromRow);
+    const Column& cells = *from.columns[size_t(column)];
+    const Kind kind = cells.kinds[size_t(fromRow)];
     const quint64 slot = cells.placeOf(fromRow);
     switch (kind) {
     case Kind::Text:

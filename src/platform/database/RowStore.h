@@ -7,6 +7,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace platform::db {
 
@@ -16,7 +17,7 @@ namespace platform::db {
 // text, whole numbers as 64-bit integers, real numbers as doubles, text as text and blobs as
 // byte arrays; a value set from elsewhere reads back as it was set.
 //
-// Copies share their storage until one of them changes a column.
+// Copies share their columns until one of them changes a column.
 class RowStore {
   public:
     explicit RowStore(int columnCount = 0);
@@ -52,27 +53,29 @@ class RowStore {
   private:
     enum class Kind : quint8 { NoValue, Null, Whole, Real, Text, Bytes, Other };
     struct Column {
-        QList<Kind> kinds;
+        std::vector<Kind> kinds;
         // The number's bits, the text's place, or the index in others. Cells past its end hold
         // 0: empty cells, zeros and NULLs, many in most files, take no place at all.
-        QList<quint64> places;
+        std::vector<quint64> places;
 
-        quint64 placeOf(int row) const { return row < places.size() ? places.at(row) : 0; }
+        quint64 placeOf(int row) const { return size_t(row) < places.size() ? places[row] : 0; }
+        void append(Kind kind, quint64 place);
+        void set(int row, Kind kind, quint64 place);
     };
     class TextArena;
 
-    void appendCell(Column& column, Kind kind, quint64 slot);
-    void setCell(Column& column, int row, Kind kind, quint64 slot);
+    // The column's cells to change, its own copy when another store still shares them.
+    Column& changeable(int column);
     std::pair<Kind, quint64> cellOf(const QVariant& value);
-    std::pair<Kind, quint64> cellOf(sqlite3_stmt* statement, int column);
+    std::pair<Kind, quint64> cellOf(sqlite3_value* value);
     std::pair<Kind, quint64> cellOf(const RowStore& from, int fromRow, int column);
     quint64 keepBytes(const char* bytes, qsizetype size);
     quint64 keepOther(const QVariant& value);
 
     QList<qint64> rowids;
-    QList<Column> columns;
-    QVariantList others;              // values that have no typed storage
-    std::shared_ptr<TextArena> arena; // shared by copies: it is only ever appended to
+    std::vector<std::shared_ptr<Column>> columns; // shared by copies until one changes it
+    QVariantList others;                          // values that have no typed storage
+    std::shared_ptr<TextArena> arena;             // shared by copies: it is only ever appended to
 };
 
 } // namespace platform::db
