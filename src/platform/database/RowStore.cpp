@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <optional>
 #include <vector>
 
 namespace platform::db {
@@ -14,12 +20,49 @@ namespace {
 // Longer texts and byte arrays (rich text, pictures) are few: they keep their own QVariant.
 constexpr qsizetype largestKeptInline = 64 * 1024;
 
-// A place in the arena: the chunk, the offset in it and the size, 24, 20 and 20 bits.
-constexpr int sizeBits = 20;
+// A place in the arena: the chunk and the offset in it, 20 bits; the size stands before the
+// bytes, seven bits to a byte, so that the place of a text in the first chunks fits in 32 bits.
 constexpr int offsetBits = 20;
-constexpr quint64 fieldMask = (quint64(1) << sizeBits) - 1;
+constexpr quint64 offsetMask = (quint64(1) << offsetBits) - 1;
+constexpr int sizeDigitBits = 7;
+constexpr quint8 moreSizeDigits = 0x80;
+
+qsizetype sizeDigitCount(qsizetype size)
+{
+    qsizetype count = 1;
+    for (; size >= moreSizeDigits; size >>= sizeDigitBits)
+        ++count;
+    return count;
+}
 constexpr qsizetype firstChunkSize = 4 * 1024;
 constexpr qsizetype largestChunkSize = qsizetype(1) << offsetBits;
+
+constexpr double decimalScale = 10000.0;
+
+// A whole number as a place: small numbers of either sign give small places.
+quint64 zigzag(qint64 number)
+{
+    return (quint64(number) << 1) ^ (number < 0 ? ~quint64(0) : 0);
+}
+
+qint64 unzigzag(quint64 place)
+{
+    return qint64(place >> 1) ^ -qint64(place & 1);
+}
+
+// The place of a real number that is a whole number of ten-thousandths reading back to the
+// same bits, within what fits in 32 bits; none for any other number.
+std::optional<quint64> tenThousandthsPlace(double number)
+{
+    const double scaled = std::nearbyint(number * decimalScale);
+    if (!(std::abs(scaled) < double(std::numeric_limits<qint32>::max())))
+        return std::nullopt;
+    const auto tenThousandths = qint64(scaled);
+    if (std::bit_cast<quint64>(double(tenThousandths) / decimalScale) !=
+        std::bit_cast<quint64>(number))
+        return std::nullopt;
+    return zigzag(tenThousandths);
+}
 
 } // namespace
 
@@ -29,27 +72,55 @@ class RowStore::TextArena {
   public:
     quint64 add(const char* bytes, qsizetype size)
     {
-        if (chunks.empty() || chunks.back().size - chunks.back().used < size) {
+        const qsizetype needed = sizeDigitCount(size) + size;
+        if (chunks.empty() || chunks.back().size - chunks.back().used < needed) {
             const qsizetype next = chunks.empty()
                                        ? firstChunkSize
                                        : std::min(chunks.back().size * 2, largestChunkSize);
-            const qsizetype chunkSize = std::max(next, size);
+            const qsizetype chunkSize = std::max(next, needed);
             chunks.push_back(
-                Chunk{std::make_unique_for_overwrite<char[]>(size_t(chunkSize)), chunkSize, 0});
+                Chunk{Bytes(static_cast<char*>(std::malloc(size_t(chunkSize)))), chunkSize, 0});
+            if (!chunks.back().bytes)
+                throw std::bad_alloc();
         }
         Chunk& chunk = chunks.back();
-        std::memcpy(chunk.bytes.get() + chunk.used, bytes, size_t(size));
-        const quint64 place = (quint64(chunks.size() - 1) << (offsetBits + sizeBits)) |
-                              (quint64(chunk.used) << sizeBits) | quint64(size);
-        chunk.used += size;
+        const quint64 place = (quint64(chunks.size() - 1) << offsetBits) | quint64(chunk.used);
+        char* to = chunk.bytes.get() + chunk.used;
+        qsizetype rest = size;
+        for (; rest >= moreSizeDigits; rest >>= sizeDigitBits)
+            *to++ = char(moreSizeDigits | (rest & (moreSizeDigits - 1)));
+        *to++ = char(rest);
+        std::memcpy(to, bytes, size_t(size));
+        chunk.used += needed;
         return place;
     }
 
     QByteArrayView at(quint64 place) const
     {
-        const Chunk& chunk = chunks[place >> (offsetBits + sizeBits)];
-        return {chunk.bytes.get() + ((place >> sizeBits) & fieldMask),
-                qsizetype(place & fieldMask)};
+        const Chunk& chunk = chunks[place >> offsetBits];
+        const char* from = chunk.bytes.get() + (place & offsetMask);
+        qsizetype size = 0;
+        for (int shift = 0;; shift += sizeDigitBits) {
+            const auto digit = quint8(*from++);
+            size |= qsizetype(digit & (moreSizeDigits - 1)) << shift;
+            if (!(digit & moreSizeDigits))
+                break;
+        }
+        return {from, size};
+    }
+
+    // Gives back the last chunk's room past its bytes: the chunk keeps its place and its bytes,
+    // so every place handed out stays valid.
+    void squeeze()
+    {
+        if (chunks.empty() || chunks.back().used == 0 || chunks.back().used == chunks.back().size)
+            return;
+        Chunk& last = chunks.back();
+        if (void* fitted = std::realloc(last.bytes.get(), size_t(last.used))) {
+            (void)last.bytes.release();
+            last.bytes.reset(static_cast<char*>(fitted));
+            last.size = last.used;
+        }
     }
 
     qsizetype memoryUse() const
@@ -61,8 +132,12 @@ class RowStore::TextArena {
     }
 
   private:
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    using Bytes = std::unique_ptr<char, FreeBytes>;
     struct Chunk {
-        std::unique_ptr<char[]> bytes;
+        Bytes bytes;
         qsizetype size;
         qsizetype used;
     };
@@ -87,7 +162,7 @@ QVariant RowStore::value(int row, int column) const
         return {};
     const Column& cells = *columns[size_t(column)];
     const quint64 slot = cells.placeOf(row);
-    switch (cells.kinds[size_t(row)]) {
+    switch (cells.kindOf(row)) {
     case Kind::NoValue:
         return {};
     case Kind::Null:
@@ -96,6 +171,8 @@ QVariant RowStore::value(int row, int column) const
         return qint64(slot);
     case Kind::Real:
         return std::bit_cast<double>(slot);
+    case Kind::Decimal:
+        return double(unzigzag(slot)) / decimalScale;
     case Kind::Text: {
         const QByteArrayView text = arena->at(slot);
         // Empty text is not a null one.
@@ -157,12 +234,8 @@ void RowStore::replaceRow(int row, const RowStore& from, int fromRow)
 void RowStore::removeRow(int row)
 {
     rowids.remove(row);
-    for (int column = 0; column < columnCount(); ++column) {
-        Column& cells = changeable(column);
-        cells.kinds.erase(cells.kinds.begin() + row);
-        if (size_t(row) < cells.places.size())
-            cells.places.erase(cells.places.begin() + row);
-    }
+    for (int column = 0; column < columnCount(); ++column)
+        changeable(column).remove(row);
 }
 
 RowStore RowStore::reordered(const std::vector<int>& order) const
@@ -175,10 +248,9 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
     for (auto& column : result.columns) {
         const Column& from = *column;
         auto to = std::make_shared<Column>();
-        to->kinds.reserve(from.kinds.size());
         for (const int fromRow : order)
-            to->append(from.kinds[size_t(fromRow)], from.placeOf(fromRow));
-        to->places.shrink_to_fit();
+            to->append(from.kindOf(fromRow), from.placeOf(fromRow));
+        to->squeeze();
         column = std::move(to);
     }
     return result;
@@ -187,11 +259,9 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
 void RowStore::squeeze()
 {
     rowids.squeeze();
-    for (int column = 0; column < columnCount(); ++column) {
-        Column& cells = changeable(column);
-        cells.kinds.shrink_to_fit();
-        cells.places.shrink_to_fit();
-    }
+    arena->squeeze();
+    for (int column = 0; column < columnCount(); ++column)
+        changeable(column).squeeze();
 }
 
 qsizetype RowStore::memoryUse() const
@@ -199,29 +269,94 @@ qsizetype RowStore::memoryUse() const
     qsizetype total = rowids.capacity() * qsizetype(sizeof(qint64)) + arena->memoryUse() +
                       others.capacity() * qsizetype(sizeof(QVariant));
     for (const auto& column : columns)
-        total += qsizetype(column->kinds.capacity() * sizeof(Kind) +
-                           column->places.capacity() * sizeof(quint64));
+        total += column->memoryUse();
     return total;
+}
+
+quint64 RowStore::Column::placeOf(int row) const
+{
+    if (size_t(row) >= placeCount())
+        return 0;
+    return wide ? widePlaces[size_t(row)] : narrowPlaces[size_t(row)];
 }
 
 void RowStore::Column::append(Kind kind, quint64 place)
 {
-    kinds.push_back(kind);
-    if (place != 0) {
-        places.resize(kinds.size() - 1);
-        places.push_back(place);
-    }
+    if (cellCount == 0)
+        uniformKind = kind;
+    ++cellCount;
+    setKind(cellCount - 1, kind);
+    if (place != 0)
+        setPlace(cellCount - 1, place);
 }
 
 void RowStore::Column::set(int row, Kind kind, quint64 place)
 {
-    kinds[size_t(row)] = kind;
-    if (size_t(row) < places.size()) {
-        places[size_t(row)] = place;
-    } else if (place != 0) {
-        places.resize(size_t(row));
-        places.push_back(place);
+    setKind(size_t(row), kind);
+    if (size_t(row) < placeCount() || place != 0)
+        setPlace(size_t(row), place);
+}
+
+void RowStore::Column::remove(int row)
+{
+    if (!kinds.empty())
+        kinds.erase(kinds.begin() + row);
+    --cellCount;
+    if (size_t(row) >= placeCount())
+        return;
+    if (wide)
+        widePlaces.erase(widePlaces.begin() + row);
+    else
+        narrowPlaces.erase(narrowPlaces.begin() + row);
+}
+
+void RowStore::Column::squeeze()
+{
+    kinds.shrink_to_fit();
+    narrowPlaces.shrink_to_fit();
+    widePlaces.shrink_to_fit();
+}
+
+qsizetype RowStore::Column::memoryUse() const
+{
+    return qsizetype(kinds.capacity() * sizeof(Kind) + narrowPlaces.capacity() * sizeof(quint32) +
+                     widePlaces.capacity() * sizeof(quint64));
+}
+
+void RowStore::Column::setKind(size_t row, Kind kind)
+{
+    if (kinds.empty()) {
+        if (kind == uniformKind)
+            return;
+        kinds.assign(cellCount, uniformKind);
+    } else if (row == kinds.size()) {
+        kinds.push_back(kind);
+        return;
     }
+    kinds[row] = kind;
+}
+
+void RowStore::Column::resizePlaces(size_t count)
+{
+    if (wide)
+        widePlaces.resize(count);
+    else
+        narrowPlaces.resize(count);
+}
+
+void RowStore::Column::setPlace(size_t row, quint64 place)
+{
+    if (!wide && place > std::numeric_limits<quint32>::max()) {
+        widePlaces.assign(narrowPlaces.begin(), narrowPlaces.end());
+        narrowPlaces = {};
+        wide = true;
+    }
+    if (row >= placeCount())
+        resizePlaces(row + 1);
+    if (wide)
+        widePlaces[row] = place;
+    else
+        narrowPlaces[row] = quint32(place);
 }
 
 RowStore::Column& RowStore::changeable(int column)
@@ -240,7 +375,7 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(const QVariant& value)
     case QMetaType::LongLong:
         return {Kind::Whole, quint64(value.toLongLong())};
     case QMetaType::Double:
-        return {Kind::Real, std::bit_cast<quint64>(value.toDouble())};
+        return cellOfReal(value.toDouble());
     case QMetaType::QString: {
         if (value.isNull()) // as the engine's NULL reads
             return {Kind::Null, 0};
@@ -263,13 +398,20 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(const QVariant& value)
     return {Kind::Other, keepOther(value)};
 }
 
+std::pair<RowStore::Kind, quint64> RowStore::cellOfReal(double number)
+{
+    if (const std::optional<quint64> place = tenThousandthsPlace(number))
+        return {Kind::Decimal, *place};
+    return {Kind::Real, std::bit_cast<quint64>(number)};
+}
+
 std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_value* value)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         return {Kind::Whole, quint64(sqlite3_value_int64(value))};
     case SQLITE_FLOAT:
-        return {Kind::Real, std::bit_cast<quint64>(sqlite3_value_double(value))};
+        return cellOfReal(sqlite3_value_double(value));
     case SQLITE_NULL:
         return {Kind::Null, 0};
     case SQLITE_BLOB: {
@@ -294,7 +436,7 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_value* value)
 std::pair<RowStore::Kind, quint64> RowStore::cellOf(const RowStore& from, int fromRow, int column)
 {
     const Column& cells = *from.columns[size_t(column)];
-    const Kind kind = cells.kinds[size_t(fromRow)];
+    const Kind kind = cells.kindOf(fromRow);
     const quint64 slot = cells.placeOf(fromRow);
     switch (kind) {
     case Kind::Text:

@@ -44,23 +44,42 @@ class RowStore {
     // not copied.
     RowStore reordered(const std::vector<int>& order) const;
 
-    // Gives back the room kept for rows still to come, once a read has appended its rows.
+    // Gives back the room kept for rows and texts still to come, once a read has appended its
+    // rows; the store can still take more.
     void squeeze();
 
     // The bytes the store holds on the heap for its values.
     qsizetype memoryUse() const;
 
   private:
-    enum class Kind : quint8 { NoValue, Null, Whole, Real, Text, Bytes, Other };
+    // Decimal: a real number that is a whole number of ten-thousandths (money, most quantities),
+    // kept as that whole number so that its place most often fits in 32 bits.
+    enum class Kind : quint8 { NoValue, Null, Whole, Real, Decimal, Text, Bytes, Other };
     struct Column {
-        std::vector<Kind> kinds;
-        // The number's bits, the text's place, or the index in others. Cells past its end hold
-        // 0: empty cells, zeros and NULLs, many in most files, take no place at all.
-        std::vector<quint64> places;
-
-        quint64 placeOf(int row) const { return size_t(row) < places.size() ? places[row] : 0; }
+        Kind kindOf(int row) const { return kinds.empty() ? uniformKind : kinds[size_t(row)]; }
+        // The number's bits, the text's place, or the index in others. Cells past the places'
+        // end hold 0: empty cells, zeros and NULLs, many in most files, take no place at all.
+        quint64 placeOf(int row) const;
         void append(Kind kind, quint64 place);
         void set(int row, Kind kind, quint64 place);
+        void remove(int row);
+        void squeeze();
+        qsizetype memoryUse() const;
+
+      private:
+        void setKind(size_t row, Kind kind);
+        size_t placeCount() const { return wide ? widePlaces.size() : narrowPlaces.size(); }
+        void resizePlaces(size_t count);
+        void setPlace(size_t row, quint64 place);
+
+        // A column of one kind, as most are (numbers, texts, or nothing), keeps no kind per cell.
+        std::vector<Kind> kinds; // empty while every cell is of uniformKind
+        Kind uniformKind = Kind::NoValue;
+        size_t cellCount = 0;
+        // Places are kept in 32 bits until one needs more.
+        std::vector<quint32> narrowPlaces;
+        std::vector<quint64> widePlaces;
+        bool wide = false;
     };
     class TextArena;
 
@@ -68,6 +87,7 @@ class RowStore {
     Column& changeable(int column);
     std::pair<Kind, quint64> cellOf(const QVariant& value);
     std::pair<Kind, quint64> cellOf(sqlite3_value* value);
+    static std::pair<Kind, quint64> cellOfReal(double number);
     std::pair<Kind, quint64> cellOf(const RowStore& from, int fromRow, int column);
     quint64 keepBytes(const char* bytes, qsizetype size);
     quint64 keepOther(const QVariant& value);

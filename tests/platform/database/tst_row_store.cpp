@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <bit>
 #include <memory>
 
 using namespace platform::db;
@@ -18,6 +19,9 @@ void compareValues(const QVariant& actual, const QVariant& expected)
     QCOMPARE(actual.isNull(), expected.isNull());
     QCOMPARE(actual, expected);
     QCOMPARE(actual.toString(), expected.toString());
+    if (expected.typeId() == QMetaType::Double) // to the bit: 0.0 == -0.0 for doubles
+        QCOMPARE(std::bit_cast<quint64>(actual.toDouble()),
+                 std::bit_cast<quint64>(expected.toDouble()));
 }
 
 } // namespace
@@ -68,6 +72,12 @@ class TestRowStore : public QObject {
         QTest::newRow("smallest whole") << "-9223372036854775807 - 1" << int(QMetaType::LongLong);
         QTest::newRow("real") << "269.34" << int(QMetaType::Double);
         QTest::newRow("tiny real") << "-1.5e-300" << int(QMetaType::Double);
+        QTest::newRow("round real") << "100.0" << int(QMetaType::Double);
+        QTest::newRow("negative money") << "-1500.2575" << int(QMetaType::Double);
+        QTest::newRow("real of many places") << "0.1 + 0.2" << int(QMetaType::Double);
+        QTest::newRow("largest kept in 32 bits") << "214748.3646" << int(QMetaType::Double);
+        QTest::newRow("past 32 bits") << "214748.3648" << int(QMetaType::Double);
+        QTest::newRow("past ten-thousandths") << "0.00005" << int(QMetaType::Double);
         QTest::newRow("text") << "'Alfa Ltda'" << int(QMetaType::QString);
         QTest::newRow("empty text") << "''" << int(QMetaType::QString);
         QTest::newRow("accented text") << "'Ação à Álvaro — ç ✓ 😀'" << int(QMetaType::QString);
@@ -177,6 +187,14 @@ class TestRowStore : public QObject {
             << QVariantList{1.5, 0.0, null, qint64(-3)} << 1 << QVariant();
         QTest::newRow("row removed before zeros") << QVariantList{1.5, 2.0, 0.0} << 0 << QVariant();
         QTest::newRow("negative zero kept") << QVariantList{null, -0.0} << 0 << QVariant(2.0);
+        QTest::newRow("text set in a column of numbers")
+            << QVariantList{1.5, 2.5, 3.5} << 1 << QVariant(QStringLiteral("x"));
+        QTest::newRow("wide value set among narrow ones")
+            << QVariantList{1.5, 2.25, qint64(-1), 3.5} << 3 << QVariant(0.1 + 0.2);
+        QTest::newRow("row removed from a widened column")
+            << QVariantList{1.5, 1e300, 0.0, 2.5} << 0 << QVariant();
+        QTest::newRow("narrow value set in a widened column")
+            << QVariantList{1e300, null, 7.25} << 1 << QVariant(qint64(3));
     }
 
     void zerosAndNullsAmongValues()
@@ -223,6 +241,38 @@ class TestRowStore : public QObject {
                  qPrintable(QStringLiteral("%1 bytes held for a file of %2")
                                 .arg(rows.memoryUse())
                                 .arg(QFileInfo(path).size())));
+    }
+
+    // Once a read ends, the store holds its texts with no room to spare, whatever part of its
+    // last chunk they fill, and still takes rows after it: old and new read back whole.
+    void squeezedStoreHoldsItsTextsAndTakesMore_data()
+    {
+        QTest::addColumn<int>("rowCount");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("a chunk and a bit") << 400;
+        QTest::newRow("a sheet's rows") << 5000;
+    }
+    void squeezedStoreHoldsItsTextsAndTakesMore()
+    {
+        QFETCH(int, rowCount);
+        const auto textOf = [](int row) { return QStringLiteral("Serviço %1").arg(row); };
+        RowStore rows(1);
+        qsizetype textBytes = 0;
+        for (int row = 0; row < rowCount; ++row) {
+            rows.appendRow(row + 1, {textOf(row)});
+            textBytes += textOf(row).toUtf8().size();
+        }
+        rows.squeeze();
+        const qsizetype perRow = sizeof(qint64) + 1 + sizeof(quint64); // rowid, kind, place
+        QVERIFY2(rows.memoryUse() <= textBytes + rowCount * perRow,
+                 qPrintable(QStringLiteral("%1 bytes held for %2 bytes of text in %3 rows")
+                                .arg(rows.memoryUse())
+                                .arg(textBytes)
+                                .arg(rowCount)));
+        for (int row = rowCount; row < rowCount + 50; ++row)
+            rows.appendRow(row + 1, {textOf(row)});
+        for (int row = 0; row < rows.rowCount(); ++row)
+            QCOMPARE(rows.value(row, 0).toString(), textOf(row));
     }
 
     // Many rows of text of every length fill many chunks: each reads back whole, and the store
