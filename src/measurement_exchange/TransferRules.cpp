@@ -115,9 +115,11 @@ QVariantList FileRowMaker::valuesOf(const QVariantList& sheetValues) const
 {
     QVariantList values;
     values.reserve(copied.size());
+    static const QVariant none;
     for (const Column& column : copied) {
-        const QVariant value =
-            column.index < sheetValues.size() ? sheetValues[column.index] : QVariant();
+        // Read in place: a copy of each cell cost as much as its rule.
+        const QVariant& value =
+            column.index < sheetValues.size() ? sheetValues[column.index] : none;
         values.append(applyRule(column.rule, value));
     }
     return values;
