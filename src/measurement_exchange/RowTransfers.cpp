@@ -194,7 +194,7 @@ void MeasurementExchangeWindow::copySheetIntoFile()
         const int count = sheet->recordCount();
         const QList<int> positions = sheetPositions();
         const FileRowMaker fileRows(Transfer::AllSheetRows);
-        QList<platform::db::FieldValues> copies;
+        QList<QVariantList> copies;
         copies.reserve(count);
         for (int row = 0; row < count; ++row) {
             if (progressDue(row + 1, count))
@@ -203,9 +203,9 @@ void MeasurementExchangeWindow::copySheetIntoFile()
             if (textTooLong(values))
                 say(textTooLongMessage);
             else if (!isEmptyValue(values[columns::servicos]))
-                copies.append(fileRows.rowOf(values));
+                copies.append(fileRows.valuesOf(values));
         }
-        copied = rows.appendRows(copies);
+        copied = rows.appendRows(fileRows.fields(), copies);
         fileGrid->refresh();
     }
     if (copied)

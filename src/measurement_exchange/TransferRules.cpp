@@ -102,15 +102,36 @@ FileRowMaker::FileRowMaker(Transfer transfer)
     }
 }
 
+QStringList FileRowMaker::fields() const
+{
+    QStringList names;
+    names.reserve(copied.size());
+    for (const Column& column : copied)
+        names.append(column.field);
+    return names;
+}
+
+QVariantList FileRowMaker::valuesOf(const QVariantList& sheetValues) const
+{
+    QVariantList values;
+    values.reserve(copied.size());
+    static const QVariant none;
+    for (const Column& column : copied) {
+        // Read in place: a copy of each cell cost as much as its rule.
+        const QVariant& value =
+            column.index < sheetValues.size() ? sheetValues[column.index] : none;
+        values.append(applyRule(column.rule, value));
+    }
+    return values;
+}
+
 platform::db::FieldValues FileRowMaker::rowOf(const QVariantList& sheetValues) const
 {
+    const QVariantList values = valuesOf(sheetValues);
     platform::db::FieldValues row;
     row.reserve(copied.size());
-    for (const Column& column : copied) {
-        const QVariant value =
-            column.index < sheetValues.size() ? sheetValues[column.index] : QVariant();
-        row.append({column.field, applyRule(column.rule, value)});
-    }
+    for (int i = 0; i < copied.size(); ++i)
+        row.append({copied[i].field, values[i]});
     return row;
 }
 

@@ -44,6 +44,9 @@ QVariantList sheetRecordOf(const QVariantList& fileValues);
 class FileRowMaker {
   public:
     explicit FileRowMaker(Transfer transfer);
+    // The file's fields the rows set, in the order of valuesOf's values.
+    QStringList fields() const;
+    QVariantList valuesOf(const QVariantList& sheetValues) const;
     platform::db::FieldValues rowOf(const QVariantList& sheetValues) const;
 
   private:

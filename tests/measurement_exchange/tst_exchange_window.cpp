@@ -545,6 +545,49 @@ class ExchangeWindowTest : public QObject {
         QCOMPARE(fileRows()->recordCount(), 5);
     }
 
+    // One sheet row among hundreds holds a value its file field refuses: no row is copied and
+    // the reason is told.
+    void sheetRowTheFileRefuses_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("money beyond its limit")
+            << 4 << QVariant(1e16)
+            << QStringLiteral("O campo prunit aceita valores de até 922.337.203.685.477, não "
+                              "\"1e+16\".");
+        QTest::newRow("fraction in a yes/no field")
+            << 9 << QVariant(0.5)
+            << QStringLiteral("O campo sn1 aceita apenas números, não \"0.5\".");
+    }
+
+    void sheetRowTheFileRefuses()
+    {
+        QFETCH(int, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, reason);
+        QList<QVariantList> rows;
+        for (int number = 1; number <= 300; ++number) {
+            QVariantList row(23);
+            row[0] = QString::number(number);
+            row[2] = QStringLiteral("Serviço %1").arg(number);
+            row[4] = 1.5;
+            if (number == 200)
+                row[column] = value;
+            rows.append(row);
+        }
+        appendToSheet(QStringLiteral("Kvt1"), rows);
+        const QString path = measurementFile(QStringLiteral("alvo.mdb"), {item(9)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand2");
+        expectMessage(QStringLiteral("As anotações não foram transferidas.\r\n") + reason);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 1);
+        QCOMPARE(fileRows()->recordCount(), 1);
+    }
+
     void allSheetRowsIntoAnEmptiedFile()
     {
         const QString path = measurementFile(QStringLiteral("vazio.mdb"), {item(1)});

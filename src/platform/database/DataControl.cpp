@@ -603,13 +603,27 @@ bool DataControl::writeRows(const QList<RowEdit>& edits)
 
 bool DataControl::appendRows(const QList<FieldValues>& rows)
 {
+    return appendInserted([&](std::vector<qint64>* rowids) {
+        return state->database.insertRows(state->table, rows, rowids);
+    });
+}
+
+bool DataControl::appendRows(const QStringList& fields, const QList<QVariantList>& rows)
+{
+    return appendInserted([&](std::vector<qint64>* rowids) {
+        return state->database.insertRows(state->table, fields, rows, rowids);
+    });
+}
+
+bool DataControl::appendInserted(const std::function<bool(std::vector<qint64>*)>& insert)
+{
     if (!update())
         return false;
     if (!state->database.isOpen() || state->fields.isEmpty())
         return fail(QStringLiteral("Não há origem de registros."));
     Database& database = state->database;
     std::vector<qint64> rowids;
-    if (!database.inTransaction([&] { return database.insertRows(state->table, rows, &rowids); }))
+    if (!database.inTransaction([&] { return insert(&rowids); }))
         return fail(database.lastError());
     const int first = state->count();
     const int last = first + int(rowids.size()) - 1;

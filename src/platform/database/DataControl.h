@@ -124,6 +124,8 @@ class DataControl : public QObject {
     // edit is written first. False with lastError() when anything failed; nothing changed then.
     bool writeRows(const QList<RowEdit>& edits);
     bool appendRows(const QList<FieldValues>& rows);
+    // The same with the fields named once: each row holds one value per field, in their order.
+    bool appendRows(const QStringList& fields, const QList<QVariantList>& rows);
 
   signals:
     // The current row is about to be written: bound editors commit what they hold with
@@ -153,6 +155,8 @@ class DataControl : public QObject {
     bool announceWrite();
     void applyWriteRule();
     bool writeCurrent();
+    // Runs `insert` in a transaction and appends the rows it wrote (their rowids) as stored.
+    bool appendInserted(const std::function<bool(std::vector<qint64>*)>& insert);
     void rereadRow(int row);
     FieldValues asRead(int row, const FieldValues& written) const;
     bool offerToReload(const QString& message);

@@ -154,14 +154,14 @@ OpenError Database::Shared::makeWritesDurable()
     return {};
 }
 
-const TableInfo* Database::Shared::tableToWrite(const QString& name, const FieldValues& values)
+const TableInfo* Database::Shared::tableToWrite(const QString& name, const QStringList& fields)
 {
     const TableInfo* info = table(name);
     if (!info) {
         lastError = QStringLiteral("A tabela %1 não existe no arquivo.").arg(name);
         return nullptr;
     }
-    for (const auto& [field, value] : values) {
+    for (const QString& field : fields) {
         if (info->indexOf(field) < 0) {
             lastError = QStringLiteral("O campo %1 não existe na tabela %2.").arg(field, name);
             return nullptr;

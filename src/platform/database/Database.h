@@ -109,6 +109,10 @@ class Database {
     // them all or nothing.
     bool insertRows(const QString& table, const QList<FieldValues>& rows,
                     std::vector<qint64>* rowids = nullptr);
+    // The same with the fields named once for every row: each row holds one value per field, in
+    // the fields' order.
+    bool insertRows(const QString& table, const QStringList& fields,
+                    const QList<QVariantList>& rows, std::vector<qint64>* rowids = nullptr);
     // With values of the row as they were read (fields with the values select() gave), the row
     // is written only when each of those fields still holds what was read, or already what the
     // write stores in it: false, with lastWriteFoundRowChanged(), when another user changed it.

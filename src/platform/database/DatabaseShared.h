@@ -69,7 +69,7 @@ struct Database::Shared {
     bool run(const QString& sql, const QVariantList& params = {});
     const TableInfo* table(const QString& name); // nothing when the file has no such table
     // The table, or nothing with lastError when it or one of the fields is absent.
-    const TableInfo* tableToWrite(const QString& name, const FieldValues& values);
+    const TableInfo* tableToWrite(const QString& name, const QStringList& fields);
     // The file is readable and holds the tables and fields asked for.
     OpenError check(const OpenOptions& options);
     OpenError makeWritesDurable();

@@ -177,6 +177,24 @@ bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantLi
     return true;
 }
 
+QStringList namesOf(const FieldValues& values)
+{
+    QStringList names;
+    names.reserve(values.size());
+    for (const auto& [field, value] : values)
+        names.append(field);
+    return names;
+}
+
+QVariantList valuesOf(const FieldValues& values)
+{
+    QVariantList list;
+    list.reserve(values.size());
+    for (const auto& [field, value] : values)
+        list.append(value);
+    return list;
+}
+
 bool sameFields(const FieldValues& values, const QStringList& fields)
 {
     return values.size() == fields.size() &&
@@ -184,9 +202,9 @@ bool sameFields(const FieldValues& values, const QStringList& fields)
                       [](const auto& value, const QString& field) { return value.first == field; });
 }
 
-// The INSERT of a batch's rows that set the same fields, with the fields' places in the table.
+// The INSERT of a batch's rows into the fields it names once for all of them, with the fields'
+// places in the table.
 struct PreparedInsert {
-    QStringList fields; // as the rows name them
     QList<int> indexes;
     QString sql;
     Statement statement;
@@ -196,12 +214,11 @@ struct PreparedInsert {
 
 // The statement is missing when the engine refused it (its error on the engine's handle).
 PreparedInsert prepareInsert(sqlite3* engine, const QString& table, const TableInfo& info,
-                             const FieldValues& values)
+                             const QStringList& fields)
 {
     PreparedInsert insert;
     QStringList names;
-    for (const auto& [field, value] : values) {
-        insert.fields.append(field);
+    for (const QString& field : fields) {
         insert.indexes.append(info.indexOf(field));
         names.append(quoted(field));
     }
@@ -215,7 +232,7 @@ PreparedInsert prepareInsert(sqlite3* engine, const QString& table, const TableI
     sqlite3_prepare16_v2(engine, insert.sql.utf16(), int(insert.sql.size() * sizeof(char16_t)),
                          &prepared, nullptr);
     insert.statement.reset(prepared);
-    insert.texts.resize(size_t(insert.fields.size()));
+    insert.texts.resize(size_t(fields.size()));
     return insert;
 }
 
@@ -296,45 +313,66 @@ bool Database::insertRow(const QString& table, const FieldValues& values, qint64
     return true;
 }
 
-// The fields are checked and the statement prepared once for each run of rows that set the same
-// fields; every row's values are bound to it with the engine's own calls.
+// Each run of rows that set the same fields is one batch of those fields.
 bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
                           std::vector<qint64>* rowids)
+{
+    if (rows.isEmpty())
+        return insertRows(table, QStringList(), {}, rowids);
+    for (auto run = rows.cbegin(); run != rows.cend();) {
+        const QStringList fields = namesOf(*run);
+        QList<QVariantList> values;
+        for (; run != rows.cend() && sameFields(*run, fields); ++run)
+            values.append(valuesOf(*run));
+        if (!insertRows(table, fields, values, rowids))
+            return false;
+    }
+    return true;
+}
+
+// The fields are checked and the statement prepared once for the batch; every row's values are
+// bound to it with the engine's own calls.
+bool Database::insertRows(const QString& table, const QStringList& fields,
+                          const QList<QVariantList>& rows, std::vector<qint64>* rowids)
 {
     if (!shared)
         return false;
     sqlite3* engine = shared->openEngine();
     if (!engine)
         return false;
-    const TableInfo* info = nullptr;
-    std::optional<PreparedInsert> insert;
-    for (const FieldValues& values : rows) {
-        if (!insert || !sameFields(values, insert->fields)) {
-            insert.reset();
-            info = shared->tableToWrite(table, values);
-            if (!info)
-                return false;
-            insert = prepareInsert(engine, table, *info, values);
-            if (!insert->statement) {
-                shared->lastError = errorText(engine, insert->sql, shared->path);
-                return false;
-            }
+    if (rows.isEmpty()) {
+        shared->lastError.clear();
+        return true;
+    }
+    const TableInfo* info = shared->tableToWrite(table, fields);
+    if (!info)
+        return false;
+    PreparedInsert insert = prepareInsert(engine, table, *info, fields);
+    sqlite3_stmt* statement = insert.statement.get();
+    if (!statement) {
+        shared->lastError = errorText(engine, insert.sql, shared->path);
+        return false;
+    }
+    for (const QVariantList& values : rows) {
+        if (values.size() != fields.size()) {
+            shared->lastError =
+                QStringLiteral("O comando de dados não recebeu o número de valores que pede.");
+            return false;
         }
-        sqlite3_stmt* statement = insert->statement.get();
         for (int i = 0; i < values.size(); ++i) {
             const std::optional<StoredValue> kept =
-                valueToStore(*info, insert->indexes[i], values[i].second, &shared->lastError);
+                valueToStore(*info, insert.indexes[i], values[i], &shared->lastError);
             if (!kept)
                 return false;
-            if (bindStored(statement, i + 1, *kept, insert->texts[size_t(i)]) != SQLITE_OK) {
-                shared->lastError = errorText(engine, insert->sql, shared->path);
+            if (bindStored(statement, i + 1, *kept, insert.texts[size_t(i)]) != SQLITE_OK) {
+                shared->lastError = errorText(engine, insert.sql, shared->path);
                 return false;
             }
         }
         const int result = sqlite3_step(statement);
         sqlite3_reset(statement);
         if (result != SQLITE_DONE) {
-            shared->lastError = errorText(engine, insert->sql, shared->path);
+            shared->lastError = errorText(engine, insert.sql, shared->path);
             return false;
         }
         if (rowids)
@@ -347,13 +385,13 @@ bool Database::insertRows(const QString& table, const QList<FieldValues>& rows,
 bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& values,
                          const FieldValues& asRead)
 {
-    const TableInfo* info = shared ? shared->tableToWrite(table, values) : nullptr;
+    const TableInfo* info = shared ? shared->tableToWrite(table, namesOf(values)) : nullptr;
     if (!info)
         return false;
     shared->rowChangedSinceRead = false;
     if (values.isEmpty())
         return true;
-    if (!shared->tableToWrite(table, asRead))
+    if (!shared->tableToWrite(table, namesOf(asRead)))
         return false;
     QVariantList params;
     if (!valuesToStore(*info, values, &params, &shared->lastError))

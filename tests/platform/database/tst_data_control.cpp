@@ -731,6 +731,70 @@ class TestDataControl : public QObject {
         QCOMPARE(control->moneyTotal(QStringLiteral("valor")), std::optional<double>(125965.0));
     }
 
+    // The same batch with its fields named once for every row: a refused value anywhere, a field
+    // the table lacks or a row short of a value writes nothing and says why; mended, every row
+    // is stored as the field keeps it.
+    void batchWithFieldsNamedOnceIsAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("field"); // the third field, after nr and empresa
+        QTest::addColumn<int>("refusedRow");
+        QTest::addColumn<QVariant>("value"); // the refused row's third value; none: left out
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QVariant>("lastStored"); // the last row's third value as read back
+        QTest::newRow("text in a money field")
+            << "valor" << 2500 << QVariant(QStringLiteral("abc"))
+            << QStringLiteral("O campo valor aceita apenas números, não \"abc\".")
+            << QVariant(4999.0);
+        QTest::newRow("fraction in a whole-number field")
+            << "adt" << 0 << QVariant(1.5)
+            << QStringLiteral("O campo adt aceita apenas números, não \"1.5\".")
+            << QVariant(qint64(4999));
+        QTest::newRow("row short of a value")
+            << "valor" << 4999 << QVariant()
+            << QStringLiteral("O comando de dados não recebeu o número de valores que pede.")
+            << QVariant(4999.0);
+        QTest::newRow("field the table lacks")
+            << "nada" << -1 << QVariant()
+            << QStringLiteral("O campo nada não existe na tabela med.") << QVariant();
+    }
+
+    void batchWithFieldsNamedOnceIsAllOrNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, refusedRow);
+        QFETCH(QVariant, value);
+        QFETCH(QString, reason);
+        QFETCH(QVariant, lastStored);
+        const QStringList fields{QStringLiteral("nr"), QStringLiteral("empresa"), field};
+        QList<QVariantList> rows;
+        for (int row = 0; row < 5000; ++row)
+            rows.append(
+                {QString::number(row), QStringLiteral("Construtora Ação %1").arg(row), row});
+        QList<QVariantList> refused = rows;
+        if (refusedRow >= 0 && value.isValid())
+            refused[refusedRow][2] = value;
+        else if (refusedRow >= 0)
+            refused[refusedRow].removeLast();
+
+        QSignalSpy inserted(control.get(), &DataControl::rowInserted);
+        QVERIFY(!control->appendRows(fields, refused));
+        QCOMPARE(control->lastError(), reason);
+        QCOMPARE(inserted.size(), 0);
+        QCOMPARE(control->recordCount(), 3);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 3);
+        if (!lastStored.isValid())
+            return;
+
+        QVERIFY2(control->appendRows(fields, rows), qPrintable(control->lastError()));
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(control->recordCount(), 5003);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM med")).toInt(), 5003);
+        QCOMPARE(control->valueAt(5002, 1), QVariant(QStringLiteral("Construtora Ação 4999")));
+        QCOMPARE(control->valueAt(5002, control->fieldIndex(field)), lastStored);
+        QCOMPARE(control->rowidAt(5002),
+                 stored(QStringLiteral("SELECT max(rowid) FROM med")).toLongLong());
+    }
+
     // The old file refuses the pending edit: the control stays on it, rows and edit kept.
     void anotherFileWaitsForTheEditTheOldOneRefuses()
     {
