@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QXmlStreamReader>
 
@@ -411,12 +412,15 @@ int main(int argc, char** argv)
                     qlonglong(longTable->records.size()));
     else
         std::printf("%d-row sheet refused: %s\n", longSheetRows, qPrintable(error));
+    // In the same megabytes as the peaks, so that the memory against the file reads plainly.
+    const double longFileSize = QFileInfo(longWorkbook).size() / 1048576.0;
     std::printf("read with the layer (%d progress)   %8.1f ms  %6.1f MB  floor unzip + parse "
                 "%7.1f ms  %6.1f MB  (%.1f x, %lld tokens)\n",
                 layerSteps, longReading, longReadingPeak, longFloor, floorPeak,
                 ratio(longReading, longFloor), longTokens);
-    std::printf("opened by the window (%d progress)  %8.1f ms  %6.1f MB\n", readSteps,
-                windowReading, windowPeak);
+    std::printf("opened by the window (%d progress)  %8.1f ms  %6.1f MB  (file %.1f MB, %.1f x)\n",
+                readSteps, windowReading, windowPeak, longFileSize,
+                ratio(windowPeak, longFileSize));
     fixture.windows().closeAll();
     std::printf("process CPU time %.1f ms\n", bench::cpuMs());
     bench::printUsage(file);
