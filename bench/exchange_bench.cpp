@@ -339,8 +339,8 @@ int main(int argc, char** argv)
     }
     qint64 tokens = 0;
     const double parseFloor = unzipAndParse(workbook, "xl/worksheets/sheet1.xml", &tokens);
-    const double writeFloor =
-        writeCells(folder.path(QStringLiteral("Office/bare.xlsx")), table->fields, table->records);
+    const double writeFloor = writeCells(folder.path(QStringLiteral("Office/bare.xlsx")),
+                                         table->fields, table->records());
 
     if (!QFile::copy(file, untouchedFile))
         return 1;
@@ -392,7 +392,7 @@ int main(int argc, char** argv)
 
     const auto ratio = [](double time, double floor) { return floor > 0 ? time / floor : 0.0; };
     std::printf("rows: %d in the file, %lld in the sheet, %lld back in the file\n", rowCount,
-                qlonglong(table->records.size()), qlonglong(arrived.size()));
+                qlonglong(table->recordCount()), qlonglong(arrived.size()));
     std::printf("load and show the window            %8.1f ms\n", loading);
     std::printf("open the 5,000-row file             %8.1f ms\n", opening);
     std::printf("file -> sheet (<<<, %d progress)   %8.1f ms  floor libxlsxwriter %7.1f ms  "
@@ -409,7 +409,7 @@ int main(int argc, char** argv)
                 reading, parseFloor, ratio(reading, parseFloor), tokens);
     if (longTable)
         std::printf("%d-row sheet: %lld records read\n", longSheetRows,
-                    qlonglong(longTable->records.size()));
+                    qlonglong(longTable->recordCount()));
     else
         std::printf("%d-row sheet refused: %s\n", longSheetRows, qPrintable(error));
     // In the same megabytes as the peaks, so that the memory against the file reads plainly.

@@ -354,9 +354,9 @@ void RecordTransferTest::exportAppendsARowAndLeavesTheRest()
     QVERIFY2(workbook, qPrintable(error));
     const auto table = workbook->readSheet("Exporta", &error);
     QVERIFY2(table, qPrintable(error));
-    QCOMPARE(table->records.size(), 3);
+    QCOMPARE(table->recordCount(), 3);
     for (int row = 1; row <= 2; ++row) {
-        const QVariantList& record = table->records[row];
+        const QVariantList& record = table->record(row);
         QCOMPARE(record[0], QVariant());
         QCOMPARE(record[1], QVariant(QDate(2024, 2, 29)));
         QCOMPARE(record[2], QVariant("=1+1"));

@@ -362,7 +362,7 @@ class ShippedFilesTest : public QObject {
         QCOMPARE(fields,
                  (QStringList{"codigo", "datadoc", "emitido", "formato", "grupo", "nossonum",
                               "numcopias", "revisaonum", "setor", "tipodoc", "titulodoc"}));
-        QCOMPARE(table->records.size(), 0);
+        QCOMPARE(table->recordCount(), 0);
     }
 
     // Each register report runs on the shipped register template: the engine reads its layout

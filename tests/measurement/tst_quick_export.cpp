@@ -139,15 +139,15 @@ void QuickExportTest::exportsTheGridAsLaidOut()
     const auto table = book->readSheet(book->sheetNames().value(0), &error);
     QVERIFY2(table, qPrintable(error));
     QCOMPARE(table->fields, fields);
-    QCOMPARE(table->records.size(), 3);
-    QCOMPARE(table->records[1].size(), fields.size());
+    QCOMPARE(table->recordCount(), 3);
+    QCOMPARE(table->record(1).size(), fields.size());
     QCOMPARE(table->fields.size() == 39, click == "mnudivisorias"); // the last at AM1
-    QCOMPARE(table->records[1].first(), secondRow.first());
-    QCOMPARE(table->records[1].last(), secondRow.last());
-    QCOMPARE(table->records[0][fields.indexOf("Serviços")], QVariant("SERVIÇOS PRELIMINARES"));
-    QCOMPARE(table->records[1][fields.indexOf("Pç Unit")], QVariant(12.5));
-    QCOMPARE(table->records[1][fields.indexOf("S / N")], QVariant(true));
-    QCOMPARE(table->records[2][fields.indexOf("S / N")], QVariant(false));
+    QCOMPARE(table->record(1).first(), secondRow.first());
+    QCOMPARE(table->record(1).last(), secondRow.last());
+    QCOMPARE(table->record(0)[fields.indexOf("Serviços")], QVariant("SERVIÇOS PRELIMINARES"));
+    QCOMPARE(table->record(1)[fields.indexOf("Pç Unit")], QVariant(12.5));
+    QCOMPARE(table->record(1)[fields.indexOf("S / N")], QVariant(true));
+    QCOMPARE(table->record(2)[fields.indexOf("S / N")], QVariant(false));
 }
 
 void QuickExportTest::oneExportPerFileBound()

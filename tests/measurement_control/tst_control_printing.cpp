@@ -115,8 +115,8 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
         QVERIFY2(table, qPrintable(error));
         QCOMPARE(table->fields, QStringList({"Item", "Serviços", "Un", "$ Unit", "Quant.Total",
                                              "Valor Total", "P/R"}));
-        QCOMPARE(table->records.size(), 3);
-        QCOMPARE(table->records[1].value(3), QVariant(450.5));
+        QCOMPARE(table->recordCount(), 3);
+        QCOMPARE(table->record(1).value(3), QVariant(450.5));
     }
 
     void draftPrintGivesBackTheColours_data()

@@ -495,8 +495,8 @@ class ExchangeWindowTest : public QObject {
         QCOMPARE(grid("DBGrid1")->rowCount(), 3);
 
         const platform::workbook::SheetTable sheet = readSheet(QStringLiteral("Kvt1"));
-        QCOMPARE(sheet.records.size(), 3);
-        const QVariantList priceless = sheet.records.at(1);
+        QCOMPARE(sheet.recordCount(), 3);
+        const QVariantList priceless = sheet.record(1);
         QCOMPARE(priceless.at(2), QVariant(QStringLiteral("Sem preço")));
         QCOMPARE(priceless.at(4), QVariant(0.0)); // prunit: empty to 0
         QVERIFY(!priceless.at(11).isValid());     // medv: as read
@@ -617,8 +617,8 @@ class ExchangeWindowTest : public QObject {
             0, QStringLiteral(
                    "    Exportando a anotação selecionada para a planilha do Excel. Continuar?"));
         QCOMPARE(prompt().asked().size(), 1);
-        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.size(), 1);
-        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.at(0).at(16),
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).recordCount(), 1);
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).record(0).at(16),
                  QVariant(QStringLiteral("=soma")));
 
         prompt().clear();
@@ -683,7 +683,7 @@ class ExchangeWindowTest : public QObject {
         for (int answer = 0; answer < 4; ++answer)
             prompt().answer(PromptAnswer::Ok);
         click("SSCommand1");
-        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.size(), 300);
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).recordCount(), 300);
         click("SSCommand2");
         QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 600);
         QCOMPARE(querySingle(path, QStringLiteral("SELECT sum(prunit) FROM med")).toDouble(),
@@ -735,7 +735,7 @@ class ExchangeWindowTest : public QObject {
         }
         QCOMPARE(md5(), before);
         QCOMPARE(QFile::permissions(workbook()), modeBefore);
-        QCOMPARE(readSheet(QStringLiteral("Kvt1")).records.size(), 0);
+        QCOMPARE(readSheet(QStringLiteral("Kvt1")).recordCount(), 0);
         QVERIFY(!control<QProgressBar>(QStringLiteral("ProgressBar1"))->isVisible());
         QFile::setPermissions(workbook(), modeBefore | QFile::WriteOwner);
     }
@@ -774,7 +774,7 @@ class ExchangeWindowTest : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the editor commits on a queued call
         QVERIFY(sheetGrid->commitRow());
-        const auto records = readSheet(QStringLiteral("Kvt1")).records;
+        const auto records = readSheet(QStringLiteral("Kvt1")).records();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].value(4), stored);
         QCOMPARE(records[0].value(2), QVariant("Aterro"));

@@ -53,7 +53,7 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
         if (!table)
             return {error};
         QStringList rows{table->fields.join(u'|')};
-        for (const auto& record : table->records) {
+        for (const auto& record : table->records()) {
             QStringList cells;
             for (const QVariant& value : record)
                 cells << value.toString();

@@ -192,6 +192,18 @@ void RowStore::setValue(int row, int column, const QVariant& value)
     changeable(column).set(row, kind, slot);
 }
 
+bool RowStore::hasValue(int row, int column) const
+{
+    return row >= 0 && row < rowCount() && column >= 0 && column < columnCount() &&
+           columns[size_t(column)]->kindOf(row) != Kind::NoValue;
+}
+
+void RowStore::addColumns(int count)
+{
+    for (int added = 0; added < count; ++added)
+        columns.push_back(std::make_shared<Column>(size_t(rowCount())));
+}
+
 void RowStore::appendRow(qint64 rowid, const QVariantList& values)
 {
     rowids.append(rowid);

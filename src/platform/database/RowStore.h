@@ -31,6 +31,10 @@ class RowStore {
 
     QVariant value(int row, int column) const;
     void setValue(int row, int column, const QVariant& value);
+    // False where the cell holds no value at all (a NULL is a value), without making a QVariant.
+    bool hasValue(int row, int column) const;
+    // Columns after the last, holding no value in any row.
+    void addColumns(int count);
 
     // A row of values in column order; columns past the values' end hold no value.
     void appendRow(qint64 rowid, const QVariantList& values = {});
@@ -56,6 +60,8 @@ class RowStore {
     // kept as that whole number so that its place most often fits in 32 bits.
     enum class Kind : quint8 { NoValue, Null, Whole, Real, Decimal, Text, Bytes, Other };
     struct Column {
+        Column() = default;
+        explicit Column(size_t emptyCells) : cellCount(emptyCells) {}
         Kind kindOf(int row) const { return kinds.empty() ? uniformKind : kinds[size_t(row)]; }
         // The number's bits, the text's place, or the index in others. Cells past the places'
         // end hold 0: empty cells, zeros and NULLs, many in most files, take no place at all.

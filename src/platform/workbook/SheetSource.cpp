@@ -31,7 +31,7 @@ void SheetSource::dropNewRecord()
     edits.clear();
     adding = false;
     beginRemoveRows({}, row, row);
-    table.records.removeAt(row);
+    table.rows.removeRow(row);
     endRemoveRows();
     setCurrent(recordCount() > 0 ? recordCount() - 1 : -1);
 }
@@ -66,7 +66,7 @@ bool SheetSource::open(const QString& path, const QString& connect, const QStrin
         book = std::move(opened);
         sheetName = sheet;
         table = std::move(*read);
-        current = table.records.isEmpty() ? -1 : 0;
+        current = table.recordCount() == 0 ? -1 : 0;
     }
     endResetModel();
     error = read ? QString() : problem;
@@ -98,8 +98,7 @@ QVariant SheetSource::valueAt(int row, int field) const
         return {};
     if (row == current && edits.contains(field))
         return edits.value(field);
-    const QVariantList& record = table.records[row];
-    return field < record.size() ? record[field] : QVariant();
+    return table.value(row, field);
 }
 
 QVariantList SheetSource::currentValues(const QStringList& names) const
@@ -161,7 +160,7 @@ bool SheetSource::writeRecord()
     QString problem;
     bool written = true;
     if (adding) {
-        QVariantList record = table.records[current];
+        QVariantList record = table.record(current);
         for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
             record[edit.key()] = edit.value();
         if (!holdsValue(record)) {
@@ -182,9 +181,8 @@ bool SheetSource::writeRecord()
         emit failed(problem);
         return false;
     }
-    QVariantList& record = table.records[current];
     for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
-        record[edit.key()] = edit.value();
+        table.rows.setValue(current, edit.key(), edit.value());
     edits.clear();
     adding = false;
     error.clear();
@@ -198,7 +196,7 @@ int SheetSource::addRecord()
         return -1;
     const int row = recordCount();
     beginInsertRows({}, row, row);
-    table.records.append(QVariantList(table.fields.size()));
+    table.rows.appendRow(0);
     endInsertRows();
     adding = true;
     setCurrent(row);
@@ -245,7 +243,8 @@ bool SheetSource::appendRecords(const QStringList& names, const QList<QVariantLi
     if (added.isEmpty())
         return true;
     beginInsertRows({}, recordCount(), recordCount() + int(added.size()) - 1);
-    table.records.append(added);
+    for (const QVariantList& record : added)
+        table.rows.appendRow(0, record);
     endInsertRows();
     error.clear();
     setCurrent(recordCount() - 1);

@@ -32,7 +32,7 @@ class SheetSource : public platform::grid::RecordModel {
     QStringList fields() const { return table.fields; }
     int fieldIndex(const QString& field) const; // matched ignoring case; -1 when absent
 
-    int recordCount() const { return int(table.records.size()); } // a pending new one included
+    int recordCount() const { return table.recordCount(); } // a pending new one included
     QVariant valueAt(int row, int field) const;
     // The current record's values under `names` (empty where the sheet lacks the field).
     QVariantList currentValues(const QStringList& names) const;

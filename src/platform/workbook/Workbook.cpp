@@ -127,8 +127,10 @@ bool holdsDate(const std::map<std::pair<int, int>, QVariant>& cells,
 
 using CellChanges = std::map<std::pair<int, int>, QVariant>;
 
-// Builds the table of a sheet cell by cell as they are read, within the limits: each row
-// holds the values up to its last one, and the rows are evened out at the end.
+// Builds the table of a sheet cell by cell as they are read, within the limits. The sheet gives
+// its cells row by row: each row is gathered and then appended to the table's rows whole, so that
+// a column of one kind stays so. A cell of an earlier row (a change not yet saved) is set in
+// place. The table is cut to the last value at the end.
 class TableBuilder {
   public:
     bool add(CellAddress address, const QVariant& value)
@@ -139,8 +141,10 @@ class TableBuilder {
         if (address.row == 0)
             namesWidth = qMax(namesWidth, address.column + 1);
         if (empty) {
-            if (address.row < rows.size() && address.column < rows[address.row].size())
-                rows[address.row][address.column] = QVariant();
+            if (address.row == gatheredRow && address.column < gathered.size())
+                gathered[address.column] = QVariant();
+            else if (address.row < rows.rowCount() && address.column < rows.columnCount())
+                rows.setValue(address.row, address.column, QVariant());
             return true;
         }
         if (address.row >= maxTableRows)
@@ -149,55 +153,101 @@ class TableBuilder {
         lastColumn = qMax(lastColumn, address.column);
         if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
             return false;
-        if (rows.size() <= address.row)
-            rows.resize(address.row + 1);
-        QVariantList& row = rows[address.row];
-        if (row.size() <= address.column)
-            row.resize(address.column + 1);
-        row[address.column] = value;
+        if (address.row != gatheredRow)
+            gather(address.row);
+        if (address.row < rows.rowCount()) {
+            widen(address.column + 1);
+            rows.setValue(address.row, address.column, value);
+            return true;
+        }
+        if (gathered.size() <= address.column)
+            gathered.resize(address.column + 1);
+        gathered[address.column] = value;
         return true;
     }
 
     std::optional<SheetTable> finish()
     {
+        gather(-1);
         int width = namesWidth;
         int height = 0;
-        for (int row = 0; row < rows.size(); ++row) {
-            const QVariantList& values = rows[row];
-            for (qsizetype column = values.size() - 1; column >= 0; --column)
-                if (values[column].isValid()) {
-                    width = qMax(width, int(column) + 1);
+        for (int row = 0; row < rows.rowCount(); ++row)
+            for (int column = rows.columnCount() - 1; column >= 0; --column)
+                if (rows.hasValue(row, column)) {
+                    width = qMax(width, column + 1);
                     height = row + 1;
                     break;
                 }
-        }
         SheetTable table;
         if (width == 0)
             return table;
         if (qint64(qMax(height, 1)) * width > maxTableCells)
             return std::nullopt;
-        rows.resize(qMax(height, 1));
-        for (QVariantList& row : rows)
-            row.resize(width);
+        widen(width);
         for (int column = 0; column < width; ++column) {
-            const QString name = rows[0][column].toString();
+            const QString name = rows.value(0, column).toString();
             const bool taken = table.fields.contains(name, Qt::CaseInsensitive);
             table.fields.append(name.isEmpty() || taken ? QStringLiteral("F%1").arg(column + 1)
                                                         : name);
         }
-        rows.removeFirst();
-        table.records = std::move(rows);
+        // The rows move into the table rather than being copied, so the read never holds two
+        // copies of the sheet; columns past the width hold no value.
+        while (rows.rowCount() > qMax(height, 1))
+            rows.removeRow(rows.rowCount() - 1);
+        if (rows.rowCount() > 0)
+            rows.removeRow(0);
+        rows.squeeze();
+        table.rows = std::move(rows);
         return table;
     }
 
   private:
-    QList<QVariantList> rows;
+    // Appends the gathered row, with empty rows up to it, and starts gathering `next`.
+    void gather(int next)
+    {
+        if (gatheredRow >= 0) {
+            widen(int(gathered.size()));
+            while (rows.rowCount() < gatheredRow)
+                rows.appendRow(0);
+            rows.appendRow(0, gathered);
+            gathered.clear();
+        }
+        gatheredRow = next >= rows.rowCount() ? next : -1;
+    }
+
+    void widen(int width)
+    {
+        if (width > rows.columnCount())
+            rows.addColumns(width - rows.columnCount());
+    }
+
+    platform::db::RowStore rows; // the sheet's rows from the names row on
+    QVariantList gathered;       // the cells of row gatheredRow, not yet in rows
+    int gatheredRow = -1;
     int namesWidth = 0;
     int lastRow = -1;
     int lastColumn = -1;
 };
 
 } // namespace
+
+QVariantList SheetTable::record(int record) const
+{
+    QVariantList values;
+    values.reserve(fields.size());
+    for (int field = 0; field < fields.size(); ++field)
+        values.append(value(record, field));
+    return values;
+}
+
+QList<QVariantList> SheetTable::records() const
+{
+    QList<QVariantList> all;
+    all.reserve(recordCount());
+    for (int row = 0; row < recordCount(); ++row)
+        all.append(record(row));
+    return all;
+}
 
 std::optional<Workbook> Workbook::open(const QString& path, QString* error)
 {

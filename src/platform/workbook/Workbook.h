@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database/RowStore.h"
 #include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
 
@@ -20,12 +21,20 @@ namespace platform::workbook {
 // i + 1). The fields run to the last column holding a value or having a cell in row 1, an
 // empty one included. A column without a name in row 1, or whose name an earlier column
 // already took (ignoring case), is named "F" followed by its position counted from 1 ("F23").
+//
+// Each record holds one value per field: an invalid QVariant for an empty cell, QString for
+// text, double for a number, QDate for a number in a date format (QDateTime when it has a time
+// of day), bool for true/false. The records are kept compactly, by column, so that a sheet takes
+// little more memory than its file; a value becomes a QVariant when it is asked for.
 struct SheetTable {
     QStringList fields;
-    // Each record holds one value per field: an invalid QVariant for an empty cell, QString
-    // for text, double for a number, QDate for a number in a date format (QDateTime when it
-    // has a time of day), bool for true/false.
-    QList<QVariantList> records;
+    // One row per record, one column per field; any column past the fields holds no value.
+    platform::db::RowStore rows = platform::db::RowStore();
+
+    int recordCount() const { return rows.rowCount(); }
+    QVariant value(int record, int field) const { return rows.value(record, field); }
+    QVariantList record(int record) const;
+    QList<QVariantList> records() const;
 };
 
 // The most a sheet read as a table may hold, so that a few cells at its far corners never ask

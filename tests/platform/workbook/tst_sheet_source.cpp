@@ -105,8 +105,7 @@ void SheetSourceTest::aNewRecordLeftEmptyGoesAway()
     source.cancelRecord();
     QCOMPARE(source.rowCount(), 2);
     QCOMPARE(
-        Workbook::open(path, &error)->readSheet(QStringLiteral("Itens"), &error)->records.size(),
-        2);
+        Workbook::open(path, &error)->readSheet(QStringLiteral("Itens"), &error)->recordCount(), 2);
 }
 
 void SheetSourceTest::aMissingSheetLeavesTheSourceEmpty()

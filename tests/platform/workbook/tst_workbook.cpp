@@ -208,8 +208,8 @@ void WorkbookTest::valuesComeBackAsWritten()
          {std::pair(created, QString("Dados")), std::pair(edited, QString("Planilha1"))}) {
         const auto table = readTable(file, sheetName, &error);
         QVERIFY2(table, qPrintable(error));
-        QCOMPARE(table->records.size(), 1);
-        const QVariant value = table->records[0][0];
+        QCOMPARE(table->recordCount(), 1);
+        const QVariant value = table->record(0)[0];
         QCOMPARE(value.typeId(), read.typeId());
         QCOMPARE(value, read);
     }
@@ -263,8 +263,8 @@ void WorkbookTest::dateCellsByTheirFormat()
     QString error;
     const auto table = readTable(file, "Sheet1", &error);
     QVERIFY2(table, qPrintable(error));
-    QCOMPARE(table->records[0][0].typeId(), read.typeId());
-    QCOMPARE(table->records[0][0], read);
+    QCOMPARE(table->record(0)[0].typeId(), read.typeId());
+    QCOMPARE(table->record(0)[0], read);
 }
 
 // A workbook whose styles have a short date gets none added; one without gets it once, and the
@@ -291,9 +291,9 @@ void WorkbookTest::datesGetAStyleOnceAndOtherPartsStay()
     }
     const auto table = readTable(file, "Sheet1", &error);
     QVERIFY2(table, qPrintable(error));
-    QCOMPARE(table->records.size(), 2);
-    QCOMPARE(table->records[0][0], QVariant(QDate(2024, 5, 2)));
-    QCOMPARE(table->records[1][0], QVariant(QDate(2024, 5, 3)));
+    QCOMPARE(table->recordCount(), 2);
+    QCOMPARE(table->record(0)[0], QVariant(QDate(2024, 5, 2)));
+    QCOMPARE(table->record(1)[0], QVariant(QDate(2024, 5, 3)));
     const QByteArray styles = zipEntry(file, "xl/styles.xml");
     QCOMPARE(styles.count("numFmtId=\"14\""), 1);
     QVERIFY(styles.contains("<cellXfs count=\"2\">"));
@@ -321,7 +321,7 @@ void WorkbookTest::lettersPastZ()
     QCOMPARE(table->fields[27], "F28");
     QCOMPARE(table->fields[51], "AZ");
     QCOMPARE(table->fields[52], "BA");
-    QCOMPARE(table->records.value(0).value(52), QVariant(52.0));
+    QCOMPARE(table->records().value(0).value(52), QVariant(52.0));
 }
 
 void WorkbookTest::fieldNamesFromTheFirstRow()
@@ -340,8 +340,8 @@ void WorkbookTest::fieldNamesFromTheFirstRow()
     QVERIFY(table);
     QCOMPARE(table->fields,
              QStringList({"item", "F2", "cod", "F4", "2023", "F6", "F7", "F8", "F9"}));
-    QCOMPARE(table->records.size(), 1);
-    QCOMPARE(table->records[0].size(), 9);
+    QCOMPARE(table->recordCount(), 1);
+    QCOMPARE(table->record(0).size(), 9);
 }
 
 void WorkbookTest::raggedRowsAndEmptyCells()
@@ -367,7 +367,7 @@ void WorkbookTest::raggedRowsAndEmptyCells()
         {{}, 2.0, {}, {}},
         {3.0, {}, {}, {}},
     };
-    QCOMPARE(table->records, expected);
+    QCOMPARE(table->records(), expected);
 }
 
 void WorkbookTest::handWrittenCells_data()
@@ -429,9 +429,9 @@ void WorkbookTest::handWrittenCells()
     QString error;
     const auto table = readTable(file, "Sheet1", &error);
     QVERIFY2(table, qPrintable(error));
-    QCOMPARE(table->records.size(), 1);
-    QCOMPARE(table->records[0][0].typeId(), read.typeId());
-    QCOMPARE(table->records[0][0], read);
+    QCOMPARE(table->recordCount(), 1);
+    QCOMPARE(table->record(0)[0].typeId(), read.typeId());
+    QCOMPARE(table->record(0)[0], read);
 }
 
 void WorkbookTest::editKeepsEveryOtherPartByteForByte()
@@ -473,10 +473,10 @@ void WorkbookTest::editKeepsEveryOtherPartByteForByte()
         {"3.2", "=SOMA(A1:A2)", 1.25, {}},
         {"3.3", {}, true, {}},
     };
-    QCOMPARE(changed->records, expected);
+    QCOMPARE(changed->records(), expected);
     const auto untouched = readTable(file, "Kvt4");
     QVERIFY(untouched);
-    QCOMPARE(untouched->records, QList<QVariantList>({{"4.1", "Serviço da planilha 4", 42.0}}));
+    QCOMPARE(untouched->records(), QList<QVariantList>({{"4.1", "Serviço da planilha 4", 42.0}}));
 }
 
 void WorkbookTest::editKeepsFormatsAndWritesIntoPrefixedEmptySheet()
@@ -509,7 +509,7 @@ void WorkbookTest::editKeepsFormatsAndWritesIntoPrefixedEmptySheet()
     const auto table = readTable(file, "Sheet2", &error);
     QVERIFY2(table, qPrintable(error));
     QCOMPARE(table->fields, QStringList({"F1", "F2"}));
-    QCOMPARE(table->records, QList<QVariantList>({{"a", 1.0}}));
+    QCOMPARE(table->records(), QList<QVariantList>({{"a", 1.0}}));
 }
 
 void WorkbookTest::changesAreReadBeforeSaveAndCanBeDiscarded()
@@ -526,13 +526,13 @@ void WorkbookTest::changesAreReadBeforeSaveAndCanBeDiscarded()
     QVERIFY(workbook->appendRecords("Kvt1", {{"1.4"}}, &error));
     auto table = workbook->readSheet("Kvt1", &error);
     QVERIFY(table);
-    QCOMPARE(table->records.size(), 3);
-    QCOMPARE(table->records[2][0], QVariant("1.4"));
+    QCOMPARE(table->recordCount(), 3);
+    QCOMPARE(table->record(2)[0], QVariant("1.4"));
 
     workbook->discardChanges();
     table = workbook->readSheet("Kvt1", &error);
     QVERIFY(table);
-    QCOMPARE(table->records.size(), 1);
+    QCOMPARE(table->recordCount(), 1);
     QVERIFY(workbook->save(&error));
     QCOMPARE(fileBytes(file), stored);
 
@@ -543,7 +543,7 @@ void WorkbookTest::changesAreReadBeforeSaveAndCanBeDiscarded()
     QVERIFY(workbook->appendRecords("Planilha1", {{"x"}}, &error));
     table = workbook->readSheet("Planilha1", &error);
     QCOMPARE(table->fields, QStringList("F1"));
-    QCOMPARE(table->records, QList<QVariantList>({{"x"}}));
+    QCOMPARE(table->records(), QList<QVariantList>({{"x"}}));
 }
 
 void WorkbookTest::failures_data()
@@ -754,7 +754,7 @@ void WorkbookTest::refusedWorkbooksStayUntouched()
     QVERIFY(workbook->hasChanges());
 
     QVERIFY2(workbook->save(&error), qPrintable(error));
-    QCOMPARE(readTable(file, "Kvt1")->records.last().value(1), QVariant("Alvenaria"));
+    QCOMPARE(readTable(file, "Kvt1")->records().last().value(1), QVariant("Alvenaria"));
 }
 
 void WorkbookTest::tableLimits_data()
@@ -800,8 +800,8 @@ void WorkbookTest::tableLimits()
         return;
     }
     QVERIFY2(table, qPrintable(error));
-    QCOMPARE(table->records.size(), records);
-    QCOMPARE(table->records.last().value(table->fields.size() - 1),
+    QCOMPARE(table->recordCount(), records);
+    QCOMPARE(table->records().last().value(table->fields.size() - 1),
              QVariant(records == 1 ? 7.0 : 1.0));
 }
 
@@ -829,9 +829,9 @@ void WorkbookTest::longSheetIsReadWithProgress()
     const auto table =
         opened->readSheet("Kvt1", &error, [&told](int percent) { told.append(percent); });
     QVERIFY2(table, qPrintable(error));
-    QCOMPARE(table->records.size(), rows);
-    QCOMPARE(table->records[0], QVariantList({"1", "Serviço número 1", 0.5}));
-    QCOMPARE(table->records.last(),
+    QCOMPARE(table->recordCount(), rows);
+    QCOMPARE(table->record(0), QVariantList({"1", "Serviço número 1", 0.5}));
+    QCOMPARE(table->records().last(),
              QVariantList(
                  {QString::number(rows), QStringLiteral("Serviço número %1").arg(rows), "mudado"}));
     QVERIFY2(told.size() >= 4, qPrintable(QString::number(told.size())));
@@ -903,15 +903,15 @@ void WorkbookTest::thousandsOfAppendedRowsComeBack()
     }
     const auto pending = workbook->readSheet("Kvt7", &error);
     QVERIFY2(pending, qPrintable(error));
-    QCOMPARE(pending->records, expected);
+    QCOMPARE(pending->records(), expected);
     QVERIFY2(workbook->save(&error), qPrintable(error));
 
     const auto table = readTable(file, "Kvt7", &error);
     QVERIFY2(table, qPrintable(error));
     QCOMPARE(table->fields, QStringList({"item", "serviços", "prunit", "F4", "F5"}));
-    QCOMPARE(table->records.size(), expected.size());
+    QCOMPARE(table->recordCount(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
-        QVERIFY2(table->records[i] == expected[i], qPrintable(QString::number(i)));
+        QVERIFY2(table->record(i) == expected[i], qPrintable(QString::number(i)));
     const QByteArray part = zipEntry(file, "xl/worksheets/sheet7.xml");
     QVERIFY(part.contains("<dimension ref=\"A1:E4002\"/>"));
     QVERIFY(part.contains("<c r=\"C5\"><v>1e-07</v></c>"));
@@ -958,11 +958,11 @@ void WorkbookTest::editsMadeAfterAnAppendWin()
         record.resize(3);
     const auto pending = workbook->readSheet("Kvt7", &error);
     QVERIFY2(pending, qPrintable(error));
-    QCOMPARE(pending->records, expected);
+    QCOMPARE(pending->records(), expected);
     QVERIFY2(workbook->save(&error), qPrintable(error));
     const auto saved = readTable(file, "Kvt7", &error);
     QVERIFY2(saved, qPrintable(error));
-    QCOMPARE(saved->records, expected);
+    QCOMPARE(saved->records(), expected);
 }
 
 QTEST_GUILESS_MAIN(WorkbookTest)

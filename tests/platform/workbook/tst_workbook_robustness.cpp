@@ -91,7 +91,7 @@ void exercise(const QString& file)
         QVERIFY(table || !error.isEmpty());
         if (!table)
             continue;
-        for (const QVariantList& record : table->records)
+        for (const QVariantList& record : table->records())
             QCOMPARE(record.size(), table->fields.size());
         QVERIFY(workbook->setCell(sheet, {1, 1}, "=fuzz", &error));
         if (!workbook->appendRecords(sheet, {{"novo", 1}}, &error)) {
@@ -106,9 +106,9 @@ void exercise(const QString& file)
         }
         const auto reread = workbook->readSheet(sheet, &error);
         QVERIFY2(reread, qPrintable(error));
-        QVERIFY(reread->records.size() >= 1);
-        QCOMPARE(reread->records[0].value(1), QVariant("=fuzz"));
-        QCOMPARE(reread->records.last().value(0), QVariant("novo"));
+        QVERIFY(reread->recordCount() >= 1);
+        QCOMPARE(reread->record(0).value(1), QVariant("=fuzz"));
+        QCOMPARE(reread->records().last().value(0), QVariant("novo"));
     }
 }
 
