@@ -170,15 +170,16 @@ readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>
     return parts;
 }
 
-std::optional<QStringList> readSharedStrings(QIODevice& part)
+std::optional<SharedStrings> readSharedStrings(QIODevice& part)
 {
     QXmlStreamReader xml(&part);
-    QStringList strings;
+    SharedStrings strings;
     while (nextStartElement(xml))
-        if (xml.name() == u"si")
-            strings.append(readStringItem(xml));
+        if (xml.name() == u"si" && !strings.append(readStringItem(xml)))
+            return std::nullopt;
     if (xml.hasError())
         return std::nullopt;
+    strings.squeeze();
     return strings;
 }
 

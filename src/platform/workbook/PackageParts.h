@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook/SharedStrings.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -42,7 +44,7 @@ std::optional<WorkbookParts>
 readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>& readPart);
 
 // The shared strings table, read as the part streams in; nothing when the part is damaged.
-std::optional<QStringList> readSharedStrings(QIODevice& part);
+std::optional<SharedStrings> readSharedStrings(QIODevice& part);
 
 // The text of the string item (<si> or <is>) whose start the reader stands on; the reader
 // ends on its end.

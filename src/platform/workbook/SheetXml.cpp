@@ -19,7 +19,7 @@ namespace {
 struct Parser {
     QXmlStreamReader& xml;
     const QString* text; // the whole text when laid out, else nothing
-    const QStringList& sharedStrings;
+    const package::SharedStrings& sharedStrings;
     Layout& layout;
     const CellVisit* visit = nullptr;
     const DateStyleIndexes* dateStyles = nullptr;
@@ -60,7 +60,7 @@ std::optional<QVariant> Parser::cellValue(QStringView type, const QString& raw, 
         const int index = trimmed.toInt(&ok);
         if (!ok || index < 0 || index >= sharedStrings.size())
             return std::nullopt;
-        return textValue(sharedStrings[index]);
+        return textValue(sharedStrings.at(index));
     }
     if (type == u"b") {
         if (trimmed == u"1" || trimmed == u"true")
@@ -442,7 +442,7 @@ void Writer::writeDimension(const Edits& edits, const AppendedRecords& appended)
 
 } // namespace
 
-std::optional<Layout> parse(const QString& text, const QStringList& sharedStrings,
+std::optional<Layout> parse(const QString& text, const package::SharedStrings& sharedStrings,
                             const DateStyleIndexes& dateStyles)
 {
     QXmlStreamReader xml(text);
@@ -453,8 +453,8 @@ std::optional<Layout> parse(const QString& text, const QStringList& sharedString
     return layout;
 }
 
-Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit,
-          const DateStyleIndexes& dateStyles)
+Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
+          const CellVisit& visit, const DateStyleIndexes& dateStyles)
 {
     Layout unused;
     Parser parser{xml, nullptr, sharedStrings, unused, &visit, &dateStyles};

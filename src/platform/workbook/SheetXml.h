@@ -2,6 +2,7 @@
 
 #include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
+#include "platform/workbook/SharedStrings.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,7 +59,7 @@ using DateStyleIndexes = std::set<int>;
 
 // Nothing when the text is not a worksheet or is damaged: bad XML, a cell outside the
 // sheet, a shared string that isn't there, a number that isn't one.
-std::optional<Layout> parse(const QString& xml, const QStringList& sharedStrings,
+std::optional<Layout> parse(const QString& xml, const package::SharedStrings& sharedStrings,
                             const DateStyleIndexes& dateStyles = {});
 
 // Called for every cell in the order of the text, an empty one included; false stops the walk.
@@ -67,8 +68,8 @@ enum class Walk { Done, Damaged, Stopped };
 
 // Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`.
 // Damaged as parse() would find it.
-Walk walk(QXmlStreamReader& xml, const QStringList& sharedStrings, const CellVisit& visit,
-          const DateStyleIndexes& dateStyles = {});
+Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
+          const CellVisit& visit, const DateStyleIndexes& dateStyles = {});
 
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;

@@ -19,10 +19,11 @@ namespace {
 // The progress is looked at every so many cells.
 constexpr int progressStride = 4096;
 
-std::optional<QStringList> sharedStringsOf(const zip::Reader& reader, const QString& part)
+std::optional<package::SharedStrings> sharedStringsOf(const zip::Reader& reader,
+                                                      const QString& part)
 {
     if (part.isEmpty() || !reader.contains(part))
-        return QStringList();
+        return package::SharedStrings();
     const auto stream = reader.stream(part);
     if (!stream)
         return std::nullopt;

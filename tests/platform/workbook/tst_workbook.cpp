@@ -388,8 +388,14 @@ void WorkbookTest::handWrittenCells_data()
     QTest::newRow("long inline string")
         << "<c r=\"A2\" t=\"inlineStr\"><is><t>" + QByteArray(100000, 'a') + "</t></is></c>"
         << QVariant(QString(100000, u'a'));
+    QTest::newRow("first shared string")
+        << QByteArray("<c r=\"A2\" t=\"s\"><v>0</v></c>") << QVariant("zero");
     QTest::newRow("shared string")
         << QByteArray("<c r=\"A2\" t=\"s\"><v>1</v></c>") << QVariant("um");
+    QTest::newRow("empty shared string")
+        << QByteArray("<c r=\"A2\" t=\"s\"><v>3</v></c>") << QVariant();
+    QTest::newRow("last shared string, past the basic plane")
+        << QByteArray("<c r=\"A2\" t=\"s\"><v>4</v></c>") << QVariant("\U0001D11E ação\r");
     QTest::newRow("shared rich string")
         << QByteArray("<c r=\"A2\" t=\"s\"><v>2</v></c>") << QVariant("dois e três");
     QTest::newRow("true") << QByteArray("<c r=\"A2\" t=\"b\"><v>1</v></c>") << QVariant(true);
@@ -418,9 +424,9 @@ void WorkbookTest::handWrittenCells()
     QFile::remove(file);
     const QByteArray sharedStrings =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
-        "spreadsheetml/2006/main\" count=\"3\" uniqueCount=\"3\"><si><t>zero</t></si><si><t>um"
+        "spreadsheetml/2006/main\" count=\"5\" uniqueCount=\"5\"><si><t>zero</t></si><si><t>um"
         "</t></si><si><r><t>dois</t></r><r><rPr><i/></rPr><t xml:space=\"preserve\"> e três</t>"
-        "</r></si></sst>";
+        "</r></si><si><t/></si><si><t>\U0001D11E ação_x000D_</t></si></sst>";
     QVERIFY(
         writeZip(file, minimalWorkbook({sheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
                                                  "<is><t>valor</t></is></c></row><row r=\"2\">" +
