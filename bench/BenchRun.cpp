@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace bench {
@@ -78,7 +80,45 @@ void printUsage(const QString& file)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory %.1f MB, file %.1f MB (%s)\n", usage.ru_maxrss / 1024.0,
-                QFileInfo(file).size() / 1048576.0, qPrintable(QFileInfo(file).fileName()));
+                fileMegabytes(file), qPrintable(QFileInfo(file).fileName()));
+}
+
+namespace {
+
+qint64 statusKilobytes(const char* field)
+{
+    qint64 kilobytes = 0;
+    std::FILE* file = std::fopen("/proc/self/status", "r");
+    char line[256];
+    while (file && std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, field, std::strlen(field)) == 0)
+            kilobytes = std::atoll(line + std::strlen(field));
+    if (file)
+        std::fclose(file);
+    return kilobytes;
+}
+
+} // namespace
+
+void MemoryPeak::restart()
+{
+    // Memory freed earlier would otherwise stay resident and hide what the next step takes.
+    malloc_trim(0);
+    if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", clear);
+        std::fclose(clear);
+    }
+    base = statusKilobytes("VmRSS:");
+}
+
+double MemoryPeak::megabytes() const
+{
+    return (statusKilobytes("VmHWM:") - base) / 1024.0;
+}
+
+double fileMegabytes(const QString& path)
+{
+    return QFileInfo(path).size() / 1048576.0;
 }
 
 } // namespace bench

@@ -38,4 +38,18 @@ double cpuMs(); // the process's CPU time so far, user and system
 // size of the file it worked on.
 void printUsage(const QString& file);
 
+// The most resident memory the process held since the last restart, in megabytes above what it
+// held then: what one step takes at its peak. The kernel's peak is reset at each restart.
+class MemoryPeak {
+  public:
+    MemoryPeak() { restart(); }
+    void restart();
+    double megabytes() const;
+
+  private:
+    qint64 base = 0;
+};
+
+double fileMegabytes(const QString& path);
+
 } // namespace bench

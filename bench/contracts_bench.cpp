@@ -163,8 +163,11 @@ int main(int argc, char** argv)
     int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
     // The window's reads beside each step's, taken from what the step showed first.
     std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
+    double openingMemory = 0;
     for (int run = 0; run < runs; ++run) {
+        bench::MemoryPeak peak;
         opening.push_back(timed([&] { windows.show(QStringLiteral("Demonstrat")); }));
+        openingMemory = std::max(openingMemory, peak.megabytes());
         QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
         auto* view = window->findChild<platform::db::DataControl*>(QStringLiteral("Data6"));
         auto* grid = window->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
@@ -235,6 +238,9 @@ int main(int argc, char** argv)
                 "arrow key to next row", median(moving),
                 *std::max_element(moving.begin(), moving.end()), moving.size(),
                 bench::median(moveFloor).cpuMs, moveFloorRows);
+    std::printf("%-24s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
+                openingMemory, bench::fileMegabytes(path),
+                openingMemory / bench::fileMegabytes(path));
     bench::printUsage(path);
     if (sizes["sweep"] > 0) {
         windows.show(QStringLiteral("Demonstrat"));

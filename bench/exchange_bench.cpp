@@ -18,14 +18,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <malloc.h>
 #include <sqlite3.h>
 #include <unzip.h>
 #include <xlsxwriter.h>
@@ -235,39 +232,6 @@ double unzipAndParse(const QString& path, const char* part, qint64* tokens)
     return failed ? -1 : milliseconds(clock);
 }
 
-// The most resident memory the process held since the last call, in megabytes above what it
-// held at that call; the kernel's peak is reset at each call.
-class MemoryPeak {
-  public:
-    MemoryPeak() { restart(); }
-    void restart()
-    {
-        // Memory freed earlier would otherwise stay resident and hide what the next step takes.
-        malloc_trim(0);
-        if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
-            std::fputs("5", clear);
-            std::fclose(clear);
-        }
-        base = status("VmRSS:");
-    }
-    double megabytes() const { return (status("VmHWM:") - base) / 1024.0; }
-
-  private:
-    static qint64 status(const char* field)
-    {
-        qint64 kilobytes = 0;
-        std::FILE* file = std::fopen("/proc/self/status", "r");
-        char line[256];
-        while (file && std::fgets(line, sizeof line, file))
-            if (std::strncmp(line, field, std::strlen(field)) == 0)
-                kilobytes = std::atoll(line + std::strlen(field));
-        if (file)
-            std::fclose(file);
-        return kilobytes;
-    }
-    qint64 base = 0;
-};
-
 // Clicks a transfer button with both of its boxes answered OK; false when its closing message
 // is not `done`.
 bool transfer(MeasurementExchangeWindow* window, ScriptedPrompt& prompt, const char* button,
@@ -365,7 +329,7 @@ int main(int argc, char** argv)
     if (writeCells(longWorkbook, table->fields, longRows) < 0)
         return 1;
     longRows.clear();
-    MemoryPeak peak;
+    bench::MemoryPeak peak;
     int readSteps = 0;
     clock.restart();
     const auto longBook = platform::workbook::Workbook::open(longWorkbook, &error);
@@ -413,7 +377,7 @@ int main(int argc, char** argv)
     else
         std::printf("%d-row sheet refused: %s\n", longSheetRows, qPrintable(error));
     // In the same megabytes as the peaks, so that the memory against the file reads plainly.
-    const double longFileSize = QFileInfo(longWorkbook).size() / 1048576.0;
+    const double longFileSize = bench::fileMegabytes(longWorkbook);
     std::printf("read with the layer (%d progress)   %8.1f ms  %6.1f MB  floor unzip + parse "
                 "%7.1f ms  %6.1f MB  (%.1f x, %lld tokens)\n",
                 layerSteps, longReading, longReadingPeak, longFloor, floorPeak,
