@@ -2,8 +2,7 @@
 # compile. One precompiled header per family of targets, chosen by the Qt modules a target links
 # (directly or through our libraries): GCC uses a precompiled header only where the compiler flags
 # and the Qt module macros it was made with are all present, and the data layer must never see
-# Qt Widgets declared behind its back. Tests get no family of their own: Qt Test defines each
-# test's folders as macros, which differ from folder to folder.
+# Qt Widgets declared behind its back. Tests take the family of what they link, like any target.
 #
 # Call serventa_precompile_headers() once, after every target has been defined.
 
