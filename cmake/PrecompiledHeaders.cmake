@@ -1,6 +1,7 @@
-# Every source parses the same Qt headers; parsing them once per build folder halves a typical
-# compile. One precompiled header per family of targets, chosen by the Qt modules a target links
-# (directly or through our libraries): GCC uses a precompiled header only where the compiler flags
+# Every source parses the same Qt headers; parsing them once per build folder cuts a compile's
+# user time by about a quarter (off by default: see the option). One precompiled header per
+# family of targets, chosen by the Qt modules a target links (directly or through our
+# libraries): GCC uses a precompiled header only where the compiler flags
 # and the Qt module macros it was made with are all present, and the data layer must never see
 # Qt Widgets declared behind its back. Tests take the family of what they link, like any target.
 #
