@@ -3,7 +3,7 @@
 // window reads (bench/SqliteFloor.h), every table once, and for the contract that becomes current
 // its row, its addenda and measurements and the notes; and a move to the next contract with the
 // arrow key, which must keep up with the key repeat (well under 30 ms), beside the floor of one
-// such move.
+// such move. Each open is counted after one uncounted warm-up open (see main()).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -155,6 +155,14 @@ int main(int argc, char** argv)
     shell::Suite suite{windows, theme, [] { return nullptr; }};
     suite.today = [] { return QDate(2000, 1, 1); }; // before every contract: no due-date box
     contracts::registerContractWindows(suite);
+    // The first window a process shows pays Qt's one-time costs (the font database, the style,
+    // the platform plugin, the shared pictures), which the suite pays when its main window
+    // starts, before any contracts window opens: one open left uncounted, so every counted open
+    // takes what it adds in a running suite.
+    windows.show(QStringLiteral("Demonstrat"));
+    QCoreApplication::processEvents();
+    windows.close(QStringLiteral("Demonstrat"));
+    QCoreApplication::processEvents();
 
     std::vector<bench::Timing> opening, filtering, sorting;
     std::vector<bench::Timing> openFloor, filterFloor, sortFloor, moveFloor;
