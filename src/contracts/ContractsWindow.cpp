@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -283,8 +284,11 @@ void ContractsWindow::applyTheme()
     theme.ApplyFormTheme(*this);
     // The colour the control theme gave Text1 goes to the boxes it does not reach.
     const QColor boxColour = shell::backColour(*findChild<QLineEdit*>(QStringLiteral("Text1")));
-    for (int number = 21; number <= 60; ++number) {
-        if (auto* box = findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number)))
+    QSet<QString> uncoloured;
+    for (int number = 21; number <= 60; ++number)
+        uncoloured.insert(QStringLiteral("Text%1").arg(number));
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (uncoloured.remove(box->objectName()))
             shell::setBackColour(*box, boxColour);
     }
     for (QWidget* control :
@@ -294,8 +298,9 @@ void ContractsWindow::applyTheme()
     const QColor notesHighlightText = notesTab->titles().highlightForeColor();
     for (platform::grid::DataGrid* grid :
          {&notesTab->titles(), &measurementsTab->list(), &addendaTab->list()}) {
-        grid->setTheme(sheetTab->grid().theme());
-        grid->setHighlightForeColor(notesHighlightText);
+        platform::grid::GridTheme look = sheetTab->grid().theme();
+        look.highlightForeColor = notesHighlightText;
+        grid->setTheme(look);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -119,32 +120,37 @@ void Theme::LoadThemePalette(QWidget& form)
 void Theme::ApplyGridTheme(QWidget& form, int gridNumber)
 {
     using platform::grid::DataGrid;
+    using platform::grid::GridTheme;
     LoadThemePalette(form);
     auto* grid = form.findChild<DataGrid*>(QStringLiteral("TDBGrid%1").arg(gridNumber));
     if (!grid)
         return;
-    const auto set = [&](int entry, void (DataGrid::*setter)(const QColor&)) {
+    // Every colour goes into one theme, given to the grid once: each change of a grid's theme
+    // restyles all its sections.
+    GridTheme look = grid->theme();
+    const auto set = [&](int entry, QColor GridTheme::*field) {
         if (const auto colour = themePalette.colour(entry))
-            (grid->*setter)(*colour);
+            look.*field = *colour;
     };
-    set(1, &DataGrid::setCaptionBackColor);
-    set(2, &DataGrid::setCaptionForeColor);
-    set(3, &DataGrid::setHeadBackColor);
+    set(1, &GridTheme::captionBackColor);
+    set(2, &GridTheme::captionForeColor);
+    set(3, &GridTheme::headBackColor);
     const int firstColumns = gridNumber == 2 ? 3 : 2;
     if (const auto heading = themePalette.colour(3))
         for (int column = 0; column < std::min(firstColumns, grid->columnCount()); ++column)
             grid->setColumnHeadingBackColor(column, *heading);
-    set(3, &DataGrid::setFooterBackColor);
-    set(4, &DataGrid::setHeadForeColor);
-    set(4, &DataGrid::setFooterForeColor);
-    set(5, &DataGrid::setEvenRowBackColor);
-    set(6, &DataGrid::setOddRowBackColor);
-    set(5, &DataGrid::setHighlightBackColor);
-    set(6, &DataGrid::setHighlightForeColor);
-    set(7, &DataGrid::setDeadAreaBackColor);
-    grid->setCellTips(true);
-    grid->setCaptionBold(true);
-    grid->setAlternatingRowStyle(true);
+    set(3, &GridTheme::footerBackColor);
+    set(4, &GridTheme::headForeColor);
+    set(4, &GridTheme::footerForeColor);
+    set(5, &GridTheme::evenRowBackColor);
+    set(6, &GridTheme::oddRowBackColor);
+    set(5, &GridTheme::highlightBackColor);
+    set(6, &GridTheme::highlightForeColor);
+    set(7, &GridTheme::deadAreaBackColor);
+    look.cellTips = true;
+    look.captionBold = true;
+    look.alternatingRows = true;
+    grid->setTheme(look);
 }
 
 void Theme::ApplyControlTheme(QWidget& form, int nText, int nSSCommand, int nCommand, int nSSFrame,
@@ -157,14 +163,18 @@ void Theme::ApplyControlTheme(QWidget& form, int nText, int nSSCommand, int nCom
                                                              {{"SSFrame", 7, 9}, nSSFrame},
                                                              {{"Data", 7, 10}, nData},
                                                              {{"Combo", 7, 8}, nCombo}}};
+    // One walk over the form's controls, not one per name: a window holds hundreds.
+    QHash<QString, QList<QWidget*>> byName;
+    for (QWidget* control : form.findChildren<QWidget*>())
+        byName[control->objectName()].append(control);
     for (const auto& [family, count] : families) {
         const auto colour = themePalette.colour(family.paletteEntry);
         if (!colour)
             continue;
         for (int index = 1; index <= std::min(count, family.lastKnown); ++index) {
             // An indexed group ("Command1(0)", "Command1(1)") has no control of the bare name.
-            const auto named = form.findChildren<QWidget*>(QString::fromLatin1(family.prefix) +
-                                                           QString::number(index));
+            const QList<QWidget*> named =
+                byName.value(QString::fromLatin1(family.prefix) + QString::number(index));
             if (named.size() == 1)
                 setBackColour(*named.first(), *colour);
         }
