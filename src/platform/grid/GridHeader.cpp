@@ -27,12 +27,14 @@ GridHeader::GridHeader(Qt::Orientation orientation, DataGrid* grid, int section,
     setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 }
 
+// The heading's height follows the grid's heading lines and the selectors' width is fixed: the
+// header's own hint would lay out every heading's text and every row's number after each read,
+// for a size the grid never uses.
 QSize GridHeader::sizeHint() const
 {
-    const QSize size = QHeaderView::sizeHint();
     if (orientation() == Qt::Vertical)
-        return QSize(selectorWidth, size.height());
-    return QSize(size.width(), grid->headingLines() * fontMetrics().lineSpacing() + headingPadding);
+        return QSize(selectorWidth, length());
+    return QSize(length(), grid->headingLines() * fontMetrics().lineSpacing() + headingPadding);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
