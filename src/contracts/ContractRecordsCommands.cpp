@@ -89,7 +89,7 @@ void ContractRecordsTab::connectCommands()
     // The date box is checked once its editing ends, so a date can be typed digit by digit.
     connect(recordDateBox, &QLineEdit::editingFinished, this, &ContractRecordsTab::checkDateBox);
     for (auto* section : contractList->findChildren<platform::grid::SectionView*>())
-        connect(section->table(), &QTableView::clicked, this,
+        connect(section->tableAsBuilt(), &QTableView::clicked, this,
                 &ContractRecordsTab::contractListClicked);
 }
 

@@ -327,6 +327,9 @@ void ContractRecordsTab::bindBoxes()
 
 void ContractRecordsTab::placeTotalPanels()
 {
+    // A grid not shown yet has no columns placed; it places the panels when it first shows.
+    if (!recordsGrid->hasAttachedSections())
+        return;
     // The grid stands at its design left, where the layout keeps it.
     recordsGrid->move(twips(gridLeft), recordsGrid->y());
     const auto under = [this](QLabel* panel, int column) {

@@ -205,19 +205,21 @@ void DataGrid::setRowHeight(int pixels)
 {
     chosenRowHeight = std::max(pixels, 1);
     for (SectionView* view : views)
-        view->recordSelectors()->setDefaultSectionSize(chosenRowHeight);
+        view->setRowHeight(chosenRowHeight);
 }
 
 // Sections on screen
 
 SectionView* DataGrid::addSectionView(int section)
 {
-    auto* view = new SectionView(this, section, gridModel, selection, this);
+    auto* view = new SectionView(this, section, this);
+    if (sectionsAttached)
+        view->attach(gridModel, selection);
     views.push_back(view);
     // Without a size of its own to keep, a section takes exactly its weight's share.
     view->setSizePolicy(QSizePolicy::Ignored, view->sizePolicy().verticalPolicy());
     sectionLayout->insertWidget(int(views.size()) - 1, view);
-    QTableView* table = view->table();
+    QTableView* table = view->tableAsBuilt();
     QHeaderView* header = table->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &DataGrid::headerClicked);
     connect(
@@ -246,6 +248,18 @@ SectionView* DataGrid::addSectionView(int section)
     return view;
 }
 
+void DataGrid::attachSections()
+{
+    if (sectionsAttached)
+        return;
+    sectionsAttached = true;
+    for (SectionView* view : views)
+        view->attach(gridModel, selection);
+    // The columns' widths and visibility were kept while the headers had no columns to take them.
+    applyAllSections();
+    scrollToCurrentCell();
+}
+
 void DataGrid::applyAllSections()
 {
     for (int section = 0; section < sectionCount(); ++section)
@@ -256,16 +270,14 @@ void DataGrid::applySection(int section)
 {
     QScopedValueRollback guard(applyingState, true);
     SectionView* view = views.at(section);
-    QHeaderView* header = view->table()->horizontalHeader();
+    QHeaderView* header = view->tableAsBuilt()->horizontalHeader();
     const auto& columns = sections.at(section).columns;
     for (int column = 0; column < int(columns.size()) && column < header->count(); ++column) {
         header->setSectionHidden(column, !columns[column].visible);
         if (columns[column].visible)
             header->resizeSection(column, columns[column].width);
     }
-    header->viewport()->update();
-    view->table()->viewport()->update();
-    view->footer()->update();
+    view->updateParts();
     emit columnGeometryChanged();
 }
 
@@ -299,8 +311,8 @@ void DataGrid::layoutSections()
     sectionLayout->setStretch(sectionCount(), sharing ? 0 : 1);
     // One vertical scroll bar, at the right of the rightmost section, moves them all.
     for (int i = 0; i < sectionCount(); ++i)
-        views[i]->table()->setVerticalScrollBarPolicy(i == lastShown ? Qt::ScrollBarAsNeeded
-                                                                     : Qt::ScrollBarAlwaysOff);
+        views[i]->tableAsBuilt()->setVerticalScrollBarPolicy(
+            i == lastShown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     alignSections();
     emit columnGeometryChanged();
 }
@@ -321,13 +333,13 @@ void DataGrid::alignSections()
             continue;
         ++shown;
         anyScrollsSideways =
-            anyScrollsSideways || views[i]->table()->horizontalScrollBar()->maximum() > 0;
+            anyScrollsSideways || views[i]->tableAsBuilt()->horizontalScrollBar()->maximum() > 0;
     }
     const Qt::ScrollBarPolicy policy = shown < 2            ? Qt::ScrollBarAsNeeded
                                        : anyScrollsSideways ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff;
     for (SectionView* view : views)
-        view->table()->setHorizontalScrollBarPolicy(policy);
+        view->tableAsBuilt()->setHorizontalScrollBarPolicy(policy);
     syncVerticalScroll(topRow);
 }
 
@@ -351,20 +363,20 @@ void DataGrid::syncVerticalScroll(int value)
     for (int i = 0; i < sectionCount(); ++i) {
         if (sections[i].weight <= 0)
             continue;
-        QScrollBar* bar = views[i]->table()->verticalScrollBar();
+        QScrollBar* bar = views[i]->tableAsBuilt()->verticalScrollBar();
         bar->setValue(topRow);
         topRow = std::min(topRow, bar->value());
     }
     for (SectionView* view : views)
-        view->table()->verticalScrollBar()->setValue(topRow);
+        view->tableAsBuilt()->verticalScrollBar()->setValue(topRow);
     repaintRows();
 }
 
 void DataGrid::repaintRows()
 {
     for (SectionView* view : views) {
-        view->table()->viewport()->update();
-        view->recordSelectors()->viewport()->update();
+        view->tableAsBuilt()->viewport()->update();
+        view->tableAsBuilt()->verticalHeader()->viewport()->update();
     }
 }
 
@@ -512,7 +524,7 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 bool DataGrid::isBarredRows(const QObject* watched) const
 {
     for (int section = 0; section < sectionCount(); ++section) {
-        if (views[section]->table()->viewport() == watched)
+        if (views[section]->tableAsBuilt()->viewport() == watched)
             return !sections[section].focusAllowed;
     }
     return false;
@@ -520,11 +532,8 @@ bool DataGrid::isBarredRows(const QObject* watched) const
 
 void DataGrid::refresh()
 {
-    repaintRows();
-    for (SectionView* view : views) {
-        view->heading()->viewport()->update();
-        view->footer()->update();
-    }
+    for (SectionView* view : views)
+        view->updateParts();
 }
 
 void DataGrid::currentCellMoved(const QModelIndex& current, const QModelIndex& previous)
@@ -565,7 +574,7 @@ void DataGrid::followRecord(int row)
     // each step's scroll redraws every section.
     std::vector<QTableView*> scrolling;
     for (SectionView* view : views) {
-        QTableView* table = view->table();
+        QTableView* table = view->tableAsBuilt();
         if (table->isVisible() && table->hasAutoScroll()) {
             table->setAutoScroll(false);
             scrolling.push_back(table);
@@ -584,7 +593,7 @@ void DataGrid::scrollToCurrentCell()
 {
     scrollPending = false;
     const QModelIndex current = selection->currentIndex();
-    if (!current.isValid())
+    if (!current.isValid() || !sectionsAttached)
         return;
     for (SectionView* view : views)
         view->table()->scrollTo(current);
@@ -602,10 +611,12 @@ int DataGrid::firstShownColumn() const
     for (int section = 0; section < sectionCount(); ++section) {
         if (sections[section].weight <= 0)
             continue;
-        const QHeaderView* header = views[section]->table()->horizontalHeader();
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int column = header->logicalIndex(visual);
-            if (!header->isSectionHidden(column))
+        // Before the sections are attached their headers have no columns: the columns show in
+        // their own order, as the grid keeps them.
+        const QHeaderView* header = views[section]->tableAsBuilt()->horizontalHeader();
+        for (int visual = 0; visual < columnCount(); ++visual) {
+            const int column = visual < header->count() ? header->logicalIndex(visual) : visual;
+            if (isColumnVisible(column, section))
                 return column;
         }
     }

@@ -222,6 +222,12 @@ class DataGrid : public QFrame {
     // where it cuts its text and cell tips are on; empty otherwise.
     QString cellTipAt(const QPoint& pos) const;
 
+    // Gives every section the grid's model, once. Sections are built without it and get it when
+    // one first shows or is first reached (SectionView's parts call this), so a grid its window
+    // does not show yet costs no attachment.
+    void attachSections();
+    bool hasAttachedSections() const { return sectionsAttached; }
+
   signals:
     // Before the grid writes a row it edited; the handler may change the row's values with
     // setCellValue, and the row is written whatever it does.
@@ -321,6 +327,7 @@ class DataGrid : public QFrame {
     bool scrollingRows = false;
     bool scrollPending = false; // a scroll to the current cell waits for the event loop
     bool aligningSections = false;
+    bool sectionsAttached = false;
 };
 
 } // namespace platform::grid

@@ -134,7 +134,7 @@ bool DataGrid::setSectionFocusAllowed(int section, bool allowed)
     if (!hasSection(section))
         return false;
     sections[section].focusAllowed = allowed;
-    QTableView* table = views[section]->table();
+    QTableView* table = views[section]->tableAsBuilt();
     table->setFocusPolicy(allowed ? Qt::StrongFocus : Qt::NoFocus);
     if (!allowed) {
         views[section]->delegate()->commitOpenEditor();

@@ -42,8 +42,7 @@ class SectionTable : public QTableView {
 
 } // namespace
 
-SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
-                         QItemSelectionModel* selection, QWidget* parent)
+SectionView::SectionView(DataGrid* grid, int section, QWidget* parent)
     : QWidget(parent), captionLabel(new QLabel(this)), view(new SectionTable(this)),
       columnHeader(new GridHeader(Qt::Horizontal, grid, section, view)),
       rowHeader(new GridHeader(Qt::Vertical, grid, section, view)), footerBar(nullptr),
@@ -56,10 +55,6 @@ SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
 
     view->setHorizontalHeader(columnHeader);
     view->setVerticalHeader(rowHeader);
-    view->setModel(model);
-    QItemSelectionModel* own = view->selectionModel();
-    view->setSelectionModel(selection);
-    delete own;
     view->setItemDelegate(cellDelegate);
     view->setFrameShape(QFrame::NoFrame);
     view->setShowGrid(false);
@@ -91,6 +86,56 @@ SectionView::SectionView(DataGrid* grid, int section, GridModel* model,
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 }
 
+QTableView* SectionView::table() const
+{
+    grid->attachSections();
+    return view;
+}
+
+GridHeader* SectionView::heading() const
+{
+    grid->attachSections();
+    return columnHeader;
+}
+
+GridHeader* SectionView::recordSelectors() const
+{
+    grid->attachSections();
+    return rowHeader;
+}
+
+GridFooter* SectionView::footer() const
+{
+    grid->attachSections();
+    return footerBar;
+}
+
+// The table and its headers, given their custom parts at build, meet the model once. Qt gives
+// the table a selection of its own with the model; the grid's shared one replaces it.
+void SectionView::attach(GridModel* model, QItemSelectionModel* selection)
+{
+    if (attached)
+        return;
+    attached = true;
+    view->setModel(model);
+    QItemSelectionModel* own = view->selectionModel();
+    view->setSelectionModel(selection);
+    delete own;
+}
+
+void SectionView::setRowHeight(int pixels)
+{
+    rowHeader->setDefaultSectionSize(pixels);
+}
+
+void SectionView::updateParts()
+{
+    view->viewport()->update();
+    columnHeader->viewport()->update();
+    rowHeader->viewport()->update();
+    footerBar->update();
+}
+
 void SectionView::applyLook()
 {
     const GridTheme& theme = grid->theme();
@@ -110,10 +155,7 @@ void SectionView::applyLook()
     rowHeader->setVisible(grid->recordSelectors());
     footerBar->setVisible(grid->columnFooters());
     columnHeader->updateGeometry();
-    view->viewport()->update();
-    columnHeader->viewport()->update();
-    rowHeader->viewport()->update();
-    footerBar->update();
+    updateParts();
 }
 
 void SectionView::openDropDown(const QModelIndex& index)
@@ -123,6 +165,12 @@ void SectionView::openDropDown(const QModelIndex& index)
         if (list->isVisible())
             list->showPopup();
     }
+}
+
+void SectionView::showEvent(QShowEvent* event)
+{
+    grid->attachSections();
+    QWidget::showEvent(event);
 }
 
 void SectionView::resizeEvent(QResizeEvent* event)

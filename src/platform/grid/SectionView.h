@@ -17,18 +17,32 @@ class GridModel;
 
 // One section of a grid: its caption, a table of the grid's rows showing the section's columns,
 // and the column footers. The sections of a grid share one model and one current cell.
+//
+// A section is built without the grid's model: attaching a table and its headers to a model
+// costs more than building them, and a window builds grids that its first view does not show.
+// The grid attaches its sections when one first shows or is first reached through the parts
+// below, so whatever reads a section's rows finds them there.
 class SectionView : public QWidget {
     Q_OBJECT
   public:
-    SectionView(DataGrid* grid, int section, GridModel* model, QItemSelectionModel* selection,
-                QWidget* parent = nullptr);
+    SectionView(DataGrid* grid, int section, QWidget* parent = nullptr);
 
-    QTableView* table() const { return view; }
-    GridHeader* heading() const { return columnHeader; }
-    GridHeader* recordSelectors() const { return rowHeader; }
-    GridFooter* footer() const { return footerBar; }
+    // The parts that show the rows; each attaches the grid's sections first.
+    QTableView* table() const;
+    GridHeader* heading() const;
+    GridHeader* recordSelectors() const;
+    GridFooter* footer() const;
+
     QLabel* caption() const { return captionLabel; }
     GridDelegate* delegate() const { return cellDelegate; }
+
+    // Work that reads no rows (connecting to the table's signals, scroll bars, focus, repaints)
+    // reaches the table as built, attached or not.
+    QTableView* tableAsBuilt() const { return view; }
+    bool isAttached() const { return attached; }
+    void attach(GridModel* model, QItemSelectionModel* selection);
+    void setRowHeight(int pixels);
+    void updateParts();
 
     // Colours, fonts and sizes after a change of the grid's look.
     void applyLook();
@@ -37,6 +51,7 @@ class SectionView : public QWidget {
     void resized();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -49,6 +64,7 @@ class SectionView : public QWidget {
     GridFooter* footerBar;
     GridDelegate* cellDelegate;
     DataGrid* grid;
+    bool attached = false;
 };
 
 } // namespace platform::grid

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -71,6 +72,9 @@ int inkIn(const QImage& image, const QRect& cell, const QColor& background)
     return ink;
 }
 
+// How a grid not shown yet is first reached.
+enum class FirstReach { TabChosen, SectionTable, ColumnPlace };
+
 void show(DataGrid& grid, QSize size = {420, 300})
 {
     grid.resize(size);
@@ -79,6 +83,8 @@ void show(DataGrid& grid, QSize size = {420, 300})
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FirstReach)
 
 class DataGridTest : public QObject {
     Q_OBJECT
@@ -112,6 +118,8 @@ class DataGridTest : public QObject {
     void columnGeometryFollowsWidthsAndPointLookups();
     void aColumnShownInTwoSectionsKeepsEachSectionsSettings();
     void keyMouseAndFocusNotificationsAndRowStyleFetching();
+    void aGridNotShownYetShowsWhatChangedWhenFirstReached_data();
+    void aGridNotShownYetShowsWhatChangedWhenFirstReached();
 };
 
 // The grid's own model over a plain table model, through every change of shape the source
@@ -1096,6 +1104,59 @@ void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
     QCOMPARE(focus.count(), 0);
     outside->setFocus();
     QCOMPARE(focus.count(), 1);
+}
+
+void DataGridTest::aGridNotShownYetShowsWhatChangedWhenFirstReached_data()
+{
+    QTest::addColumn<FirstReach>("reach");
+    QTest::newRow("its tab chosen") << FirstReach::TabChosen;
+    QTest::newRow("its section's table") << FirstReach::SectionTable;
+    QTest::newRow("a column's place") << FirstReach::ColumnPlace;
+}
+
+// A grid in a tab not chosen yet is built whole but meets its model only when first shown or
+// reached: rows, columns and the current row changed meanwhile must all be there.
+void DataGridTest::aGridNotShownYetShowsWhatChangedWhenFirstReached()
+{
+    QFETCH(FirstReach, reach);
+    auto model = modelOf({"nr", "empresa", "valor"}, {{"1", "Alfa", 10.0}, {"2", "Beta", 20.0}});
+    QTabWidget tabs;
+    tabs.addTab(new QLabel("first"), "Primeira");
+    auto* grid = new DataGrid;
+    tabs.addTab(grid, "Segunda");
+    grid->setModel(model.get());
+    grid->setColumns({{"NR", "nr"}, {"Empresa", "empresa"}, {"Valor", "valor", "Standard"}});
+    grid->addSection("HISTÓRICO", 1);
+    tabs.resize(600, 300);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QVERIFY(!grid->hasAttachedSections());
+
+    // Written while the grid is hidden.
+    model->appendRow({new QStandardItem("3"), new QStandardItem("Gama"), new QStandardItem("30")});
+    grid->setColumnVisible(1, false, 1);
+    grid->setColumnWidth(2, 130, 1);
+    grid->setCurrentCell(2, 2);
+    if (reach == FirstReach::TabChosen)
+        tabs.setCurrentIndex(1);
+    else if (reach == FirstReach::SectionTable)
+        GridDriver::sectionTable(*grid, 1);
+    else
+        grid->columnGeometry(2, 1);
+
+    QVERIFY(grid->hasAttachedSections());
+    tabs.setCurrentIndex(1);
+    for (int section : {0, 1}) {
+        QTableView* table = GridDriver::sectionTable(*grid, section);
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(table->horizontalHeader()->count(), 3);
+        QCOMPARE(table->currentIndex().row(), 2);
+        QCOMPARE(table->isColumnHidden(1), section == 1);
+    }
+    QCOMPARE(GridDriver::sectionTable(*grid, 1)->columnWidth(2), 130);
+    QCOMPARE(grid->columnGeometry(2, 1).width(), 130);
+    QCOMPARE(grid->cellText(2, 1), QString("Gama"));
+    QVERIFY(grid->cellRect(2, 1, 0).isValid());
 }
 
 QTEST_MAIN(DataGridTest)
