@@ -1,4 +1,5 @@
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowKinds.h"
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+
+namespace tst_suite_windows {
 
 using namespace shell::kinds;
 
@@ -117,5 +120,7 @@ void SuiteWindowsTest::windowsListedAsNotBuiltAreNotRegistered()
         QVERIFY2(!fixture->windows().knows(kind), qPrintable(kind + QStringLiteral(" is built")));
 }
 
-QTEST_MAIN(SuiteWindowsTest)
+} // namespace tst_suite_windows
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_suite_windows, SuiteWindowsTest)
 #include "tst_suite_windows.moc"

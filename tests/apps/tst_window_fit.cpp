@@ -3,6 +3,7 @@
 #include "MeasurementSheetFixture.h"
 #include "SheetSamples.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "WindowFit.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "contracts/ContractsWindow.h"
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+
+namespace tst_window_fit {
 
 namespace {
 
@@ -208,5 +211,7 @@ void WindowFitTest::sheetWindowsWithAFileShowEveryTextWhole()
     QCOMPARE(sheets.prompt().pending(), 0);
 }
 
-QTEST_MAIN(WindowFitTest)
+} // namespace tst_window_fit
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_window_fit, WindowFitTest)
 #include "tst_window_fit.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "platform/process/ProgramFolder.h"
 #include "shell/WindowKinds.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+
+namespace tst_window_keys {
 
 using namespace shell::kinds;
 
@@ -31,8 +34,6 @@ enum class Before {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Before)
 
 class WindowKeysTest : public QObject {
     Q_OBJECT
@@ -266,5 +267,7 @@ void WindowKeysTest::tipsBoxTakesNeitherFocusNorText()
     QCOMPARE(tips->toPlainText(), before);
 }
 
-QTEST_MAIN(WindowKeysTest)
+} // namespace tst_window_keys
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_window_keys, WindowKeysTest)
 #include "tst_window_keys.moc"

@@ -1,7 +1,10 @@
+#include "TestMain.h"
 #include "contracts/CnpjAndWorkingDays.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace contracts_cnpj_working_days {
 
 class CnpjAndWorkingDaysTest : public QObject {
     Q_OBJECT
@@ -137,5 +140,7 @@ class CnpjAndWorkingDaysTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(CnpjAndWorkingDaysTest)
+} // namespace contracts_cnpj_working_days
+
+SERVENTA_TEST_GUILESS_MAIN(contracts_cnpj_working_days, CnpjAndWorkingDaysTest)
 #include "tst_cnpj_and_working_days.moc"

@@ -1,8 +1,11 @@
+#include "TestMain.h"
 #include "contracts/ContractAlerts.h"
 #include "platform/database/RowValues.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace tst_contract_alerts {
 
 using contracts::AlertSettings;
 using contracts::ContractAlert;
@@ -549,5 +552,7 @@ void ContractAlertsTest::tabSweeps()
     QCOMPARE(plan.completion->message, message);
 }
 
-QTEST_APPLESS_MAIN(ContractAlertsTest)
+} // namespace tst_contract_alerts
+
+SERVENTA_TEST_APPLESS_MAIN(tst_contract_alerts, ContractAlertsTest)
 #include "tst_contract_alerts.moc"

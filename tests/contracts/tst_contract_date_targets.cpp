@@ -1,10 +1,13 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractDateTargets.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/DatePicker.h"
 
 #include <QTest>
+
+namespace tst_contract_date_targets {
 
 using platform::grid::DataGrid;
 
@@ -67,5 +70,7 @@ void ContractDateTargetsTest::codeWritesIntoItsColumn()
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
-QTEST_MAIN(ContractDateTargetsTest)
+} // namespace tst_contract_date_targets
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_date_targets, ContractDateTargetsTest)
 #include "tst_contract_date_targets.moc"

@@ -1,6 +1,7 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractDataControls.h"
 #include "contracts/ContractFileCommands.h"
 #include "platform/binding/DataNavigator.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_contract_file_commands {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -240,5 +243,7 @@ class TestContractFileCommands : public QObject {
     }
 };
 
-QTEST_MAIN(TestContractFileCommands)
+} // namespace tst_contract_file_commands
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_file_commands, TestContractFileCommands)
 #include "tst_contract_file_commands.moc"

@@ -1,4 +1,5 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractIndex.h"
 #include "contracts/ContractQueries.h"
 #include "platform/database/DataControl.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+
+namespace tst_contract_index {
 
 using platform::db::DataControl;
 
@@ -113,5 +116,7 @@ void ContractIndexTest::findsWhatTheFileMatches()
     QCOMPARE(allRowids(looked), among);
 }
 
-QTEST_MAIN(ContractIndexTest)
+} // namespace tst_contract_index
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_index, ContractIndexTest)
 #include "tst_contract_index.moc"

@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+
+namespace tst_contract_notes {
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -348,5 +351,7 @@ void ContractNotesTest::contractMoveListsNotesByTitle()
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
-QTEST_MAIN(ContractNotesTest)
+} // namespace tst_contract_notes
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_notes, ContractNotesTest)
 #include "tst_contract_notes.moc"

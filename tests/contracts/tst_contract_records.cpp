@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractRecordRules.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_contract_records {
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -758,5 +761,7 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds()
              platform::readDate(shown)->toString(Qt::ISODate));
 }
 
-QTEST_MAIN(ContractRecordsTest)
+} // namespace tst_contract_records
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_records, ContractRecordsTest)
 #include "tst_contract_records.moc"

@@ -2,6 +2,7 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractReports.h"
 #include "platform/database/DataControl.h"
 #include "platform/report/PrintReportTemplate.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+namespace tst_contract_reports {
 
 using contracts::ContractReportSource;
 
@@ -249,5 +252,7 @@ class ContractReportsTest : public QObject {
     platform::report::ReportEngine engine;
 };
 
-QTEST_MAIN(ContractReportsTest)
+} // namespace tst_contract_reports
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_reports, ContractReportsTest)
 #include "tst_contract_reports.moc"

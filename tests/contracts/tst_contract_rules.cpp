@@ -1,7 +1,10 @@
+#include "TestMain.h"
 #include "contracts/ContractSheetRules.h"
 #include "platform/database/RowValues.h"
 
 #include <QTest>
+
+namespace tst_contract_rules {
 
 using contracts::RowWarning;
 using platform::PromptIcon;
@@ -175,5 +178,7 @@ void ContractRulesTest::forbiddenFirstCharacters()
     QCOMPARE(contracts::startsWithForbiddenCharacter(first + QStringLiteral("bc")), forbidden);
 }
 
-QTEST_MAIN(ContractRulesTest)
+} // namespace tst_contract_rules
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_rules, ContractRulesTest)
 #include "tst_contract_rules.moc"

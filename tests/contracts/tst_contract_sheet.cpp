@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace tst_contract_sheet {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -306,7 +309,6 @@ void ContractSheetTest::emptyContractNumberBecomesAPlaceholder()
 }
 
 enum class RowWrite { SaveButton, NextButton, Filter, Sort, Close };
-Q_DECLARE_METATYPE(RowWrite)
 
 void ContractSheetTest::rowRulesRunWhateverWritesTheRow_data()
 {
@@ -579,5 +581,7 @@ void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
              QDate::currentDate().toString(Qt::ISODate));
 }
 
-QTEST_MAIN(ContractSheetTest)
+} // namespace tst_contract_sheet
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_sheet, ContractSheetTest)
 #include "tst_contract_sheet.moc"

@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_contract_sweep {
 
 using platform::PromptAnswer;
 using platform::db::DataControl;
@@ -200,5 +203,7 @@ void ContractSweepTest::moveAfterWriteShowsNewTotals()
     QCOMPARE(text("SSPanel8"), balance);
 }
 
-QTEST_MAIN(ContractSweepTest)
+} // namespace tst_contract_sweep
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_sweep, ContractSweepTest)
 #include "tst_contract_sweep.moc"

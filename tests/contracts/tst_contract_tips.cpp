@@ -1,9 +1,12 @@
+#include "TestMain.h"
 #include "contracts/ContractTips.h"
 #include "shell/TipCycler.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_contract_tips {
 
 class ContractTipsTest : public QObject {
     Q_OBJECT
@@ -41,5 +44,7 @@ void ContractTipsTest::sixteenClicks()
     QCOMPARE(lblcelula.text(), intro);
 }
 
-QTEST_MAIN(ContractTipsTest)
+} // namespace tst_contract_tips
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_tips, ContractTipsTest)
 #include "tst_contract_tips.moc"

@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractTotals.h"
 #include "platform/database/DataControl.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_contract_totals {
 
 using contracts::sumColumn;
 using platform::db::DataControl;
@@ -293,5 +296,7 @@ void ContractTotalsTest::alertsShowAgainOnAnotherFile()
     QCOMPARE(fixture->prompt().last().text, alert);
 }
 
-QTEST_MAIN(ContractTotalsTest)
+} // namespace tst_contract_totals
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_totals, ContractTotalsTest)
 #include "tst_contract_totals.moc"

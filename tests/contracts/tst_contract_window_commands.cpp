@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_contract_window_commands {
 
 using platform::PromptAnswer;
 using platform::db::DataControl;
@@ -202,5 +205,7 @@ void ContractWindowCommandsTest::missingReportTemplateIsReported()
              qPrintable(fixture->prompt().last().text));
 }
 
-QTEST_MAIN(ContractWindowCommandsTest)
+} // namespace tst_contract_window_commands
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contract_window_commands, ContractWindowCommandsTest)
 #include "tst_contract_window_commands.moc"

@@ -1,10 +1,13 @@
 #include "ContractsWindowFixture.h"
+#include "TestMain.h"
 #include "TextFit.h"
 #include "contracts/ContractsWindow.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+
+namespace tst_contracts_text_fit {
 
 // Every text of every tab of the contracts window, the values of its boxes included, shows
 // whole at the window's own size.
@@ -49,5 +52,7 @@ void ContractsTextFitTest::noTextIsCutAtTheDefaultSize()
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1String("\n"))));
 }
 
-QTEST_MAIN(ContractsTextFitTest)
+} // namespace tst_contracts_text_fit
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contracts_text_fit, ContractsTextFitTest)
 #include "tst_contracts_text_fit.moc"

@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace tst_contracts_window {
 
 using platform::PromptAnswer;
 using platform::toTwips;
@@ -38,7 +41,6 @@ const QStringList someContracts = {
 } // namespace
 
 enum class Damage { Missing, NotADatabase, NoNotesTable };
-Q_DECLARE_METATYPE(Damage)
 
 class ContractsWindowTest : public QObject {
     Q_OBJECT
@@ -393,5 +395,7 @@ void ContractsWindowTest::damagedFileOpensOnNothing()
     QCOMPARE(QFile::exists(path), damage != Damage::Missing);
 }
 
-QTEST_MAIN(ContractsWindowTest)
+} // namespace tst_contracts_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_contracts_window, ContractsWindowTest)
 #include "tst_contracts_window.moc"

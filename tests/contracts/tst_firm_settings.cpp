@@ -1,5 +1,6 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "contracts/WelcomeTab.h"
 #include "platform/database/DataControl.h"
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_firm_settings {
 
 using platform::PromptAnswer;
 using platform::toTwips;
@@ -336,5 +339,7 @@ void FirmSettingsTest::notesKeepTheirLines()
              QStringLiteral("Obra na sede\ne no canteiro"));
 }
 
-QTEST_MAIN(FirmSettingsTest)
+} // namespace tst_firm_settings
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_firm_settings, FirmSettingsTest)
 #include "tst_firm_settings.moc"

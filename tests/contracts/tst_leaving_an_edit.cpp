@@ -1,4 +1,5 @@
 #include "ContractsWindowFixture.h"
+#include "TestMain.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
@@ -12,6 +13,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_leaving_an_edit {
 
 using platform::PromptAnswer;
 using platform::grid::DataGrid;
@@ -142,5 +145,7 @@ class LeavingAnEditTest : public QObject {
     }
 };
 
-QTEST_MAIN(LeavingAnEditTest)
+} // namespace tst_leaving_an_edit
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_leaving_an_edit, LeavingAnEditTest)
 #include "tst_leaving_an_edit.moc"

@@ -1,6 +1,7 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "contracts/RegisterRules.h"
 #include "contracts/RegisterWindow.h"
 #include "platform/binding/DataNavigator.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_register_window {
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -462,5 +465,7 @@ void RegisterWindowTest::fileWithoutTheTableOpensOnNothing()
     QCOMPARE(fixture->prompt().asked().size(), 1);
 }
 
-QTEST_MAIN(RegisterWindowTest)
+} // namespace tst_register_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_register_window, RegisterWindowTest)
 #include "tst_register_window.moc"

@@ -1,5 +1,6 @@
 #include "DiaryFixture.h"
 #include "PdfText.h"
+#include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "platform/richtext/RichTextBox.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+
+namespace tst_diary_editing {
 
 namespace {
 
@@ -337,5 +340,7 @@ void DiaryEditingTest::printing()
     QCOMPARE(pdfText(pdf, {.keepLayout = false}).simplified(), printed);
 }
 
-QTEST_MAIN(DiaryEditingTest)
+} // namespace tst_diary_editing
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_diary_editing, DiaryEditingTest)
 #include "tst_diary_editing.moc"

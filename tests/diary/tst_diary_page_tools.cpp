@@ -1,5 +1,6 @@
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "platform/binding/DataNavigator.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+
+namespace tst_diary_page_tools {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -343,5 +346,7 @@ void DiaryPageToolsTest::modelEditIsWrittenWhenThePageCloses()
              1);
 }
 
-QTEST_MAIN(DiaryPageToolsTest)
+} // namespace tst_diary_page_tools
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_diary_page_tools, DiaryPageToolsTest)
 #include "tst_diary_page_tools.moc"

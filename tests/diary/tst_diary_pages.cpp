@@ -1,6 +1,7 @@
 #include "DiaryFixture.h"
 #include "MonthCalendarCheck.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "platform/richtext/RichTextBox.h"
@@ -18,6 +19,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+
+namespace tst_diary_pages {
 
 using platform::PromptAnswer;
 
@@ -524,5 +527,7 @@ void DiaryPagesTest::tilingLeavesMinimisedWindowsInSight()
     QVERIFY(tilesBottom + 2 >= windows[1]->y());
 }
 
-QTEST_MAIN(DiaryPagesTest)
+} // namespace tst_diary_pages
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_diary_pages, DiaryPagesTest)
 #include "tst_diary_pages.moc"

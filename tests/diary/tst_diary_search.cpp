@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "diary/DiarySearch.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+namespace tst_diary_search {
 
 using platform::PromptAnswer;
 
@@ -307,5 +310,7 @@ void DiarySearchTest::optionCaptionsShowWhole()
     QVERIFY(!wholeWord->geometry().intersects(matchCase->geometry()));
 }
 
-QTEST_MAIN(DiarySearchTest)
+} // namespace tst_diary_search
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_diary_search, DiarySearchTest)
 #include "tst_diary_search.moc"

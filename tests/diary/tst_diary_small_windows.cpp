@@ -1,6 +1,7 @@
 #include "Contrast.h"
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "diary/DiaryAbout.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/ReadMe.h"
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_diary_small_windows {
 
 using platform::PromptAnswer;
 
@@ -361,5 +364,7 @@ void DiarySmallWindowsTest::shippedReadMeIsWrappedOnlyByItsBox()
     }
 }
 
-QTEST_MAIN(DiarySmallWindowsTest)
+} // namespace tst_diary_small_windows
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_diary_small_windows, DiarySmallWindowsTest)
 #include "tst_diary_small_windows.moc"

@@ -1,5 +1,6 @@
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "diary/PasswordHash.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolBar>
+
+namespace tst_diary_start {
 
 using platform::PromptAnswer;
 
@@ -484,5 +487,7 @@ void DiaryStartTest::suiteStartsTheBuiltDiaryProgram()
     QVERIFY(program.isFile() && program.isExecutable());
 }
 
-QTEST_MAIN(DiaryStartTest)
+} // namespace tst_diary_start
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_diary_start, DiaryStartTest)
 #include "tst_diary_start.moc"

@@ -1,5 +1,6 @@
 #include "GridDriver.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "ZipFixture.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "files/DocumentDatabase.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+
+namespace tst_record_transfer {
 
 using platform::db::Database;
 using platform::grid::DataGrid;
@@ -484,5 +487,7 @@ void RecordTransferTest::tipCycles()
     }
 }
 
-QTEST_MAIN(RecordTransferTest)
+} // namespace tst_record_transfer
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_record_transfer, RecordTransferTest)
 #include "tst_record_transfer.moc"

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "document_tools/RegisterReports.h"
 #include "files/DocumentDatabase.h"
@@ -8,10 +9,10 @@
 
 #include <QtTest>
 
+namespace tst_register_reports {
+
 using document_tools::RegisterReport;
 using platform::db::Database;
-
-Q_DECLARE_METATYPE(RegisterReport)
 
 namespace {
 
@@ -149,5 +150,7 @@ void RegisterReportsTest::exportWithoutItsLayoutOpensTheExportWindow()
     }
 }
 
-QTEST_MAIN(RegisterReportsTest)
+} // namespace tst_register_reports
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_register_reports, RegisterReportsTest)
 #include "tst_register_reports.moc"

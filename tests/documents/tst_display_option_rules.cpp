@@ -1,9 +1,12 @@
+#include "TestMain.h"
 #include "documents/DisplayOptionRules.h"
 #include "documents/HomePageRules.h"
 #include "files/DocumentDatabase.h"
 
 #include <QSet>
 #include <QTest>
+
+namespace tst_display_option_rules {
 
 using namespace documents;
 
@@ -102,5 +105,7 @@ class DisplayOptionRulesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(DisplayOptionRulesTest)
+} // namespace tst_display_option_rules
+
+SERVENTA_TEST_GUILESS_MAIN(tst_display_option_rules, DisplayOptionRulesTest)
 #include "tst_display_option_rules.moc"

@@ -1,4 +1,5 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "documents/FlowFieldTable.h"
 #include "documents/ViewerRules.h"
 #include "platform/database/DataControl.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+namespace tst_document_tool_rules {
 
 using namespace documents;
 
@@ -272,5 +275,7 @@ class DocumentToolRulesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(DocumentToolRulesTest)
+} // namespace tst_document_tool_rules
+
+SERVENTA_TEST_GUILESS_MAIN(tst_document_tool_rules, DocumentToolRulesTest)
 #include "tst_document_tool_rules.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "WindowFit.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentWindows.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QTest>
+
+namespace tst_documents_fit {
 
 namespace {
 
@@ -67,5 +70,7 @@ void DocumentsFitTest::registerWindowsWithAFileShowEveryTextWhole()
     QCOMPARE(fixture.prompt().pending(), 0);
 }
 
-QTEST_MAIN(DocumentsFitTest)
+} // namespace tst_documents_fit
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_documents_fit, DocumentsFitTest)
 #include "tst_documents_fit.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_documents_home {
 
 using documents::DocumentsHome;
 using platform::PromptAnswer;
@@ -412,5 +415,7 @@ class DocumentsHomeTest : public QObject {
     }
 };
 
-QTEST_MAIN(DocumentsHomeTest)
+} // namespace tst_documents_home
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_documents_home, DocumentsHomeTest)
 #include "tst_documents_home.moc"

@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheet.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_documents_sheet {
 
 using documents::DocumentsHome;
 using documents::DocumentsSheet;
@@ -259,5 +262,7 @@ class DocumentsSheetTest : public QObject {
     }
 };
 
-QTEST_MAIN(DocumentsSheetTest)
+} // namespace tst_documents_sheet
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_documents_sheet, DocumentsSheetTest)
 #include "tst_documents_sheet.moc"

@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
 #include "documents/FilePreview.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
+
+namespace tst_file_viewer {
 
 using documents::FileViewerWindow;
 using platform::PromptAnswer;
@@ -402,5 +405,7 @@ class FileViewerTest : public QObject {
     }
 };
 
-QTEST_MAIN(FileViewerTest)
+} // namespace tst_file_viewer
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_file_viewer, FileViewerTest)
 #include "tst_file_viewer.moc"

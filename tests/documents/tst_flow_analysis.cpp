@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
 #include "documents/FlowAnalysisWindow.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_flow_analysis {
 
 using documents::FlowAnalysisWindow;
 using platform::grid::DataGrid;
@@ -256,5 +259,7 @@ class FlowAnalysisTest : public QObject {
     }
 };
 
-QTEST_MAIN(FlowAnalysisTest)
+} // namespace tst_flow_analysis
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_flow_analysis, FlowAnalysisTest)
 #include "tst_flow_analysis.moc"

@@ -1,6 +1,7 @@
 #include "ExclusiveLock.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "WriteProtection.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <optional>
+
+namespace tst_register_files {
 
 using documents::DocumentsHome;
 using platform::PromptAnswer;
@@ -30,9 +33,6 @@ QByteArray contentsOf(const QString& path)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Command)
-Q_DECLARE_METATYPE(Breakage)
 
 // The home page's file commands on a file another program holds, a file or a folder that
 // cannot be written: the command says why and the page stays on the register it had, which
@@ -219,5 +219,7 @@ class RegisterFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(RegisterFilesTest)
+} // namespace tst_register_files
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_register_files, RegisterFilesTest)
 #include "tst_register_files.moc"

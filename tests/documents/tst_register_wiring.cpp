@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentWindows.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_register_wiring {
 
 using documents::DocumentsHome;
 using documents::DocumentsSheet;
@@ -284,5 +287,7 @@ class RegisterWiringTest : public QObject {
     }
 };
 
-QTEST_MAIN(RegisterWiringTest)
+} // namespace tst_register_wiring
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_register_wiring, RegisterWiringTest)
 #include "tst_register_wiring.moc"

@@ -1,9 +1,12 @@
+#include "TestMain.h"
 #include "documents/SheetRowRules.h"
 #include "documents/SheetSetupRules.h"
 #include "files/DocumentDatabase.h"
 #include "platform/database/RowValues.h"
 
 #include <QTest>
+
+namespace tst_sheet_rules {
 
 using documents::SectionShape;
 using documents::SetupOptions;
@@ -63,9 +66,6 @@ QList<int> shownIn(const SheetShape& shape, int section)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(SetupOptions)
-Q_DECLARE_METATYPE(SectionShape)
 
 // The documents sheet's rules over a line and its setup from the display options, with today
 // fixed.
@@ -322,5 +322,7 @@ class SheetRulesTest : public QObject {
     }
 };
 
-QTEST_MAIN(SheetRulesTest)
+} // namespace tst_sheet_rules
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_rules, SheetRulesTest)
 #include "tst_sheet_rules.moc"

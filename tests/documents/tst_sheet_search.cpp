@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
 #include "documents/DocumentsSheet.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_sheet_search {
 
 using documents::DocumentsHome;
 using documents::DocumentsSheet;
@@ -306,5 +309,7 @@ class SheetSearchTest : public QObject {
     }
 };
 
-QTEST_MAIN(SheetSearchTest)
+} // namespace tst_sheet_search
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_search, SheetSearchTest)
 #include "tst_sheet_search.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_sheet_styles {
 
 using documents::DocumentsHome;
 using documents::DocumentsSheet;
@@ -219,5 +222,7 @@ class SheetStylesTest : public QObject {
     }
 };
 
-QTEST_MAIN(SheetStylesTest)
+} // namespace tst_sheet_styles
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_styles, SheetStylesTest)
 #include "tst_sheet_styles.moc"

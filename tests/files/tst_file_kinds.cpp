@@ -1,4 +1,5 @@
 #include "ProgramFolderFixture.h"
+#include "TestMain.h"
 #include "files/ContractDatabase.h"
 #include "files/DocumentDatabase.h"
 #include "files/MeasurementFile.h"
@@ -10,9 +11,11 @@
 
 #include <QTest>
 
-using platform::db::TableRequirement;
+Q_DECLARE_METATYPE(QList<platform::db::TableRequirement>)
 
-Q_DECLARE_METATYPE(QList<TableRequirement>)
+namespace tst_file_kinds {
+
+using platform::db::TableRequirement;
 
 // The code's names for each file kind, against the files that ship: a table or field that one
 // side spells otherwise stops the window that opens the file.
@@ -64,5 +67,7 @@ class FileKindsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FileKindsTest)
+} // namespace tst_file_kinds
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_file_kinds, FileKindsTest)
 #include "tst_file_kinds.moc"

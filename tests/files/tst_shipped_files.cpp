@@ -1,4 +1,5 @@
 #include "ProgramFolderFixture.h"
+#include "TestMain.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/workbook/Workbook.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <climits>
+
+namespace tst_shipped_files {
 
 namespace {
 
@@ -386,5 +389,7 @@ class ShippedFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShippedFilesTest)
+} // namespace tst_shipped_files
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_shipped_files, ShippedFilesTest)
 #include "tst_shipped_files.moc"

@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/grid/DataGrid.h"
@@ -7,6 +8,8 @@
 
 #include <QTableView>
 #include <QTest>
+
+namespace tst_column_chooser {
 
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
@@ -145,5 +148,7 @@ void ColumnChooserTest::aChooserWhoseSheetClosedAppliesNothing()
     QCOMPARE(querySingle(path, "SELECT obs FROM exibb"), QVariant(0));
 }
 
-QTEST_MAIN(ColumnChooserTest)
+} // namespace tst_column_chooser
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_column_chooser, ColumnChooserTest)
 #include "tst_column_chooser.moc"

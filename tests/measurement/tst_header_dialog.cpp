@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDatePicker.h"
 #include "platform/database/DataControl.h"
@@ -14,11 +15,11 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace tst_header_dialog {
+
 using HeaderDialog = sheets::HeaderRowDialog;
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
-
-Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
@@ -234,5 +235,7 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
     QVERIFY(!fixture.windows().loaded(measurement::sheetDatePickerKind));
 }
 
-QTEST_MAIN(HeaderDialogTest)
+} // namespace tst_header_dialog
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_header_dialog, HeaderDialogTest)
 #include "tst_header_dialog.moc"

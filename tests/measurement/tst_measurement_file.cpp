@@ -1,6 +1,9 @@
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 
 #include <QTest>
+
+namespace tst_measurement_file {
 
 namespace file = files::measurementFile;
 
@@ -46,5 +49,7 @@ class MeasurementFileTest : public QObject {
     }
 };
 
-QTEST_MAIN(MeasurementFileTest)
+} // namespace tst_measurement_file
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_measurement_file, MeasurementFileTest)
 #include "tst_measurement_file.moc"

@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
 #include "platform/process/ProgramFolder.h"
@@ -11,12 +12,12 @@
 #include <QPointer>
 #include <QTest>
 
+namespace tst_measurement_file_commands {
+
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
 using platform::PromptAnswer;
 using platform::PromptIcon;
-
-Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
@@ -349,5 +350,7 @@ void MeasurementFileCommandsTest::aFailedReplacingCopyKeepsTheOlderBackup()
     QCOMPARE(QDir(measurementFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-QTEST_MAIN(MeasurementFileCommandsTest)
+} // namespace tst_measurement_file_commands
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_measurement_file_commands, MeasurementFileCommandsTest)
 #include "tst_measurement_file_commands.moc"

@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
@@ -13,11 +14,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+namespace tst_measurement_sheet {
+
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
 namespace file = files::measurementFile;
-
-Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
@@ -339,5 +340,7 @@ void MeasurementSheetTest::rowStylesAreFetchedOnceTheWindowIsActive()
     QVERIFY(sheet->grid().fetchRowStyle());
 }
 
-QTEST_MAIN(MeasurementSheetTest)
+} // namespace tst_measurement_sheet
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_measurement_sheet, MeasurementSheetTest)
 #include "tst_measurement_sheet.moc"

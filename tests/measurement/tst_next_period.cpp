@@ -1,8 +1,11 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "measurement/NextPeriod.h"
 
 #include <QTest>
+
+namespace tst_next_period {
 
 namespace {
 
@@ -90,5 +93,7 @@ void NextPeriodTest::aRowRefusedLeavesEveryRowAsItWas()
     QCOMPARE(rows(path), before);
 }
 
-QTEST_MAIN(NextPeriodTest)
+} // namespace tst_next_period
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_next_period, NextPeriodTest)
 #include "tst_next_period.moc"

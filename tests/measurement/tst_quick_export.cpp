@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SheetSamples.h"
+#include "TestMain.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
 #include "platform/process/ProgramStart.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+namespace tst_quick_export {
 
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
@@ -184,5 +187,7 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
     QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
 }
 
-QTEST_MAIN(QuickExportTest)
+} // namespace tst_quick_export
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_quick_export, QuickExportTest)
 #include "tst_quick_export.moc"

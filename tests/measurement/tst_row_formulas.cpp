@@ -1,7 +1,10 @@
+#include "TestMain.h"
 #include "measurement/RowFormulas.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace tst_row_formulas {
 
 using measurement::SheetMode;
 
@@ -239,5 +242,7 @@ void RowFormulasTest::contractValueAsTheFormulasRead()
     QCOMPARE(measurement::formulaContractValue(text).value_or(0.0), expected);
 }
 
-QTEST_GUILESS_MAIN(RowFormulasTest)
+} // namespace tst_row_formulas
+
+SERVENTA_TEST_GUILESS_MAIN(tst_row_formulas, RowFormulasTest)
 #include "tst_row_formulas.moc"

@@ -1,6 +1,9 @@
+#include "TestMain.h"
 #include "measurement/RowInsertion.h"
 
 #include <QTest>
+
+namespace tst_row_insertion {
 
 class RowInsertionTest : public QObject {
     Q_OBJECT
@@ -63,5 +66,7 @@ void RowInsertionTest::nothingToDelete()
     QCOMPARE(request.buttons, platform::PromptButtons::Ok);
 }
 
-QTEST_GUILESS_MAIN(RowInsertionTest)
+} // namespace tst_row_insertion
+
+SERVENTA_TEST_GUILESS_MAIN(tst_row_insertion, RowInsertionTest)
 #include "tst_row_insertion.moc"

@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SheetSamples.h"
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDesign.h"
@@ -11,12 +12,12 @@
 #include <QTableView>
 #include <QTest>
 
+namespace tst_sheet_layouts {
+
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
 using platform::grid::CellStyle;
 namespace file = files::measurementFile;
-
-Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
@@ -225,5 +226,7 @@ void SheetLayoutsTest::leavingOrTypingInTheGridStopsMergingItems()
     QVERIFY(grid.isColumnMerged(file::servicos, file::description)); // only column 0 switches
 }
 
-QTEST_MAIN(SheetLayoutsTest)
+} // namespace tst_sheet_layouts
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_layouts, SheetLayoutsTest)
 #include "tst_sheet_layouts.moc"

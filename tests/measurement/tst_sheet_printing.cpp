@@ -1,6 +1,7 @@
 #include "MeasurementSheetFixture.h"
 #include "PdfText.h"
 #include "SheetSamples.h"
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
@@ -16,12 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace tst_sheet_printing {
+
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
 using platform::grid::GridTheme;
 namespace file = files::measurementFile;
-
-Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
@@ -210,5 +211,7 @@ void SheetPrintingTest::tablePrintsAsShownInPaperColours()
     QVERIFY(!text.contains("SERVIÇOS PRELIMINARES"));
 }
 
-QTEST_MAIN(SheetPrintingTest)
+} // namespace tst_sheet_printing
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_printing, SheetPrintingTest)
 #include "tst_sheet_printing.moc"

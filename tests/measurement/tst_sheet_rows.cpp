@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_sheet_rows {
 
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
@@ -152,5 +155,7 @@ void SheetRowsTest::totalsOnAnEmptySheetSaySo()
     QCOMPARE(fixture.prompt().last().text, QStringLiteral("Não há valores a serem totalizados"));
 }
 
-QTEST_MAIN(SheetRowsTest)
+} // namespace tst_sheet_rows
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_rows, SheetRowsTest)
 #include "tst_sheet_rows.moc"

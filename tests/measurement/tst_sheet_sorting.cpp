@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "SheetSamples.h"
+#include "TestMain.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
@@ -10,11 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+namespace tst_sheet_sorting {
+
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
 namespace file = files::measurementFile;
-
-Q_DECLARE_METATYPE(SheetMode)
 
 namespace {
 
@@ -129,5 +130,7 @@ void SheetSortingTest::tipsCycleThroughTwelveTexts()
     QTEST(sheet->findChild<QLineEdit*>("Text4")->text(), "counter");
 }
 
-QTEST_MAIN(SheetSortingTest)
+} // namespace tst_sheet_sorting
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_sorting, SheetSortingTest)
 #include "tst_sheet_sorting.moc"

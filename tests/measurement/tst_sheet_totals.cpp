@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "measurement/SheetTotals.h"
 #include "platform/locale/Numbers.h"
 
@@ -5,6 +6,8 @@
 #include <QTest>
 
 #include <vector>
+
+namespace tst_sheet_totals {
 
 using measurement::ColumnTotal;
 namespace mf = files::measurementFile;
@@ -236,5 +239,7 @@ void SheetTotalsTest::messages()
     }
 }
 
-QTEST_GUILESS_MAIN(SheetTotalsTest)
+} // namespace tst_sheet_totals
+
+SERVENTA_TEST_GUILESS_MAIN(tst_sheet_totals, SheetTotalsTest)
 #include "tst_sheet_totals.moc"

@@ -1,12 +1,13 @@
+#include "TestMain.h"
 #include "measurement_control/ChartGeneration.h"
 
 #include <QLocale>
 #include <QTest>
 
+namespace tst_chart_generation {
+
 using measurement_control::ChartSource;
 using measurement_control::PeriodColumn;
-
-Q_DECLARE_METATYPE(ChartSource)
 
 class ChartGenerationTest : public QObject {
     Q_OBJECT
@@ -104,5 +105,7 @@ void ChartGenerationTest::onePeriodInUseGivesOneRow()
     QCOMPARE((QStringList{chart.plannedTotal, chart.realizedTotal, chart.heading}), boxes);
 }
 
-QTEST_MAIN(ChartGenerationTest)
+} // namespace tst_chart_generation
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_chart_generation, ChartGenerationTest)
 #include "tst_chart_generation.moc"

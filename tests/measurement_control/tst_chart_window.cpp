@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/StoredChartData.h"
@@ -21,6 +22,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_chart_window {
 
 using measurement_control::ChartDataStore;
 using measurement_control::ChartSource;
@@ -399,5 +402,7 @@ void ChartWindowTest::readsUnitsByTheirLeadingNumber()
     QCOMPARE(measurement_control::leadingNumber(text), number);
 }
 
-QTEST_MAIN(ChartWindowTest)
+} // namespace tst_chart_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_chart_window, ChartWindowTest)
 #include "tst_chart_window.moc"

@@ -1,5 +1,6 @@
 #include "ActivitySheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/window/Twips.h"
 #include "sheets/HeaderRowDialog.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_control_header_dialog {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -153,5 +156,7 @@ class ControlHeaderDialogTest : public QObject, public ActivitySheetFixture {
     }
 };
 
-QTEST_MAIN(ControlHeaderDialogTest)
+} // namespace tst_control_header_dialog
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_control_header_dialog, ControlHeaderDialogTest)
 #include "tst_control_header_dialog.moc"

@@ -1,5 +1,6 @@
 #include "ActivitySheetFixture.h"
 #include "PdfText.h"
+#include "TestMain.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_control_printing {
 
 using platform::PromptAnswer;
 using platform::grid::GridTheme;
@@ -156,5 +159,7 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
     }
 };
 
-QTEST_MAIN(ControlPrintingTest)
+} // namespace tst_control_printing
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_control_printing, ControlPrintingTest)
 #include "tst_control_printing.moc"

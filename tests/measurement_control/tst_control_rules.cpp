@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "files/ControlFile.h"
 #include "measurement_control/ControlResize.h"
 #include "measurement_control/ControlRowRecompute.h"
@@ -7,6 +8,8 @@
 
 #include <QLocale>
 #include <QTest>
+
+namespace tst_control_rules {
 
 using namespace measurement_control;
 using platform::db::RowValues;
@@ -255,5 +258,7 @@ class ControlRulesTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(ControlRulesTest)
+} // namespace tst_control_rules
+
+SERVENTA_TEST_APPLESS_MAIN(tst_control_rules, ControlRulesTest)
 #include "tst_control_rules.moc"

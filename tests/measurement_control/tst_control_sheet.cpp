@@ -1,6 +1,7 @@
 #include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlSheet.h"
@@ -23,6 +24,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
+
+namespace tst_control_sheet {
 
 using measurement_control::ControlSheet;
 using platform::PromptAnswer;
@@ -537,5 +540,7 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
     }
 };
 
-QTEST_MAIN(ControlSheetTest)
+} // namespace tst_control_sheet
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_control_sheet, ControlSheetTest)
 #include "tst_control_sheet.moc"

@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "files/ControlFile.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_control_titles {
 
 using measurement_control::ControlSheet;
 using platform::grid::DataGrid;
@@ -200,5 +203,7 @@ class ControlTitlesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ControlTitlesTest)
+} // namespace tst_control_titles
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_control_titles, ControlTitlesTest)
 #include "tst_control_titles.moc"

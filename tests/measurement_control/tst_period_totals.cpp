@@ -1,7 +1,10 @@
+#include "TestMain.h"
 #include "measurement_control/PeriodTotals.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace tst_period_totals {
 
 using measurement_control::TotalsCell;
 
@@ -109,5 +112,7 @@ void PeriodTotalsTest::beforeAnyRunOnlyTheCaptionsStand()
     }
 }
 
-QTEST_MAIN(PeriodTotalsTest)
+} // namespace tst_period_totals
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_period_totals, PeriodTotalsTest)
 #include "tst_period_totals.moc"

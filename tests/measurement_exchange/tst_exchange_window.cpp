@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "ZipFixture.h"
 #include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "platform/binding/DataNavigator.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_exchange_window {
 
 using measurement_exchange::MeasurementExchangeWindow;
 using platform::PromptAnswer;
@@ -813,5 +816,7 @@ class ExchangeWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(ExchangeWindowTest)
+} // namespace tst_exchange_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_exchange_window, ExchangeWindowTest)
 #include "tst_exchange_window.moc"

@@ -1,14 +1,14 @@
+#include "TestMain.h"
 #include "measurement_exchange/ExchangeColumns.h"
 #include "measurement_exchange/TransferRules.h"
 
 #include <QLocale>
 #include <QTest>
 
+namespace tst_transfer_rules {
+
 using namespace measurement_exchange;
 namespace columns = measurement_exchange::columns;
-
-Q_DECLARE_METATYPE(measurement_exchange::Transfer)
-Q_DECLARE_METATYPE(measurement_exchange::ValueRule)
 
 // The value rules of the exchange's copies, column by column, without the window.
 class TransferRulesTest : public QObject {
@@ -174,5 +174,7 @@ class TransferRulesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TransferRulesTest)
+} // namespace tst_transfer_rules
+
+SERVENTA_TEST_GUILESS_MAIN(tst_transfer_rules, TransferRulesTest)
 #include "tst_transfer_rules.moc"

@@ -1,6 +1,7 @@
 #include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "programming/ProgrammingSheet.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_programming_file_steps {
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -35,8 +38,6 @@ const QStringList unsortedRows = {
     "'R'), ('01', 'Armação', 'P')"};
 
 } // namespace
-
-Q_DECLARE_METATYPE(PromptAnswer)
 
 // New, open, save as and close of the programming sheet, driven through its toolbar and menus
 // on files made from the shipped template.
@@ -408,5 +409,7 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
     }
 };
 
-QTEST_MAIN(ProgrammingFileStepsTest)
+} // namespace tst_programming_file_steps
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_programming_file_steps, ProgrammingFileStepsTest)
 #include "tst_programming_file_steps.moc"

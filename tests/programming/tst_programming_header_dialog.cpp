@@ -1,5 +1,6 @@
 #include "ActivitySheetFixture.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "programming/ProgrammingWindows.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_programming_header_dialog {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -211,5 +214,7 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
     }
 };
 
-QTEST_MAIN(ProgrammingHeaderDialogTest)
+} // namespace tst_programming_header_dialog
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_programming_header_dialog, ProgrammingHeaderDialogTest)
 #include "tst_programming_header_dialog.moc"

@@ -1,5 +1,6 @@
 #include "ActivitySheetFixture.h"
 #include "PdfText.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramStart.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_programming_printing {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -244,5 +247,7 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
     }
 };
 
-QTEST_MAIN(ProgrammingPrintingTest)
+} // namespace tst_programming_printing
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_programming_printing, ProgrammingPrintingTest)
 #include "tst_programming_printing.moc"

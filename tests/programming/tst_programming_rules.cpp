@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "files/ProgrammingFile.h"
 #include "platform/database/RowValues.h"
 #include "programming/ProgrammingRules.h"
@@ -5,6 +6,8 @@
 
 #include <QLocale>
 #include <QTest>
+
+namespace tst_programming_rules {
 
 using platform::db::RowValues;
 namespace file = files::programmingFile;
@@ -159,5 +162,7 @@ class ProgrammingRulesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ProgrammingRulesTest)
+} // namespace tst_programming_rules
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_programming_rules, ProgrammingRulesTest)
 #include "tst_programming_rules.moc"

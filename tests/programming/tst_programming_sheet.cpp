@@ -1,6 +1,7 @@
 #include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_programming_sheet {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -312,5 +315,7 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
     }
 };
 
-QTEST_MAIN(ProgrammingSheetTest)
+} // namespace tst_programming_sheet
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_programming_sheet, ProgrammingSheetTest)
 #include "tst_programming_sheet.moc"

@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+
+namespace tst_programming_views {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -244,5 +247,7 @@ class ProgrammingViewsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ProgrammingViewsTest)
+} // namespace tst_programming_views
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_programming_views, ProgrammingViewsTest)
 #include "tst_programming_views.moc"

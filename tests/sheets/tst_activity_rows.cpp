@@ -1,9 +1,12 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "programming/ProgrammingRules.h"
 #include "sheets/ActivityRows.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_activity_rows {
 
 using namespace sheets;
 using platform::db::FieldValues;
@@ -202,5 +205,7 @@ class ActivityRowsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ActivityRowsTest)
+} // namespace tst_activity_rows
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_activity_rows, ActivityRowsTest)
 #include "tst_activity_rows.moc"

@@ -2,6 +2,7 @@
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "files/ControlFile.h"
 #include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_activity_title_options {
 
 using platform::grid::DataGrid;
 
@@ -159,9 +162,6 @@ QList<int> range(int first, int last)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Sheet)
-Q_DECLARE_METATYPE(sheets::RowKindView)
 
 // The title components of the activity sheets, on a grid of either sheet over a small file.
 class ActivityTitleOptionsTest : public QObject {
@@ -417,5 +417,7 @@ class ActivityTitleOptionsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ActivityTitleOptionsTest)
+} // namespace tst_activity_title_options
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_activity_title_options, ActivityTitleOptionsTest)
 #include "tst_activity_title_options.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TextFit.h"
 #include "sheets/EdgeFit.h"
 
@@ -5,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_edge_fit {
 
 namespace {
 
@@ -69,5 +72,7 @@ void EdgeFitTest::controlsPastTheEdgeAreCutAndKeptInside()
     QCOMPARE(shown.control->width(), ownWidth);
 }
 
-QTEST_MAIN(EdgeFitTest)
+} // namespace tst_edge_fit
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_edge_fit, EdgeFitTest)
 #include "tst_edge_fit.moc"

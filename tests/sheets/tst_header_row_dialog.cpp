@@ -1,5 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
@@ -17,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace tst_header_row_dialog {
 
 // The least a sheet is for its header dialog: its rows on a file and two header boxes.
 class SmallSheet : public QMainWindow, public sheets::SheetView {
@@ -92,8 +93,6 @@ sheets::HeaderDialogSetup smallSetup(SmallSheet& sheet)
     setup.loadedSheet = [&sheet]() -> sheets::SheetView* { return &sheet; };
     return setup;
 }
-
-} // namespace
 
 // The family's header dialog from a sheet's tables: what its panels write to the file and copy
 // into the sheet.
@@ -198,5 +197,7 @@ void HeaderRowDialogTest::aSheetOnAnotherFileReceivesNothing()
              QVariant(QStringLiteral("Viaduto")));
 }
 
-QTEST_MAIN(HeaderRowDialogTest)
+} // namespace tst_header_row_dialog
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_header_row_dialog, HeaderRowDialogTest)
 #include "tst_header_row_dialog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/window/Twips.h"
 #include "sheets/SheetFrame.h"
@@ -10,6 +11,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+
+namespace tst_sheet_frame {
 
 using sheets::HeaderBox;
 using sheets::MenuEntry;
@@ -155,5 +158,7 @@ class SheetFrameTest : public QObject {
     }
 };
 
-QTEST_MAIN(SheetFrameTest)
+} // namespace tst_sheet_frame
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_frame, SheetFrameTest)
 #include "tst_sheet_frame.moc"

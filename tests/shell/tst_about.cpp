@@ -1,4 +1,5 @@
 #include "Contrast.h"
+#include "TestMain.h"
 #include "platform/grid/GridTheme.h"
 #include "platform/process/ProgramStart.h"
 #include "platform/window/MousePointer.h"
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+
+namespace tst_about {
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
@@ -198,5 +201,7 @@ void AboutWindowTest::onlyTheBackgroundClosesOnClick()
     QCOMPARE(about.isVisible(), !closes);
 }
 
-QTEST_MAIN(AboutWindowTest)
+} // namespace tst_about
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_about, AboutWindowTest)
 #include "tst_about.moc"

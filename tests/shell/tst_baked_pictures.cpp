@@ -1,8 +1,11 @@
+#include "TestMain.h"
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
 #include "artwork/Drawing.h"
 
 #include <QTest>
+
+namespace tst_baked_pictures {
 
 using artwork::CommandPicture;
 
@@ -86,5 +89,7 @@ void BakedPicturesTest::menuAndToolbarShowTheBakedPictures()
     QVERIFY(artwork::toolbarIcon(QStringLiteral("nenhum")).isNull());
 }
 
-QTEST_MAIN(BakedPicturesTest)
+} // namespace tst_baked_pictures
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_baked_pictures, BakedPicturesTest)
 #include "tst_baked_pictures.moc"

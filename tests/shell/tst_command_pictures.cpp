@@ -1,6 +1,9 @@
+#include "TestMain.h"
 #include "artwork/CommandPictures.h"
 
 #include <QTest>
+
+namespace tst_command_pictures {
 
 using artwork::CommandPicture;
 
@@ -51,5 +54,7 @@ void CommandPicturesTest::eachCommandHasItsOwnPicture()
                     imageOf(artwork::commandIcon(allPictures[b]), 16));
 }
 
-QTEST_MAIN(CommandPicturesTest)
+} // namespace tst_command_pictures
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_command_pictures, CommandPicturesTest)
 #include "tst_command_pictures.moc"

@@ -1,5 +1,6 @@
 #include "MonthCalendarCheck.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -12,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+namespace tst_date_picker {
 
 using shell::kinds::Contracts;
 using shell::kinds::Programming;
@@ -226,5 +229,7 @@ void DatePickerTest::showsEveryDayHeadingAndCaptionWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(DatePickerTest)
+} // namespace tst_date_picker
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_date_picker, DatePickerTest)
 #include "tst_date_picker.moc"

@@ -1,5 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "shell/FileSession.h"
 
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <memory>
+
+namespace tst_file_session {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -461,5 +464,7 @@ class TestFileSession : public QObject {
     }
 };
 
-QTEST_MAIN(TestFileSession)
+} // namespace tst_file_session
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_file_session, TestFileSession)
 #include "tst_file_session.moc"

@@ -1,4 +1,5 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
 #include "shell/HeaderSort.h"
@@ -7,6 +8,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_header_sort {
 
 using shell::SortDirection;
 
@@ -93,5 +96,7 @@ void HeaderSortTest::sortByFieldReadsTheTableInTheStateOrder()
     QCOMPARE(stateBox.text(), stateAfter);
 }
 
-QTEST_MAIN(HeaderSortTest)
+} // namespace tst_header_sort
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_header_sort, HeaderSortTest)
 #include "tst_header_sort.moc"

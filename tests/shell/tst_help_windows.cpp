@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
+
+namespace tst_help_windows {
 
 using platform::PromptAnswer;
 using platform::twips;
@@ -364,5 +367,7 @@ void HelpWindowsTest::unusableFileIsReported()
     QCOMPARE(digestOf(path), before);
 }
 
-QTEST_MAIN(HelpWindowsTest)
+} // namespace tst_help_windows
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_help_windows, HelpWindowsTest)
 #include "tst_help_windows.moc"

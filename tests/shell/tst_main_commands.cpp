@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "artwork/Artwork.h"
 #include "platform/process/ProgramStart.h"
 #include "platform/window/Twips.h"
@@ -20,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+
+namespace tst_main_commands {
 
 using platform::PromptAnswer;
 
@@ -341,5 +344,7 @@ void MainCommandsTest::siteDiaryStartsFromItsFolder()
     QVERIFY(prompt->asked().isEmpty());
 }
 
-QTEST_MAIN(MainCommandsTest)
+} // namespace tst_main_commands
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_main_commands, MainCommandsTest)
 #include "tst_main_commands.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "artwork/Artwork.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/Twips.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+
+namespace tst_main_window {
 
 using platform::PromptAnswer;
 
@@ -414,5 +417,7 @@ void MainWindowTest::restoredSizeIsTheScreensWorkArea()
     QCOMPARE(main.x(), workArea.x());
 }
 
-QTEST_MAIN(MainWindowTest)
+} // namespace tst_main_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_main_window, MainWindowTest)
 #include "tst_main_window.moc"

@@ -2,6 +2,7 @@
 // its commands and the key panels of its status bar.
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
 
@@ -17,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+
+namespace tst_main_window_display {
 
 using platform::PromptAnswer;
 using shell::LockKey;
@@ -310,5 +313,7 @@ void MainWindowDisplayTest::insertKeyTogglesItsPanelInEveryWindow()
     QVERIFY(!panel(4)->isEnabled());
 }
 
-QTEST_MAIN(MainWindowDisplayTest)
+} // namespace tst_main_window_display
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_main_window_display, MainWindowDisplayTest)
 #include "tst_main_window_display.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/window/Twips.h"
@@ -23,6 +24,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
+
+namespace tst_notes_window {
 
 using platform::PromptAnswer;
 
@@ -484,5 +487,7 @@ void NotesWindowTest::unusableFileIsReported()
     QCOMPARE(prompt->asked().size(), 1);
 }
 
-QTEST_MAIN(NotesWindowTest)
+} // namespace tst_notes_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_notes_window, NotesWindowTest)
 #include "tst_notes_window.moc"

@@ -1,5 +1,6 @@
 // Run with the machine's locale set to C (see CMakeLists.txt): the suite must turn Portuguese
 // by itself.
+#include "TestMain.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "shell/PortugueseLocale.h"
@@ -7,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_portuguese {
 
 class PortugueseTest : public QObject {
     Q_OBJECT
@@ -70,5 +73,7 @@ void PortugueseTest::machineLanguage()
     QCOMPARE(QLocale(), expected);
 }
 
-QTEST_MAIN(PortugueseTest)
+} // namespace tst_portuguese
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_portuguese, PortugueseTest)
 #include "tst_portuguese.moc"

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
+#include "TestMain.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+
+namespace tst_settings_window {
 
 using platform::PromptAnswer;
 using platform::PromptIcon;
@@ -495,5 +498,7 @@ void SettingsWindowTest::unusableTemplate()
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
 }
 
-QTEST_MAIN(SettingsWindowTest)
+} // namespace tst_settings_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_settings_window, SettingsWindowTest)
 #include "tst_settings_window.moc"

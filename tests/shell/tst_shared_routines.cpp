@@ -1,4 +1,5 @@
 #include "ScriptedPrompt.h"
+#include "TestMain.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
@@ -11,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+namespace tst_shared_routines {
 
 class SharedRoutinesTest : public QObject {
     Q_OBJECT
@@ -159,5 +162,7 @@ void SharedRoutinesTest::shrinkAndUnload()
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(SharedRoutinesTest)
+} // namespace tst_shared_routines
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_shared_routines, SharedRoutinesTest)
 #include "tst_shared_routines.moc"

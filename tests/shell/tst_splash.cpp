@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
 #include "shell/Splash.h"
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+namespace tst_splash {
 
 class SplashTest : public QObject {
     Q_OBJECT
@@ -41,5 +44,7 @@ void SplashTest::timerShowsMainWindowThenCloses()
     QVERIFY(splashOpenWhenCalled);
 }
 
-QTEST_MAIN(SplashTest)
+} // namespace tst_splash
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_splash, SplashTest)
 #include "tst_splash.moc"

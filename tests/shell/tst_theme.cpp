@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/Theme.h"
 
@@ -11,6 +12,8 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTest>
+
+namespace tst_theme {
 
 using shell::StyleSettings;
 using shell::Theme;
@@ -328,5 +331,7 @@ void ThemeTest::gridThemeSkipsWhatIsMissing()
     QCOMPARE(grid->evenRowBackColor(), QColor(5, 5, 5));
 }
 
-QTEST_MAIN(ThemeTest)
+} // namespace tst_theme
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_theme, ThemeTest)
 #include "tst_theme.moc"

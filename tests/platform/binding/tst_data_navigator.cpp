@@ -1,10 +1,13 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+namespace tst_data_navigator {
 
 using namespace platform::db;
 
@@ -87,5 +90,7 @@ void TestDataNavigator::buttonsWriteTheEditWhereTheyCannotMove()
              QStringLiteral("aplicada"));
 }
 
-QTEST_MAIN(TestDataNavigator)
+} // namespace tst_data_navigator
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_data_navigator, TestDataNavigator)
 #include "tst_data_navigator.moc"

@@ -1,4 +1,5 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+namespace tst_field_binding {
 
 using namespace platform::db;
 
@@ -240,5 +243,7 @@ class TestFieldBinding : public QObject {
     }
 };
 
-QTEST_MAIN(TestFieldBinding)
+} // namespace tst_field_binding
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_field_binding, TestFieldBinding)
 #include "tst_field_binding.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/chart/ChartTypes.h"
 #include "platform/chart/ModelChart.h"
 
@@ -11,9 +12,11 @@
 #include <QStandardItemModel>
 #include <QTest>
 
-using platform::chart::ChartType;
-
 Q_DECLARE_METATYPE(QAbstractSeries::SeriesType)
+
+namespace tst_model_chart {
+
+using platform::chart::ChartType;
 
 class ModelChartTest : public QObject {
     Q_OBJECT
@@ -171,5 +174,7 @@ void ModelChartTest::piesAreOneRingPerSeries()
     QCOMPARE(outer->slices().value(0)->value(), 80.0);
 }
 
-QTEST_MAIN(ModelChartTest)
+} // namespace tst_model_chart
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_model_chart, ModelChartTest)
 #include "tst_model_chart.moc"

@@ -1,6 +1,7 @@
 #include "ExclusiveLock.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace tst_data_control {
 
 using namespace platform::db;
 
@@ -809,5 +812,7 @@ class TestDataControl : public QObject {
     }
 };
 
-QTEST_MAIN(TestDataControl)
+} // namespace tst_data_control
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_data_control, TestDataControl)
 #include "tst_data_control.moc"

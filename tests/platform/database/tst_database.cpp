@@ -1,5 +1,6 @@
 #include "ExclusiveLock.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "WriteProtection.h"
 #include "platform/database/Database.h"
 #include "platform/database/TextMatch.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+
+namespace tst_database {
 
 using namespace platform::db;
 
@@ -57,10 +60,6 @@ void makeOld(const QString& path, int hours)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(OpenFailure)
-Q_DECLARE_METATYPE(TableRequirement)
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -759,5 +758,7 @@ class TestDatabase : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestDatabase)
+} // namespace tst_database
+
+SERVENTA_TEST_GUILESS_MAIN(tst_database, TestDatabase)
 #include "tst_database.moc"

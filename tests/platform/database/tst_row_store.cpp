@@ -1,4 +1,5 @@
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/Database.h"
 #include "platform/database/RowStore.h"
 
@@ -8,6 +9,8 @@
 #include <QTest>
 #include <bit>
 #include <memory>
+
+namespace tst_row_store {
 
 using namespace platform::db;
 
@@ -304,5 +307,7 @@ class TestRowStore : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestRowStore)
+} // namespace tst_row_store
+
+SERVENTA_TEST_GUILESS_MAIN(tst_row_store, TestRowStore)
 #include "tst_row_store.moc"

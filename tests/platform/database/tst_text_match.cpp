@@ -1,6 +1,9 @@
+#include "TestMain.h"
 #include "platform/database/TextMatch.h"
 
 #include <QTest>
+
+namespace tst_text_match {
 
 using platform::db::likeMatches;
 using platform::db::literalPattern;
@@ -62,5 +65,7 @@ class TestTextMatch : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextMatch)
+} // namespace tst_text_match
+
+SERVENTA_TEST_GUILESS_MAIN(tst_text_match, TestTextMatch)
 #include "tst_text_match.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataControlModel.h"
 #include "platform/grid/DataGrid.h"
@@ -13,6 +14,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace grid_data_control_model {
 
 using platform::db::Database;
 using platform::db::DataControl;
@@ -385,9 +388,6 @@ void DataControlModelTest::afterEditChangesTheEditedRowHoweverTheEditEnds()
     QCOMPARE(seen.size(), 1);
 }
 
-QTEST_MAIN(DataControlModelTest)
-#include "tst_data_control_model.moc"
-
 void DataControlModelTest::anOpenEditorIsWrittenWhateverLeavesTheRow_data()
 {
     QTest::addColumn<QString>("how");
@@ -432,3 +432,8 @@ void DataControlModelTest::anOpenEditorIsWrittenWhateverLeavesTheRow()
     QCOMPARE(seen, QStringList{"0:Construtora Beta"});
     QVERIFY(!typedInto || !typedInto->isVisible() || how == "close");
 }
+
+} // namespace grid_data_control_model
+
+SERVENTA_TEST_WIDGETS_MAIN(grid_data_control_model, DataControlModelTest)
+#include "tst_data_control_model.moc"

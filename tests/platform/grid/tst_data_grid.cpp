@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridHeader.h"
 
@@ -20,6 +21,8 @@
 #include <QWheelEvent>
 
 #include <numeric>
+
+namespace grid_data_grid {
 
 using platform::grid::contrastRatio;
 using platform::grid::DataGrid;
@@ -83,8 +86,6 @@ void show(DataGrid& grid, QSize size = {420, 300})
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(FirstReach)
 
 class DataGridTest : public QObject {
     Q_OBJECT
@@ -1159,5 +1160,7 @@ void DataGridTest::aGridNotShownYetShowsWhatChangedWhenFirstReached()
     QVERIFY(grid->cellRect(2, 1, 0).isValid());
 }
 
-QTEST_MAIN(DataGridTest)
+} // namespace grid_data_grid
+
+SERVENTA_TEST_WIDGETS_MAIN(grid_data_grid, DataGridTest)
 #include "tst_data_grid.moc"

@@ -1,7 +1,10 @@
+#include "TestMain.h"
 #include "platform/grid/DisplayFormat.h"
 
 #include <QDate>
 #include <QTest>
+
+namespace grid_display_format {
 
 using namespace platform::grid;
 
@@ -91,5 +94,7 @@ class DisplayFormatTest : public QObject {
     }
 };
 
-QTEST_MAIN(DisplayFormatTest)
+} // namespace grid_display_format
+
+SERVENTA_TEST_WIDGETS_MAIN(grid_display_format, DisplayFormatTest)
 #include "tst_display_format.moc"

@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/MemoEditor.h"
 
@@ -7,6 +8,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+namespace grid_additions {
 
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
@@ -263,5 +266,7 @@ void GridAdditionsTest::memoEditorTakesLinesAndKeepsLongTextWhole()
     QCOMPARE(model->index(0, 1).data().toString(), megabyte);
 }
 
-QTEST_MAIN(GridAdditionsTest)
+} // namespace grid_additions
+
+SERVENTA_TEST_WIDGETS_MAIN(grid_additions, GridAdditionsTest)
 #include "tst_grid_additions.moc"

@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridDrag.h"
 
@@ -8,12 +9,12 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+namespace grid_drag {
+
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
 using platform::grid::GridDrag;
 using platform::grid::MarqueeStyle;
-
-Q_DECLARE_METATYPE(MarqueeStyle)
 
 namespace {
 
@@ -155,5 +156,7 @@ void GridDragTest::aMoveWithoutButtonEndsTheFeedbackOnce()
     QVERIFY(!drag.resetFeedback());
 }
 
-QTEST_MAIN(GridDragTest)
+} // namespace grid_drag
+
+SERVENTA_TEST_WIDGETS_MAIN(grid_drag, GridDragTest)
 #include "tst_grid_drag.moc"

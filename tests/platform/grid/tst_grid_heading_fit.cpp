@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "TestMain.h"
 #include "TextFit.h"
 #include "platform/grid/DataGrid.h"
 
@@ -8,6 +9,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+
+namespace grid_heading_fit {
 
 using platform::grid::DataGrid;
 
@@ -124,5 +127,7 @@ void GridHeadingFitTest::plainHeadingAtTheEdgeWithoutATipIsCut()
              qPrintable(cuts.first()));
 }
 
-QTEST_MAIN(GridHeadingFitTest)
+} // namespace grid_heading_fit
+
+SERVENTA_TEST_WIDGETS_MAIN(grid_heading_fit, GridHeadingFitTest)
 #include "tst_grid_heading_fit.moc"

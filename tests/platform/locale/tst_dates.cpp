@@ -1,7 +1,10 @@
+#include "TestMain.h"
 #include "platform/locale/Dates.h"
 
 #include <QLocale>
 #include <QTest>
+
+namespace locale_dates {
 
 class DatesTest : public QObject {
     Q_OBJECT
@@ -89,5 +92,7 @@ class DatesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(DatesTest)
+} // namespace locale_dates
+
+SERVENTA_TEST_GUILESS_MAIN(locale_dates, DatesTest)
 #include "tst_dates.moc"

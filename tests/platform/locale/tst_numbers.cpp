@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/locale/Numbers.h"
 
 #include <QDate>
@@ -5,6 +6,8 @@
 #include <QTest>
 
 #include <cmath>
+
+namespace locale_numbers {
 
 // An invalid QVariant in the tables stands for "not a number".
 class NumbersTest : public QObject {
@@ -231,5 +234,7 @@ class NumbersTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(NumbersTest)
+} // namespace locale_numbers
+
+SERVENTA_TEST_GUILESS_MAIN(locale_numbers, NumbersTest)
 #include "tst_numbers.moc"

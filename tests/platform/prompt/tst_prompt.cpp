@@ -1,6 +1,9 @@
+#include "TestMain.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QTest>
+
+namespace tst_prompt {
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -46,5 +49,7 @@ void PromptTest::withNoPromptNoFileIsChosen()
     QVERIFY(!none.colour(Qt::red, {}));
 }
 
-QTEST_GUILESS_MAIN(PromptTest)
+} // namespace tst_prompt
+
+SERVENTA_TEST_GUILESS_MAIN(tst_prompt, PromptTest)
 #include "tst_prompt.moc"

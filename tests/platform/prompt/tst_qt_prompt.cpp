@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
 
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+namespace tst_qt_prompt {
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -119,5 +122,7 @@ void QtPromptTest::printerDialogOffersNoPageRange()
     QCOMPARE(shown, choices);
 }
 
-QTEST_MAIN(QtPromptTest)
+} // namespace tst_qt_prompt
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_qt_prompt, QtPromptTest)
 #include "tst_qt_prompt.moc"

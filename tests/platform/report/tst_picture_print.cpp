@@ -1,10 +1,13 @@
 #include "PdfText.h"
+#include "TestMain.h"
 #include "platform/report/PicturePrint.h"
 
 #include <QPixmap>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_picture_print {
 
 // A window's picture on paper: one page per copy, nothing without a copy.
 class PicturePrintTest : public QObject {
@@ -38,5 +41,7 @@ class PicturePrintTest : public QObject {
     }
 };
 
-QTEST_MAIN(PicturePrintTest)
+} // namespace tst_picture_print
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_picture_print, PicturePrintTest)
 #include "tst_picture_print.moc"

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/report/ReportEngine.h"
 
 #include <QBuffer>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_report_engine {
 
 namespace {
 
@@ -252,5 +255,7 @@ paragraph justify "A {firm.nome} recebe a obra {nome}, iniciada em {inicio:date}
     platform::report::ReportEngine engine;
 };
 
-QTEST_MAIN(ReportEngineTest)
+} // namespace tst_report_engine
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_report_engine, ReportEngineTest)
 #include "tst_report_engine.moc"

@@ -1,5 +1,6 @@
 #include "DocumentDescription.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "platform/richtext/RichTextBinding.h"
 #include "platform/richtext/RichTextBox.h"
@@ -16,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
+
+namespace tst_rich_text_binding {
 
 using namespace platform::rtf;
 using platform::db::Database;
@@ -281,5 +284,7 @@ void RichTextBindingTest::copiedTextPastesWithItsFormats()
     QCOMPARE(describeDocument(*target.document()), describeDocument(*source->document()));
 }
 
-QTEST_MAIN(RichTextBindingTest)
+} // namespace tst_rich_text_binding
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_rich_text_binding, RichTextBindingTest)
 #include "tst_rich_text_binding.moc"

@@ -1,4 +1,5 @@
 #include "DocumentDescription.h"
+#include "TestMain.h"
 #include "platform/richtext/Rtf.h"
 
 #include <QRegularExpression>
@@ -6,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+
+namespace tst_rtf {
 
 using namespace platform::rtf;
 
@@ -489,5 +492,7 @@ void RtfTest::decodesFileBytesInTheDeclaredCodePage()
     QCOMPARE(decodeRtfFile(writeRtf(document).toLatin1()), writeRtf(document));
 }
 
-QTEST_MAIN(RtfTest)
+} // namespace tst_rtf
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_rtf, RtfTest)
 #include "tst_rtf.moc"

@@ -1,4 +1,5 @@
 #include "DocumentDescription.h"
+#include "TestMain.h"
 #include "platform/richtext/Rtf.h"
 
 #include <QElapsedTimer>
@@ -6,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+
+namespace tst_rtf_robustness {
 
 using namespace platform::rtf;
 
@@ -266,5 +269,7 @@ void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
     QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
-QTEST_MAIN(RtfRobustnessTest)
+} // namespace tst_rtf_robustness
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_rtf_robustness, RtfRobustnessTest)
 #include "tst_rtf_robustness.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/MousePointer.h"
@@ -9,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_window {
 
 namespace {
 
@@ -157,5 +160,7 @@ void WindowLayerTest::userSettingsGoToTheSettingsSection()
     QCOMPARE(file.value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("-120"));
 }
 
-QTEST_MAIN(WindowLayerTest)
+} // namespace tst_window
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_window, WindowLayerTest)
 #include "tst_window.moc"

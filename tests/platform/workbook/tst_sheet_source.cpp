@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/workbook/NewWorkbook.h"
 #include "platform/workbook/SheetSource.h"
 #include "platform/workbook/Workbook.h"
@@ -6,6 +7,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_sheet_source {
 
 using platform::workbook::NewWorkbook;
 using platform::workbook::SheetSource;
@@ -124,5 +127,7 @@ void SheetSourceTest::aMissingSheetLeavesTheSourceEmpty()
     QCOMPARE(source.currentRecord(), -1);
 }
 
-QTEST_GUILESS_MAIN(SheetSourceTest)
+} // namespace tst_sheet_source
+
+SERVENTA_TEST_GUILESS_MAIN(tst_sheet_source, SheetSourceTest)
 #include "tst_sheet_source.moc"

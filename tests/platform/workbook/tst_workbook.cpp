@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ZipFixture.h"
 #include "platform/workbook/CellAddress.h"
 #include "platform/workbook/NewWorkbook.h"
@@ -7,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace tst_workbook {
 
 using namespace platform::workbook;
 
@@ -971,5 +974,7 @@ void WorkbookTest::editsMadeAfterAnAppendWin()
     QCOMPARE(saved->records(), expected);
 }
 
-QTEST_GUILESS_MAIN(WorkbookTest)
+} // namespace tst_workbook
+
+SERVENTA_TEST_GUILESS_MAIN(tst_workbook, WorkbookTest)
 #include "tst_workbook.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ZipFixture.h"
 #include "platform/workbook/NewWorkbook.h"
 #include "platform/workbook/Workbook.h"
@@ -5,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace tst_workbook_robustness {
 
 using namespace platform::workbook;
 
@@ -185,5 +188,7 @@ void WorkbookRobustnessTest::mutatedFiles()
     }
 }
 
-QTEST_GUILESS_MAIN(WorkbookRobustnessTest)
+} // namespace tst_workbook_robustness
+
+SERVENTA_TEST_GUILESS_MAIN(tst_workbook_robustness, WorkbookRobustnessTest)
 #include "tst_workbook_robustness.moc"

@@ -1,0 +1,46 @@
+#include "TestMain.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace testmain {
+
+namespace {
+
+std::map<std::string, TestRun>& registeredTests()
+{
+    static std::map<std::string, TestRun> tests;
+    return tests;
+}
+
+int listTests(const char* program, const char* reason)
+{
+    std::fprintf(stderr, "%s\nUsage: %s TEST_NAME [Qt Test arguments]\nTests in this program:\n",
+                 reason, program);
+    for (const auto& [name, run] : registeredTests())
+        std::fprintf(stderr, "  %s\n", name.c_str());
+    return 2;
+}
+
+} // namespace
+
+Registration::Registration(const char* testName, TestRun run)
+{
+    registeredTests().emplace(testName, run);
+}
+
+} // namespace testmain
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2)
+        return testmain::listTests(argv[0], "No test named.");
+    const auto found = testmain::registeredTests().find(argv[1]);
+    if (found == testmain::registeredTests().end())
+        return testmain::listTests(argv[0], (std::string("Unknown test: ") + argv[1]).c_str());
+    // The test sees its own name where its executable's name was, as when it was a program alone.
+    argv[1] = argv[0];
+    return found->second(argc - 1, argv + 1);
+}
