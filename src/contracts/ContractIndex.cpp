@@ -3,13 +3,23 @@
 #include "platform/database/DataControl.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace contracts {
 
 namespace {
 
-// Calls `take` with each code point of the text folded on its own, as the file's text
-// matching folds it (an unpaired surrogate reads as the replacement character).
+// A code point folded on its own, as the file's text matching folds it; ASCII, most of what
+// companies and numbers hold, without asking the Unicode tables.
+char32_t folded(char32_t point)
+{
+    if (point >= 0x80)
+        return QChar::toCaseFolded(point);
+    return point >= U'A' && point <= U'Z' ? point + (U'a' - U'A') : point;
+}
+
+// Calls `take` with each code point of the text folded on its own (an unpaired surrogate reads
+// as the replacement character).
 template <typename Take> void eachFoldedPoint(QStringView text, Take take)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -19,19 +29,96 @@ template <typename Take> void eachFoldedPoint(QStringView text, Take take)
             point = QChar::surrogateToUcs4(c, text[++i]);
         else if (c.isSurrogate())
             point = QChar::ReplacementCharacter;
-        take(QChar::toCaseFolded(point));
+        take(folded(point));
     }
 }
 
-// Company and number folded and kept apart, hashed without copying either text.
+// Calls `take` with each code point of the bytes folded on its own, as long as they are UTF-8
+// that a QString reads back point for point; false at the first byte where they are not (some
+// points taken already). A byte order mark is left to QString too.
+template <typename Take> bool eachFoldedUtf8Point(QByteArrayView bytes, Take take)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const auto lead = uchar(bytes[i]);
+        if (lead < 0x80) {
+            take(folded(lead));
+            ++i;
+            continue;
+        }
+        int following = 0;
+        char32_t point = 0;
+        char32_t least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            following = 1, point = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            following = 2, point = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            following = 3, point = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + following >= size)
+            return false;
+        for (int k = 1; k <= following; ++k) {
+            const auto next = uchar(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) ||
+            point == 0xFEFF)
+            return false;
+        take(folded(point));
+        i += following + 1;
+    }
+    return true;
+}
+
+// Company and number folded and kept apart (64-bit FNV-1a), hashed without copying either text.
+class KeyHash {
+  public:
+    void take(char32_t point) { hash = (hash ^ point) * 1099511628211ULL; }
+    void takeText(QStringView text)
+    {
+        eachFoldedPoint(text, [this](char32_t point) { take(point); });
+    }
+    bool takeUtf8(QByteArrayView text)
+    {
+        return eachFoldedUtf8Point(text, [this](char32_t point) { take(point); });
+    }
+    void endCompany() { take(0x110000); } // past every code point
+    size_t value() const { return hash; }
+
+  private:
+    size_t hash = 14695981039346656037ULL;
+};
+
 size_t keyHash(QStringView company, QStringView number)
 {
-    size_t hash = 14695981039346656037ULL; // 64-bit FNV-1a
-    const auto take = [&hash](char32_t point) { hash = (hash ^ point) * 1099511628211ULL; };
-    eachFoldedPoint(company, take);
-    take(0x110000); // past every code point: the end of the company
-    eachFoldedPoint(number, take);
-    return hash;
+    KeyHash hash;
+    hash.takeText(company);
+    hash.endCompany();
+    hash.takeText(number);
+    return hash.value();
+}
+
+// A cell's text into the hash, read from the control's stored UTF-8 without making a QString
+// where it can; false when the cell holds no value.
+bool takeCell(KeyHash& hash, const platform::db::DataControl& rows, int row, int column)
+{
+    if (const std::optional<QByteArrayView> bytes = rows.textAt(row, column)) {
+        KeyHash read = hash;
+        if (read.takeUtf8(*bytes)) {
+            hash = read;
+            return true;
+        }
+    }
+    const QVariant value = rows.valueAt(row, column);
+    if (value.isNull())
+        return false;
+    hash.takeText(value.toString());
+    return true;
 }
 
 bool sameFolded(QStringView a, QStringView b)
@@ -59,10 +146,12 @@ ContractIndex::ContractIndex(const platform::db::DataControl& rows)
     for (int row = 0; row < rows.recordCount(); ++row) {
         if (rows.isAddingNew() && row == rows.position())
             continue;
-        const QVariant company = rows.valueAt(row, companyColumn);
-        const QVariant number = rows.valueAt(row, numberColumn);
-        if (!company.isNull() && !number.isNull())
-            rowsByKey.emplace_back(keyHash(company.toString(), number.toString()), row);
+        KeyHash hash;
+        if (!takeCell(hash, rows, row, companyColumn))
+            continue;
+        hash.endCompany();
+        if (takeCell(hash, rows, row, numberColumn))
+            rowsByKey.emplace_back(hash.value(), row);
     }
     std::sort(rowsByKey.begin(), rowsByKey.end());
 }

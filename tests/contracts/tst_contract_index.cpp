@@ -57,7 +57,9 @@ void ContractIndexTest::init()
                                          "('Ação Ltda', 'x'), ('AÇÃO LTDA', 'X'), "
                                          "('Acao Ltda', 'x'), (NULL, 'C-1'), ('Alfa', NULL), "
                                          "('', ''), ('50%_off', 'a\\b'), ('50x-off', 'a\\b'), "
-                                         "('Épsilon', 'e-5')")}));
+                                         "('Épsilon', 'e-5'), ('𐐀-x', 'N'), "
+                                         "('𐐨-X', 'n'), "
+                                         "(CAST(x'436166E9' AS TEXT), 'n')")}));
     file = platform::db::Database::open(path, {}, nullptr);
     QVERIFY(file.isOpen());
 }
@@ -80,6 +82,10 @@ void ContractIndexTest::findsWhatTheFileMatches_data()
                                  << "" << QList<qint64>{9};
     QTest::newRow("accented first letter") << "ÉPSILON"
                                            << "E-5" << QList<qint64>{12};
+    QTest::newRow("letters past the first plane")
+        << QString::fromUcs4(U"\U00010428-x") << "n" << QList<qint64>{13, 14};
+    QTest::newRow("bytes that are not UTF-8")
+        << QString::fromUtf8("Caf\xE9") << "N" << QList<qint64>{15};
     QTest::newRow("company and number kept apart") << "AlfaC"
                                                    << "-1" << QList<qint64>{};
     QTest::newRow("no such contract") << "Alfa"

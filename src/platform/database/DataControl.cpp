@@ -346,6 +346,14 @@ QVariant DataControl::valueAt(int row, int column) const
     return state->rows.value(row, column);
 }
 
+std::optional<QByteArrayView> DataControl::textAt(int row, int column) const
+{
+    if (row < 0 || row >= state->count() || column < 0 || column >= state->fields.size() ||
+        (row == state->current && state->pending.contains(column)))
+        return std::nullopt;
+    return state->rows.textAt(row, column);
+}
+
 void DataControl::setValueAt(int row, int column, const QVariant& value)
 {
     if (column < 0 || column >= state->fields.size() || !moveTo(row))

@@ -95,6 +95,9 @@ class DataControl : public QObject {
     void setValue(const QString& field, const QVariant& value);
     // Any row as fetched (the current row with its pending edit).
     QVariant valueAt(int row, int column) const;
+    // A fetched text cell's UTF-8 bytes, read without a QString; nothing where valueAt() does
+    // not give stored text (numbers, NULL, the current row's pending edit).
+    std::optional<QByteArrayView> textAt(int row, int column) const;
     void setValueAt(int row, int column, const QVariant& value); // moves to the row first
     qint64 rowidAt(int row) const;
     int rowOf(qint64 rowid) const; // -1 when no row has it

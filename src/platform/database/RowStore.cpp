@@ -186,6 +186,16 @@ QVariant RowStore::value(int row, int column) const
     return others.at(qsizetype(slot));
 }
 
+std::optional<QByteArrayView> RowStore::textAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return std::nullopt;
+    const Column& cells = *columns[size_t(column)];
+    if (cells.kindOf(row) != Kind::Text)
+        return std::nullopt;
+    return arena->at(cells.placeOf(row));
+}
+
 void RowStore::setValue(int row, int column, const QVariant& value)
 {
     const auto [kind, slot] = cellOf(value);
@@ -297,7 +307,8 @@ void RowStore::Column::append(Kind kind, quint64 place)
     if (cellCount == 0)
         uniformKind = kind;
     ++cellCount;
-    setKind(cellCount - 1, kind);
+    if (!kinds.empty() || kind != uniformKind)
+        setKind(cellCount - 1, kind);
     if (place != 0)
         setPlace(cellCount - 1, place);
 }
@@ -363,7 +374,15 @@ void RowStore::Column::setPlace(size_t row, quint64 place)
         narrowPlaces = {};
         wide = true;
     }
-    if (row >= placeCount())
+    // A read appends its cells one by one: the next place grows the vector by itself.
+    if (row == placeCount()) {
+        if (wide)
+            widePlaces.push_back(place);
+        else
+            narrowPlaces.push_back(quint32(place));
+        return;
+    }
+    if (row > placeCount())
         resizePlaces(row + 1);
     if (wide)
         widePlaces[row] = place;

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -30,6 +31,8 @@ class RowStore {
     int rowOf(qint64 rowid) const; // -1 when no row has it
 
     QVariant value(int row, int column) const;
+    // A text cell's UTF-8 bytes as kept, without making a QString; nothing for any other cell.
+    std::optional<QByteArrayView> textAt(int row, int column) const;
     void setValue(int row, int column, const QVariant& value);
     // False where the cell holds no value at all (a NULL is a value), without making a QVariant.
     bool hasValue(int row, int column) const;

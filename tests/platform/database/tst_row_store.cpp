@@ -107,6 +107,13 @@ class TestRowStore : public QObject {
         const QVariant expected = engineValue(QStringLiteral("SELECT v FROM valores"));
         QCOMPARE(expected.typeId(), type);
         compareValues(rows.value(0, 1), expected);
+        // Text read as its bytes, without a QString, is the same text; nothing else reads so.
+        const std::optional<QByteArrayView> bytes = rows.textAt(0, 1);
+        if (type != QMetaType::QString || expected.isNull())
+            QVERIFY(!bytes);
+        if (bytes)
+            QCOMPARE(QString::fromUtf8(*bytes), expected.toString());
+        QVERIFY(!rows.textAt(0, 3) && !rows.textAt(1, 0));
         // Its neighbours keep their own values.
         compareValues(rows.value(0, 0), QVariant(QStringLiteral("antes")));
         compareValues(rows.value(0, 2), QVariant(qint64(7)));
