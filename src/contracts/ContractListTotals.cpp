@@ -24,14 +24,23 @@ bool isEmptyCell(const QVariant& value)
 
 } // namespace
 
+// Money kept as ten-thousandths is added as it is, without a QVariant.
 ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QList<int>& positions)
 {
-    QVariantList values = valuesAt(rows, field, positions);
-    for (QVariant& value : values) {
-        if (isEmptyCell(value))
-            value = 0;
+    const int column = rows.fieldIndex(field);
+    platform::db::MoneySum sum;
+    ColumnTotal total;
+    for (const int row : positions) {
+        if (const std::optional<qint64> amount = rows.tenThousandthsAt(row, column)) {
+            sum.addTenThousandths(*amount);
+            continue;
+        }
+        const QVariant value = rows.valueAt(row, column);
+        if (!isEmptyCell(value) && !sum.add(value))
+            total.allValid = false;
     }
-    return sumColumn(values);
+    total.value = sum.value();
+    return total;
 }
 
 ColumnTotal ListTotals::of(const DataControl& list, const QString& field)

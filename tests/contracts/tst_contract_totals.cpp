@@ -1,6 +1,7 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "contracts/ContractListTotals.h"
 #include "contracts/ContractTotals.h"
 #include "platform/database/DataControl.h"
 
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -75,6 +77,52 @@ class ContractTotalsTest : public QObject {
         QFETCH(QString, panel);
         QFETCH(bool, allValid);
         const contracts::ColumnTotal total = sumColumn(values);
+        QCOMPARE(contracts::moneyPanelText(total.value), panel);
+        QCOMPARE(total.allValid, allValid);
+    }
+
+    // A list's total as its file stores the values: money kept as ten-thousandths, reals past
+    // them, whole numbers, texts, NULLs, and the current row's pending edit over what was read.
+    void listTotalsOfStoredValues_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QVariant>("edit");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("allValid");
+        QTest::newRow("money") << "(0.1), (0.2), (1244.2)" << QVariant() << "1.244,50" << true;
+        QTest::newRow("past ten-thousandths and 32 bits")
+            << "(0.00005), (214748.3648), (-1.5)" << QVariant() << "214.746,86" << true;
+        QTest::newRow("whole numbers and text")
+            << "(244), ('1000.5'), ('')" << QVariant() << "1.244,50" << true;
+        QTest::newRow("an empty cell counts as 0")
+            << "(1000), (NULL)" << QVariant() << "1.000,00" << true;
+        QTest::newRow("letters count as 0") << "(2.5), ('abc')" << QVariant() << "2,50" << false;
+        QTest::newRow("the edit counts, not the value read")
+            << "(1000), (200)" << QVariant(300.25) << "500,25" << true;
+        QTest::newRow("an edit of letters")
+            << "(1000), (200)" << QVariant(QStringLiteral("x")) << "200,00" << false;
+    }
+    void listTotalsOfStoredValues()
+    {
+        QFETCH(QString, values);
+        QFETCH(QVariant, edit);
+        QFETCH(QString, panel);
+        QFETCH(bool, allValid);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("valores.mdb"));
+        QVERIFY(runSql(path, {QStringLiteral("CREATE TABLE adt (valor CURRENCY)"),
+                              QStringLiteral("INSERT INTO adt VALUES ") + values}));
+        platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
+        DataControl rows;
+        QVERIFY(rows.setDatabase(file));
+        QVERIFY(rows.setTable(QStringLiteral("adt")));
+        if (edit.isValid())
+            rows.setValue(QStringLiteral("valor"), edit);
+        QList<int> all;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            all.append(row);
+        const contracts::ColumnTotal total =
+            contracts::columnTotal(rows, QStringLiteral("valor"), all);
         QCOMPARE(contracts::moneyPanelText(total.value), panel);
         QCOMPARE(total.allValid, allValid);
     }

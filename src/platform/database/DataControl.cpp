@@ -348,10 +348,23 @@ QVariant DataControl::valueAt(int row, int column) const
 
 std::optional<QByteArrayView> DataControl::textAt(int row, int column) const
 {
-    if (row < 0 || row >= state->count() || column < 0 || column >= state->fields.size() ||
-        (row == state->current && state->pending.contains(column)))
+    if (!isFetchedCell(row, column))
         return std::nullopt;
     return state->rows.textAt(row, column);
+}
+
+std::optional<qint64> DataControl::tenThousandthsAt(int row, int column) const
+{
+    if (!isFetchedCell(row, column))
+        return std::nullopt;
+    return state->rows.tenThousandthsAt(row, column);
+}
+
+// A cell of the rows as read, not one the pending edit changed.
+bool DataControl::isFetchedCell(int row, int column) const
+{
+    return row >= 0 && row < state->count() && column >= 0 && column < state->fields.size() &&
+           !(row == state->current && state->pending.contains(column));
 }
 
 void DataControl::setValueAt(int row, int column, const QVariant& value)

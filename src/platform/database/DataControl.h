@@ -98,6 +98,9 @@ class DataControl : public QObject {
     // A fetched text cell's UTF-8 bytes, read without a QString; nothing where valueAt() does
     // not give stored text (numbers, NULL, the current row's pending edit).
     std::optional<QByteArrayView> textAt(int row, int column) const;
+    // A fetched real number that is a whole number of ten-thousandths, as that number (what
+    // moneyOf() gives of it); nothing for other cells and the current row's pending edit.
+    std::optional<qint64> tenThousandthsAt(int row, int column) const;
     void setValueAt(int row, int column, const QVariant& value); // moves to the row first
     qint64 rowidAt(int row) const;
     int rowOf(qint64 rowid) const; // -1 when no row has it
@@ -151,6 +154,7 @@ class DataControl : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool isFetchedCell(int row, int column) const;
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, RowStore rows);
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;

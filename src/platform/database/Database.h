@@ -186,6 +186,7 @@ std::optional<qint64> moneyOf(const QVariant& value);
 class MoneySum {
   public:
     bool add(const QVariant& value); // false, adding nothing, for a value that is not a number
+    void addTenThousandths(qint64 amount) { total += amount; }
     double value() const { return fromTenThousandths(total); }
     qint64 tenThousandths() const { return total; }
 

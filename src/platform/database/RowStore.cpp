@@ -196,6 +196,16 @@ std::optional<QByteArrayView> RowStore::textAt(int row, int column) const
     return arena->at(cells.placeOf(row));
 }
 
+std::optional<qint64> RowStore::tenThousandthsAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return std::nullopt;
+    const Column& cells = *columns[size_t(column)];
+    if (cells.kindOf(row) != Kind::Decimal)
+        return std::nullopt;
+    return unzigzag(cells.placeOf(row));
+}
+
 void RowStore::setValue(int row, int column, const QVariant& value)
 {
     const auto [kind, slot] = cellOf(value);

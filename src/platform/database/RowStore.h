@@ -33,6 +33,9 @@ class RowStore {
     QVariant value(int row, int column) const;
     // A text cell's UTF-8 bytes as kept, without making a QString; nothing for any other cell.
     std::optional<QByteArrayView> textAt(int row, int column) const;
+    // A real number cell that is a whole number of ten-thousandths (most money), as that whole
+    // number, without making a QVariant; nothing for any other cell.
+    std::optional<qint64> tenThousandthsAt(int row, int column) const;
     void setValue(int row, int column, const QVariant& value);
     // False where the cell holds no value at all (a NULL is a value), without making a QVariant.
     bool hasValue(int row, int column) const;
