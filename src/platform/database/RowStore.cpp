@@ -153,7 +153,8 @@ RowStore::RowStore(int columnCount) : arena(std::make_shared<TextArena>())
 
 int RowStore::rowOf(qint64 rowid) const
 {
-    return int(rowids.indexOf(rowid));
+    const size_t row = rowids.indexOf(rowid);
+    return row == rowids.size() ? -1 : int(row);
 }
 
 QVariant RowStore::value(int row, int column) const
@@ -226,7 +227,7 @@ void RowStore::addColumns(int count)
 
 void RowStore::appendRow(qint64 rowid, const QVariantList& values)
 {
-    rowids.append(rowid);
+    rowids.push_back(rowid);
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] =
             column < values.size() ? cellOf(values.at(column)) : std::pair{Kind::NoValue, 0ULL};
@@ -239,7 +240,7 @@ void RowStore::appendRow(qint64 rowid, const QVariantList& values)
 // value is safe because a connection is only ever used by the thread that opened it.
 void RowStore::appendEngineRow(sqlite3_stmt* statement)
 {
-    rowids.append(sqlite3_column_int64(statement, 0));
+    rowids.push_back(sqlite3_column_int64(statement, 0));
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(sqlite3_column_value(statement, column + 1));
         changeable(column).append(kind, slot);
@@ -248,7 +249,7 @@ void RowStore::appendEngineRow(sqlite3_stmt* statement)
 
 void RowStore::appendRow(const RowStore& from, int fromRow)
 {
-    rowids.append(from.rowid(fromRow));
+    rowids.push_back(from.rowid(fromRow));
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(from, fromRow, column);
         changeable(column).append(kind, slot);
@@ -265,7 +266,7 @@ void RowStore::replaceRow(int row, const RowStore& from, int fromRow)
 
 void RowStore::removeRow(int row)
 {
-    rowids.remove(row);
+    rowids.erase(size_t(row));
     for (int column = 0; column < columnCount(); ++column)
         changeable(column).remove(row);
 }
@@ -276,7 +277,7 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
     RowStore result = *this;
     const auto count = qsizetype(order.size());
     for (qsizetype row = 0; row < count; ++row)
-        result.rowids[row] = rowids.at(order[size_t(row)]);
+        result.rowids[size_t(row)] = rowids[size_t(order[size_t(row)])];
     for (auto& column : result.columns) {
         const Column& from = *column;
         auto to = std::make_shared<Column>();
@@ -290,7 +291,7 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
 
 void RowStore::squeeze()
 {
-    rowids.squeeze();
+    rowids.shrink_to_fit();
     arena->squeeze();
     for (int column = 0; column < columnCount(); ++column)
         changeable(column).squeeze();
@@ -298,7 +299,7 @@ void RowStore::squeeze()
 
 qsizetype RowStore::memoryUse() const
 {
-    qsizetype total = rowids.capacity() * qsizetype(sizeof(qint64)) + arena->memoryUse() +
+    qsizetype total = qsizetype(rowids.capacity() * sizeof(qint64)) + arena->memoryUse() +
                       others.capacity() * qsizetype(sizeof(QVariant));
     for (const auto& column : columns)
         total += column->memoryUse();
@@ -333,14 +334,14 @@ void RowStore::Column::set(int row, Kind kind, quint64 place)
 void RowStore::Column::remove(int row)
 {
     if (!kinds.empty())
-        kinds.erase(kinds.begin() + row);
+        kinds.erase(size_t(row));
     --cellCount;
     if (size_t(row) >= placeCount())
         return;
     if (wide)
-        widePlaces.erase(widePlaces.begin() + row);
+        widePlaces.erase(size_t(row));
     else
-        narrowPlaces.erase(narrowPlaces.begin() + row);
+        narrowPlaces.erase(size_t(row));
 }
 
 void RowStore::Column::squeeze()
@@ -361,7 +362,8 @@ void RowStore::Column::setKind(size_t row, Kind kind)
     if (kinds.empty()) {
         if (kind == uniformKind)
             return;
-        kinds.assign(cellCount, uniformKind);
+        for (size_t cell = 0; cell < cellCount; ++cell)
+            kinds.push_back(uniformKind);
     } else if (row == kinds.size()) {
         kinds.push_back(kind);
         return;
@@ -380,7 +382,8 @@ void RowStore::Column::resizePlaces(size_t count)
 void RowStore::Column::setPlace(size_t row, quint64 place)
 {
     if (!wide && place > std::numeric_limits<quint32>::max()) {
-        widePlaces.assign(narrowPlaces.begin(), narrowPlaces.end());
+        for (size_t cell = 0; cell < narrowPlaces.size(); ++cell)
+            widePlaces.push_back(narrowPlaces[cell]);
         narrowPlaces = {};
         wide = true;
     }

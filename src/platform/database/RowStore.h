@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/database/BlockList.h"
+
 #include <QList>
 #include <QVariant>
 #include <QVariantList>
@@ -26,8 +28,8 @@ class RowStore {
     int rowCount() const { return int(rowids.size()); }
     int columnCount() const { return int(columns.size()); }
 
-    qint64 rowid(int row) const { return rowids.at(row); }
-    void setRowid(int row, qint64 rowid) { rowids[row] = rowid; }
+    qint64 rowid(int row) const { return rowids[size_t(row)]; }
+    void setRowid(int row, qint64 rowid) { rowids[size_t(row)] = rowid; }
     int rowOf(qint64 rowid) const; // -1 when no row has it
 
     QVariant value(int row, int column) const;
@@ -85,12 +87,12 @@ class RowStore {
         void setPlace(size_t row, quint64 place);
 
         // A column of one kind, as most are (numbers, texts, or nothing), keeps no kind per cell.
-        std::vector<Kind> kinds; // empty while every cell is of uniformKind
+        BlockList<Kind> kinds; // empty while every cell is of uniformKind
         Kind uniformKind = Kind::NoValue;
         size_t cellCount = 0;
         // Places are kept in 32 bits until one needs more.
-        std::vector<quint32> narrowPlaces;
-        std::vector<quint64> widePlaces;
+        BlockList<quint32> narrowPlaces;
+        BlockList<quint64> widePlaces;
         bool wide = false;
     };
     class TextArena;
@@ -104,7 +106,7 @@ class RowStore {
     quint64 keepBytes(const char* bytes, qsizetype size);
     quint64 keepOther(const QVariant& value);
 
-    QList<qint64> rowids;
+    BlockList<qint64> rowids;
     std::vector<std::shared_ptr<Column>> columns; // shared by copies until one changes it
     QVariantList others;                          // values that have no typed storage
     std::shared_ptr<TextArena> arena;             // shared by copies: it is only ever appended to

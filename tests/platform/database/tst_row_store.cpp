@@ -227,6 +227,56 @@ class TestRowStore : public QObject {
             compareValues(rows.value(row, 0), column[row]);
     }
 
+    // Long columns, edited anywhere: a removed row, a value set past the values kept, a column
+    // made wide or of mixed kinds after thousands of rows, and a row found by its rowid all keep
+    // every other row's value and rowid.
+    void editsAmongManyRows_data()
+    {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("editedRow");
+        QTest::addColumn<QVariant>("edit"); // set in the edited row; none: the row removed
+        QTest::newRow("first row removed") << 9000 << 0 << QVariant();
+        QTest::newRow("row removed where a block ends") << 9000 << 4095 << QVariant();
+        QTest::newRow("last row removed") << 8193 << 8192 << QVariant();
+        QTest::newRow("value set in the trailing zeros") << 9000 << 8999 << QVariant(2.5);
+        QTest::newRow("wide value set late") << 9000 << 8500 << QVariant(0.1 + 0.2);
+        QTest::newRow("text set late") << 5000 << 4100 << QVariant(QStringLiteral("x"));
+    }
+    void editsAmongManyRows()
+    {
+        QFETCH(int, rowCount);
+        QFETCH(int, editedRow);
+        QFETCH(QVariant, edit);
+        // Every third value is a zero; the last thousand are all zeros.
+        const auto valueOf = [rowCount](int row) {
+            return QVariant(row % 3 == 0 || row >= rowCount - 1000 ? 0.0 : row * 0.5);
+        };
+        RowStore rows(1);
+        QVariantList column;
+        QList<qint64> rowids;
+        for (int row = 0; row < rowCount; ++row) {
+            rows.appendRow(1000 + row, {valueOf(row)});
+            column.append(valueOf(row));
+            rowids.append(1000 + row);
+        }
+        rows.squeeze();
+        if (edit.isValid()) {
+            rows.setValue(editedRow, 0, edit);
+            column[editedRow] = edit;
+        } else {
+            rows.removeRow(editedRow);
+            column.removeAt(editedRow);
+            rowids.removeAt(editedRow);
+        }
+        QCOMPARE(rows.rowCount(), int(column.size()));
+        for (int row = 0; row < column.size(); ++row) {
+            QCOMPARE(rows.rowid(row), rowids[row]);
+            compareValues(rows.value(row, 0), column[row]);
+        }
+        QCOMPARE(rows.rowOf(rowids.back()), int(rowids.size()) - 1);
+        QCOMPARE(rows.rowOf(999), -1);
+    }
+
     // A sheet's rows: most of their columns empty or zero. The store holds less than three
     // times what the file holds.
     void mostlyEmptyRowsStayCompact()
