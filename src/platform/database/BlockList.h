@@ -8,7 +8,8 @@ namespace platform::db {
 
 // Values kept in blocks of a fixed size that never move, the first growing from small: a list
 // that grows one value at a time never copies what it holds nor leaves the freed room of a
-// doubling behind it, so a read holds little more than its values at its peak.
+// doubling behind it, so a read holds little more than its values at its peak. Each block is
+// made whole at once, so the next value's place is known without asking the block.
 template <typename T> class BlockList {
   public:
     size_t size() const { return count; }
@@ -22,17 +23,9 @@ template <typename T> class BlockList {
 
     void push_back(const T& value)
     {
-        const size_t block = count >> blockBits;
-        const size_t offset = count & lastInBlock;
-        if (block == blocks.size())
-            blocks.emplace_back();
-        std::vector<T>& values = blocks[block];
-        // The first block doubles up to a whole block; every later one is whole at once.
-        if (offset == values.capacity())
-            values.reserve(block == 0 ? std::min(std::max<size_t>(offset * 2, 8), blockSize)
-                                      : blockSize);
-        values.push_back(value);
-        ++count;
+        if (count == room)
+            makeRoom();
+        (*this)[count++] = value;
     }
 
     // Values past the old size are T().
@@ -51,11 +44,16 @@ template <typename T> class BlockList {
         pop_back();
     }
 
-    // Gives back the room past the last value of the last block.
+    // Gives back the room past the last value.
     void shrink_to_fit()
     {
-        if (!blocks.empty())
-            blocks.back().shrink_to_fit();
+        if (blocks.empty())
+            return;
+        std::vector<T>& last = blocks.back();
+        room -= last.size();
+        last.resize(count - room);
+        last.shrink_to_fit();
+        room = count;
         blocks.shrink_to_fit();
     }
 
@@ -70,12 +68,9 @@ template <typename T> class BlockList {
     // The place of the first value equal to `value`; size() when none is.
     size_t indexOf(const T& value) const
     {
-        for (size_t block = 0; block < blocks.size(); ++block) {
-            const std::vector<T>& values = blocks[block];
-            const auto found = std::find(values.begin(), values.end(), value);
-            if (found != values.end())
-                return (block << blockBits) + size_t(found - values.begin());
-        }
+        for (size_t index = 0; index < count; ++index)
+            if ((*this)[index] == value)
+                return index;
         return count;
     }
 
@@ -84,16 +79,33 @@ template <typename T> class BlockList {
     static constexpr size_t blockSize = size_t(1) << blockBits;
     static constexpr size_t lastInBlock = blockSize - 1;
 
+    // The first block doubles up to a whole block; every later one is whole at once.
+    void makeRoom()
+    {
+        if (blocks.empty() || blocks.back().size() == blockSize) {
+            blocks.emplace_back(blocks.empty() ? size_t(8) : blockSize);
+            room += blocks.back().size();
+            return;
+        }
+        std::vector<T>& last = blocks.back();
+        const size_t grown = std::min(std::max<size_t>(last.size() * 2, 8), blockSize);
+        room += grown - last.size();
+        last.resize(grown);
+        last.shrink_to_fit();
+    }
+
     void pop_back()
     {
         --count;
-        blocks.back().pop_back();
-        if (blocks.back().empty())
+        if (count + blocks.back().size() == room) {
+            room -= blocks.back().size();
             blocks.pop_back();
+        }
     }
 
     std::vector<std::vector<T>> blocks;
     size_t count = 0;
+    size_t room = 0; // the values the blocks can hold
 };
 
 } // namespace platform::db

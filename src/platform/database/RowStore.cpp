@@ -381,21 +381,23 @@ void RowStore::Column::resizePlaces(size_t count)
 
 void RowStore::Column::setPlace(size_t row, quint64 place)
 {
+    // A read appends its cells one by one, most of them the next place of a narrow column.
+    if (!wide && row == narrowPlaces.size() && place <= std::numeric_limits<quint32>::max()) {
+        narrowPlaces.push_back(quint32(place));
+        return;
+    }
+    setPlaceAnywhere(row, place);
+}
+
+void RowStore::Column::setPlaceAnywhere(size_t row, quint64 place)
+{
     if (!wide && place > std::numeric_limits<quint32>::max()) {
         for (size_t cell = 0; cell < narrowPlaces.size(); ++cell)
             widePlaces.push_back(narrowPlaces[cell]);
         narrowPlaces = {};
         wide = true;
     }
-    // A read appends its cells one by one: the next place grows the vector by itself.
-    if (row == placeCount()) {
-        if (wide)
-            widePlaces.push_back(place);
-        else
-            narrowPlaces.push_back(quint32(place));
-        return;
-    }
-    if (row > placeCount())
+    if (row >= placeCount())
         resizePlaces(row + 1);
     if (wide)
         widePlaces[row] = place;

@@ -85,6 +85,7 @@ class RowStore {
         size_t placeCount() const { return wide ? widePlaces.size() : narrowPlaces.size(); }
         void resizePlaces(size_t count);
         void setPlace(size_t row, quint64 place);
+        void setPlaceAnywhere(size_t row, quint64 place);
 
         // A column of one kind, as most are (numbers, texts, or nothing), keeps no kind per cell.
         BlockList<Kind> kinds; // empty while every cell is of uniformKind
