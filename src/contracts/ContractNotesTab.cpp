@@ -176,3 +176,5 @@ void ContractNotesTab::layOut(const TabPlacer& tab)
 }
 
 } // namespace contracts
+
+#include "moc_ContractNotesTab.cpp"

@@ -448,3 +448,5 @@ void ContractRecordsTab::layOut(const TabPlacer& tab)
 }
 
 } // namespace contracts
+
+#include "moc_ContractRecordsTab.cpp"

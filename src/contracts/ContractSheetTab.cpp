@@ -316,3 +316,5 @@ void ContractSheetTab::enableTotalize(bool enabled)
 }
 
 } // namespace contracts
+
+#include "moc_ContractSheetTab.cpp"

@@ -662,3 +662,5 @@ void registerContractWindows(shell::Suite& suite)
 }
 
 } // namespace contracts
+
+#include "moc_ContractsWindow.cpp"

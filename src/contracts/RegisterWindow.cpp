@@ -400,3 +400,5 @@ void registerRegisterWindow(shell::Suite& suite)
 }
 
 } // namespace contracts
+
+#include "moc_RegisterWindow.cpp"

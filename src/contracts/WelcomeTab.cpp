@@ -363,3 +363,5 @@ void WelcomeTab::onMergeCellsClicked()
 }
 
 } // namespace contracts
+
+#include "moc_WelcomeTab.cpp"

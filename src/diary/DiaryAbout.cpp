@@ -139,3 +139,5 @@ void DiaryAboutWindow::mouseMoveEvent(QMouseEvent* event)
 }
 
 } // namespace diary
+
+#include "moc_DiaryAbout.cpp"

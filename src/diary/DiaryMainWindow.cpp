@@ -343,3 +343,5 @@ void DiaryMainWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace diary
+
+#include "moc_DiaryMainWindow.cpp"

@@ -296,3 +296,5 @@ void DiaryPageWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace diary
+
+#include "moc_DiaryPage.cpp"

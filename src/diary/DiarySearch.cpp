@@ -441,3 +441,5 @@ void DiarySearchWindow::openResult()
 }
 
 } // namespace diary
+
+#include "moc_DiarySearch.cpp"

@@ -258,3 +258,5 @@ void PasswordChangeWindow::onCloseClicked()
 }
 
 } // namespace diary
+
+#include "moc_PasswordWindows.cpp"

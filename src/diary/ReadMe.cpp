@@ -76,3 +76,5 @@ ReadMeWindow::ReadMeWindow(const QString& path, int mainTop, QWidget* parent)
 }
 
 } // namespace diary
+
+#include "moc_ReadMe.cpp"

@@ -158,3 +158,5 @@ void SupplierBookWindow::resizeEvent(QResizeEvent* event)
 }
 
 } // namespace diary
+
+#include "moc_SupplierBookWindow.cpp"

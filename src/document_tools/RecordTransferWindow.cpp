@@ -391,3 +391,5 @@ void registerTransferWindows(shell::Suite& suite)
 }
 
 } // namespace document_tools
+
+#include "moc_RecordTransferWindow.cpp"

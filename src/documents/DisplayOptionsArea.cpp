@@ -282,3 +282,5 @@ void DisplayOptionsArea::selectAll(int group, PictureButton& picture)
 }
 
 } // namespace documents
+
+#include "moc_DisplayOptionsArea.cpp"

@@ -328,3 +328,5 @@ void DocumentsHome::changeEvent(QEvent* event)
 }
 
 } // namespace documents
+
+#include "moc_DocumentsHome.cpp"

@@ -463,3 +463,5 @@ void DocumentsSheet::closeEvent(QCloseEvent* event)
 }
 
 } // namespace documents
+
+#include "moc_DocumentsSheet.cpp"

@@ -106,3 +106,5 @@ bool FilePreview::load(const QString& path, const QString& className, int textWi
 }
 
 } // namespace documents
+
+#include "moc_FilePreview.cpp"

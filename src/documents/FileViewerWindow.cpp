@@ -303,3 +303,5 @@ void FileViewerWindow::resizeEvent(QResizeEvent* event)
 }
 
 } // namespace documents
+
+#include "moc_FileViewerWindow.cpp"

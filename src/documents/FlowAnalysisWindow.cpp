@@ -324,3 +324,5 @@ void FlowAnalysisWindow::resizeEvent(QResizeEvent* event)
 }
 
 } // namespace documents
+
+#include "moc_FlowAnalysisWindow.cpp"

@@ -30,3 +30,5 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 }
 
 } // namespace documents
+
+#include "moc_PictureButton.cpp"

@@ -216,3 +216,5 @@ void StylesDialog::onCloseClicked()
 }
 
 } // namespace documents
+
+#include "moc_StylesDialog.cpp"

@@ -277,3 +277,5 @@ bool MeasurementSheet::closeFileWindows()
 }
 
 } // namespace measurement
+
+#include "moc_MeasurementSheet.cpp"

@@ -107,3 +107,5 @@ void ChartDataStore::writeRows(int first, const QList<ChartRow>& written)
 }
 
 } // namespace measurement_control
+
+#include "moc_ChartDataStore.cpp"

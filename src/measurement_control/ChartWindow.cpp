@@ -237,3 +237,5 @@ void showChartWindow(platform::WindowRegistry& registry)
 }
 
 } // namespace measurement_control
+
+#include "moc_ChartWindow.cpp"

@@ -404,3 +404,5 @@ void ControlSheet::applyFileSettings()
 }
 
 } // namespace measurement_control
+
+#include "moc_ControlSheet.cpp"

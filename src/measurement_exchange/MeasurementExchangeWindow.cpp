@@ -392,3 +392,5 @@ void registerExchangeWindow(shell::Suite& suite)
 }
 
 } // namespace measurement_exchange
+
+#include "moc_MeasurementExchangeWindow.cpp"

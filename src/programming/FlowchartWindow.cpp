@@ -64,3 +64,5 @@ void showFlowchart(platform::WindowRegistry& registry, const QWidget& sheet)
 }
 
 } // namespace programming
+
+#include "moc_FlowchartWindow.cpp"

@@ -235,3 +235,5 @@ void ProgrammingSheet::applyFileSettings()
 }
 
 } // namespace programming
+
+#include "moc_ProgrammingSheet.cpp"

@@ -44,3 +44,5 @@ void ActivityPrintCommands::printGridDraft()
 }
 
 } // namespace sheets
+
+#include "moc_ActivityPrintCommands.cpp"

@@ -321,3 +321,5 @@ void ActivitySheetFrame::enableFileCommands()
 }
 
 } // namespace sheets
+
+#include "moc_ActivitySheetFrame.cpp"

@@ -132,3 +132,5 @@ void ColumnChooser::applyToSheet()
 }
 
 } // namespace sheets
+
+#include "moc_ColumnChooser.cpp"

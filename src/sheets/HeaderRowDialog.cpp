@@ -389,3 +389,5 @@ void HeaderRowDialog::makeDefaults()
 }
 
 } // namespace sheets
+
+#include "moc_HeaderRowDialog.cpp"

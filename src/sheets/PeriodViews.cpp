@@ -72,3 +72,5 @@ void WeekendHighlight::apply()
 }
 
 } // namespace sheets
+
+#include "moc_PeriodViews.cpp"

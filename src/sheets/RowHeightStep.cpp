@@ -27,3 +27,5 @@ void RowHeightStep::step(int twips)
 }
 
 } // namespace sheets
+
+#include "moc_RowHeightStep.cpp"

@@ -114,3 +114,5 @@ void SheetViewCommands::exportQuickly()
 }
 
 } // namespace sheets
+
+#include "moc_SheetViewCommands.cpp"

@@ -83,3 +83,5 @@ void TitleRowOptions::lock()
 }
 
 } // namespace sheets
+
+#include "moc_TitleRowOptions.cpp"

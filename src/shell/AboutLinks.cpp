@@ -73,3 +73,5 @@ QString mailAddress(const QString& email, const QString& subject)
 }
 
 } // namespace shell
+
+#include "moc_AboutLinks.cpp"

@@ -124,3 +124,5 @@ void AboutWindow::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace shell
+
+#include "moc_AboutWindow.cpp"

@@ -50,3 +50,5 @@ void ClickablePanel::paintEvent(QPaintEvent* event)
 }
 
 } // namespace shell
+
+#include "moc_ClickablePanel.cpp"

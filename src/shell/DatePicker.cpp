@@ -64,3 +64,5 @@ void DatePicker(platform::WindowRegistry& windows, const QString& code,
 }
 
 } // namespace shell
+
+#include "moc_DatePicker.cpp"

@@ -255,3 +255,5 @@ void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QS
 }
 
 } // namespace shell
+
+#include "moc_HelpWindow.cpp"

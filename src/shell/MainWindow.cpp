@@ -342,3 +342,5 @@ void MainWindow::savePlacement()
 }
 
 } // namespace shell
+
+#include "moc_MainWindow.cpp"

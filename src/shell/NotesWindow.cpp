@@ -285,3 +285,5 @@ void NotesWindow::arrange()
 }
 
 } // namespace shell
+
+#include "moc_NotesWindow.cpp"

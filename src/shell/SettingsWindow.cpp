@@ -357,3 +357,5 @@ void SettingsWindow::onToolbarsVisibleClicked()
 }
 
 } // namespace shell
+
+#include "moc_SettingsWindow.cpp"

@@ -57,3 +57,5 @@ void SplashWindow::onOpeningTimeout()
 }
 
 } // namespace shell
+
+#include "moc_Splash.cpp"

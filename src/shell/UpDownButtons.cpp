@@ -26,3 +26,5 @@ UpDownButtons::UpDownButtons(QWidget* parent) : QWidget(parent)
 }
 
 } // namespace shell
+
+#include "moc_UpDownButtons.cpp"

@@ -92,3 +92,5 @@ void DataNavigator::goTo(int row)
 }
 
 } // namespace platform::db
+
+#include "moc_DataNavigator.cpp"

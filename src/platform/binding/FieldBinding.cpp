@@ -164,3 +164,5 @@ void FieldBinding::editedText(const QString& text)
 }
 
 } // namespace platform::db
+
+#include "moc_FieldBinding.cpp"

@@ -219,3 +219,5 @@ void ModelChart::redraw()
 }
 
 } // namespace platform::chart
+
+#include "moc_ModelChart.cpp"

@@ -707,3 +707,5 @@ bool DataControl::fail(const QString& message)
 }
 
 } // namespace platform::db
+
+#include "moc_DataControl.cpp"

@@ -107,3 +107,5 @@ void DataControlModel::rowChanged(int row)
 }
 
 } // namespace platform::grid
+
+#include "moc_DataControlModel.cpp"

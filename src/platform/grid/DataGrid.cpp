@@ -624,3 +624,5 @@ int DataGrid::firstShownColumn() const
 }
 
 } // namespace platform::grid
+
+#include "moc_DataGrid.cpp"

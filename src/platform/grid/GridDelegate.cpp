@@ -361,3 +361,5 @@ FittedText GridDelegate::fitIn(const QModelIndex& index, int width, const QFont&
 }
 
 } // namespace platform::grid
+
+#include "moc_GridDelegate.cpp"

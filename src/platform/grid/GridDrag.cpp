@@ -131,3 +131,5 @@ bool GridDrag::resetFeedback()
 }
 
 } // namespace platform::grid
+
+#include "moc_GridDrag.cpp"

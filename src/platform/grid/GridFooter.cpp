@@ -102,3 +102,5 @@ void GridFooter::paintEvent(QPaintEvent*)
 }
 
 } // namespace platform::grid
+
+#include "moc_GridFooter.cpp"

@@ -127,3 +127,5 @@ void GridHeader::paintRecordSelector(QPainter* painter, const QRect& rect, int r
 }
 
 } // namespace platform::grid
+
+#include "moc_GridHeader.cpp"

@@ -294,3 +294,6 @@ void GridModel::endSourceReset()
 }
 
 } // namespace platform::grid
+
+#include "moc_GridModel.cpp"
+#include "moc_RecordModel.cpp"

@@ -40,3 +40,5 @@ void MemoEditor::cutExcess(int position, int added)
 }
 
 } // namespace platform::grid
+
+#include "moc_MemoEditor.cpp"

@@ -180,3 +180,5 @@ void SectionView::resizeEvent(QResizeEvent* event)
 }
 
 } // namespace platform::grid
+
+#include "moc_SectionView.cpp"

@@ -89,3 +89,5 @@ void RichTextBinding::commit()
 }
 
 } // namespace platform::rtf
+
+#include "moc_RichTextBinding.cpp"

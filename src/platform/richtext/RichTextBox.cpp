@@ -89,3 +89,5 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 }
 
 } // namespace platform::rtf
+
+#include "moc_RichTextBox.cpp"

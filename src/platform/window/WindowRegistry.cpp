@@ -98,3 +98,5 @@ QStringList WindowRegistry::loadedKinds() const
 }
 
 } // namespace platform
+
+#include "moc_WindowRegistry.cpp"

@@ -47,3 +47,5 @@ void SheetNavigator::setCaption(const QString& caption)
 }
 
 } // namespace platform::workbook
+
+#include "moc_SheetNavigator.cpp"

@@ -306,3 +306,5 @@ QVariant SheetSource::headerData(int section, Qt::Orientation orientation, int r
 }
 
 } // namespace platform::workbook
+
+#include "moc_SheetSource.cpp"
