@@ -189,22 +189,26 @@ QVariant RowStore::value(int row, int column) const
 
 std::optional<QByteArrayView> RowStore::textAt(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return std::nullopt;
-    const Column& cells = *columns[size_t(column)];
-    if (cells.kindOf(row) != Kind::Text)
-        return std::nullopt;
-    return arena->at(cells.placeOf(row));
+    if (const auto place = placeOfKind(row, column, Kind::Text))
+        return arena->at(*place);
+    return std::nullopt;
 }
 
 std::optional<qint64> RowStore::tenThousandthsAt(int row, int column) const
 {
+    if (const auto place = placeOfKind(row, column, Kind::Decimal))
+        return unzigzag(*place);
+    return std::nullopt;
+}
+
+std::optional<quint64> RowStore::placeOfKind(int row, int column, Kind kind) const
+{
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return std::nullopt;
     const Column& cells = *columns[size_t(column)];
-    if (cells.kindOf(row) != Kind::Decimal)
+    if (cells.kindOf(row) != kind)
         return std::nullopt;
-    return unzigzag(cells.placeOf(row));
+    return cells.placeOf(row);
 }
 
 void RowStore::setValue(int row, int column, const QVariant& value)

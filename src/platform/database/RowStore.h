@@ -100,6 +100,8 @@ class RowStore {
 
     // The column's cells to change, its own copy when another store still shares them.
     Column& changeable(int column);
+    // The cell's place when it holds a value of that kind.
+    std::optional<quint64> placeOfKind(int row, int column, Kind kind) const;
     std::pair<Kind, quint64> cellOf(const QVariant& value);
     std::pair<Kind, quint64> cellOf(sqlite3_value* value);
     static std::pair<Kind, quint64> cellOfReal(double number);

@@ -27,6 +27,19 @@ void compareValues(const QVariant& actual, const QVariant& expected)
                  std::bit_cast<quint64>(expected.toDouble()));
 }
 
+// The edit set in the row, or without one the row removed, in the store and in the column
+// expected alike.
+void editOrRemove(RowStore& rows, QVariantList& column, int row, const QVariant& edit)
+{
+    if (edit.isValid()) {
+        rows.setValue(row, 0, edit);
+        column[row] = edit;
+    } else {
+        rows.removeRow(row);
+        column.removeAt(row);
+    }
+}
+
 } // namespace
 
 // The rows a data control keeps read back exactly as the engine's statement gives each value
@@ -215,13 +228,7 @@ class TestRowStore : public QObject {
         RowStore rows(1);
         for (int row = 0; row < column.size(); ++row)
             rows.appendRow(row + 1, {column[row]});
-        if (edit.isValid()) {
-            rows.setValue(editedRow, 0, edit);
-            column[editedRow] = edit;
-        } else {
-            rows.removeRow(editedRow);
-            column.removeAt(editedRow);
-        }
+        editOrRemove(rows, column, editedRow, edit);
         QCOMPARE(rows.rowCount(), int(column.size()));
         for (int row = 0; row < column.size(); ++row)
             compareValues(rows.value(row, 0), column[row]);
@@ -260,14 +267,9 @@ class TestRowStore : public QObject {
             rowids.append(1000 + row);
         }
         rows.squeeze();
-        if (edit.isValid()) {
-            rows.setValue(editedRow, 0, edit);
-            column[editedRow] = edit;
-        } else {
-            rows.removeRow(editedRow);
-            column.removeAt(editedRow);
+        editOrRemove(rows, column, editedRow, edit);
+        if (!edit.isValid())
             rowids.removeAt(editedRow);
-        }
         QCOMPARE(rows.rowCount(), int(column.size()));
         for (int row = 0; row < column.size(); ++row) {
             QCOMPARE(rows.rowid(row), rowids[row]);
