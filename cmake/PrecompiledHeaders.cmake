@@ -7,6 +7,8 @@
 #
 # Call serventa_precompile_headers() once, after every target has been defined.
 
+include(${CMAKE_CURRENT_LIST_DIR}/ProjectTargets.cmake)
+
 set(precompiled_folder ${CMAKE_CURRENT_LIST_DIR}/precompiled)
 
 function(serventa_add_precompiled_family name header)
@@ -47,16 +49,6 @@ function(serventa_qt_modules_of_links links out)
     list(APPEND modules ${linked})
   endforeach()
   set(${out} "${modules}" PARENT_SCOPE)
-endfunction()
-
-function(serventa_targets_under directory out)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory IN LISTS subdirectories)
-    serventa_targets_under(${subdirectory} below)
-    list(APPEND targets ${below})
-  endforeach()
-  set(${out} "${targets}" PARENT_SCOPE)
 endfunction()
 
 function(serventa_precompile_headers)

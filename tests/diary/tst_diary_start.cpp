@@ -477,7 +477,7 @@ void DiaryStartTest::suiteStartsTheBuiltDiaryProgram()
         started.append(path);
         return true;
     });
-    platform::setProgramFolder(QStringLiteral(SHIPPED_PROGRAM_FOLDER));
+    platform::setProgramFolder(shippedProgramFolder());
     shell::StartSiteDiary();
     platform::installProgramStarter({});
     QCOMPARE(started.size(), 1);

@@ -36,9 +36,14 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
+QString shippedProgramFolder()
+{
+    return QStringLiteral(SHIPPED_PROGRAM_FOLDER);
+}
+
 ProgramFolderFixture::ProgramFolderFixture()
 {
-    valid = dir.isValid() && copyFolder(QStringLiteral(SHIPPED_PROGRAM_FOLDER), folder());
+    valid = dir.isValid() && copyFolder(shippedProgramFolder(), folder());
     platform::setProgramFolder(folder());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        dir.filePath(QStringLiteral("settings")));

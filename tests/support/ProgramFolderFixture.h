@@ -21,5 +21,8 @@ class ProgramFolderFixture {
     bool valid = false;
 };
 
+// The program folder as this build lays it out; tests that write into it take a copy.
+QString shippedProgramFolder();
+
 // Copies a folder tree; false when anything could not be copied.
 bool copyFolder(const QString& from, const QString& to);
