@@ -26,13 +26,15 @@ void LaunchCalculator(const QStringList& paths)
 
 void StartSiteDiary()
 {
-    platform::startProgram(platform::programPath(QStringLiteral("Diário de obra/zefira")),
-                           platform::StartWindowState::MinimisedWithFocus);
+    platform::startProgram(
+        QDir(platform::programImageFolder()).filePath(siteDiaryFolder + QStringLiteral("/zefira")),
+        platform::StartWindowState::MinimisedWithFocus);
 }
 
 QString siblingProgramPath()
 {
-    return QDir::cleanPath(platform::programFolder() + QStringLiteral("/../Quintara_Dravena.exe"));
+    return QDir::cleanPath(platform::programImageFolder() +
+                           QStringLiteral("/../Quintara_Dravena.exe"));
 }
 
 bool StartSiblingProgram()

@@ -10,9 +10,12 @@ QStringList defaultCalculatorPaths();
 
 // Starts the first calculator of `paths` that exists; nothing at all when none does.
 void LaunchCalculator(const QStringList& paths);
-// Starts the site diary program from its folder under the suite's, without waiting for it.
+// The site diary program's folder under the suite's.
+inline const QString siteDiaryFolder = QStringLiteral("Diário de obra");
+
+// Starts the site diary program from its folder under the suite's image, without waiting for it.
 void StartSiteDiary();
-// The sibling edition-one program, beside the suite's folder: the one file that the main
+// The sibling edition-one program, beside the suite's image: the one file that the main
 // window's load looks for and StartSiblingProgram starts.
 QString siblingProgramPath();
 // Starts it when it is an executable file; true when it started.

@@ -8,8 +8,10 @@
 #include "shell/Splash.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
+#include "shell/UserFolder.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -19,6 +21,11 @@ int main(int argc, char** argv)
     platform::QtPrompt dialogs;
     platform::installPrompt(&dialogs);
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
+    // The executable's folder is the program's image; the user's files live in a folder of
+    // their own, laid out from it.
+    if (!shell::openUserFolder(QCoreApplication::applicationDirPath(),
+                               shell::userProgramFolder(QProcessEnvironment::systemEnvironment())))
+        return 1;
 
     const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));
     platform::WindowRegistry windows;

@@ -3,8 +3,12 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
 #include "shell/PortugueseLocale.h"
+#include "shell/ProgramStarts.h"
+#include "shell/UserFolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QProcessEnvironment>
 
 int main(int argc, char** argv)
 {
@@ -18,6 +22,14 @@ int main(int argc, char** argv)
     const platform::SingleInstanceLock instance(QStringLiteral("zefira"));
     if (instance.anotherInstanceRuns())
         return 0;
+    // The program lives in its folder of the suite's image; its files are those of the same
+    // folder in the user's own, which it lays out as the suite does when it starts first.
+    const QString image =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    if (!shell::openUserFolder(image,
+                               shell::userProgramFolder(QProcessEnvironment::systemEnvironment()),
+                               shell::siteDiaryFolder))
+        return 1;
 
     // The program ends with its main window or its gate, not with its last window: the help
     // and notes windows may still be open.

@@ -7,7 +7,8 @@ namespace platform {
 
 namespace {
 QString overridden;
-}
+QString image;
+} // namespace
 
 QString programFolder()
 {
@@ -17,6 +18,16 @@ QString programFolder()
 void setProgramFolder(const QString& folder)
 {
     overridden = QDir::cleanPath(folder);
+}
+
+QString programImageFolder()
+{
+    return image.isEmpty() ? programFolder() : image;
+}
+
+void setProgramImageFolder(const QString& folder)
+{
+    image = QDir::cleanPath(folder);
 }
 
 QString programPath(const QString& relative)
