@@ -1,6 +1,9 @@
 #include "ActivitySheetFixture.h"
+#include "GridDriver.h"
 #include "PdfText.h"
+#include "SqlFixture.h"
 #include "TestMain.h"
+#include "files/ControlFile.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -21,14 +24,19 @@ using platform::grid::GridTheme;
 
 namespace {
 
-// Eighteen periods in use, a title and one activity planned and realized, with quantities in
-// the first and the last period.
+// Eighteen periods in use, a title and one activity planned and realized at a price with cents;
+// the quantities are typed into the sheet (enterQuantities()), which computes the totals.
 const QStringList sampleRows = {
     "UPDATE Dados SET Obra = 'Ponte do Ribeirão', periodocrono = '18', duracrono = 'Semanas'",
-    "INSERT INTO med (Item, \"Serviços\", um, Un, prunit, QuantTotal, totss, q1, q18) VALUES "
-    "('1', 'OBRAS DE ARTE', NULL, '_', NULL, NULL, NULL, NULL, NULL), "
-    "('1.1', 'Concreto armado', 'm3', 'P', 450.5, 30, 13515, 10, 20), "
-    "('1.1', 'Concreto armado', 'm3', 'R', 450.5, 12, 5406, 12, NULL)"};
+    "INSERT INTO med (Item, \"Serviços\", um, Un, prunit) VALUES "
+    "('1', 'OBRAS DE ARTE', NULL, '_', NULL), "
+    "('1.1', 'Concreto armado', 'm3', 'P', 450.5), "
+    "('1.1', 'Concreto armado', 'm3', 'R', 450.5)"};
+
+constexpr double price = 450.5;
+// Typed by period into the planned and the realized row.
+const QMap<int, QString> plannedTyped = {{1, "10"}, {18, "8,5"}};
+const QMap<int, QString> realizedTyped = {{1, "12,5"}};
 
 } // namespace
 
@@ -45,6 +53,20 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
     }
 
   private:
+    // Types the sample's quantities into the rows grid, cell by cell, as a user does; the sheet
+    // writes and recomputes each row as the cursor leaves it.
+    void enterQuantities()
+    {
+        platform::grid::DataGrid& grid = sheet->grid();
+        for (const auto& [row, typed] : {std::pair{1, plannedTyped}, std::pair{2, realizedTyped}}) {
+            for (auto period = typed.begin(); period != typed.end(); ++period)
+                GridDriver::typeIntoCell(grid, period.key(), row,
+                                         files::controlFile::quantityColumn(period.key()),
+                                         period.value());
+        }
+        GridDriver::clickCell(grid, 0, 0, files::controlFile::item);
+    }
+
     QTemporaryDir output;
     QString pdf;
     QStringList opened;
@@ -75,19 +97,47 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(closeSheet(), 0);
     }
 
+    // Each activity row prints its quantity under "Quant.Total" and its money under "Valor
+    // Total"; "Totais" adds the money of every row.
     void specialPaperReportHasEighteenPeriods()
     {
-        QVERIFY(!bindFile(sampleRows).isEmpty());
+        const QString path = bindFile(sampleRows);
+        QVERIFY(!path.isEmpty());
+        enterQuantities();
+        QCOMPARE(querySingle(path, "SELECT count(*) FROM med WHERE Un IN ('P', 'R') AND "
+                                   "QuantTotal > 0")
+                     .toInt(),
+                 2);
         click("mnu18");
         QVERIFY(fixture->prompt().asked().isEmpty());
         const QString text = pdfText(pdf);
         for (const char* shown : {"Ponte do Ribeirão", "1 OBRAS DE ARTE", "Concreto armado",
-                                  "R$ 450,50", "R$ 18.921,00", "Página 1 de 1"})
+                                  "R$ 450,50", "Página 1 de 1"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
         const QString headings = text.section("P/R", 1, 1).section('\n', 0, 0);
         QCOMPARE(headings.simplified(), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 "
                                                        "18"));
-        QVERIFY(text.contains("20,00"));
+        // 10 + 8,5 planned and 12,5 realized, at R$ 450,50.
+        const double planned = 10 + 8.5;
+        const double realized = 12.5;
+        const QStringList lines = text.split('\n');
+        const auto lineOf = [&lines](const QString& kind) {
+            for (const QString& line : lines) {
+                const QStringList cells = line.simplified().split(' ');
+                if (line.contains("Concreto armado") && cells.contains(kind))
+                    return line.simplified();
+            }
+            return QString();
+        };
+        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+        const auto number = [&brazil](double value) { return brazil.toString(value, 'f', 2); };
+        QVERIFY2(lineOf("P").contains(number(planned) + " R$ " + number(price * planned) + " P"),
+                 qPrintable(lineOf("P")));
+        QVERIFY2(lineOf("R").contains(number(realized) + " R$ " + number(price * realized) + " R"),
+                 qPrintable(lineOf("R")));
+        QVERIFY2(lineOf("P").endsWith("10,00 8,50"), qPrintable(lineOf("P")));
+        const QString totals = text.section("Totais", 1, 1).section('\n', 0, 0).simplified();
+        QCOMPARE(totals, "R$ " + number(price * (planned + realized)));
     }
 
     void aMissingTemplateGivesTheEnginesText()
@@ -120,6 +170,23 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
                                              "Valor Total", "P/R"}));
         QCOMPARE(table->recordCount(), 3);
         QCOMPARE(table->record(1).value(3), QVariant(450.5));
+    }
+
+    // Quantities print grouped as the money beside them does.
+    void draftPrintShowsTheGridsFormats()
+    {
+        QVERIFY(!bindFile(sampleRows).isEmpty());
+        platform::grid::DataGrid& grid = sheet->grid();
+        GridDriver::typeIntoCell(grid, 1, 1, files::controlFile::quantityColumn(1), "1181,71");
+        GridDriver::clickCell(grid, 0, 0, files::controlFile::item);
+        const QString target = output.filePath("rascunho.pdf");
+        fixture->prompt().answerPrinter(target);
+        click("mnurascunho");
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        const QString text = pdfText(target);
+        QCOMPARE(text.count("1.181,71"), 2); // period 1 and the total
+        QVERIFY(!text.contains("1181,71"));
+        QVERIFY(text.contains("450,50"));
     }
 
     void draftPrintGivesBackTheColours_data()
