@@ -1,5 +1,6 @@
 #include "platform/database/TextMatch.h"
 #include "platform/database/DatabaseShared.h"
+#include "platform/locale/Numbers.h"
 
 #include <QSqlDatabase>
 #include <QVarLengthArray>
@@ -187,6 +188,26 @@ void shortDateFunctionBody(sqlite3_context* context, int, sqlite3_value** argume
         sqlite3_result_text(context, shown.constData(), int(shown.size()), SQLITE_TRANSIENT);
 }
 
+// numbersum(value, ...): never NULL.
+void numberSumFunctionBody(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    double sum = 0;
+    for (int argument = 0; argument < count; ++argument) {
+        switch (sqlite3_value_type(arguments[argument])) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            sum += sqlite3_value_double(arguments[argument]);
+            break;
+        case SQLITE_TEXT:
+            sum += readNumber(textOf(arguments[argument])).value_or(0);
+            break;
+        default:
+            break;
+        }
+    }
+    sqlite3_result_double(context, sum);
+}
+
 } // namespace
 
 QString shortDateText(QStringView stored)
@@ -312,6 +333,9 @@ bool installTextMatch(sqlite3* engine)
     }
     return sqlite3_create_function_v2(engine, shortDateFunction, 1, flags, nullptr,
                                       shortDateFunctionBody, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(engine, numberSumFunction, -1, flags, nullptr,
+                                      numberSumFunctionBody, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_collation_v2(engine, portugueseCollation, SQLITE_UTF8, nullptr,
                                        portugueseCollationFunction, nullptr) == SQLITE_OK;

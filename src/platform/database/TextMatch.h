@@ -63,8 +63,13 @@ QString shortDateText(QStringView stored);
 // shortDateText() on every connection, so that a pattern such as "*/03/2004" finds dates.
 inline constexpr char shortDateFunction[] = "SHORTDATE";
 
-// Replaces LIKE and adds the Portuguese collation and the short date function on the
-// connection; false when the connection is not the engine's.
+// NUMBERSUM(a, b, ...): the sum of its arguments, each a number as stored or a text read as the
+// user types numbers (readNumber(): "12,5", "1.500"); any other value ("x", ".", NULL) counts 0.
+// A report adds the values a row holds as typed text with it.
+inline constexpr char numberSumFunction[] = "NUMBERSUM";
+
+// Replaces LIKE and adds the Portuguese collation, the short date function and the number sum on
+// the connection; false when the connection is not the engine's.
 bool installTextMatch(const QSqlDatabase& connection);
 // The same on a connection of the engine's own C interface.
 bool installTextMatch(sqlite3* engine);
