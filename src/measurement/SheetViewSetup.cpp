@@ -36,7 +36,7 @@ sheets::ViewCommandsSetup viewCommandsSetup(SheetMode mode)
     setup.showSimplifiedModel = [mode](platform::grid::DataGrid& grid) {
         showSimplifiedModel(grid, mode);
     };
-    setup.quickExport = {{}, QStringLiteral("Medição")};
+    setup.quickExport = {{}, QStringLiteral("Medição"), {}};
     setup.disabledAfterExport = {QStringLiteral("mnuexcel"), QStringLiteral("impexcel"),
                                  QStringLiteral("backup")};
     setup.sortByHeader = [](sheets::SheetView& sheet, int column) {

@@ -5,7 +5,7 @@ namespace measurement_control {
 sheets::ActivityPrintSetup controlPrintSetup()
 {
     return {{{QStringLiteral("mnu18"), QStringLiteral("medic18")}},
-            {{0}, QStringLiteral("Controle")},
+            {{0}, QStringLiteral("Controle"), {}},
             false,
             QStringLiteral("mnurascunho")};
 }

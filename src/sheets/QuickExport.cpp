@@ -1,6 +1,7 @@
 #include "sheets/QuickExport.h"
 
 #include "platform/grid/DataGrid.h"
+#include "platform/locale/Numbers.h"
 #include "platform/process/ProgramStart.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
@@ -16,11 +17,15 @@ using platform::grid::DataGrid;
 using platform::grid::GridColumn;
 using platform::workbook::CellAddress;
 
-QVariant exportedValue(const DataGrid& grid, int row, int column)
+QVariant exportedValue(const DataGrid& grid, int row, int column, bool typedNumbers)
 {
     const QVariant value = grid.cellValue(row, column);
     if (grid.column(column).presentation == GridColumn::Presentation::CheckBox && !value.isNull())
         return value.toDouble() != 0.0;
+    if (typedNumbers && value.typeId() == QMetaType::QString) {
+        if (const std::optional<double> number = platform::readNumber(value.toString()))
+            return *number;
+    }
     return value;
 }
 
@@ -51,17 +56,20 @@ QList<ExportCell> exportCells(const DataGrid& grid, const QList<int>& sections)
 }
 
 platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid,
-                                                    const QList<int>& sections)
+                                                    const QuickExportChoice& choice)
 {
     platform::workbook::NewWorkbook book;
     const int sheet = book.addSheet(QStringLiteral("Planilha1"));
-    const QList<ExportCell> cells = exportCells(grid, sections);
+    const QList<ExportCell> cells = exportCells(grid, choice.sections);
     for (int position = 0; position < cells.size(); ++position)
         book.setCell(sheet, CellAddress{0, position}, grid.column(cells[position].column).caption);
     for (int row = 0; row < grid.rowCount(); ++row) {
-        for (int position = 0; position < cells.size(); ++position)
+        for (int position = 0; position < cells.size(); ++position) {
+            const int column = cells[position].column;
             book.setCell(sheet, CellAddress{row + 1, position},
-                         exportedValue(grid, row, cells[position].column));
+                         exportedValue(grid, row, column,
+                                       choice.typedNumberColumns.contains(column)));
+        }
     }
     return book;
 }
@@ -76,7 +84,7 @@ bool quickExport(const DataGrid& grid, const QuickExportChoice& choice)
         if (path.isEmpty())
             error = QStringLiteral("Não foi possível criar um arquivo na pasta temporária %1.")
                         .arg(QDir::toNativeSeparators(QDir::tempPath()));
-        else if (!quickExportWorkbook(grid, choice.sections).save(path, &error))
+        else if (!quickExportWorkbook(grid, choice).save(path, &error))
             QFile::remove(path);
     }
     if (!error.isEmpty()) {

@@ -13,11 +13,14 @@ class DataGrid;
 // spreadsheet program opens.
 namespace sheets {
 
-// What a sheet exports: the sections taken (empty: every section) and the start of the
-// workbook's name in the temporary folder.
+// What a sheet exports: the sections taken (empty: every section), the start of the
+// workbook's name in the temporary folder, and the columns whose cells keep numbers as the user
+// typed them ("12,5" beside marks such as "x"): there a text that reads as a number goes out as
+// that number, any other text as text.
 struct QuickExportChoice {
     QList<int> sections;
     QString fileStem;
+    QList<int> typedNumberColumns;
 };
 
 // One cell of every exported row: a column as shown in one chosen section. By column, then
@@ -30,10 +33,10 @@ QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
                               const QList<int>& sections = {});
 
 // Row 1 the captions of the export cells, then every row of the grid from the first, in the
-// grid's order, each value under its caption (check boxes as true or false); letters go on
-// past Z.
+// grid's order, each value under its caption (check boxes as true or false, numbers as numbers);
+// letters go on past Z.
 platform::workbook::NewWorkbook quickExportWorkbook(const platform::grid::DataGrid& grid,
-                                                    const QList<int>& sections = {});
+                                                    const QuickExportChoice& choice = {});
 
 // Writes the workbook to a new file in the temporary folder and has the desktop open it.
 // False, after a box saying why, when the file could not be written; when no program opens it,

@@ -1,6 +1,9 @@
 #include "ActivitySheetFixture.h"
+#include "GridDriver.h"
 #include "PdfText.h"
+#include "SqlFixture.h"
 #include "TestMain.h"
+#include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramStart.h"
@@ -126,6 +129,41 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
         QVERIFY(text.contains(QRegularExpression("\\b5\\b")));
     }
 
+    // "Soma" adds the seven days the weekly report prints, each as typed into the sheet: marks
+    // count nothing, and the second week is not printed nor added.
+    void weeklySumAddsThePrintedDays()
+    {
+        const QString path = bindFile(
+            {"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('1', 'FUNDAÇÕES', '_'), "
+             "('1.1', 'Escavação manual', 'P'), ('1.1', 'Escavação manual', 'R')"});
+        QVERIFY(!path.isEmpty());
+        namespace file = files::programmingFile;
+        // Row of the grid, column, text typed; beside it the week's sum by hand.
+        const QList<std::tuple<int, int, QString>> typed = {
+            {1, file::monday, "12,5"},    {1, file::monday + 1, "x"},
+            {1, file::monday + 2, "98"},  {1, file::monday + 4, "."},
+            {1, file::sunday, "4"},       {1, file::monday2, "200"},
+            {2, file::monday + 1, "7,25"}, {2, file::sunday2, "3"}};
+        const QString plannedSum = "114,50"; // 12,5 + 98 + 4
+        const QString realizedSum = "7,25";
+        platform::grid::DataGrid& grid = sheet->grid();
+        for (const auto& [row, column, text] : typed)
+            GridDriver::typeIntoCell(grid, 0, row, column, text);
+        GridDriver::clickCell(grid, 0, 0, file::item);
+        QCOMPARE(querySingle(path, "SELECT QuantTotal FROM med WHERE Un = 'P'").toDouble(), 314.5);
+        click("mnusemanalimp");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        QString planned;
+        QString realized;
+        for (const QString& line : pdfText(pdf).split('\n')) {
+            const QStringList cells = line.simplified().split(' ');
+            if (cells.contains("Escavação"))
+                (cells.contains("P") ? planned : realized) = line.simplified();
+        }
+        QVERIFY2(planned.endsWith("P 12,5 x 98 . 4 " + plannedSum), qPrintable(planned));
+        QVERIFY2(realized.endsWith("R 7,25 " + realizedSum), qPrintable(realized));
+    }
+
     void aMissingTemplateGivesTheEnginesText()
     {
         QVERIFY(!bindFile(sampleRows).isEmpty());
@@ -181,6 +219,47 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
         QVERIFY(sheet->fileSession().bindFile(path));
         sheet->enterFileOpenState();
         QVERIFY(sheet->item("mnuexcel").isEnabled());
+    }
+
+    // A day typed as a quantity reaches the workbook as a number, a mark as text; the item and
+    // the services stay text.
+    void exportKeepsNumbersAsNumbers()
+    {
+        QVERIFY(!bindFile({"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Forma', "
+                           "'P')"})
+                     .isEmpty());
+        namespace file = files::programmingFile;
+        // Column, text typed, the workbook's value.
+        const QList<std::tuple<int, QString, QVariant>> typed = {
+            {file::monday, "98", 98.0},
+            {file::monday + 1, "12,5", 12.5},
+            {file::monday + 2, "x", "x"},
+            {file::monday + 3, ".", "."},
+            {file::monday2, "1.500", 1500.0},
+            {file::sunday2, "0,25", 0.25}};
+        platform::grid::DataGrid& grid = sheet->grid();
+        for (const auto& [column, text, value] : typed)
+            GridDriver::typeIntoCell(grid, 0, 0, column, text);
+        click("mnuexcel");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        QString error;
+        const auto book = platform::workbook::Workbook::open(opened.value(0), &error);
+        QVERIFY2(book, qPrintable(error));
+        const auto table = book->readSheet(book->sheetNames().value(0), &error);
+        QVERIFY2(table, qPrintable(error));
+        QCOMPARE(table->recordCount(), 1);
+        // The grid shows the columns in file order from Item on, but the index and the service
+        // total, up to the second week.
+        const auto cell = [&table](int column) {
+            return table->value(0, column - file::item - int(column > file::serviceTotal));
+        };
+        QCOMPARE(cell(file::item), QVariant("01"));
+        QCOMPARE(cell(file::services), QVariant("Forma"));
+        QCOMPARE(cell(file::kind), QVariant("P"));
+        for (const auto& [column, text, value] : typed) {
+            QCOMPARE(cell(column).typeId(), value.typeId());
+            QCOMPARE(cell(column), value);
+        }
     }
 
     void exportOfNoRowSaysSo()
