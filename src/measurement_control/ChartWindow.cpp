@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace measurement_control {
 
 namespace {
@@ -35,6 +37,7 @@ constexpr int chartFrameMargin = 4335;
 constexpr int chartMargin = 4575;
 constexpr int chartLeft = 4080;
 constexpr int printedChartLeft = 780;
+constexpr int dataColumnWidth = 1000;
 
 void moveLeftTwips(QWidget* control, int left)
 {
@@ -103,7 +106,12 @@ void ChartWindow::buildControls()
     dataGrid->setToolTip(QStringLiteral("Exibe o relatório do produto"));
     dataGrid->verticalHeader()->hide();
     for (int column = 0; column < store->columnCount(); ++column)
-        dataGrid->setColumnWidth(column, platform::twips(1000));
+        dataGrid->setColumnWidth(column, platform::twips(dataColumnWidth));
+    // Queued: the grid takes in the new rows first.
+    connect(store, &QAbstractItemModel::dataChanged, this, &ChartWindow::fitAmountColumns,
+            Qt::QueuedConnection);
+    connect(store, &QAbstractItemModel::rowsInserted, this, &ChartWindow::fitAmountColumns,
+            Qt::QueuedConnection);
     setGeometryTwips(dataGrid, 225, 300, 3375, 3015);
     setGeometryTwips(
         shell::kit::label(dataFrame, QStringLiteral("lblTotal"), QStringLiteral("Total previsto")),
@@ -144,6 +152,16 @@ void ChartWindow::buildControls()
     closeButton = shell::kit::button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"));
     setGeometryTwips(closeButton, 2160, 5880, 1695, 375);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// An amount column widens past its width to show every amount whole.
+void ChartWindow::fitAmountColumns()
+{
+    for (const int column : {ChartDataStore::PlannedColumn, ChartDataStore::RealizedColumn}) {
+        dataGrid->resizeColumnToContents(column);
+        dataGrid->setColumnWidth(column, std::max(platform::twips(dataColumnWidth),
+                                                  dataGrid->columnWidth(column)));
+    }
 }
 
 void ChartWindow::addEmptyRow()

@@ -47,6 +47,7 @@ class ChartWindow : public QWidget {
   private:
     void buildControls();
     bool loadStoredRows(const QString& path);
+    void fitAmountColumns();
     void onChartTypeChosen(int entry);
     void onGenerateClicked();
     void onPrintClicked();

@@ -11,14 +11,18 @@
 #include "shell/TwipsGeometry.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +43,7 @@ class ChartWindowTest : public QObject {
     void chartButtonAddsRowsToOneWindow();
     void generatesOnceFromTheCurrentRow();
     void generatesNothingOnceTheSheetIsClosed();
+    void drawsEveryAmountWithCents();
     void printsTheWindowPerCopy_data();
     void printsTheWindowPerCopy();
     void chartFollowsTheWindowWidth();
@@ -73,6 +78,31 @@ ChartSource threeMonths()
     source.periods[0].realizedText = QStringLiteral("80");
     source.periods[2].plannedText = QStringLiteral("-50");
     return source;
+}
+
+// A control sheet of eighteen months in use, amounts with cents, each realized amount below its
+// planned one.
+ChartSource eighteenMonthsWithCents()
+{
+    ChartSource source{{}, QStringLiteral("14327401,10"), QStringLiteral("2238041,06"),
+                       QStringLiteral("Obra")};
+    for (int period = 1; period <= 18; ++period)
+        source.periods.append({QStringLiteral("Mês %1").arg(period), true,
+                               QStringLiteral("%1,45").arg(1761273 + 1000 * period),
+                               QStringLiteral("%1,67").arg(124335 + 10 * period)});
+    return source;
+}
+
+// The texts the chart draws: its axes' labels, its legend's names.
+QStringList chartTexts(ModelChart& chart)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text && text->isVisible())
+            texts.append(text->toPlainText());
+    }
+    return texts;
 }
 
 QStringList rowsOf(const ChartDataStore& store)
@@ -216,6 +246,74 @@ void ChartWindowTest::generatesOnceFromTheCurrentRow()
         control<ModelChart>(window, "GraficosProdutos")->chart()->series().value(0));
     QVERIFY(bars);
     QCOMPARE(bars->barSets().value(0)->at(3), 50.0);
+}
+
+void ChartWindowTest::drawsEveryAmountWithCents()
+{
+    OpenChart sheet;
+    sheet.source = eighteenMonthsWithCents();
+    ChartWindow* window = sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    auto* chart = control<ModelChart>(window, "GraficosProdutos");
+    QApplication::processEvents();
+
+    // Each period's bars stand at its amounts, worked out here from the texts above.
+    auto* bars = qobject_cast<QBarSeries*>(chart->chart()->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().size(), 2);
+    for (int period = 1; period <= 18; ++period) {
+        QCOMPARE(bars->barSets()[0]->at(period - 1), 1761273.45 + 1000 * period);
+        QCOMPARE(bars->barSets()[1]->at(period - 1), 124335.67 + 10 * period);
+    }
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QRegularExpression amount(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    const auto amountLabels = [&](const QStringList& texts) {
+        QList<double> amounts;
+        for (const QString& text : texts) {
+            if (amount.match(text).hasMatch())
+                amounts.append(brazil.toDouble(text));
+        }
+        return amounts;
+    };
+    QStringList texts = chartTexts(*chart);
+    for (int period = 1; period <= 18; ++period)
+        QVERIFY2(texts.contains(QStringLiteral("Mês %1").arg(period)), qPrintable(texts.join('|')));
+    QList<double> axis = amountLabels(texts);
+    QVERIFY2(axis.size() >= 3, qPrintable(texts.join('|')));
+    QVERIFY(*std::max_element(axis.begin(), axis.end()) >= 1761273.45 + 18000);
+
+    // The points over the periods' numbers: each number once, the axes around every point.
+    auto* types = control<QComboBox>(window, "Combo1");
+    types->setCurrentIndex(types->findText(QStringLiteral("2dXY")));
+    emit types->activated(types->currentIndex());
+    QCOMPARE(chart->type(), platform::chart::ChartType::XY);
+    // The chart lays out its new axes once back in the event loop.
+    QTRY_VERIFY(!chartTexts(*chart).contains(QStringLiteral("Mês 1")) &&
+                chartTexts(*chart).contains(QStringLiteral("1")));
+    texts = chartTexts(*chart);
+    QStringList numbers;
+    for (const QString& text : std::as_const(texts)) {
+        if (QRegularExpression(QStringLiteral("^\\d+$")).match(text).hasMatch())
+            numbers.append(text);
+    }
+    for (int period = 1; period <= 18; ++period)
+        QVERIFY2(numbers.count(QString::number(period)) == 1, qPrintable(texts.join(u'|')));
+    axis = amountLabels(texts);
+    QVERIFY2(!axis.isEmpty(), qPrintable(texts.join('|')));
+    QVERIFY(*std::max_element(axis.begin(), axis.end()) >= 1761273.45 + 18000);
+
+    // The grid shows every amount whole, within the margins its cells keep on either side.
+    auto* grid = control<QTableView>(window, "AdoGrdRelatorio");
+    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (const int column : {1, 2}) {
+            const QString text = grid->model()->index(row, column).data().toString();
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(text) + 2 * textMargin <=
+                         grid->columnWidth(column),
+                     qPrintable(text));
+        }
+    }
 }
 
 void ChartWindowTest::generatesNothingOnceTheSheetIsClosed()

@@ -1,5 +1,7 @@
 #include "platform/chart/ModelChart.h"
 
+#include "platform/locale/Numbers.h"
+
 #include <QAbstractItemModel>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -7,13 +9,25 @@
 #include <QBarSet>
 #include <QGraphicsDropShadowEffect>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPieSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace platform::chart {
 
 namespace {
+
+// The labels of the value axes: the user's number format with cents ("1.500.000,00").
+const QString amountLabels = QStringLiteral("%.2f");
+
+// A value held as a number; any other value (the text a grid shows, an empty cell) counts 0.
+double amountOf(const QVariant& value)
+{
+    return holdsNumber(value) ? value.toDouble() : 0.0;
+}
 
 // The rows of the model as the chart reads them.
 struct ChartTable {
@@ -34,7 +48,7 @@ ChartTable readTable(const QAbstractItemModel* model)
         table.seriesNames.append(model->headerData(column, Qt::Horizontal).toString());
         QList<double> values;
         for (int row = 0; row < rows; ++row)
-            values.append(model->index(row, column).data().toDouble());
+            values.append(amountOf(model->index(row, column).data(Qt::EditRole)));
         table.values.append(values);
     }
     return table;
@@ -54,33 +68,54 @@ void setDepth(QChart* chart, bool depth)
     chart->setGraphicsEffect(shadow);
 }
 
+// The value axis on the left, from 0 or the least value to the greatest, in round steps.
+void attachValueAxis(QChart* chart, const ChartTable& table)
+{
+    auto* values = new QValueAxis;
+    values->setLabelFormat(amountLabels);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series())
+        series->attachAxis(values);
+    double least = 0;
+    double greatest = 0;
+    for (const QList<double>& series : table.values) {
+        for (const double value : series) {
+            least = std::min(least, value);
+            greatest = std::max(greatest, value);
+        }
+    }
+    // Rounding an empty range (no rows, or every value 0) gives no range at all.
+    if (greatest > least) {
+        values->setRange(least, greatest);
+        values->applyNiceNumbers();
+    }
+}
+
 void attachCategoryAxes(QChart* chart, const ChartTable& table)
 {
     auto* categories = new QBarCategoryAxis;
     categories->append(table.categories);
+    categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
-    auto* values = new QValueAxis;
-    chart->addAxis(values, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
+    for (QAbstractSeries* series : chart->series())
         series->attachAxis(categories);
-        series->attachAxis(values);
-    }
-    // Rounding an empty range (no rows, or every value 0) gives no range at all.
-    if (values->max() > values->min())
-        values->applyNiceNumbers();
+    attachValueAxis(chart, table);
 }
 
-void attachNumberAxes(QChart* chart)
+// The categories' numbers, one tick each, with a step of room on either side.
+void attachNumberAxes(QChart* chart, const ChartTable& table)
 {
     auto* numbers = new QValueAxis;
-    numbers->setLabelFormat(QStringLiteral("%d"));
+    numbers->setLabelFormat(QStringLiteral("%.0f"));
+    numbers->setTruncateLabels(false);
+    numbers->setRange(0, double(table.categories.size() + 1));
+    numbers->setTickType(QValueAxis::TicksDynamic);
+    numbers->setTickAnchor(0);
+    numbers->setTickInterval(1);
     chart->addAxis(numbers, Qt::AlignBottom);
-    auto* values = new QValueAxis;
-    chart->addAxis(values, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
+    for (QAbstractSeries* series : chart->series())
         series->attachAxis(numbers);
-        series->attachAxis(values);
-    }
+    attachValueAxis(chart, table);
 }
 
 QBarSeries* barsOf(const ChartTable& table, qsizetype firstSeries, qsizetype lastSeries)
@@ -133,6 +168,7 @@ void addPieRings(QChart* chart, const ChartTable& table)
 ModelChart::ModelChart(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    chart()->setLocalizeNumbers(true);
     // The chart's own background would cast the depth shadow as one rectangle.
     chart()->setBackgroundVisible(false);
     setBackgroundBrush(Qt::white);
@@ -164,6 +200,7 @@ void ModelChart::setType(ChartType type)
 void ModelChart::redraw()
 {
     QChart* drawing = chart();
+    drawing->setLocale(QLocale());
     drawing->removeAllSeries();
     for (QAbstractAxis* axis : drawing->axes()) {
         drawing->removeAxis(axis);
@@ -212,10 +249,33 @@ void ModelChart::redraw()
         break;
     }
     if (family == ChartType::XY)
-        attachNumberAxes(drawing);
+        attachNumberAxes(drawing, table);
     else if (family != ChartType::Pie)
         attachCategoryAxes(drawing, table);
     setDepth(drawing, hasDepth(shown));
+    fitCategoryLabels();
+}
+
+// Category labels stand upright when side by side the widest would not fit its category.
+void ModelChart::fitCategoryLabels()
+{
+    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
+        auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+        if (!categories || categories->count() == 0)
+            continue;
+        const QFontMetrics metrics(categories->labelsFont());
+        int widest = 0;
+        for (const QString& label : categories->categories())
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        const qreal room = chart()->plotArea().width() / categories->count();
+        categories->setLabelsAngle(widest + metrics.averageCharWidth() > room ? -90 : 0);
+    }
+}
+
+void ModelChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    fitCategoryLabels();
 }
 
 } // namespace platform::chart
