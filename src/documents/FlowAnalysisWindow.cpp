@@ -4,6 +4,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/FlowFieldTable.h"
 #include "documents/PictureButton.h"
+#include "documents/SheetRowRules.h"
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -48,14 +49,18 @@ const QColor evenRows(217, 236, 255);
 const QColor oddRows(253, 248, 217);
 
 // The columns every grid of the window shows, under the captions of the upper or lower grids,
-// each with its button.
+// each with its button; a date column shows the register's empty date blank.
 std::vector<grid::GridColumn> gridColumns(bool upper)
 {
+    const QString emptyDateStored = emptyDate.toString(Qt::ISODate);
     std::vector<grid::GridColumn> columns;
     for (const flow::FlowColumn& each : flowColumns()) {
-        grid::GridColumn column(
-            upper ? each.upperCaption : each.lowerCaption, each.field,
-            each.match == flow::Match::DateBeginning ? QStringLiteral("dd/mm/yyyy") : QString());
+        const bool date = each.match == flow::Match::DateBeginning;
+        grid::GridColumn column(upper ? each.upperCaption : each.lowerCaption, each.field,
+                                date ? QStringLiteral("dd/mm/yyyy") : QString());
+        if (date)
+            column.shownValues = {{emptyDateStored, {}},
+                                  {emptyDateStored + QStringLiteral(" 00:00:00"), {}}};
         column.button = true;
         columns.push_back(column);
     }

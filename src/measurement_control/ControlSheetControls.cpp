@@ -38,18 +38,21 @@ inline constexpr int notesGroup = file::periodCount + 1;
 std::vector<GridColumn> sheetColumns()
 {
     const QString money = QStringLiteral("#,##0.00");
+    // Grouped as the money is, with every decimal the quantity has.
+    const QString quantity = QStringLiteral("#,##0.##########");
     std::vector<GridColumn> columns = {
         {"i", "i"},
         {"Item", "Item"},
         {"Serviços", "Serviços"},
         {"Un", "um"},
         {"$ Unit", "prunit", money},
-        {"Quant.Total", "totss"},
+        {"Quant.Total", "totss", quantity},
         {"Valor Total", "QuantTotal", money},
         {"P/R", "Un"},
     };
     for (int period = 1; period <= file::periodCount; ++period) {
-        columns.emplace_back(QStringLiteral("Quant."), file::field(file::quantityColumn(period)));
+        columns.emplace_back(QStringLiteral("Quant."), file::field(file::quantityColumn(period)),
+                             quantity);
         columns.emplace_back(QStringLiteral("Total"), file::field(file::valueColumn(period)),
                              money);
     }

@@ -77,6 +77,8 @@ class RegisterReportsTest : public QObject {
     void emptyRegisterIsRefused();
     void reportsHoldTheEntries_data();
     void reportsHoldTheEntries();
+    void emptyDatesPrintBlank_data();
+    void emptyDatesPrintBlank();
     void missingLayoutGivesTheEnginesText();
     void exportWithoutItsLayoutOpensTheExportWindow();
 };
@@ -123,6 +125,34 @@ void RegisterReportsTest::reportsHoldTheEntries()
              qPrintable(text));
     QVERIFY(text.contains("Página 1 de 1"));
     QVERIFY(!fixture->windows().loaded("Excel2"));
+}
+
+void RegisterReportsTest::emptyDatesPrintBlank_data()
+{
+    reportsHoldTheEntries_data();
+}
+
+// The register keeps a cleared date as 1 January 1900: the reports print it blank, beside a
+// date that was given.
+void RegisterReportsTest::emptyDatesPrintBlank()
+{
+    QFETCH(RegisterReport, report);
+    const QString path = registerWith(1);
+    QVERIFY(!path.isEmpty());
+    {
+        Database database = Database::open(path, {}, nullptr);
+        platform::db::FieldValues cleared{{"titulodoc", QStringLiteral("Planta baixa")},
+                                          {"nossonum", "2"}};
+        for (const char* field :
+             {"datadoc", "remdatarec", "datanes", "remdata", "remprevdata", "datamax", "datanes2"})
+            cleared.append({field, QDate(1900, 1, 1)});
+        QVERIFY(database.insertRow(files::documentDatabase::documentsTable, cleared));
+    }
+    document_tools::runRegisterReport(fixture->suite(), engine, report, sourceOn(path), toPdf());
+    QVERIFY2(fixture->prompt().asked().isEmpty(), qPrintable(fixture->prompt().last().text));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains("Planta baixa"), qPrintable(text));
+    QVERIFY2(!text.contains("1900"), qPrintable(text));
 }
 
 void RegisterReportsTest::missingLayoutGivesTheEnginesText()

@@ -194,6 +194,29 @@ class FlowAnalysisTest : public QObject {
         QCOMPARE(control<QLineEdit>(QStringLiteral("Text2"))->text(), dateText);
     }
 
+    // A cleared date, kept as 1 January 1900, shows blank in the upper and the lower grids.
+    void emptyDatesShowBlank()
+    {
+        QVERIFY(runSql(path, {"UPDATE Docs SET datadoc = '1900-01-01', datanes2 = '1900-01-01 "
+                              "00:00:00' WHERE titulodoc = 'quatro'"}));
+        fixture->windows().close(documents::kinds::FlowAnalysis);
+        window = fixture->windows().window<FlowAnalysisWindow>(documents::kinds::FlowAnalysis);
+        QVERIFY(window);
+        window->show();
+        DataGrid* upper = grid(QStringLiteral("TDBGrid1"));
+        const int date = upperColumn(QStringLiteral("Data DOC"));
+        const int needed = upperColumn(QStringLiteral("Data Neces."));
+        QStringList shown;
+        for (int row = 0; row < upper->rowCount(); ++row)
+            shown << upper->cellText(row, date) + "|" + upper->cellText(row, needed);
+        QCOMPARE(shown, (QStringList{"05/03/2024|01/07/2024", "05/03/2024|01/08/2024",
+                                     "15/03/2024|01/07/2024", "|"}));
+        clickUpper(QStringLiteral("Grupo"), 0);
+        QCOMPARE(lowerTitles(0), (QStringList{"um", "três", "quatro"}));
+        QCOMPARE(lower(0)->cellText(2, date), QString());
+        QCOMPARE(lower(0)->cellText(0, date), QStringLiteral("05/03/2024"));
+    }
+
     // A second click resets the first mark; an empty cell only clears the marks.
     void laterClicksResetTheMarks()
     {

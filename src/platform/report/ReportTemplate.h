@@ -52,7 +52,8 @@ namespace platform::report {
 // The table of a list, its headings repeated at its top on every page
 //   column <field> "<heading>" <weight> [<format>] [total] [wrap]
 //       weight: the column's share of the width. format: text (the default), money
-//       ("R$ 1.500,00"), date ("05/03/2024"), percent (0,125 as "12,50%"), number
+//       ("R$ 1.500,00"), date ("05/03/2024"; the empty date the data files keep, 01/01/1900,
+//       prints empty), percent (0,125 as "12,50%"), number
 //       ("1.500,00"), whole ("1.500"). total: the column's sum on a totals row under the
 //       table, exact for money. wrap: a long text runs over more lines instead of being cut.
 //       A heading wraps at its blanks. A column that does not wrap is widened to show its

@@ -10,6 +10,9 @@ namespace platform::report {
 
 namespace {
 
+// The date the data files keep for a date cleared or never given.
+const QDate emptyDate{1900, 1, 1};
+
 QString formattedNumber(const QVariant& value, const QString& pattern)
 {
     const std::optional<double> number = storedNumber(value);
@@ -43,10 +46,12 @@ QString formatValue(const QVariant& value, Format format)
             return formatNumber(db::fromTenThousandths(*money), QStringLiteral("R$ #,##0.00"));
         return value.toString();
     case Format::Date: {
-        if (value.typeId() == QMetaType::QDate)
-            return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        const std::optional<QDate> date = fromStoredDate(value.toString());
-        return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : value.toString();
+        const std::optional<QDate> date = value.typeId() == QMetaType::QDate
+                                              ? value.toDate()
+                                              : fromStoredDate(value.toString());
+        if (!date)
+            return value.toString();
+        return *date == emptyDate ? QString() : date->toString(QStringLiteral("dd/MM/yyyy"));
     }
     case Format::Percent:
         return formattedNumber(value, QStringLiteral("0.00%"));
