@@ -159,8 +159,8 @@ void ChartWindow::fitAmountColumns()
 {
     for (const int column : {ChartDataStore::PlannedColumn, ChartDataStore::RealizedColumn}) {
         dataGrid->resizeColumnToContents(column);
-        dataGrid->setColumnWidth(column, std::max(platform::twips(dataColumnWidth),
-                                                  dataGrid->columnWidth(column)));
+        dataGrid->setColumnWidth(
+            column, std::max(platform::twips(dataColumnWidth), dataGrid->columnWidth(column)));
     }
 }
 

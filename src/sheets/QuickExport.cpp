@@ -66,9 +66,9 @@ platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid,
     for (int row = 0; row < grid.rowCount(); ++row) {
         for (int position = 0; position < cells.size(); ++position) {
             const int column = cells[position].column;
-            book.setCell(sheet, CellAddress{row + 1, position},
-                         exportedValue(grid, row, column,
-                                       choice.typedNumberColumns.contains(column)));
+            book.setCell(
+                sheet, CellAddress{row + 1, position},
+                exportedValue(grid, row, column, choice.typedNumberColumns.contains(column)));
         }
     }
     return book;

@@ -84,8 +84,8 @@ ChartSource threeMonths()
 // planned one.
 ChartSource eighteenMonthsWithCents()
 {
-    ChartSource source{{}, QStringLiteral("14327401,10"), QStringLiteral("2238041,06"),
-                       QStringLiteral("Obra")};
+    ChartSource source{
+        {}, QStringLiteral("14327401,10"), QStringLiteral("2238041,06"), QStringLiteral("Obra")};
     for (int period = 1; period <= 18; ++period)
         source.periods.append({QStringLiteral("Mês %1").arg(period), true,
                                QStringLiteral("%1,45").arg(1761273 + 1000 * period),
@@ -305,7 +305,8 @@ void ChartWindowTest::drawsEveryAmountWithCents()
 
     // The grid shows every amount whole, within the margins its cells keep on either side.
     auto* grid = control<QTableView>(window, "AdoGrdRelatorio");
-    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int textMargin =
+        grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     for (int row = 0; row < grid->model()->rowCount(); ++row) {
         for (const int column : {1, 2}) {
             const QString text = grid->model()->index(row, column).data().toString();

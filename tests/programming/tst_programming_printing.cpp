@@ -133,16 +133,15 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
     // count nothing, and the second week is not printed nor added.
     void weeklySumAddsThePrintedDays()
     {
-        const QString path = bindFile(
-            {"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('1', 'FUNDAÇÕES', '_'), "
-             "('1.1', 'Escavação manual', 'P'), ('1.1', 'Escavação manual', 'R')"});
+        const QString path =
+            bindFile({"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('1', 'FUNDAÇÕES', '_'), "
+                      "('1.1', 'Escavação manual', 'P'), ('1.1', 'Escavação manual', 'R')"});
         QVERIFY(!path.isEmpty());
         namespace file = files::programmingFile;
         // Row of the grid, column, text typed; beside it the week's sum by hand.
         const QList<std::tuple<int, int, QString>> typed = {
-            {1, file::monday, "12,5"},    {1, file::monday + 1, "x"},
-            {1, file::monday + 2, "98"},  {1, file::monday + 4, "."},
-            {1, file::sunday, "4"},       {1, file::monday2, "200"},
+            {1, file::monday, "12,5"},     {1, file::monday + 1, "x"}, {1, file::monday + 2, "98"},
+            {1, file::monday + 4, "."},    {1, file::sunday, "4"},     {1, file::monday2, "200"},
             {2, file::monday + 1, "7,25"}, {2, file::sunday2, "3"}};
         const QString plannedSum = "114,50"; // 12,5 + 98 + 4
         const QString realizedSum = "7,25";
@@ -231,12 +230,9 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
         namespace file = files::programmingFile;
         // Column, text typed, the workbook's value.
         const QList<std::tuple<int, QString, QVariant>> typed = {
-            {file::monday, "98", 98.0},
-            {file::monday + 1, "12,5", 12.5},
-            {file::monday + 2, "x", "x"},
-            {file::monday + 3, ".", "."},
-            {file::monday2, "1.500", 1500.0},
-            {file::sunday2, "0,25", 0.25}};
+            {file::monday, "98", 98.0},       {file::monday + 1, "12,5", 12.5},
+            {file::monday + 2, "x", "x"},     {file::monday + 3, ".", "."},
+            {file::monday2, "1.500", 1500.0}, {file::sunday2, "0,25", 0.25}};
         platform::grid::DataGrid& grid = sheet->grid();
         for (const auto& [column, text, value] : typed)
             GridDriver::typeIntoCell(grid, 0, 0, column, text);

@@ -46,9 +46,8 @@ QString formatValue(const QVariant& value, Format format)
             return formatNumber(db::fromTenThousandths(*money), QStringLiteral("R$ #,##0.00"));
         return value.toString();
     case Format::Date: {
-        const std::optional<QDate> date = value.typeId() == QMetaType::QDate
-                                              ? value.toDate()
-                                              : fromStoredDate(value.toString());
+        const std::optional<QDate> date =
+            value.typeId() == QMetaType::QDate ? value.toDate() : fromStoredDate(value.toString());
         if (!date)
             return value.toString();
         return *date == emptyDate ? QString() : date->toString(QStringLiteral("dd/MM/yyyy"));
