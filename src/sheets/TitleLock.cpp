@@ -47,7 +47,7 @@ void applyTitleLock(platform::grid::DataGrid& grid, const TitleLockColumns& colu
             setLocked(grid, columns, current, step == TitleLockStep::LockCurrentColumn);
         break;
     }
-    grid.setFocus();
+    grid.focusRows();
 }
 
 void releaseTitleLocks(platform::grid::DataGrid& grid, const TitleLockColumns& columns)

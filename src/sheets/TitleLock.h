@@ -31,7 +31,7 @@ struct TitleLockColumns {
     std::function<int(int column)> sectionOf; // the section that shows a column
 };
 
-// Reads the current row, locks or unlocks, and gives the grid the focus.
+// Reads the current row, locks or unlocks, and gives the grid's rows the focus.
 void applyTitleLock(platform::grid::DataGrid& grid, const TitleLockColumns& columns);
 // Frees every column the lock can have locked.
 void releaseTitleLocks(platform::grid::DataGrid& grid, const TitleLockColumns& columns);

@@ -530,6 +530,20 @@ bool DataGrid::isBarredRows(const QObject* watched) const
     return false;
 }
 
+void DataGrid::focusRows()
+{
+    if (const QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        return;
+    const int current = currentColumn() >= 0 ? sectionShowing(currentColumn()) : -1;
+    for (int section = -1; section < sectionCount(); ++section) {
+        const int candidate = section < 0 ? current : section;
+        if (isSectionFocusAllowed(candidate) && sections[candidate].weight > 0) {
+            views[candidate]->tableAsBuilt()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void DataGrid::refresh()
 {
     for (SectionView* view : views)

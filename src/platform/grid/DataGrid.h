@@ -208,6 +208,10 @@ class DataGrid : public QFrame {
     // Writes the current row if the grid edited it: rowUpdate first, then the model's write.
     bool commitRow();
     void refresh(); // paints again
+    // Gives the keyboard focus to the rows of the section showing the current cell (the first
+    // section taking the focus when that one does not), where keys reach the cells. Focus inside
+    // the grid already, an open cell editor's included, stays where it is.
+    void focusRows();
 
     // Geometry, in the grid's own coordinates
     QRect columnGeometry(int column, int section = -1) const; // heading top to rows bottom

@@ -3,6 +3,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/MemoEditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -53,8 +54,8 @@ template <typename Editor> Editor* visibleEditor(QTableView* table)
 } // namespace
 
 // What the grid offers beyond sections by weight and one-line editors: sections of an exact
-// width, sections barred from the focus, list items shown otherwise than stored, editor
-// limits and the memo editor.
+// width, sections barred from the focus, the focus passed to the rows of the current cell, list
+// items shown otherwise than stored, editor limits and the memo editor.
 class GridAdditionsTest : public QObject {
     Q_OBJECT
 
@@ -62,6 +63,7 @@ class GridAdditionsTest : public QObject {
     void exactSectionsKeepTheirWidthTheOthersShareTheRest_data();
     void exactSectionsKeepTheirWidthTheOthersShareTheRest();
     void aBarredSectionCannotBeEntered();
+    void focusGoesToTheRowsOfTheCurrentCell();
     void listItemsShowOtherwiseThanStored();
     void lineEditorsStopAtTheLimitButKeepLongerValues_data();
     void lineEditorsStopAtTheLimitButKeepLongerValues();
@@ -144,6 +146,47 @@ void GridAdditionsTest::aBarredSectionCannotBeEntered()
     grid.setSectionFocusAllowed(1, true);
     GridDriver::typeIntoCell(grid, 1, 1, 1, "3");
     QCOMPARE(model->index(1, 1).data().toString(), QString("3"));
+}
+
+// Given the focus from a box outside, the grid passes it to the rows showing the current cell,
+// where keys open the cell's editor; an open editor keeps it.
+void GridAdditionsTest::focusGoesToTheRowsOfTheCurrentCell()
+{
+    auto model = modelOf({"a", "b"}, {{"x", "1"}, {"y", "2"}});
+    QWidget window;
+    auto* outside = new QLineEdit(&window);
+    auto* grid = new DataGrid(&window);
+    grid->setGeometry(0, 30, 400, 200);
+    grid->setModel(model.get());
+    grid->setColumns({{"A", "a"}, {"B", "b"}});
+    grid->addSection(QString(), 1);
+    grid->setColumnVisible(1, false, 0);
+    grid->setColumnVisible(0, false, 1);
+    window.resize(400, 240);
+    window.show();
+    window.activateWindow(); // focus moves only inside the active window
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setCurrentCell(1, 1);
+
+    outside->setFocus();
+    grid->focusRows();
+    QTableView* second = GridDriver::sectionTable(*grid, 1);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    QLineEdit* editor = visibleEditor<QLineEdit>(second);
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    grid->focusRows();
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits on a queued call
+    QCOMPARE(model->index(1, 1).data().toString(), QString("7"));
+
+    // The rows of a section barred from the focus take none: the first section that can does.
+    grid->setSectionFocusAllowed(1, false);
+    outside->setFocus();
+    grid->focusRows();
+    QCOMPARE(QApplication::focusWidget(), GridDriver::sectionTable(*grid, 0));
 }
 
 void GridAdditionsTest::listItemsShowOtherwiseThanStored()
