@@ -141,7 +141,6 @@ void ProgrammingSheet::load()
         sheetGrid->setColumnBackColor(weekend, weekendColour);
     sheetGrid->setColumnVisible(file::serviceTotal, false);
     sheetGrid->setColumnVisible(file::conclusion, false);
-    showRowBoxes();
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
     theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);

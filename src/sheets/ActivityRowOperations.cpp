@@ -75,6 +75,11 @@ void ActivityRowOperations::entryModeSwitched(EntryMode entryMode)
     show();
 }
 
+void ActivityRowOperations::gridClicked()
+{
+    apply(RowEvent::GridClicked);
+}
+
 EntryMode ActivityRowOperations::mode() const
 {
     return entryModeOf(controls.modeButton->text());

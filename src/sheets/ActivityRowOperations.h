@@ -59,6 +59,8 @@ class ActivityRowOperations : public QObject {
     // The edit-mode button changed modes: direct mode frees the adding and deleting buttons and
     // holds "Incluir"; box entry mode frees "Incluir" and holds the four while the sheet has rows.
     void entryModeSwitched(EntryMode entryMode);
+    // A click in the grid: the boxes bound to the current row in place of the entry boxes.
+    void gridClicked();
 
   private:
     void AddActivityPair();

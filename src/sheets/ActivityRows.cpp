@@ -180,7 +180,9 @@ RowToolbarState nextState(RowToolbarState state, RowEvent event,
         state.gridEnabled = true;
         setButtons(state, parameters.enabledAfterTitle, true);
         break;
+    // The boxes being edited are the bound ones, or "Atualizar" would write nothing.
     case RowEvent::UpdateOn:
+        state.entryBoxesShown = false;
         state.updating = true;
         state.rowBoxesEnabled = true;
         state.gridEnabled = false;
@@ -194,6 +196,9 @@ RowToolbarState nextState(RowToolbarState state, RowEvent event,
         break;
     case RowEvent::Deleted:
         state.entryPressed = false;
+        break;
+    case RowEvent::GridClicked:
+        state.entryBoxesShown = false;
         break;
     }
     return state;

@@ -122,7 +122,8 @@ enum class RowEvent {
     DirectTitleAdded,
     UpdateOn,
     UpdateOff,
-    Deleted
+    Deleted,
+    GridClicked
 };
 RowToolbarState nextState(RowToolbarState state, RowEvent event,
                           const ActivityRowParameters& parameters);

@@ -187,8 +187,6 @@ void ActivitySheetFrame::finishFrame()
         if (box->objectName() != QLatin1String("Text3"))
             connect(box, &QLineEdit::textChanged, this,
                     [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
-    connect(&grid(), &platform::grid::DataGrid::mousePressed, this,
-            &ActivitySheetFrame::showRowBoxes);
     const RowKindFilterSetup rowKinds{itemControl, &grid(), parameters.itemTable,
                                       parameters.kindField, parameters.rowViewsTitle};
     for (const auto& [name, view] : {std::pair{"mnuprevistas", RowKindView::Planned},
@@ -200,6 +198,8 @@ void ActivitySheetFrame::finishFrame()
         activityRowControls({entryArea, rowToolbar, rowBoxes, entryBoxes}, itemControl,
                             headerControl, &grid(), modeButton),
         parameters.rows, this);
+    connect(&grid(), &platform::grid::DataGrid::mousePressed, rowOperations,
+            &ActivityRowOperations::gridClicked);
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
             platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
@@ -300,14 +300,6 @@ void ActivitySheetFrame::playTransition()
     shell::TransitionEffect(*strip, 800, 0);
     toolbar->repaint();
     rowToolbar->repaint();
-}
-
-void ActivitySheetFrame::showRowBoxes()
-{
-    for (QWidget* box : rowBoxes)
-        box->setVisible(true);
-    for (QWidget* box : entryBoxes)
-        box->setVisible(false);
 }
 
 void ActivitySheetFrame::enableFileCommands()

@@ -131,8 +131,6 @@ class ActivitySheetFrame : public QMainWindow, public SheetView {
     // The file commands, the date and mode buttons and the row operations, once a file is bound.
     void enableFileCommands();
     void playTransition();
-    // The row boxes in view over the entry boxes, as after a click in the grid.
-    void showRowBoxes();
 
     shell::Suite& suite;
     sheets::SheetFrame frame;                 // the menus, toolbar buttons and header boxes by name

@@ -154,6 +154,12 @@ class ActivityRowsTest : public QObject {
         QTest::newRow("update off enables nothing")
             << QList<int>{int(E::UpdateOn), int(E::UpdateOff)} << "100001" << false << false << true
             << false << false;
+        QTest::newRow("a grid click after a direct pair shows the bound boxes")
+            << QList<int>{int(E::StartEntry), int(E::DirectPairAdded), int(E::GridClicked)}
+            << "100110" << false << false << true << false << false;
+        QTest::newRow("update on during an entry edits the bound boxes")
+            << QList<int>{int(E::StartEntry), int(E::UpdateOn)} << "100000" << true << true << false
+            << false << true;
         QTest::newRow("deletion releases Incluir")
             << QList<int>{int(E::StartEntry), int(E::Deleted)} << "100110" << false << false
             << false << true << false;

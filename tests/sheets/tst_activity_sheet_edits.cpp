@@ -1,0 +1,309 @@
+#include "GridDriver.h"
+#include "SqlFixture.h"
+#include "SuiteFixture.h"
+#include "TestMain.h"
+#include "measurement_control/ControlWindows.h"
+#include "platform/grid/DataGrid.h"
+#include "programming/ProgrammingWindows.h"
+#include "sheets/ActivitySheetFrame.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+namespace tst_activity_sheet_edits {
+
+enum class Sheet { Programming, Control };
+
+struct SheetKind {
+    QString kind;
+    QString folder;        // where the sheet's new files go
+    // The buttons that give a new file a title row and a pair in direct mode, and the messages
+    // answered with OK on the way.
+    QStringList firstRows;
+    int messages;
+    int kindColumn;        // "P/R", in the first section
+    int firstCell;         // the grid column of the first day or period's quantity
+    int firstCellSection;  // the section showing it
+    QString firstField;    // its field
+};
+
+SheetKind kindOf(Sheet sheet)
+{
+    if (sheet == Sheet::Programming)
+        return {QStringLiteral("programacao"), QStringLiteral("Programações"),
+                {"incluir", "duplalinha"}, 1, 6, 7, 0, "seg"};
+    // A new control starts in box entry mode: direct mode comes with its message.
+    return {QStringLiteral("medic"), QStringLiteral("ControleMedições"),
+            {"SSCommand2", "duplalinha"}, 2, 7, 8, 1, "q1"};
+}
+
+// How the user opens a cell's editor: by typing into it, with F2 or by a double-click.
+enum class Opening { Typing, F2, DoubleClick };
+
+// A cell the user clicks and types into: its grid row, its column and the section showing it.
+struct Cell {
+    int row;
+    int column;
+    int section;
+};
+
+// The programming and control sheets edited as a user does, on files made by the sheet's own
+// "new file" command: the row boxes of the entry area and the grid's cells under the title lock.
+class ActivitySheetEditsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SuiteFixture> fixture;
+    sheets::ActivitySheetFrame* sheet = nullptr;
+
+    bool showSheet(const QString& kind)
+    {
+        fixture->windows().show(kind);
+        sheet = fixture->windows().loaded<sheets::ActivitySheetFrame>(kind);
+        return sheet && QTest::qWaitForWindowExposed(sheet);
+    }
+    // The file made by the toolbar's new-file button from the shipped template.
+    QString newFile(Sheet which)
+    {
+        const QString path =
+            fixture->folder().path(kindOf(which).folder + QStringLiteral("/obra.mdb"));
+        fixture->prompt().answer(platform::PromptAnswer::Ok);
+        fixture->prompt().answerFile(path);
+        press(QStringLiteral("nova"));
+        fixture->prompt().clear();
+        return sheet->fileSession().path() == path ? path : QString();
+    }
+    // A click on the button of that name, or on the tool button of the action with that key.
+    void press(const QString& name)
+    {
+        if (auto* button = sheet->findChild<QAbstractButton*>(name)) {
+            QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        QAction& action = sheet->item(name);
+        QVERIFY2(action.isEnabled(), qPrintable(name));
+        for (QToolBar* bar : sheet->findChildren<QToolBar*>()) {
+            QWidget* button = bar->widgetForAction(&action);
+            if (button && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable("no button shows " + name));
+    }
+    // Key by key into whatever has the focus.
+    static void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, c.toLatin1());
+        }
+    }
+    static void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, key, modifiers);
+    }
+    void clickCell(const Cell& cell)
+    {
+        GridDriver::clickCell(sheet->grid(), cell.section, cell.row, cell.column);
+    }
+    // As the windowing system reports a double-click: press, release, press, double-click,
+    // release.
+    void doubleClickCell(const Cell& cell)
+    {
+        QTableView* table = GridDriver::sectionTable(sheet->grid(), cell.section);
+        const QPoint point = GridDriver::cellRect(table, cell.row, cell.column).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, point);
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, point);
+    }
+    // The box the user sees under the entry area's label, found where it stands.
+    QWidget* boxUnder(const QString& label) const
+    {
+        auto* area = sheet->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        for (const QLabel* caption : area->findChildren<QLabel*>())
+            if (caption->text() == label) {
+                const QPoint below(caption->x() + 8, caption->geometry().bottom() + 20);
+                return area->childAt(below);
+            }
+        return nullptr;
+    }
+    // The grid's rows by the kind they show (the last of a kind when several show it).
+    QMap<QString, int> rowsByKind(int kindColumn) const
+    {
+        QMap<QString, int> rows;
+        for (int row = 0; row < sheet->grid().rowCount(); ++row)
+            rows.insert(sheet->grid().cellText(row, kindColumn), row);
+        return rows;
+    }
+    // The rows of med as "Item|Serviços|Un", in stored order.
+    static QStringList storedRows(const QString& path)
+    {
+        return querySingle(path, "SELECT group_concat(x, ';') FROM (SELECT Item || '|' || "
+                                 "\"Serviços\" || '|' || Un AS x FROM med ORDER BY rowid)")
+            .toString()
+            .split(u';', Qt::SkipEmptyParts);
+    }
+
+  private slots:
+    void init()
+    {
+        fixture = std::make_unique<SuiteFixture>([](shell::Suite& suite) {
+            shell::registerShellWindows(suite);
+            programming::registerProgrammingWindows(suite);
+            measurement_control::registerControlWindows(suite);
+        });
+        QVERIFY(fixture->isValid());
+    }
+    void cleanup()
+    {
+        fixture->windows().closeAll();
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+        sheet = nullptr;
+    }
+
+    // After an entry finished in direct mode the entry boxes still show; a click on a row brings
+    // back the boxes bound to it, so "Alterar", typing and "Atualizar" write the row. "Alterar"
+    // during an entry edits the current row's boxes too.
+    void updateWritesTheRowShown_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::addColumn<QStringList>("steps"); // buttons pressed after the new file
+        QTest::addColumn<int>("messages");      // answered with OK on the way
+        QTest::addColumn<QString>("clicked");   // the kind of the row clicked then; empty: none
+        QTest::addColumn<QStringList>("stored");
+        const QStringList pair = {"00|Atividade_Título|_", "00|Nova atividade0|P",
+                                  "00|Forma de pilar|R"};
+        // A new programming starts in direct mode with "Incluir" free; the empty sheet's first
+        // pair comes with its title row and the first-entry message.
+        QTest::newRow("programming, + Serviço")
+            << Sheet::Programming << QStringList{"incluir", "duplalinha"} << 1 << "R" << pair;
+        QTest::newRow("programming, + Título")
+            << Sheet::Programming << QStringList{"incluir", "inserirlinha"} << 1 << "R"
+            << QStringList{"00|Atividade_Título0|_", "00|Forma de pilar|R", "00|Atividade|P"};
+        // A new control starts in box entry mode: direct mode is chosen first (its message), a
+        // pair frees "Incluir", and a title row added after it frees "Alterar".
+        QTest::newRow("control, + Serviço then + Título")
+            << Sheet::Control << QStringList{"SSCommand2", "duplalinha", "incluir", "inserirlinha"}
+            << 2 << "R" << pair + QStringList{"03|Atividade_Título3|_"};
+        // Box entry mode chosen, a pair added from the boxes (the first row current), and
+        // "Incluir" pressed again before "Alterar".
+        QTest::newRow("programming, Alterar during an entry")
+            << Sheet::Programming
+            << QStringList{"SSCommand2", "incluir", "duplalinha", "incluir"} << 0 << QString()
+            << QStringList{"01|Forma de pilar|P", "01|Nova atividade01|R"};
+    }
+    void updateWritesTheRowShown()
+    {
+        QFETCH(Sheet, which);
+        QFETCH(QStringList, steps);
+        QFETCH(int, messages);
+        QFETCH(QString, clicked);
+        QVERIFY(showSheet(kindOf(which).kind));
+        const QString path = newFile(which);
+        QVERIFY(!path.isEmpty());
+        for (int message = 0; message < messages; ++message)
+            fixture->prompt().answer(platform::PromptAnswer::Ok);
+        for (const QString& step : steps)
+            press(step);
+        QCOMPARE(fixture->prompt().pending(), 0);
+
+        // Clicked on its kind: the title columns show a pair's two rows as one cell.
+        if (!clicked.isEmpty()) {
+            const int kindColumn = kindOf(which).kindColumn;
+            clickCell({rowsByKind(kindColumn).value(clicked), kindColumn, 0});
+            QVERIFY(boxUnder(QStringLiteral("Serviços:")));
+            QCOMPARE(boxUnder(QStringLiteral("Serviços:"))->objectName(), QStringLiteral("Text6"));
+        }
+        press(QStringLiteral("alterar"));
+        QWidget* serviceBox = boxUnder(QStringLiteral("Serviços:"));
+        QVERIFY(serviceBox);
+        QCOMPARE(serviceBox->objectName(), QStringLiteral("Text6"));
+        QVERIFY(serviceBox->isEnabled());
+        QTest::mouseClick(serviceBox, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), serviceBox);
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Forma de pilar"));
+        press(QStringLiteral("alterar"));
+        QCOMPARE(sheet->item(QStringLiteral("alterar")).text(), QStringLiteral("Alterar"));
+        QTEST(storedRows(path), "stored");
+    }
+
+    // With the title lock on, stored in the file and so on again when the file opens, the cells
+    // of a service row take keys and clicks as without it; a title row's locked cell takes none.
+    void titleLockLeavesServiceRowsEditable_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::addColumn<Opening>("opening");
+        for (const Sheet which : {Sheet::Programming, Sheet::Control})
+            for (const auto& [opening, name] : {std::pair{Opening::Typing, ", typing"},
+                                                 std::pair{Opening::F2, ", F2"},
+                                                 std::pair{Opening::DoubleClick, ", double-click"}})
+                QTest::newRow(QByteArray(which == Sheet::Programming ? "programming" : "control") +
+                              name)
+                    << which << opening;
+    }
+    void titleLockLeavesServiceRowsEditable()
+    {
+        QFETCH(Sheet, which);
+        QFETCH(Opening, opening);
+        const SheetKind kind = kindOf(which);
+        QVERIFY(showSheet(kind.kind));
+        const QString path = newFile(which);
+        QVERIFY(!path.isEmpty());
+        for (int message = 0; message < kind.messages; ++message)
+            fixture->prompt().answer(platform::PromptAnswer::Ok);
+        for (const QString& step : kind.firstRows)
+            press(step);
+        press(QStringLiteral("SSCheck3"));
+        press(QStringLiteral("fechar"));
+        QCOMPARE(querySingle(path, "SELECT travabol FROM Dados").toInt() != 0, true);
+
+        QVERIFY(showSheet(kind.kind));
+        fixture->prompt().answerFile(path);
+        press(QStringLiteral("abrir"));
+        fixture->prompt().clear();
+        QCOMPARE(sheet->fileSession().path(), path);
+        QVERIFY(sheet->findChild<QCheckBox*>(QStringLiteral("SSCheck3"))->isChecked());
+
+        const QMap<QString, int> rowOf = rowsByKind(kind.kindColumn);
+        QCOMPARE(rowOf.keys(), (QStringList{"P", "R", "_"}));
+        const auto edit = [&](const QString& kindShown, const QString& text) {
+            const Cell cell{rowOf.value(kindShown), kind.firstCell, kind.firstCellSection};
+            if (opening == Opening::DoubleClick)
+                doubleClickCell(cell);
+            else
+                clickCell(cell);
+            if (opening == Opening::F2)
+                typeKey(Qt::Key_F2);
+            type(text);
+            typeKey(Qt::Key_Return);
+        };
+        const auto stored = [&](const QString& kindStored) {
+            return querySingle(path, "SELECT " + kind.firstField + " FROM med WHERE Un = '" +
+                                         kindStored + "'");
+        };
+        edit(QStringLiteral("_"), QStringLiteral("7"));
+        edit(QStringLiteral("P"), QStringLiteral("12"));
+        clickCell({rowOf.value(QStringLiteral("R")), kind.kindColumn, 0}); // the row is written
+        QCOMPARE(stored(QStringLiteral("P")).toDouble(), 12.0);
+        QVERIFY(stored(QStringLiteral("_")).toString().isEmpty());
+    }
+};
+
+} // namespace tst_activity_sheet_edits
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_activity_sheet_edits, ActivitySheetEditsTest)
+#include "tst_activity_sheet_edits.moc"
