@@ -12,8 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QTableView>
+#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 
@@ -23,25 +22,37 @@ enum class Sheet { Programming, Control };
 
 struct SheetKind {
     QString kind;
-    QString folder;        // where the sheet's new files go
+    QString folder; // where the sheet's new files go
     // The buttons that give a new file a title row and a pair in direct mode, and the messages
     // answered with OK on the way.
     QStringList firstRows;
     int messages;
-    int kindColumn;        // "P/R", in the first section
-    int firstCell;         // the grid column of the first day or period's quantity
-    int firstCellSection;  // the section showing it
-    QString firstField;    // its field
+    int kindColumn;       // "P/R", in the first section
+    int firstCell;        // the grid column of the first day or period's quantity
+    int firstCellSection; // the section showing it
+    QString firstField;   // its field
 };
 
 SheetKind kindOf(Sheet sheet)
 {
     if (sheet == Sheet::Programming)
-        return {QStringLiteral("programacao"), QStringLiteral("Programações"),
-                {"incluir", "duplalinha"}, 1, 6, 7, 0, "seg"};
+        return {QStringLiteral("programacao"),
+                QStringLiteral("Programações"),
+                {"incluir", "duplalinha"},
+                1,
+                6,
+                7,
+                0,
+                "seg"};
     // A new control starts in box entry mode: direct mode comes with its message.
-    return {QStringLiteral("medic"), QStringLiteral("ControleMedições"),
-            {"SSCommand2", "duplalinha"}, 2, 7, 8, 1, "q1"};
+    return {QStringLiteral("medic"),
+            QStringLiteral("ControleMedições"),
+            {"SSCommand2", "duplalinha"},
+            2,
+            7,
+            8,
+            1,
+            "q1"};
 }
 
 // How the user opens a cell's editor: by typing into it, with F2 or by a double-click.
@@ -117,17 +128,6 @@ class ActivitySheetEditsTest : public QObject {
     {
         GridDriver::clickCell(sheet->grid(), cell.section, cell.row, cell.column);
     }
-    // As the windowing system reports a double-click: press, release, press, double-click,
-    // release.
-    void doubleClickCell(const Cell& cell)
-    {
-        QTableView* table = GridDriver::sectionTable(sheet->grid(), cell.section);
-        const QPoint point = GridDriver::cellRect(table, cell.row, cell.column).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, point);
-        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, point);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, point);
-        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, point);
-    }
     // The box the user sees under the entry area's label, found where it stands.
     QWidget* boxUnder(const QString& label) const
     {
@@ -201,9 +201,8 @@ class ActivitySheetEditsTest : public QObject {
         // Box entry mode chosen, a pair added from the boxes (the first row current), and
         // "Incluir" pressed again before "Alterar".
         QTest::newRow("programming, Alterar during an entry")
-            << Sheet::Programming
-            << QStringList{"SSCommand2", "incluir", "duplalinha", "incluir"} << 0 << QString()
-            << QStringList{"01|Forma de pilar|P", "01|Nova atividade01|R"};
+            << Sheet::Programming << QStringList{"SSCommand2", "incluir", "duplalinha", "incluir"}
+            << 0 << QString() << QStringList{"01|Forma de pilar|P", "01|Nova atividade01|R"};
     }
     void updateWritesTheRowShown()
     {
@@ -248,9 +247,9 @@ class ActivitySheetEditsTest : public QObject {
         QTest::addColumn<Sheet>("which");
         QTest::addColumn<Opening>("opening");
         for (const Sheet which : {Sheet::Programming, Sheet::Control})
-            for (const auto& [opening, name] : {std::pair{Opening::Typing, ", typing"},
-                                                 std::pair{Opening::F2, ", F2"},
-                                                 std::pair{Opening::DoubleClick, ", double-click"}})
+            for (const auto& [opening, name] :
+                 {std::pair{Opening::Typing, ", typing"}, std::pair{Opening::F2, ", F2"},
+                  std::pair{Opening::DoubleClick, ", double-click"}})
                 QTest::newRow(QByteArray(which == Sheet::Programming ? "programming" : "control") +
                               name)
                     << which << opening;
@@ -283,7 +282,7 @@ class ActivitySheetEditsTest : public QObject {
         const auto edit = [&](const QString& kindShown, const QString& text) {
             const Cell cell{rowOf.value(kindShown), kind.firstCell, kind.firstCellSection};
             if (opening == Opening::DoubleClick)
-                doubleClickCell(cell);
+                GridDriver::doubleClickCell(sheet->grid(), cell.section, cell.row, cell.column);
             else
                 clickCell(cell);
             if (opening == Opening::F2)

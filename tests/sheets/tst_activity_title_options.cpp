@@ -144,15 +144,6 @@ struct ActivityGrid {
     sheets::TitleRowOptions* options = nullptr;
 };
 
-// As the windowing system reports a double-click: press, release, press, double-click, release.
-void doubleClickCell(QTableView* table, const QPoint& cell)
-{
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
-}
-
 QList<int> range(int first, int last)
 {
     QList<int> columns;
@@ -215,7 +206,7 @@ class ActivityTitleOptionsTest : public QObject {
         QTableView* table = GridDriver::sectionTable(*shown.grid, 0);
         const QPoint cell = GridDriver::cellRect(table, realizedPair, 2).center();
         if (doubleClick)
-            doubleClickCell(table, cell);
+            GridDriver::doubleClickCell(*shown.grid, 0, realizedPair, 2);
         else
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE((QList<bool>{shown.grid->isColumnMerged(1), shown.grid->isColumnMerged(2),
@@ -237,8 +228,8 @@ class ActivityTitleOptionsTest : public QObject {
             QVERIFY(shown.valid);
             if (direct)
                 shown.modeButton->setText(sheets::directModeCaption);
+            GridDriver::doubleClickCell(*shown.grid, 0, plannedPair, 2);
             QTableView* table = GridDriver::sectionTable(*shown.grid, 0);
-            doubleClickCell(table, GridDriver::cellRect(table, plannedPair, 2).center());
             QCOMPARE(GridDriver::openEditor(table) != nullptr, direct);
         }
     }

@@ -48,6 +48,16 @@ void GridDriver::clickCell(platform::grid::DataGrid& grid, int section, int row,
                       QPoint(cell.left() + 4, cell.center().y()));
 }
 
+void GridDriver::doubleClickCell(platform::grid::DataGrid& grid, int section, int row, int column)
+{
+    QTableView* table = sectionTable(grid, section);
+    const QPoint centre = cellRect(table, row, column).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, centre);
+}
+
 namespace {
 
 void sendMouse(QWidget& receiver, QEvent::Type type, const QPoint& global, Qt::MouseButtons held)

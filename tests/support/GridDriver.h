@@ -25,6 +25,9 @@ class GridDriver {
 
     static void clickHeader(platform::grid::DataGrid& grid, int section, int column);
     static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);
+    // As the windowing system reports a double-click on the cell's centre: press, release,
+    // press, double-click, release.
+    static void doubleClickCell(platform::grid::DataGrid& grid, int section, int row, int column);
     static void clickCellButton(platform::grid::DataGrid& grid, int section, int row, int column);
     // Clicks the cell, opens its editor with F2 and types over its text, leaving the editor
     // open with the text in it.
