@@ -64,20 +64,6 @@ void fillFromList(platform::db::RowValues& row, const QString& company, const QS
 
 } // namespace
 
-bool holdsDate(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.toDate().isValid();
-    case QMetaType::QDateTime:
-        return value.toDateTime().isValid();
-    case QMetaType::QString:
-        return platform::fromStoredDate(value.toString()) || platform::readDate(value.toString());
-    default:
-        return false;
-    }
-}
-
 RecordRowCheck applyAddendumRowRules(platform::db::RowValues& row, const ListContract& list)
 {
     RecordRowCheck check;
@@ -94,8 +80,11 @@ RecordRowCheck applyMeasurementRowRules(platform::db::RowValues& row, const List
 {
     RecordRowCheck check;
     zeroUnlessNumber(row, valueField);
-    if (!holdsDate(row.value(QStringLiteral("data"))))
+    const QString date = row.value(QStringLiteral("data")).toString();
+    if (date.trimmed().isEmpty())
         row.setValue(QStringLiteral("data"), today);
+    else if (!platform::readDate(date))
+        return check;
     check.notices.append(savedNotice());
     const QString company = row.value(companyField).toString();
     const QString number = row.value(numberField).toString();

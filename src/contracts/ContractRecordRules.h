@@ -43,15 +43,12 @@ struct RecordRowCheck {
 RecordRowCheck applyAddendumRowRules(platform::db::RowValues& row, const ListContract& list);
 
 // The rules of a measurement row about to be written: an empty or non-numeric value becomes 0,
-// a missing or invalid date becomes `today`, an empty company or contract number is taken from
-// the list's contract after a warning, and the company and number as they were read get the
-// contract sheet's character checks. The mark of unsaved edits goes off only when the number
-// starts well. They never refuse the row.
+// an empty date becomes `today`, an empty company or contract number is taken from the list's
+// contract after a warning, and the company and number as they were read get the contract
+// sheet's character checks. The mark of unsaved edits goes off only when the number starts well.
+// A date that is text naming no date is kept, with nothing more checked or said: the file refuses
+// the row with its date message.
 RecordRowCheck applyMeasurementRowRules(platform::db::RowValues& row, const ListContract& list,
                                         const QDate& today);
-
-// Whether a value of a date field holds a date: a date, a stored "YYYY-MM-DD" or a date typed
-// in the user's short form.
-bool holdsDate(const QVariant& value);
 
 } // namespace contracts

@@ -320,16 +320,20 @@ void ContractRecordsTab::releaseContractListAfterNewRow()
         contractList->setEnabled(true);
 }
 
-// The measurement's date once its editing ends: a date is written in the short form, anything
-// else becomes today's date.
+// The measurement's date once its editing ends: a date is written in the short form, an empty
+// box gets today's date. Text that names no date stays as typed: the file refuses it with its
+// date message when the record is written.
 void ContractRecordsTab::checkDateBox()
 {
     const DataControl& rows = *recordsData.control();
     if (rows.position() < 0 || rows.isEof() || rows.isBof())
         return;
-    const std::optional<QDate> date = platform::readDate(recordDateBox->text());
-    const QString text = platform::formatShortDate(date.value_or(QDate::currentDate()));
-    if (recordDateBox->text() != text)
+    const QString typed = recordDateBox->text();
+    const std::optional<QDate> date =
+        typed.trimmed().isEmpty() ? std::optional(QDate::currentDate()) : platform::readDate(typed);
+    if (!date)
+        return;
+    if (const QString text = platform::formatShortDate(*date); typed != text)
         recordDateBox->setText(text);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/database/RowValues.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 
 #include <QDate>
@@ -35,19 +34,6 @@ bool isNumber(const QVariant& value)
         return true;
     case QMetaType::QString:
         return platform::readNumber(value.toString()).has_value();
-    default:
-        return false;
-    }
-}
-
-bool isDate(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return true;
-    case QMetaType::QString:
-        return platform::fromStoredDate(value.toString()) || platform::readDate(value.toString());
     default:
         return false;
     }
@@ -196,8 +182,9 @@ QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellV
     setIf(isEmpty(value(Valor)), Valor, 0);
     setIf(!isNumber(value(Valor)), Valor, 0);
     setIf(isEmpty(value(NrContrato)), NrContrato, QStringLiteral("a..."));
-    setIf(!isDate(value(Data)), Data, today);
-    setIf(!isDate(value(DataTermino)), DataTermino, today);
+    // Text that names no date stays as typed, for the file to refuse with its date message.
+    setIf(isEmpty(value(Data)), Data, today);
+    setIf(isEmpty(value(DataTermino)), DataTermino, today);
     setIf(isEmpty(value(Empresa)), Empresa, QStringLiteral("lançar..."));
     setIf(isEmpty(value(Selecionar)), Selecionar, 0);
     setIf(isEmpty(value(Endereco)), Endereco, QStringLiteral("end"));

@@ -93,7 +93,7 @@ RowCheck applyContractRowRules(platform::db::RowValues& row);
 bool startsWithForbiddenCharacter(const QString& text);
 
 // The defaults the sheet writes, through the grid's columns, into the row of the grid's new
-// current cell: 0 for an empty or non-numeric value, today's date for a date that is not one,
+// current cell: 0 for an empty or non-numeric value, today's date for an empty date,
 // placeholders for an empty company, contract number, address, city and funds, no selection,
 // and the number of rows of the view for an empty order number. Only cells that need a
 // default are written.

@@ -241,7 +241,8 @@ void WelcomeTab::followBoundFile()
 // and limits, and saves the row.
 void WelcomeTab::onLockClicked()
 {
-    if (!platform::readDate(firmDateBox->text()))
+    // Text that names no date stays as typed, for the file to refuse with its date message.
+    if (firmDateBox->text().trimmed().isEmpty())
         firmDateBox->setText(platform::formatShortDate(QDate::currentDate()));
     for (QLineEdit* box :
          {invitePercentBox, inviteLimitBox, priceQuoteLimitBox, publicTenderLimitBox,

@@ -1,6 +1,7 @@
 #include "document_tools/TransferColumns.h"
 
 #include "files/DocumentDatabase.h"
+#include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 
 #include <QDate>
@@ -51,14 +52,7 @@ std::optional<QDate> dateIn(const QVariant& value)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
-    const QString text = value.toString().trimmed();
-    for (const QString& format :
-         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
-        const QDate date = QDate::fromString(text, format);
-        if (date.isValid())
-            return date;
-    }
-    return std::nullopt;
+    return platform::readDate(value.toString());
 }
 
 bool isEmpty(const QVariant& value)

@@ -32,9 +32,9 @@ struct ImportedRow {
 // The register fields that hold dates.
 bool isDateField(const QString& field);
 
-// A workbook value as the register keeps it: a date cell, or text "dd/MM/yyyy" or ISO, in a
-// date field as the date; a number in a text field as its text ("3", not "3.0"); nothing when
-// a date field gets anything else.
+// A workbook value as the register keeps it: a date cell, or text that reads as a typed or
+// stored date, in a date field as the date; a number in a text field as its text ("3", not "3.0");
+// nothing when a date field gets anything else.
 std::optional<QVariant> registerValueOf(const QString& field, const QVariant& workbookValue);
 // A register value as the workbook gets it: an ISO date in a date field as a date cell.
 QVariant workbookValueOf(const QString& field, const QVariant& registerValue);

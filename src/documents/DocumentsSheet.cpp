@@ -345,11 +345,8 @@ void DocumentsSheet::applyResizeRules()
 // own event is over.
 void DocumentsSheet::onCellAccepted(int column)
 {
-    if (isDateColumn(column)) {
-        const QVariant value = sheetGrid->cellValue(column);
-        if (writtenDate(value) == emptyDate && value.toDate() != emptyDate)
-            sheetGrid->setCellValue(column, emptyDate);
-    }
+    if (isDateColumn(column) && isEmptiedDate(sheetGrid->cellValue(column)))
+        sheetGrid->setCellValue(column, emptyDate);
     deleteButton->setEnabled(true);
     if (immediateSaveColumns.contains(column) && documentRows->update())
         QMetaObject::invokeMethod(sheetGrid, &platform::grid::DataGrid::refresh,

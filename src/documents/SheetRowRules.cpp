@@ -23,12 +23,7 @@ std::optional<QDate> dateOf(const QVariant& value)
         const QDate date = value.toDate();
         return date.isValid() ? std::optional(date) : std::nullopt;
     }
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    if (const std::optional<QDate> stored = platform::fromStoredDate(text))
-        return stored;
-    return platform::readDate(text);
+    return platform::readDate(value.toString());
 }
 
 QString fieldOf(int column)
@@ -49,9 +44,9 @@ bool isDateColumn(int column)
     return dateColumns().contains(column);
 }
 
-QDate writtenDate(const QVariant& value)
+bool isEmptiedDate(const QVariant& value)
 {
-    return dateOf(value).value_or(emptyDate);
+    return value.toString().trimmed().isEmpty();
 }
 
 std::optional<int> slackDays(const QDate& today, const QVariant& need, const QVariant& delivery)
@@ -85,7 +80,7 @@ void applyLineSaveRules(platform::db::RowValues& row, const QDate& today,
         const QString field = fieldOf(column);
         // An untouched date stays empty; the cell rule wrote the empty date into those emptied.
         const QVariant value = row.value(field);
-        if (!value.isNull() && !dateOf(value))
+        if (!value.isNull() && isEmptiedDate(value))
             row.setValue(field, emptyDate);
     }
     if (const std::optional<QString> filled =

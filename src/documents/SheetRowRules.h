@@ -23,9 +23,10 @@ bool isDateColumn(int column);
 inline const QDate emptyDate{1900, 1, 1};
 inline const QString emptyDateText = QStringLiteral("01/01/1900");
 
-// A date column's value as it is written: a date, as a date value, stored ISO text or text in
-// the short date form; anything else (empty, blank, "abc", "31/02/2024") is the empty date.
-QDate writtenDate(const QVariant& value);
+// Whether a date column's value is an emptied cell (nothing, or blank text), which the register
+// keeps as the empty date. Text that names no date is no emptied cell: the line keeps it as
+// typed and the register refuses it with its date message.
+bool isEmptiedDate(const QVariant& value);
 
 // The slack of a line in days: n days from today to the need date, p to the expected delivery
 // (an empty or unreadable delivery counts to 30 December 1899). With the delivery ahead and the
@@ -45,9 +46,8 @@ struct SectorSource {
 // the identification choice.
 std::optional<QString> filledSector(const QString& sector, const SectorSource& source);
 
-// Every rule of a line save, in order, on the row being written: the empty date in each date
-// column holding a value that is no date (an untouched empty date stays empty), the sector fill,
-// the slack.
+// Every rule of a line save, in order, on the row being written: the empty date in each emptied
+// date column (an untouched empty date stays empty), the sector fill, the slack.
 void applyLineSaveRules(platform::db::RowValues& row, const QDate& today,
                         const SectorSource& sector);
 

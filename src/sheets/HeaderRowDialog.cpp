@@ -39,10 +39,11 @@ const QColor pressedText(224, 224, 224);
 const QColor releasedBack(224, 224, 224);
 const QColor releasedText(0, 0, 255);
 
-// A date box whose text is no date gets today's date.
+// An empty date box gets today's date. Text that names no date stays as typed: the file refuses
+// it with its date message when the row is written.
 void keepDate(QLineEdit& box)
 {
-    if (!platform::readDate(box.text()))
+    if (box.text().trimmed().isEmpty())
         box.setText(platform::formatShortDate(QDate::currentDate()));
 }
 
@@ -313,7 +314,7 @@ void HeaderRowDialog::updateRow()
         defaultsPanel->setEnabled(true);
 }
 
-// Dates that are no dates become today, a value that is no number 0; the row is written and
+// Empty dates become today, a value that is no number 0; the row is written and
 // the sheet shows it and writes its own row.
 bool HeaderRowDialog::runUpdateSteps()
 {

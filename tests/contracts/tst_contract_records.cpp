@@ -249,10 +249,14 @@ void ContractRecordsTest::measurementRules_data()
     QTest::newRow("letters become 0, no date becomes today")
         << QVariantList{"Alfa", "C-1", "abc", QVariant()} << QVariantList{"Alfa", "C-1", 0, today}
         << QStringList{QString()} << QStringList{saved} << true;
-    QTest::newRow("text that is no date becomes today")
+    // The file refuses it with its date message.
+    QTest::newRow("text that is no date is kept, nothing said")
         << QVariantList{"Alfa", "C-1", QString(), "31/02/2024"}
-        << QVariantList{"Alfa", "C-1", 0, today} << QStringList{QString()} << QStringList{saved}
-        << true;
+        << QVariantList{"Alfa", "C-1", 0, "31/02/2024"} << QStringList{} << QStringList{} << false;
+    QTest::newRow("a date typed with hyphens stays")
+        << QVariantList{"Alfa", "C-1", 1, "15-03-2004"}
+        << QVariantList{"Alfa", "C-1", 1, "15-03-2004"} << QStringList{QString()}
+        << QStringList{saved} << true;
     QTest::newRow("empty company and number after the success banner, taken unchecked")
         << QVariantList{QString(), QString(), 1, today} << QVariantList{"-Beta", ".7", 1, today}
         << QStringList{QString(), emptyCompany, emptyNumber}
@@ -727,10 +731,21 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QString>("shown");
-    const QString today = platform::formatShortDate(QDate::currentDate());
-    QTest::newRow("a date, reformatted on Enter") << "5/3/24" << true << "05/03/2024";
-    QTest::newRow("letters, on leaving the box") << "abc" << false << today;
-    QTest::newRow("empty, on Enter") << "" << true << today;
+    QTest::addColumn<QString>("stored"); // empty: the file refuses the record
+    const QDate today = QDate::currentDate();
+    const QString todayShown = platform::formatShortDate(today);
+    const QString todayStored = today.toString(Qt::ISODate);
+    QTest::newRow("a date, reformatted on Enter") << "5/3/24" << true << "05/03/2024"
+                                                  << "2024-03-05";
+    QTest::newRow("hyphens, on leaving the box") << "15-03-2004" << false << "15/03/2004"
+                                                 << "2004-03-15";
+    QTest::newRow("dots, on Enter") << "15.03.2004" << true << "15/03/2004"
+                                    << "2004-03-15";
+    QTest::newRow("empty, on Enter") << "" << true << todayShown << todayStored;
+    QTest::newRow("letters, on leaving the box") << "abc" << false << "abc"
+                                                 << "";
+    QTest::newRow("no such day, on Enter") << "31/02/2024" << true << "31/02/2024"
+                                           << "";
 }
 
 void ContractRecordsTest::measurementDateCheckedWhenEditingEnds()
@@ -738,6 +753,7 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds()
     QFETCH(QString, typed);
     QFETCH(bool, byEnter);
     QFETCH(QString, shown);
+    QFETCH(QString, stored);
     auto* window = fixture->open();
     QVERIFY(window);
     window->activateWindow();
@@ -754,11 +770,32 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds()
         control<QLineEdit>("Text42")->setFocus();
     QCOMPARE(box->text(), shown);
     const qint64 rowid = data("Data2")->rowidAt(data("Data2")->position());
+    const QString before = querySingle(fixture->contractsFile(),
+                                       QString("SELECT data FROM med WHERE rowid = %1").arg(rowid))
+                               .toString();
+    if (stored.isEmpty())
+        fixture->prompt().answer(PromptAnswer::Ok);
+    click("Command25");
+    const QString after = querySingle(fixture->contractsFile(),
+                                      QString("SELECT data FROM med WHERE rowid = %1").arg(rowid))
+                              .toString();
+    if (!stored.isEmpty()) {
+        QCOMPARE(after, stored);
+        return;
+    }
+    QCOMPARE(fixture->prompt().last().text,
+             QString("O registro não foi gravado:\r\nO campo data aceita apenas datas, não "
+                     "\"%1\".")
+                 .arg(typed));
+    QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(after, before);
+    fixture->retype(*box, "1-4-2024");
     click("Command25");
     QCOMPARE(querySingle(fixture->contractsFile(),
                          QString("SELECT data FROM med WHERE rowid = %1").arg(rowid))
                  .toString(),
-             platform::readDate(shown)->toString(Qt::ISODate));
+             QString("2024-04-01"));
 }
 
 } // namespace tst_contract_records

@@ -144,9 +144,23 @@ void FirmSettingsTest::lockRepairsPercentagesAndDate()
     QCOMPARE(control<QLineEdit>("Text8")->text(), QStringLiteral("05/03/2024"));
 
     clickLock();
-    ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QStringLiteral("ontem"));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QString());
     clickLock();
     QCOMPARE(control<QLineEdit>("Text8")->text(), platform::formatShortDate(QDate::currentDate()));
+
+    // Text that names no date is refused with the file's date message, and kept.
+    clickLock();
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QStringLiteral("ontem"));
+    fixture->prompt().answer(PromptAnswer::Ok);
+    clickLock();
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O registro não foi gravado:\r\nO campo data aceita apenas datas, "
+                            "não \"ontem\"."));
+    QCOMPARE(control<QLineEdit>("Text8")->text(), QStringLiteral("ontem"));
+    QCOMPARE(stored("data").toString(), QDate::currentDate().toString(Qt::ISODate));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QStringLiteral("1.4.24"));
+    clickLock();
+    QCOMPARE(stored("data").toString(), QStringLiteral("2024-04-01"));
 }
 
 void FirmSettingsTest::limitBoxesTidyWhenEditingEnds_data()

@@ -11,6 +11,7 @@
 #include "platform/window/Twips.h"
 #include "shell/WindowKinds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -80,6 +81,23 @@ class DocumentsSheetTest : public QObject {
         return found;
     }
     QVariant stored(const QString& sql) const { return querySingle(path, sql); }
+    // Clicks a cell of the second line and types into it key by key, as the keys reach whatever
+    // has the focus, then confirms with Enter.
+    void typeIntoFocusedCell(DataGrid& grid, int column, const QString& typed)
+    {
+        sheetWindow()->activateWindow(); // focus moves only inside the active window
+        QVERIFY(QTest::qWaitForWindowActive(sheetWindow()));
+        GridDriver::clickCell(grid, 1, 1, column);
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits on a queued call
+    }
+    QWidget* sheetWindow() const
+    {
+        return fixture->windows().loaded<DocumentsSheet>(shell::kinds::DocumentsSheet);
+    }
 
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
@@ -151,23 +169,17 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(sheet->grid().columnBackColor(20, 0), QColor(255, 236, 245));
     }
 
-    void anEmptiedOrWrongDateIsTheEmptyDateWrittenAtOnce_data()
+    void anEmptiedDateIsTheEmptyDateWrittenAtOnce()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("text") << "abc";
-        QTest::newRow("no such day") << "31/02/2024";
-    }
-    void anEmptiedOrWrongDateIsTheEmptyDateWrittenAtOnce()
-    {
-        QFETCH(QString, typed);
-        DocumentsSheet* sheet =
-            manage({twoLines, "UPDATE itentific SET cb8 = -1, cb7 = -1, cb19 = -1"});
+        DocumentsSheet* sheet = manage({twoLines, "UPDATE Docs SET datadoc = '2024-03-05'",
+                                        "UPDATE itentific SET cb8 = -1, cb7 = -1, cb19 = -1"});
         QVERIFY(sheet);
-        GridDriver::typeIntoCell(sheet->grid(), 1, 1, 6, typed);
+        GridDriver::typeIntoCell(sheet->grid(), 1, 1, 6, "   ");
         // "Data DOC" is written before the line is left, only on its own line.
         QCOMPARE(stored("SELECT datadoc FROM Docs WHERE rowid = 2").toString(),
                  QString("1900-01-01"));
-        QVERIFY(stored("SELECT datadoc FROM Docs WHERE rowid = 1").isNull());
+        QCOMPARE(stored("SELECT datadoc FROM Docs WHERE rowid = 1").toString(),
+                 QString("2024-03-05"));
         QCOMPARE(sheet->grid().cellText(1, 6), QString("01/01/1900"));
         sheet->grid().setCurrentCell(0, 6);
         platform::grid::CellStyle style;
@@ -177,6 +189,75 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(control<QLineEdit>(sheet, "Text1")->text(), QString("a"));
         for (const char* name : {"Combo3", "Text45", "Label1", "Label2", "Command3"})
             QVERIFY2(!control(sheet, name)->isEnabled(), name);
+    }
+
+    // "Data DOC" is written as the cell is left, "Data Neces." with its line.
+    void aTypedDateIsStoredAsItsDay_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("day");
+        for (const auto& [column, field] : {std::pair{6, "datadoc"}, {7, "datanes"}}) {
+            const auto row = [&](const char* typed, const char* day) {
+                QTest::addRow("%s %s", field, typed) << column << field << typed << day;
+            };
+            row("15-03-2004", "2004-03-15");
+            row("15.03.2004", "2004-03-15");
+            row("5/6/7", "2007-06-05");
+            row("29/02/2024", "2024-02-29");
+            row("31/12/99", "1999-12-31");
+        }
+    }
+    void aTypedDateIsStoredAsItsDay()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, day);
+        DocumentsSheet* sheet =
+            manage({twoLines, "UPDATE itentific SET cb8 = -1, cb9 = -1, cb19 = -1"});
+        QVERIFY(sheet);
+        const qsizetype asked = fixture->prompt().asked().size();
+        typeIntoFocusedCell(sheet->grid(), column, typed);
+        GridDriver::clickCell(sheet->grid(), 1, 0, column); // leaves the line
+        QCOMPARE(sheet->grid().currentRow(), 0);
+        QCOMPARE(stored("SELECT " + field + " FROM Docs WHERE rowid = 2").toString(), day);
+        QVERIFY(stored("SELECT " + field + " FROM Docs WHERE rowid = 1").isNull());
+        QCOMPARE(fixture->prompt().asked().size(), asked);
+    }
+
+    // Text that names no date is refused with the file's date message when the line is
+    // written; the line keeps it, and nothing of it is stored.
+    void textNamingNoDateIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("text") << "abc";
+        QTest::newRow("no such day") << "31/02/2024";
+        QTest::newRow("29 February of a common year") << "29-02-2023";
+    }
+    void textNamingNoDateIsRefusedAndKept()
+    {
+        QFETCH(QString, typed);
+        DocumentsSheet* sheet =
+            manage({twoLines, "UPDATE itentific SET cb8 = -1, cb9 = -1, cb19 = -1"});
+        QVERIFY(sheet);
+        DataGrid& grid = sheet->grid();
+        typeIntoFocusedCell(grid, 7, typed);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        GridDriver::clickCell(grid, 1, 0, 7);
+        QCOMPARE(fixture->prompt().last().text,
+                 QString("O campo datanes aceita apenas datas, não \"%1\".").arg(typed));
+        QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
+        QCOMPARE(grid.currentRow(), 1);
+        QCOMPARE(grid.cellText(1, 7), typed);
+        QVERIFY(stored("SELECT datanes FROM Docs WHERE rowid = 2").isNull());
+        // Mended, the line is written.
+        typeIntoFocusedCell(grid, 7, "1.4.2024");
+        GridDriver::clickCell(grid, 1, 0, 7);
+        QCOMPARE(grid.currentRow(), 0);
+        QCOMPARE(stored("SELECT datanes FROM Docs WHERE rowid = 2").toString(),
+                 QString("2024-04-01"));
     }
 
     void aNewLineGetsTheSectorAndItsNumberIsWrittenAtOnce()

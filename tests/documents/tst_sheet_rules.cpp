@@ -109,24 +109,24 @@ class SheetRulesTest : public QObject {
             QCOMPARE(*days, slack.toInt());
     }
 
-    void dateCellsHoldADateOrTheEmptyDate_data()
+    void onlyAnEmptiedDateCellIsTheEmptyDate_data()
     {
         QTest::addColumn<QVariant>("entered");
-        QTest::addColumn<QDate>("written");
-        const QDate empty(1900, 1, 1);
-        QTest::newRow("text naming no date") << QVariant("abc") << empty;
-        QTest::newRow("31 February") << QVariant("31/02/2024") << empty;
-        QTest::newRow("emptied") << QVariant() << empty;
-        QTest::newRow("blank") << QVariant("   ") << empty;
-        QTest::newRow("short date") << QVariant("05/03/2024") << QDate(2024, 3, 5);
-        QTest::newRow("stored text") << QVariant("2024-03-05") << QDate(2024, 3, 5);
-        QTest::newRow("date value") << QVariant(QDate(2024, 3, 5)) << QDate(2024, 3, 5);
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("emptied") << QVariant() << true;
+        QTest::newRow("empty text") << QVariant("") << true;
+        QTest::newRow("blank") << QVariant("   ") << true;
+        QTest::newRow("text naming no date") << QVariant("abc") << false;
+        QTest::newRow("31 February") << QVariant("31/02/2024") << false;
+        QTest::newRow("short date") << QVariant("05/03/2024") << false;
+        QTest::newRow("stored text") << QVariant("2024-03-05") << false;
+        QTest::newRow("date value") << QVariant(QDate(2024, 3, 5)) << false;
     }
-    void dateCellsHoldADateOrTheEmptyDate()
+    void onlyAnEmptiedDateCellIsTheEmptyDate()
     {
         QFETCH(QVariant, entered);
-        QFETCH(QDate, written);
-        QCOMPARE(documents::writtenDate(entered), written);
+        QFETCH(bool, emptied);
+        QCOMPARE(documents::isEmptiedDate(entered), emptied);
     }
 
     void lineSave_data()
@@ -149,11 +149,15 @@ class SheetRulesTest : public QObject {
                                          << "" << QVariantMap{};
         QTest::newRow("sector kept") << QVariantMap{{"setor", "Compras"}} << true << "Projetos"
                                      << "" << QVariantMap{};
-        QTest::newRow("a date cell holding text, an untouched one empty")
-            << QVariantMap{{"datadoc", "abc"}} << false << ""
+        QTest::newRow("a blank date cell, an untouched one empty")
+            << QVariantMap{{"datadoc", "  "}} << false << ""
             << "" << QVariantMap{{"datadoc", QDate(1900, 1, 1)}};
+        // Kept as typed, for the register to refuse.
+        QTest::newRow("a date cell holding text naming no date")
+            << QVariantMap{{"datadoc", "abc"}, {"datanes", "31/02/2024"}} << false << ""
+            << "" << QVariantMap{};
         QTest::newRow("the empty date before the slack")
-            << QVariantMap{{"datanes2", "1900-01-01"}, {"remprevdata", "nada"}} << false << ""
+            << QVariantMap{{"datanes2", "1900-01-01"}, {"remprevdata", ""}} << false << ""
             << "" << QVariantMap{{"remprevdata", QDate(1900, 1, 1)}, {"folga", "0"}};
     }
     void lineSave()

@@ -10,6 +10,7 @@
 #include "sheets/HeaderRowDialog.h"
 #include "shell/DatePicker.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,9 @@ class HeaderDialogTest : public QObject {
     void theContractValueShowsAsMoney_data();
     void theContractValueShowsAsMoney();
     void updateFillsEmptyDatesAndCopiesTheCompany();
+    void aTypedStartIsWrittenAsItsDay_data();
+    void aTypedStartIsWrittenAsItsDay();
+    void aStartNamingNoDateIsRefusedAndKept();
     void closeCopiesAllButTheCompany();
     void newMeasurementsTakeOnlyTheCompanyDefaults();
     void eachDateCodeFillsOnlyItsBox_data();
@@ -112,7 +116,7 @@ void HeaderDialogTest::updateFillsEmptyDatesAndCopiesTheCompany()
     MeasurementSheet* sheet = fixture.sheet(SheetMode::Quantity);
     QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("SSPanel2"))->isEnabled());
     setText(dialog, QStringLiteral("Text2"), QStringLiteral("Beta"));
-    setText(dialog, QStringLiteral("Text3"), QStringLiteral("amanhã"));
+    setText(dialog, QStringLiteral("Text3"), QString());
     clickPanel(dialog, QStringLiteral("SSPanel1"));
     const QString today = platform::formatShortDate(QDate::currentDate());
     QCOMPARE(text(dialog, QStringLiteral("Text7")), today);
@@ -127,6 +131,73 @@ void HeaderDialogTest::updateFillsEmptyDatesAndCopiesTheCompany()
              QStringLiteral("Beta"));
     QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("SSPanel2"))->isEnabled());
     QVERIFY(fixture.prompt().asked().size() <= 1); // the open dialog only
+}
+
+namespace {
+
+// Clicks the box and types over its text key by key, as the keys reach whatever has the focus.
+void typeIntoBox(HeaderDialog* dialog, const QString& box, const QString& typed)
+{
+    dialog->activateWindow(); // focus moves only inside the active window
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* edit = dialog->findChild<QLineEdit*>(box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    for (const QChar c : typed)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+} // namespace
+
+void HeaderDialogTest::aTypedStartIsWrittenAsItsDay_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("hyphens") << "15-03-2004" << QDate(2004, 3, 15);
+    QTest::newRow("dots") << "15.03.2004" << QDate(2004, 3, 15);
+    QTest::newRow("d/m/y") << "5/6/7" << QDate(2007, 6, 5);
+    QTest::newRow("dd/mm/yy") << "01/02/35" << QDate(1935, 2, 1);
+}
+
+void HeaderDialogTest::aTypedStartIsWrittenAsItsDay()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, day);
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, SheetMode::Quantity);
+    QVERIFY(dialog);
+    const qsizetype asked = fixture.prompt().asked().size();
+    typeIntoBox(dialog, QStringLiteral("Text7"), typed);
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT dataini FROM Dados")).toString(),
+             day.toString(Qt::ISODate));
+    QCOMPARE(text(dialog, QStringLiteral("Text7")), day.toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(text(fixture.sheet(SheetMode::Quantity), QStringLiteral("Text84")),
+             day.toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(fixture.prompt().asked().size(), asked);
+}
+
+// Text that names no date is not replaced by today: the file refuses it with its date message
+// and the box keeps it for the user to mend.
+void HeaderDialogTest::aStartNamingNoDateIsRefusedAndKept()
+{
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, SheetMode::Quantity);
+    QVERIFY(dialog);
+    typeIntoBox(dialog, QStringLiteral("Text7"), QStringLiteral("31/02/2004"));
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    QCOMPARE(fixture.prompt().last().text,
+             QStringLiteral("O campo dataini aceita apenas datas, não \"31/02/2004\"."));
+    QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(text(dialog, QStringLiteral("Text7")), QStringLiteral("31/02/2004"));
+    QVERIFY(querySingle(path, QStringLiteral("SELECT dataini FROM Dados")).isNull());
+    typeIntoBox(dialog, QStringLiteral("Text7"), QStringLiteral("28.02.2004"));
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT dataini FROM Dados")).toString(),
+             QStringLiteral("2004-02-28"));
 }
 
 void HeaderDialogTest::closeCopiesAllButTheCompany()

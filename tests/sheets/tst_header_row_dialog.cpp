@@ -163,7 +163,7 @@ void HeaderRowDialogTest::updateFillsWritesAndCopies()
              QStringLiteral("Ponte"));
     type(QStringLiteral("Work"), QStringLiteral("Viaduto"));
     type(QStringLiteral("Value"), QStringLiteral("abc"));
-    type(QStringLiteral("Start"), QStringLiteral("ontem"));
+    type(QStringLiteral("Start"), QString());
     click(QStringLiteral("Update"));
     QCOMPARE(sheet->box(QStringLiteral("SheetWork")), QStringLiteral("Viaduto"));
     QCOMPARE(sheet->box(QStringLiteral("SheetValue")), QStringLiteral("0"));

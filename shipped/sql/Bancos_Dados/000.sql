@@ -1,8 +1,9 @@
 -- A documents register: the document entries, the sheet's display options and style, and the
 -- flow analysis's rows. A new register is a compacted copy of the template made from it.
 
--- One document entry, the fields in the order of the sheet's columns. Dates are ISO text; this
--- register stores an empty date as 1900-01-01 (the sheet writes it). arec is yes/no.
+-- One document entry, the fields in the order of the sheet's columns. Dates are ISO text, declared
+-- as dates so that text naming no date is refused; this register stores an empty date as
+-- 1900-01-01 (the sheet writes it). arec is yes/no.
 CREATE TABLE Docs (
     setor TEXT,
     grupo TEXT,
@@ -10,8 +11,8 @@ CREATE TABLE Docs (
     codigo TEXT,
     titulodoc TEXT,
     revisaonum TEXT,
-    datadoc TEXT,
-    datanes TEXT,
+    datadoc DATE TEXT,
+    datanes DATE TEXT,
     numcopias REAL,
     tipodoc TEXT,
     local TEXT,
@@ -23,21 +24,21 @@ CREATE TABLE Docs (
     emitido TEXT,
     revisao2 TEXT,
     remqcopias TEXT,
-    remdatarec TEXT,
-    datamax TEXT,
+    remdatarec DATE TEXT,
+    datamax DATE TEXT,
     prioridade TEXT,
     arec INTEGER DEFAULT 0,
     vago2 TEXT,
     notas1 TEXT,
     remrevisao TEXT,
     rem2qcopias TEXT,
-    remdata TEXT,
+    remdata DATE TEXT,
     enviopara TEXT,
     vago3 TEXT,
     remanota TEXT,
     projrevq TEXT,
-    remprevdata TEXT,
-    datanes2 TEXT,
+    remprevdata DATE TEXT,
+    datanes2 DATE TEXT,
     folga TEXT,
     situacao TEXT,
     remprior TEXT,

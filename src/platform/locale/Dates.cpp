@@ -7,43 +7,23 @@ namespace platform {
 
 namespace {
 
-// The locale's short date form as an expression with one capture per field, in the form's
-// order: day and month of one or two digits, the year of two or four.
-struct ShortForm {
-    QRegularExpression expression;
-    QString fieldOrder; // 'd', 'M' and 'y' in the order of the captures
-};
-
-ShortForm shortForm(const QLocale& locale)
+// The order of day, month and year in the locale's short date form, as 'd', 'M' and 'y'.
+QString fieldOrder(const QLocale& locale)
 {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    ShortForm form;
-    QString pattern = QStringLiteral("^");
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar field = format[i];
-        qsizetype run = 1;
-        while (i + run < format.size() && format[i + run] == field)
-            ++run;
-        if (field == QLatin1Char('d') || field == QLatin1Char('M')) {
-            pattern += QStringLiteral("(\\d{1,2})");
-            form.fieldOrder += field;
-        } else if (field == QLatin1Char('y')) {
-            pattern += QStringLiteral("(\\d{2}|\\d{4})");
-            form.fieldOrder += field;
-        } else {
-            pattern += QRegularExpression::escape(format.mid(i, run));
-        }
-        i += run;
+    QString order;
+    for (const QChar c : locale.dateFormat(QLocale::ShortFormat)) {
+        if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) &&
+            !order.contains(c))
+            order += c;
     }
-    form.expression.setPattern(pattern + QStringLiteral("$"));
-    return form;
+    return order.size() == 3 ? order : QStringLiteral("dMy");
 }
 
-// Two-digit years fall in 1930-2029, as the desktop's default two-digit-year window.
+// Years of one or two digits fall in 1930-2029, as the desktop's default two-digit-year window.
 int fullYear(const QString& yearText)
 {
     const int year = yearText.toInt();
-    if (yearText.size() != 2)
+    if (yearText.size() > 2)
         return year;
     return year < 30 ? 2000 + year : 1900 + year;
 }
@@ -60,24 +40,31 @@ std::optional<QDate> validDate(int year, int month, int day)
 
 std::optional<QDate> readDate(const QString& text)
 {
-    const ShortForm form = shortForm(QLocale());
-    const QRegularExpressionMatch match = form.expression.match(text.trimmed());
+    const QString trimmed = text.trimmed();
+    if (const std::optional<QDate> stored = fromStoredDate(trimmed))
+        return stored;
+    // Three numbers with one separator between them, the same both times.
+    static const QRegularExpression typed(
+        QStringLiteral("^(\\d{1,4})([/.-])(\\d{1,4})\\2(\\d{1,4})$"));
+    const QRegularExpressionMatch match = typed.match(trimmed);
     if (!match.hasMatch())
         return std::nullopt;
+    const QString order = fieldOrder(QLocale());
     int day = 0;
     int month = 0;
     int year = 0;
-    for (qsizetype i = 0; i < form.fieldOrder.size(); ++i) {
-        const QString captured = match.captured(int(i) + 1);
-        switch (form.fieldOrder[i].toLatin1()) {
-        case 'd':
-            day = captured.toInt();
-            break;
-        case 'M':
-            month = captured.toInt();
-            break;
-        default:
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const QString captured = match.captured(i == 0 ? 1 : int(i) + 2);
+        if (order[i] == QLatin1Char('y')) {
+            if (captured.size() == 3)
+                return std::nullopt;
             year = fullYear(captured);
+        } else if (captured.size() > 2) {
+            return std::nullopt;
+        } else if (order[i] == QLatin1Char('d')) {
+            day = captured.toInt();
+        } else {
+            month = captured.toInt();
         }
     }
     return validDate(year, month, day);
