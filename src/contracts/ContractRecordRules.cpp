@@ -84,7 +84,7 @@ RecordRowCheck applyMeasurementRowRules(platform::db::RowValues& row, const List
     if (date.trimmed().isEmpty())
         row.setValue(QStringLiteral("data"), today);
     else if (!platform::readDate(date))
-        return check;
+        return {{}, false};
     check.notices.append(savedNotice());
     const QString company = row.value(companyField).toString();
     const QString number = row.value(numberField).toString();

@@ -238,7 +238,7 @@ void WelcomeTab::followBoundFile()
 }
 
 // Locks or opens the frame, whichever the caption offers, with a date and numeric percentages
-// and limits, and saves the row.
+// and limits, and saves the row; a row the file refuses changes nothing of the frame.
 void WelcomeTab::onLockClicked()
 {
     // Text that names no date stays as typed, for the file to refuse with its date message.
@@ -251,9 +251,12 @@ void WelcomeTab::onLockClicked()
             box->setText(QStringLiteral("0"));
     const bool lock = lockButton->text() == QLatin1String("&Travar e salvar");
     settingsLockedCheck->setChecked(lock);
+    // A row the file refuses leaves the frame as it was, open for the user to mend it.
+    if (firmRow.position() >= 0 && !firmRow.update()) {
+        settingsLockedCheck->setChecked(!lock);
+        return;
+    }
     applySettingsLock(lock);
-    if (firmRow.position() >= 0)
-        firmRow.update();
 }
 
 void WelcomeTab::onCheckCnpjClicked()

@@ -132,7 +132,7 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
         box(QStringLiteral("Text42(2)"))->setText(QStringLiteral("Março"));
         box(QStringLiteral("Text2"))->setText(QStringLiteral("Construtora"));
         box(QStringLiteral("Text41(4)"))->setText(QStringLiteral("Ana"));
-        box(QStringLiteral("Text6"))->setText(QStringLiteral("31/02/2025"));
+        box(QStringLiteral("Text6"))->setText(QString());
         if (way.isEmpty())
             QVERIFY(dialog->close());
         else
