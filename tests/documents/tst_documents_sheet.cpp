@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <tuple>
+
 namespace tst_documents_sheet {
 
 using documents::DocumentsHome;
@@ -229,34 +231,47 @@ class DocumentsSheetTest : public QObject {
 
     // Text that names no date is refused with the file's date message when the line is
     // written; the line keeps it, and nothing of it is stored.
+    // "Data DOC" is refused as the cell is left and again with its line, "Data Neces." with
+    // its line.
     void textNamingNoDateIsRefusedAndKept_data()
     {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("refusals");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("text") << "abc";
-        QTest::newRow("no such day") << "31/02/2024";
-        QTest::newRow("29 February of a common year") << "29-02-2023";
+        for (const auto& [column, field, refusals] :
+             {std::tuple{6, "datadoc", 2}, {7, "datanes", 1}}) {
+            for (const char* typed : {"abc", "31/02/2024", "29-02-2023"})
+                QTest::addRow("%s %s", field, typed) << column << field << refusals << typed;
+        }
     }
     void textNamingNoDateIsRefusedAndKept()
     {
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        QFETCH(int, refusals);
         QFETCH(QString, typed);
         DocumentsSheet* sheet =
             manage({twoLines, "UPDATE itentific SET cb8 = -1, cb9 = -1, cb19 = -1"});
         QVERIFY(sheet);
         DataGrid& grid = sheet->grid();
-        typeIntoFocusedCell(grid, 7, typed);
-        fixture->prompt().answer(PromptAnswer::Ok);
-        GridDriver::clickCell(grid, 1, 0, 7);
+        const qsizetype asked = fixture->prompt().asked().size();
+        for (int refusal = 0; refusal < refusals; ++refusal)
+            fixture->prompt().answer(PromptAnswer::Ok);
+        typeIntoFocusedCell(grid, column, typed);
+        GridDriver::clickCell(grid, 1, 0, column);
+        QCOMPARE(fixture->prompt().asked().size(), asked + refusals);
         QCOMPARE(fixture->prompt().last().text,
-                 QString("O campo datanes aceita apenas datas, não \"%1\".").arg(typed));
+                 QString("O campo %1 aceita apenas datas, não \"%2\".").arg(field, typed));
         QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
         QCOMPARE(grid.currentRow(), 1);
-        QCOMPARE(grid.cellText(1, 7), typed);
-        QVERIFY(stored("SELECT datanes FROM Docs WHERE rowid = 2").isNull());
+        QCOMPARE(grid.cellText(1, column), typed);
+        QVERIFY(stored("SELECT " + field + " FROM Docs WHERE rowid = 2").isNull());
         // Mended, the line is written.
-        typeIntoFocusedCell(grid, 7, "1.4.2024");
-        GridDriver::clickCell(grid, 1, 0, 7);
+        typeIntoFocusedCell(grid, column, "1.4.2024");
+        GridDriver::clickCell(grid, 1, 0, column);
         QCOMPARE(grid.currentRow(), 0);
-        QCOMPARE(stored("SELECT datanes FROM Docs WHERE rowid = 2").toString(),
+        QCOMPARE(stored("SELECT " + field + " FROM Docs WHERE rowid = 2").toString(),
                  QString("2024-04-01"));
     }
 
