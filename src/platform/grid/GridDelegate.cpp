@@ -336,7 +336,9 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                              const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (event->type() != QEvent::ToolTip)
+    // Below the last row or right of the last column the view asks with no index: no cell, no
+    // tip of ours.
+    if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString tip = fitOf(option, index).tip(grid->cellTips());
     if (tip.isEmpty() && !grid->cellTips())
