@@ -1,6 +1,7 @@
 #include "platform/grid/SectionView.h"
 
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/GridAccessible.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridFooter.h"
 #include "platform/grid/GridHeader.h"
@@ -48,6 +49,7 @@ SectionView::SectionView(DataGrid* grid, int section, QWidget* parent)
       rowHeader(new GridHeader(Qt::Vertical, grid, section, view)), footerBar(nullptr),
       cellDelegate(new GridDelegate(grid, section, this)), grid(grid)
 {
+    installGridAccessibility();
     setObjectName(QStringLiteral("section%1").arg(section));
     captionLabel->setObjectName(QStringLiteral("sectionCaption"));
     captionLabel->setAlignment(Qt::AlignCenter);
