@@ -1,8 +1,14 @@
+#include "ActivitySheetFixture.h"
 #include "DiaryFixture.h"
+#include "MeasurementSheetFixture.h"
+#include "SheetSamples.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
+#include "measurement/MeasurementSheet.h"
+#include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
+#include "programming/ProgrammingWindows.h"
 #include "shell/WindowKinds.h"
 
 #include <QAbstractItemView>
@@ -175,6 +181,21 @@ QStringList kindsWithGrids(platform::WindowRegistry& windows, QStringList& reste
     return withGrids;
 }
 
+// A control or programming sheet on a copy of its template.
+class SheetOnAFile : public ActivitySheetFixture {
+  public:
+    explicit SheetOnAFile(Setup setup) : ActivitySheetFixture(std::move(setup)) {}
+    using ActivitySheetFixture::bindFile;
+    using ActivitySheetFixture::closeSheet;
+    using ActivitySheetFixture::showSheet;
+    QWidget& window() const { return *sheet; }
+};
+
+// A title row and a planned and realized row of its service.
+const QStringList activityRows = {
+    QStringLiteral("INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Fundações', '_'), "
+                   "('01.01', 'Forma', 'P'), ('01.01', 'Forma', 'R')")};
+
 } // namespace
 
 // A pointer resting anywhere over a grid shows a tip or none and changes nothing: over a cell,
@@ -185,6 +206,9 @@ class GridPointerRestTest : public QObject {
   private slots:
     void suiteGridsTakeARestingPointer();
     void diaryGridsTakeARestingPointer();
+    void sheetGridsTakeARestingPointer_data();
+    void sheetGridsTakeARestingPointer();
+    void measurementSheetWithRowsTakesARestingPointer();
 };
 
 void GridPointerRestTest::suiteGridsTakeARestingPointer()
@@ -196,8 +220,11 @@ void GridPointerRestTest::suiteGridsTakeARestingPointer()
     const QStringList withGrids = kindsWithGrids(fixture.windows(), rested, changed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
     using namespace shell::kinds;
-    for (const QString& kind : {Contracts, Register, QuantitySheet, PercentageSheet,
-                                MeasurementControl, Programming, DocumentsSheet})
+    // The contracts window's pages, the register, the sheets, the chart window's data and the
+    // record transfer windows.
+    for (const QString& kind :
+         {Contracts, Register, QuantitySheet, PercentageSheet, MeasurementControl, Programming,
+          DocumentsSheet, ChartGenerator, QStringLiteral("Excel10"), QStringLiteral("Excel2")})
         QVERIFY2(withGrids.contains(kind), qPrintable(withGrids.join(u' ')));
     // The places of one grid cell by cell: with rows a cell among them, without none.
     QVERIFY2(rested.filter(QStringLiteral(": below the rows")).size() >= withGrids.size(),
@@ -215,8 +242,59 @@ void GridPointerRestTest::diaryGridsTakeARestingPointer()
     QStringList changed;
     const QStringList withGrids = kindsWithGrids(diary.program().windows(), rested, changed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
-    QVERIFY2(!withGrids.isEmpty(), qPrintable(diary.program().windows().kinds().join(u' ')));
+    // The supplier book.
+    QVERIFY2(withGrids.contains(QStringLiteral("agen")), qPrintable(withGrids.join(u' ')));
     QCOMPARE(diary.prompt().pending(), 0);
+}
+
+void GridPointerRestTest::sheetGridsTakeARestingPointer_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("rows");
+    for (const QString& kind : {shell::kinds::MeasurementControl, shell::kinds::Programming}) {
+        QTest::addRow("%s without rows", qPrintable(kind)) << kind << QStringList();
+        QTest::addRow("%s with rows", qPrintable(kind)) << kind << activityRows;
+    }
+}
+
+void GridPointerRestTest::sheetGridsTakeARestingPointer()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, rows);
+    const bool control = kind == shell::kinds::MeasurementControl;
+    SheetOnAFile sheet(
+        control ? ActivitySheetFixture::Setup{measurement_control::registerControlWindows, kind,
+                                              QStringLiteral("sistema/medic.kvt"),
+                                              QStringLiteral("ControleMedições/c.mdb")}
+                : ActivitySheetFixture::Setup{programming::registerProgrammingWindows, kind,
+                                              QStringLiteral("sistema/programacao.kvt"),
+                                              QStringLiteral("Programações/p.mdb")});
+    QVERIFY(sheet.showSheet());
+    QVERIFY(!sheet.bindFile(QStringList{QStringLiteral("DELETE FROM med")} + rows).isEmpty());
+    auto* grid = sheet.window().findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), rows.isEmpty() ? 0 : 3);
+    QStringList changed;
+    const QStringList rested = restOverGrids(sheet.window(), kind, changed);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+    QVERIFY(!rested.filter(QStringLiteral(": below the rows")).isEmpty());
+    QCOMPARE(sheet.closeSheet(), 0);
+}
+
+void GridPointerRestTest::measurementSheetWithRowsTakesARestingPointer()
+{
+    MeasurementSheetFixture sheets;
+    const QString file = sheets.makeFile(QStringLiteral("Medição pousada.mdb"), sampleMeasurement);
+    QVERIFY(!file.isEmpty());
+    measurement::MeasurementSheet* sheet = sheets.open(measurement::SheetMode::Quantity);
+    QVERIFY(sheet);
+    sheets.openFile(*sheet, file);
+    QVERIFY(sheet->windowTitle().contains(QStringLiteral("Medição pousada.mdb")));
+    QStringList changed;
+    const QStringList rested = restOverGrids(*sheet, shell::kinds::QuantitySheet, changed);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+    QVERIFY(!rested.filter(QStringLiteral(": cell")).isEmpty());
+    QCOMPARE(sheets.prompt().pending(), 0);
 }
 
 } // namespace tst_grid_pointer_rest
