@@ -1,9 +1,12 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
+#include "documents/DisplayOptionRules.h"
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
+#include "files/DocumentDatabase.h"
 #include "platform/window/Twips.h"
 #include "shell/WindowKinds.h"
 
@@ -108,6 +111,66 @@ class DocumentsHomeTest : public QObject {
         QCOMPARE(fixture->prompt().pending(), 0);
         fixture.reset();
         home = nullptr;
+    }
+
+    // The options "Gerenciar" wrote and the user then edits again are written once more without
+    // a question; a value another program wrote into the row meanwhile is asked about, and "Não"
+    // keeps the user's edit unwritten.
+    void optionsAreAskedAboutOnlyAfterAnotherProgramsWrite_data()
+    {
+        QTest::addColumn<bool>("anotherProgram");
+        QTest::newRow("this program alone") << false;
+        QTest::newRow("another program between") << true;
+    }
+    void optionsAreAskedAboutOnlyAfterAnotherProgramsWrite()
+    {
+        QFETCH(bool, anotherProgram);
+        namespace options = files::documentDatabase::options;
+        const QString path = registerFile(QStringLiteral("a.mdb"));
+        open(path);
+        const qsizetype opened = fixture->prompt().asked().size();
+        // The first group's spare column, shown, takes its caption.
+        auto* spare = control<QCheckBox>(QLatin1String(documents::columnOptions().at(15).box));
+        if (!spare->isChecked())
+            QTest::mouseClick(spare, Qt::LeftButton);
+        auto* caption = control<QLineEdit>(QStringLiteral("Text3"));
+        QVERIFY(clickToFocus(*caption));
+        typeOverFocused(QStringLiteral("Obra Norte"));
+        auto* manage = control<QPushButton>(QStringLiteral("Command2"));
+        QTest::mouseClick(manage, Qt::LeftButton);
+        QCOMPARE(option(path, options::spareCaption(0)), QStringLiteral("Obra Norte"));
+        // The sheet shows in place of the page; its "Fechar" brings the page back.
+        QWidget* sheet = fixture->windows().loaded(shell::kinds::DocumentsSheet);
+        QVERIFY(sheet && !home->isVisible());
+        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        QVERIFY(home->isVisible());
+
+        if (anotherProgram) {
+            QVERIFY(runSql(path, {QStringLiteral("UPDATE itentific SET %1 = 'Outra'")
+                                      .arg(options::spareCaption(0))}));
+            fixture->prompt().answer(PromptAnswer::No);
+            fixture->prompt().answer(PromptAnswer::Ok); // "Gerenciar" says why it stopped
+        }
+        QVERIFY(clickToFocus(*caption));
+        typeOverFocused(QStringLiteral("Obra Sul"));
+        QTest::mouseClick(control<QCheckBox>(QStringLiteral("Check3(3)")), Qt::LeftButton);
+        const QString title = options::columnFields().at(4);
+        const QString titleShown = option(path, title);
+        QTest::mouseClick(manage, Qt::LeftButton);
+        const QList<ScriptedPrompt::Record>& asked = fixture->prompt().asked();
+        QCOMPARE(asked.size(), opened + (anotherProgram ? 2 : 0));
+        if (anotherProgram) {
+            QVERIFY(asked.at(opened).text.startsWith(
+                QStringLiteral("O registro foi alterado por outro usuário depois de lido.")));
+            QCOMPARE(option(path, options::spareCaption(0)), QStringLiteral("Outra"));
+            QCOMPARE(option(path, title), titleShown);
+            QCOMPARE(caption->text(), QStringLiteral("Obra Sul"));
+            return;
+        }
+        QCOMPARE(option(path, options::spareCaption(0)), QStringLiteral("Obra Sul"));
+        QCOMPARE(option(path, title), titleShown == QLatin1String("0") ? QStringLiteral("-1")
+                                                                        : QStringLiteral("0"));
     }
 
     void loadsWithoutAFile()

@@ -1,3 +1,4 @@
+#include "HeaderDialogDriver.h"
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -61,6 +62,8 @@ class HeaderDialogTest : public QObject {
     void newMeasurementsTakeOnlyTheCompanyDefaults();
     void eachDateCodeFillsOnlyItsBox_data();
     void eachDateCodeFillsOnlyItsBox();
+    void theSheetWritesItsDateAfterTheDialogWroteTheRow_data();
+    void theSheetWritesItsDateAfterTheDialogWroteTheRow();
 
   private:
     HeaderDialog* openDialog(MeasurementSheetFixture& fixture, SheetMode mode,
@@ -209,7 +212,8 @@ void HeaderDialogTest::closeCopiesAllButTheCompany()
     setText(dialog, QStringLiteral("Text42(4)"), QStringLiteral("Viaduto"));
     clickPanel(dialog, QStringLiteral("pnlTitle"));
     QVERIFY(!fixture.windows().loaded(QStringLiteral("dadosmed3")));
-    QCOMPARE(text(sheet, QStringLiteral("Text2")), QStringLiteral("Alfa"));
+    // The company is not copied, but the dialog wrote it: the sheet shows the row as written.
+    QCOMPARE(text(sheet, QStringLiteral("Text2")), QStringLiteral("Beta"));
     QCOMPARE(text(sheet, QStringLiteral("Text42(4)")), QStringLiteral("Viaduto"));
     QCOMPARE(text(sheet, QStringLiteral("Text41(0)")), QStringLiteral("R$ 1.500,00"));
     auto* sheetHeader = sheet->findChild<platform::db::DataControl*>(QStringLiteral("Data2"));
@@ -304,6 +308,39 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
     QCOMPARE(after, before);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!fixture.windows().loaded(measurement::sheetDatePickerKind));
+}
+
+void HeaderDialogTest::theSheetWritesItsDateAfterTheDialogWroteTheRow_data()
+{
+    QTest::addColumn<SheetMode>("mode");
+    QTest::newRow("quantity") << SheetMode::Quantity;
+    QTest::newRow("percentage") << SheetMode::Percentage;
+}
+
+// The dialog writes the header row, then the sheet's own date button sets "Em", the sheet's
+// "Atualizar" is clicked and the sheet closed. The dialog's write is the program's own: nothing
+// is asked, and the file holds the dialog's work beside the sheet's date.
+void HeaderDialogTest::theSheetWritesItsDateAfterTheDialogWroteTheRow()
+{
+    QFETCH(SheetMode, mode);
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, mode);
+    QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    const qsizetype asked = fixture.prompt().asked().size(); // the open dialog
+    const QDate today = QDate::currentDate();
+    const QDate sheetsDay(today.year(), today.month(), 20);
+    writeHeaderThenSheetDate(fixture.windows(),
+                             {dialog, fixture.sheet(mode), measurement::sheetDatePickerKind,
+                              QStringLiteral("Text42(4)"), QStringLiteral("Viaduto"),
+                              QDate(today.year(), today.month(), 9), sheetsDay});
+    if (QTest::currentTestFailed())
+        return;
+    // The sheet's "Atualizar" writes its rows; its header is written as it closes.
+    clickSheetToolbar(*fixture.sheet(mode), QStringLiteral("fechar"));
+    QVERIFY(!fixture.sheet(mode) || !fixture.sheet(mode)->isVisible());
+    QCOMPARE(fixture.prompt().asked().size(), asked);
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT data || '|' || Obra FROM Dados")),
+             QVariant(sheetsDay.toString(Qt::ISODate) + QStringLiteral("|Viaduto")));
 }
 
 } // namespace tst_header_dialog

@@ -1,6 +1,7 @@
 #include "ActivitySheetFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "HeaderDialogDriver.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/window/Twips.h"
 #include "sheets/HeaderRowDialog.h"
@@ -133,6 +134,24 @@ class ControlHeaderDialogTest : public QObject, public ActivitySheetFixture {
         open->onDayClicked(QDate(2025, 6, 30));
         QCOMPARE(box(QStringLiteral("Text6"))->text(), QStringLiteral("30/06/2025"));
         QCOMPARE(box(QStringLiteral("Text7"))->text(), QStringLiteral("06/01/2025"));
+    }
+
+    // The dialog writes the header row, then the sheet's own date button sets "Em" and the
+    // sheet's "Atualizar" writes it. The dialog's write is the program's own: nothing is asked,
+    // and the file holds the dialog's name beside the sheet's date.
+    void theSheetWritesItsDateAfterTheDialogWroteTheRow()
+    {
+        const QDate today = QDate::currentDate();
+        const QDate sheetsDay(today.year(), today.month(), 20);
+        writeHeaderThenSheetDate(fixture->windows(),
+                                 {dialog, sheet, QStringLiteral("Calenda3"),
+                                  QStringLiteral("Text41(4)"), QStringLiteral("Ana Lima"),
+                                  QDate(today.year(), today.month(), 9), sheetsDay});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT data || '|' || feito FROM Dados")),
+                 QVariant(sheetsDay.toString(Qt::ISODate) + QStringLiteral("|Ana Lima")));
     }
 
     // The logo question carries the control's title; no answer stores anything.

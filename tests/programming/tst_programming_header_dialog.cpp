@@ -1,4 +1,5 @@
 #include "ActivitySheetFixture.h"
+#include "HeaderDialogDriver.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/locale/Dates.h"
@@ -71,6 +72,24 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
         QVERIFY(openDialog());
     }
     void cleanup() { QCOMPARE(closeSheet(), 0); }
+
+    // The dialog writes the header row, then the sheet's own date button sets "Em" and the
+    // sheet's "Atualizar" writes it. The dialog's write is the program's own: nothing is asked,
+    // and the file holds the dialog's name beside the sheet's date.
+    void theSheetWritesItsDateAfterTheDialogWroteTheRow()
+    {
+        const QDate now = QDate::currentDate();
+        const QDate sheetsDay(now.year(), now.month(), 20);
+        writeHeaderThenSheetDate(fixture->windows(),
+                                 {dialog, sheet, QStringLiteral("Calenda"),
+                                  QStringLiteral("Text41(4)"), QStringLiteral("Ana Lima"),
+                                  QDate(now.year(), now.month(), 9), sheetsDay});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT data || '|' || feito FROM Dados")),
+                 QVariant(sheetsDay.toString(Qt::ISODate) + QStringLiteral("|Ana Lima")));
+    }
 
     void showsTheHeaderRow()
     {

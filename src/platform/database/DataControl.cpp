@@ -55,14 +55,19 @@ DataControl::DataControl(QObject* parent) : QObject(parent), state(std::make_uni
 {
 }
 
-DataControl::~DataControl() = default;
+DataControl::~DataControl()
+{
+    state->database.removeControl(this);
+}
 
 bool DataControl::setDatabase(const Database& database)
 {
     if (!update())
         return false;
     emit rowsAboutToBeReset();
+    state->database.removeControl(this);
     state->database = database;
+    state->database.addControl(this);
     state->fields.clear();
     state->rows = RowStore();
     state->current = -1;
@@ -480,8 +485,9 @@ bool DataControl::writeCurrent()
             values.append({state->fields[column], state->pending.value(column)});
     }
     qint64 rowid = state->rows.rowid(row);
+    const bool added = state->addingNew;
     const bool written = database.inTransaction([&] {
-        return state->addingNew
+        return added
                    ? database.insertRow(state->table, values, &rowid)
                    : database.updateRow(state->table, rowid, values, asRead(row, values));
     });
@@ -497,6 +503,9 @@ bool DataControl::writeCurrent()
     state->dropPending();
     state->lastError.clear();
     emit rowChanged(state->current);
+    // A row just added is held by no other control.
+    if (!added)
+        announceWritten({row});
     return true;
 }
 
@@ -617,8 +626,13 @@ bool DataControl::writeRows(const QList<RowEdit>& edits)
     for (const RowEdit& edit : edits)
         rereadRow(edit.row);
     state->lastError.clear();
-    for (const RowEdit& edit : edits)
+    std::vector<int> rows;
+    rows.reserve(size_t(edits.size()));
+    for (const RowEdit& edit : edits) {
         emit rowChanged(edit.row);
+        rows.push_back(edit.row);
+    }
+    announceWritten(rows);
     return true;
 }
 
@@ -680,6 +694,60 @@ FieldValues DataControl::asRead(int row, const FieldValues& written) const
             values.append({state->fields[column], state->rows.value(row, column)});
     }
     return values;
+}
+
+// Tells the other controls on this file of rows this one has just written and read back.
+void DataControl::announceWritten(const std::vector<int>& rows)
+{
+    QList<QPointer<DataControl>> others;
+    for (DataControl* other : state->database.controls()) {
+        if (other != this)
+            others.append(other);
+    }
+    if (others.isEmpty())
+        return;
+    // The rows as they are now, whatever the others' slots then do to this control.
+    RowStore written(state->rows.columnCount());
+    for (const int row : rows)
+        written.appendRow(state->rows, row);
+    const QString table = state->table;
+    // A control that a slot of another's rowChanged() destroys is left out.
+    for (const QPointer<DataControl>& other : others) {
+        if (other)
+            other->takeWrittenRows(table, written);
+    }
+}
+
+// Rows another control of this program wrote, as it read them back; a pending edit of this
+// control's current row stays pending over the values it now holds.
+void DataControl::takeWrittenRows(const QString& table, const RowStore& written)
+{
+    if (!sameName(table, state->table) || written.columnCount() != state->rows.columnCount())
+        return;
+    // One pass over this control's rows however many were written: a batch stays cheap.
+    std::vector<std::pair<qint64, int>> byRowid;
+    byRowid.reserve(size_t(written.rowCount()));
+    for (int row = 0; row < written.rowCount(); ++row)
+        byRowid.emplace_back(written.rowid(row), row);
+    std::sort(byRowid.begin(), byRowid.end());
+    std::vector<int> taken;
+    for (int row = 0; row < state->count(); ++row) {
+        const qint64 rowid = state->rows.rowid(row);
+        const auto found = std::lower_bound(
+            byRowid.cbegin(), byRowid.cend(), rowid,
+            [](const std::pair<qint64, int>& entry, qint64 wanted) { return entry.first < wanted; });
+        if (found != byRowid.cend() && found->first == rowid) {
+            state->rows.replaceRow(row, written, found->second);
+            taken.push_back(row);
+        }
+    }
+    const QPointer<DataControl> self(this);
+    for (const int row : taken) {
+        if (!self)
+            return;
+        if (row < state->count())
+            emit rowChanged(row);
+    }
 }
 
 // Another user wrote the row after this control read it: the edit is kept unless the user

@@ -28,9 +28,11 @@ namespace platform::db {
 // then the row is written. A write that fails keeps the edit and emits failed().
 //
 // A row is written only when the file still holds the fields it writes as this control read
-// them: when another user (another program on the same file, or another control) changed one
-// meanwhile, nothing is written, and the user is asked whether to drop the edit and read the
-// row as it now is.
+// them: when another user (another program on the same file) changed one meanwhile, nothing is
+// written, and the user is asked whether to drop the edit and read the row as it now is. A row
+// that another control of this program writes is no such change: every other control on the
+// file that holds the row takes it as written at once, its own pending edit kept, so that the
+// later write of the program's own windows wins without a question.
 class DataControl : public QObject {
     Q_OBJECT
   public:
@@ -166,6 +168,8 @@ class DataControl : public QObject {
     bool appendInserted(const std::function<bool(std::vector<qint64>*)>& insert);
     void rereadRow(int row);
     FieldValues asRead(int row, const FieldValues& written) const;
+    void announceWritten(const std::vector<int>& rows);
+    void takeWrittenRows(const QString& table, const RowStore& written);
     bool offerToReload(const QString& message);
     void announce();
     void removeRow(int row);

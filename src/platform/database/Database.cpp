@@ -301,6 +301,23 @@ bool Database::exec(const QString& sql, const QVariantList& params)
     return done;
 }
 
+void Database::addControl(DataControl* control)
+{
+    if (shared && !shared->controls.contains(control))
+        shared->controls.append(control);
+}
+
+void Database::removeControl(DataControl* control)
+{
+    if (shared)
+        shared->controls.removeOne(control);
+}
+
+QList<DataControl*> Database::controls() const
+{
+    return shared ? shared->controls : QList<DataControl*>();
+}
+
 bool Database::beginTransaction()
 {
     if (!shared)

@@ -16,6 +16,8 @@
 
 namespace platform::db {
 
+class DataControl;
+
 // Why a data file could not be opened; the caller turns it into its own message.
 enum class OpenFailure {
     None,
@@ -140,6 +142,13 @@ class Database {
     // Temporary copies that an interrupted copy left in that folder are removed first.
     bool compactedCopy(const QString& targetPath, QString* error, bool replaceExisting = false,
                        const CopyStep& prepare = {}) const;
+
+    // The data controls bound to this connection, in the order they were bound: a row one of
+    // them writes is taken by the others that hold it, so that the program's own writes are
+    // never taken for another user's.
+    void addControl(DataControl* control);
+    void removeControl(DataControl* control);
+    QList<DataControl*> controls() const;
 
   private:
     struct Shared;

@@ -56,6 +56,7 @@ struct Database::Shared {
     int transactionDepth = 0;
     bool rollbackOnly = false;
     bool rowChangedSinceRead = false; // by the last updateRow()
+    QList<DataControl*> controls;
 
     ~Shared();
     // The engine's handle on the open connection; nothing, with lastError, when it is closed.

@@ -577,41 +577,30 @@ class TestDataControl : public QObject {
         QCOMPARE(control->value(QStringLiteral("nr")).toString(), QStringLiteral("9"));
     }
 
-    // Two users on one file: B read the row before A wrote it. B's write of the same field finds
-    // it changed and writes nothing; B either keeps the edit or takes the row as A left it. A
-    // field A left alone is written, A's value kept beside it.
+    // Two users on one file: B read the row before another program A wrote it. B's write of the
+    // same field finds it changed and writes nothing; B either keeps the edit or takes the row as
+    // A left it. A field A left alone is written, A's value kept beside it.
     void rowWrittenByAnotherUserAfterTheReadIsNotReplaced_data()
     {
-        QTest::addColumn<bool>("otherIsAControl"); // or another program's own connection
-        QTest::addColumn<QString>("otherField");   // the field A wrote
+        QTest::addColumn<QString>("otherField"); // the field A wrote
         QTest::addColumn<bool>("reload");
-        QTest::newRow("same field, edit kept") << true << "empresa" << false;
-        QTest::newRow("same field, row read again") << true << "empresa" << true;
-        QTest::newRow("another field: both kept") << true << "valor" << false;
-        QTest::newRow("another program, edit kept") << false << "empresa" << false;
-        QTest::newRow("another program, row read again") << false << "empresa" << true;
+        QTest::newRow("same field, edit kept") << "empresa" << false;
+        QTest::newRow("same field, row read again") << "empresa" << true;
+        QTest::newRow("another field: both kept") << "valor" << false;
     }
 
     void rowWrittenByAnotherUserAfterTheReadIsNotReplaced()
     {
-        QFETCH(bool, otherIsAControl);
         QFETCH(QString, otherField);
         QFETCH(bool, reload);
         const QString conflict =
             QStringLiteral("O registro foi alterado por outro usuário depois de lido.");
-        DataControl other;
-        QVERIFY(other.setDatabase(Database::open(path, {}, nullptr)));
-        QVERIFY(other.setTable(QStringLiteral("med")));
         const QVariant othersValue = otherField == QLatin1String("valor")
                                          ? QVariant(999.5)
                                          : QVariant(QStringLiteral("Alfa de A"));
-        if (otherIsAControl) {
-            other.setValue(otherField, othersValue);
-            QVERIFY(other.update());
-        } else {
-            QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET %1 = '%2' WHERE rowid = 1")
-                                      .arg(otherField, othersValue.toString())}));
-        }
+        // Another program: its own connection to the file.
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET %1 = '%2' WHERE rowid = 1")
+                                  .arg(otherField, othersValue.toString())}));
 
         ScriptedPrompt prompt;
         control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa de B"));
@@ -646,6 +635,79 @@ class TestDataControl : public QObject {
             QCOMPARE(stored(QStringLiteral("SELECT adt FROM med WHERE rowid = 1")).toInt(), 0);
         }
         QCOMPARE(prompt.pending(), 0);
+    }
+
+    // Two windows of this program on one file (a dialog on a sheet's header): what one writes,
+    // the other holds at once, its own pending edit kept over it, so its later write asks no
+    // question and the later write of a field wins. A control of another file, or of another
+    // table, takes nothing.
+    void rowAnotherControlWritesIsTakenAtOnce_data()
+    {
+        QTest::addColumn<QString>("othersField");
+        QTest::addColumn<QVariant>("othersValue");
+        QTest::addColumn<QString>("expected"); // empresa and valor of row 1 after both writes
+        QTest::newRow("another field") << "valor" << QVariant(999.5) << "Alfa de B 999.5";
+        QTest::newRow("the same field: the later write wins")
+            << "empresa" << QVariant(QStringLiteral("Alfa de A")) << "Alfa de B 269.34";
+    }
+
+    void rowAnotherControlWritesIsTakenAtOnce()
+    {
+        QFETCH(QString, othersField);
+        QFETCH(QVariant, othersValue);
+        QFETCH(QString, expected);
+        ScriptedPrompt prompt;
+        DataControl other;
+        QVERIFY(other.setDatabase(Database::open(path, {}, nullptr)));
+        QVERIFY(other.setTable(QStringLiteral("med")));
+        DataControl items; // the same file, another table
+        QVERIFY(items.setDatabase(other.database()));
+        QVERIFY(items.setTable(QStringLiteral("itens")));
+
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa de B"));
+        QSignalSpy changed(control.get(), &DataControl::rowChanged);
+        QSignalSpy itemsChanged(&items, &DataControl::rowChanged);
+        other.setValue(othersField, othersValue);
+        QVERIFY(other.update());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toInt(), 0);
+        QCOMPARE(itemsChanged.size(), 0);
+        QCOMPARE(control->value(QStringLiteral("empresa")).toString(), QStringLiteral("Alfa de B"));
+        QVERIFY(control->isEditing());
+        QCOMPARE(control->value(QStringLiteral("valor")),
+                 stored(QStringLiteral("SELECT valor FROM med WHERE rowid = 1")));
+
+        QVERIFY(control->moveNext());
+        QVERIFY(prompt.asked().isEmpty());
+        QCOMPARE(stored(QStringLiteral("SELECT empresa || ' ' || valor FROM med WHERE rowid = 1"))
+                     .toString(),
+                 expected);
+        // And back: the first control's write reaches the other, which writes again unasked.
+        QCOMPARE(other.value(QStringLiteral("empresa")).toString(), QStringLiteral("Alfa de B"));
+        other.setValue(QStringLiteral("empresa"), QStringLiteral("Alfa de A, de novo"));
+        QVERIFY(other.update());
+        QVERIFY(prompt.asked().isEmpty());
+        QCOMPARE(control->valueAt(0, 1).toString(), QStringLiteral("Alfa de A, de novo"));
+    }
+
+    // A batch that one control writes reaches the rows another holds in another order, in one
+    // pass; a row the other does not hold is left alone.
+    void batchAnotherControlWritesIsTaken()
+    {
+        DataControl other;
+        QVERIFY(other.setDatabase(Database::open(path, {}, nullptr)));
+        QVERIFY(other.setQuery(QStringLiteral("med"),
+                               QStringLiteral("WHERE rowid > 1 ORDER BY rowid DESC")));
+        QVERIFY(other.writeRows({{0, {{QStringLiteral("empresa"), QStringLiteral("Gama")}}},
+                                 {1, {{QStringLiteral("empresa"), QStringLiteral("Delta")}}}}));
+        const int empresa = control->fieldIndex(QStringLiteral("empresa"));
+        QCOMPARE(control->valueAt(0, empresa).toString(), QStringLiteral("Alfa Ltda"));
+        QCOMPARE(control->valueAt(1, empresa).toString(), QStringLiteral("Delta"));
+        QCOMPARE(control->valueAt(2, empresa).toString(), QStringLiteral("Gama"));
+        ScriptedPrompt prompt;
+        QVERIFY(control->writeRows({{1, {{QStringLiteral("empresa"), QStringLiteral("Beta")}}}}));
+        QVERIFY(prompt.asked().isEmpty());
+        QCOMPARE(other.valueAt(1, empresa).toString(), QStringLiteral("Beta"));
     }
 
     // A field that already holds what the write stores loses nothing: a dialog and its window

@@ -1,0 +1,56 @@
+#include "UserInput.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+bool clickToFocus(QWidget& widget)
+{
+    widget.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(widget.window()))
+        return false;
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+    return QApplication::focusWidget() == &widget;
+}
+
+void typeOverFocused(const QString& text)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar key : text)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+}
+
+// The calendar's grid shows the days of the month before it first and of the month after it
+// last: a day up to 14 is the month's own at its first cell, a later one at its last.
+bool clickCalendarDay(QCalendarWidget& calendar, int day)
+{
+    auto* view = calendar.findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!view)
+        return false;
+    const QAbstractItemModel* model = view->model();
+    QModelIndex cell;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data().toString() == QString::number(day) && (day > 14 || !cell.isValid()))
+                cell = index;
+        }
+    }
+    if (!cell.isValid())
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    return true;
+}
+
+bool clickToolbarButton(QToolBar& toolbar, QAction& action)
+{
+    QWidget* button = toolbar.widgetForAction(&action);
+    if (!button || !button->isVisible())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
+}
