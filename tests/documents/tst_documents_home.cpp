@@ -169,8 +169,8 @@ class DocumentsHomeTest : public QObject {
             return;
         }
         QCOMPARE(option(path, options::spareCaption(0)), QStringLiteral("Obra Sul"));
-        QCOMPARE(option(path, title), titleShown == QLatin1String("0") ? QStringLiteral("-1")
-                                                                        : QStringLiteral("0"));
+        QCOMPARE(option(path, title),
+                 titleShown == QLatin1String("0") ? QStringLiteral("-1") : QStringLiteral("0"));
     }
 
     void loadsWithoutAFile()

@@ -1,7 +1,7 @@
 #include "ActivitySheetFixture.h"
+#include "HeaderDialogDriver.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
-#include "HeaderDialogDriver.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/window/Twips.h"
 #include "sheets/HeaderRowDialog.h"

@@ -10,8 +10,11 @@
 
 bool clickToFocus(QWidget& widget)
 {
-    widget.window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(widget.window()))
+    QWidget* window = widget.window();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
         return false;
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
     return QApplication::focusWidget() == &widget;

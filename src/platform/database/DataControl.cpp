@@ -487,9 +487,8 @@ bool DataControl::writeCurrent()
     qint64 rowid = state->rows.rowid(row);
     const bool added = state->addingNew;
     const bool written = database.inTransaction([&] {
-        return added
-                   ? database.insertRow(state->table, values, &rowid)
-                   : database.updateRow(state->table, rowid, values, asRead(row, values));
+        return added ? database.insertRow(state->table, values, &rowid)
+                     : database.updateRow(state->table, rowid, values, asRead(row, values));
     });
     if (!written && database.lastWriteFoundRowChanged())
         return offerToReload(database.lastError());
@@ -733,9 +732,10 @@ void DataControl::takeWrittenRows(const QString& table, const RowStore& written)
     std::vector<int> taken;
     for (int row = 0; row < state->count(); ++row) {
         const qint64 rowid = state->rows.rowid(row);
-        const auto found = std::lower_bound(
-            byRowid.cbegin(), byRowid.cend(), rowid,
-            [](const std::pair<qint64, int>& entry, qint64 wanted) { return entry.first < wanted; });
+        const auto found = std::lower_bound(byRowid.cbegin(), byRowid.cend(), rowid,
+                                            [](const std::pair<qint64, int>& entry, qint64 wanted) {
+                                                return entry.first < wanted;
+                                            });
         if (found != byRowid.cend() && found->first == rowid) {
             state->rows.replaceRow(row, written, found->second);
             taken.push_back(row);
