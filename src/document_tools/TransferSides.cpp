@@ -38,18 +38,6 @@ void sayNotOpened(const QString& why)
                           shell::programTitle, platform::PromptIcon::Question);
 }
 
-bool readableSheet(const QString& path, const QString& sheet, QString& why)
-{
-    const auto book = platform::workbook::Workbook::open(path, &why);
-    if (!book)
-        return false;
-    if (!book->hasSheet(sheet)) {
-        why = QStringLiteral("A pasta de trabalho não tem a planilha \"%1\".").arg(sheet);
-        return false;
-    }
-    return book->readSheet(sheet, &why).has_value();
-}
-
 } // namespace
 
 RegisterSide::RegisterSide(QWidget& window, const QString& gridName, const QString& dataName,
@@ -143,8 +131,8 @@ bool WorkbookSide::isLoaded() const
     return source->isOpen();
 }
 
-// The chosen workbook is read whole before the side lets its own go, so a workbook that
-// cannot be read leaves the side as it was.
+// The chosen workbook is read, once and whole, before the side lets its own go, so a workbook
+// that cannot be read leaves the side as it was.
 bool WorkbookSide::open()
 {
     const QString path = platform::prompt().openFileName({opening.title, opening.filter, {}, {}});
@@ -154,10 +142,7 @@ bool WorkbookSide::open()
     }
     const platform::BusyPointer busy;
     QString why;
-    if (!readableSheet(path, sheetName, why) || !source->writeRecord() ||
-        !source->open(path, {}, sheetName, &why)) {
-        if (why.isEmpty())
-            why = source->lastError();
+    if (!source->replace(path, sheetName, &why)) {
         sayNotOpened(why);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "platform/workbook/SheetNavigator.h"
 #include "platform/workbook/Workbook.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,25 @@ void registerWindows(shell::Suite& suite)
 {
     shell::registerShellWindows(suite);
     document_tools::registerTransferWindows(suite);
+}
+
+// The most memory the process held at once since the last reset of that figure, in kB.
+qint64 statusFigure(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 // A register's rows, each a list of (field, value).
@@ -139,6 +159,8 @@ class RecordTransferTest : public QObject {
     void upperHeaderSortFlipsAcrossColumns();
     void tipCycles_data();
     void tipCycles();
+    void hostileWorkbooksAreRefusedAtOnce_data();
+    void hostileWorkbooksAreRefusedAtOnce();
 };
 
 void RecordTransferTest::dropRules_data()
@@ -485,6 +507,95 @@ void RecordTransferTest::tipCycles()
         if (click == cycle - 1 || click == cycle)
             QCOMPARE(label->text(), endLine);
     }
+}
+
+void RecordTransferTest::hostileWorkbooksAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("part"); // the part made hostile
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body"); // repeated until the part unpacks to 2 GB
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QString>("reason");
+    const QByteArray sheetHead =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas."
+        "openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\"><c r=\"A1\" "
+        "t=\"inlineStr\"><is><t>titulodoc</t></is></c></row>";
+    const QByteArray row = "<row><c t=\"inlineStr\"><is><t>Memorial</t></is></c></row>";
+    const QString inflation = "o seu conteúdo descompactado passa de 250 vezes o tamanho "
+                              "compactado.";
+    for (const QString kind : {"Excel10", "Excel2"}) {
+        const QString sheet = kind == "Excel10" ? "Importa" : "Exporta";
+        const QString sheetPart = "xl/worksheets/sheet2.xml";
+        QTest::addRow("%s: a sheet of 2 GB", qPrintable(kind))
+            << kind << sheet << sheetPart << sheetHead << row.repeated(1024 * 1024 / row.size())
+            << QByteArray("</sheetData></worksheet>") << inflation;
+        QTest::addRow("%s: one cell of 2 GB", qPrintable(kind))
+            << kind << sheet << sheetPart
+            << sheetHead + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>"
+            << QByteArray(1024 * 1024, 'a')
+            << QByteArray("</t></is></c></row></sheetData></worksheet>")
+            << "um elemento do seu conteúdo, como o texto de uma célula, passa de 1 MB.";
+        QTest::addRow("%s: shared strings of 2 GB", qPrintable(kind))
+            << kind << sheet << "xl/sharedStrings.xml"
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://"
+                          "schemas.openxmlformats.org/spreadsheetml/2006/main\">")
+            << QByteArray("<si><t>Memorial</t></si>").repeated(40000) << QByteArray("</sst>")
+            << inflation;
+    }
+}
+
+// A workbook of a few megabytes whose part unpacks to gigabytes is refused within two seconds
+// and without taking the memory, with the reason; the side keeps the workbook it showed.
+void RecordTransferTest::hostileWorkbooksAreRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    QFETCH(QString, part);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, tail);
+    QFETCH(QString, reason);
+    const QString shown = workbookWith("shown.xlsx", sheet, {"titulodoc"}, {{"Planta"}});
+    const QString made = workbookWith("made.xlsx", sheet, {"titulodoc"}, {{"Memorial"}});
+    ZipEntries kept;
+    bool replaced = false;
+    for (const auto& entry : readZip(made)) {
+        if (entry.first == part)
+            replaced = true;
+        else
+            kept.append(entry);
+    }
+    QVERIFY(replaced);
+    const QString hostile = files.filePath("hostile.xlsx");
+    const qint64 twoGigabytes = qint64(2) * 1024 * 1024 * 1024;
+    QVERIFY(writeZip(hostile, kept, {part, head, body, twoGigabytes / body.size(), tail}));
+    QVERIFY(QFileInfo(hostile).size() < 8 * 1024 * 1024);
+
+    QWidget* window = show(kind);
+    open(window, "Command1", shown);
+    QCOMPARE(prompt().asked().size(), 1); // the file dialog alone
+    prompt().clear();
+    prompt().answerFile(hostile);
+    prompt().answer(platform::PromptAnswer::Ok);
+    const qint64 before = statusFigure("VmRSS:");
+    resetPeakMemory();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    const qint64 elapsed = clock.elapsed();
+    const qint64 grown = statusFigure("VmHWM:") - before;
+    QCOMPARE(prompt().asked().size(), 2);
+    QCOMPARE(prompt().last().text, notOpened + "\r\nA planilha \"" + sheet +
+                                       "\" da pasta de trabalho \"" + hostile +
+                                       "\" é grande demais para ser lida: " + reason);
+    QCOMPARE(prompt().last().title, title);
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(grown < 200 * 1024, qPrintable(QString::number(grown)));
+    auto* grid = control<DataGrid>(window, "TDBGrid1");
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->cellText(0, 4), "Planta");
 }
 
 } // namespace tst_record_transfer

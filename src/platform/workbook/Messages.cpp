@@ -10,6 +10,46 @@ QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
+
+// The limit in the user's words, its figures grouped as the rest of the text reads whatever
+// the machine's language.
+QString limitPassed(Excess excess)
+{
+    const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    const auto megabytes = [&locale](qint64 bytes) {
+        return locale.toString(bytes / (1024 * 1024)) + QStringLiteral(" MB");
+    };
+    switch (excess) {
+    case Excess::None:
+    case Excess::TableSize:
+        break;
+    case Excess::TableText:
+        return QStringLiteral("os textos das células somam mais de %1 caracteres.")
+            .arg(locale.toString(maxTableTextLength));
+    case Excess::CellLength:
+        return QStringLiteral("uma célula tem mais de %1 caracteres, o máximo de uma célula.")
+            .arg(locale.toString(maxCellLength));
+    case Excess::SharedStrings:
+        return QStringLiteral("os textos compartilhados da pasta de trabalho passam de %1 ou de "
+                              "%2 textos.")
+            .arg(megabytes(maxSharedStringBytes), locale.toString(maxSharedStrings));
+    case Excess::PartSize:
+        return QStringLiteral("o seu conteúdo descompactado passa de %1.")
+            .arg(megabytes(maxStreamedPartBytes));
+    case Excess::Inflation:
+        return QStringLiteral("o seu conteúdo descompactado passa de %1 vezes o tamanho "
+                              "compactado.")
+            .arg(locale.toString(maxInflation));
+    case Excess::ReaderStep:
+        return QStringLiteral(
+                   "um elemento do seu conteúdo, como o texto de uma célula, passa de %1.")
+            .arg(megabytes(maxReaderStepBytes));
+    }
+    return QStringLiteral("são lidas até %1 linhas e %2 células, contadas da A1 até a última "
+                          "preenchida.")
+        .arg(locale.toString(maxTableRows), locale.toString(maxTableCells));
+}
+
 } // namespace
 
 QString missingFile(const QString& path)
@@ -30,14 +70,11 @@ QString missingSheet(const QString& path, const QString& sheet)
         .arg(shown(path), sheet);
 }
 
-QString sheetTooLarge(const QString& path, const QString& sheet, int rows, qint64 cells)
+QString sheetTooLarge(const QString& path, const QString& sheet, Excess excess)
 {
-    // Grouped as the rest of the text reads, whatever the machine's language.
-    const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
     return QStringLiteral("A planilha \"%2\" da pasta de trabalho \"%1\" é grande demais para ser "
-                          "lida: são lidas até %3 linhas e %4 células, contadas da A1 até a "
-                          "última preenchida.")
-        .arg(shown(path), sheet, locale.toString(rows), locale.toString(cells));
+                          "lida: %3")
+        .arg(shown(path), sheet, limitPassed(excess));
 }
 
 QString cannotWrite(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook/ReadLimits.h"
+
 #include <QString>
 
 // What the workbook layer tells the user when a workbook can't be read or written. Internal
@@ -9,7 +11,7 @@ namespace platform::workbook::messages {
 QString missingFile(const QString& path);
 QString notAWorkbook(const QString& path);
 QString missingSheet(const QString& path, const QString& sheet);
-QString sheetTooLarge(const QString& path, const QString& sheet, int rows, qint64 cells);
+QString sheetTooLarge(const QString& path, const QString& sheet, Excess excess);
 QString cannotRead(const QString& path);
 QString cannotWrite(const QString& path);
 QString readOnly(const QString& path);

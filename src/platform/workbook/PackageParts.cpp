@@ -17,9 +17,11 @@ struct Relationship {
 
 // Reads to the next start element; false at the end or on damaged XML. A DTD, which no
 // workbook part has, counts as damage: its entities are where XML bombs hide.
-bool nextStartElement(QXmlStreamReader& xml)
+bool nextStartElement(QXmlStreamReader& xml, StepMeter* steps = nullptr)
 {
     while (!xml.atEnd()) {
+        if (steps)
+            steps->step();
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
             xml.raiseError(QStringLiteral("DTD"));
@@ -170,31 +172,46 @@ readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>
     return parts;
 }
 
-std::optional<SharedStrings> readSharedStrings(QIODevice& part)
+std::optional<SharedStrings> readSharedStrings(QIODevice& part, StepMeter& steps, Excess& excess)
 {
     QXmlStreamReader xml(&part);
     SharedStrings strings;
-    while (nextStartElement(xml))
-        if (xml.name() == u"si" && !strings.append(readStringItem(xml)))
+    while (nextStartElement(xml, &steps)) {
+        if (xml.name() != u"si")
+            continue;
+        const auto text = readStringItem(xml, steps);
+        if (!text) {
+            excess = Excess::CellLength;
             return std::nullopt;
+        }
+        if (!strings.append(*text)) {
+            excess = Excess::SharedStrings;
+            return std::nullopt;
+        }
+    }
     if (xml.hasError())
         return std::nullopt;
     strings.squeeze();
     return strings;
 }
 
-QString readStringItem(QXmlStreamReader& xml)
+std::optional<QString> readStringItem(QXmlStreamReader& xml, StepMeter& steps)
 {
     QString text;
     int depth = 1;
     int phoneticDepth = 0;
     while (depth > 0 && !xml.atEnd()) {
+        // Each character may be held as an escape of seven ("_x000D_").
+        if (text.size() > 7 * qsizetype(maxCellLength))
+            return std::nullopt;
+        steps.step();
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
             if (xml.name() == u"rPh" && phoneticDepth == 0)
                 phoneticDepth = depth;
             else if (xml.name() == u"t" && phoneticDepth == 0) {
+                steps.step();
                 text += xml.readElementText(QXmlStreamReader::SkipChildElements);
                 --depth;
             }
@@ -204,7 +221,10 @@ QString readStringItem(QXmlStreamReader& xml)
             --depth;
         }
     }
-    return decodeEscapes(text);
+    QString decoded = decodeEscapes(text);
+    if (decoded.size() > maxCellLength)
+        return std::nullopt;
+    return decoded;
 }
 
 QString decodeEscapes(const QString& text)

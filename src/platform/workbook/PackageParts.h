@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/workbook/ReadLimits.h"
 #include "platform/workbook/SharedStrings.h"
 
 #include <QByteArray>
@@ -43,12 +44,13 @@ QByteArray encodeXml(const QByteArray& utf8, const DecodedXml& like);
 std::optional<WorkbookParts>
 readWorkbookParts(const std::function<std::optional<QByteArray>(const QString&)>& readPart);
 
-// The shared strings table, read as the part streams in; nothing when the part is damaged.
-std::optional<SharedStrings> readSharedStrings(QIODevice& part);
+// The shared strings table, read as the part streams in, each step of its reading marked on
+// `steps`; nothing when the part is damaged or past a limit, which `excess` then names.
+std::optional<SharedStrings> readSharedStrings(QIODevice& part, StepMeter& steps, Excess& excess);
 
 // The text of the string item (<si> or <is>) whose start the reader stands on; the reader
-// ends on its end.
-QString readStringItem(QXmlStreamReader& xml);
+// ends on its end, or where the text passed maxCellLength: nothing then.
+std::optional<QString> readStringItem(QXmlStreamReader& xml, StepMeter& steps);
 
 // Text as the package keeps it: "_x000D_" and the like stand for characters XML can't hold.
 QString decodeEscapes(const QString& text);

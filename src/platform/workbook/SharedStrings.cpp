@@ -1,13 +1,13 @@
 #include "platform/workbook/SharedStrings.h"
 
-#include <limits>
+#include "platform/workbook/ReadLimits.h"
 
 namespace platform::workbook::package {
 
 bool SharedStrings::append(QStringView text)
 {
     const QByteArray bytes = text.toUtf8();
-    if (utf8.size() + bytes.size() > std::numeric_limits<quint32>::max())
+    if (utf8.size() + bytes.size() > maxSharedStringBytes || size() >= maxSharedStrings)
         return false;
     utf8.append(bytes);
     ends.push_back(quint32(utf8.size()));

@@ -13,7 +13,8 @@ namespace platform::workbook::package {
 
 class SharedStrings {
   public:
-    // False, with nothing added, once the table would pass 4 GB: no sound workbook comes near.
+    // False, with nothing added, once the table would pass maxSharedStringBytes or
+    // maxSharedStrings.
     bool append(QStringView text);
     // Gives back the room kept for strings still to come, once the table is read.
     void squeeze();

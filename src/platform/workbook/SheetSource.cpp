@@ -47,34 +47,67 @@ void SheetSource::cancelRecord()
         emit dataChanged(index(current, 0), index(current, columnCount() - 1));
 }
 
+// The sheet read whole, or nothing with the reason in `error` and `tooLarge` set for a sheet
+// past a read limit.
+std::optional<SheetSource::Reading> SheetSource::read(const QString& path, const QString& sheet,
+                                                      const ReadProgress& progress)
+{
+    tooLarge = false;
+    error.clear();
+    std::optional<Workbook> opened = Workbook::open(path, &error);
+    if (!opened)
+        return std::nullopt;
+    if (!opened->hasSheet(sheet)) {
+        error =
+            QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
+        return std::nullopt;
+    }
+    std::optional<SheetTable> table = opened->readSheet(sheet, &error, progress, &tooLarge);
+    if (!table)
+        return std::nullopt;
+    return Reading{std::move(*opened), std::move(*table)};
+}
+
+// Shows what was read, or nothing at all.
+void SheetSource::show(const QString& sheet, std::optional<Reading> reading)
+{
+    beginResetModel();
+    clear();
+    if (reading) {
+        book = std::move(reading->book);
+        sheetName = sheet;
+        table = std::move(reading->table);
+        current = table.recordCount() == 0 ? -1 : 0;
+    }
+    endResetModel();
+    emit currentRecordChanged(current);
+    emit repositioned();
+}
+
 bool SheetSource::open(const QString& path, const QString& connect, const QString& sheet,
                        QString* why, const ReadProgress& progress)
 {
     Q_UNUSED(connect)
-    beginResetModel();
-    clear();
-    QString problem;
-    tooLarge = false;
-    std::optional<Workbook> opened = Workbook::open(path, &problem);
-    std::optional<SheetTable> read;
-    if (opened && !opened->hasSheet(sheet))
-        problem =
-            QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
-    else if (opened)
-        read = opened->readSheet(sheet, &problem, progress, &tooLarge);
-    if (read) {
-        book = std::move(opened);
-        sheetName = sheet;
-        table = std::move(*read);
-        current = table.recordCount() == 0 ? -1 : 0;
-    }
-    endResetModel();
-    error = read ? QString() : problem;
+    std::optional<Reading> reading = read(path, sheet, progress);
+    const bool opened = reading.has_value();
+    show(sheet, std::move(reading));
     if (why)
         *why = error;
-    emit currentRecordChanged(current);
-    emit repositioned();
-    return read.has_value();
+    return opened;
+}
+
+bool SheetSource::replace(const QString& path, const QString& sheet, QString* why,
+                          const ReadProgress& progress)
+{
+    std::optional<Reading> reading;
+    if (writeRecord())
+        reading = read(path, sheet, progress);
+    const bool replaced = reading.has_value();
+    if (replaced)
+        show(sheet, std::move(reading));
+    if (why)
+        *why = error;
+    return replaced;
 }
 
 void SheetSource::clear()

@@ -26,6 +26,10 @@ class SheetSource : public platform::grid::RecordModel {
     // `progress` hears how much of the sheet was read.
     bool open(const QString& path, const QString& connect, const QString& sheet, QString* error,
               const ReadProgress& progress = {});
+    // Opens the sheet in place of the one shown, the pending edit of that one written first;
+    // when either fails the source stays as it was and `error` says why.
+    bool replace(const QString& path, const QString& sheet, QString* error,
+                 const ReadProgress& progress = {});
     bool isOpen() const { return book.has_value(); }
     QString path() const { return book ? book->path() : QString(); }
     QString sheet() const { return sheetName; }
@@ -47,7 +51,7 @@ class SheetSource : public platform::grid::RecordModel {
     bool appendRecords(const QStringList& names, const QList<QVariantList>& records,
                        QString* error);
     QString lastError() const { return error; }
-    // The last open failed on a sheet past the table's limits (Workbook.h).
+    // The last open failed on a sheet past one of the read limits (ReadLimits.h).
     bool refusedAsTooLarge() const { return tooLarge; }
 
     // The table model
@@ -71,6 +75,13 @@ class SheetSource : public platform::grid::RecordModel {
     void failed(const QString& message);
 
   private:
+    struct Reading {
+        Workbook book;
+        SheetTable table;
+    };
+    std::optional<Reading> read(const QString& path, const QString& sheet,
+                                const ReadProgress& progress);
+    void show(const QString& sheet, std::optional<Reading> reading);
     QVariant typedValue(int row, int field, const QVariant& value) const;
     bool go(int row);
     void setCurrent(int row);

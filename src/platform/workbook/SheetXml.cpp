@@ -23,7 +23,26 @@ struct Parser {
     Layout& layout;
     const CellVisit* visit = nullptr;
     const DateStyleIndexes* dateStyles = nullptr;
+    StepMeter& steps;     // where a streamed reading marks its steps
     bool stopped = false; // the visitor asked to stop
+    Excess excess = Excess::None;
+
+    QXmlStreamReader::TokenType next()
+    {
+        steps.step();
+        return xml.readNext();
+    }
+    // Past the element the reader stands on, step by step.
+    void skip()
+    {
+        for (int depth = 1; depth > 0 && !xml.atEnd();) {
+            const auto token = next();
+            if (token == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+        }
+    }
 
     // The reader's offset after a start tag or an end tag is the tag's end; its start is the
     // last "<" before that, since no tag holds another "<".
@@ -102,18 +121,23 @@ bool Parser::readCell(int row, int& nextColumn)
     bool hasValue = false;
     std::optional<QString> inlineText;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+        const auto token = next();
         if (token == QXmlStreamReader::EndElement)
             break;
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"v") {
+            steps.step();
             raw = xml.readElementText();
             hasValue = true;
         } else if (xml.name() == u"is") {
-            inlineText = package::readStringItem(xml);
+            inlineText = package::readStringItem(xml, steps);
+            if (!inlineText) {
+                excess = Excess::CellLength;
+                return false;
+            }
         } else {
-            xml.skipCurrentElement();
+            skip();
         }
     }
     if (xml.hasError())
@@ -123,6 +147,10 @@ bool Parser::readCell(int row, int& nextColumn)
     if (!value)
         return false;
     cell.value = *value;
+    if (cell.value.typeId() == QMetaType::QString && cell.value.toString().size() > maxCellLength) {
+        excess = Excess::CellLength;
+        return false;
+    }
     if (dateStyles && cell.value.typeId() == QMetaType::Double && !cell.style.isEmpty() &&
         dateStyles->count(cell.style.toInt()))
         cell.value = dates::valueOfSerial(cell.value.toDouble());
@@ -156,7 +184,7 @@ bool Parser::readRow(int& nextRow)
     row.firstCell = qsizetype(layout.cells.size());
     int nextColumn = 0;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+        const auto token = next();
         if (token == QXmlStreamReader::EndElement)
             break;
         if (token != QXmlStreamReader::StartElement)
@@ -165,7 +193,7 @@ bool Parser::readRow(int& nextRow)
             if (!readCell(row.row, nextColumn))
                 return false;
         } else {
-            xml.skipCurrentElement();
+            skip();
         }
     }
     if (xml.hasError())
@@ -185,7 +213,7 @@ bool Parser::readSheetData()
     layout.dataStart = tagStart(layout.dataContentStart);
     int nextRow = 0;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+        const auto token = next();
         if (token == QXmlStreamReader::EndElement)
             break;
         if (token != QXmlStreamReader::StartElement)
@@ -194,7 +222,7 @@ bool Parser::readSheetData()
             if (!readRow(nextRow))
                 return false;
         } else {
-            xml.skipCurrentElement();
+            skip();
         }
     }
     if (xml.hasError())
@@ -210,7 +238,7 @@ bool Parser::run()
     bool sawData = false;
     int depth = 0;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+        const auto token = next();
         if (token == QXmlStreamReader::DTD)
             return false;
         if (token == QXmlStreamReader::EndElement)
@@ -221,7 +249,7 @@ bool Parser::run()
             continue;
         if (xml.name() == u"dimension") {
             layout.dimensionStart = tagStart(xml.characterOffset());
-            xml.skipCurrentElement();
+            skip();
             layout.dimensionEnd = xml.characterOffset();
             --depth;
         } else if (xml.name() == u"sheetData" && !sawData) {
@@ -447,20 +475,25 @@ std::optional<Layout> parse(const QString& text, const package::SharedStrings& s
 {
     QXmlStreamReader xml(text);
     Layout layout;
-    Parser parser{xml, &text, sharedStrings, layout, nullptr, &dateStyles};
+    StepMeter inMemory; // the text is read already
+    Parser parser{xml, &text, sharedStrings, layout, nullptr, &dateStyles, inMemory};
     if (!parser.run())
         return std::nullopt;
     return layout;
 }
 
 Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
-          const CellVisit& visit, const DateStyleIndexes& dateStyles)
+          const CellVisit& visit, StepMeter& steps, Excess& excess,
+          const DateStyleIndexes& dateStyles)
 {
     Layout unused;
-    Parser parser{xml, nullptr, sharedStrings, unused, &visit, &dateStyles};
+    Parser parser{xml, nullptr, sharedStrings, unused, &visit, &dateStyles, steps};
     if (parser.run())
         return Walk::Done;
-    return parser.stopped ? Walk::Stopped : Walk::Damaged;
+    excess = parser.excess;
+    if (parser.stopped)
+        return Walk::Stopped;
+    return excess == Excess::None ? Walk::Damaged : Walk::Refused;
 }
 
 QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits,

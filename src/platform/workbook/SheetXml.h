@@ -2,6 +2,7 @@
 
 #include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
+#include "platform/workbook/ReadLimits.h"
 #include "platform/workbook/SharedStrings.h"
 
 #include <QByteArray>
@@ -64,12 +65,14 @@ std::optional<Layout> parse(const QString& xml, const package::SharedStrings& sh
 
 // Called for every cell in the order of the text, an empty one included; false stops the walk.
 using CellVisit = std::function<bool(CellAddress address, const QVariant& value)>;
-enum class Walk { Done, Damaged, Stopped };
+enum class Walk { Done, Damaged, Stopped, Refused };
 
-// Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`.
-// Damaged as parse() would find it.
+// Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`,
+// each step of the reader is marked on `steps`. Damaged as parse() would find it; Refused, with
+// `excess` set, on a cell past maxCellLength.
 Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
-          const CellVisit& visit, const DateStyleIndexes& dateStyles = {});
+          const CellVisit& visit, StepMeter& steps, Excess& excess,
+          const DateStyleIndexes& dateStyles = {});
 
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;

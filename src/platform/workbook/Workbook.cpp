@@ -20,15 +20,18 @@ namespace {
 constexpr int progressStride = 4096;
 
 std::optional<package::SharedStrings> sharedStringsOf(const zip::Reader& reader,
-                                                      const QString& part)
+                                                      const QString& part, Excess& excess)
 {
     if (part.isEmpty() || !reader.contains(part))
         return package::SharedStrings();
     const auto stream = reader.stream(part);
     if (!stream)
         return std::nullopt;
-    auto strings = package::readSharedStrings(*stream);
-    return stream->finish() ? strings : std::nullopt;
+    auto strings = package::readSharedStrings(*stream, stream->steps(), excess);
+    if (stream->excess() != Excess::None)
+        excess = stream->excess();
+    const bool sound = stream->finish();
+    return strings && sound ? strings : std::nullopt;
 }
 
 // The whole text of a sheet and its layout, for rewriting it.
@@ -42,8 +45,9 @@ std::optional<LoadedSheet> loadSheet(const zip::Reader& reader, const QString& s
 {
     if (!reader.isOpen())
         return std::nullopt;
-    const auto sharedStrings = sharedStringsOf(reader, sharedPart);
-    const auto bytes = sharedStrings ? reader.read(sheetPart) : std::nullopt;
+    Excess excess = Excess::None;
+    const auto sharedStrings = sharedStringsOf(reader, sharedPart, excess);
+    const auto bytes = sharedStrings ? reader.read(sheetPart, maxStreamedPartBytes) : std::nullopt;
     if (!bytes)
         return std::nullopt;
     LoadedSheet loaded;
@@ -55,17 +59,28 @@ std::optional<LoadedSheet> loadSheet(const zip::Reader& reader, const QString& s
     return loaded;
 }
 
+// How a walk through a sheet ended; for a refused one, past which limit.
+struct WalkEnd {
+    sheet::Walk walk = sheet::Walk::Damaged;
+    Excess excess = Excess::None;
+};
+
 // The sheet's cells handed to `visit` as its part streams out of the zip, never the whole part
 // in memory; `progress` hears the share of the part read so far.
-sheet::Walk walkSheet(const QString& path, const QString& sharedPart, const QString& sheetPart,
-                      const sheet::CellVisit& visit, const ReadProgress& progress,
-                      const sheet::DateStyleIndexes& dateStyles = {})
+WalkEnd walkSheet(const QString& path, const QString& sharedPart, const QString& sheetPart,
+                  const sheet::CellVisit& visit, const ReadProgress& progress,
+                  const sheet::DateStyleIndexes& dateStyles = {})
 {
     const zip::Reader reader(path);
-    const auto sharedStrings = reader.isOpen() ? sharedStringsOf(reader, sharedPart) : std::nullopt;
-    const auto stream = sharedStrings ? reader.stream(sheetPart) : nullptr;
+    WalkEnd end;
+    const auto sharedStrings =
+        reader.isOpen() ? sharedStringsOf(reader, sharedPart, end.excess) : std::nullopt;
+    if (!sharedStrings)
+        return {end.excess == Excess::None ? sheet::Walk::Damaged : sheet::Walk::Refused,
+                end.excess};
+    const auto stream = reader.stream(sheetPart);
     if (!stream)
-        return sheet::Walk::Damaged;
+        return end;
     int shown = -1;
     int untilLook = 0;
     const auto tell = [&](int percent) {
@@ -76,7 +91,7 @@ sheet::Walk walkSheet(const QString& path, const QString& sharedPart, const QStr
     tell(0);
     const qint64 size = qMax<qint64>(stream->size(), 1);
     QXmlStreamReader xml(stream.get());
-    const auto walked = sheet::walk(
+    end.walk = sheet::walk(
         xml, *sharedStrings,
         [&](CellAddress address, const QVariant& value) {
             if (++untilLook == progressStride) {
@@ -86,13 +101,16 @@ sheet::Walk walkSheet(const QString& path, const QString& sharedPart, const QStr
             }
             return visit(address, value);
         },
-        dateStyles);
-    if (walked != sheet::Walk::Done)
-        return walked;
+        stream->steps(), end.excess, dateStyles);
+    // The stream cut short past a limit leaves the reader at a premature end.
+    if (stream->excess() != Excess::None)
+        return {sheet::Walk::Refused, stream->excess()};
+    if (end.walk != sheet::Walk::Done)
+        return end;
     if (!stream->finish())
-        return sheet::Walk::Damaged;
+        return {sheet::Walk::Damaged, Excess::None};
     tell(100);
-    return walked;
+    return end;
 }
 
 // The value as the sheet gives it back once written.
@@ -149,11 +167,16 @@ class TableBuilder {
             return true;
         }
         if (address.row >= maxTableRows)
-            return false;
+            return refuse(Excess::TableSize);
         lastRow = qMax(lastRow, address.row);
         lastColumn = qMax(lastColumn, address.column);
         if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
-            return false;
+            return refuse(Excess::TableSize);
+        if (value.typeId() == QMetaType::QString) {
+            textLength += value.toString().size();
+            if (textLength > maxTableTextLength)
+                return refuse(Excess::TableText);
+        }
         if (address.row != gatheredRow)
             gather(address.row);
         if (address.row < rows.rowCount()) {
@@ -182,8 +205,10 @@ class TableBuilder {
         SheetTable table;
         if (width == 0)
             return table;
-        if (qint64(qMax(height, 1)) * width > maxTableCells)
+        if (qint64(qMax(height, 1)) * width > maxTableCells) {
+            refuse(Excess::TableSize);
             return std::nullopt;
+        }
         widen(width);
         for (int column = 0; column < width; ++column) {
             const QString name = rows.value(0, column).toString();
@@ -202,7 +227,16 @@ class TableBuilder {
         return table;
     }
 
+    // The limit a refused cell or table went past.
+    Excess excess() const { return passed; }
+
   private:
+    bool refuse(Excess limit)
+    {
+        passed = limit;
+        return false;
+    }
+
     // Appends the gathered row, with empty rows up to it, and starts gathering `next`.
     void gather(int next)
     {
@@ -228,6 +262,8 @@ class TableBuilder {
     int namesWidth = 0;
     int lastRow = -1;
     int lastColumn = -1;
+    qint64 textLength = 0;
+    Excess passed = Excess::None;
 };
 
 } // namespace
@@ -322,11 +358,11 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
         return std::nullopt;
     }
     TableBuilder builder;
-    const auto walked = walkSheet(
+    const WalkEnd walked = walkSheet(
         filePath, sharedStringsPart, sheets[index].part,
         [&](CellAddress address, const QVariant& value) { return builder.add(address, value); },
         progress, dateStyles);
-    bool fits = walked == sheet::Walk::Done;
+    bool fits = walked.walk == sheet::Walk::Done;
     const auto found = changes.find(index);
     if (fits && found != changes.end()) {
         const AppendedRecords& appended = found->second.appended;
@@ -340,11 +376,13 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
             fits = fits && builder.add({address.first, address.second}, storedValue(value));
     }
     auto table = fits ? builder.finish() : std::nullopt;
-    const bool damaged = walked == sheet::Walk::Damaged;
+    const bool damaged = walked.walk == sheet::Walk::Damaged;
     if (!table)
-        messages::fail(
-            error, damaged ? messages::notAWorkbook(filePath)
-                           : messages::sheetTooLarge(filePath, sheet, maxTableRows, maxTableCells));
+        messages::fail(error, damaged ? messages::notAWorkbook(filePath)
+                                      : messages::sheetTooLarge(filePath, sheet,
+                                                                walked.walk == sheet::Walk::Refused
+                                                                    ? walked.excess
+                                                                    : builder.excess()));
     if (tooLarge)
         *tooLarge = !table && !damaged;
     return table;
@@ -385,7 +423,7 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     const SheetChanges& pending = found == changes.end() ? none : found->second;
     const CellChanges& changed = pending.cells;
     int last = -1;
-    const auto walked = walkSheet(
+    const WalkEnd walked = walkSheet(
         filePath, sharedStringsPart, sheets[sheet].part,
         [&](CellAddress address, const QVariant& value) {
             if (cellKind(value) != CellKind::Empty && !changed.count({address.row, address.column}))
@@ -393,7 +431,11 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
             return true;
         },
         {});
-    if (walked != sheet::Walk::Done) {
+    if (walked.walk == sheet::Walk::Refused) {
+        messages::fail(error, messages::sheetTooLarge(filePath, sheets[sheet].name, walked.excess));
+        return std::nullopt;
+    }
+    if (walked.walk != sheet::Walk::Done) {
         messages::fail(error, QFileInfo::exists(filePath) ? messages::notAWorkbook(filePath)
                                                           : messages::missingFile(filePath));
         return std::nullopt;

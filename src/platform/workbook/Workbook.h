@@ -3,6 +3,7 @@
 #include "platform/database/RowStore.h"
 #include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
+#include "platform/workbook/ReadLimits.h"
 
 #include <QList>
 #include <QString>
@@ -37,12 +38,6 @@ struct SheetTable {
     QList<QVariantList> records() const;
 };
 
-// The most a sheet read as a table may hold, so that a few cells at its far corners never ask
-// for the billions between them: rows of the sheet, the names row included, and cells counted
-// from A1 to the last value (a few hundred megabytes).
-inline constexpr int maxTableRows = 500'000;
-inline constexpr qint64 maxTableCells = 4'000'000;
-
 // Told the share of a sheet read so far, from 0 to 100, as it rises.
 using ReadProgress = std::function<void(int percent)>;
 
@@ -61,9 +56,9 @@ class Workbook {
     bool hasSheet(const QString& name) const; // by the exact name
 
     // The sheet as the file holds it, with the changes not yet saved applied. The sheet's part
-    // is read as it unpacks, never whole; a sheet past the table's limits in rows or cells is
-    // refused as soon as its reading goes past them, with `tooLarge` set and a message naming
-    // the limits.
+    // is read as it unpacks, never whole; a sheet past one of the read limits (ReadLimits.h)
+    // is refused as soon as its reading goes past it, with `tooLarge` set and a message naming
+    // the limit.
     std::optional<SheetTable> readSheet(const QString& sheet, QString* error,
                                         const ReadProgress& progress = {},
                                         bool* tooLarge = nullptr) const;

@@ -202,10 +202,10 @@ std::optional<quint64> Reader::goTo(const QString& name) const
     return info.uncompressed_size;
 }
 
-std::optional<QByteArray> Reader::read(const QString& name) const
+std::optional<QByteArray> Reader::read(const QString& name, qint64 limit) const
 {
     const auto statedSize = goTo(name);
-    if (!statedSize || *statedSize > quint64(maxPartSize) || unzOpenCurrentFile(handle) != UNZ_OK)
+    if (!statedSize || *statedSize > quint64(limit) || unzOpenCurrentFile(handle) != UNZ_OK)
         return std::nullopt;
     QByteArray content;
     // The stated size may lie, so it only guides the first allocation.
@@ -219,7 +219,7 @@ std::optional<QByteArray> Reader::read(const QString& name) const
             break;
         }
         // The limit holds for what actually comes out.
-        if (content.size() + read > maxPartSize) {
+        if (content.size() + read > limit) {
             ok = false;
             break;
         }
@@ -243,8 +243,22 @@ std::unique_ptr<EntryStream> Reader::stream(const QString& name) const
     return entry;
 }
 
-EntryStream::EntryStream(void* handle, qint64 size) : handle(handle), unpackedSize(size)
+EntryStream::EntryStream(void* handle, qint64 size)
+    : handle(handle), unpackedSize(size), packedStart(unzGetCurrentFileZStreamPos64(handle))
 {
+}
+
+Excess EntryStream::excessAfter(qint64 read)
+{
+    if (!meter.pull(read))
+        return Excess::ReaderStep;
+    if (produced > maxStreamedPartBytes)
+        return Excess::PartSize;
+    // The packed bytes taken so far, which the unzipping takes in chunks ahead of its need.
+    const auto packed = qint64(unzGetCurrentFileZStreamPos64(handle) - packedStart);
+    if (produced > inflationGrace && produced > maxInflation * qMax<qint64>(packed, 1))
+        return Excess::Inflation;
+    return Excess::None;
 }
 
 EntryStream::~EntryStream()
@@ -261,11 +275,18 @@ qint64 EntryStream::readData(char* data, qint64 maxSize)
     const int read = unzReadCurrentFile(handle, data, unsigned(qMin<qint64>(maxSize, chunkSize)));
     if (read < 0)
         damaged = true;
-    if (read <= 0)
+    if (read <= 0) {
         ended = true;
-    else
-        produced += read;
-    return read < 0 ? -1 : read;
+        return read < 0 ? -1 : 0;
+    }
+    produced += read;
+    passed = excessAfter(read);
+    if (passed != Excess::None) {
+        damaged = true;
+        ended = true;
+        return -1;
+    }
+    return read;
 }
 
 bool EntryStream::finish()

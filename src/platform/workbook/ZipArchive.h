@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook/ReadLimits.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QIODevice>
@@ -10,13 +12,11 @@
 // The zip container of a workbook, over minizip. Internal to the workbook layer.
 namespace platform::workbook::zip {
 
-// The most a single part may hold once unpacked; a larger part is taken for a damaged file
-// rather than filling the memory.
-inline constexpr qint64 maxPartSize = qint64(512) * 1024 * 1024;
-
 // One entry unpacked chunk by chunk as it is read, so that a part of any size is read in little
 // memory. A sequential device; finish() closes the entry and tells whether all of it came out
-// sound (a damaged stream or a wrong checksum is not).
+// sound (a damaged stream or a wrong checksum is not). It ends, as if damaged, once it passes
+// maxStreamedPartBytes or maxInflation, or once the reader's step passes maxReaderStepBytes;
+// excess() then says which.
 class EntryStream : public QIODevice {
   public:
     ~EntryStream() override;
@@ -25,6 +25,9 @@ class EntryStream : public QIODevice {
     qint64 size() const override { return unpackedSize; } // as the archive states it
     qint64 unpacked() const { return produced; }
     bool finish();
+    Excess excess() const { return passed; }
+    // The reader of this stream marks each of its steps here.
+    StepMeter& steps() { return meter; }
 
   protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -33,9 +36,13 @@ class EntryStream : public QIODevice {
   private:
     friend class Reader;
     EntryStream(void* handle, qint64 size);
+    Excess excessAfter(qint64 read);
     void* handle;
     qint64 unpackedSize;
+    quint64 packedStart;
     qint64 produced = 0;
+    StepMeter meter;
+    Excess passed = Excess::None;
     bool damaged = false;
     bool ended = false;
 };
@@ -53,8 +60,8 @@ class Reader {
     // Entry names match as the package format wants: ignoring the case of ASCII letters and
     // a leading "/".
     bool contains(const QString& name) const;
-    // The unpacked bytes; nothing when the entry is missing, damaged or too large.
-    std::optional<QByteArray> read(const QString& name) const;
+    // The unpacked bytes; nothing when the entry is missing, damaged or larger than `limit`.
+    std::optional<QByteArray> read(const QString& name, qint64 limit = maxWholePartBytes) const;
     // The entry as a stream; nothing when it is missing or can't be opened. One stream at a
     // time, and none while read() runs.
     std::unique_ptr<EntryStream> stream(const QString& name) const;

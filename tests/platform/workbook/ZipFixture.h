@@ -18,3 +18,17 @@ QByteArray zipEntry(const QString& path, const QString& name);
 // when not empty.
 ZipEntries minimalWorkbook(const QList<QByteArray>& sheets, const QByteArray& sharedStrings = {},
                            const QByteArray& styles = {});
+
+// A part written packed as if `head`, then `body` `times` over, then `tail` had been packed:
+// the body is packed once and its packed bytes repeated, so a part that unpacks to gigabytes
+// costs the test a few milliseconds and little more than its packed size.
+struct RepeatedPart {
+    QString name;
+    QByteArray head;
+    QByteArray body;
+    qint64 times = 0;
+    QByteArray tail;
+};
+
+// The entries, then the repeated part, in one zip.
+bool writeZip(const QString& path, const ZipEntries& entries, const RepeatedPart& repeated);

@@ -388,9 +388,10 @@ void WorkbookTest::handWrittenCells_data()
     QTest::newRow("escaped character") << QByteArray("<c r=\"A2\" t=\"inlineStr\"><is><t>a_x000D_"
                                                      "b</t></is></c>")
                                        << QVariant("a\rb");
+    // The longest text a cell holds in spreadsheet applications.
     QTest::newRow("long inline string")
-        << "<c r=\"A2\" t=\"inlineStr\"><is><t>" + QByteArray(100000, 'a') + "</t></is></c>"
-        << QVariant(QString(100000, u'a'));
+        << "<c r=\"A2\" t=\"inlineStr\"><is><t>" + QByteArray(32767, 'a') + "</t></is></c>"
+        << QVariant(QString(32767, u'a'));
     QTest::newRow("first shared string")
         << QByteArray("<c r=\"A2\" t=\"s\"><v>0</v></c>") << QVariant("zero");
     QTest::newRow("shared string")
