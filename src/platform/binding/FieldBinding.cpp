@@ -3,6 +3,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
+#include "platform/longtext/LongParagraphs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,10 +69,11 @@ FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QS
 
 FieldBinding* FieldBinding::bind(QPlainTextEdit* edit, DataControl* control, const QString& field)
 {
-    auto* binding = new FieldBinding(
-        edit, control, field, [edit](const QVariant& value) { edit->setPlainText(textOf(value)); });
+    auto* binding = new FieldBinding(edit, control, field, [edit](const QVariant& value) {
+        text::setPlainText(*edit, textOf(value));
+    });
     connect(edit, &QPlainTextEdit::textChanged, binding,
-            [edit, binding] { binding->editedText(edit->toPlainText()); });
+            [edit, binding] { binding->editedText(text::plainText(*edit->document())); });
     return binding;
 }
 

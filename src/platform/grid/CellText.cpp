@@ -21,7 +21,10 @@ QString FittedText::shown() const
 
 QString FittedText::tip(bool cutTextTips) const
 {
-    return marked || (cut && cutTextTips) ? text : QString();
+    if (!marked && !(cut && cutTextTips))
+        return {};
+    // A tip of a megabyte took the pointer's rest minutes to lay out.
+    return text.size() > longestShown ? text.left(longestShown) + u'…' : text;
 }
 
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width)

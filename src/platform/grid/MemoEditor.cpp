@@ -1,5 +1,8 @@
 #include "platform/grid/MemoEditor.h"
 
+#include "platform/longtext/LongParagraphs.h"
+
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,8 +22,20 @@ void MemoEditor::setText(const QString& text)
 {
     allowance = limit > 0 ? std::max(limit, int(text.size())) : 0;
     QScopedValueRollback guard(cutting, true);
-    setPlainText(text);
+    platform::text::setPlainText(*this, text);
     moveCursor(QTextCursor::End);
+}
+
+QString MemoEditor::text() const
+{
+    return platform::text::plainText(*document());
+}
+
+QMimeData* MemoEditor::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(platform::text::plainText(textCursor()));
+    return data;
 }
 
 // What was added beyond the allowance goes again, from the end of the addition.
@@ -28,7 +43,7 @@ void MemoEditor::cutExcess(int position, int added)
 {
     if (cutting || allowance <= 0 || added <= 0)
         return;
-    const int excess = int(toPlainText().size()) - allowance;
+    const int excess = int(text().size()) - allowance;
     if (excess <= 0)
         return;
     QScopedValueRollback guard(cutting, true);

@@ -15,9 +15,12 @@ class MemoEditor : public QPlainTextEdit {
     // 0: no limit.
     void setLimit(int characters) { limit = characters; }
     void setText(const QString& text);
-    QString text() const { return toPlainText(); }
+    QString text() const;
 
     static constexpr int shownLines = 5;
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override;
 
   private:
     void cutExcess(int position, int added);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+class QTextCursor;
+class QTextDocument;
+class QTextEdit;
+
+// Qt lays a paragraph out whole at every change to it: a megabyte typed or read without a line
+// break took over a minute to show and over a minute per key. A text box therefore holds a long
+// paragraph in pieces, each a block of its own, the break between two pieces marked as standing
+// for what it replaced: the space where the piece ends at a word, or nothing. The text of the
+// box is read through these functions, which join the pieces again; the user's own line breaks
+// are plain blocks and read as line breaks.
+namespace platform::text {
+
+// A paragraph longer than this is held in pieces of at most this many characters.
+inline constexpr int longestPiece = 4096;
+
+// Puts the text into the box in place of what it held, long paragraphs in pieces.
+void setPlainText(QPlainTextEdit& box, const QString& text);
+void setPlainText(QTextEdit& box, const QString& text);
+
+// Breaks every long paragraph of the document into pieces, as one edit.
+void splitLongParagraphs(QTextDocument& document);
+
+// The document's text, the pieces of each paragraph joined.
+QString plainText(const QTextDocument& document);
+
+// The selection's text, the pieces of each paragraph joined.
+QString plainText(const QTextCursor& selection);
+
+} // namespace platform::text
