@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,20 @@ QStringList nothingChosen()
     return {
         QStringLiteral("UPDATE itentific SET %1 = 0").arg(fields.join(QStringLiteral(" = 0, "))),
         QStringLiteral("UPDATE cores SET estil = 0, estil2 = 0, estil3 = 0")};
+}
+
+// What a user waits for at most on one step; the sanitizer build runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 longestStep = 5000;
+#else
+constexpr qint64 longestStep = 500;
+#endif
+
+// A megabyte in one line: words, or one run without a place to break it.
+QString megabyteLine(bool words)
+{
+    const QString unit = words ? QStringLiteral("palavra ") : QStringLiteral("a");
+    return unit.repeated((1 << 20) / unit.size());
 }
 
 } // namespace
@@ -345,6 +360,53 @@ class DocumentsSheetTest : public QObject {
         emit grid.columnButtonClicked(10);
         QVERIFY(sheet->rows().update());
         QCOMPARE(stored("SELECT local FROM Docs WHERE rowid = 1").toString(), odd);
+    }
+
+    void aMegabyteNoteOpensAndTakesKeysAtOnce_data()
+    {
+        QTest::addColumn<bool>("words");
+        QTest::newRow("words") << true;
+        QTest::newRow("no break") << false;
+    }
+    void aMegabyteNoteOpensAndTakesKeysAtOnce()
+    {
+        QFETCH(bool, words);
+        const QString note = megabyteLine(words);
+        const int observa =
+            int(files::documentDatabase::documentFields().indexOf(QStringLiteral("observa")));
+        const QString shownFlag = files::documentDatabase::options::columnFields().at(observa);
+        DocumentsSheet* sheet = manage(
+            {twoLines, QStringLiteral("UPDATE Docs SET observa = '%1' WHERE rowid = 1").arg(note),
+             QStringLiteral("UPDATE itentific SET %1 = -1, %2 = -1")
+                 .arg(shownFlag, files::documentDatabase::options::groupFlagFields().join(
+                                     QStringLiteral(" = -1, ")))});
+        QVERIFY(sheet);
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        int section = 0;
+        while (GridDriver::sectionTable(sheet->grid(), section)->isColumnHidden(observa))
+            ++section;
+        QElapsedTimer step;
+        step.start();
+        GridDriver::clickCell(sheet->grid(), section, 0, observa);
+        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
+        step.restart();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
+        // The note is beyond the column's limit: it stays whole, and typing takes the place of
+        // what was taken off.
+        for (const auto key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_F,
+                               Qt::Key_I, Qt::Key_M}) {
+            step.restart();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
+        }
+        step.restart();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        GridDriver::clickCell(sheet->grid(), section, 1, observa);
+        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
+        QCOMPARE(stored("SELECT observa FROM Docs WHERE rowid = 1").toString(),
+                 note.chopped(3) + "fim");
     }
 
     void theCloseBoxShowsTheHomeAsItWas()
