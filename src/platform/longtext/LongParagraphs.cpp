@@ -141,33 +141,6 @@ void setPlainText(QTextEdit& box, const QString& text)
     setPiecesOf(box, text);
 }
 
-void splitLongParagraphs(QTextDocument& document)
-{
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= longestPiece + 1)
-            continue;
-        const QList<Cut> cuts = cutsOf(block.text());
-        // From the last cut back, so that the places of the others stay.
-        for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-            cursor.setPosition(block.position() + int(cut->at));
-            if (cut->space) {
-                cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-                cursor.removeSelectedText();
-            }
-            cursor.insertBlock(cursor.blockFormat(), breakFormat(cursor.charFormat(), cut->space));
-        }
-        block = cursor.block();
-        while (block.next().isValid() && block.next().charFormat().hasProperty(pieceBreak))
-            block = block.next();
-    }
-    cursor.endEditBlock();
-    document.setUndoRedoEnabled(undo);
-}
-
 QString plainText(const QTextDocument& document)
 {
     QString text;

@@ -22,9 +22,6 @@ inline constexpr int longestPiece = 4096;
 void setPlainText(QPlainTextEdit& box, const QString& text);
 void setPlainText(QTextEdit& box, const QString& text);
 
-// Breaks every long paragraph of the document into pieces, as one edit.
-void splitLongParagraphs(QTextDocument& document);
-
 // The document's text, the pieces of each paragraph joined.
 QString plainText(const QTextDocument& document);
 
