@@ -7,7 +7,7 @@ namespace sheets {
 QString contractValueForm(const QString& text)
 {
     if (const std::optional<double> number = platform::readNumber(text))
-        return platform::formatNumber(*number, QStringLiteral("R$ #,###.00"));
+        return platform::formatNumber(*number, QStringLiteral("R$ #,##0.00"));
     return text;
 }
 

@@ -5,7 +5,7 @@
 namespace sheets {
 
 // The contract value as the header boxes show it: a number in money form ("1500" as
-// "R$ 1.500,00"), any other text as it stands.
+// "R$ 1.500,00", 0 as "R$ 0,00"), any other text as it stands.
 QString contractValueForm(const QString& text);
 
 } // namespace sheets

@@ -71,9 +71,15 @@ HeaderRowDialog::HeaderRowDialog(HeaderDialogSetup dialogSetup, shell::Theme& th
     for (platform::db::DataControl* control : {headerControl, templateControl})
         connect(control, &platform::db::DataControl::failed, this,
                 [](const QString& message) { report(message); });
-    // Every box shows its field again when the row changes: the value keeps its money form.
-    connect(headerControl, &platform::db::DataControl::rowChanged, this,
-            [this] { showValueAsMoney(); });
+    // Every box shows its field again when the row changes: the value keeps its money form,
+    // but only once its box is left while the user types into it: "1500" typed is 1500, not
+    // the money form of "1" with "500" behind it.
+    connect(headerControl, &platform::db::DataControl::rowChanged, this, [this] {
+        if (!box(setup.valueBox).isModified())
+            showValueAsMoney();
+    });
+    connect(&box(setup.valueBox), &QLineEdit::editingFinished, this,
+            &HeaderRowDialog::showValueAsMoney);
     // Closed by its close box, the dialog still writes what its boxes hold.
     if (setup.closing == HeaderDialogClosing::WritesAsTyped)
         headerControl->writePendingOnClose(this);

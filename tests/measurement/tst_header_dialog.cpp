@@ -1,4 +1,5 @@
 #include "HeaderDialogDriver.h"
+#include "UserInput.h"
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -54,6 +55,8 @@ class HeaderDialogTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void theContractValueShowsAsMoney_data();
     void theContractValueShowsAsMoney();
+    void theValueTypedIsTheValueStored_data();
+    void theValueTypedIsTheValueStored();
     void updateFillsEmptyDatesAndCopiesTheCompany();
     void aTypedStartIsWrittenAsItsDay_data();
     void aTypedStartIsWrittenAsItsDay();
@@ -91,9 +94,9 @@ void HeaderDialogTest::theContractValueShowsAsMoney_data()
     QTest::newRow("1500") << "1500"
                           << "R$ 1.500,00";
     QTest::newRow("0") << "0"
-                       << "R$ ,00";
+                       << "R$ 0,00";
     QTest::newRow("0.5") << "0.5"
-                         << "R$ ,50";
+                         << "R$ 0,50";
     QTest::newRow("empty") << "NULL"
                            << "";
 }
@@ -109,6 +112,46 @@ void HeaderDialogTest::theContractValueShowsAsMoney()
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Cabeçalhos das planilhas"));
     QCOMPARE(text(dialog, QStringLiteral("Text41(1)")), shown);
+}
+
+void HeaderDialogTest::theValueTypedIsTheValueStored_data()
+{
+    QTest::addColumn<SheetMode>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("thousands") << SheetMode::Quantity << "1500"
+                               << "R$ 1.500,00" << 1500.0;
+    QTest::newRow("cents") << SheetMode::Percentage << "1234,56"
+                           << "R$ 1.234,56" << 1234.56;
+    QTest::newRow("zero") << SheetMode::Quantity << "0"
+                          << "R$ 0,00" << 0.0;
+}
+
+// Typed key by key, the value stays as typed until its box is left, then shows as money; the
+// file keeps the number typed.
+void HeaderDialogTest::theValueTypedIsTheValueStored()
+{
+    QFETCH(SheetMode, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, stored);
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, mode);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QLineEdit* value = dialog->findChild<QLineEdit*>(QStringLiteral("Text41(1)"));
+    QStringList prefixes;
+    for (qsizetype length = 1; length <= typed.size(); ++length)
+        prefixes << typed.left(length);
+    QCOMPARE(retypeFocused(*value, typed), prefixes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(value->text(), shown);
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT TotalMedido FROM Dados")).toDouble(), stored);
+    QCOMPARE(value->text(), shown);
+    QCOMPARE(text(fixture.sheet(mode), QStringLiteral("Text41(0)")), shown);
 }
 
 // An empty start becomes today in the file and in the sheet; the company reaches the sheet.

@@ -1,5 +1,6 @@
 #include "ActivitySheetFixture.h"
 #include "HeaderDialogDriver.h"
+#include "UserInput.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "measurement_control/ControlWindows.h"
@@ -86,6 +87,21 @@ class ControlHeaderDialogTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(querySingle(path, QStringLiteral("SELECT \"Númerodamed\" || '|' || TotalMedido "
                                                   "FROM Dados")),
                  QVariant(QStringLiteral("4|2500")));
+    }
+
+    // Typed key by key, "2500,75" stays as typed until the box is left and is the value
+    // written.
+    void theValueTypedIsTheValueStored()
+    {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(retypeFocused(*box(QStringLiteral("Text41(1)")), QStringLiteral("2500,75")),
+                 QStringList({"2", "25", "250", "2500", "2500,", "2500,7", "2500,75"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(box(QStringLiteral("Text41(1)"))->text(), QStringLiteral("R$ 2.500,75"));
+        QTest::mouseClick(dialog->findChild<QLabel*>(QStringLiteral("SSPanel1")), Qt::LeftButton);
+        QCOMPARE(querySingle(path, QStringLiteral("SELECT TotalMedido FROM Dados")).toDouble(),
+                 2500.75);
     }
 
     // Calenda3 at the button's place in its frame plus 700 and 1500 twips; the day goes into

@@ -1,5 +1,6 @@
 #include "ActivitySheetFixture.h"
 #include "HeaderDialogDriver.h"
+#include "UserInput.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/locale/Dates.h"
@@ -113,9 +114,9 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
         QTest::addColumn<double>("kept");
         QTest::addColumn<QString>("shown");
         QTest::newRow("number") << "1234,5" << 1234.5 << "R$ 1.234,50";
-        QTest::newRow("below one") << "0,5" << 0.5 << "R$ ,50";
-        QTest::newRow("zero") << "0" << 0.0 << "R$ ,00";
-        QTest::newRow("letters") << "abc" << 0.0 << "R$ ,00";
+        QTest::newRow("below one") << "0,5" << 0.5 << "R$ 0,50";
+        QTest::newRow("zero") << "0" << 0.0 << "R$ 0,00";
+        QTest::newRow("letters") << "abc" << 0.0 << "R$ 0,00";
         QTest::newRow("money") << "R$ 1.234,50" << 1234.5 << "R$ 1.234,50";
         QTest::newRow("negative") << "-5" << -5.0 << "-R$ 5,00";
     }
@@ -130,6 +131,19 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(box(QStringLiteral("Text41(1)"))->text(), shown);
+    }
+
+    // Typed key by key, "1500" stays as typed until the box is left and is the value written.
+    void theValueTypedIsTheValueStored()
+    {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(retypeFocused(*box(QStringLiteral("Text41(1)")), QStringLiteral("1500")),
+                 QStringList({"1", "15", "150", "1500"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(box(QStringLiteral("Text41(1)"))->text(), QStringLiteral("R$ 1.500,00"));
+        clickPanel(QStringLiteral("SSPanel1"));
+        QCOMPARE(stored(QStringLiteral("TotalMedido")).toDouble(), 1500.0);
     }
 
     // Every way out writes once what the update steps leave: an empty Início is today's date

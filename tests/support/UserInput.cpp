@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -20,11 +21,33 @@ bool clickToFocus(QWidget& widget)
     return QApplication::focusWidget() == &widget;
 }
 
+QStringList typeIntoFocus(const QString& text)
+{
+    QStringList shown;
+    for (const QChar key : text) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return shown << QStringLiteral("(no widget has the focus)");
+        QTest::keyClick(focused, key.toLatin1());
+        const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        shown << (box ? box->text() : QString());
+    }
+    return shown;
+}
+
 void typeOverFocused(const QString& text)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar key : text)
-        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    typeIntoFocus(text);
+}
+
+QStringList retypeFocused(QLineEdit& box, const QString& text)
+{
+    QTest::mouseClick(&box, Qt::LeftButton);
+    if (QApplication::focusWidget() != &box)
+        return {QStringLiteral("(the box took no focus)")};
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    return typeIntoFocus(text);
 }
 
 // The calendar's grid shows the days of the month before it first and of the month after it
