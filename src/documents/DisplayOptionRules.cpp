@@ -119,4 +119,9 @@ const QStringList& identificationChoices()
     return choices;
 }
 
+QString identificationOf(const QVariant& stored)
+{
+    return stored.isNull() ? defaultIdentification : stored.toString();
+}
+
 } // namespace documents

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <Qt>
 
@@ -56,6 +57,9 @@ inline bool showsCustomText(const QString& choice)
 }
 // What the identification list shows until the row gives a value.
 inline const QString defaultIdentification = QStringLiteral("Sistemas / Setores");
+// The register's identification as its home page shows it and new documents take it as their
+// sector: the stored one, the default while the row holds none (a new register's).
+QString identificationOf(const QVariant& stored);
 const QStringList& headerChoices();         // Combo1, 17 entries
 const QStringList& identificationChoices(); // Combo2, 13 entries
 

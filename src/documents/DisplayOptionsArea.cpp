@@ -77,7 +77,7 @@ void fillOnce(QComboBox* combo, const QStringList& choices)
 } // namespace
 
 DisplayOptionsArea::DisplayOptionsArea(QFrame& frame, platform::db::DataControl& options)
-    : QObject(&frame)
+    : QObject(&frame), optionRow(options)
 {
     buildIdentifications(frame);
     buildGroups(frame);
@@ -197,6 +197,9 @@ void DisplayOptionsArea::bindAll(platform::db::DataControl& options)
             &DisplayOptionsArea::applyAllRules);
     connect(&options, &platform::db::DataControl::repositioned, this,
             &DisplayOptionsArea::applyAllRules);
+    // A click on any box shows the row again, the identification blank when the row has none.
+    connect(&options, &platform::db::DataControl::rowChanged, this,
+            &DisplayOptionsArea::showIdentification);
 }
 
 void DisplayOptionsArea::initOptionsPage()
@@ -260,10 +263,17 @@ void DisplayOptionsArea::applyCustomTextRules()
     identificationTextBox->setVisible(showsCustomText(identificationBox->currentText()));
 }
 
+// Shown only: the row keeps no identification until the user chooses or types one.
+void DisplayOptionsArea::showIdentification()
+{
+    const QString identification = identificationOf(optionRow.value(optionFields::identification));
+    if (identificationBox->currentText().isEmpty() && !identification.isEmpty())
+        identificationBox->setEditText(identification);
+}
+
 void DisplayOptionsArea::applyAllRules()
 {
-    if (identificationBox->currentText().isEmpty())
-        identificationBox->setEditText(defaultIdentification);
+    showIdentification();
     for (int group = 0; group < flags.size(); ++group) {
         applyGroupRule(group);
         applyCaptionRule(group);

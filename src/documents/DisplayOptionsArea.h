@@ -47,8 +47,10 @@ class DisplayOptionsArea : public QObject {
     void applyCaptionRule(int group);
     void applyCustomTextRules();
     void applyAllRules();
+    void showIdentification();
     void selectAll(int group, PictureButton& picture);
 
+    platform::db::DataControl& optionRow;
     QList<QCheckBox*> columnBoxes;    // by sheet column
     QList<QCheckBox*> flags;          // Check1, Check7 to Check10, by group
     QList<QLineEdit*> captionBoxes;   // Text3 to Text6, by group (none for the tree)

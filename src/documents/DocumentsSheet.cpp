@@ -1,5 +1,6 @@
 #include "documents/DocumentsSheet.h"
 
+#include "documents/DisplayOptionRules.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
 #include "documents/DocumentsHome.h"
@@ -276,7 +277,7 @@ SectorSource DocumentsSheet::sectorSource() const
         return {};
     const platform::db::DataControl& chosen = page->displayOptions();
     return {platform::db::isYes(chosen.value(options::columnFields().at(0))),
-            chosen.value(options::identification).toString(),
+            identificationOf(chosen.value(options::identification)),
             chosen.value(options::identificationText).toString()};
 }
 

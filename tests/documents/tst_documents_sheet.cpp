@@ -11,7 +11,9 @@
 #include "platform/window/Twips.h"
 #include "shell/WindowKinds.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -312,6 +314,35 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(stored("SELECT codigo || '|' || setor FROM Docs").toString(),
                  QString("B-7|Sistemas / Setores"));
         QVERIFY(control(sheet, "Command7")->isEnabled());
+    }
+
+    // A register made with "Arquivo > Novo" holds no identification: its page shows the one a
+    // new document takes as its sector, before and after a click on an option box.
+    void aNewRegisterGivesNewDocumentsTheSectorItShows()
+    {
+        path = fixture->folder().path(QStringLiteral("Morvik/novo.mdb"));
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile(path);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        control<QAction>(home, "mnunov")->trigger();
+        QCOMPARE(fixture->prompt().asked().size(), 3);
+        QVERIFY(QTest::qWaitForWindowExposed(home));
+        auto* identification = control<QComboBox>(home, "Combo2");
+        QCOMPARE(identification->currentText(), QString("Sistemas / Setores"));
+        QVERIFY(control<QCheckBox>(home, "Check2")->isChecked());
+        auto* ourNumber = control<QCheckBox>(home, "Check30(0)");
+        QVERIFY(ourNumber->isVisible() && !ourNumber->isChecked());
+        QTest::mouseClick(ourNumber, Qt::LeftButton, {}, QPoint(6, ourNumber->height() / 2));
+        QVERIFY(ourNumber->isChecked());
+        QCOMPARE(identification->currentText(), QString("Sistemas / Setores"));
+
+        QTest::mouseClick(control<QPushButton>(home, "Command2"), Qt::LeftButton);
+        auto* sheet = fixture->windows().loaded<DocumentsSheet>(shell::kinds::DocumentsSheet);
+        QVERIFY(sheet);
+        QTest::mouseClick(control<QPushButton>(sheet, "Command6"), Qt::LeftButton);
+        GridDriver::typeIntoCell(sheet->grid(), 1, 0, 3, "B-7");
+        QCOMPARE(stored("SELECT codigo || '|' || setor FROM Docs").toString(),
+                 QString("B-7|Sistemas / Setores"));
     }
 
     void deleteLeavesThePreviousEntryThenNone()
