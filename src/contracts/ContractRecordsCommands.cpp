@@ -116,7 +116,8 @@ ListContract ContractRecordsTab::listContract() const
 }
 
 // "&Nova": a record of the list's contract, dated today with nothing added yet, written at
-// once and shown last. A file without any measurement gets its first one this way too.
+// once and shown last. A contract without measurements gets its first one among its own
+// records: the other contracts' stay out of the list, its totals and its alert.
 void ContractRecordsTab::newRecord()
 {
     const bool addenda = records == ContractRecords::Addenda;
@@ -129,13 +130,8 @@ void ContractRecordsTab::newRecord()
         return;
     }
     DataControl& rows = *recordsData.control();
-    if (!addenda) {
-        if (rows.recordCount() == 0) {
-            showAllRecords();
-            rows.moveLast();
-        }
+    if (!addenda)
         wholeTableOnNextRead = true;
-    }
     if (!confirmed(addenda ? QStringLiteral(" Criar novo Aditamento para a Empresa e Contrato "
                                             "ativos (é necessário estarem já cadastrados)?")
                            : QStringLiteral(" Criar nova Medição para a Empresa e Contrato "

@@ -117,6 +117,7 @@ class ContractRecordsTest : public QObject {
     void newRecordWithoutAContractIsRefused_data();
     void newRecordWithoutAContractIsRefused();
     void firstMeasurementOfAFile();
+    void firstMeasurementOfAContract();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deleteAfterNewMeasurementListsTheWholeTable();
@@ -388,8 +389,32 @@ void ContractRecordsTest::firstMeasurementOfAFile()
     fixture->prompt().answer(PromptAnswer::Ok);
     click(measurements.newButton);
     QCOMPARE(stored("SELECT count(*) FROM med WHERE empresa = 'Alfa' AND nrcontr = 'C-1'"), 1);
-    QCOMPARE(data("Data2")->recordCount(), 1);
-    QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("s"));
+    QCOMPARE(column("Data2", "empresa"), QStringList{"Alfa"});
+    QCOMPARE(control<QLineEdit>("Text55")->text(), QStringLiteral("n"));
+}
+
+// Beta's contract, worth less than the others' measurements together, has none: "Nova" starts
+// its first among its own, with no other contract's rows and no alert.
+void ContractRecordsTest::firstMeasurementOfAContract()
+{
+    QVERIFY(
+        runSql(fixture->contractsFile(), {"UPDATE contrato SET valor = 120 WHERE nrcontr = 'B-7'",
+                                          "UPDATE empresa SET checkmed = -1"}));
+    QVERIFY(fixture->open());
+    showTab(measurements);
+    click("Command22"); // every contract in the list, by company
+    QCOMPARE(column("Data8", "empresa"), (QStringList{"Alfa", "Alfama Obras", "Beta"}));
+    fixture->clickCell(*control<DataGrid>("TDBGrid4"), 0, 2, 1);
+    QCOMPARE(data("Data8")->value("nrcontr").toString(), QStringLiteral("B-7"));
+    QCOMPARE(data("Data2")->recordCount(), 0);
+    fixture->prompt().answer(PromptAnswer::Ok);
+    click(measurements.newButton);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QVERIFY(fixture->prompt().last().text.startsWith(" Criar nova Medição"));
+    QCOMPARE(column("Data2", "empresa"), QStringList{"Beta"});
+    QCOMPARE(column("Data2", "nrcontr"), QStringList{"B-7"});
+    QCOMPARE(control<QLabel>("SSPanel1")->text(), QStringLiteral("0,00"));
+    QCOMPARE(stored("SELECT count(*) FROM med WHERE empresa = 'Beta' AND nrcontr = 'B-7'"), 1);
 }
 
 void ContractRecordsTest::deleteAsksFirst_data()
