@@ -343,6 +343,11 @@ bool RecordTransferWindow::copyCurrentRow(QString* why)
 {
     switch (transferKind) {
     case TransferKind::WorkbookImport: {
+        if (const QString unread = upper->unreadValues(workbookTransferFields());
+            !unread.isEmpty()) {
+            *why = unread;
+            return false;
+        }
         const ImportedRow row = importedRow(upper->currentValues(workbookTransferFields()));
         if (!row.refusal.isEmpty()) {
             *why = row.refusal;
@@ -357,14 +362,19 @@ bool RecordTransferWindow::copyCurrentRow(QString* why)
         return lower->append(fields, values, why);
     }
     case TransferKind::WorkbookExport: {
-        // A column the sheet lacks is left out; the others are written.
+        // A column the sheet lacks, or a value no cell takes, is left out; the others are
+        // written.
         QStringList fields;
         QVariantList values;
-        for (const QString& field : workbookTransferFields())
-            if (lower->hasField(field)) {
+        for (const QString& field : workbookTransferFields()) {
+            if (!lower->hasField(field))
+                continue;
+            if (const auto value =
+                    workbookValueOf(field, upper->currentValues({field}).first())) {
                 fields.append(field);
-                values.append(workbookValueOf(field, upper->currentValues({field}).first()));
+                values.append(*value);
             }
+        }
         return lower->append(fields, values, why);
     }
     case TransferKind::DatabaseImport:

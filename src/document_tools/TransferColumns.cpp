@@ -3,6 +3,7 @@
 #include "files/DocumentDatabase.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
+#include "platform/workbook/CellValue.h"
 
 #include <QDate>
 
@@ -109,12 +110,20 @@ std::optional<QVariant> registerValueOf(const QString& field, const QVariant& wo
     return workbookValue;
 }
 
-QVariant workbookValueOf(const QString& field, const QVariant& registerValue)
+std::optional<QVariant> workbookValueOf(const QString& field, const QVariant& registerValue)
 {
+    QVariant value = registerValue;
     if (isDateField(field) && !isEmpty(registerValue))
-        if (const auto date = dateIn(registerValue))
-            return *date;
-    return registerValue;
+        if (const auto date = dateIn(registerValue)) {
+            if (*date == files::documentDatabase::emptyDate)
+                return QVariant();
+            value = platform::workbook::holdsAsDate(*date)
+                        ? QVariant(*date)
+                        : QVariant(date->toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    if (!platform::workbook::cellTakes(value))
+        return std::nullopt;
+    return value;
 }
 
 ImportedRow importedRow(const QVariantList& sheetValues)

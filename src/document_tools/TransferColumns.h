@@ -36,8 +36,10 @@ bool isDateField(const QString& field);
 // stored date, in a date field as the date; a number in a text field as its text ("3", not "3.0");
 // nothing when a date field gets anything else.
 std::optional<QVariant> registerValueOf(const QString& field, const QVariant& workbookValue);
-// A register value as the workbook gets it: an ISO date in a date field as a date cell.
-QVariant workbookValueOf(const QString& field, const QVariant& registerValue);
+// A register value as the workbook gets it: in a date field the empty date as an empty cell, a
+// date as a date cell or, where a cell holds no such date, as its text ("15/03/1850"); nothing
+// when no cell takes the value, so that its column is left empty.
+std::optional<QVariant> workbookValueOf(const QString& field, const QVariant& registerValue);
 
 // The eleven values of a sheet row (by field, in copy order; invalid where the sheet has no
 // such column) made into a register row.

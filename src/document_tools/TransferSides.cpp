@@ -160,6 +160,19 @@ QVariantList WorkbookSide::currentValues(const QStringList& fields) const
     return source->currentValues(fields);
 }
 
+QString WorkbookSide::unreadValues(const QStringList& fields) const
+{
+    QStringList unread;
+    const int row = source->currentRecord();
+    for (const QString& field : fields) {
+        const int column = source->fieldIndex(field);
+        if (const auto fault = source->faultAt(row, column))
+            unread.append(platform::workbook::cellFaultMessage({row + 1, column},
+                                                               source->fields().at(column), *fault));
+    }
+    return unread.join(QStringLiteral("\r\n"));
+}
+
 bool WorkbookSide::append(const QStringList& fields, const QVariantList& values, QString* why)
 {
     const bool appended = source->appendRecords(fields, {values}, why);

@@ -43,6 +43,13 @@ class TransferSide {
     virtual bool hasField(const QString& field) const = 0;
     // The current row's values under `fields`, invalid where the file has no such field.
     virtual QVariantList currentValues(const QStringList& fields) const = 0;
+    // The current row's cells under `fields` that hold no value the side can read, each named
+    // on a line of its own; empty when there is none.
+    virtual QString unreadValues(const QStringList& fields) const
+    {
+        Q_UNUSED(fields)
+        return {};
+    }
     // One row appended at the end with the values under `fields`, then made current; false with
     // the reason, nothing written.
     virtual bool append(const QStringList& fields, const QVariantList& values, QString* why) = 0;
@@ -97,6 +104,7 @@ class WorkbookSide : public TransferSide {
     bool open() override;
     bool hasField(const QString& field) const override;
     QVariantList currentValues(const QStringList& fields) const override;
+    QString unreadValues(const QStringList& fields) const override;
     bool append(const QStringList& fields, const QVariantList& values, QString* why) override;
 
     platform::workbook::SheetSource& sheet() const { return *source; }

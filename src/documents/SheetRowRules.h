@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/DocumentDatabase.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ namespace documents {
 // sheet draws it in its pale cream.
 const QList<int>& dateColumns();
 bool isDateColumn(int column);
-inline const QDate emptyDate{1900, 1, 1};
+using files::documentDatabase::emptyDate;
 inline const QString emptyDateText = QStringLiteral("01/01/1900");
 
 // Whether a date column's value is an emptied cell (nothing, or blank text), which the register

@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ inline const QString documentsTable = QStringLiteral("Docs");
 inline const QString optionsTable = QStringLiteral("itentific");
 inline const QString styleTable = QStringLiteral("cores");
 inline const QString flowTable = QStringLiteral("copiadoc");
+
+// A date cleared or never given is kept as this day: the empty date.
+inline const QDate emptyDate{1900, 1, 1};
 
 // The fields of Docs in the sheet's column order (columns 0 to 41).
 inline constexpr int documentFieldCount = 42;

@@ -31,6 +31,11 @@ CellKind cellKind(const QVariant& value)
     }
 }
 
+bool holdsAsDate(const QDate& date)
+{
+    return date >= firstCellDate && date.year() <= 9999;
+}
+
 QString cellValueProblem(CellAddress address, const QVariant& value)
 {
     switch (cellKind(value)) {
@@ -48,7 +53,7 @@ QString cellValueProblem(CellAddress address, const QVariant& value)
     case CellKind::Date: {
         const QDate date =
             value.typeId() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
-        if (date < firstCellDate || date.year() > 9999)
+        if (!holdsAsDate(date))
             return QStringLiteral("A célula %1 não aceita a data %2.")
                 .arg(cellName(address), date.toString(QStringLiteral("dd/MM/yyyy")));
         return {};
@@ -56,6 +61,23 @@ QString cellValueProblem(CellAddress address, const QVariant& value)
     default:
         return {};
     }
+}
+
+bool cellTakes(const QVariant& value)
+{
+    return cellValueProblem({0, 0}, value).isEmpty();
+}
+
+QString cellFaultMessage(CellAddress address, const QString& field, const CellFault& fault)
+{
+    const QString cell = QStringLiteral("A célula %1 (%2)").arg(cellName(address), field);
+    if (fault.kind == CellFault::Kind::UnsavedFormula)
+        return cell + QStringLiteral(" tem uma fórmula gravada sem o seu resultado: abra a pasta "
+                                     "de trabalho no programa de planilhas e salve-a, para que o "
+                                     "resultado seja gravado.");
+    return cell + (fault.error.isEmpty()
+                       ? QStringLiteral(" tem um erro em vez de um valor.")
+                       : QStringLiteral(" tem o erro %1 em vez de um valor.").arg(fault.error));
 }
 
 } // namespace platform::workbook

@@ -20,9 +20,24 @@ CellKind cellKind(const QVariant& value);
 
 // The first date a cell holds as a date: day numbers before it count a day that never was.
 inline const QDate firstCellDate{1900, 3, 1};
+// Whether a cell holds the date as a date: from firstCellDate to the last day of 9999.
+bool holdsAsDate(const QDate& date);
 
 // Why the value can't go into the cell (text too long, a number or date the format can't hold), in
 // the words the user sees; empty when it can.
 QString cellValueProblem(CellAddress address, const QVariant& value);
+// Whether the value can go into a cell (cellValueProblem() finds nothing).
+bool cellTakes(const QVariant& value);
+
+// A cell that is not empty and yet holds no value a reader can take: an error the spreadsheet
+// computed ("#DIV/0!"), or a formula whose result the program that saved the workbook did not
+// keep. Such a cell reads as empty; the table it was read into keeps what it was.
+struct CellFault {
+    enum class Kind { Error, UnsavedFormula };
+    Kind kind = Kind::Error;
+    QString error; // the error's text, as the spreadsheet shows it
+};
+// The fault in the user's words, naming the cell and the field of its column.
+QString cellFaultMessage(CellAddress address, const QString& field, const CellFault& fault);
 
 } // namespace platform::workbook

@@ -134,6 +134,13 @@ QVariant SheetSource::valueAt(int row, int field) const
     return table.value(row, field);
 }
 
+std::optional<CellFault> SheetSource::faultAt(int row, int field) const
+{
+    if (row == current && edits.contains(field))
+        return std::nullopt;
+    return table.faults.at(row, field);
+}
+
 QVariantList SheetSource::currentValues(const QStringList& names) const
 {
     QVariantList values;
@@ -214,8 +221,10 @@ bool SheetSource::writeRecord()
         emit failed(problem);
         return false;
     }
-    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit) {
         table.rows.setValue(current, edit.key(), edit.value());
+        table.faults.remove(current, edit.key());
+    }
     edits.clear();
     adding = false;
     error.clear();

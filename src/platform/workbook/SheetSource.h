@@ -40,6 +40,8 @@ class SheetSource : public platform::grid::RecordModel {
     QVariant valueAt(int row, int field) const;
     // The current record's values under `names` (empty where the sheet lacks the field).
     QVariantList currentValues(const QStringList& names) const;
+    // What the cell holds instead of a value, when it reads as empty for want of one.
+    std::optional<CellFault> faultAt(int row, int field) const;
     bool moveFirst();
     bool moveNext();
     bool movePrevious();

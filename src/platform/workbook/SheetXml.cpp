@@ -119,6 +119,7 @@ bool Parser::readCell(int row, int& nextColumn)
 
     QString raw;
     bool hasValue = false;
+    bool hasFormula = false;
     std::optional<QString> inlineText;
     while (!xml.atEnd()) {
         const auto token = next();
@@ -130,6 +131,9 @@ bool Parser::readCell(int row, int& nextColumn)
             steps.step();
             raw = xml.readElementText();
             hasValue = true;
+        } else if (xml.name() == u"f") {
+            hasFormula = true;
+            skip();
         } else if (xml.name() == u"is") {
             inlineText = package::readStringItem(xml, steps);
             if (!inlineText) {
@@ -155,7 +159,16 @@ bool Parser::readCell(int row, int& nextColumn)
         dateStyles->count(cell.style.toInt()))
         cell.value = dates::valueOfSerial(cell.value.toDouble());
     nextColumn = column + 1;
-    if (visit && !(*visit)(cell.address, cell.value)) {
+    std::optional<CellFault> fault;
+    if (type == u"e")
+        fault = CellFault{CellFault::Kind::Error, package::decodeEscapes(raw).trimmed()};
+    else if (hasFormula && !inlineText && (!hasValue || (type != u"str" && raw.trimmed().isEmpty())))
+        fault = CellFault{CellFault::Kind::UnsavedFormula, {}};
+    if (fault && fault->error.size() > maxCellLength) {
+        excess = Excess::CellLength;
+        return false;
+    }
+    if (visit && !(*visit)(cell.address, cell.value, fault ? &*fault : nullptr)) {
         stopped = true;
         return false;
     }

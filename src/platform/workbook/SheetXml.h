@@ -2,6 +2,7 @@
 
 #include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
+#include "platform/workbook/CellValue.h"
 #include "platform/workbook/ReadLimits.h"
 #include "platform/workbook/SharedStrings.h"
 
@@ -63,8 +64,10 @@ using DateStyleIndexes = std::set<int>;
 std::optional<Layout> parse(const QString& xml, const package::SharedStrings& sharedStrings,
                             const DateStyleIndexes& dateStyles = {});
 
-// Called for every cell in the order of the text, an empty one included; false stops the walk.
-using CellVisit = std::function<bool(CellAddress address, const QVariant& value)>;
+// Called for every cell in the order of the text, an empty one included, with what the cell
+// holds instead of a value when it reads as empty for want of one; false stops the walk.
+using CellVisit =
+    std::function<bool(CellAddress address, const QVariant& value, const CellFault* fault)>;
 enum class Walk { Done, Damaged, Stopped, Refused };
 
 // Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`,

@@ -93,13 +93,13 @@ WalkEnd walkSheet(const QString& path, const QString& sharedPart, const QString&
     QXmlStreamReader xml(stream.get());
     end.walk = sheet::walk(
         xml, *sharedStrings,
-        [&](CellAddress address, const QVariant& value) {
+        [&](CellAddress address, const QVariant& value, const CellFault* fault) {
             if (++untilLook == progressStride) {
                 untilLook = 0;
                 // The stated size may lie; the end is told once it is reached.
                 tell(int(qMin<qint64>(99, stream->unpacked() * 100 / size)));
             }
-            return visit(address, value);
+            return visit(address, value, fault);
         },
         stream->steps(), end.excess, dateStyles);
     // The stream cut short past a limit leaves the reader at a premature end.
@@ -190,16 +190,47 @@ class TableBuilder {
         return true;
     }
 
+    // A cell read as empty for want of a value takes a place as a value does; the names row
+    // keeps none.
+    bool addFault(CellAddress address, const CellFault& fault)
+    {
+        if (address.row >= maxTableRows)
+            return refuse(Excess::TableSize);
+        lastRow = qMax(lastRow, address.row);
+        lastColumn = qMax(lastColumn, address.column);
+        if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
+            return refuse(Excess::TableSize);
+        textLength += fault.error.size();
+        if (textLength > maxTableTextLength)
+            return refuse(Excess::TableText);
+        if (address.row > 0)
+            faults.add(address.row - 1, address.column, fault);
+        return true;
+    }
+
+    // A change not yet saved, over whatever the cell held.
+    bool replace(CellAddress address, const QVariant& value)
+    {
+        if (address.row > 0)
+            replaced.emplace_back(address.row - 1, address.column);
+        return add(address, value);
+    }
+
     std::optional<SheetTable> finish()
     {
         gather(-1);
-        int width = namesWidth;
-        int height = 0;
+        faults.settle();
+        for (const auto& [record, field] : replaced)
+            faults.remove(record, field);
+        int width = qMax(namesWidth, faults.fieldEnd());
+        int height = faults.recordEnd() > 0 ? faults.recordEnd() + 1 : 0;
+        while (rows.rowCount() < height)
+            rows.appendRow(0);
         for (int row = 0; row < rows.rowCount(); ++row)
             for (int column = rows.columnCount() - 1; column >= 0; --column)
                 if (rows.hasValue(row, column)) {
                     width = qMax(width, column + 1);
-                    height = row + 1;
+                    height = qMax(height, row + 1);
                     break;
                 }
         SheetTable table;
@@ -224,6 +255,7 @@ class TableBuilder {
             rows.removeRow(0);
         rows.squeeze();
         table.rows = std::move(rows);
+        table.faults = std::move(faults);
         return table;
     }
 
@@ -264,9 +296,81 @@ class TableBuilder {
     int lastColumn = -1;
     qint64 textLength = 0;
     Excess passed = Excess::None;
+    CellFaults faults;
+    std::vector<std::pair<int, int>> replaced; // by record and field
 };
 
 } // namespace
+
+namespace {
+
+using FaultCell = std::pair<int, int>; // record, field
+
+template <typename Place> FaultCell cellOf(const Place& place)
+{
+    return {place.record, place.field};
+}
+
+} // namespace
+
+void CellFaults::add(int record, int field, const CellFault& fault)
+{
+    int error = -1;
+    if (fault.kind == CellFault::Kind::Error) {
+        error = int(errors.indexOf(fault.error));
+        if (error < 0) {
+            error = int(errors.size());
+            errors.append(fault.error);
+        }
+    }
+    places.push_back({record, field, error});
+}
+
+void CellFaults::remove(int record, int field)
+{
+    const auto found = std::lower_bound(
+        places.begin(), places.end(), FaultCell(record, field),
+        [](const Place& place, const FaultCell& cell) { return cellOf(place) < cell; });
+    if (found != places.end() && cellOf(*found) == FaultCell(record, field))
+        places.erase(found);
+}
+
+void CellFaults::settle()
+{
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return cellOf(a) < cellOf(b); });
+    // Of equal places the last is the one the sheet gave last.
+    const auto kept = std::unique(places.rbegin(), places.rend(), [](const Place& a, const Place& b) {
+        return cellOf(a) == cellOf(b);
+    });
+    places.erase(places.begin(), kept.base());
+    places.shrink_to_fit();
+}
+
+std::optional<CellFault> CellFaults::at(int record, int field) const
+{
+    const auto found = std::lower_bound(
+        places.begin(), places.end(), FaultCell(record, field),
+        [](const Place& place, const FaultCell& cell) { return cellOf(place) < cell; });
+    if (found == places.end() || cellOf(*found) != FaultCell(record, field))
+        return std::nullopt;
+    if (found->error < 0)
+        return CellFault{CellFault::Kind::UnsavedFormula, {}};
+    return CellFault{CellFault::Kind::Error, errors.at(found->error)};
+}
+
+int CellFaults::recordEnd() const
+{
+    return places.empty() ? 0 : places.back().record + 1;
+}
+
+int CellFaults::fieldEnd() const
+{
+    int end = 0;
+    for (const Place& place : places)
+        end = qMax(end, place.field + 1);
+    return end;
+}
 
 QVariantList SheetTable::record(int record) const
 {
@@ -360,7 +464,9 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
     TableBuilder builder;
     const WalkEnd walked = walkSheet(
         filePath, sharedStringsPart, sheets[index].part,
-        [&](CellAddress address, const QVariant& value) { return builder.add(address, value); },
+        [&](CellAddress address, const QVariant& value, const CellFault* fault) {
+            return builder.add(address, value) && (!fault || builder.addFault(address, *fault));
+        },
         progress, dateStyles);
     bool fits = walked.walk == sheet::Walk::Done;
     const auto found = changes.find(index);
@@ -370,10 +476,10 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
             const QVariantList& record = *appended.recordOf(row);
             for (int column = 0; fits && column < record.size(); ++column)
                 if (cellKind(record[column]) != CellKind::Empty)
-                    fits = builder.add({row, column}, storedValue(record[column]));
+                    fits = builder.replace({row, column}, storedValue(record[column]));
         }
         for (const auto& [address, value] : found->second.cells)
-            fits = fits && builder.add({address.first, address.second}, storedValue(value));
+            fits = fits && builder.replace({address.first, address.second}, storedValue(value));
     }
     auto table = fits ? builder.finish() : std::nullopt;
     const bool damaged = walked.walk == sheet::Walk::Damaged;
@@ -425,8 +531,10 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     int last = -1;
     const WalkEnd walked = walkSheet(
         filePath, sharedStringsPart, sheets[sheet].part,
-        [&](CellAddress address, const QVariant& value) {
-            if (cellKind(value) != CellKind::Empty && !changed.count({address.row, address.column}))
+        [&](CellAddress address, const QVariant& value, const CellFault* fault) {
+            // A cell holding a fault is not free for a new record either.
+            if ((cellKind(value) != CellKind::Empty || fault) &&
+                !changed.count({address.row, address.column}))
                 last = qMax(last, address.row);
             return true;
         },

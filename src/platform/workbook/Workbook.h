@@ -3,6 +3,7 @@
 #include "platform/database/RowStore.h"
 #include "platform/workbook/AppendedRecords.h"
 #include "platform/workbook/CellAddress.h"
+#include "platform/workbook/CellValue.h"
 #include "platform/workbook/ReadLimits.h"
 
 #include <QList>
@@ -14,8 +15,32 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace platform::workbook {
+
+// The cells of a table that read as empty for want of a value (CellFault), by record and field,
+// kept in little room: a sheet may hold one in every cell.
+class CellFaults {
+  public:
+    void add(int record, int field, const CellFault& fault); // in any order
+    void remove(int record, int field);
+    // Sorts what was added, the last fault of a cell given twice winning; done before a lookup.
+    void settle();
+    std::optional<CellFault> at(int record, int field) const;
+    // One past the last record and the last field holding a fault; 0 when none does.
+    int recordEnd() const;
+    int fieldEnd() const;
+
+  private:
+    struct Place {
+        int record;
+        int field;
+        int error; // in errors; -1 for a formula saved without its result
+    };
+    std::vector<Place> places;
+    QStringList errors; // each error's text once
+};
 
 // A sheet read as a table. Row 1 gives the field names; every further row, down to the last
 // one holding a value, is a record, so record i is the sheet's row i + 2 (CellAddress row
@@ -25,12 +50,14 @@ namespace platform::workbook {
 //
 // Each record holds one value per field: an invalid QVariant for an empty cell, QString for
 // text, double for a number, QDate for a number in a date format (QDateTime when it has a time
-// of day), bool for true/false. The records are kept compactly, by column, so that a sheet takes
+// of day), bool for true/false; a cell that reads as empty for want of a value is among the
+// faults. The records are kept compactly, by column, so that a sheet takes
 // little more memory than its file; a value becomes a QVariant when it is asked for.
 struct SheetTable {
     QStringList fields;
     // One row per record, one column per field; any column past the fields holds no value.
     platform::db::RowStore rows = platform::db::RowStore();
+    CellFaults faults;
 
     int recordCount() const { return rows.rowCount(); }
     QVariant value(int record, int field) const { return rows.value(record, field); }
