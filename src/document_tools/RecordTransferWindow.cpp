@@ -369,8 +369,7 @@ bool RecordTransferWindow::copyCurrentRow(QString* why)
         for (const QString& field : workbookTransferFields()) {
             if (!lower->hasField(field))
                 continue;
-            if (const auto value =
-                    workbookValueOf(field, upper->currentValues({field}).first())) {
+            if (const auto value = workbookValueOf(field, upper->currentValues({field}).first())) {
                 fields.append(field);
                 values.append(*value);
             }

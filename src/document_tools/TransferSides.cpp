@@ -167,8 +167,8 @@ QString WorkbookSide::unreadValues(const QStringList& fields) const
     for (const QString& field : fields) {
         const int column = source->fieldIndex(field);
         if (const auto fault = source->faultAt(row, column))
-            unread.append(platform::workbook::cellFaultMessage({row + 1, column},
-                                                               source->fields().at(column), *fault));
+            unread.append(platform::workbook::cellFaultMessage(
+                {row + 1, column}, source->fields().at(column), *fault));
     }
     return unread.join(QStringLiteral("\r\n"));
 }

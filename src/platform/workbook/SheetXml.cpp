@@ -162,7 +162,8 @@ bool Parser::readCell(int row, int& nextColumn)
     std::optional<CellFault> fault;
     if (type == u"e")
         fault = CellFault{CellFault::Kind::Error, package::decodeEscapes(raw).trimmed()};
-    else if (hasFormula && !inlineText && (!hasValue || (type != u"str" && raw.trimmed().isEmpty())))
+    else if (hasFormula && !inlineText &&
+             (!hasValue || (type != u"str" && raw.trimmed().isEmpty())))
         fault = CellFault{CellFault::Kind::UnsavedFormula, {}};
     if (fault && fault->error.size() > maxCellLength) {
         excess = Excess::CellLength;

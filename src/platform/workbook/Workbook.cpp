@@ -340,9 +340,9 @@ void CellFaults::settle()
     std::stable_sort(places.begin(), places.end(),
                      [](const Place& a, const Place& b) { return cellOf(a) < cellOf(b); });
     // Of equal places the last is the one the sheet gave last.
-    const auto kept = std::unique(places.rbegin(), places.rend(), [](const Place& a, const Place& b) {
-        return cellOf(a) == cellOf(b);
-    });
+    const auto kept =
+        std::unique(places.rbegin(), places.rend(),
+                    [](const Place& a, const Place& b) { return cellOf(a) == cellOf(b); });
     places.erase(places.begin(), kept.base());
     places.shrink_to_fit();
 }
@@ -529,16 +529,16 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     const SheetChanges& pending = found == changes.end() ? none : found->second;
     const CellChanges& changed = pending.cells;
     int last = -1;
-    const WalkEnd walked = walkSheet(
-        filePath, sharedStringsPart, sheets[sheet].part,
-        [&](CellAddress address, const QVariant& value, const CellFault* fault) {
-            // A cell holding a fault is not free for a new record either.
-            if ((cellKind(value) != CellKind::Empty || fault) &&
-                !changed.count({address.row, address.column}))
-                last = qMax(last, address.row);
-            return true;
-        },
-        {});
+    const WalkEnd walked =
+        walkSheet(filePath, sharedStringsPart, sheets[sheet].part,
+                  [&](CellAddress address, const QVariant& value, const CellFault* fault) {
+                      // A cell holding a fault is not free for a new record either.
+                      if ((cellKind(value) != CellKind::Empty || fault) &&
+                          !changed.count({address.row, address.column}))
+                          last = qMax(last, address.row);
+                      return true;
+                  },
+                  {});
     if (walked.walk == sheet::Walk::Refused) {
         messages::fail(error, messages::sheetTooLarge(filePath, sheets[sheet].name, walked.excess));
         return std::nullopt;
