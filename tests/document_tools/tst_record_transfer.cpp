@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "ZipFixture.h"
 #include "document_tools/RecordTransferWindow.h"
+#include "document_tools/TransferColumns.h"
 #include "files/DocumentDatabase.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/Database.h"
@@ -153,6 +154,8 @@ class RecordTransferTest : public QObject {
     void importTakesTheElevenByName();
     void failingImportAddsNoRow_data();
     void failingImportAddsNoRow();
+    void cellsWithoutAValueAreNamed_data();
+    void cellsWithoutAValueAreNamed();
     void exportAppendsARowAndLeavesTheRest();
     void readOnlyWorkbookSaysSo();
     void databaseImportCopiesEveryField();
@@ -354,6 +357,75 @@ void RecordTransferTest::failingImportAddsNoRow()
     QVERIFY(prompt().last().text.startsWith("A anotação não foi transferida.\r\n"));
     QVERIFY2(prompt().last().text.contains(field), qPrintable(prompt().last().text));
     QVERIFY(caption(window, "Data1").isEmpty());
+}
+
+void RecordTransferTest::cellsWithoutAValueAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("cells"); // of row 2, beside "Planta" in E2
+    QTest::addColumn<QString>("why");      // empty: the entry is imported
+    const QString error = "A célula G2 (datadoc) tem o erro #DIV/0! em vez de um valor.";
+    const QString formula = "A célula H2 (numcopias) tem uma fórmula gravada sem o seu resultado: "
+                            "abra a pasta de trabalho no programa de planilhas e salve-a, para "
+                            "que o resultado seja gravado.";
+    QTest::newRow("error") << QByteArray("<c r=\"G2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>")
+                           << error;
+    QTest::newRow("formula without its result")
+        << QByteArray("<c r=\"H2\"><f>B2*2</f></c>") << formula;
+    QTest::newRow("formula with an empty result")
+        << QByteArray("<c r=\"H2\"><f>B2*2</f><v></v></c>") << formula;
+    QTest::newRow("both") << QByteArray("<c r=\"G2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+                                        "<c r=\"H2\"><f>B2*2</f></c>")
+                          << error + "\r\n" + formula;
+    QTest::newRow("formula with its result")
+        << QByteArray("<c r=\"H2\"><f>1+2</f><v>3</v></c>") << QString();
+}
+
+// The shipped workbook with its sheet "Importa" as a spreadsheet program saves it: an error or a
+// formula without its result is named, and the entry is not imported.
+void RecordTransferTest::cellsWithoutAValueAreNamed()
+{
+    QFETCH(QByteArray, cells);
+    QFETCH(QString, why);
+    const QString book = files.filePath("importa.xlsx");
+    QFile::remove(book);
+    QVERIFY(QFile::copy(fixture->folder().path("Morvik/Importar do Excel.xlsx"), book));
+    QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
+    QString error;
+    QCOMPARE(platform::workbook::Workbook::open(book, &error)->sheetNames().value(0), "Importa");
+    QByteArray names;
+    for (const QString& field : document_tools::workbookTransferFields())
+        names += "<c t=\"inlineStr\"><is><t>" + field.toUtf8() + "</t></is></c>";
+    const QByteArray sheet =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas."
+        "openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">" +
+        names + "</row><row r=\"2\"><c r=\"E2\" t=\"inlineStr\"><is><t>Planta</t></is></c>" +
+        cells + "</row></sheetData></worksheet>";
+    ZipEntries entries = readZip(book);
+    for (auto& entry : entries)
+        if (entry.first == "xl/worksheets/sheet1.xml")
+            entry.second = sheet;
+    QVERIFY(writeZip(book, entries));
+    const QString target = registerWith("destino.mdb", {});
+    QWidget* window = show("Excel10");
+    open(window, "Command1", book);
+    open(window, "Command3", target);
+    prompt().clear();
+    if (!why.isEmpty())
+        prompt().answer(platform::PromptAnswer::Ok);
+    dragOnto(window, "TDBGrid1", "TDBGrid2", 0);
+    const auto rows = docs(target);
+    if (why.isEmpty()) {
+        QVERIFY(prompt().asked().isEmpty());
+        QCOMPARE(int(rows.size()), 1);
+        QCOMPARE(rows[0].value("titulodoc"), QVariant("Planta"));
+        QCOMPARE(rows[0].value("numcopias"), QVariant(3.0));
+        return;
+    }
+    QVERIFY(rows.isEmpty());
+    QCOMPARE(prompt().asked().size(), 1);
+    QCOMPARE(prompt().last().text, "A anotação não foi transferida.\r\n" + why);
+    QCOMPARE(prompt().last().title, title);
+    QCOMPARE(prompt().last().icon, platform::PromptIcon::Exclamation);
 }
 
 void RecordTransferTest::exportAppendsARowAndLeavesTheRest()
