@@ -81,6 +81,7 @@ class WorkbookTest : public QObject {
     void raggedRowsAndEmptyCells();
     void handWrittenCells_data();
     void handWrittenCells();
+    void cellsWithoutAValueAreKept();
     void editKeepsEveryOtherPartByteForByte();
     void editKeepsFormatsAndWritesIntoPrefixedEmptySheet();
     void changesAreReadBeforeSaveAndCanBeDiscarded();
@@ -442,6 +443,56 @@ void WorkbookTest::handWrittenCells()
     QCOMPARE(table->recordCount(), 1);
     QCOMPARE(table->record(0)[0].typeId(), read.typeId());
     QCOMPARE(table->record(0)[0], read);
+}
+
+// An error or a formula saved without its result reads as empty and is kept as what it was;
+// a row that holds nothing else is still a record, a new record goes below it, and a change
+// over such a cell ends its fault.
+void WorkbookTest::cellsWithoutAValueAreKept()
+{
+    const QString file = path("faults.xlsx");
+    QFile::remove(file);
+    QVERIFY(writeZip(file, minimalWorkbook({sheetXml(
+                               "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c>"
+                               "<c r=\"B1\" t=\"inlineStr\"><is><t>b</t></is></c></row>"
+                               "<row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"B2\" t=\"e\"><f>1/0</f>"
+                               "<v>#DIV/0!</v></c></row>"
+                               "<row r=\"3\"><c r=\"A3\" t=\"str\"><f>\"\"</f><v></v></c>"
+                               "<c r=\"B3\"><f>A2*2</f><v>2</v></c></row>"
+                               "<row r=\"4\"><c r=\"A4\" t=\"b\"><f>A2&gt;0</f></c>"
+                               "<c r=\"C4\" t=\"e\"><v>#N/A</v></c></row>")})));
+    QString error;
+    auto workbook = Workbook::open(file, &error);
+    QVERIFY2(workbook, qPrintable(error));
+    auto table = workbook->readSheet("Sheet1", &error);
+    QVERIFY2(table, qPrintable(error));
+    QCOMPARE(table->fields, QStringList({"a", "b", "F3"}));
+    const QList<QVariantList> values = {{1.0, {}, {}}, {{}, 2.0, {}}, {{}, {}, {}}};
+    QCOMPARE(table->records(), values);
+    const auto described = [&](int record, int field) {
+        const auto fault = table->faults.at(record, field);
+        if (!fault)
+            return QString("-");
+        return fault->kind == CellFault::Kind::Error ? fault->error : QString("fórmula");
+    };
+    QStringList faults;
+    for (int record = 0; record < 3; ++record)
+        for (int field = 0; field < 3; ++field)
+            faults.append(described(record, field));
+    QCOMPARE(faults.join(' '), "- #DIV/0! - - - - fórmula - #N/A");
+
+    QVERIFY(workbook->appendRecords("Sheet1", {{"novo"}}, &error));
+    QVERIFY(workbook->setCell("Sheet1", {1, 1}, 7.0, &error));
+    for (const bool saved : {false, true}) {
+        QVERIFY(!saved || workbook->save(&error));
+        table = workbook->readSheet("Sheet1", &error);
+        QVERIFY2(table, qPrintable(error));
+        QCOMPARE(table->recordCount(), 4);
+        QCOMPARE(table->value(3, 0), QVariant("novo"));
+        QCOMPARE(table->value(0, 1), QVariant(7.0));
+        QVERIFY(!table->faults.at(0, 1));
+        QCOMPARE(described(2, 2), "#N/A");
+    }
 }
 
 void WorkbookTest::editKeepsEveryOtherPartByteForByte()
