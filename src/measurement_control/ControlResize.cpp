@@ -17,24 +17,21 @@ ControlResize resizeFor(const ResizeInput& in)
     const int h = in.height;
     const int fixedHeights = in.toolbarHeight + in.headerHeight + in.notesHeight + in.entryHeight;
     out.scrollHeight = size(h - fixedHeights - 1350);
-    out.rowsGridHeight = size(h - fixedHeights - in.totalsHeight - 1000);
-    out.totalsTop = size(h - in.entryHeight - in.notesHeight - 2850);
     out.notesTop = size(h - 2800);
     out.entryTop = size(h - 2250);
     out.optionsTop = out.entryTop;
-    if (in.state == WindowState::Minimised)
-        return out;
-    out.headerWidth = size(in.width - 350);
-    out.notesWidth = out.headerWidth;
-    out.optionsWidth = size(in.width - 10800);
-    out.totalsWidth = in.rowsGridWidth;
-    out.scrollWidth = out.headerWidth;
-    if (in.state == WindowState::Maximised) {
-        if (const auto height = size(h - fixedHeights - in.totalsHeight - 1750))
-            out.rowsGridHeight = height;
-        if (const auto top = size(h - in.entryHeight - in.notesHeight - 3700))
-            out.totalsTop = top;
+    if (in.state != WindowState::Minimised) {
+        out.headerWidth = size(in.width - 350);
+        out.notesWidth = out.headerWidth;
+        out.optionsWidth = size(in.width - 10800);
+        out.totalsWidth = in.rowsGridWidth;
+        out.scrollWidth = out.headerWidth;
     }
+    out.scrollsSideways = out.scrollWidth.value_or(in.scrollWidth) < in.scrollExtent;
+    const int shownHeight =
+        out.scrollHeight.value_or(in.scrollHeight) - (out.scrollsSideways ? in.scrollBarHeight : 0);
+    out.totalsTop = size(shownHeight - in.totalsHeight);
+    out.rowsGridHeight = size(shownHeight - in.totalsHeight - totalsGap);
     return out;
 }
 

@@ -19,6 +19,12 @@ struct ResizeInput {
     int entryHeight;   // Frame1
     int totalsHeight;  // TDBGrid2
     int rowsGridWidth; // TDBGrid1, which the period layout sets
+    // The scrolling area SSScroll1 as it stands, the width of what it moves (both grids) and the
+    // height of the scroll bar it shows under them when that is wider than the area.
+    int scrollHeight;
+    int scrollWidth;
+    int scrollExtent;
+    int scrollBarHeight;
 };
 
 struct ControlResize {
@@ -34,8 +40,16 @@ struct ControlResize {
     std::optional<int> optionsWidth;
     std::optional<int> totalsWidth;
     std::optional<int> scrollWidth;
+    // The sheet is wider than the area: the area shows its scroll bar under the grids.
+    bool scrollsSideways = false;
 };
 
+// The gap between the rows grid and the totals grid under it.
+inline constexpr int totalsGap = 50;
+
+// The scrolling area ends above the notes box; the totals grid stands at the foot of what the
+// area shows, right over its scroll bar, and the rows grid fills the room above it, in every
+// window state.
 ControlResize resizeFor(const ResizeInput& input);
 
 } // namespace measurement_control

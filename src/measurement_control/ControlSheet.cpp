@@ -24,11 +24,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -208,10 +211,13 @@ void ControlSheet::layOutControls()
     const WindowState state = isMinimized()   ? WindowState::Minimised
                               : isMaximized() ? WindowState::Maximised
                                               : WindowState::Normal;
+    totalsGrid->resize(totalsGrid->width(), totalsLinesHeight());
     const ControlResize out = resizeFor(
         {toTwips(height()), toTwips(width()), state, toTwips(toolbar->height()),
          toTwips(headerFrame->height()), toTwips(notesBox->height()), toTwips(entryArea->height()),
-         toTwips(totalsGrid->height()), toTwips(rowsGrid->width())});
+         toTwips(totalsGrid->height()), toTwips(rowsGrid->width()), toTwips(scrollArea->height()),
+         toTwips(scrollArea->width()), toTwips(scrolled->width()),
+         toTwips(scrollArea->horizontalScrollBar()->sizeHint().height())});
     const auto setHeight = [](QWidget* control, std::optional<int> height) {
         if (height)
             control->resize(control->width(), twips(*height));
@@ -235,8 +241,11 @@ void ControlSheet::layOutControls()
     setWidth(optionsArea, out.optionsWidth);
     setWidth(totalsGrid, out.totalsWidth);
     setWidth(scrollArea, out.scrollWidth);
-    scrolled->resize(scrolled->width(),
-                     std::max(scrollArea->height(), totalsGrid->geometry().bottom() + 1));
+    // The bar the layout made room for, whatever the area would work out for itself later.
+    scrollArea->setHorizontalScrollBarPolicy(out.scrollsSideways ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
+    // Nothing below the totals: the area never scrolls them under its scroll bar.
+    scrolled->resize(scrolled->width(), totalsGrid->geometry().bottom() + 1);
     strip->resize(width(), strip->height());
     copyGroupSizes(*rowsGrid, *totalsGrid);
 }
@@ -295,19 +304,23 @@ void ControlSheet::onTotalsClicked()
             return itemControl->valueAt(row, fieldIndex.at(field));
         });
     itemControl->moveFirst();
-    for (const TotalsCell& cell : totalsCells(totals)) {
-        totalsGrid->setColumnCaption(cell.column, cell.header);
-        totalsGrid->setColumnFooterText(cell.column, cell.footer);
-    }
+    showTotals(totalsCells(totals));
     chartButton->setEnabled(true);
     alignTotalsScroll();
 }
 
 void ControlSheet::clearTotals()
 {
-    for (const TotalsCell& cell : clearedTotalsCells()) {
+    showTotals(clearedTotalsCells());
+}
+
+// A footer shows in the column group that shows its column, so each is given in every group.
+void ControlSheet::showTotals(const QList<TotalsCell>& cells)
+{
+    for (const TotalsCell& cell : cells) {
         totalsGrid->setColumnCaption(cell.column, cell.header);
-        totalsGrid->setColumnFooterText(cell.column, cell.footer);
+        for (int group = 0; group < groupCount; ++group)
+            totalsGrid->setColumnFooterText(cell.column, cell.footer, group);
     }
 }
 
@@ -348,9 +361,10 @@ void ControlSheet::applyPeriodLayout()
         rowsGrid->setSectionWeight(size.key(), size.value());
     for (auto caption = layout->captions.begin(); caption != layout->captions.end(); ++caption)
         rowsGrid->setSectionCaption(caption.key(), caption.value());
-    totalsGrid->resize(rowsGrid->width(),
-                       layout->totalsHeight ? twips(*layout->totalsHeight) : totalsGrid->height());
+    totalsGrid->resize(rowsGrid->width(), totalsGrid->height());
     copyGroupSizes(*rowsGrid, *totalsGrid);
+    // The scroll bar comes or goes with the sheet's new width.
+    layOutControls();
 }
 
 void ControlSheet::applyFormulaHighlight()
@@ -362,6 +376,18 @@ void ControlSheet::applyFormulaHighlight()
         rowsGrid->setColumnBackColor(file::valueColumn(period), colour, period);
     for (const int column : {file::services, file::unit, file::item})
         rowsGrid->setColumnMerged(column, true);
+}
+
+int ControlSheet::totalsLinesHeight() const
+{
+    const auto* table = totalsGrid->findChild<QTableView*>();
+    const auto* footer = totalsGrid->findChild<QWidget*>(QStringLiteral("footer"));
+    if (!table || !footer)
+        return totalsGrid->height();
+    const int lines = table->horizontalHeader()->sizeHint().height() +
+                      table->horizontalScrollBar()->sizeHint().height();
+    return 2 * totalsGrid->frameWidth() + std::max(lines, table->minimumSizeHint().height()) +
+           footer->sizeHint().height();
 }
 
 void ControlSheet::alignTotalsScroll()

@@ -16,6 +16,8 @@ class TitleRowOptions;
 
 namespace measurement_control {
 
+struct TotalsCell;
+
 // The measurement control sheet (medic): one control file at a time, its activity rows with a
 // unit price and a quantity and a value per period in the rows grid TDBGrid1 over Data1 (table
 // med), the period totals in the unbound grid TDBGrid2 right under it, both in the scrolling
@@ -59,12 +61,17 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     // "Totalizar": the planned and realized totals of every period of the rows in view.
     void onTotalsClicked();
     void clearTotals();
+    void showTotals(const QList<TotalsCell>& cells);
     void applyPeriodLayout();
     void applyFormulaHighlight();
     void connectTitlesAndViews(); // ControlSheetViews.cpp
     // The totals grid under the rows grid: the same first column in every group, and the group
     // sizes and column widths of whichever grid was resized.
     void alignTotalsScroll();
+    // The totals grid holds no rows: its heading line (the planned totals), the scroll bar its
+    // column groups keep under their columns (or the least height their tables take) and its
+    // footer line (the realized totals).
+    int totalsLinesHeight() const;
     void copyGroupSizes(const platform::grid::DataGrid& from, platform::grid::DataGrid& to,
                         int resizedColumn = -1);
 

@@ -137,9 +137,10 @@ void ControlSheet::buildGrids()
     designGroups(*rowsGrid, true);
     rowsGrid->setRecordSelectors(true);
     totalsGrid = kit::named<DataGrid>(scrolled, QStringLiteral("TDBGrid2"));
-    shell::setGeometryTwips(totalsGrid, 0, 5350, 50055, allPeriodsTotalsHeight);
+    shell::setGeometryTwips(totalsGrid, 0, 5350, 50055, 545);
     designGroups(*totalsGrid, false);
     totalsGrid->setRecordSelectors(true);
+    totalsGrid->setColumnFooters(true); // the realized totals
 }
 
 void ControlSheet::buildTotalsButtons()

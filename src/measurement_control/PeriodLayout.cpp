@@ -40,8 +40,6 @@ std::optional<PeriodLayout> periodLayoutFor(const QString& countText, const QStr
             layout.scrollExtent -= hiddenPeriodWidth;
         }
     }
-    const bool allPeriods = layout.countCapped || countText == QLatin1String("18");
-    layout.totalsHeight = allPeriods ? allPeriodsTotalsHeight : someTotalsHeight;
     return layout;
 }
 

@@ -18,8 +18,6 @@ inline constexpr int hiddenPeriodWidth = 2050;
 inline constexpr int shownPeriodSize = 430;
 inline constexpr int descriptionGroupSize = 1400;
 inline constexpr int notesGroupSize = 600;
-inline constexpr int allPeriodsTotalsHeight = 545;
-inline constexpr int someTotalsHeight = 790;
 
 QString tooManyPeriodsMessage();
 
@@ -28,7 +26,6 @@ struct PeriodLayout {
     int scrollExtent = fullScrollExtent;
     QMap<int, int> periodSizes;  // by group, in both grids
     QMap<int, QString> captions; // by group, of the rows grid
-    std::optional<int> totalsHeight;
     // The count was over the most: the message is shown and the count box (and so the file's
     // header) reads "18".
     bool countCapped = false;

@@ -56,34 +56,31 @@ class ControlRulesTest : public QObject {
         QTest::addColumn<int>("extent");
         QTest::addColumn<Sizes>("sizes");
         QTest::addColumn<Captions>("captions");
-        QTest::addColumn<int>("totalsHeight"); // 0: kept
         QTest::addColumn<bool>("capped");
         const auto row = [](const char* name, const QString& count, const QString& unit,
-                            int gridWidth, int extent, int shown, int totalsHeight,
-                            bool capped = false) {
+                            int gridWidth, int extent, int shown, bool capped = false) {
             QTest::newRow(name) << count << unit << true << gridWidth << extent
-                                << periodsShown(shown) << captionsOf(unit, shown) << totalsHeight
-                                << capped;
+                                << periodsShown(shown) << captionsOf(unit, shown) << capped;
         };
-        row("6 months", "6", "Mês", 25450, 25750, 6, 790);
-        row("3 days", "3", "Dia", 19300, 19600, 3, 790);
-        row("10 weeks", "10", "Semana", 33650, 33950, 10, 790);
-        row("12 weeks", "12", "Semana", 37750, 38050, 12, 790);
-        row("15 years", "15", "Ano", 43900, 44200, 15, 790);
-        row("18 months", "18", "Mês", 50050, 50350, 18, 545);
-        row("25 capped at 18", "25", "Mês", 50050, 50350, 18, 545, true);
-        row("0 hides every period", "0", "Mês", 13150, 13450, 0, 790);
-        row("unlisted unit as typed", "3", "Etapa", 19300, 19600, 3, 790);
-        row("6,5 rounds to even", "6,5", "Mês", 25450, 25750, 6, 790);
-        row("7,5 rounds to even", "7,5", "Mês", 29550, 29850, 8, 790);
-        row("18 with blanks is not exactly 18", " 18 ", "Mês", 50050, 50350, 18, 790);
+        row("6 months", "6", "Mês", 25450, 25750, 6);
+        row("3 days", "3", "Dia", 19300, 19600, 3);
+        row("10 weeks", "10", "Semana", 33650, 33950, 10);
+        row("12 weeks", "12", "Semana", 37750, 38050, 12);
+        row("15 years", "15", "Ano", 43900, 44200, 15);
+        row("18 months", "18", "Mês", 50050, 50350, 18);
+        row("25 capped at 18", "25", "Mês", 50050, 50350, 18, true);
+        row("0 hides every period", "0", "Mês", 13150, 13450, 0);
+        row("unlisted unit as typed", "3", "Etapa", 19300, 19600, 3);
+        row("6,5 rounds to even", "6,5", "Mês", 25450, 25750, 6);
+        row("7,5 rounds to even", "7,5", "Mês", 29550, 29850, 8);
+        row("18 with blanks", " 18 ", "Mês", 50050, 50350, 18);
         QTest::newRow("count without unit: full widths only")
-            << "6" << noUnitChosen << true << 50050 << 50350 << Sizes() << Captions() << 0 << false;
+            << "6" << noUnitChosen << true << 50050 << 50350 << Sizes() << Captions() << false;
         QTest::newRow("count over 18 without unit")
-            << "40" << noUnitChosen << true << 50050 << 50350 << Sizes() << Captions() << 0 << true;
+            << "40" << noUnitChosen << true << 50050 << 50350 << Sizes() << Captions() << true;
         for (const char* count : {"Período...", "", "abc", "-3", "70000", "32768"})
             QTest::addRow("%s changes nothing", count)
-                << count << "Mês" << false << 0 << 0 << Sizes() << Captions() << 0 << false;
+                << count << "Mês" << false << 0 << 0 << Sizes() << Captions() << false;
     }
     void periodLayout()
     {
@@ -98,7 +95,6 @@ class ControlRulesTest : public QObject {
         QTEST(layout->scrollExtent, "extent");
         QTEST(layout->periodSizes, "sizes");
         QTEST(layout->captions, "captions");
-        QTEST(layout->totalsHeight.value_or(0), "totalsHeight");
         QTEST(layout->countCapped, "capped");
     }
 
@@ -176,46 +172,55 @@ class ControlRulesTest : public QObject {
         QTEST(row.value("Un").toString(), "kindAfter");
     }
 
+    // The totals grid (1065 high) at the foot of what the scrolling area shows, over its scroll
+    // bar (210 high) while the sheet (25750 wide) is wider than the area; the rows grid above it.
     void resize_data()
     {
         QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
         QTest::addColumn<WindowState>("state");
-        QTest::addColumn<int>("totalsHeight");
         QTest::addColumn<int>("scrollHeight");
         QTest::addColumn<int>("rowsGridHeight");
         QTest::addColumn<int>("totalsTop");
-        QTest::addColumn<int>("width"); // Frame3, Text5 and SSScroll1; -1 kept
+        QTest::addColumn<int>("areaWidth"); // Frame3, Text5 and SSScroll1; -1 kept
         QTest::addColumn<int>("optionsWidth");
         QTest::addColumn<int>("totalsWidth");
-        QTest::newRow("at load") << 10680 << WindowState::Normal << 545 << 6135 << 5940 << 6000
-                                 << 14080 << 3630 << 25450;
-        QTest::newRow("maximised") << 10680 << WindowState::Maximised << 545 << 6135 << 5190 << 5150
-                                   << 14080 << 3630 << 25450;
-        QTest::newRow("taller totals grid") << 10680 << WindowState::Normal << 790 << 6135 << 5695
-                                            << 6000 << 14080 << 3630 << 25450;
+        QTest::addColumn<bool>("scrollsSideways");
+        // 10680 - 540 - 825 - 495 - 1335 - 1350 = 6135 high; 6135 - 210 = 5925 shown.
+        QTest::newRow("at load") << 10680 << 14430 << WindowState::Normal << 6135 << 4810 << 4860
+                                 << 14080 << 3630 << 25450 << true;
+        QTest::newRow("maximised alike") << 10680 << 14430 << WindowState::Maximised << 6135 << 4810
+                                         << 4860 << 14080 << 3630 << 25450 << true;
+        // 26650 wide: the whole sheet shows, no scroll bar, 6135 shown.
+        QTest::newRow("wider than the sheet") << 10680 << 27000 << WindowState::Normal << 6135
+                                              << 5020 << 5070 << 26650 << 16200 << 25450 << false;
         QTest::newRow("minimised keeps the widths")
-            << 10680 << WindowState::Minimised << 545 << 6135 << 5940 << 6000 << -1 << -1 << -1;
-        QTest::newRow("too low: negative sizes skipped")
-            << 4000 << WindowState::Normal << 545 << -1 << -1 << -1 << 14080 << 3630 << 25450;
+            << 10680 << 14430 << WindowState::Minimised << 6135 << 4810 << 4860 << -1 << -1 << -1
+            << true;
+        // The area keeps its 6200: 5990 shown.
+        QTest::newRow("too low: the area's height kept")
+            << 4000 << 14430 << WindowState::Normal << -1 << 4875 << 4925 << 14080 << 3630 << 25450
+            << true;
     }
     void resize()
     {
         QFETCH(int, height);
+        QFETCH(int, width);
         QFETCH(WindowState, state);
-        QFETCH(int, totalsHeight);
-        const ControlResize out =
-            resizeFor({height, 14430, state, 540, 825, 495, 1335, totalsHeight, 25450});
+        const ControlResize out = resizeFor(
+            {height, width, state, 540, 825, 495, 1335, 1065, 25450, 6200, 14175, 25750, 210});
         QTEST(out.scrollHeight.value_or(-1), "scrollHeight");
         QTEST(out.rowsGridHeight.value_or(-1), "rowsGridHeight");
         QTEST(out.totalsTop.value_or(-1), "totalsTop");
         QCOMPARE(out.notesTop, std::optional<int>(height - 2800));
         QCOMPARE(out.entryTop, std::optional<int>(height - 2250));
         QCOMPARE(out.optionsTop, out.entryTop);
-        QTEST(out.headerWidth.value_or(-1), "width");
-        QTEST(out.notesWidth.value_or(-1), "width");
-        QTEST(out.scrollWidth.value_or(-1), "width");
+        QTEST(out.headerWidth.value_or(-1), "areaWidth");
+        QTEST(out.notesWidth.value_or(-1), "areaWidth");
+        QTEST(out.scrollWidth.value_or(-1), "areaWidth");
         QTEST(out.optionsWidth.value_or(-1), "optionsWidth");
         QTEST(out.totalsWidth.value_or(-1), "totalsWidth");
+        QTEST(out.scrollsSideways, "scrollsSideways");
     }
 
     void tipsInTurn()

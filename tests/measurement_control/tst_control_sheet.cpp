@@ -166,7 +166,6 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(shownPeriods(), 12);
         QCOMPARE(grid.sectionCaption(12), QStringLiteral("Mês 12"));
         QCOMPARE(grid.width(), twips(37750));
-        QCOMPARE(totals().height(), twips(790));
         auto* count = control<QComboBox>("Combo4");
         auto* unit = control<QComboBox>("Combo5");
         count->setEditText("6");
@@ -189,7 +188,6 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(fixture->prompt().last().text, tooMany);
         QCOMPARE(count->currentText(), QStringLiteral("18"));
         QCOMPARE(shownPeriods(), 18);
-        QCOMPARE(totals().height(), twips(545));
         QVERIFY(sheet->header().update());
         QCOMPARE(querySingle(path, "SELECT periodocrono FROM Dados").toString(), "18");
         // A count without a unit: full width only.
