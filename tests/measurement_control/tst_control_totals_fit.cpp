@@ -1,6 +1,7 @@
 #include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
 
@@ -21,16 +22,6 @@ namespace tst_control_totals_fit {
 
 using platform::PromptAnswer;
 using platform::grid::DataGrid;
-
-namespace {
-
-void typeIntoFocus(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-} // namespace
 
 // The period totals after "Totalizar", on the screen the test runs on (CTest runs it on a
 // 1366x768 and on a 1920x1080 screen): the planned line (the totals grid's heading) and the
