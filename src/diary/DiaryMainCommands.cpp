@@ -2,6 +2,7 @@
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "diary/ErrorReports.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/richtext/RichTextBox.h"
@@ -392,6 +393,7 @@ void DiaryMainWindow::printPage()
         printed->clear();
         QTextCursor(printed.get()).insertFragment(selection.selection());
     }
+    platform::text::joinPieces(*printed);
     printed->documentLayout()->setPaintDevice(&printer);
     printed->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
     printed->print(&printer);

@@ -157,7 +157,7 @@ bool DiaryPageWindow::openDay(const QDate& day)
         return false;
     }
     if (stored)
-        platform::rtf::readRtf(*stored, *pageBox->document());
+        platform::rtf::showRtf(*stored, *pageBox->document());
     else
         showDayAsEmpty();
     shownDay = day;

@@ -8,6 +8,7 @@
 #include "diary/PageFind.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/richtext/RichTextBinding.h"
 #include "platform/richtext/RichTextBox.h"
@@ -145,7 +146,7 @@ void DiaryPageWindow::loadRtfFile()
         return;
     }
     // Not under the guard: the page counts as edited.
-    platform::rtf::readRtf(rtf, *pageBox->document());
+    platform::rtf::showRtf(rtf, *pageBox->document());
     if (holdsPictures(rtf))
         platform::showMessage(texts::PicturesNotKept, {}, platform::PromptIcon::Information);
 }
@@ -250,7 +251,7 @@ void DiaryPageWindow::closeModelsPanel()
 
 void DiaryPageWindow::copyModelIntoPage()
 {
-    const QString model = modelBox->toPlainText();
+    const QString model = platform::text::plainText(*modelBox->document());
     if (!isPageEmpty()) {
         if (platform::showMessage(texts::ModelOverwrites, DiaryTitle,
                                   platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
@@ -260,7 +261,7 @@ void DiaryPageWindow::copyModelIntoPage()
         platform::showMessage(texts::ModelCopied);
     }
     if (!isPageEmpty() || !model.isEmpty())
-        pageBox->setPlainText(model);
+        platform::text::setPlainText(*pageBox, model);
     closeModelsPanel();
 }
 

@@ -1,6 +1,7 @@
 #include "documents/FilePreview.h"
 
 #include "documents/ViewerRules.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 
@@ -91,9 +92,9 @@ bool FilePreview::load(const QString& path, const QString& className, int textWi
         }
         const QByteArray bytes = file.readAll();
         if (kind == viewer::Preview::RichText)
-            platform::rtf::readRtf(platform::rtf::decodeRtfFile(bytes), *text->document());
+            platform::rtf::showRtf(platform::rtf::decodeRtfFile(bytes), *text->document());
         else
-            text->setPlainText(QString::fromUtf8(bytes));
+            platform::text::setPlainText(*text, QString::fromUtf8(bytes));
         text->document()->setTextWidth(textWidth);
         natural = text->document()->size().toSize();
     }

@@ -73,9 +73,19 @@ QString asPlainText(QString text)
 // What the break before the block stands for.
 QString breakBefore(const QTextBlock& block)
 {
-    const QTextCharFormat format = block.charFormat();
-    return format.hasProperty(pieceBreak) ? format.stringProperty(pieceBreak)
-                                          : QStringLiteral("\n");
+    return pieceJoin(block).value_or(QStringLiteral("\n"));
+}
+
+// Runs the edit as one block that no one can undo; the document is laid out once, after it.
+template <class Edit> void editUnrecorded(QTextDocument& document, Edit edit)
+{
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    edit(cursor);
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
 }
 
 // The text with the breaks between pieces as line breaks, and where those breaks are.
@@ -109,17 +119,13 @@ void markBreaks(QTextDocument& document, const QList<Cut>& breaks)
 {
     if (breaks.isEmpty())
         return;
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (const Cut& cut : breaks) {
-        cursor.setPosition(int(cut.at));
-        cursor.setPosition(int(cut.at) + 1, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(breakFormat({}, cut.space));
-    }
-    cursor.endEditBlock();
-    document.setUndoRedoEnabled(undo);
+    editUnrecorded(document, [&](QTextCursor& cursor) {
+        for (const Cut& cut : breaks) {
+            cursor.setPosition(int(cut.at));
+            cursor.setPosition(int(cut.at) + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(breakFormat({}, cut.space));
+        }
+    });
 }
 
 template <class Box> void setPiecesOf(Box& box, const QString& text)
@@ -139,6 +145,55 @@ void setPlainText(QPlainTextEdit& box, const QString& text)
 void setPlainText(QTextEdit& box, const QString& text)
 {
     setPiecesOf(box, text);
+}
+
+void splitLongParagraphs(QTextDocument& document)
+{
+    editUnrecorded(document, [&](QTextCursor& cursor) {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.length() <= longestPiece + 1)
+                continue;
+            const QList<Cut> cuts = cutsOf(block.text());
+            // From the last cut back, so that the places of the others stay.
+            for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+                cursor.setPosition(block.position() + int(cut->at));
+                if (cut->space) {
+                    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+                    cursor.removeSelectedText();
+                }
+                cursor.insertBlock(cursor.blockFormat(),
+                                   breakFormat(cursor.charFormat(), cut->space));
+            }
+            block = cursor.block();
+            while (block.next().isValid() && pieceJoin(block.next()))
+                block = block.next();
+        }
+    });
+}
+
+void joinPieces(QTextDocument& document)
+{
+    editUnrecorded(document, [&](QTextCursor& cursor) {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const std::optional<QString> join = pieceJoin(block);
+            if (!join)
+                continue;
+            cursor.setPosition(block.position() - 1);
+            cursor.setPosition(block.position(), QTextCursor::KeepAnchor);
+            QTextCharFormat format = cursor.charFormat();
+            format.clearProperty(pieceBreak);
+            cursor.insertText(*join, format);
+            block = cursor.block();
+        }
+    });
+}
+
+std::optional<QString> pieceJoin(const QTextBlock& block)
+{
+    const QTextCharFormat format = block.charFormat();
+    if (!format.hasProperty(pieceBreak))
+        return std::nullopt;
+    return format.stringProperty(pieceBreak);
 }
 
 QString plainText(const QTextDocument& document)

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPlainTextEdit;
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 class QTextEdit;
@@ -21,6 +24,17 @@ inline constexpr int longestPiece = 4096;
 // Puts the text into the box in place of what it held, long paragraphs in pieces.
 void setPlainText(QPlainTextEdit& box, const QString& text);
 void setPlainText(QTextEdit& box, const QString& text);
+
+// Breaks every long paragraph of the document into pieces, as one edit no one can undo.
+void splitLongParagraphs(QTextDocument& document);
+
+// Joins the pieces of every paragraph again, as one edit no one can undo: for a copy of a
+// box's document laid out elsewhere (printed), where a piece's end would show as a line's.
+void joinPieces(QTextDocument& document);
+
+// What the break before the block stands for when the block is a paragraph's next piece; none
+// when the block starts a paragraph of its own.
+std::optional<QString> pieceJoin(const QTextBlock& block);
 
 // The document's text, the pieces of each paragraph joined.
 QString plainText(const QTextDocument& document);

@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextBinding.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/Rtf.h"
 
 #include <QScopedValueRollback>
@@ -44,7 +45,7 @@ QString RichTextBinding::storedText() const
 
 QString RichTextBinding::boxText() const
 {
-    return format == Format::Rtf ? writeRtf(*box->document()) : box->toPlainText();
+    return format == Format::Rtf ? writeRtf(*box->document()) : text::plainText(*box->document());
 }
 
 void RichTextBinding::showCurrent()
@@ -54,9 +55,9 @@ void RichTextBinding::showCurrent()
     const QScopedValueRollback guard(showing, true);
     shownText = storedText();
     if (format == Format::Rtf)
-        readRtf(shownText, *box->document());
+        showRtf(shownText, *box->document());
     else
-        box->setPlainText(shownText);
+        text::setPlainText(*box, shownText);
     box->moveCursor(QTextCursor::Start);
     // Undoing past this point would bring back the text of another row.
     box->document()->clearUndoRedoStacks();

@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/ShownCharacters.h"
 
@@ -80,10 +81,13 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 QMimeData* RichTextBox::createMimeDataFromSelection() const
 {
     const QTextCursor selection = textCursor();
-    const QTextDocumentFragment fragment(selection);
+    // The pieces of a long paragraph go out as the one paragraph they are.
+    QTextDocument joined;
+    QTextCursor(&joined).insertFragment(QTextDocumentFragment(selection));
+    text::joinPieces(joined);
     auto* data = new QMimeData;
-    data->setText(fragment.toPlainText());
-    data->setHtml(fragment.toHtml());
+    data->setText(text::plainText(selection));
+    data->setHtml(QTextDocumentFragment(&joined).toHtml());
     data->setData(rtfTypes.first(), writeRtf(selection).toLatin1());
     return data;
 }

@@ -20,10 +20,15 @@ bool isRtf(QStringView text);
 // rather than opening an empty one, as in the text that writeRtf gives.
 void readRtf(const QString& rtf, QTextDocument& into);
 
+// As readRtf, into the document of a box: a long paragraph is held in pieces (see
+// platform/longtext), which writeRtf joins again.
+void showRtf(const QString& rtf, QTextDocument& shown);
+
 // Inserts at the cursor, replacing its selection, as one undo step (pasting rich text).
 void insertRtf(const QString& rtf, QTextCursor& at);
 
-// The whole document, every paragraph ended by \par. The text is 7-bit ASCII: accented
+// The whole document, every paragraph ended by \par; the pieces of a paragraph held in pieces
+// are joined by what their breaks stand for. The text is 7-bit ASCII: accented
 // letters are written as Windows-1252 escapes, others as Unicode escapes, so the text's
 // Latin-1 bytes make a valid RTF file.
 QString writeRtf(const QTextDocument& document);

@@ -1,3 +1,4 @@
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/RtfTokenizer.h"
@@ -534,14 +535,7 @@ void insertInto(const QString& rtf, QTextCursor& cursor, Placement placement)
     }
 }
 
-} // namespace
-
-bool isRtf(QStringView text)
-{
-    return text.startsWith(u"{\\rtf");
-}
-
-void readRtf(const QString& rtf, QTextDocument& into)
+void replaceContent(const QString& rtf, QTextDocument& into, bool inPieces)
 {
     const bool undoRedo = into.isUndoRedoEnabled();
     into.setUndoRedoEnabled(false);
@@ -551,8 +545,27 @@ void readRtf(const QString& rtf, QTextDocument& into)
     // every run, which made a page of many format changes take minutes to open.
     cursor.beginEditBlock();
     insertInto(rtf, cursor, Placement::WholeDocument);
+    if (inPieces)
+        text::splitLongParagraphs(into);
     cursor.endEditBlock();
     into.setUndoRedoEnabled(undoRedo);
+}
+
+} // namespace
+
+bool isRtf(QStringView text)
+{
+    return text.startsWith(u"{\\rtf");
+}
+
+void readRtf(const QString& rtf, QTextDocument& into)
+{
+    replaceContent(rtf, into, false);
+}
+
+void showRtf(const QString& rtf, QTextDocument& shown)
+{
+    replaceContent(rtf, shown, true);
 }
 
 void insertRtf(const QString& rtf, QTextCursor& at)

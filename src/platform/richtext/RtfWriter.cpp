@@ -1,3 +1,4 @@
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/ShownCharacters.h"
@@ -73,6 +74,12 @@ RunFormat runFormatOf(const QTextCharFormat& format, const QFont& documentFont)
     return run;
 }
 
+// The next piece of a paragraph held in pieces (see platform/longtext) continues it.
+std::optional<QString> pieceJoin(const QTextBlock& next)
+{
+    return next.isValid() ? text::pieceJoin(next) : std::nullopt;
+}
+
 // A table is kept as text: a row is one paragraph, its cells parted by tabs and the paragraphs
 // of a cell by line breaks. This is what follows a paragraph of a cell within its row; nothing
 // after the row's last cell, or outside tables, where the paragraph ends.
@@ -110,10 +117,10 @@ QString listMarkOf(const QTextBlock& block)
 QList<Paragraph> paragraphsIn(const QTextDocument& document, int start, int end)
 {
     QList<Paragraph> paragraphs;
-    bool continuesRow = false;
+    bool continuesParagraph = false;
     for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
          block = block.next()) {
-        if (!continuesRow)
+        if (!continuesParagraph)
             paragraphs.append(Paragraph{alignmentOf(block.blockFormat()), {}, false});
         Paragraph& paragraph = paragraphs.last();
         if (const QString mark = listMarkOf(block); !mark.isEmpty() && block.position() >= start)
@@ -127,9 +134,18 @@ QList<Paragraph> paragraphsIn(const QTextDocument& document, int start, int end)
                                        fragment.text().mid(from - fragment.position(), to - from)});
         }
         const bool blockEnded = block.position() + block.length() - 1 < end;
+        if (const std::optional<QString> join =
+                blockEnded ? pieceJoin(block.next()) : std::nullopt) {
+            // The next block is the paragraph's next piece, its break what it replaced.
+            continuesParagraph = true;
+            if (!join->isEmpty())
+                paragraph.runs.append(
+                    {runFormatOf(block.next().charFormat(), document.defaultFont()), *join});
+            continue;
+        }
         const QString cellBreak = blockEnded ? cellBreakAfter(block) : QString();
-        continuesRow = !cellBreak.isEmpty();
-        if (continuesRow)
+        continuesParagraph = !cellBreak.isEmpty();
+        if (continuesParagraph)
             paragraph.runs.append(
                 {runFormatOf(block.charFormat(), document.defaultFont()), cellBreak});
         else
