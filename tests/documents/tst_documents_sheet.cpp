@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "ProcessorTime.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <ctime>
 
 #include <tuple>
 
@@ -48,31 +48,6 @@ QStringList nothingChosen()
     return {
         QStringLiteral("UPDATE itentific SET %1 = 0").arg(fields.join(QStringLiteral(" = 0, "))),
         QStringLiteral("UPDATE cores SET estil = 0, estil2 = 0, estil3 = 0")};
-}
-
-// What a user waits for at most on one step, in milliseconds of the processor's time, which a
-// busy machine does not stretch; the sanitizer build runs several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::clock_t longestStep = 5000;
-#else
-constexpr std::clock_t longestStep = 500;
-#endif
-
-// The processor's time this program has taken, in milliseconds.
-class StepClock {
-  public:
-    void restart() { start = std::clock(); }
-    std::clock_t elapsed() const { return (std::clock() - start) * 1000 / CLOCKS_PER_SEC; }
-
-  private:
-    std::clock_t start = std::clock();
-};
-
-// A megabyte in one line: words, or one run without a place to break it.
-QString megabyteLine(bool words)
-{
-    const QString unit = words ? QStringLiteral("palavra ") : QStringLiteral("a");
-    return unit.repeated((1 << 20) / unit.size());
 }
 
 } // namespace

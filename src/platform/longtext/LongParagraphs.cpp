@@ -156,9 +156,11 @@ void splitLongParagraphs(QTextDocument& document)
             const QList<Cut> cuts = cutsOf(block.text());
             // From the last cut back, so that the places of the others stay.
             for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-                cursor.setPosition(block.position() + int(cut->at));
+                // Set, not moved: a move asks the whole paragraph's layout where characters end.
+                const int at = block.position() + int(cut->at);
+                cursor.setPosition(at);
                 if (cut->space) {
-                    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+                    cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
                     cursor.removeSelectedText();
                 }
                 cursor.insertBlock(cursor.blockFormat(),

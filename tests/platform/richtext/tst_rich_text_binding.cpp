@@ -2,6 +2,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/database/DataControl.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/RichTextBinding.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
@@ -133,8 +134,9 @@ void RichTextBindingTest::opensAParagraphOfManyFormatChangesAtOnce()
     // Building it change by change took over a minute; the bound leaves room for the
     // sanitizer build and a busy machine.
     QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
-    QCOMPARE(box->toPlainText(), text);
-    QCOMPARE(box->document()->blockCount(), 1);
+    // The box holds the long paragraph in pieces; read and written, it is the one paragraph.
+    QCOMPARE(platform::text::plainText(*box->document()), text);
+    QCOMPARE(plainTextOfRtf(writeRtf(*box->document())), text);
 }
 
 void RichTextBindingTest::typingStoresThePageWhenTheRowIsWritten_data()

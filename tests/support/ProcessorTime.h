@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <ctime>
+
+// What a user waits for at most on one step, in milliseconds of the processor's time, which a
+// busy machine does not stretch; the sanitizer build runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::clock_t longestStep = 5000;
+#else
+inline constexpr std::clock_t longestStep = 500;
+#endif
+
+// The processor's time this program has taken since the clock started, in milliseconds.
+class StepClock {
+  public:
+    void restart() { start = std::clock(); }
+    std::clock_t elapsed() const { return (std::clock() - start) * 1000 / CLOCKS_PER_SEC; }
+
+  private:
+    std::clock_t start = std::clock();
+};
+
+// A megabyte in one line: words, or one run without a place to break it.
+inline QString megabyteLine(bool words)
+{
+    const QString unit = words ? QStringLiteral("palavra ") : QStringLiteral("a");
+    return unit.repeated((1 << 20) / unit.size());
+}
