@@ -17,7 +17,7 @@ namespace contracts {
 
 class TabPlacer;
 
-// The "&Textos" tab: the file's free notes, their titles listed on the left and the current
+// The "Te&xtos" tab: the file's free notes, their titles listed on the left and the current
 // note's rich text on the right. Typing a title or a text, or a new note, puts the tab in its
 // editing state ("&Atualizar" enabled, "&Novo" and "&Deletar" disabled) until "&Atualizar"
 // writes the note; moving to another note keeps the state. The file keeps at least one note.

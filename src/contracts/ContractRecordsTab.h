@@ -28,7 +28,7 @@ struct ListContract;
 // The rows a records tab keeps for the contracts: addenda (table adt) or measurements (med).
 enum class ContractRecords { Addenda, Measurements };
 
-// The "&Aditamentos" and "&Medições" tabs, one layout for both: a list of contracts with the
+// The "Aditamento&s" and "&Medições" tabs, one layout for both: a list of contracts with the
 // list's current contract and its totals beside it, the boxes of the current record, the grid
 // of the contract's records with its totals underneath, and a bottom bar of commands. The
 // banner and the sort state are the window's, shared with the other tabs.

@@ -68,13 +68,13 @@ void ContractsWindow::buildTabs()
     tabs->addTab(sheetTab, QStringLiteral("&Cadastro"));
     addendaTab = new ContractRecordsTab(ContractRecords::Addenda, suite, *data.addendaContracts,
                                         *data.addenda, *banner, welcomeTab->sortState());
-    tabs->addTab(addendaTab, QStringLiteral("&Aditamentos"));
+    tabs->addTab(addendaTab, QStringLiteral("Aditamento&s"));
     measurementsTab =
         new ContractRecordsTab(ContractRecords::Measurements, suite, *data.measurementContracts,
                                *data.measurements, *banner, welcomeTab->sortState());
     tabs->addTab(measurementsTab, QStringLiteral("&Medições"));
     notesTab = new ContractNotesTab(*data.notes);
-    tabs->addTab(notesTab, QStringLiteral("&Textos"));
+    tabs->addTab(notesTab, QStringLiteral("Te&xtos"));
     welcomeTab->lockAlso(sheetTab->settingsLockedBoxes());
 }
 

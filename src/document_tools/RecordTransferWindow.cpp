@@ -19,6 +19,7 @@
 #include "shell/TipCycler.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/artwork/CommandPictures.h"
 
 #include <QLabel>
@@ -49,9 +50,19 @@ const SideOpening registerOpening{QStringLiteral("Abrir arquivo Fornecedor"),
 const QString upperTip =
     QStringLiteral("Carrega arquivo na planilha superior para exportar os dados");
 const QString lowerTip = QStringLiteral("Carrega arquivo na planilha inferior a receber os dados");
-const QString workbookButton = QStringLiteral("&Abrir arquivo xls...");
-const QString registerButton = QStringLiteral("&Abrir arquivo Morvik");
-const QString anyFileButton = QStringLiteral("&Abrir arquivo...");
+const QString workbookButton = QStringLiteral("Abrir arquivo xls...");
+const QString registerButton = QStringLiteral("Abrir arquivo Morvik");
+const QString anyFileButton = QStringLiteral("Abrir arquivo...");
+
+// The two open buttons differ in their letter: Alt+A opens the upper side, Alt+B the lower.
+QString upperSide(const QString& caption)
+{
+    return QLatin1Char('&') + caption;
+}
+QString lowerSide(const QString& caption)
+{
+    return QString(caption).insert(1, QLatin1Char('&'));
+}
 
 // What sets one kind apart: its caption, its tips and the open buttons' places.
 struct Design {
@@ -200,13 +211,17 @@ void RecordTransferWindow::buildStrips()
     const QRect longButton(240, 65, 1815, 296);
     const QRect shortButton(360, 65, 1455, 296);
     if (exporting) {
-        upperOpen = stripButton(topStrip, "Command3", registerButton, upperTip, longButton);
-        lowerOpen = stripButton(bottomStrip, "Command1", workbookButton, lowerTip, shortButton);
+        upperOpen =
+            stripButton(topStrip, "Command3", upperSide(registerButton), upperTip, longButton);
+        lowerOpen =
+            stripButton(bottomStrip, "Command1", lowerSide(workbookButton), lowerTip, shortButton);
     } else {
-        upperOpen = stripButton(topStrip, "Command1", plain ? anyFileButton : workbookButton,
-                                upperTip, shortButton);
-        lowerOpen = stripButton(bottomStrip, "Command3", plain ? anyFileButton : registerButton,
-                                lowerTip, plain ? shortButton : longButton);
+        upperOpen =
+            stripButton(topStrip, "Command1", upperSide(plain ? anyFileButton : workbookButton),
+                        upperTip, shortButton);
+        lowerOpen =
+            stripButton(bottomStrip, "Command3", lowerSide(plain ? anyFileButton : registerButton),
+                        lowerTip, plain ? shortButton : longButton);
     }
     helpButton =
         stripButton(topStrip, "Command4", QStringLiteral("?"), QStringLiteral("Abre a Ajuda"),
@@ -229,6 +244,7 @@ void RecordTransferWindow::buildStrips()
     connect(helpButton, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    shell::keys::escapeClicks(this, closeButton);
 }
 
 // Every lower grid has the dated layout, every upper one of a workbook or of Form100 the plain

@@ -48,7 +48,7 @@ void MeasurementSheet::buildStrip()
         {"&Nova", "nova", "Cria nova composição de serviços vazia", true},
         {"Abrir", "abrir", "", true},
         {"A&tualizar", "atualizar", "Salva as edições no banco de dados", false},
-        {"&Excluir", "excluir", "Excluir linha", false},
+        {"Exc&luir", "excluir", "Excluir linha", false},
         {"Inserir", "inserir", "Inserir linha abaixo", false},
         {"&Fechar", "fechar", "Fecha o formulario", true},
     };
@@ -162,7 +162,7 @@ void MeasurementSheet::buildMenus()
         {"mnueditar", "insere", "&Inserir linha"},
         {"mnueditar", "exclue", "&Excluir linha"},
 
-        {"", "mnuexibir", "&Exibir", Kind::Menu},
+        {"", "mnuexibir", "E&xibir", Kind::Menu},
         {"mnuexibir", "mnudivisorias", "&Divisórias", Kind::CheckedItem},
         {"mnuexibir", "mnusecoes", "&Seções", Kind::Menu},
         {"mnusecoes", "mnudesc", "&Descrição", Kind::CheckedItem},

@@ -9,7 +9,7 @@ namespace platform::grid {
 class DataGrid;
 }
 
-// The ways the "&Exibir" menu rearranges the sheet grid for reading. They change only how the
+// The ways the "E&xibir" menu rearranges the sheet grid for reading. They change only how the
 // window shows the file: nothing is written and nothing is kept for the next load.
 namespace measurement {
 

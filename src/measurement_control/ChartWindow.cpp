@@ -11,6 +11,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QComboBox>
@@ -105,6 +106,8 @@ void ChartWindow::buildControls()
     dataGrid->setModel(store);
     dataGrid->setToolTip(QStringLiteral("Exibe o relatório do produto"));
     dataGrid->verticalHeader()->hide();
+    // Tab goes on to the window's buttons; the arrows walk the cells.
+    dataGrid->setTabKeyNavigation(false);
     for (int column = 0; column < store->columnCount(); ++column)
         dataGrid->setColumnWidth(column, platform::twips(dataColumnWidth));
     // Queued: the grid takes in the new rows first.
@@ -152,6 +155,7 @@ void ChartWindow::buildControls()
     closeButton = shell::kit::button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"));
     setGeometryTwips(closeButton, 2160, 5880, 1695, 375);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    shell::keys::escapeClicks(this, closeButton);
 }
 
 // An amount column widens past its width to show every amount whole.

@@ -188,7 +188,7 @@ void ControlSheet::buildMenus()
         {"", "mnuedit", "&Editar", Kind::Menu},
         {"mnuedit", "mnucabecalho", "&Cabeçalho da planilha"},
 
-        {"", "mnuvis", "&Exibir", Kind::Menu},
+        {"", "mnuvis", "E&xibir", Kind::Menu},
         {"mnuvis", "mnucolunas", "&Colunas..."},
         {"mnuvis", "mnuatividades", "Por &atividades", Kind::Menu},
         {"mnuatividades", "mnuprevistas", "Somente &previstas"},

@@ -8,6 +8,7 @@
 #include "programming/ProgrammingWindows.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 
 #include <QLabel>
 #include <QPrinter>
@@ -33,6 +34,7 @@ FlowchartWindow::FlowchartWindow(QWidget* parent)
     // Never narrower than its caption in the font of the machine it runs on.
     printButton->resize(printButton->size().expandedTo(printButton->sizeHint()));
     connect(printButton, &QPushButton::clicked, this, &FlowchartWindow::onPrintClicked);
+    shell::keys::escapeRuns(this, [this] { close(); });
 }
 
 void FlowchartWindow::onPrintClicked()

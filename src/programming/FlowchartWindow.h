@@ -30,7 +30,7 @@ class FlowchartWindow : public QWidget {
 // The flowchart window under its kind.
 void registerFlowchartWindow(platform::WindowRegistry& registry);
 
-// "&Fluxograma": the window shown, not modal, its top edge level with `sheet`'s.
+// "Fl&uxograma": the window shown, not modal, its top edge level with `sheet`'s.
 void showFlowchart(platform::WindowRegistry& registry, const QWidget& sheet);
 
 } // namespace programming

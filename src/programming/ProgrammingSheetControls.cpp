@@ -151,7 +151,7 @@ void ProgrammingSheet::buildMenus()
         {"", "mnuedit", "&Editar", Kind::Menu},
         {"mnuedit", "mnucabecalho", "&Cabeçalho da planilha"},
 
-        {"", "mnuvis", "&Exibir", Kind::Menu},
+        {"", "mnuvis", "E&xibir", Kind::Menu},
         {"mnuvis", "mnucolunas", "&Colunas..."},
         {"mnuvis", "mnuperiodos", "&Períodos", Kind::Menu},
         {"mnuperiodos", "mnuquinzena", "&Quinzenal", Kind::CheckedItem},
@@ -161,7 +161,7 @@ void ProgrammingSheet::buildMenus()
         {"mnuatividades", "mnurealizadas", "Somente &realizadas"},
         {"mnuatividades", "mnutodas", "&Todas"},
 
-        {"", "flugr", "&Fluxograma"},
+        {"", "flugr", "Fl&uxograma"},
     };
     frame.addMenus(*menuBar(), menus);
     frame.item(QStringLiteral("mnusemana")).setChecked(false);

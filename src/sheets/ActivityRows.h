@@ -26,7 +26,7 @@ inline const QString itemField = QStringLiteral("Item");
 // edits in the grid; in box entry mode they take what the user typed in the entry boxes.
 enum class EntryMode { Direct, Boxes };
 // The edit-mode button's caption of box entry mode; any other caption, the window's initial
-// "&Editar títulos diretamente na planilha" included, means direct mode.
+// "Editar &títulos diretamente na planilha" included, means direct mode.
 inline const QString boxEntryCaption = QStringLiteral("Editar títulos diretamente na planilha");
 EntryMode entryModeOf(const QString& modeButtonCaption);
 

@@ -141,7 +141,7 @@ void ActivitySheetFrame::buildOptionsArea()
         kit::frame(centralWidget(), QStringLiteral("Frame2"), QStringLiteral("  Opções  "));
     shell::setGeometryTwips(optionsArea, layout.optionsArea);
     modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
-                             QStringLiteral("&Editar títulos diretamente na planilha"));
+                             QStringLiteral("Editar &títulos diretamente na planilha"));
     shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
     modeButton->setEnabled(false);
     modeButtonFont = modeButton->font();

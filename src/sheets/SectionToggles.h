@@ -6,7 +6,7 @@ namespace platform::grid {
 class DataGrid;
 }
 
-// The section items of a sheet's "&Exibir" menu. They change only how the window shows the file:
+// The section items of a sheet's "E&xibir" menu. They change only how the window shows the file:
 // nothing is written and nothing is kept for the next load.
 namespace sheets {
 

@@ -5,13 +5,22 @@
 #include "platform/process/ProgramFolder.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -33,6 +42,56 @@ enum class Before {
     NotesRefuseWrites, // the notes file refuses every change, and a pasted name waits
 };
 
+// What Alt with a letter reaches in a window: its buttons (a toolbar's included), its menu
+// titles, its tabs, its frames and the boxes named by a caption, as far as they are shown.
+QStringList commandCaptions(const QWidget& window)
+{
+    QStringList captions;
+    // A toolbar's buttons show their commands' captions without the letter's mark.
+    for (const auto* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window) && !qobject_cast<QToolBar*>(button->parentWidget()))
+            captions.append(button->text());
+    for (const auto* toolbar : window.findChildren<QToolBar*>())
+        if (toolbar->isVisibleTo(&window))
+            for (const QAction* command : toolbar->actions())
+                if (command->isVisible())
+                    captions.append(command->text());
+    for (const auto* menus : window.findChildren<QMenuBar*>())
+        if (menus->isVisibleTo(&window))
+            for (const QAction* menu : menus->actions())
+                if (menu->isVisible())
+                    captions.append(menu->text());
+    for (const auto* tabs : window.findChildren<QTabBar*>())
+        if (tabs->isVisibleTo(&window))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->isTabVisible(tab))
+                    captions.append(tabs->tabText(tab));
+    for (const auto* frame : window.findChildren<QGroupBox*>())
+        if (frame->isVisibleTo(&window))
+            captions.append(frame->title());
+    for (const auto* label : window.findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(&window))
+            captions.append(label->text());
+    return captions;
+}
+
+// "Medição: Alt+E: &Editar, &Exibir" for each letter that two captions share.
+QStringList sharedLetters(const QString& kind, const QStringList& captions)
+{
+    QMap<QString, QStringList> byLetter;
+    for (const QString& caption : captions) {
+        const QKeySequence letter = QKeySequence::mnemonic(caption);
+        if (!letter.isEmpty())
+            byLetter[letter.toString()].append(caption);
+    }
+    QStringList shared;
+    for (auto letter = byLetter.cbegin(); letter != byLetter.cend(); ++letter)
+        if (letter.value().size() > 1)
+            shared.append(kind + QStringLiteral(": ") + letter.key() + QStringLiteral(": ") +
+                          letter.value().join(QStringLiteral(", ")));
+    return shared;
+}
+
 } // namespace
 
 class WindowKeysTest : public QObject {
@@ -47,6 +106,9 @@ class WindowKeysTest : public QObject {
     void panelsTakeTabAndRunOnSpaceAndEnter();
     void sheetToolbarLettersRunTheirButtons();
     void tipsBoxTakesNeitherFocusNorText();
+    void noTwoCommandsOfAWindowShareALetter();
+    void altEOpensTheEditMenu();
+    void tabLeavesTheChartDataForItsButtons();
 
   private:
     QWidget* shown(const QString& kind);
@@ -133,6 +195,15 @@ void WindowKeysTest::escapeRunsTheCloseCommand_data()
     QTest::newRow("exchange") << Exchange << Before::Nothing << none << none << none;
     QTest::newRow("column chooser")
         << QStringLiteral("exib") << Before::Nothing << none << none << none;
+    QTest::newRow("chart") << ChartGenerator << Before::Nothing << none << none << none;
+    QTest::newRow("workbook import")
+        << QStringLiteral("Excel10") << Before::Nothing << none << none << none;
+    QTest::newRow("workbook export")
+        << QStringLiteral("Excel2") << Before::Nothing << none << none << none;
+    QTest::newRow("register import")
+        << QStringLiteral("Form100") << Before::Nothing << none << none << none;
+    QTest::newRow("flowchart") << QStringLiteral("fluxom") << Before::Nothing << none << none
+                               << none;
     QTest::newRow("settings, edit written") << Settings << Before::Nothing << "Text3"
                                             << "Construtora Esc" << none;
     QTest::newRow("header dialog, edit written")
@@ -156,7 +227,7 @@ void WindowKeysTest::escapeRunsTheCloseCommand()
     const QString stored = this->storedCompany();
     QWidget* window = shown(kind);
     QVERIFY(window);
-    QWidget* target = window;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     if (!focusedBox.isEmpty()) {
         auto* box = window->findChild<QLineEdit*>(focusedBox);
         QVERIFY(box);
@@ -231,8 +302,8 @@ void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter()
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
-// Alt with a button's letter runs it from wherever the focus is, before the menu titles that
-// share the letter; a disabled button's letter does nothing.
+// Alt with a button's letter runs it from wherever the focus is; a disabled button's letter
+// does nothing, and a menu's letter opens the menu.
 void WindowKeysTest::sheetToolbarLettersRunTheirButtons()
 {
     QWidget* sheet = shown(QuantitySheet);
@@ -241,7 +312,7 @@ void WindowKeysTest::sheetToolbarLettersRunTheirButtons()
     QVERIFY(!toolbar->findChild<QAction*>(QStringLiteral("excluir"))->isEnabled());
     QWidget* focused = sheet->focusWidget() ? sheet->focusWidget() : sheet;
 
-    QTest::keyClick(focused, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(focused, Qt::Key_L, Qt::AltModifier);
     QVERIFY(fixture->prompt().asked().isEmpty());
 
     fixture->prompt().answer(platform::PromptAnswer::Cancel);
@@ -265,6 +336,66 @@ void WindowKeysTest::tipsBoxTakesNeitherFocusNorText()
     QTest::keyClicks(tips, QStringLiteral("abc"));
     QTest::keyClick(tips, Qt::Key_X, Qt::AltModifier);
     QCOMPARE(tips->toPlainText(), before);
+}
+
+// On a sheet with its file open, "Excluir" and "Editar" are both there: Alt+E opens the menu
+// and asks nothing.
+void WindowKeysTest::altEOpensTheEditMenu()
+{
+    prepare(Before::SheetFileOpen);
+    if (QTest::currentTestFailed())
+        return;
+    fixture->windows().close(QStringLiteral("dadosmed2"));
+    QWidget* sheet = shown(QuantitySheet);
+    QVERIFY(sheet);
+    auto* toolbar = sheet->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QVERIFY(toolbar->findChild<QAction*>(QStringLiteral("excluir"))->isEnabled());
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : sheet;
+
+    QTest::keyClick(focused, Qt::Key_E, Qt::AltModifier);
+
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("&Editar"));
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+// The arrows walk the chart's data; Tab goes on to the buttons under it.
+void WindowKeysTest::tabLeavesTheChartDataForItsButtons()
+{
+    QWidget* chart = shown(ChartGenerator);
+    QVERIFY(chart);
+    auto* data = chart->findChild<QTableView*>(QStringLiteral("AdoGrdRelatorio"));
+    QVERIFY(data);
+    QTest::mouseClick(data->viewport(), Qt::LeftButton, {},
+                      data->visualRect(data->model()->index(0, 0)).center());
+    QCOMPARE(QApplication::focusWidget(), data);
+    QStringList reached;
+    for (int tabs = 0; tabs < 8; ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+            reached.append(button->text());
+    }
+    for (const char* caption : {"&Gerar Gráfico", "&Imprimir", "&Fechar"})
+        QVERIFY2(reached.contains(QString::fromUtf8(caption)), caption);
+}
+
+// Alt with a letter runs one command: every window of the suite, as it first shows.
+void WindowKeysTest::noTwoCommandsOfAWindowShareALetter()
+{
+    QStringList shared;
+    for (const QString& kind : fixture->windows().kinds()) {
+        fixture->windows().show(kind);
+        const QWidget* window = fixture->windows().loaded(kind);
+        if (!window)
+            continue;
+        shared.append(sharedLetters(kind, commandCaptions(*window)));
+        fixture->windows().closeAll();
+    }
+    fixture->prompt().clear();
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("\n"))));
 }
 
 } // namespace tst_window_keys

@@ -79,7 +79,7 @@ class TestContractFileCommands : public QObject {
         prompt = std::make_unique<ScriptedPrompt>();
         window = std::make_unique<QWidget>();
         tabs = new QTabWidget(window.get());
-        for (const char* page : {"&Bem-vindo", "&Cadastro", "&Aditamentos", "&Medições", "&Textos"})
+        for (const char* page : {"&Bem-vindo", "&Cadastro", "Aditamento&s", "&Medições", "Te&xtos"})
             tabs->addTab(new QWidget, QString::fromUtf8(page));
         int number = 0;
         for (DataNavigator** bar :

@@ -40,7 +40,7 @@ QString noteRtf(const QString& text)
 
 } // namespace
 
-// The "&Textos" tab: new, delete and save of the file's notes, the tab's two states, the
+// The "Te&xtos" tab: new, delete and save of the file's notes, the tab's two states, the
 // note's number in its data control, and what the file holds after each command.
 class ContractNotesTest : public QObject {
     Q_OBJECT

@@ -83,7 +83,7 @@ void ContractsWindowTest::opensOnTheDefaultFile()
     for (int tab = 0; tab < tabs->count(); ++tab)
         captions.append(tabs->tabText(tab));
     QCOMPARE(captions,
-             (QStringList{"&Bem-vindo", "&Cadastro", "&Aditamentos", "&Medições", "&Textos"}));
+             (QStringList{"&Bem-vindo", "&Cadastro", "Aditamento&s", "&Medições", "Te&xtos"}));
     QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(control<QLabel>("Image1")->isVisible());
     QCOMPARE(control<QLabel>("lblcelula")->text(),

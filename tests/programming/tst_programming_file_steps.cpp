@@ -379,7 +379,7 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
         QVERIFY(holds(copy, "Escavação d'água"));
         QVERIFY(holds(path, "Escavação d'água"));
         QVERIFY(headerBoxesDisabled());
-        QCOMPARE(modeButton()->text(), QStringLiteral("&Editar títulos diretamente na planilha"));
+        QCOMPARE(modeButton()->text(), QStringLiteral("Editar &títulos diretamente na planilha"));
         QVERIFY(modeButton()->isEnabled());
         QVERIFY(sheet->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->isEnabled());
         for (const char* name :

@@ -80,7 +80,7 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         for (const char* name : {"mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuvis"})
             QVERIFY2(!sheet->item(name).isEnabled(), name);
         QCOMPARE(control<QPushButton>("SSCommand2")->text(),
-                 QStringLiteral("&Editar títulos diretamente na planilha"));
+                 QStringLiteral("Editar &títulos diretamente na planilha"));
         auto* kinds = control<QComboBox>("Combo2");
         QCOMPARE(kinds->count(), 3);
         QVERIFY(control<QLineEdit>("Text1")->isVisible());

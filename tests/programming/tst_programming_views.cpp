@@ -92,7 +92,7 @@ class ProgrammingViewsTest : public QObject {
         // Without a file the mode button does nothing.
         modeButton()->setEnabled(true);
         QTest::mouseClick(modeButton(), Qt::LeftButton);
-        QCOMPARE(modeButton()->text(), QStringLiteral("&Editar títulos diretamente na planilha"));
+        QCOMPARE(modeButton()->text(), QStringLiteral("Editar &títulos diretamente na planilha"));
     }
 
     void switchesTheEditModeAndKeepsItInTheFile_data()

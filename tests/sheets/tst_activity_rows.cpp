@@ -45,7 +45,7 @@ class ActivityRowsTest : public QObject {
         QTest::addColumn<bool>("boxes");
         QTest::newRow("box entry") << "Editar títulos diretamente na planilha" << true;
         QTest::newRow("direct") << "Bloquear títulos da planilha" << false;
-        QTest::newRow("initial caption") << "&Editar títulos diretamente na planilha" << false;
+        QTest::newRow("initial caption") << "Editar &títulos diretamente na planilha" << false;
         QTest::newRow("trailing blank") << "Editar títulos diretamente na planilha " << false;
     }
     void modeFromTheButtonsCaption()
@@ -65,7 +65,7 @@ class ActivityRowsTest : public QObject {
         QTest::addColumn<QStringList>("rows");
         const EntryBoxes typed{"7", "Escavação d'água", "m³", "p", true};
         for (const char* caption :
-             {"Bloquear títulos da planilha", "&Editar títulos diretamente na planilha"}) {
+             {"Bloquear títulos da planilha", "Editar &títulos diretamente na planilha"}) {
             QTest::addRow("%s: pair, empty sheet", caption)
                 << caption << true << 0 << true
                 << QStringList{"00|Atividade_Título|_", "00|Nova atividade0|P",
