@@ -5,6 +5,7 @@
 #include "platform/report/PrintReportTemplate.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ProgramTitle.h"
 #include "shell/Suite.h"
 
 namespace document_tools {
@@ -60,7 +61,8 @@ void runRegisterReport(shell::Suite& suite, platform::report::ReportEngine& engi
         return;
     }
     if (!holdsEntries(path)) {
-        platform::showMessage(QStringLiteral("Não há anotações a serem impressas."));
+        platform::showMessage(QStringLiteral("Não há anotações a serem impressas."),
+                              shell::programTitle);
         return;
     }
     if (!output(engine, path, layout))

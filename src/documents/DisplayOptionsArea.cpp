@@ -229,9 +229,14 @@ void DisplayOptionsArea::initOptionsPage()
 bool DisplayOptionsArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == oneSectionBox && event->type() == QEvent::MouseButtonPress &&
-        warnsOnOneSection(oneSectionBox->checkState(), flags.at(0)->checkState()))
+        warnsOnOneSection(oneSectionBox->checkState(), flags.at(0)->checkState())) {
         platform::showMessage(oneSectionWarning, QStringLiteral(" Quintara: Serventa"),
                               platform::PromptIcon::None);
+        // The release that would tick the box went to the warning's OK button: the box is
+        // ticked here, and the press goes no further so that no later release unticks it.
+        oneSectionBox->setChecked(true);
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -259,6 +259,14 @@ void DocumentsHome::onMainButtonClicked()
     manageRegister(suite, *this);
 }
 
+void DocumentsHome::takeBackFile(const QString& path)
+{
+    if (!session.bindFile(path))
+        return;
+    entered = Entered::ByOpening;
+    showFileState();
+}
+
 void DocumentsHome::showFileState()
 {
     const bool open = session.database().isOpen();

@@ -51,6 +51,8 @@ class DocumentsHome : public QMainWindow {
     void onSaveAsClicked();
     // Command2, mnugeren and Image1: opens a file while none is, else manages the open one.
     void onMainButtonClicked();
+    // The sheet, closing after this page was, gives its file back to the page made afresh.
+    void takeBackFile(const QString& path);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -182,10 +182,20 @@ void DocumentsSheet::connectRules()
 {
     documentRows->setWriteRule([this](platform::db::RowValues& row) {
         applyLineSaveRules(row, suite.today(), sectorSource());
-        lockSearch();
+        lineBeingSaved = true;
+    });
+    // The search locks once a line is in the file: a write the file refused, or a line read
+    // again instead of written, leaves it as it was.
+    connect(documentRows, &platform::db::DataControl::rowChanged, this, [this] {
+        if (!lineBeingSaved || documentRows->isEditing())
+            return;
+        lineBeingSaved = false;
+        if (documentRows->lastError().isEmpty())
+            lockSearch();
     });
     documentRows->writePendingOnClose(this);
-    connect(documentRows, &platform::db::DataControl::failed, this, [](const QString& message) {
+    connect(documentRows, &platform::db::DataControl::failed, this, [this](const QString& message) {
+        lineBeingSaved = false;
         platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
     });
     connect(documentRows, &platform::db::DataControl::repositioned, this,
@@ -450,13 +460,20 @@ void DocumentsSheet::onCloseClicked()
     close();
 }
 
-// However the sheet closes, the home page shows again.
+// However the sheet closes, the home page shows again; one closed meanwhile comes back on the
+// sheet's file.
 void DocumentsSheet::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    if (DocumentsHome* page = home())
+    DocumentsHome* page = home();
+    if (!page) {
+        page = suite.windows.window<DocumentsHome>(shell::kinds::DocumentsHome);
+        if (page && documentRows->database().isOpen())
+            page->takeBackFile(documentRows->database().path());
+    }
+    if (page)
         page->show();
 }
 

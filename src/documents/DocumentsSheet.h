@@ -87,6 +87,7 @@ class DocumentsSheet : public QWidget {
     platform::db::DataNavigator* navigator;  // Data1
     platform::db::DataControl* documentRows; // Data1's control
     platform::grid::DataGrid* sheetGrid;     // TDBGrid1
+    bool lineBeingSaved = false;             // its write rules ran, its write has not ended
 };
 
 } // namespace documents

@@ -136,6 +136,24 @@ QString dropDownField(int column)
                                         : files::documentDatabase::documentFields().at(column);
 }
 
+// The field whose text a column's drop-down shows beside the value: the title beside a number,
+// the revision beside a title; empty: the value alone.
+QString besideField(int column)
+{
+    const QStringList& fields = files::documentDatabase::documentFields();
+    switch (column) {
+    case 2:
+    case 3:
+    case 37:
+    case 38:
+        return fields.at(4);
+    case 4:
+        return fields.at(5);
+    default:
+        return {};
+    }
+}
+
 // The drop-down lists the lines the sheet shows, in their order, one per line.
 std::function<QStringList()> sheetRows(const platform::db::DataControl& rows, const QString& field)
 {
@@ -147,6 +165,23 @@ std::function<QStringList()> sheetRows(const platform::db::DataControl& rows, co
         for (int row = 0; row < rows.recordCount(); ++row)
             values.append(rows.valueAt(row, column).toString());
         return values;
+    };
+}
+
+// The same lines, each with the text of `beside` next to its value.
+std::function<QList<platform::grid::ValueLine>()>
+sheetLines(const platform::db::DataControl& rows, const QString& field, const QString& beside)
+{
+    return [&rows, field, beside] {
+        QList<platform::grid::ValueLine> lines;
+        const int column = rows.fieldIndex(field);
+        const int besideColumn = rows.fieldIndex(beside);
+        if (column < 0 || besideColumn < 0)
+            return lines;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            lines.append(
+                {rows.valueAt(row, column).toString(), rows.valueAt(row, besideColumn).toString()});
+        return lines;
     };
 }
 
@@ -172,7 +207,10 @@ std::vector<GridColumn> documentColumns(const platform::db::DataControl& rows)
             break;
         case Shown::Drop:
             column.presentation = GridColumn::Presentation::ValueList;
-            column.valueSource = sheetRows(rows, dropDownField(index));
+            if (const QString beside = besideField(index); beside.isEmpty())
+                column.valueSource = sheetRows(rows, dropDownField(index));
+            else
+                column.valueLines = sheetLines(rows, dropDownField(index), beside);
             break;
         case Shown::Date:
             column.numberFormat = QStringLiteral("Short Date");

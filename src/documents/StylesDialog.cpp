@@ -18,6 +18,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TipCycler.h"
+#include "shell/ToggleButton.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
 #include "shell/WindowKinds.h"
@@ -57,6 +58,16 @@ QMap<int, QString> styleTips()
 }
 constexpr int styleTipsReset = 7;
 
+// The styles are chosen by buttons that stay down, one at most at a time.
+QCheckBox* styleButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QString& tip)
+{
+    auto* button = kit::named<shell::ToggleButton>(parent, name);
+    button->setText(caption);
+    button->setToolTip(tip);
+    return button;
+}
+
 } // namespace
 
 StylesDialog::StylesDialog(shell::Suite& suite, QWidget* parent)
@@ -80,13 +91,12 @@ void StylesDialog::buildControls()
                    QStringLiteral("   GERENCIAMENTO ELETRÔNICO DE PROJETOS E DOCUMENTOS"));
     QLabel* heading = kit::label(this, QStringLiteral("Label1(1)"),
                                  QStringLiteral(" Estilos predefinidos das Planilhas"));
-    standardStyle =
-        kit::checkBox(this, QStringLiteral("Check3"), QStringLiteral("Restaurar Padrão"),
-                      QStringLiteral("Restaura o estilo default"));
+    standardStyle = styleButton(this, QStringLiteral("Check3"), QStringLiteral("Restaurar Padrão"),
+                                QStringLiteral("Restaura o estilo default"));
     secondStyle =
-        kit::checkBox(this, QStringLiteral("Check4"), QStringLiteral("Estilo II"), styleTip);
+        styleButton(this, QStringLiteral("Check4"), QStringLiteral("Estilo II"), styleTip);
     thirdStyle =
-        kit::checkBox(this, QStringLiteral("Check7"), QStringLiteral("Estilo III"), styleTip);
+        styleButton(this, QStringLiteral("Check7"), QStringLiteral("Estilo III"), styleTip);
     textColourBox = kit::hiddenBox(this, QStringLiteral("Text1"));
     headingColourCopy = kit::hiddenBox(this, QStringLiteral("Text2"));
     headingColourBox = kit::hiddenBox(this, QStringLiteral("Text3"));
@@ -129,13 +139,6 @@ void StylesDialog::buildControls()
     connect(styleRows, &platform::db::DataControl::failed, this, [](const QString& message) {
         platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
     });
-    const std::initializer_list<std::pair<QCheckBox*, SheetStyle>> looks = {
-        {standardStyle, SheetStyle::Standard},
-        {secondStyle, SheetStyle::Second},
-        {thirdStyle, SheetStyle::Third}};
-    for (const auto& [box, style] : looks)
-        connect(box, &QCheckBox::toggled, this,
-                [this, style = style](bool down) { onStyleToggled(style, down); });
 }
 
 void StylesDialog::load()
@@ -159,6 +162,15 @@ void StylesDialog::load()
     platform::db::FieldBinding::bind(standardStyle, styleRows, QStringLiteral("estil"));
     platform::db::FieldBinding::bind(secondStyle, styleRows, QStringLiteral("estil2"));
     platform::db::FieldBinding::bind(thirdStyle, styleRows, QStringLiteral("estil3"));
+    // After the bindings: a button's new state is in the row before its handler writes the
+    // colour boxes, whose edits show the row again in every bound control.
+    const std::initializer_list<std::pair<QCheckBox*, SheetStyle>> looks = {
+        {standardStyle, SheetStyle::Standard},
+        {secondStyle, SheetStyle::Second},
+        {thirdStyle, SheetStyle::Third}};
+    for (const auto& [box, style] : looks)
+        connect(box, &QCheckBox::toggled, this,
+                [this, style = style](bool down) { onStyleToggled(style, down); });
     platform::db::FieldBinding::bind(textColourBox, styleRows, QStringLiteral("cor"));
     platform::db::FieldBinding::bind(headingColourCopy, styleRows, QStringLiteral("cor2"));
     platform::db::FieldBinding::bind(headingColourBox, styleRows, QStringLiteral("cor2"));

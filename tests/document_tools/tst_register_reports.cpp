@@ -99,7 +99,7 @@ void RegisterReportsTest::emptyRegisterIsRefused()
                                       toPdf());
     QCOMPARE(fixture->prompt().asked().size(), 1);
     QCOMPARE(fixture->prompt().last().text, "Não há anotações a serem impressas.");
-    QCOMPARE(fixture->prompt().last().title, QString());
+    QCOMPARE(fixture->prompt().last().title, QStringLiteral(" Quintara: Serventa"));
     QCOMPARE(fixture->prompt().last().icon, platform::PromptIcon::None);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(pendingWrites, 1);

@@ -436,7 +436,11 @@ class DocumentsHomeTest : public QObject {
             control<QCheckBox>(name)->click();
         QCOMPARE(control<QCheckBox>(QStringLiteral("Check1"))->checkState(), Qt::Unchecked);
         fixture->prompt().answer(PromptAnswer::Ok);
-        QTest::mouseClick(oneSection, Qt::LeftButton);
+        // A shown warning takes the press's release (the user lets go on its OK button): the
+        // box is ticked by then, and a release that still reaches it leaves it ticked.
+        QTest::mousePress(oneSection, Qt::LeftButton);
+        QVERIFY(oneSection->isChecked());
+        QTest::mouseRelease(oneSection, Qt::LeftButton);
         const ScriptedPrompt::Record warning = fixture->prompt().last();
         QCOMPARE(warning.text, QStringLiteral("Para que a planilha possa ser editada pelo meos um "
                                               "campo da Árvore deverá ser exibido."));

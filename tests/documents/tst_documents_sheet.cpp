@@ -12,6 +12,7 @@
 #include "platform/window/Twips.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -433,6 +434,100 @@ class DocumentsSheetTest : public QObject {
         sheet->close();
         QVERIFY(home->isVisible());
         QCOMPARE(home->windowTitle(), QString("outro"));
+    }
+
+    // The user chooses another entry by its number and title, a title by title and revision.
+    void dropDownsShowTheTextBesideTheValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("beside");
+        const QStringList titles{"Planta baixa", "Corte AA"};
+        const QStringList numbers{"A-1", "B-2"};
+        QTest::newRow("Nosso Núm.") << 2 << QStringList{"N-1", "N-2"} << titles;
+        QTest::newRow("Número") << 3 << numbers << titles;
+        QTest::newRow("Título") << 4 << titles << QStringList{"0", "1"};
+        QTest::newRow("Dependência") << 37 << numbers << titles;
+        QTest::newRow("Libera...") << 38 << numbers << titles;
+    }
+    void dropDownsShowTheTextBesideTheValue()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, beside);
+        const QString everyColumn =
+            files::documentDatabase::options::columnFields().join(QStringLiteral(" = -1, "));
+        DocumentsSheet* sheet =
+            manage({"INSERT INTO Docs (nossonum, codigo, titulodoc, revisaonum) VALUES "
+                    "('N-1', 'A-1', 'Planta baixa', '0'), ('N-2', 'B-2', 'Corte AA', '1')",
+                    "UPDATE itentific SET " + everyColumn + " = -1"});
+        QVERIFY(sheet);
+        DataGrid& grid = sheet->grid();
+        int section = 0;
+        while (section < grid.sectionCount() &&
+               (grid.sectionWeight(section) == 0 || !grid.isSectionFocusAllowed(section) ||
+                !grid.isColumnVisible(column, section)))
+            ++section;
+        QVERIFY(section < grid.sectionCount());
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        GridDriver::clickCell(grid, section, 0, column);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        if (!list && QApplication::focusWidget())
+            list = qobject_cast<QComboBox*>(QApplication::focusWidget()->parentWidget());
+        QVERIFY(list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QTRY_VERIFY(list->view()->isVisible());
+
+        const QAbstractItemModel* lines = list->view()->model();
+        QCOMPARE(lines->rowCount(), values.size());
+        QCOMPARE(lines->columnCount(), 2);
+        for (int line = 0; line < values.size(); ++line) {
+            QCOMPARE(lines->index(line, 0).data().toString(), values.at(line));
+            QCOMPARE(lines->index(line, 1).data().toString(), beside.at(line));
+            QVERIFY(list->view()->visualRect(lines->index(line, 1)).isValid());
+        }
+        // A click on the second line's text beside chooses that line's value.
+        auto* view = qobject_cast<QAbstractItemView*>(list->view());
+        const QPoint onBeside = view->visualRect(lines->index(1, 1)).center();
+        QTest::mouseMove(view->viewport(), onBeside);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onBeside);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentText(), values.at(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.cellValue(0, column).toString(), values.at(1));
+    }
+
+    void closingTheHomeThenTheSheetShowsTheHomeOnTheFile_data()
+    {
+        QTest::addColumn<bool>("byButton"); // "&Fechar", or the close box
+        QTest::newRow("Fechar") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closingTheHomeThenTheSheetShowsTheHomeOnTheFile()
+    {
+        QFETCH(bool, byButton);
+        DocumentsSheet* sheet = manage({twoLines});
+        QVERIFY(sheet);
+        // The main window shows the page again, and the user leaves it by "&Sair".
+        fixture->windows().show(shell::kinds::DocumentsHome);
+        control<QPushButton>(home, "Command1")->click();
+        QVERIFY(!fixture->windows().loaded(shell::kinds::DocumentsHome));
+
+        if (byButton)
+            control<QPushButton>(sheet, "Command2")->click();
+        else
+            sheet->close();
+
+        QVERIFY(!fixture->windows().loaded(shell::kinds::DocumentsSheet));
+        home = fixture->windows().loaded<DocumentsHome>(shell::kinds::DocumentsHome);
+        QVERIFY(home);
+        QVERIFY(home->isVisible());
+        QCOMPARE(home->windowTitle(), " Morvik: " + path);
+        QCOMPARE(home->fileSession().path(), path);
+        QCOMPARE(control<QPushButton>(home, "Command2")->text(), QString("Gerenciar"));
     }
 };
 

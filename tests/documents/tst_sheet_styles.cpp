@@ -165,6 +165,27 @@ class SheetStylesTest : public QObject {
         QVERIFY(!home->isVisible());
     }
 
+    // The styles are buttons: a press anywhere on a face pushes it down and lets the other up,
+    // and a pushed button is drawn otherwise than a released one.
+    void styleButtonsAreExclusiveButtons()
+    {
+        manage("", false);
+        if (QTest::currentTestFailed())
+            return;
+        StylesDialog* dialog = showDialog();
+        auto* second = dialog->findChild<QCheckBox*>("Check4");
+        auto* third = dialog->findChild<QCheckBox*>("Check7");
+        const QImage released = second->grab().toImage();
+        const QPoint farEnd(second->width() - 3, second->height() / 2);
+        QTest::mouseClick(second, Qt::LeftButton, {}, farEnd);
+        QVERIFY(second->isChecked());
+        QVERIFY(second->grab().toImage() != released);
+        QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(third->width() - 3, 3));
+        QVERIFY(third->isChecked());
+        QVERIFY(!second->isChecked());
+        QCOMPARE(second->grab().toImage(), released);
+    }
+
     void standardColoursEachSectionsHeadingInOneSectionMode_data()
     {
         QTest::addColumn<bool>("oneSection");

@@ -17,6 +17,13 @@ struct ShownValue {
     QString shown;
 };
 
+// A drop-down line read from rows: the value it writes, with a text shown beside it so that
+// the user chooses by both (a document's number beside its title).
+struct ValueLine {
+    QString value;
+    QString beside;
+};
+
 // What a grid column shows, the same in every section.
 struct GridColumn {
     enum class Presentation { Text, CheckBox, ValueList };
@@ -34,9 +41,10 @@ struct GridColumn {
     QString numberFormat;
     Qt::Alignment alignment = {}; // none: numbers to the right, the rest to the left
     Presentation presentation = Presentation::Text;
-    QStringList valueItems;                   // the drop-down's fixed list
-    std::function<QStringList()> valueSource; // or the list read each time it opens
-    QList<ShownValue> shownValues;            // list items shown otherwise than stored
+    QStringList valueItems;                       // the drop-down's fixed list
+    std::function<QStringList()> valueSource;     // or the list read each time it opens
+    std::function<QList<ValueLine>()> valueLines; // or lines of two texts read each time
+    QList<ShownValue> shownValues;                // list items shown otherwise than stored
     int maxLength = 0;   // the most characters the cell editor takes; 0: no limit of the column's
     bool memo = false;   // edited in a multi-line editor
     bool button = false; // a button in the current row's cell

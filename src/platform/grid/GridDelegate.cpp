@@ -4,6 +4,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/MemoEditor.h"
+#include "platform/grid/ValueLines.h"
 #include "platform/locale/Numbers.h"
 
 #include <QAbstractItemView>
@@ -214,7 +215,10 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (column.presentation == GridColumn::Presentation::ValueList) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
-        combo->addItems(column.valueSource ? column.valueSource() : column.valueItems);
+        if (column.valueLines)
+            fillValueLines(*combo, column.valueLines());
+        else
+            combo->addItems(column.valueSource ? column.valueSource() : column.valueItems);
         openEditor = combo;
         return combo;
     }

@@ -82,9 +82,13 @@ bool WindowRegistry::close(const QString& kind)
 
 bool WindowRegistry::closeAll()
 {
-    for (const QString& kind : QStringList(madeOrder))
+    // A window may show another as it closes (the register's sheet its home page): that one
+    // goes as well.
+    while (!madeOrder.isEmpty()) {
+        const QString kind = madeOrder.constFirst();
         if (!close(kind))
             return false;
+    }
     return true;
 }
 
