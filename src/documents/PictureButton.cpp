@@ -1,6 +1,11 @@
 #include "documents/PictureButton.h"
 
+#include "shell/LabelButton.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace documents {
 
@@ -13,6 +18,39 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QPixmap
     setScaledContents(true);
     setToolTip(tip);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    shell::presentAsButton(*this);
+}
+
+void PictureButton::click()
+{
+    if (!isEnabled())
+        return;
+    emit pressed();
+    emit released();
+    emit clicked();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!shell::pressesButton(*event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
+}
+
+void PictureButton::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)

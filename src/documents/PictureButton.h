@@ -5,12 +5,17 @@
 namespace documents {
 
 // A picture the page uses as a button: a left click on it runs its command; pressing any
-// mouse button on it is told first.
+// mouse button on it is told first. It takes the focus by Tab, where Space and Enter click it,
+// and assistive technology sees a push button.
 class PictureButton : public QLabel {
     Q_OBJECT
   public:
     PictureButton(QWidget* parent, const QString& name, const QPixmap& picture,
                   const QString& tip = {});
+
+  public slots:
+    // Pressed and released as by the mouse.
+    void click();
 
   signals:
     void pressed();
@@ -18,6 +23,8 @@ class PictureButton : public QLabel {
     void clicked();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -1,5 +1,7 @@
 #include "shell/ClickablePanel.h"
 
+#include "shell/LabelButton.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -10,6 +12,7 @@ namespace shell {
 ClickablePanel::ClickablePanel(QWidget* parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    presentAsButton(*this);
 }
 
 void ClickablePanel::click()
@@ -20,9 +23,7 @@ void ClickablePanel::click()
 
 void ClickablePanel::keyPressEvent(QKeyEvent* event)
 {
-    const bool presses = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                         event->key() == Qt::Key_Enter;
-    if (!presses || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!pressesButton(*event)) {
         QLabel::keyPressEvent(event);
         return;
     }

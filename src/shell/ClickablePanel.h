@@ -5,12 +5,14 @@
 namespace shell {
 
 // A 3-D panel that a window uses as a button: a left click on it, or Enter or Space while it
-// has the focus, runs its command. It takes the focus by Tab and shows it with a dotted frame.
+// has the focus, runs its command. It takes the focus by Tab and shows it with a dotted frame;
+// assistive technology sees a push button.
 class ClickablePanel : public QLabel {
     Q_OBJECT
   public:
     explicit ClickablePanel(QWidget* parent = nullptr);
 
+  public slots:
     // Runs the command as a click does; a disabled panel does nothing.
     void click();
 

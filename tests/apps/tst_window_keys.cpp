@@ -6,6 +6,7 @@
 #include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -106,6 +107,7 @@ class WindowKeysTest : public QObject {
     void panelsTakeTabAndRunOnSpaceAndEnter();
     void sheetToolbarLettersRunTheirButtons();
     void tipsBoxTakesNeitherFocusNorText();
+    void panelsArePushButtonsToAssistiveTechnology();
     void noTwoCommandsOfAWindowShareALetter();
     void altEOpensTheEditMenu();
     void tabLeavesTheChartDataForItsButtons();
@@ -380,6 +382,32 @@ void WindowKeysTest::tabLeavesTheChartDataForItsButtons()
     }
     for (const char* caption : {"&Gerar Gráfico", "&Imprimir", "&Fechar"})
         QVERIFY2(reached.contains(QString::fromUtf8(caption)), caption);
+}
+
+// A screen reader finds "Atualizar" and "Fechar" as push buttons and presses them.
+void WindowKeysTest::panelsArePushButtonsToAssistiveTechnology()
+{
+    QWidget* settings = shown(Settings);
+    QVERIFY(settings);
+    auto* company = settings->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    company->setFocus();
+    company->clear();
+    QTest::keyClicks(company, QStringLiteral("Construtora Leitor"));
+    for (const char* name : {"SSPanel1", "pnlTitle"}) {
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(settings->findChild<QLabel*>(name));
+        QVERIFY2(panel, name);
+        QCOMPARE(panel->role(), QAccessible::Button);
+        QVERIFY(panel->state().focusable);
+        QVERIFY(panel->actionInterface());
+        QCOMPARE(panel->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    QAccessibleInterface* save =
+        QAccessible::queryAccessibleInterface(settings->findChild<QLabel*>("SSPanel1"));
+    QCOMPARE(save->text(QAccessible::Name), QStringLiteral("Atualizar"));
+    save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(storedCompany(), QStringLiteral("Construtora Leitor"));
 }
 
 // Alt with a letter runs one command: every window of the suite, as it first shows.
