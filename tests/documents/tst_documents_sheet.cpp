@@ -197,6 +197,30 @@ class DocumentsSheetTest : public QObject {
             QVERIFY2(!control(sheet, name)->isEnabled(), name);
     }
 
+    // A line the file refuses leaves searching and sorting open; once one is written they lock.
+    void aRefusedSaveLocksNoSearch()
+    {
+        DocumentsSheet* sheet =
+            manage({twoLines, "UPDATE itentific SET cb8 = -1, cb7 = -1, cb19 = -1",
+                    "CREATE TRIGGER refused BEFORE UPDATE ON Docs BEGIN "
+                    "SELECT RAISE(ABORT, 'linha recusada'); END"});
+        QVERIFY(sheet);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        GridDriver::typeIntoCell(sheet->grid(), 1, 1, 6, "   ");
+        QVERIFY(fixture->prompt().last().text.endsWith(QStringLiteral("linha recusada")));
+        QCOMPARE(control<QLineEdit>(sheet, "Text1")->text(), QString("1"));
+        for (const char* name : {"Combo3", "Text45", "Label1", "Label2", "Command3"})
+            QVERIFY2(control(sheet, name)->isEnabled(), name);
+
+        QVERIFY(runSql(path, {"DROP TRIGGER refused"}));
+        GridDriver::typeIntoCell(sheet->grid(), 1, 1, 6, "   ");
+        QCOMPARE(stored("SELECT datadoc FROM Docs WHERE rowid = 2").toString(),
+                 QString("1900-01-01"));
+        QCOMPARE(control<QLineEdit>(sheet, "Text1")->text(), QString("a"));
+        for (const char* name : {"Combo3", "Text45", "Label1", "Label2", "Command3"})
+            QVERIFY2(!control(sheet, name)->isEnabled(), name);
+    }
+
     // "Data DOC" is written as the cell is left, "Data Neces." with its line.
     void aTypedDateIsStoredAsItsDay_data()
     {

@@ -42,6 +42,8 @@ void QtPromptTest::messageBox_data()
     QTest::newRow("ok/cancel, default Cancel, Esc")
         << int(PromptButtons::OkCancel) << 1 << int(QMessageBox::Cancel) << 0
         << int(PromptAnswer::Cancel);
+    QTest::newRow("ok only, Esc") << int(PromptButtons::Ok) << 0 << int(QMessageBox::Ok) << 0
+                                  << int(PromptAnswer::Ok);
     QTest::newRow("ok/cancel, OK clicked")
         << int(PromptButtons::OkCancel) << 1 << int(QMessageBox::Cancel) << int(QMessageBox::Ok)
         << int(PromptAnswer::Ok);
@@ -70,7 +72,8 @@ void QtPromptTest::messageBox()
         if (clicked)
             box->button(QMessageBox::StandardButton(clicked))->click();
         else
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                            Qt::Key_Escape);
     });
 
     const PromptAnswer result =
