@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PicturePrint.h"
+#include "platform/window/FramePlacement.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "programming/FlowchartDrawing.h"
@@ -61,8 +62,15 @@ void registerFlowchartWindow(platform::WindowRegistry& registry)
 void showFlowchart(platform::WindowRegistry& registry, const QWidget& sheet)
 {
     registry.show(flowchartKind);
-    if (QWidget* flowchart = registry.loaded(flowchartKind))
-        flowchart->move(flowchart->x(), sheet.frameGeometry().top());
+    QWidget* flowchart = registry.loaded(flowchartKind);
+    if (!flowchart)
+        return;
+    // Level with the sheet's frame, frame to frame, once the flowchart's frame is known.
+    const auto levelWithSheet = [top = platform::frameRect(sheet).top()](QWidget& window) {
+        platform::placeFrame(window, {platform::frameRect(window).left(), top});
+    };
+    levelWithSheet(*flowchart);
+    platform::whenFramed(*flowchart, levelWithSheet);
 }
 
 } // namespace programming

@@ -1,8 +1,8 @@
 #include "shell/WindowCentring.h"
 
+#include "platform/window/FramePlacement.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
-#include "shell/TwipsGeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,11 +18,24 @@ QPoint centredFormPosition(const QRect& workArea, int frameWidthTwips)
     return {workArea.x() + platform::twips(left), workArea.y() + platform::twips(50)};
 }
 
+namespace {
+
+void centre(QWidget& form)
+{
+    const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    const int frameWidth = platform::toTwips(platform::frameRect(form).width());
+    platform::placeFrame(form, centredFormPosition(screen->availableGeometry(), frameWidth));
+}
+
+} // namespace
+
 void CentreForm(QWidget& form)
 {
     platform::setProgramPointer(Qt::WaitCursor);
-    const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    form.move(centredFormPosition(screen->availableGeometry(), outerSizeTwips(form).width()));
+    centre(form);
+    // Again with the frame's real size once the window manager has framed the window: the size
+    // read now lacks the title bar and borders, or the window is resized before it shows.
+    platform::whenFramed(form, centre);
     platform::setDefaultPointer();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// A window's frame (title bar and borders) is known only once the window manager has framed the
+// shown window; before that a place asked for may be taken as the client area's, and a size read
+// lacks the frame. These helpers place frames, and place them again once the frame is known.
+
+// Moves the window so that its frame starts at `topLeft`, shifted into its screen's work area
+// where the frame would leave it (title bar first, so the window can always be moved). A
+// maximised or full-screen window stays where the window manager put it.
+void placeFrame(QWidget& window, QPoint topLeft);
+
+// Runs `place` on the window once the window manager has framed it (its frame's size known); the
+// last `place` given before that is the one that runs, once. Offscreen or without a window
+// manager nothing frames the window and `place` never runs.
+void whenFramed(QWidget& window, std::function<void(QWidget&)> place);
+
+// Whether the window manager has framed the window.
+bool isFramed(const QWidget& window);
+// The window's frame on the screen: the window manager's once it has framed the window, before
+// that the client area alone.
+QRect frameRect(const QWidget& window);
+
+} // namespace platform

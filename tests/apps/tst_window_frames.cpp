@@ -1,0 +1,209 @@
+#include "DiaryFixture.h"
+#include "SuiteFixture.h"
+#include "TestMain.h"
+#include "apps/serventa/SuiteWindows.h"
+#include "diary/DiaryMainWindow.h"
+#include "platform/window/Twips.h"
+#include "programming/ProgrammingWindows.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowKinds.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+namespace tst_window_frames {
+
+namespace {
+
+// The window's frame once the window manager has framed it and it stopped moving (a window
+// may correct its place once it knows its frame); an empty rectangle when it never was framed.
+QRect settledFrame(QWidget& window)
+{
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    const QPointer<QWindow> handle = window.windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    QRect last;
+    int steadyFor = 0;
+    while (waited.elapsed() < 3000) {
+        QTest::qWait(20);
+        if (!handle)
+            return {};
+        const QRect frame = handle->frameGeometry();
+        const bool framed = frame.top() < handle->geometry().top();
+        steadyFor = framed && frame == last ? steadyFor + 1 : 0;
+        last = frame;
+        if (steadyFor == 5)
+            return frame;
+    }
+    return {};
+}
+
+// "kind: frame (x,y w×h) outside the work area" for a window whose frame, title bar included,
+// is not inside its screen's work area.
+QString misplacement(QWidget& window, const QString& kind)
+{
+    const QRect frame = settledFrame(window);
+    if (frame.isEmpty())
+        return kind + QStringLiteral(": never framed by the window manager, or closed");
+    const QRect workArea = window.screen()->availableGeometry();
+    if (workArea.contains(frame))
+        return {};
+    return QStringLiteral("%1: frame %2,%3 %4x%5 outside the work area %6,%7 %8x%9")
+        .arg(kind)
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(workArea.x())
+        .arg(workArea.y())
+        .arg(workArea.width())
+        .arg(workArea.height());
+}
+
+QStringList misplacedOfEveryKind(platform::WindowRegistry& windows, QStringList& covered)
+{
+    QStringList misplaced;
+    for (const QString& kind : windows.kinds()) {
+        windows.show(kind);
+        QWidget* window = windows.loaded(kind);
+        if (!window || !window->isVisible())
+            continue;
+        covered << kind;
+        misplaced << misplacement(*window, kind);
+        windows.close(kind);
+    }
+    misplaced.removeAll(QString());
+    return misplaced;
+}
+
+} // namespace
+
+// Every window of the suite and of the diary, shown under a window manager (CTest runs this test
+// on X displays of 1366x768 and of 1920x1080 with openbox), has its whole frame, title bar
+// included, inside the screen's work area: the user can always move it and reach its close box.
+class WindowFramesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theScreenIsTheOneAskedFor();
+    void suiteWindowsFramesAreOnTheScreen();
+    void diaryWindowsFramesAreOnTheScreen();
+    void windowsLoadCentred_data();
+    void windowsLoadCentred();
+    void flowchartOpensLevelWithItsSheet();
+
+  private:
+    std::unique_ptr<SuiteFixture> suiteFixture();
+};
+
+std::unique_ptr<SuiteFixture> WindowFramesTest::suiteFixture()
+{
+    return std::make_unique<SuiteFixture>(serventa::registerSuiteWindows);
+}
+
+void WindowFramesTest::theScreenIsTheOneAskedFor()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QCOMPARE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+             QString::fromLatin1(qgetenv("WINDOW_FRAMES_SCREEN")));
+}
+
+void WindowFramesTest::suiteWindowsFramesAreOnTheScreen()
+{
+    std::unique_ptr<shell::MainWindow> main;
+    SuiteFixture fixture(serventa::registerSuiteWindows, [&main] { return main->styleSettings(); });
+    QVERIFY(fixture.isValid());
+    fixture.suite().mainWindow = [&main] { return main.get(); };
+    shell::MainWindowOptions options;
+    options.endProgram = [] {};
+    main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
+    main->start();
+    QStringList covered{QStringLiteral("frmMain")};
+    QStringList misplaced{misplacement(*main, covered[0])};
+    misplaced.removeAll(QString());
+    misplaced << misplacedOfEveryKind(fixture.windows(), covered);
+    QVERIFY2(covered.size() > 20, qPrintable(covered.join(QLatin1Char(' '))));
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    fixture.windows().closeAll();
+    main.reset();
+    QCOMPARE(fixture.prompt().pending(), 0);
+}
+
+void WindowFramesTest::diaryWindowsFramesAreOnTheScreen()
+{
+    DiaryFixture diary;
+    QVERIFY(diary.isValid());
+    diary.start();
+    diary::DiaryMainWindow* main = diary.program().mainWindow();
+    QVERIFY(main);
+    QStringList misplaced{misplacement(*main, QStringLiteral("frmMain"))};
+    misplaced.removeAll(QString());
+    QStringList covered;
+    misplaced << misplacedOfEveryKind(diary.program().windows(), covered);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    QCOMPARE(diary.prompt().pending(), 0);
+}
+
+void WindowFramesTest::windowsLoadCentred_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("client register") << shell::kinds::Register;
+    QTest::newRow("contracts") << shell::kinds::Contracts;
+    QTest::newRow("control sheet") << shell::kinds::MeasurementControl;
+    QTest::newRow("programming sheet") << shell::kinds::Programming;
+}
+
+// A window centred as it loads is centred by its frame at the size it shows with, its frame's
+// top 50 twips below the work area's top.
+void WindowFramesTest::windowsLoadCentred()
+{
+    QFETCH(QString, kind);
+    const std::unique_ptr<SuiteFixture> fixture = suiteFixture();
+    QVERIFY(fixture->isValid());
+    fixture->windows().show(kind);
+    QWidget* window = fixture->windows().loaded(kind);
+    QVERIFY(window);
+    const QRect frame = settledFrame(*window);
+    QVERIFY(!frame.isEmpty());
+    const QRect workArea = window->screen()->availableGeometry();
+    const int left = frame.left() - workArea.left();
+    const int right = workArea.right() - frame.right();
+    QVERIFY2(qAbs(left - right) <= 1,
+             qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
+    QCOMPARE(frame.top() - workArea.top(), 50 / platform::twipsPerPixel);
+    fixture->windows().closeAll();
+    QCOMPARE(fixture->prompt().pending(), 0);
+}
+
+// "Fluxograma" of the programming sheet's menu opens with its title bar level with the sheet's.
+void WindowFramesTest::flowchartOpensLevelWithItsSheet()
+{
+    const std::unique_ptr<SuiteFixture> fixture = suiteFixture();
+    QVERIFY(fixture->isValid());
+    fixture->windows().show(shell::kinds::Programming);
+    QWidget* sheet = fixture->windows().loaded(shell::kinds::Programming);
+    QVERIFY(sheet);
+    const QRect sheetFrame = settledFrame(*sheet);
+    QVERIFY(!sheetFrame.isEmpty());
+    sheet->findChild<QAction*>(QStringLiteral("flugr"))->trigger();
+    QWidget* flowchart = fixture->windows().loaded(programming::flowchartKind);
+    QVERIFY(flowchart);
+    const QString misplaced = misplacement(*flowchart, programming::flowchartKind);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    QCOMPARE(flowchart->windowHandle()->frameGeometry().top(), sheetFrame.top());
+    fixture->windows().closeAll();
+    QCOMPARE(fixture->prompt().pending(), 0);
+}
+
+} // namespace tst_window_frames
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_window_frames, WindowFramesTest)
+#include "tst_window_frames.moc"
