@@ -90,6 +90,9 @@ ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
     for (DataNavigator* bar : {data.measurements, data.addenda, data.contracts,
                                data.addendaContracts, data.measurementContracts})
         totals.follow(*bar->control());
+    // Room for files of up to 999,999 contracts: the bar and "Filtrar" beside it stay put. The
+    // addenda and measurements of one contract are few, and their bars' rows have no such room.
+    data.contracts->setCaptionRoom({recordCaption(999998, 999999), recordCaption(0, 0)});
     buildTabs();
     buildMenus();
 

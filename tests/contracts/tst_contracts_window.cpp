@@ -63,6 +63,7 @@ class ContractsWindowTest : public QObject {
     void measurementsTabWithoutMeasurementsShowsNone();
     void damagedFileOpensOnNothing_data();
     void damagedFileOpensOnNothing();
+    void recordCounterKeepsItsRoom();
 
   private:
     template <typename Widget> Widget* control(const char* name) const
@@ -393,6 +394,41 @@ void ContractsWindowTest::damagedFileOpensOnNothing()
     QCOMPARE(fixture->prompt().asked().size(), 1);
     QVERIFY(fixture->windows().close(shell::kinds::Contracts));
     QCOMPARE(QFile::exists(path), damage != Damage::Missing);
+}
+
+// Walking the sheet's contracts with the bar's "▶" from the ninth to the tenth of twelve widens
+// the counter's text; the bar and "Filtrar" beside it stay where they stand, and the counter's
+// room holds the text of a file of a hundred thousand contracts.
+void ContractsWindowTest::recordCounterKeepsItsRoom()
+{
+    QStringList twelve;
+    for (int number = 1; number <= 12; ++number)
+        twelve << QStringLiteral("%1, 'Firma %1', 'C-%1', 100, '2024-03-05', 30, 'Mariana', "
+                                 "'2024', '', 0")
+                      .arg(number);
+    QVERIFY(fixture->addContracts(twelve));
+    auto* window = fixture->open();
+    QVERIFY(window);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto* bar = control<QWidget>("Data6");
+    auto* filter = control<QPushButton>("Command15");
+    auto* caption = bar->findChild<QLabel*>(QStringLiteral("caption"));
+    QVERIFY(bar && filter && caption);
+    QVERIFY(bar->isVisible());
+    const auto placeOf = [window](const QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+    const QRect barPlace = placeOf(bar);
+    const QRect filterPlace = placeOf(filter);
+    auto* next = bar->findChild<QWidget*>(QStringLiteral("Next"));
+    for (int row = 2; row <= 12; ++row) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(caption->text(), QStringLiteral(" Registro : %1 / 12").arg(row));
+        QCOMPARE(placeOf(bar), barPlace);
+        QCOMPARE(placeOf(filter), filterPlace);
+    }
+    const QString largest = QStringLiteral(" Registro : 100000 / 100000");
+    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(largest));
 }
 
 } // namespace tst_contracts_window

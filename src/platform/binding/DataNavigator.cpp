@@ -2,8 +2,10 @@
 
 #include "platform/database/DataControl.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 #include <algorithm>
@@ -52,6 +54,33 @@ QString DataNavigator::caption() const
 void DataNavigator::setCaption(const QString& caption)
 {
     captionLabel->setText(caption);
+}
+
+void DataNavigator::setCaptionRoom(const QStringList& widestCaptions)
+{
+    roomCaptions = widestCaptions;
+    captionLabel->installEventFilter(this);
+    fitCaptionRoom();
+}
+
+// The room follows the caption's font, which a theme may change after the room was given.
+bool DataNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == captionLabel && event->type() == QEvent::FontChange)
+        fitCaptionRoom();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataNavigator::fitCaptionRoom()
+{
+    int widest = 0;
+    for (const QString& caption : roomCaptions)
+        widest = std::max(widest, captionLabel->fontMetrics().horizontalAdvance(caption));
+    const QMargins margins = captionLabel->contentsMargins();
+    captionLabel->setFixedWidth(widest + margins.left() + margins.right() +
+                                2 * captionLabel->margin());
+    // Never narrower than the buttons and the room: a layout short of width cuts the bar no more.
+    setMinimumWidth(std::max(minimumWidth(), layout()->minimumSize().width()));
 }
 
 void DataNavigator::moveFirst()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,12 @@ class DataNavigator : public QWidget {
 
     QString caption() const;
     void setCaption(const QString& caption);
+    // Gives the caption a fixed room, as wide as the widest of these captions in the caption's
+    // font, so the bar and what stands beside it stay put as the caption changes.
+    void setCaptionRoom(const QStringList& widestCaptions);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QToolButton* addButton(const QString& name, const QString& text, void (DataNavigator::*move)());
@@ -30,9 +37,11 @@ class DataNavigator : public QWidget {
     void moveNext();
     void moveLast();
     void goTo(int row);
+    void fitCaptionRoom();
 
     DataControl* dataControl;
     QLabel* captionLabel;
+    QStringList roomCaptions;
 };
 
 } // namespace platform::db
