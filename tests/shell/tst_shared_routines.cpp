@@ -48,11 +48,11 @@ void SharedRoutinesTest::centreForm()
 
     const int left = window.frameGeometry().x() - screen.x();
     const int right = screen.width() - (left + window.frameGeometry().width());
-    if (widthFromScreen <= 0)
-        QVERIFY(qAbs(left - right) <= 1);
-    // Wider than the screen: its left edge, title and system menu stay on the screen.
-    if (widthFromScreen >= 0)
+    QVERIFY(qAbs(left - right) <= 1);
+    if (widthFromScreen == 0)
         QCOMPARE(left, 0);
+    if (widthFromScreen > 0)
+        QVERIFY(left < 0);
     QCOMPARE(window.frameGeometry().y() - screen.y(), platform::twips(50));
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
 }

@@ -66,8 +66,10 @@ void placeFrame(QWidget& window, QPoint topLeft)
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect workArea = screen->availableGeometry();
     const QSize frame = frameRect(window).size();
-    topLeft.setX(
-        std::max(std::min(topLeft.x(), workArea.right() + 1 - frame.width()), workArea.left()));
+    // A frame wider than the work area keeps the place asked for (centred, both sides beyond).
+    if (frame.width() <= workArea.width())
+        topLeft.setX(
+            std::clamp(topLeft.x(), workArea.left(), workArea.right() + 1 - frame.width()));
     topLeft.setY(
         std::max(std::min(topLeft.y(), workArea.bottom() + 1 - frame.height()), workArea.top()));
     // The client area's place, from the frame's known margins: a frame's place asked for of a

@@ -13,8 +13,9 @@ namespace platform {
 // lacks the frame. These helpers place frames, and place them again once the frame is known.
 
 // Moves the window so that its frame starts at `topLeft`, shifted into its screen's work area
-// where the frame would leave it (title bar first, so the window can always be moved). A
-// maximised or full-screen window stays where the window manager put it.
+// where the frame would leave it (title bar first, so the window can always be moved); a frame
+// wider than the work area keeps its left edge as asked. A maximised or full-screen window stays
+// where the window manager put it.
 void placeFrame(QWidget& window, QPoint topLeft);
 
 // Runs `place` on the window once the window manager has framed it (its frame's size known); the
