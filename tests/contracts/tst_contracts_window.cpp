@@ -412,8 +412,9 @@ void ContractsWindowTest::recordCounterKeepsItsRoom()
     control<QTabWidget>("SSTab1")->setCurrentIndex(1);
     auto* bar = control<QWidget>("Data6");
     auto* filter = control<QPushButton>("Command15");
+    QVERIFY(bar && filter);
     auto* caption = bar->findChild<QLabel*>(QStringLiteral("caption"));
-    QVERIFY(bar && filter && caption);
+    QVERIFY(caption);
     QVERIFY(bar->isVisible());
     const auto placeOf = [window](const QWidget* widget) {
         return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
