@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "ProcessorTime.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "ZipFixture.h"
@@ -12,7 +13,6 @@
 #include "platform/workbook/SheetNavigator.h"
 #include "platform/workbook/Workbook.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +20,13 @@
 #include <QtTest>
 
 namespace tst_record_transfer {
+
+// The sanitizer build holds freed memory in quarantine, up to 256 MB, before it reuses it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 quarantineMegabytes = 256;
+#else
+constexpr qint64 quarantineMegabytes = 0;
+#endif
 
 using platform::db::Database;
 using platform::grid::DataGrid;
@@ -653,18 +660,17 @@ void RecordTransferTest::hostileWorkbooksAreRefusedAtOnce()
     prompt().answer(platform::PromptAnswer::Ok);
     const qint64 before = statusFigure("VmRSS:");
     resetPeakMemory();
-    QElapsedTimer clock;
-    clock.start();
+    const StepClock clock;
     QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
-    const qint64 elapsed = clock.elapsed();
+    const std::clock_t elapsed = clock.elapsed();
     const qint64 grown = statusFigure("VmHWM:") - before;
     QCOMPARE(prompt().asked().size(), 2);
     QCOMPARE(prompt().last().text, notOpened + "\r\nA planilha \"" + sheet +
                                        "\" da pasta de trabalho \"" + hostile +
                                        "\" é grande demais para ser lida: " + reason);
     QCOMPARE(prompt().last().title, title);
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
-    QVERIFY2(grown < 200 * 1024, qPrintable(QString::number(grown)));
+    QVERIFY2(elapsed < 2000 * sanitizerSlowdown, qPrintable(QString::number(elapsed)));
+    QVERIFY2(grown < (200 + quarantineMegabytes) * 1024, qPrintable(QString::number(grown)));
     auto* grid = control<DataGrid>(window, "TDBGrid1");
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->cellText(0, 4), "Planta");

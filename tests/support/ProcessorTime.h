@@ -4,13 +4,16 @@
 
 #include <ctime>
 
-// What a user waits for at most on one step, in milliseconds of the processor's time, which a
-// busy machine does not stretch; the sanitizer build runs several times slower.
+// The sanitizer build runs several times slower than the one users run.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr std::clock_t longestStep = 5000;
+inline constexpr std::clock_t sanitizerSlowdown = 10;
 #else
-inline constexpr std::clock_t longestStep = 500;
+inline constexpr std::clock_t sanitizerSlowdown = 1;
 #endif
+
+// What a user waits for at most on one step, in milliseconds of the processor's time, which a
+// busy machine does not stretch.
+inline constexpr std::clock_t longestStep = 500 * sanitizerSlowdown;
 
 // The processor's time this program has taken since the clock started, in milliseconds.
 class StepClock {
