@@ -167,6 +167,7 @@ void DocumentsSheet::buildGrid()
     for (int column = 0; column < columnCount; ++column)
         sheetGrid->setColumnWidth(column, twips(treeSectionWidth(column)), 0);
     sheetGrid->setAllowAddNew(true);
+    sheetGrid->setTabWalksCells(true);
     sheetGrid->setAlternatingRowStyle(true);
     applyShape(designShape());
     // A stored empty date is drawn in the sheet's pale cream, except on the current line.

@@ -6,6 +6,7 @@
 #include "platform/grid/DataGrid.h"
 #include "sheets/ColumnChooser.h"
 
+#include <QApplication>
 #include <QTableView>
 #include <QTest>
 
@@ -37,6 +38,7 @@ class ColumnChooserTest : public QObject {
     void aTickTakesEffectWhenTheChooserCloses();
     void aChooserLeftOpenIsClosedBeforeAnotherFile();
     void aChooserWhoseSheetClosedAppliesNothing();
+    void tabWalksTheCheckBoxesAndStopsAtTheLast();
 };
 
 void ColumnChooserTest::openingAppliesTheFilesRow_data()
@@ -146,6 +148,39 @@ void ColumnChooserTest::aChooserWhoseSheetClosedAppliesNothing()
     QCoreApplication::processEvents();
     QVERIFY(!fixture.sheet(SheetMode::Quantity)); // not loaded again to take the values
     QCOMPARE(querySingle(path, "SELECT obs FROM exibb"), QVariant(0));
+}
+
+// The chooser holds nothing but its grid: Tab walks its check boxes one by one, ticking none,
+// and stops at the last instead of starting over; Shift+Tab walks back.
+void ColumnChooserTest::tabWalksTheCheckBoxesAndStopsAtTheLast()
+{
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile("tab.mdb");
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, path);
+    MeasurementSheetFixture::trigger(*sheet, "mnucolunas");
+    sheets::ColumnChooser* chooser = fixture.chooser(SheetMode::Quantity);
+    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+    chooser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    platform::grid::DataGrid& grid = chooser->grid();
+    QVERIFY(grid.isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(grid.currentColumn(), 0);
+    for (int column = 1; column < file::columnCount; ++column) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid.currentColumn(), column);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(grid.currentColumn(), file::columnCount - 1);
+    QCOMPARE(grid.currentRow(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(grid.currentColumn(), file::columnCount - 2);
+    QVERIFY(grid.isAncestorOf(QApplication::focusWidget()));
+
+    QVERIFY(chooser->close());
+    QCoreApplication::processEvents();
+    // The template shows every column; the close applies the grid's values, none cleared.
+    QCOMPARE(shownColumns(sheet->grid()), QString(file::columnCount, u'1'));
 }
 
 } // namespace tst_column_chooser

@@ -9,6 +9,7 @@
 #include "programming/ProgrammingWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -175,6 +176,57 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         grid.rowStyleHandler()(0, 0, 9, style);
         QCOMPARE(style.backColor, QColor(Qt::white));
         sheet->items().cancelUpdate();
+    }
+
+    // Outside a cell editor Tab walks the row's shown cells and goes on to the next row, where
+    // the row left is written; it never reaches the options beside the grid, whose saved value
+    // stays as the template gave it. Ctrl+Tab leaves the grid.
+    void tabWalksTheCellsOfANewFile()
+    {
+        const QString path = fixture->folder().path(QStringLiteral("Programações/tab.mdb"));
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile(path);
+        click("nova");
+        QCOMPARE(sheet->fileSession().path(), path);
+        const QVariant saturdays = querySingle(path, "SELECT sabadobol FROM Dados");
+        auto* saturdaysBox = control<QCheckBox>("SSCheck1");
+        const bool ticked = saturdaysBox->isChecked();
+        platform::grid::DataGrid& grid = sheet->grid();
+        QList<int> shown;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.isColumnVisible(column))
+                shown.append(column);
+        QVERIFY(shown.size() > 3);
+
+        constexpr int itemColumn = 1;
+        QCOMPARE(shown.indexOf(itemColumn), 0);
+        GridDriver::clickCell(grid, 0, 0, itemColumn);
+        for (const QChar key : QStringLiteral("01"))
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const auto inGrid = [&grid] { return grid.isAncestorOf(QApplication::focusWidget()); };
+        for (int step = 1; step < shown.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(inGrid());
+            QCOMPARE(grid.currentRow(), 0);
+            QCOMPARE(grid.currentColumn(), shown.at(step));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid.currentRow(), 1);
+        QCOMPARE(grid.currentColumn(), itemColumn);
+        QCOMPARE(querySingle(path, "SELECT count(*) FROM med").toInt(), 1);
+        QCOMPARE(querySingle(path, "SELECT Item FROM med").toString(), QStringLiteral("01"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(grid.currentRow(), 0);
+        QCOMPARE(grid.currentColumn(), shown.last());
+        QVERIFY(inGrid());
+        QCOMPARE(saturdaysBox->isChecked(), ticked);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!inGrid());
+        QCOMPARE(saturdaysBox->isChecked(), ticked);
+        QVERIFY(grid.commitRow());
+        QCOMPARE(querySingle(path, "SELECT sabadobol FROM Dados"), saturdays);
     }
 
     void insertionsInDirectMode()

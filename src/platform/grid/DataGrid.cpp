@@ -490,6 +490,8 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         if (qobject_cast<const QTableView*>(widget)) {
             const auto* key = static_cast<QKeyEvent*>(event);
             emit keyPressed(key->key(), key->modifiers());
+            if (tabKey(watched, *key))
+                return true;
             // Esc outside a cell editor gives up the row's edit, a new row included.
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
                 if (RecordModel* records = gridModel->records();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QKeyEvent;
 class QItemSelectionModel;
 class QLabel;
 class QHBoxLayout;
@@ -54,6 +55,7 @@ class DataGrid : public QFrame {
     Q_PROPERTY(bool recordSelectors READ recordSelectors WRITE setRecordSelectors)
     Q_PROPERTY(int headingLines READ headingLines WRITE setHeadingLines)
     Q_PROPERTY(bool fetchRowStyle READ fetchRowStyle WRITE setFetchRowStyle)
+    Q_PROPERTY(bool tabWalksCells READ tabWalksCells WRITE setTabWalksCells)
 
   public:
     // Called for each cell about to be painted, with the style the grid would use.
@@ -186,6 +188,13 @@ class DataGrid : public QFrame {
     void setColumnFooters(bool shown);
     bool recordSelectors() const { return selectors; }
     void setRecordSelectors(bool shown);
+    // Tab and Shift+Tab outside a cell editor: by default they leave the grid for the window's
+    // next or previous control. In a grid whose Tab walks its cells (a sheet's) they move the
+    // current cell to the next or previous shown cell, across sections, from a row's last cell to
+    // the next row's first (the new-row line included) and back, and stop at the grid's first
+    // and last cell; Ctrl+Tab and Ctrl+Shift+Tab leave the grid.
+    bool tabWalksCells() const { return walkingCells; }
+    void setTabWalksCells(bool on) { walkingCells = on; }
     int headingLines() const { return headingLineCount; }
     void setHeadingLines(int lines); // the height of the column headings, in lines of text
     // The height of every row, in pixels: one line of text until set.
@@ -288,6 +297,9 @@ class DataGrid : public QFrame {
     void applyAllSections();
     void layoutSections();
     bool isBarredRows(const QObject* watched) const;
+    bool tabKey(const QObject* watched, const QKeyEvent& key);
+    void walkCells(const QObject* table, bool forward);
+    void leaveGrid(bool forward);
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecord(int row);
     void scrollToCurrentCell();
@@ -317,6 +329,7 @@ class DataGrid : public QFrame {
     std::optional<QFont> headingFontSet;
     bool readOnly = false;
     bool fetchingRowStyle = true;
+    bool walkingCells = false;
     MarqueeStyle marquee = MarqueeStyle::SolidCellBorder;
     bool notifyingEdit = false;
     bool footers = false;
