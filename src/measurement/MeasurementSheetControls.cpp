@@ -122,7 +122,6 @@ void MeasurementSheet::buildGridAndNotes()
     sheetGrid->setRecordSelectors(true);
     sheetGrid->setAlternatingRowStyle(true);
     sheetGrid->setAllowAddNew(true);
-    sheetGrid->setTabWalksCells(true);
     sheetGrid->setGridLineColor(Qt::darkGray);
     // Rows are styled once the window is first active.
     sheetGrid->setFetchRowStyle(false);
