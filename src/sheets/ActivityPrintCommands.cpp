@@ -31,7 +31,8 @@ void ActivityPrintCommands::exportRows()
                               platform::PromptIcon::Information);
         return;
     }
-    if (quickExport(sheet.grid(), setup.quickExport) && setup.oneExportPerFile)
+    if (quickExport(sheet.grid(), setup.quickExport, sheetName(sheet.items())) &&
+        setup.oneExportPerFile)
         sheet.item(QStringLiteral("mnuexcel")).setEnabled(false);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/window/MousePointer.h"
 
 #include <QDir>
-#include <QTemporaryFile>
 
 namespace sheets {
 
@@ -27,17 +26,6 @@ QVariant exportedValue(const DataGrid& grid, int row, int column, bool typedNumb
             return *number;
     }
     return value;
-}
-
-// A name of its own in the temporary folder, kept after the export: the spreadsheet program
-// reads it while the sheet goes on.
-QString newExportPath(const QString& fileStem)
-{
-    QTemporaryFile file(QDir::temp().filePath(fileStem + QStringLiteral("-XXXXXX.xlsx")));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return {};
-    return file.fileName();
 }
 
 } // namespace
@@ -74,18 +62,15 @@ platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid,
     return book;
 }
 
-bool quickExport(const DataGrid& grid, const QuickExportChoice& choice)
+bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QString& sheetName)
 {
-    QString path;
+    // Kept after the export: the spreadsheet program reads it while the sheet goes on.
+    const QString path = QDir::temp().absoluteFilePath(
+        (sheetName.isEmpty() ? choice.fileStem : sheetName) + QStringLiteral(".xlsx"));
     QString error;
     {
         const platform::BusyPointer busy;
-        path = newExportPath(choice.fileStem);
-        if (path.isEmpty())
-            error = QStringLiteral("Não foi possível criar um arquivo na pasta temporária %1.")
-                        .arg(QDir::toNativeSeparators(QDir::tempPath()));
-        else if (!quickExportWorkbook(grid, choice).save(path, &error))
-            QFile::remove(path);
+        quickExportWorkbook(grid, choice).save(path, &error);
     }
     if (!error.isEmpty()) {
         platform::showMessage(error, {}, platform::PromptIcon::Exclamation);

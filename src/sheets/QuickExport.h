@@ -13,8 +13,8 @@ class DataGrid;
 // spreadsheet program opens.
 namespace sheets {
 
-// What a sheet exports: the sections taken (empty: every section), the start of the
-// workbook's name in the temporary folder, and the columns whose cells keep numbers as the user
+// What a sheet exports: the sections taken (empty: every section), the workbook's name in the
+// temporary folder when the sheet has no name of its own, and the columns whose cells keep numbers as the user
 // typed them ("12,5" beside marks such as "x"): there a text that reads as a number goes out as
 // that number, any other text as text.
 struct QuickExportChoice {
@@ -38,9 +38,11 @@ QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
 platform::workbook::NewWorkbook quickExportWorkbook(const platform::grid::DataGrid& grid,
                                                     const QuickExportChoice& choice = {});
 
-// Writes the workbook to a new file in the temporary folder and has the desktop open it.
-// False, after a box saying why, when the file could not be written; when no program opens it,
-// the box gives the file's path and the export still counts as made.
-bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice);
+// Writes the workbook to the temporary folder under the sheet's name (an earlier export of the
+// same sheet is replaced) and has the desktop open it. False, after a box saying why, when the
+// file could not be written; when no program opens it, the box gives the file's full path and
+// the export still counts as made.
+bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
+                 const QString& sheetName);
 
 } // namespace sheets

@@ -8,6 +8,7 @@
 #include "platform/report/ReportEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -25,9 +26,10 @@ PrintOutput& installedOutput()
 
 // The preview of the grid's print, with a PDF export beside its print button for a machine
 // without a printer.
-void previewTable(platform::grid::DataGrid& grid)
+void previewTable(platform::grid::DataGrid& grid, const QString& name)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(name);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog dialog(&printer, grid.window());
     dialog.setWindowTitle(grid.caption());
@@ -38,7 +40,7 @@ void previewTable(platform::grid::DataGrid& grid)
         tools->addAction(QStringLiteral("Exportar PDF"), &dialog, [&] {
             const QString path = platform::prompt().saveFileName(
                 {QStringLiteral("Exportar para PDF"), QStringLiteral("PDF (*.pdf)"),
-                 QDir::homePath(), grid.caption() + QStringLiteral(".pdf")});
+                 QDir::homePath(), name + QStringLiteral(".pdf")});
             if (path.isEmpty())
                 return;
             QPrinter pdf(QPrinter::HighResolution);
@@ -131,6 +133,11 @@ void printSheetReport(platform::report::ReportEngine& engine, platform::db::Data
         platform::showMessage(engine.lastError());
 }
 
+QString sheetName(const platform::db::DataControl& items)
+{
+    return QFileInfo(items.database().path()).completeBaseName();
+}
+
 PrintColours paperColours()
 {
     const QPalette system = QGuiApplication::palette();
@@ -148,13 +155,15 @@ void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items
     if (output)
         output(grid);
     else
-        previewTable(grid);
+        previewTable(grid, sheetName(items));
 }
 
 bool printDraft(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Qt's print dialog proposes the document's name for a print to a file.
+    printer.setDocName(sheetName(items));
     if (!platform::prompt().printer(printer, {grid.caption()}))
         return true;
     printer.setPageOrientation(QPageLayout::Landscape);

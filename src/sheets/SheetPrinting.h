@@ -59,6 +59,10 @@ struct PrintColours {
 // footers in the window text colour on it.
 PrintColours paperColours();
 
+// The sheet's name as its user knows it: the name of its file without the extension; the name a
+// print to a file or an export of the sheet is given.
+QString sheetName(const platform::db::DataControl& items);
+
 // "&Imprimir tabela": the first row made current, the grid printed as shown in `colours`, then
 // the colours it had before.
 void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,

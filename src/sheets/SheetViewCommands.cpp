@@ -107,7 +107,7 @@ void SheetViewCommands::toggleTitleValues()
 
 void SheetViewCommands::exportQuickly()
 {
-    if (!quickExport(sheet.grid(), setup.quickExport))
+    if (!quickExport(sheet.grid(), setup.quickExport, sheetName(sheet.items())))
         return;
     for (const QString& name : setup.disabledAfterExport)
         sheet.item(name).setEnabled(false);

@@ -133,9 +133,7 @@ void QuickExportTest::exportsTheGridAsLaidOut()
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
     QVERIFY(fixture.prompt().asked().isEmpty());
 
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(opened[0].endsWith(".xlsx"));
-    QCOMPARE(QFileInfo(opened[0]).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QCOMPARE(opened, QStringList{QDir::tempPath() + "/exportar.xlsx"});
     QString error;
     const auto book = platform::workbook::Workbook::open(opened[0], &error);
     QVERIFY2(book, qPrintable(error));
@@ -179,11 +177,13 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
     fixture.prompt().clear();
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(QFile::exists(opened[0]));
+    const QString written = QDir::tempPath() + "/exportar.xlsx";
+    QCOMPARE(opened, QStringList{written});
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(fixture.prompt().asked().size(), 1);
     QCOMPARE(fixture.prompt().last().text,
              "Nenhum programa de planilhas abriu a exportação. A planilha foi gravada em:\n" +
-                 QDir::toNativeSeparators(opened[0]));
+                 written);
     QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
 }
 

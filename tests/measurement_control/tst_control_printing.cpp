@@ -13,6 +13,7 @@
 #include "sheets/SheetPrinting.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +160,7 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
             click("mnuexcel");
             QVERIFY(fixture->prompt().asked().isEmpty());
             QCOMPARE(opened.size(), repeat);
+            QCOMPARE(opened.last(), QDir::tempPath() + "/c.xlsx");
             QVERIFY(sheet->item("mnuexcel").isEnabled());
         }
         QString error;
@@ -183,6 +185,8 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
         fixture->prompt().answerPrinter(target);
         click("mnurascunho");
         QCOMPARE(fixture->prompt().asked().size(), 1);
+        // Qt's dialog proposes "c.pdf" for a print to a file, after the sheet's file c.mdb.
+        QCOMPARE(fixture->prompt().last().proposed, QStringLiteral("c"));
         const QString text = pdfText(target);
         QCOMPARE(text.count("1.181,71"), 2); // period 1 and the total
         QVERIFY(!text.contains("1181,71"));

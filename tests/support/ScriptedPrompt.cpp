@@ -152,7 +152,7 @@ bool ScriptedPrompt::printer(QPrinter& printer, const platform::PrinterRequest& 
                   platform::PromptIcon::None,
                   PromptButtons::OkCancel,
                   {},
-                  {},
+                  printer.docName(),
                   {}};
     record.selectionOption = request.selectionOption;
     records.append(record);

@@ -19,7 +19,7 @@ class ScriptedPrompt final : public platform::Prompt {
         platform::PromptIcon icon = platform::PromptIcon::None;
         platform::PromptButtons buttons = platform::PromptButtons::Ok;
         QString folder;   // file dialogs
-        QString proposed; // file dialogs and input boxes
+        QString proposed; // file dialogs and input boxes; printer dialogs: the document's name
         QString filter;
         int defaultButton = 0;        // message boxes: the position of the default button
         bool selectionOption = false; // printer dialogs: the selection is offered

@@ -1,5 +1,8 @@
 #include "TestMain.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -40,6 +43,11 @@ int main(int argc, char* argv[])
     const auto found = testmain::registeredTests().find(argv[1]);
     if (found == testmain::registeredTests().end())
         return testmain::listTests(argv[0], (std::string("Unknown test: ") + argv[1]).c_str());
+    // Each test has a temporary folder of its own: a file the program names after what it holds
+    // (a sheet's export) never meets the one of a test running beside it.
+    const QTemporaryDir ownTemporary;
+    if (ownTemporary.isValid())
+        qputenv("TMPDIR", QFile::encodeName(ownTemporary.path()));
     // The test sees its own name where its executable's name was, as when it was a program alone.
     argv[1] = argv[0];
     return found->second(argc - 1, argv + 1);
