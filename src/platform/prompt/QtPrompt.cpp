@@ -4,6 +4,9 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -66,6 +69,48 @@ QString startPath(const FileRequest& request)
     return QDir(request.folder).filePath(request.proposedName);
 }
 
+// Qt's file list writes dates and sizes in the machine's locale whatever the program's: under an
+// English machine "14 Dec" beside "Data de modificação". This view of it writes them in the
+// program's own locale, as every other date and amount of the program.
+class ProgramLocaleFiles final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == dateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        if (index.column() == sizeColumn && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    static constexpr int sizeColumn = 1;
+    static constexpr int dateColumn = 3;
+};
+
+// Qt's own file dialog rather than the desktop's, which speaks the machine's language.
+QString chosenFile(const FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), titleOrProgram(request.title),
+                       startPath(request), request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ProgramLocaleFiles(&dialog));
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    else // the callers refuse an existing file with their own message
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 // No print of the program reads a page range, yet Qt's own print dialog offers one whatever its
 // options say: its range choices go.
 void hidePageRange(QPrintDialog& dialog)
@@ -109,16 +154,12 @@ std::optional<QString> QtPrompt::input(const InputRequest& request)
 
 QString QtPrompt::openFileName(const FileRequest& request)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOrProgram(request.title),
-                                        startPath(request), request.filter);
+    return chosenFile(request, QFileDialog::AcceptOpen);
 }
 
 QString QtPrompt::saveFileName(const FileRequest& request)
 {
-    // The callers refuse an existing file with their own message.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOrProgram(request.title),
-                                        startPath(request), request.filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return chosenFile(request, QFileDialog::AcceptSave);
 }
 
 std::optional<QColor> QtPrompt::colour(const QColor& initial, const QString& title)

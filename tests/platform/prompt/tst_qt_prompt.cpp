@@ -3,13 +3,18 @@
 #include "platform/prompt/QtPrompt.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace tst_qt_prompt {
 
@@ -18,6 +23,10 @@ using platform::PromptButtons;
 
 class QtPromptTest : public QObject {
     Q_OBJECT
+  public:
+    // The machine speaks no Portuguese.
+    static void initMain() { qputenv("LC_ALL", "C"); }
+
   private slots:
     void initTestCase() { platform::installPrompt(&dialogs); }
     void cleanupTestCase() { platform::installPrompt(nullptr); }
@@ -25,6 +34,8 @@ class QtPromptTest : public QObject {
     void messageBox();
     void printerDialogOffersNoPageRange_data();
     void printerDialogOffersNoPageRange();
+    void fileListSpeaksTheProgramsLanguage_data();
+    void fileListSpeaksTheProgramsLanguage();
 
   private:
     platform::QtPrompt dialogs;
@@ -123,6 +134,67 @@ void QtPromptTest::printerDialogOffersNoPageRange()
     QVERIFY(!platform::prompt().printer(printer, {QStringLiteral("Print"), selection}));
 
     QCOMPARE(shown, choices);
+}
+
+void QtPromptTest::fileListSpeaksTheProgramsLanguage_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+// A file of 1536 bytes last written on 14 December 2023 at 09:05, listed under a machine in
+// English by a program that runs in Brazilian Portuguese.
+void QtPromptTest::fileListSpeaksTheProgramsLanguage()
+{
+    QFETCH(bool, save);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("medição.mdb")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(1536, 'x')), 1536);
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime(QDate(2023, 12, 14), QTime(9, 5)),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(QLocale::system().language(), QLocale::C);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    QString date;
+    QString size;
+    bool listed = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            QFAIL("the prompt showed no file dialog");
+        }
+        // The detailed list fills in as Qt reads the folder.
+        const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        listed = QTest::qWaitFor([&] {
+            const QAbstractItemModel* files = list->model();
+            for (int row = 0; row < files->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex name = files->index(row, 0, list->rootIndex());
+                if (name.data().toString() == QStringLiteral("medição.mdb")) {
+                    size = name.siblingAtColumn(1).data().toString();
+                    date = name.siblingAtColumn(3).data().toString();
+                }
+            }
+            return !date.isEmpty();
+        });
+        dialog->reject();
+    });
+
+    const platform::FileRequest request{QStringLiteral("Abrir"),
+                                        QStringLiteral("Medições (*.mdb)"), folder.path(), {}};
+    const QString chosen =
+        save ? platform::prompt().saveFileName(request) : platform::prompt().openFileName(request);
+    QLocale::setDefault(QLocale::system());
+
+    QVERIFY(chosen.isEmpty());
+    QVERIFY(listed);
+    QCOMPARE(date, QStringLiteral("14/12/2023 09:05"));
+    QCOMPARE(size, QStringLiteral("1,50 KiB"));
 }
 
 } // namespace tst_qt_prompt
