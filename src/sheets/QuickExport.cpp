@@ -68,11 +68,12 @@ bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QS
     const QString path = QDir::temp().absoluteFilePath(
         (sheetName.isEmpty() ? choice.fileStem : sheetName) + QStringLiteral(".xlsx"));
     QString error;
+    bool saved = false;
     {
         const platform::BusyPointer busy;
-        quickExportWorkbook(grid, choice).save(path, &error);
+        saved = quickExportWorkbook(grid, choice).save(path, &error);
     }
-    if (!error.isEmpty()) {
+    if (!saved) {
         platform::showMessage(error, {}, platform::PromptIcon::Exclamation);
         return false;
     }

@@ -14,9 +14,9 @@ class DataGrid;
 namespace sheets {
 
 // What a sheet exports: the sections taken (empty: every section), the workbook's name in the
-// temporary folder when the sheet has no name of its own, and the columns whose cells keep numbers as the user
-// typed them ("12,5" beside marks such as "x"): there a text that reads as a number goes out as
-// that number, any other text as text.
+// temporary folder when the sheet has no name of its own, and the columns whose cells keep numbers
+// as the user typed them ("12,5" beside marks such as "x"): there a text that reads as a number
+// goes out as that number, any other text as text.
 struct QuickExportChoice {
     QList<int> sections;
     QString fileStem;

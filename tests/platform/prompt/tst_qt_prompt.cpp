@@ -185,8 +185,8 @@ void QtPromptTest::fileListSpeaksTheProgramsLanguage()
         dialog->reject();
     });
 
-    const platform::FileRequest request{QStringLiteral("Abrir"),
-                                        QStringLiteral("Medições (*.mdb)"), folder.path(), {}};
+    const platform::FileRequest request{
+        QStringLiteral("Abrir"), QStringLiteral("Medições (*.mdb)"), folder.path(), {}};
     const QString chosen =
         save ? platform::prompt().saveFileName(request) : platform::prompt().openFileName(request);
     QLocale::setDefault(QLocale::system());
