@@ -129,7 +129,8 @@ void printSheetReport(platform::report::ReportEngine& engine, platform::db::Data
     const auto& output = installedOutput().report;
     const bool done = output ? output(engine, dataFile, templatePath)
                              : engine.preview(dataFile, templatePath, parent);
-    if (!done)
+    // A run the user stopped has nothing to say.
+    if (!done && !engine.lastError().isEmpty())
         platform::showMessage(engine.lastError());
 }
 

@@ -21,7 +21,9 @@ bool run(const TemplateRun& run, ReportEngine& report,
         return false;
     if (output(reportTemplatePath(run.templateName)))
         return true;
-    showMessage(report.lastError());
+    // A run the user stopped has nothing to say.
+    if (!report.lastError().isEmpty())
+        showMessage(report.lastError());
     return false;
 }
 

@@ -30,7 +30,7 @@ struct TemplateRun {
 void PrintReportTemplate(ReportEngine& report, const TemplateRun& run, QWidget* parent);
 
 // The same run written to a PDF file instead of the preview; false once the failure's box
-// was shown.
+// was shown, or with nothing said when the user stopped it.
 bool PrintReportTemplateToPdf(ReportEngine& report, const TemplateRun& run, const QString& pdfPath);
 
 } // namespace platform::report

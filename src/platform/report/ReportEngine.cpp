@@ -6,6 +6,7 @@
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/ReportValues.h"
+#include "platform/window/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +47,23 @@ QString openFailure(const db::OpenError& failure, const QString& dataFile)
     }
 }
 
+// Pages going to a printer cannot be called back: the counting can be stopped, the painting
+// runs to its end.
+class PrinterProgress final : public WorkProgress {
+  public:
+    explicit PrinterProgress(WorkProgress& shown) : shown(shown) {}
+    bool pagesLaidOut(int done, int total) override
+    {
+        if (total > 0)
+            shown.holdToTheEnd();
+        return shown.pagesLaidOut(done, total);
+    }
+    void holdToTheEnd() override { shown.holdToTheEnd(); }
+
+  private:
+    WorkProgress& shown;
+};
+
 } // namespace
 
 ReportEngine::ReportEngine() = default;
@@ -55,6 +73,7 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
                                                       const QString& templatePath,
                                                       const QVariantMap& parameters)
 {
+    const BusyPointer busy;
     error.clear();
     QFile file(templatePath);
     if (!QFileInfo(templatePath).isFile()) {
@@ -110,6 +129,7 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
 
 bool ReportEngine::writePdf(const PreparedReport& report, const QString& pdfPath)
 {
+    BusyWork work(report.title);
     QSaveFile out(pdfPath);
     const auto failed = [&](const QString& why) {
         error =
@@ -123,20 +143,31 @@ bool ReportEngine::writePdf(const PreparedReport& report, const QString& pdfPath
         writer.setTitle(report.title);
         writer.setCreator(QCoreApplication::applicationName());
         applyPageLayout(report.layout, writer);
-        if (!paintReport(report.layout, report.data, writer))
-            return failed(QStringLiteral("o relatório não pôde ser desenhado"));
+        if (!paintReport(report.layout, report.data, writer, work)) {
+            if (!work.cancelled())
+                return failed(QStringLiteral("o relatório não pôde ser desenhado"));
+            error.clear();
+            return false;
+        }
     }
     if (!out.commit())
         return failed(out.errorString());
     return true;
 }
 
-bool ReportEngine::print(const PreparedReport& report, QPrinter& printer)
+bool ReportEngine::print(const PreparedReport& report, QPrinter& printer, bool previewing)
 {
+    BusyWork work(report.title);
+    PrinterProgress toPrinter(work);
     printer.setFullPage(true);
     printer.setDocName(report.title);
     applyPageLayout(report.layout, printer);
-    if (!paintReport(report.layout, report.data, printer)) {
+    if (!paintReport(report.layout, report.data, printer,
+                     previewing ? static_cast<WorkProgress&>(work) : toPrinter)) {
+        if (work.cancelled()) {
+            error.clear();
+            return false;
+        }
         error = QStringLiteral("A impressora \"%1\" não aceitou o relatório \"%2\".")
                     .arg(printer.printerName(), report.title);
         return false;
@@ -155,7 +186,7 @@ bool ReportEngine::print(const QString& dataFile, const QString& templatePath, Q
                          const QVariantMap& parameters)
 {
     const std::unique_ptr<PreparedReport> report = prepare(dataFile, templatePath, parameters);
-    return report && print(*report, printer);
+    return report && print(*report, printer, false);
 }
 
 bool ReportEngine::preview(const QString& dataFile, const QString& templatePath, QWidget* parent,
@@ -169,9 +200,15 @@ bool ReportEngine::preview(const QString& dataFile, const QString& templatePath,
     applyPageLayout(report->layout, printer);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(report->title);
+    // The first pass paints the preview before the dialog shows; a stop there closes it.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        if (!print(*report, *target))
+        const bool previewing = !dialog.isVisible();
+        if (print(*report, *target, previewing))
+            return;
+        if (!error.isEmpty())
             showMessage(error);
+        else if (previewing)
+            QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
     });
     if (QToolBar* tools = dialog.findChild<QToolBar*>()) {
         tools->addSeparator();
@@ -179,7 +216,7 @@ bool ReportEngine::preview(const QString& dataFile, const QString& templatePath,
             const QString path = prompt().saveFileName(
                 {QStringLiteral("Exportar para PDF"), QStringLiteral("PDF (*.pdf)"),
                  QDir::homePath(), report->title + QStringLiteral(".pdf")});
-            if (!path.isEmpty() && !writePdf(*report, path))
+            if (!path.isEmpty() && !writePdf(*report, path) && !error.isEmpty())
                 showMessage(error);
         });
     }

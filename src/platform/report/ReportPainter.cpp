@@ -3,6 +3,7 @@
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
 #include "platform/report/ReportValues.h"
+#include "platform/window/WorkProgress.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -51,12 +52,15 @@ Align columnAlign(Format format)
     }
 }
 
-// One pass over the report: the first counts the pages, the second paints them.
+// One pass over the report: the first counts the pages, the second paints them. Each page laid
+// out is told to the progress; the pass stops where the progress says so.
 class Layout {
   public:
-    Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device);
+    Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
+           WorkProgress& progress);
 
     int run(QPainter* painter, int pageCount); // the pages used
+    bool wasStopped() const { return stopped; }
 
   private:
     double mm(double millimetres) const { return millimetres * dpi / 25.4; }
@@ -91,6 +95,7 @@ class Layout {
     const ReportTemplate& report;
     const ReportData& data;
     QPagedPaintDevice& device;
+    WorkProgress& progress;
     QPainter* painter = nullptr;
     double dpi;
     QRectF content; // the page inside the margins
@@ -107,14 +112,16 @@ class Layout {
 
     int page = 0;
     int pages = 0;
+    bool stopped = false;
     int row = -1; // the document's current row
     double top = 0;
     double bottom = 0;
     double y = 0;
 };
 
-Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device)
-    : report(report), data(data), device(device), dpi(device.logicalDpiY()), rowFont(fontOf({})),
+Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
+               WorkProgress& progress)
+    : report(report), data(data), device(device), progress(progress), dpi(device.logicalDpiY()), rowFont(fontOf({})),
       rowMetrics(rowFont, &device)
 {
     const QRectF sheet(0, 0, device.width(), device.height());
@@ -411,11 +418,12 @@ void Layout::beginPage()
 
 void Layout::endPage()
 {
-    if (!painter)
-        return;
-    const double footerHeight = bandHeight(report.footer, content.width());
-    drawBand(report.footer, QRectF(content.left(), content.bottom() - footerHeight, content.width(),
-                                   footerHeight));
+    if (painter) {
+        const double footerHeight = bandHeight(report.footer, content.width());
+        drawBand(report.footer, QRectF(content.left(), content.bottom() - footerHeight,
+                                       content.width(), footerHeight));
+    }
+    stopped = stopped || !progress.pagesLaidOut(page, pages);
 }
 
 void Layout::nextPage()
@@ -429,6 +437,8 @@ void Layout::nextPage()
 void Layout::flow(const Band& band)
 {
     for (const BandItem& item : band.items) {
+        if (stopped)
+            return;
         switch (item.kind) {
         case BandItem::Kind::Line: {
             const double height = lineHeight(item);
@@ -441,7 +451,7 @@ void Layout::flow(const Band& band)
         }
         case BandItem::Kind::Paragraph: {
             const std::unique_ptr<QTextLayout> layout = laidOut(item, content.width());
-            for (int i = 0; i < layout->lineCount(); ++i) {
+            for (int i = 0; i < layout->lineCount() && !stopped; ++i) {
                 const QTextLine line = layout->lineAt(i);
                 if (y + line.height() > bottom && y > top)
                     nextPage();
@@ -621,7 +631,7 @@ void Layout::table()
         }
         y += height;
     }
-    for (int at = 0; at < count; ++at) {
+    for (int at = 0; at < count && !stopped; ++at) {
         const double height = rowHeight(at);
         const bool title = isTitle(at);
         // A title keeps the row under it on its page.
@@ -658,7 +668,7 @@ int Layout::run(QPainter* target, int pageCount)
         endPage();
     } else {
         // Each record from a new page, whose header and footer show that record.
-        for (row = 0; row < int(data.rows.rows.size()); ++row) {
+        for (row = 0; row < int(data.rows.rows.size()) && !stopped; ++row) {
             beginPage();
             flow(report.body);
             endPage();
@@ -669,16 +679,17 @@ int Layout::run(QPainter* target, int pageCount)
 
 } // namespace
 
-bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device)
+bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
+                 WorkProgress& progress)
 {
-    Layout layout(report, data, device);
+    Layout layout(report, data, device, progress);
     const int pages = layout.run(nullptr, 0);
     QPainter painter;
-    if (!painter.begin(&device))
+    if (layout.wasStopped() || !painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     layout.run(&painter, pages);
-    return painter.end();
+    return painter.end() && !layout.wasStopped();
 }
 
 } // namespace platform::report

@@ -5,6 +5,10 @@
 
 class QPagedPaintDevice;
 
+namespace platform {
+class WorkProgress;
+}
+
 namespace platform::report {
 
 // The template's paper on the device, the whole sheet drawable (the template keeps its own
@@ -12,7 +16,10 @@ namespace platform::report {
 void applyPageLayout(const ReportTemplate& report, QPagedPaintDevice& device);
 
 // Lays the report out on the device's pages, counting them first so every page can say
-// "de N", and paints it. False when the device refuses to be painted.
-bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device);
+// "de N", and paints it, telling the progress each page of both passes. False when the device
+// refuses to be painted or the progress stopped the work: a stop while counting leaves the
+// device untouched.
+bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
+                 WorkProgress& progress);
 
 } // namespace platform::report
