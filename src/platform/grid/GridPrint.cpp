@@ -2,6 +2,7 @@
 
 #include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/WorkProgress.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -78,6 +79,8 @@ class Printer {
     Printer(const DataGrid& grid, QPagedPaintDevice& device)
         : grid(grid), device(device), painter(&device), layout(layOut(grid))
     {
+        // The grid paints straight onto the device, so what it painted cannot be called back.
+        work.holdToTheEnd();
         QFont font = grid.font();
         font.setPixelSize(QFontInfo(grid.font()).pixelSize());
         painter.setFont(font);
@@ -116,6 +119,7 @@ class Printer {
         for (int row = 0; row < grid.rowCount(); ++row) {
             bool pageStart = false;
             if (y + rowHeight > pageHeight) {
+                work.pagesLaidOut(++page, 0);
                 device.newPage();
                 y = 0;
                 headings();
@@ -244,6 +248,7 @@ class Printer {
 
     const DataGrid& grid;
     QPagedPaintDevice& device;
+    BusyWork work{grid.caption()};
     QPainter painter;
     Layout layout;
     double scale = 1;
@@ -252,6 +257,7 @@ class Printer {
     int headingHeight = 0;
     int pageHeight = 0;
     int y = 0;
+    int page = 0;
 };
 
 } // namespace

@@ -11,7 +11,8 @@ class DataGrid;
 // grid has them (not the new-row line), the footers under the last row. The headings start
 // every page again; caption, section captions and footers appear once. Colours, fonts, merged
 // runs and row styles are the grid's own; text in the colour of its cell is not written. The
-// whole is scaled down to the page's width when it is wider. False when the device failed.
+// whole is scaled down to the page's width when it is wider. The busy pointer shows while it
+// prints, and the pages printed once it runs long. False when the device failed.
 bool printGrid(const DataGrid& grid, QPagedPaintDevice& device);
 
 } // namespace platform::grid
