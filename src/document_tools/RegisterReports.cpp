@@ -55,8 +55,9 @@ void runRegisterReport(shell::Suite& suite, platform::report::ReportEngine& engi
     if (source.writeSheetPending && !source.writeSheetPending())
         return;
     const QString layout = platform::report::reportTemplatePath(registerReportTemplate(report));
+    // A run the user stopped (no error text) has nothing to say nor to show.
     if (report == RegisterReport::Export) {
-        if (!output(engine, path, layout))
+        if (!output(engine, path, layout) && !engine.lastError().isEmpty())
             suite.windows.show(QStringLiteral("Excel2"));
         return;
     }
@@ -65,7 +66,7 @@ void runRegisterReport(shell::Suite& suite, platform::report::ReportEngine& engi
                               shell::programTitle);
         return;
     }
-    if (!output(engine, path, layout))
+    if (!output(engine, path, layout) && !engine.lastError().isEmpty())
         platform::showMessage(engine.lastError());
 }
 

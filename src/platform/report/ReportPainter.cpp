@@ -121,8 +121,8 @@ class Layout {
 
 Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
                WorkProgress& progress)
-    : report(report), data(data), device(device), progress(progress), dpi(device.logicalDpiY()), rowFont(fontOf({})),
-      rowMetrics(rowFont, &device)
+    : report(report), data(data), device(device), progress(progress), dpi(device.logicalDpiY()),
+      rowFont(fontOf({})), rowMetrics(rowFont, &device)
 {
     const QRectF sheet(0, 0, device.width(), device.height());
     content = sheet.adjusted(mm(report.margins.left()), mm(report.margins.top()),

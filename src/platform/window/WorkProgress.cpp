@@ -55,9 +55,8 @@ bool BusyWork::pagesLaidOut(int done, int total)
     if (!dialog && clock.elapsed() >= progressDelay().count())
         show();
     if (dialog) {
-        dialog->setLabelText(total > 0
-                                 ? QStringLiteral("Página %1 de %2").arg(done).arg(total)
-                                 : QStringLiteral("Páginas preparadas: %1").arg(done));
+        dialog->setLabelText(total > 0 ? QStringLiteral("Página %1 de %2").arg(done).arg(total)
+                                       : QStringLiteral("Páginas preparadas: %1").arg(done));
         dialog->setRange(0, total);
         dialog->setValue(total > 0 ? done : 0);
         QCoreApplication::processEvents();
