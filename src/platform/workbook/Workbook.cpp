@@ -166,17 +166,8 @@ class TableBuilder {
                 rows.setValue(address.row, address.column, QVariant());
             return true;
         }
-        if (address.row >= maxTableRows)
-            return refuse(Excess::TableSize);
-        lastRow = qMax(lastRow, address.row);
-        lastColumn = qMax(lastColumn, address.column);
-        if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
-            return refuse(Excess::TableSize);
-        if (value.typeId() == QMetaType::QString) {
-            textLength += value.toString().size();
-            if (textLength > maxTableTextLength)
-                return refuse(Excess::TableText);
-        }
+        if (!takePlace(address, value.typeId() == QMetaType::QString ? value.toString().size() : 0))
+            return false;
         if (address.row != gatheredRow)
             gather(address.row);
         if (address.row < rows.rowCount()) {
@@ -194,15 +185,8 @@ class TableBuilder {
     // keeps none.
     bool addFault(CellAddress address, const CellFault& fault)
     {
-        if (address.row >= maxTableRows)
-            return refuse(Excess::TableSize);
-        lastRow = qMax(lastRow, address.row);
-        lastColumn = qMax(lastColumn, address.column);
-        if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
-            return refuse(Excess::TableSize);
-        textLength += fault.error.size();
-        if (textLength > maxTableTextLength)
-            return refuse(Excess::TableText);
+        if (!takePlace(address, fault.error.size()))
+            return false;
         if (address.row > 0)
             faults.add(address.row - 1, address.column, fault);
         return true;
@@ -263,6 +247,22 @@ class TableBuilder {
     Excess excess() const { return passed; }
 
   private:
+    // Counts a cell that holds something against the table's limits: its place widens the
+    // table, its text adds to the table's text.
+    bool takePlace(CellAddress address, qsizetype text)
+    {
+        if (address.row >= maxTableRows)
+            return refuse(Excess::TableSize);
+        lastRow = qMax(lastRow, address.row);
+        lastColumn = qMax(lastColumn, address.column);
+        if (qint64(lastRow + 1) * qMax(lastColumn + 1, namesWidth) > maxTableCells)
+            return refuse(Excess::TableSize);
+        textLength += text;
+        if (textLength > maxTableTextLength)
+            return refuse(Excess::TableText);
+        return true;
+    }
+
     bool refuse(Excess limit)
     {
         passed = limit;
