@@ -4,8 +4,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace documents {
 
@@ -44,13 +42,7 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
 void PictureButton::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(1, 1, -1, -1);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    shell::paintFocusFrame(*this, rect().adjusted(1, 1, -1, -1));
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)

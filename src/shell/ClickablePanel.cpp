@@ -4,8 +4,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace shell {
 
@@ -41,13 +39,7 @@ void ClickablePanel::mouseReleaseEvent(QMouseEvent* event)
 void ClickablePanel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = contentsRect().adjusted(2, 2, -2, -2);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    paintFocusFrame(*this, contentsRect().adjusted(2, 2, -2, -2));
 }
 
 } // namespace shell

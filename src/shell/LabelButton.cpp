@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVariant>
 
 namespace shell {
@@ -65,6 +67,17 @@ bool pressesButton(const QKeyEvent& key)
     const bool pressing =
         key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     return pressing && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void paintFocusFrame(QWidget& label, const QRect& frame)
+{
+    if (!label.hasFocus())
+        return;
+    QStylePainter painter(&label);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&label);
+    focus.rect = frame;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 class QKeyEvent;
+class QRect;
 class QWidget;
 
 namespace shell {
@@ -12,5 +13,9 @@ void presentAsButton(QWidget& label);
 
 // Whether the key clicks such a label while it has the focus: Space or Enter, unmodified.
 bool pressesButton(const QKeyEvent& key);
+
+// Draws the dotted focus frame of such a label over what it painted, inside `frame`, while it
+// has the focus.
+void paintFocusFrame(QWidget& label, const QRect& frame);
 
 } // namespace shell
