@@ -187,7 +187,8 @@ void WindowFitTest::sheetWindowsWithAFileShowEveryTextWhole_data()
 }
 
 // A sheet with a measurement open, and the column chooser and header dialog on its file: every
-// text whole, and every column of the chooser in its window.
+// text whole, every column of the chooser in its window, and each pane's headings painted
+// afresh after a click on its scroll bar's arrow moves it one step.
 void WindowFitTest::sheetWindowsWithAFileShowEveryTextWhole()
 {
     QFETCH(measurement::SheetMode, mode);
@@ -199,7 +200,7 @@ void WindowFitTest::sheetWindowsWithAFileShowEveryTextWhole()
     QVERIFY(sheet);
     sheets.openFile(*sheet, file);
     QVERIFY(sheet->windowTitle().contains(QStringLiteral("Medição fit.mdb")));
-    QStringList cuts = cutsOf(*sheet, kinds[0]);
+    QStringList cuts = cutsOf(*sheet, kinds[0]) << staleAfterAScroll(*sheet, kinds[0]);
     for (const QString& kind : kinds.mid(1)) {
         sheets.windows().show(kind);
         QWidget* window = sheets.windows().loaded(kind);

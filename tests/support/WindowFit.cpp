@@ -2,10 +2,47 @@
 
 #include "TextFit.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+namespace {
+
+// Clicks the arrow at one end of the scroll bar, as the pointer does, and lets the window paint.
+void clickArrow(QScrollBar& bar, QStyle::SubControl arrow)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, &bar);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// What the screen shows of the widget: its window's pixels as last painted.
+QImage onScreen(const QWidget& widget)
+{
+    const QPoint at = widget.mapTo(widget.window(), QPoint());
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 QStringList cutsOf(QWidget& window, const QString& name)
 {
@@ -29,6 +66,36 @@ QStringList cutsOf(QWidget& window, const QString& name)
         tabs->setCurrentIndex(shown);
     }
     return cuts;
+}
+
+QStringList staleAfterAScroll(QWidget& window, const QString& name)
+{
+    QStringList stale;
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {name + QStringLiteral(": never shown")};
+    // What the window still has to do after it opened (scrolling to its current cell) is done
+    // before the user reaches for a scroll bar.
+    QApplication::processEvents();
+    for (QTableView* view : window.findChildren<QTableView*>()) {
+        QScrollBar* bar = view->horizontalScrollBar();
+        if (!view->isVisible() || !bar->isVisible() || bar->maximum() <= 0)
+            continue;
+        const int before = bar->value();
+        clickArrow(*bar, QStyle::SC_ScrollBarAddLine);
+        QHeaderView* header = view->horizontalHeader();
+        const QImage shown = onScreen(*header);
+        const QImage fresh = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (bar->value() == before)
+            stale << QStringLiteral("%1: %2 did not scroll")
+                         .arg(name, view->parentWidget()->objectName());
+        else if (shown != fresh)
+            stale << QStringLiteral(
+                         "%1: %2's headings after a scroll to %3 are not as painted afresh")
+                         .arg(name, view->parentWidget()->objectName())
+                         .arg(bar->value());
+        clickArrow(*bar, QStyle::SC_ScrollBarSubLine);
+    }
+    return stale;
 }
 
 void verifyNothingCut(const QStringList& covered, const QStringList& cuts)

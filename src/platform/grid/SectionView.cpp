@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -75,6 +76,10 @@ SectionView::SectionView(DataGrid* grid, int section, QWidget* parent)
     rowHeader->setSectionResizeMode(QHeaderView::Fixed);
     rowHeader->setHighlightSections(false);
     connect(cellDelegate, &GridDelegate::dropDownClicked, this, &SectionView::openDropDown);
+    // A heading is laid out in the part of its column that shows, so the pixels a sideways
+    // scroll carries along are no longer right: the whole heading row is painted anew.
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, columnHeader->viewport(),
+            qOverload<>(&QWidget::update));
     // Made once the view has its own heading, whose moves and resizes the footer follows.
     footerBar = new GridFooter(grid, section, view, this);
     footerBar->setObjectName(QStringLiteral("footer"));
