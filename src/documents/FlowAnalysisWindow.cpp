@@ -48,8 +48,9 @@ constexpr int gridWidth = 11355;
 const QColor evenRows(217, 236, 255);
 const QColor oddRows(253, 248, 217);
 
-// The columns every grid of the window shows, under the captions of the upper or lower grids,
-// each with its button; a date column shows the register's empty date blank.
+// The columns every grid of the window shows, under the captions of the upper or lower grids;
+// the upper grid's have the buttons that start the analysis, the lower ones' none. A date column
+// shows the register's empty date blank.
 std::vector<grid::GridColumn> gridColumns(bool upper)
 {
     const QString emptyDateStored = emptyDate.toString(Qt::ISODate);
@@ -61,7 +62,7 @@ std::vector<grid::GridColumn> gridColumns(bool upper)
         if (date)
             column.shownValues = {{emptyDateStored, {}},
                                   {emptyDateStored + QStringLiteral(" 00:00:00"), {}}};
-        column.button = true;
+        column.button = upper;
         columns.push_back(column);
     }
     return columns;
