@@ -301,6 +301,12 @@ void RecordTransferWindow::buildTips()
     shell::setTextColour(*tipsLabel, QColor(64, 64, 64));
     shell::setGeometryTwips(tipsLabel, transferKind == TransferKind::DatabaseImport ? 2040 : 2160,
                             0, 6060, 435);
+    // The strip's button grows to hold its caption in wider fonts than the design's; the tips
+    // then begin past it, keeping their right edge.
+    const int clear = lowerOpen->geometry().right() + 1 + platform::twips(60);
+    if (tipsLabel->x() < clear)
+        tipsLabel->setGeometry(clear, tipsLabel->y(), tipsLabel->geometry().right() + 1 - clear,
+                               tipsLabel->height());
     tipsPicture = new shell::ClickablePanel(bottomStrip);
     tipsPicture->setObjectName(QStringLiteral("Image9"));
     tipsPicture->setPixmap(artwork::commandIcon(artwork::CommandPicture::Help).pixmap(16, 16));

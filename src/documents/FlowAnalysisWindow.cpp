@@ -38,6 +38,8 @@ using flow::flowViews;
 constexpr int flowWidth = 11490; // twips
 constexpr int flowHeight = 7830;
 constexpr int flowStripHeight = 465;
+constexpr int tipsLeft = 480;
+constexpr int optionsLeft = 4560; // the tips end where the view options begin
 constexpr int flowGridLeft = 60;
 constexpr int upperTop = 500;
 constexpr int upperHeight = 3705;
@@ -137,7 +139,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     QPalette text = tipsLabel->palette();
     text.setColor(QPalette::WindowText, QColor(64, 64, 64));
     tipsLabel->setPalette(text);
-    shell::setGeometryTwips(tipsLabel, 480, 0, 4140, flowStripHeight);
+    shell::setGeometryTwips(tipsLabel, tipsLeft, 0, optionsLeft - tipsLeft, flowStripHeight);
     shell::fitLabelFont(*tipsLabel, tipsFont());
 
     auto* counter = kit::hiddenBox(this, QStringLiteral("caixa"), QStringLiteral("0"));
@@ -155,7 +157,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
 
     auto* options = kit::named<QFrame>(strip, QStringLiteral("Frame1"));
     shell::setBackColour(*options, stripColour);
-    shell::setGeometryTwips(options, 4560, 0, 4140, 420);
+    shell::setGeometryTwips(options, optionsLeft, 0, 4140, 420);
     const int optionLefts[] = {120, 1440, 2520};
     int previousEnd = 0;
     for (int view = 0; view < int(flowViews().size()); ++view) {

@@ -117,6 +117,21 @@ void check(QStringList& cuts, const QWidget& control, const QString& text, QSize
                         .arg(drawn.height());
 }
 
+// Adds the cut when another widget lies over `area` of the control (in its coordinates).
+void checkUncovered(QStringList& cuts, const QWidget& control, const QString& text,
+                    const QRect& area, const QString& what)
+{
+    const QRect visible = area & visiblePart(control, area);
+    if (const QWidget* sibling = coveringSibling(control, visible))
+        cuts << describe(control, text, area.size(), visible.size()) +
+                    QStringLiteral(" (%1 under %2 %3,%4 %5x%6)")
+                        .arg(what, sibling->objectName())
+                        .arg(sibling->mapTo(control.window(), QPoint()).x())
+                        .arg(sibling->mapTo(control.window(), QPoint()).y())
+                        .arg(sibling->width())
+                        .arg(sibling->height());
+}
+
 // The size of plain text laid out in `width`, wrapped between words when `wrap` is set.
 QSize plainTextSize(const QFontMetrics& metrics, const QString& text, int width, bool wrap)
 {
@@ -160,6 +175,9 @@ void checkLabel(QStringList& cuts, const QLabel& label)
         needed = plainTextSize(label.fontMetrics(), text, room.width(), label.wordWrap());
     }
     check(cuts, label, label.text(), needed, room, label.alignment());
+    // A wrapped text may reach any point of its lines' width, whatever this one's lines are.
+    if (label.wordWrap())
+        checkUncovered(cuts, label, label.text(), room, QStringLiteral("its lines"));
 }
 
 void checkButton(QStringList& cuts, const QAbstractButton& button)
@@ -183,6 +201,8 @@ void checkButton(QStringList& cuts, const QAbstractButton& button)
     check(cuts, button, text, needed, button.style()->subElementRect(contents, &option, &button),
           contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
+    if (contents == QStyle::SE_PushButtonContents)
+        checkUncovered(cuts, button, text, button.rect(), QStringLiteral("its face"));
 }
 
 // Each heading in its column less the header's margins; a heading that wraps may take the
