@@ -12,6 +12,7 @@
 #include "shell/TipCycler.h"
 #include "shell/TwipsGeometry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace documents {
 
@@ -72,6 +74,10 @@ void fillOnce(QComboBox* combo, const QStringList& choices)
     combo->clear();
     combo->addItems(choices);
     combo->setEditText(text);
+    // The list drops down at least as wide as its longest choice, which the box is not.
+    QAbstractItemView* list = combo->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
 }
 
 } // namespace

@@ -79,8 +79,9 @@ void DocumentsFitTest::registerWindowsWithAFileShowEveryTextWhole()
     OpenRegister registerFile;
     QVERIFY(registerFile.open());
     SuiteFixture& fixture = registerFile.fixture;
-    const QStringList covered = {shell::kinds::DocumentsSheet, documents::kinds::FlowAnalysis,
-                                 documents::kinds::FileViewer, documents::kinds::Styles};
+    const QStringList covered = {shell::kinds::DocumentsHome, shell::kinds::DocumentsSheet,
+                                 documents::kinds::FlowAnalysis, documents::kinds::FileViewer,
+                                 documents::kinds::Styles};
     QStringList cuts;
     for (const QString& kind : covered) {
         fixture.windows().show(kind);

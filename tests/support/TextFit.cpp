@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -298,6 +299,25 @@ void checkBoxPlace(QStringList& cuts, const QLineEdit& box)
                     QStringLiteral(" (the box runs past its container's edge)");
 }
 
+// The list a choice box drops down shows each of its items whole.
+void checkChoiceList(QStringList& cuts, const QComboBox& constBox)
+{
+    if (constBox.count() == 0 || !constBox.isEnabled())
+        return;
+    auto& box = const_cast<QComboBox&>(constBox);
+    box.showPopup();
+    const QAbstractItemView* list = box.view();
+    for (int row = 0; row < box.count(); ++row) {
+        const QModelIndex item = box.model()->index(row, box.modelColumn(), box.rootModelIndex());
+        const QSize needed = list->sizeHintForIndex(item);
+        const QRect shown = list->visualRect(item) & list->viewport()->rect();
+        if (needed.width() > list->viewport()->width())
+            cuts << describe(box, box.itemText(row), needed, shown.size()) +
+                        QStringLiteral(" (in its list)");
+    }
+    box.hidePopup();
+}
+
 template <typename Control, typename Check>
 void checkEvery(QStringList& cuts, const QWidget& window, Check checkOne)
 {
@@ -330,6 +350,7 @@ QStringList cutTexts(const QWidget& window)
     checkEvery<QTabBar>(cuts, window, checkTabs);
     checkEvery<QStatusBar>(cuts, window, checkStatusBar);
     checkEvery<QLineEdit>(cuts, window, checkBoxPlace);
+    checkEvery<QComboBox>(cuts, window, checkChoiceList);
     return cuts;
 }
 
