@@ -52,6 +52,7 @@ const QString upperTip =
 const QString lowerTip = QStringLiteral("Carrega arquivo na planilha inferior a receber os dados");
 const QString workbookButton = QStringLiteral("Abrir arquivo xls...");
 const QString registerButton = QStringLiteral("Abrir arquivo Morvik");
+const QString transferredCaption = QStringLiteral("Anotação transferida");
 const QString anyFileButton = QStringLiteral("Abrir arquivo...");
 
 // The two open buttons differ in their letter: Alt+A opens the upper side, Alt+B the lower.
@@ -328,7 +329,15 @@ void RecordTransferWindow::placeControls()
     const bool exporting = transferKind == TransferKind::WorkbookExport;
     shell::setGeometryTwips(topStrip, 0, 0, 9128, 495);
     shell::setGeometryTwips(bottomStrip, 0, 5070, 9128, 495);
-    shell::setGeometryTwips(&(exporting ? *lower : *upper).dataControl(), 2520, 65, 1815, 315);
+    QWidget& navigator = (exporting ? *lower : *upper).dataControl();
+    shell::setGeometryTwips(&navigator, 2520, 65, 1815, 315);
+    // It keeps its place and grows to show what a transfer writes in it on one line.
+    if (const auto* caption = navigator.findChild<QLabel*>(QStringLiteral("caption"))) {
+        const int needed = navigator.sizeHint().width() - caption->sizeHint().width() +
+                           caption->fontMetrics().horizontalAdvance(transferredCaption) +
+                           2 * caption->margin() + 2 * caption->fontMetrics().averageCharWidth();
+        navigator.resize(std::max(navigator.width(), needed), navigator.height());
+    }
     shell::setGeometryTwips(&upper->grid(), 120, 720, exporting ? 8940 : 8895,
                             exporting ? 2085 : 2175);
     shell::setGeometryTwips(&lower->grid(), exporting ? 120 : 75, 3120, exporting ? 8895 : 8940,
@@ -356,7 +365,7 @@ void RecordTransferWindow::onDropped()
         return;
     }
     drag->resetFeedback();
-    upper->setCaption(QStringLiteral("Anotação transferida"));
+    upper->setCaption(transferredCaption);
 }
 
 // The source's current row, which the drag made the dragged one, appended to the target in

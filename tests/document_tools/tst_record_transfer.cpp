@@ -2,6 +2,7 @@
 #include "ProcessorTime.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "ZipFixture.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "document_tools/TransferColumns.h"
@@ -221,6 +222,7 @@ void RecordTransferTest::dropRules()
     QCOMPARE(rows.last().value(QStringLiteral("titulodoc")).toString(), "Corte AA");
     QCOMPARE(lower->currentRow(), rowsAfter - 1);
     QCOMPARE(caption(window, "Data1"), "Anotação transferida");
+    QCOMPARE(cutTexts(*window), QStringList());
     QCOMPARE(lower->marqueeStyle(), platform::grid::MarqueeStyle::SolidCellBorder);
 }
 
@@ -469,6 +471,7 @@ void RecordTransferTest::exportAppendsARowAndLeavesTheRest()
     }
     QCOMPARE(zipEntry(book, "xl/worksheets/sheet1.xml"), otherSheet);
     QCOMPARE(caption(window, "Data2"), "Anotação transferida");
+    QCOMPARE(cutTexts(*window), QStringList());
 }
 
 void RecordTransferTest::readOnlyWorkbookSaysSo()
