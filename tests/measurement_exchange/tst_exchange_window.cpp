@@ -1,6 +1,7 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "ZipFixture.h"
 #include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "platform/binding/DataNavigator.h"
@@ -445,6 +446,13 @@ class ExchangeWindowTest : public QObject {
                  QStringLiteral("Anotação inicial"));
         QCOMPARE(control<platform::db::DataNavigator>(QStringLiteral("Data2"))->caption(),
                  QStringLiteral("Anotação 0"));
+        // The path, longer than the side is wide, shows its start and its file's name; its
+        // caption's tip gives it whole.
+        QCOMPARE(cutTexts(*window()), QStringList());
+        const auto* caption = grid("DBGrid2")->findChild<QLabel*>(QStringLiteral("caption"));
+        QVERIFY(caption->text().startsWith(QStringLiteral("Medição: ")));
+        QVERIFY(caption->text().endsWith(QStringLiteral("/Medição1.mdb")));
+        QCOMPARE(caption->toolTip(), QStringLiteral("Medição: ") + path);
     }
 
     void openCancelled()

@@ -152,7 +152,7 @@ void checkLabel(QStringList& cuts, const QLabel& label)
 {
     if (label.text().isEmpty())
         return;
-    if (label.text().endsWith(QChar(0x2026)) && label.toolTip().size() >= label.text().size())
+    if (label.text().contains(QChar(0x2026)) && label.toolTip().size() >= label.text().size())
         return;
     QRect room = label.contentsRect().marginsRemoved(
         QMargins(label.margin(), label.margin(), label.margin(), label.margin()));

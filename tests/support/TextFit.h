@@ -14,7 +14,7 @@ class QWidget;
 // view is scrolled away), tab captions, status bars and the items of the lists that choice boxes
 // drop down. A control's room is clipped by the widgets around it, so a control that sticks out of
 // its window is cut too; what lies in a scroll area counts whole, since it scrolls into view. A
-// label the window elides on purpose ("…" at its end) passes when its tip holds the whole text.
+// label the window elides on purpose ("…" in it) passes when its tip holds the whole text.
 // Each cut reads "control \"text\": needs WxH, has WxH".
 QStringList cutTexts(const QWidget& window);
 // The values of a window's visible line edits that their boxes cannot show whole, measured as

@@ -28,6 +28,7 @@ DataGrid::DataGrid(QWidget* parent)
     captionBar->setAlignment(Qt::AlignCenter);
     captionBar->setAutoFillBackground(true);
     captionBar->hide();
+    captionBar->installEventFilter(this);
     setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -95,8 +96,19 @@ QAbstractItemModel* DataGrid::model() const
 void DataGrid::setCaption(const QString& caption)
 {
     captionText = caption;
-    captionBar->setText(caption);
+    showCaption();
     captionBar->setVisible(!caption.isEmpty());
+}
+
+// A caption wider than its bar (a file's whole path) shows its start and its end around "…",
+// with the whole text in its tip, rather than centred with both ends cut off.
+void DataGrid::showCaption()
+{
+    const int room = captionBar->contentsRect().width() - 2 * captionBar->margin();
+    const QString shown =
+        captionBar->fontMetrics().elidedText(captionText, Qt::ElideMiddle, std::max(room, 0));
+    captionBar->setText(shown);
+    captionBar->setToolTip(shown == captionText ? QString() : captionText);
 }
 
 QFont DataGrid::captionFont() const
@@ -484,6 +496,11 @@ void DataGrid::setMarqueeStyle(MarqueeStyle style)
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == captionBar) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            showCaption();
+        return false;
+    }
     const auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -269,6 +269,7 @@ class DataGrid : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void showCaption();
     template <typename T> void changeTheme(T GridTheme::*field, const T& value)
     {
         look.*field = value;
