@@ -1,10 +1,13 @@
 // Times the control sheet's totals run over 2,000 rows of 18 periods (the walk over the fetched
 // rows and its 38 texts) beside its floor, the SQLite C library summing v1 to v18 by kind
-// (bench/SqliteFloor.h); and the chart window generating and drawing 18 periods.
+// (bench/SqliteFloor.h); and the chart window, starting from the shipped chart data file,
+// generating and drawing 18 periods.
 #include "BenchRun.h"
+#include "ProgramFolderFixture.h"
 #include "SqliteFloor.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/PeriodTotals.h"
+#include "measurement_control/StoredChartData.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
 #include "platform/window/WindowRegistry.h"
@@ -72,11 +75,11 @@ int main(int argc, char** argv)
 {
     rowCount = bench::Sizes(argc, argv, {{"rows", rowCount}})["rows"];
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const ProgramFolderFixture program;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("controle.mdb"));
     platform::db::DataControl control;
-    if (!makeControlRows(path) ||
+    if (!program.isValid() || !makeControlRows(path) ||
         !control.setDatabase(platform::db::Database::open(path, {}, nullptr)) ||
         !control.setTable(QStringLiteral("med"))) {
         std::printf("the control rows could not be made\n");
@@ -108,7 +111,9 @@ int main(int argc, char** argv)
     }
 
     platform::WindowRegistry registry;
-    measurement_control::registerChartWindow(registry, [] { return eighteenPeriods(); });
+    measurement_control::registerChartWindow(
+        registry, [] { return eighteenPeriods(); },
+        program.path(measurement_control::storedChartDataFile));
     std::vector<bench::Timing> charting;
     for (int run = 0; run < runs; ++run) {
         charting.push_back(bench::measure([&] {

@@ -153,7 +153,9 @@ QList<QVariantList> exportedRows(const QString& path, int count)
                 else if (sqlite3_column_type(statement, column) != SQLITE_NULL)
                     value = QString::fromUtf8(
                         reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-                row.append(document_tools::workbookValueOf(fields[column], value));
+                // A value no cell takes leaves its column empty, as the window leaves it.
+                row.append(
+                    document_tools::workbookValueOf(fields[column], value).value_or(QVariant()));
             }
             rows.append(row);
         }

@@ -236,8 +236,9 @@ bool benchSheet(sheets::SheetView& sheet, const QString& name, const QString& re
         return true;
     });
     const platform::grid::DataGrid& grid = sheet.grid();
-    const bench::Timing exporting =
-        medianOf([&] { return sheets::quickExport(grid, exportChoice); }, &failed);
+    const bench::Timing exporting = medianOf(
+        [&] { return sheets::quickExport(grid, exportChoice, sheets::sheetName(sheet.items())); },
+        &failed);
     const QList<QVariantList> cells = exportedCells(grid, exportChoice.sections);
     const QString bare = folder.path(name + QStringLiteral("-chao.xlsx"));
     const bench::Timing exportFloor = medianOf([&] { return writeCells(bare, cells); }, &failed);
