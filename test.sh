@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, checks the sources' format with clang-format and with cppcheck, builds and runs every test through CTest; then builds the suite again with the address
+# Sets up, checks the sources' format with clang-format and with cppcheck, builds and runs every
+# test through CTest; the first build also compiles and links the benchmarks, so that none falls
+# behind the code it times, but never runs them. Then builds the suite again with the address
 # and undefined-behaviour sanitizers in build-asan/ and runs every test there too. Non-zero when
 # anything fails. `./test.sh --fast` skips the sanitizer run; other arguments go to both ctests.
 set -euo pipefail
@@ -23,7 +25,7 @@ stage_done "set-up"
 stage_done "format check"
 "$root/tools/cppcheck.sh"
 stage_done "cppcheck"
-build_folder "$root/build"
+build_folder "$root/build" -DSERVENTA_BENCHMARKS=ON
 stage_done "build"
 (cd "$root/build" && ctest --output-on-failure -j "$(nproc)" "${ctest_args[@]}")
 stage_done "tests"
