@@ -1,8 +1,11 @@
 #include "contracts/ContractIndex.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/database/Database.h"
+#include "platform/database/RowStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace contracts {
@@ -103,22 +106,46 @@ size_t keyHash(QStringView company, QStringView number)
     return hash.value();
 }
 
-// A cell's text into the hash, read from the control's stored UTF-8 without making a QString
-// where it can; false when the cell holds no value.
-bool takeCell(KeyHash& hash, const platform::db::DataControl& rows, int row, int column)
+// A cell's text into the hash, read from its stored UTF-8 without making a QString where it
+// can; false when the cell holds no value.
+template <typename Value>
+bool takeCell(KeyHash& hash, std::optional<QByteArrayView> bytes, Value value)
 {
-    if (const std::optional<QByteArrayView> bytes = rows.textAt(row, column)) {
+    if (bytes) {
         KeyHash read = hash;
         if (read.takeUtf8(*bytes)) {
             hash = read;
             return true;
         }
     }
-    const QVariant value = rows.valueAt(row, column);
-    if (value.isNull())
+    const QVariant held = value();
+    if (held.isNull())
         return false;
-    hash.takeText(value.toString());
+    hash.takeText(held.toString());
     return true;
+}
+
+QVariant valueOf(const platform::db::DataControl& rows, int row, int column)
+{
+    return rows.valueAt(row, column);
+}
+
+QVariant valueOf(const platform::db::RowStore& rows, int row, int column)
+{
+    return rows.value(row, column);
+}
+
+// The key of a row of a store or a control: nothing when its company or number holds no value.
+template <typename Rows>
+std::optional<size_t> rowKey(const Rows& rows, int row, int company, int number)
+{
+    KeyHash hash;
+    if (!takeCell(hash, rows.textAt(row, company), [&] { return valueOf(rows, row, company); }))
+        return std::nullopt;
+    hash.endCompany();
+    if (!takeCell(hash, rows.textAt(row, number), [&] { return valueOf(rows, row, number); }))
+        return std::nullopt;
+    return hash.value();
 }
 
 bool sameFolded(QStringView a, QStringView b)
@@ -146,12 +173,8 @@ ContractIndex::ContractIndex(const platform::db::DataControl& rows)
     for (int row = 0; row < rows.recordCount(); ++row) {
         if (rows.isAddingNew() && row == rows.position())
             continue;
-        KeyHash hash;
-        if (!takeCell(hash, rows, row, companyColumn))
-            continue;
-        hash.endCompany();
-        if (takeCell(hash, rows, row, numberColumn))
-            rowsByKey.emplace_back(hash.value(), row);
+        if (const std::optional<size_t> key = rowKey(rows, row, companyColumn, numberColumn))
+            rowsByKey.emplace_back(*key, row);
     }
     std::sort(rowsByKey.begin(), rowsByKey.end());
 }
@@ -173,6 +196,37 @@ bool ContractIndex::belongsTo(int row, QStringView company, QStringView number) 
 {
     return sameFolded(control->valueAt(row, companyColumn).toString(), company) &&
            sameFolded(control->valueAt(row, numberColumn).toString(), number);
+}
+
+std::optional<StoredContractIndex> StoredContractIndex::read(platform::db::Database& file,
+                                                             const QString& table)
+{
+    // As the file's text matching reads them: numbers as their text.
+    const platform::db::RowStore rows = file.selectRows(
+        QStringLiteral("SELECT rowid, CAST(\"empresa\" AS TEXT), CAST(\"nrcontr\" AS TEXT) "
+                       "FROM %1")
+            .arg(platform::db::quoted(table)));
+    if (!file.lastError().isEmpty())
+        return std::nullopt;
+    StoredContractIndex index;
+    index.rowidsByKey.reserve(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (const std::optional<size_t> key = rowKey(rows, row, 0, 1))
+            index.rowidsByKey.emplace_back(*key, rows.rowid(row));
+    }
+    std::sort(index.rowidsByKey.begin(), index.rowidsByKey.end());
+    return index;
+}
+
+QList<qint64> StoredContractIndex::rowidsOf(const QString& company, const QString& number) const
+{
+    QList<qint64> found;
+    const size_t hash = keyHash(company, number);
+    auto entry = std::lower_bound(rowidsByKey.begin(), rowidsByKey.end(),
+                                  std::pair{hash, std::numeric_limits<qint64>::min()});
+    for (; entry != rowidsByKey.end() && entry->first == hash; ++entry)
+        found.append(entry->second);
+    return found;
 }
 
 } // namespace contracts

@@ -429,8 +429,7 @@ void ContractsWindow::onAddendaContractMoved()
     DataControl& list = *data.addendaContracts->control();
     const bool current = hasCurrentRow(list);
     const auto [company, number] = current ? contractOf(list) : std::pair<QString, QString>();
-    if (!readSource(*data.addenda->control(),
-                    queries::ofContract(QStringLiteral("adt"), company, number))) {
+    if (!readSource(*data.addenda->control(), recordsOf(QStringLiteral("adt"), company, number))) {
         sheetTab->enableTotalize();
         return;
     }
@@ -466,7 +465,7 @@ void ContractsWindow::onMeasurementContractMoved()
         measurementAlertShown = false;
     }
     if (!readSource(*data.measurements->control(),
-                    queries::ofContract(QStringLiteral("med"), company, number))) {
+                    recordsOf(QStringLiteral("med"), company, number))) {
         sheetTab->enableTotalize();
         return;
     }
@@ -565,6 +564,26 @@ RecordSource ContractsWindow::contractsOf(const QString& company, const QString&
     return queries::ofContract(contractTable, company, number);
 }
 
+// The addenda or measurements of one contract. Every move of a tab list asks for them: the
+// table's rows by contract, read once and again only after a write to the file, give their
+// rowids, so the file reads those rows by key instead of matching every row.
+RecordSource ContractsWindow::recordsOf(const QString& table, const QString& company,
+                                        const QString& number)
+{
+    platform::db::Database file = data.contracts->control()->database();
+    const std::optional<platform::db::Database::WriteMark> mark = file.writeMark();
+    if (!mark)
+        return queries::ofContract(table, company, number);
+    RecordsByContract& records = recordsByKey[table];
+    if (!records.index || records.mark != *mark || records.path != file.path()) {
+        records = {*mark, file.path(), StoredContractIndex::read(file, table)};
+        if (!records.index)
+            return queries::ofContract(table, company, number);
+    }
+    return queries::ofContractAmong(table, company, number,
+                                    records.index->rowidsOf(company, number));
+}
+
 // Nothing when the drop-down lists do not hold the whole table.
 const ContractIndex* ContractsWindow::contractIndex()
 {
@@ -577,12 +596,14 @@ const ContractIndex* ContractsWindow::contractIndex()
     return &*contractsByKey;
 }
 
-// Another file's contracts show their alerts afresh, also those named as on the file left.
+// Another file's contracts show their alerts afresh, also those named as on the file left, and
+// its addenda and measurements are indexed afresh.
 void ContractsWindow::forgetShownAlerts()
 {
     alertedContract.clear();
     measurementListContract.clear();
     measurementAlertShown = false;
+    recordsByKey.clear();
 }
 
 // The limit and due-date alerts of the sheet's contract, once each time another becomes current.

@@ -5,10 +5,12 @@
 #include "contracts/ContractIndex.h"
 #include "contracts/ContractListTotals.h"
 #include "contracts/ContractQueries.h"
+#include "platform/database/Database.h"
 #include "platform/report/ReportEngine.h"
 #include "shell/FileSession.h"
 #include "shell/TipCycler.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <memory>
@@ -94,6 +96,7 @@ class ContractsWindow : public QMainWindow {
     // The contracts of one company and number, found by key among the whole table's rows.
     RecordSource contractsOf(const QString& company, const QString& number);
     const ContractIndex* contractIndex();
+    RecordSource recordsOf(const QString& table, const QString& company, const QString& number);
     void showMeasuredFigures();
     void showBalance();
     void forgetShownAlerts();
@@ -111,6 +114,12 @@ class ContractsWindow : public QMainWindow {
     ContractDataControls data;
     ListTotals totals;
     std::optional<ContractIndex> contractsByKey; // of Data1's rows, made when first needed
+    struct RecordsByContract {
+        platform::db::Database::WriteMark mark;
+        QString path;
+        std::optional<StoredContractIndex> index;
+    };
+    QHash<QString, RecordsByContract> recordsByKey; // "adt" and "med", read when first needed
     bool sheetMoving = false;           // the sheet's reposition is moving the two tab lists
     QString alertedContract;            // the sheet contract whose alerts were last shown
     QString measurementListContract;    // the measurements list's contract at its last move

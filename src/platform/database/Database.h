@@ -123,6 +123,16 @@ class Database {
     bool lastWriteFoundRowChanged() const;
     bool deleteRow(const QString& table, qint64 rowid); // a row already gone counts as deleted
 
+    // A mark of the rows the file holds, to tell whether what was read from it still stands:
+    // any write since, by this program or another, gives another mark. Nothing inside a
+    // transaction, whose writes may yet be undone without a mark of their own.
+    struct WriteMark {
+        qint64 ownChanges = 0;
+        qint64 othersVersion = 0;
+        bool operator==(const WriteMark&) const = default;
+    };
+    std::optional<WriteMark> writeMark() const;
+
     // Transactions nest: only the outermost commits, and a rollback inside makes the
     // outermost commit roll everything back and fail.
     bool beginTransaction();

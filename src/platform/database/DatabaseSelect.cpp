@@ -217,4 +217,18 @@ void Database::appendStoredRows(RowStore& rows, const QString& table,
         sqlite3_db_release_memory(shared->openEngine());
 }
 
+std::optional<Database::WriteMark> Database::writeMark() const
+{
+    sqlite3* engine = shared ? shared->openEngine() : nullptr;
+    if (!engine || !sqlite3_get_autocommit(engine))
+        return std::nullopt;
+    std::optional<qint64> version;
+    const bool read =
+        shared->eachRow(QStringLiteral("PRAGMA data_version"), {}, nullptr, 0,
+                        [&version](sqlite3_stmt* row) { version = sqlite3_column_int64(row, 0); });
+    if (!read || !version)
+        return std::nullopt;
+    return WriteMark{sqlite3_total_changes64(engine), *version};
+}
+
 } // namespace platform::db
