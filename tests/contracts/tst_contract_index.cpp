@@ -26,6 +26,9 @@ class ContractIndexTest : public QObject {
     void cleanup() { dir.reset(); }
     void findsWhatTheFileMatches_data();
     void findsWhatTheFileMatches();
+    void storedRowsFindWhatTheFileMatches_data();
+    void storedRowsFindWhatTheFileMatches();
+    void writesGiveAnotherMark();
 
   private:
     QList<qint64> rowidsOf(const DataControl& control, const QList<int>& rows) const
@@ -59,7 +62,12 @@ void ContractIndexTest::init()
                                          "('', ''), ('50%_off', 'a\\b'), ('50x-off', 'a\\b'), "
                                          "('Épsilon', 'e-5'), ('𐐀-x', 'N'), "
                                          "('𐐨-X', 'n'), "
-                                         "(CAST(x'436166E9' AS TEXT), 'n')")}));
+                                         "(CAST(x'436166E9' AS TEXT), 'n')"),
+                          // The same rows, and a number kept as a number where no type is
+                          // declared.
+                          QStringLiteral("CREATE TABLE med (empresa, nrcontr)"),
+                          QStringLiteral("INSERT INTO med SELECT * FROM contrato"),
+                          QStringLiteral("INSERT INTO med VALUES ('Num', 1.5)")}));
     file = platform::db::Database::open(path, {}, nullptr);
     QVERIFY(file.isOpen());
 }
@@ -120,6 +128,59 @@ void ContractIndexTest::findsWhatTheFileMatches()
     std::copy_if(rowids.begin(), rowids.end(), std::back_inserter(among),
                  [&candidates](qint64 rowid) { return candidates.contains(rowid); });
     QCOMPARE(allRowids(looked), among);
+}
+
+void ContractIndexTest::storedRowsFindWhatTheFileMatches_data()
+{
+    findsWhatTheFileMatches_data();
+    QTest::newRow("a number as its text") << "NUM"
+                                          << "1.5" << QList<qint64>{16};
+}
+
+void ContractIndexTest::storedRowsFindWhatTheFileMatches()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, number);
+    QFETCH(QList<qint64>, rowids);
+    const QString table = QStringLiteral("med");
+
+    DataControl scanned;
+    QVERIFY(scanned.setDatabase(file));
+    QVERIFY(contracts::readSource(scanned, contracts::queries::ofContract(table, company, number)));
+    QCOMPARE(allRowids(scanned), rowids);
+
+    const std::optional<contracts::StoredContractIndex> index =
+        contracts::StoredContractIndex::read(file, table);
+    QVERIFY(index);
+    DataControl looked;
+    QVERIFY(looked.setDatabase(file));
+    QVERIFY(contracts::readSource(
+        looked, contracts::queries::ofContractAmong(table, company, number,
+                                                    index->rowidsOf(company, number))));
+    QCOMPARE(allRowids(looked), rowids);
+}
+
+// Rows read by contract stand only as long as the file is not written.
+void ContractIndexTest::writesGiveAnotherMark()
+{
+    const auto before = file.writeMark();
+    QVERIFY(before);
+    QCOMPARE(file.writeMark(), before);
+    QVERIFY(file.exec(QStringLiteral("UPDATE med SET empresa = 'Beta' WHERE rowid = 1")));
+    const auto written = file.writeMark();
+    QVERIFY(written);
+    QVERIFY(*written != *before);
+
+    QVERIFY(file.beginTransaction());
+    QVERIFY(!file.writeMark());
+    QVERIFY(file.rollback());
+
+    // Another connection's write.
+    QVERIFY(runSql(dir->filePath(QStringLiteral("contratos.mdb")),
+                   {QStringLiteral("DELETE FROM med WHERE rowid = 2")}));
+    const auto othersWritten = file.writeMark();
+    QVERIFY(othersWritten);
+    QVERIFY(*othersWritten != *written);
 }
 
 } // namespace tst_contract_index
