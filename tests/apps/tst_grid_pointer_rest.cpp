@@ -181,16 +181,6 @@ QStringList kindsWithGrids(platform::WindowRegistry& windows, QStringList& reste
     return withGrids;
 }
 
-// A control or programming sheet on a copy of its template.
-class SheetOnAFile : public ActivitySheetFixture {
-  public:
-    explicit SheetOnAFile(Setup setup) : ActivitySheetFixture(std::move(setup)) {}
-    using ActivitySheetFixture::bindFile;
-    using ActivitySheetFixture::closeSheet;
-    using ActivitySheetFixture::showSheet;
-    QWidget& window() const { return *sheet; }
-};
-
 // A title row and a planned and realized row of its service.
 const QStringList activityRows = {
     QStringLiteral("INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Fundações', '_'), "

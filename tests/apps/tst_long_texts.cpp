@@ -54,16 +54,6 @@ QString sqlText(QString text)
 
 } // namespace
 
-// A control or programming sheet on a copy of its template.
-class SheetOnAFile : public ActivitySheetFixture {
-  public:
-    explicit SheetOnAFile(Setup setup) : ActivitySheetFixture(std::move(setup)) {}
-    using ActivitySheetFixture::bindFile;
-    using ActivitySheetFixture::closeSheet;
-    using ActivitySheetFixture::showSheet;
-    QWidget& window() const { return *sheet; }
-};
-
 // Every box that holds a long text, over a file made from the shipped template holding a
 // megabyte in one line: it opens, takes keys one by one and writes what was typed, each step
 // at once.

@@ -46,3 +46,14 @@ class ActivitySheetFixture {
   private:
     Setup setup;
 };
+
+// A control or programming sheet on a copy of its template, for a test that is not an activity
+// sheet's own and reaches the sheet from outside.
+class SheetOnAFile : public ActivitySheetFixture {
+  public:
+    explicit SheetOnAFile(Setup setup) : ActivitySheetFixture(std::move(setup)) {}
+    using ActivitySheetFixture::bindFile;
+    using ActivitySheetFixture::closeSheet;
+    using ActivitySheetFixture::showSheet;
+    QWidget& window() const { return *sheet; }
+};
