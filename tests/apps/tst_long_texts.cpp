@@ -7,7 +7,7 @@
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "UserInput.h"
-#include "contracts/RegisterWindow.h"
+#include "contracts/ClientRegisterWindow.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPage.h"
 #include "measurement/MeasurementSheet.h"

@@ -1,8 +1,8 @@
 #include "ContractsWindowFixture.h"
 
 #include "SqlFixture.h"
+#include "contracts/ClientRegisterWindow.h"
 #include "contracts/ContractsWindow.h"
-#include "contracts/RegisterWindow.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "apps/serventa/SuiteWindows.h"
 
+#include "contracts/ClientRegisterWindow.h"
 #include "contracts/ContractsWindow.h"
-#include "contracts/RegisterWindow.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "documents/DocumentWindows.h"
 #include "measurement/MeasurementWindows.h"

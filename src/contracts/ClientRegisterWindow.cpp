@@ -1,4 +1,4 @@
-#include "contracts/RegisterWindow.h"
+#include "contracts/ClientRegisterWindow.h"
 
 #include "contracts/ContractSheetRules.h"
 #include "contracts/RegisterRules.h"
@@ -401,4 +401,4 @@ void registerRegisterWindow(shell::Suite& suite)
 
 } // namespace contracts
 
-#include "moc_RegisterWindow.cpp"
+#include "moc_ClientRegisterWindow.cpp"
