@@ -75,7 +75,7 @@ class ContractSheetTab : public QWidget {
     void bindDetailBoxes();
     void connectCommands();
 
-    // The commands and grid events (ContractSheet.cpp)
+    // The commands and grid events (ContractSheetTabCommands.cpp)
     void onNewClicked();                // Command13 "&Nova"
     void onDeleteClicked();             // Command14 "&Deletar"
     void onSaveClicked();               // Command27 "&Atualizar"
