@@ -79,7 +79,7 @@ class ContractRecordsTab : public QWidget {
     void bindBoxes();
     void fitContractListColumns();
 
-    // The commands and grid events (ContractRecordsCommands.cpp)
+    // The commands and grid events (ContractRecordsTabCommands.cpp)
     void connectCommands();
     void newRecord();       // Command16 / Command11 "&Nova"
     void deleteRecord();    // Command17 / Command3 "&Deletar"
