@@ -8,7 +8,7 @@
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/DiaryProgram.h"
 #include "diary/DiarySearch.h"
 #include "platform/database/Database.h"

@@ -2,7 +2,7 @@
 // boxes, bold, italic, underline, alignment, the text colour and the clipboard.
 
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/ErrorReports.h"
 #include "diary/PageSelection.h"
 #include "platform/locale/Numbers.h"

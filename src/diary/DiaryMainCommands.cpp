@@ -1,6 +1,6 @@
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/ErrorReports.h"
 #include "platform/longtext/LongParagraphs.h"
 #include "platform/process/ProgramFolder.h"

@@ -3,7 +3,7 @@
 #include "artwork/CommandPictures.h"
 #include "artwork/WritingPictures.h"
 #include "diary/DiaryFiles.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/ErrorReports.h"
 #include "diary/PageSelection.h"
 #include "platform/locale/Numbers.h"

@@ -1,7 +1,7 @@
 #include "diary/DiarySearch.h"
 
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/DiaryState.h"
 #include "diary/ErrorReports.h"
 #include "diary/PageFind.h"

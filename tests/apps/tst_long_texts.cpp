@@ -9,7 +9,7 @@
 #include "UserInput.h"
 #include "contracts/ClientRegisterWindow.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/richtext/RichTextBox.h"

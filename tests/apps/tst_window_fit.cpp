@@ -8,7 +8,7 @@
 #include "apps/serventa/SuiteWindows.h"
 #include "contracts/ContractsWindow.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/PasswordWindows.h"
 #include "measurement/MeasurementSheet.h"
 #include "shell/MainWindow.h"

@@ -2,7 +2,7 @@
 
 #include "SqlFixture.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "platform/process/ProgramFolder.h"
 
 #include <QAbstractItemModel>

@@ -2,7 +2,7 @@
 #include "PdfText.h"
 #include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/settings/UserSettingsStore.h"
 

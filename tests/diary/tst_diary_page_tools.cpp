@@ -2,7 +2,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/richtext/RichTextBox.h"

@@ -3,7 +3,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/window/Twips.h"
 

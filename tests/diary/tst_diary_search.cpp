@@ -1,7 +1,7 @@
 #include "DiaryFixture.h"
 #include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/DiarySearch.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/settings/UserSettingsStore.h"

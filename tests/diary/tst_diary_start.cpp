@@ -2,7 +2,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/PasswordHash.h"
 #include "diary/PasswordWindows.h"
 #include "platform/process/ProgramFolder.h"

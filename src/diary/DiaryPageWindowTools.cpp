@@ -3,7 +3,7 @@
 
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/ErrorReports.h"
 #include "diary/PageFind.h"
 #include "platform/binding/DataNavigator.h"

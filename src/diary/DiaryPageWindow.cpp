@@ -1,4 +1,4 @@
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 
 #include "diary/DiaryMainWindow.h"
 #include "diary/ErrorReports.h"
@@ -297,4 +297,4 @@ void DiaryPageWindow::closeEvent(QCloseEvent* event)
 
 } // namespace diary
 
-#include "moc_DiaryPage.cpp"
+#include "moc_DiaryPageWindow.cpp"
