@@ -10,7 +10,7 @@
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
 #include "diary/DiaryProgram.h"
-#include "diary/DiarySearch.h"
+#include "diary/DiarySearchWindow.h"
 #include "platform/database/Database.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/richtext/RichTextBox.h"

@@ -4,7 +4,7 @@
 #include "diary/DiaryAbout.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiarySearch.h"
+#include "diary/DiarySearchWindow.h"
 #include "diary/ErrorReports.h"
 #include "diary/PasswordWindows.h"
 #include "diary/ReadMe.h"

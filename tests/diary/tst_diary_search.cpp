@@ -2,7 +2,7 @@
 #include "TestMain.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
-#include "diary/DiarySearch.h"
+#include "diary/DiarySearchWindow.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/settings/UserSettingsStore.h"
 

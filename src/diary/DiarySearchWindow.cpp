@@ -1,4 +1,4 @@
-#include "diary/DiarySearch.h"
+#include "diary/DiarySearchWindow.h"
 
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
@@ -442,4 +442,4 @@ void DiarySearchWindow::openResult()
 
 } // namespace diary
 
-#include "moc_DiarySearch.cpp"
+#include "moc_DiarySearchWindow.cpp"
