@@ -1,7 +1,7 @@
 #include "diary/DiaryProgram.h"
 
 #include "diary/Centring.h"
-#include "diary/DiaryAbout.h"
+#include "diary/DiaryAboutWindow.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiarySearchWindow.h"

@@ -2,7 +2,7 @@
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
-#include "diary/DiaryAbout.h"
+#include "diary/DiaryAboutWindow.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/ReadMe.h"
 #include "diary/SupplierBookWindow.h"

@@ -1,4 +1,4 @@
-#include "diary/DiaryAbout.h"
+#include "diary/DiaryAboutWindow.h"
 
 #include "artwork/Artwork.h"
 #include "diary/DiaryState.h"
@@ -140,4 +140,4 @@ void DiaryAboutWindow::mouseMoveEvent(QMouseEvent* event)
 
 } // namespace diary
 
-#include "moc_DiaryAbout.cpp"
+#include "moc_DiaryAboutWindow.cpp"
