@@ -7,7 +7,7 @@
 #include "diary/DiarySearchWindow.h"
 #include "diary/ErrorReports.h"
 #include "diary/PasswordWindows.h"
-#include "diary/ReadMe.h"
+#include "diary/ReadMeWindow.h"
 #include "diary/SupplierBookWindow.h"
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"

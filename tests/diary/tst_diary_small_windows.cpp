@@ -4,7 +4,7 @@
 #include "TestMain.h"
 #include "diary/DiaryAboutWindow.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/ReadMe.h"
+#include "diary/ReadMeWindow.h"
 #include "diary/SupplierBookWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"

@@ -1,4 +1,4 @@
-#include "diary/ReadMe.h"
+#include "diary/ReadMeWindow.h"
 
 #include "diary/Centring.h"
 #include "platform/prompt/Prompt.h"
@@ -77,4 +77,4 @@ ReadMeWindow::ReadMeWindow(const QString& path, int mainTop, QWidget* parent)
 
 } // namespace diary
 
-#include "moc_ReadMe.cpp"
+#include "moc_ReadMeWindow.cpp"
