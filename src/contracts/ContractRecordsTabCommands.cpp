@@ -13,7 +13,7 @@
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
 #include "platform/prompt/Prompt.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 

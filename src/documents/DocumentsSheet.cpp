@@ -21,7 +21,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramTitle.h"
 #include "shell/Suite.h"

@@ -6,7 +6,7 @@
 #include "measurement/SheetDatePicker.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ContractValue.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/Suite.h"
 
 namespace measurement {

@@ -3,7 +3,7 @@
 #include "measurement/MeasurementWindows.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
 #include "shell/WindowCentring.h"

@@ -2,7 +2,7 @@
 
 #include "measurement_control/ControlRules.h"
 #include "platform/window/WindowRegistry.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
 #include "shell/WindowCentring.h"

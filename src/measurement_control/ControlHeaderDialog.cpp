@@ -6,7 +6,7 @@
 #include "measurement_control/ControlSheet.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityHeaderDialog.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"
 

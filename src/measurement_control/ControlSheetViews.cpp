@@ -7,7 +7,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 #include "sheets/TitleRowOptions.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 

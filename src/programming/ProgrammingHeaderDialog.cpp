@@ -6,7 +6,7 @@
 #include "programming/ProgrammingWindows.h"
 #include "sheets/ActivityHeaderDialog.h"
 #include "shell/Colours.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/DateTargets.h"
 #include "shell/Suite.h"
 #include "shell/WindowKinds.h"

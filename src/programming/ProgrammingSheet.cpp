@@ -14,7 +14,7 @@
 #include "sheets/ActivityPrintCommands.h"
 #include "sheets/PeriodViews.h"
 #include "sheets/SheetFileCommands.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"

@@ -2,7 +2,7 @@
 
 #include "platform/window/WindowRegistry.h"
 #include "shell/AboutWindow.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/NotesWindow.h"
 #include "shell/SettingsWindow.h"

@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "contracts/ContractDateTargets.h"
 #include "platform/grid/DataGrid.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 
 #include <QTest>
 

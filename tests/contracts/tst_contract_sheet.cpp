@@ -5,7 +5,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "platform/process/ProgramFolder.h"
 #include "platform/window/Twips.h"
 #include "sheets/HeaderRowDialog.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "measurement_control/ControlWindows.h"
 #include "platform/window/Twips.h"
 #include "sheets/HeaderRowDialog.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/Theme.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 #include "programming/ProgrammingWindows.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "platform/window/Twips.h"
 #include "programming/ProgrammingWindows.h"
 #include "sheets/HeaderRowDialog.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 
 #include <QAction>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/DateTargets.h"
 #include "shell/WindowKinds.h"
 

@@ -1,4 +1,4 @@
-#include "shell/DatePicker.h"
+#include "shell/DatePickerWindow.h"
 
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -65,4 +65,4 @@ void DatePicker(platform::WindowRegistry& windows, const QString& code,
 
 } // namespace shell
 
-#include "moc_DatePicker.cpp"
+#include "moc_DatePickerWindow.cpp"
