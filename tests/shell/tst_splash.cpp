@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
-#include "shell/Splash.h"
+#include "shell/SplashWindow.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/PortugueseLocale.h"
-#include "shell/Splash.h"
+#include "shell/SplashWindow.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/UserFolder.h"

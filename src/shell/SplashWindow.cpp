@@ -1,4 +1,4 @@
-#include "shell/Splash.h"
+#include "shell/SplashWindow.h"
 
 #include "artwork/Artwork.h"
 #include "platform/window/MousePointer.h"
@@ -58,4 +58,4 @@ void SplashWindow::onOpeningTimeout()
 
 } // namespace shell
 
-#include "moc_Splash.cpp"
+#include "moc_SplashWindow.cpp"
