@@ -1,5 +1,5 @@
 #include "apps/serventa/SuiteWindows.h"
-#include "platform/process/SingleInstance.h"
+#include "platform/process/SingleInstanceLock.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
 #include "platform/window/WindowRegistry.h"

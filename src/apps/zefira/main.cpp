@@ -1,5 +1,5 @@
 #include "diary/DiaryProgram.h"
-#include "platform/process/SingleInstance.h"
+#include "platform/process/SingleInstanceLock.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
 #include "shell/PortugueseLocale.h"

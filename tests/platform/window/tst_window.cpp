@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "platform/process/SingleInstance.h"
+#include "platform/process/SingleInstanceLock.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"

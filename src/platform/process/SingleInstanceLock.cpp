@@ -1,4 +1,4 @@
-#include "platform/process/SingleInstance.h"
+#include "platform/process/SingleInstanceLock.h"
 
 #include <QDir>
 #include <QStandardPaths>
