@@ -22,16 +22,6 @@ constexpr std::array<Column, 10> quantityCleaned = {
 constexpr std::array<Column, 10> percentageCleaned = {
     qcontrato, prunit, medidoq, amedirq, medperc, medv, amedirr, acumulq, vcontrato, acumulv};
 
-// A cell's number: a stored number as it is, typed text as the user's locale reads it.
-std::optional<double> cellNumber(const QVariant& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    if (platform::holdsNumber(value))
-        return value.toDouble();
-    return platform::readNumber(value.toString());
-}
-
 // Text with something in it; an emptied cell stays empty.
 bool holdsTypedText(const QVariant& value)
 {
@@ -45,7 +35,7 @@ class Row {
     {
         for (const Column cell : formulaColumns) {
             original[cell] = cells.value(itemFields()[cell]);
-            const std::optional<double> read = cellNumber(original[cell]);
+            const std::optional<double> read = platform::heldOrTypedNumber(original[cell]);
             number[cell] = read.value_or(0.0);
             numeric[cell] = read.has_value();
         }

@@ -9,29 +9,17 @@ namespace measurement_control {
 
 namespace file = files::controlFile;
 
-namespace {
-
-std::optional<double> numberIn(const QVariant& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    if (platform::holdsNumber(value))
-        return value.toDouble();
-    return platform::readNumber(value.toString());
-}
-
-} // namespace
-
 void RecomputeControlRow(platform::db::RowValues& row)
 {
     const QString priceField = file::field(file::unitPrice);
-    const std::optional<double> readPrice = numberIn(row.value(priceField));
+    const std::optional<double> readPrice = platform::heldOrTypedNumber(row.value(priceField));
     const double price = readPrice.value_or(0);
     row.setValue(priceField, price);
     double quantities = 0;
     for (int period = 1; period <= file::periodCount; ++period) {
         const QString quantityField = file::field(file::quantityColumn(period));
-        const std::optional<double> quantity = numberIn(row.value(quantityField));
+        const std::optional<double> quantity =
+            platform::heldOrTypedNumber(row.value(quantityField));
         if (quantity)
             row.setValue(quantityField, *quantity);
         quantities += quantity.value_or(0);

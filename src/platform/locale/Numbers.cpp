@@ -242,6 +242,15 @@ bool holdsNumber(const QVariant& value)
     }
 }
 
+std::optional<double> heldOrTypedNumber(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (holdsNumber(value))
+        return value.toDouble();
+    return readNumber(value.toString());
+}
+
 std::optional<double> storedNumber(const QVariant& value)
 {
     if (value.isNull())

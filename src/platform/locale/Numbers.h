@@ -44,6 +44,10 @@ class NumberPattern {
 // read as one.
 bool holdsNumber(const QVariant& value);
 
+// A row's value as a number: one held as a number as it is, text as the user typed it
+// (readNumber); nothing for a null value or text that is no number.
+std::optional<double> heldOrTypedNumber(const QVariant& value);
+
 // A value as a data file stores it: a finite number held as one, or text the file's engine wrote
 // as one ("12.5", C locale, blanks around); anything else (empty, other text, infinity) is none.
 std::optional<double> storedNumber(const QVariant& value);
