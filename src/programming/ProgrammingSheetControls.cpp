@@ -5,6 +5,7 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "programming/ColumnCaptions.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -37,33 +38,9 @@ QColor infoBackground()
 
 std::vector<GridColumn> sheetColumns()
 {
-    const QStringList captions = {"i",
-                                  "Item",
-                                  "Serviços",
-                                  "Un",
-                                  "Total dos serviços",
-                                  "Soma",
-                                  "P/R",
-                                  "Seg",
-                                  "Ter",
-                                  "Qua",
-                                  "Qui",
-                                  "Sex",
-                                  "Sáb",
-                                  "Dom",
-                                  "Seg",
-                                  "Ter",
-                                  "Qua",
-                                  "Qui",
-                                  "Sex",
-                                  "Sab",
-                                  "Dom",
-                                  "Conclusão contrato",
-                                  "S/N",
-                                  "Observações"};
     std::vector<GridColumn> columns;
     for (int column = 0; column < file::columnCount; ++column) {
-        GridColumn shown(captions.at(column), file::itemFields().at(column));
+        GridColumn shown(columnCaptions().at(column), file::itemFields().at(column));
         if (column == file::flag)
             shown.presentation = GridColumn::Presentation::CheckBox;
         columns.push_back(std::move(shown));

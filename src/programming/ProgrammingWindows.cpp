@@ -2,6 +2,7 @@
 
 #include "files/ProgrammingFile.h"
 #include "platform/window/WindowRegistry.h"
+#include "programming/ColumnCaptions.h"
 #include "programming/FlowchartWindow.h"
 #include "programming/ProgrammingHeaderDialog.h"
 #include "programming/ProgrammingSheet.h"
@@ -16,38 +17,12 @@ namespace {
 
 namespace file = files::programmingFile;
 
-// Under the caption of the column each field drives, the two longest words cut short as the
-// measurement sheets' chooser cuts them: every heading stays whole on a small screen.
-const QStringList chooserCaptions = {"Item",
-                                     "Serviços",
-                                     "Un",
-                                     "Total dos serviços",
-                                     "Soma",
-                                     "P/R",
-                                     "Seg",
-                                     "Ter",
-                                     "Qua",
-                                     "Qui",
-                                     "Sex",
-                                     "Sáb",
-                                     "Dom",
-                                     "Seg",
-                                     "Ter",
-                                     "Qua",
-                                     "Qui",
-                                     "Sex",
-                                     "Sab",
-                                     "Dom",
-                                     "Concl. contrato",
-                                     "S/N",
-                                     "Obs"};
-
 sheets::ColumnChooserSetup chooserSetup(shell::Suite& suite)
 {
     return {columnChooserKind,
             file::visibilityTable,
             file::visibilityFields(),
-            chooserCaptions,
+            chooserCaptions(),
             [](int) { return 0; },
             [&suite]() -> sheets::SheetView* {
                 return suite.windows.loaded<ProgrammingSheet>(shell::kinds::Programming);
