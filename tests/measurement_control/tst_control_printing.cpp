@@ -1,4 +1,4 @@
-#include "ActivitySheetFixture.h"
+#include "ActivityPrintingFixture.h"
 #include "GridDriver.h"
 #include "PdfText.h"
 #include "SqlFixture.h"
@@ -7,15 +7,10 @@
 #include "measurement_control/ControlWindows.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/process/ProgramStart.h"
-#include "platform/report/ReportEngine.h"
-#include "platform/workbook/Workbook.h"
-#include "sheets/SheetPrinting.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_control_printing {
@@ -42,14 +37,14 @@ const QMap<int, QString> realizedTyped = {{1, "12,5"}};
 } // namespace
 
 // The control sheet's special-paper report, draft print and quick export, driven offscreen.
-class ControlPrintingTest : public QObject, public ActivitySheetFixture {
+class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
     Q_OBJECT
 
   public:
     ControlPrintingTest()
-        : ActivitySheetFixture({measurement_control::registerControlWindows,
-                                QStringLiteral("medic"), QStringLiteral("sistema/medic.kvt"),
-                                QStringLiteral("ControleMedições/c.mdb")})
+        : ActivityPrintingFixture({measurement_control::registerControlWindows,
+                                   QStringLiteral("medic"), QStringLiteral("sistema/medic.kvt"),
+                                   QStringLiteral("ControleMedições/c.mdb")})
     {
     }
 
@@ -68,33 +63,15 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
         GridDriver::clickCell(grid, 0, 0, files::controlFile::item);
     }
 
-    QTemporaryDir output;
-    QString pdf;
-    QStringList opened;
-
   private slots:
     void init()
     {
         QVERIFY(showSheet());
-        pdf = output.filePath("controle.pdf");
-        QFile::remove(pdf);
-        sheets::installPrintOutput({[this](platform::report::ReportEngine& engine,
-                                           const QString& dataFile, const QString& templatePath) {
-                                        return engine.writePdf(dataFile, templatePath, pdf);
-                                    },
-                                    {}});
-        opened.clear();
-        platform::installDesktopOpener([this](const QString& path) {
-            opened << path;
-            return true;
-        });
+        catchOutputs();
     }
     void cleanup()
     {
-        sheets::installPrintOutput({});
-        platform::installDesktopOpener({});
-        for (const QString& path : std::as_const(opened))
-            QFile::remove(path);
+        releaseOutputs();
         QCOMPARE(closeSheet(), 0);
     }
 
@@ -164,9 +141,7 @@ class ControlPrintingTest : public QObject, public ActivitySheetFixture {
             QVERIFY(sheet->item("mnuexcel").isEnabled());
         }
         QString error;
-        const auto book = platform::workbook::Workbook::open(opened[0], &error);
-        QVERIFY2(book, qPrintable(error));
-        const auto table = book->readSheet(book->sheetNames().value(0), &error);
+        const auto table = firstExport(error);
         QVERIFY2(table, qPrintable(error));
         QCOMPARE(table->fields, QStringList({"Item", "Serviços", "Un", "$ Unit", "Quant.Total",
                                              "Valor Total", "P/R"}));

@@ -1,4 +1,4 @@
-#include "ActivitySheetFixture.h"
+#include "ActivityPrintingFixture.h"
 #include "GridDriver.h"
 #include "PdfText.h"
 #include "SqlFixture.h"
@@ -6,16 +6,11 @@
 #include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/process/ProgramStart.h"
-#include "platform/report/ReportEngine.h"
-#include "platform/workbook/Workbook.h"
 #include "programming/ProgrammingWindows.h"
-#include "sheets/SheetPrinting.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_programming_printing {
@@ -37,12 +32,12 @@ const QStringList sampleRows = {
 } // namespace
 
 // The programming sheet's reports, quick export and flowchart, driven offscreen.
-class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
+class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
     Q_OBJECT
 
   public:
     ProgrammingPrintingTest()
-        : ActivitySheetFixture(
+        : ActivityPrintingFixture(
               {programming::registerProgrammingWindows, QStringLiteral("programacao"),
                QStringLiteral("sistema/programacao.kvt"), QStringLiteral("Programações/p.mdb")})
     {
@@ -52,10 +47,7 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
     QStringList exportedRows() const
     {
         QString error;
-        const auto book = platform::workbook::Workbook::open(opened.value(0), &error);
-        if (!book)
-            return {error};
-        const auto table = book->readSheet(book->sheetNames().value(0), &error);
+        const auto table = firstExport(error);
         if (!table)
             return {error};
         QStringList rows{table->fields.join(u'|')};
@@ -69,33 +61,15 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
     }
     QWidget* flowchart() const { return fixture->windows().loaded("fluxom"); }
 
-    QTemporaryDir output;
-    QString pdf;
-    QStringList opened;
-
   private slots:
     void init()
     {
         QVERIFY(showSheet());
-        pdf = output.filePath("programacao.pdf");
-        QFile::remove(pdf);
-        sheets::installPrintOutput({[this](platform::report::ReportEngine& engine,
-                                           const QString& dataFile, const QString& templatePath) {
-                                        return engine.writePdf(dataFile, templatePath, pdf);
-                                    },
-                                    {}});
-        opened.clear();
-        platform::installDesktopOpener([this](const QString& path) {
-            opened << path;
-            return true;
-        });
+        catchOutputs();
     }
     void cleanup()
     {
-        sheets::installPrintOutput({});
-        platform::installDesktopOpener({});
-        for (const QString& path : std::as_const(opened))
-            QFile::remove(path);
+        releaseOutputs();
         QCOMPARE(closeSheet(), 0);
     }
 
@@ -239,9 +213,7 @@ class ProgrammingPrintingTest : public QObject, public ActivitySheetFixture {
         click("mnuexcel");
         QVERIFY(fixture->prompt().asked().isEmpty());
         QString error;
-        const auto book = platform::workbook::Workbook::open(opened.value(0), &error);
-        QVERIFY2(book, qPrintable(error));
-        const auto table = book->readSheet(book->sheetNames().value(0), &error);
+        const auto table = firstExport(error);
         QVERIFY2(table, qPrintable(error));
         QCOMPARE(table->recordCount(), 1);
         // The grid shows the columns in file order from Item on, but the index and the service
