@@ -4,15 +4,15 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridPrint.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/report/PdfExport.h"
 #include "platform/report/PrintReportTemplate.h"
 #include "platform/report/ReportEngine.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QToolBar>
 
 namespace sheets {
 
@@ -25,7 +25,7 @@ PrintOutput& installedOutput()
 }
 
 // The preview of the grid's print, with a PDF export beside its print button for a machine
-// without a printer.
+// without a printer; the PDF in the preview's page layout.
 void previewTable(platform::grid::DataGrid& grid, const QString& name)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -35,21 +35,17 @@ void previewTable(platform::grid::DataGrid& grid, const QString& name)
     dialog.setWindowTitle(grid.caption());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&grid](QPrinter* target) { platform::grid::printGrid(grid, *target); });
-    if (QToolBar* tools = dialog.findChild<QToolBar*>()) {
-        tools->addSeparator();
-        tools->addAction(QStringLiteral("Exportar PDF"), &dialog, [&] {
-            const QString path = platform::prompt().saveFileName(
-                {QStringLiteral("Exportar para PDF"), QStringLiteral("PDF (*.pdf)"),
-                 QDir::homePath(), name + QStringLiteral(".pdf")});
-            if (path.isEmpty())
-                return;
-            QPrinter pdf(QPrinter::HighResolution);
-            pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setOutputFileName(path);
-            pdf.setPageLayout(printer.pageLayout());
-            platform::grid::printGrid(grid, pdf);
-        });
-    }
+    platform::report::addPdfExport(dialog, name, [&](const QString& path) {
+        QString failure;
+        platform::report::writePdfFile(
+            path, name,
+            [&](QPdfWriter& pdf) {
+                pdf.setPageLayout(printer.pageLayout());
+                return platform::grid::printGrid(grid, pdf);
+            },
+            QStringLiteral("a planilha não pôde ser desenhada"), &failure);
+        return failure;
+    });
     dialog.exec();
 }
 

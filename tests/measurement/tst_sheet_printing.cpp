@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "SheetSamples.h"
 #include "TestMain.h"
+#include "WriteProtection.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
@@ -11,11 +12,16 @@
 #include "platform/report/ReportEngine.h"
 #include "sheets/SheetPrinting.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 namespace tst_sheet_printing {
 
@@ -68,6 +74,8 @@ class SheetPrintingTest : public QObject {
     void reportsRunTheirTemplates();
     void aMissingTemplateSaysTheEnginesError();
     void tablePrintsAsShownInPaperColours();
+    void previewExportsTheTableToPdf();
+    void previewExportIntoAReadOnlyFolderSaysSo();
 
   private:
     MeasurementSheet* openSample(SheetMode mode)
@@ -78,6 +86,34 @@ class SheetPrintingTest : public QObject {
             fixture->openFile(*sheet, path);
         fixture->prompt().clear();
         return sheet;
+    }
+
+    // "&Imprimir tabela" into its print preview, where the user clicks "Exportar PDF", picks the
+    // file the prompt is told, then closes the preview. The preview's title; empty when none
+    // showed.
+    QString exportFromPreview(MeasurementSheet& sheet)
+    {
+        sheets::installPrintOutput({});
+        QString previewTitle;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(shown);
+            if (!preview) {
+                // Whatever shows must still close, or the test would hang instead of failing.
+                if (shown)
+                    shown->close();
+                return;
+            }
+            previewTitle = preview->windowTitle();
+            auto* tools = preview->findChild<QToolBar*>();
+            for (QAction* action : tools->actions()) {
+                if (action->text() == QStringLiteral("Exportar PDF"))
+                    QTest::mouseClick(tools->widgetForAction(action), Qt::LeftButton);
+            }
+            preview->reject();
+        });
+        MeasurementSheetFixture::trigger(sheet, "mnuimprimir");
+        return previewTitle;
     }
 
     std::unique_ptr<MeasurementSheetFixture> fixture;
@@ -209,6 +245,59 @@ void SheetPrintingTest::tablePrintsAsShownInPaperColours()
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(text.indexOf("Limpeza do terreno") < text.indexOf("Locação da obra"));
     QVERIFY(!text.contains("SERVIÇOS PRELIMINARES"));
+}
+
+// The PDF holds the grid's rows as the preview shows them, and nothing but it is left in the
+// folder.
+void SheetPrintingTest::previewExportsTheTableToPdf()
+{
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    const QString folder = output.filePath(QStringLiteral("exportada"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/tabela.pdf");
+
+    fixture->prompt().answerFile(path);
+    QCOMPARE(exportFromPreview(*sheet), sheet->grid().caption());
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    const ScriptedPrompt::Record asked = fixture->prompt().last();
+    QCOMPARE(asked.kind, ScriptedPrompt::Kind::SaveFile);
+    QCOMPARE(asked.text, QStringLiteral("Exportar para PDF"));
+    QCOMPARE(asked.proposed, QStringLiteral("amostra.pdf"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("tabela.pdf")});
+    const QString text = pdfText(path).simplified();
+    for (const char* expected : {"MEDIÇÃO DOS SERVIÇOS (QUANTITATIVOS)", "Limpeza do terreno",
+                                 "R$ 12,50", "frente da obra", "Locação da obra", "gabarito"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                 qPrintable(expected + (" in: " + text)));
+    QVERIFY(text.indexOf("Limpeza do terreno") < text.indexOf("Locação da obra"));
+}
+
+// A folder marked read-only takes no PDF, whoever runs the program: the box says which file and
+// why, and the folder is left as it was, without a temporary file either.
+void SheetPrintingTest::previewExportIntoAReadOnlyFolderSaysSo()
+{
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    const QString folder = output.filePath(QStringLiteral("protegida"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/tabela.pdf");
+    {
+        const WriteProtection protection(folder);
+        fixture->prompt().answerFile(path);
+        fixture->prompt().answer(platform::PromptAnswer::Ok);
+        QCOMPARE(exportFromPreview(*sheet), sheet->grid().caption());
+    }
+    QCOMPARE(fixture->prompt().asked().size(), 2);
+    const ScriptedPrompt::Record said = fixture->prompt().last();
+    QCOMPARE(said.kind, ScriptedPrompt::Kind::Message);
+    QCOMPARE(said.text, QStringLiteral("O arquivo \"%1\" não pôde ser gravado: a pasta é somente "
+                                       "leitura.")
+                            .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(said.title, QString());
+    QCOMPARE(said.buttons, platform::PromptButtons::Ok);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace tst_sheet_printing

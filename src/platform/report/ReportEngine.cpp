@@ -2,21 +2,19 @@
 
 #include "platform/database/Database.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/report/PdfExport.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/ReportValues.h"
 #include "platform/window/WorkProgress.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QToolBar>
 
 namespace platform::report {
 
@@ -130,29 +128,17 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
 bool ReportEngine::writePdf(const PreparedReport& report, const QString& pdfPath)
 {
     BusyWork work(report.title);
-    QSaveFile out(pdfPath);
-    const auto failed = [&](const QString& why) {
-        error =
-            QStringLiteral("O arquivo \"%1\" não pôde ser gravado: %2.").arg(shown(pdfPath), why);
-        return false;
-    };
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(out.errorString());
-    {
-        QPdfWriter writer(&out);
-        writer.setTitle(report.title);
-        writer.setCreator(QCoreApplication::applicationName());
-        applyPageLayout(report.layout, writer);
-        if (!paintReport(report.layout, report.data, writer, work)) {
-            if (!work.cancelled())
-                return failed(QStringLiteral("o relatório não pôde ser desenhado"));
-            error.clear();
-            return false;
-        }
-    }
-    if (!out.commit())
-        return failed(out.errorString());
-    return true;
+    const bool written = writePdfFile(
+        pdfPath, report.title,
+        [&](QPdfWriter& writer) {
+            applyPageLayout(report.layout, writer);
+            return paintReport(report.layout, report.data, writer, work);
+        },
+        QStringLiteral("o relatório não pôde ser desenhado"), &error);
+    // A run the user stopped has nothing to say.
+    if (!written && work.cancelled())
+        error.clear();
+    return written;
 }
 
 bool ReportEngine::print(const PreparedReport& report, QPrinter& printer, bool previewing)
@@ -210,16 +196,8 @@ bool ReportEngine::preview(const QString& dataFile, const QString& templatePath,
         else if (previewing)
             QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
     });
-    if (QToolBar* tools = dialog.findChild<QToolBar*>()) {
-        tools->addSeparator();
-        tools->addAction(QStringLiteral("Exportar PDF"), &dialog, [&] {
-            const QString path = prompt().saveFileName(
-                {QStringLiteral("Exportar para PDF"), QStringLiteral("PDF (*.pdf)"),
-                 QDir::homePath(), report->title + QStringLiteral(".pdf")});
-            if (!path.isEmpty() && !writePdf(*report, path) && !error.isEmpty())
-                showMessage(error);
-        });
-    }
+    addPdfExport(dialog, report->title,
+                 [&](const QString& path) { return writePdf(*report, path) ? QString() : error; });
     dialog.exec();
     return true;
 }
