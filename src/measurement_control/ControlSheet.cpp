@@ -31,6 +31,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolTip>
@@ -186,11 +187,16 @@ void ControlSheet::load()
     for (const int column : {file::services, file::item, file::unit})
         rowsGrid->setColumnMerged(column, true);
     rowsGrid->setColumnBackColor(file::services, infoBackground());
-    countBox->addItems({"3", "6", "10", "12", "15", "18"});
-    unitBox->addItems(
-        {"Dia", "Semana", "Quinzena", "Mês", "Bimestre", "Trimestre", "Semestre", "Ano"});
-    for (QComboBox* box : {countBox, unitBox})
-        box->setCurrentIndex(-1);
+    {
+        // A list's first item is the box's text for a moment while it fills: no layout of that.
+        const QSignalBlocker countQuiet(countBox);
+        const QSignalBlocker unitQuiet(unitBox);
+        countBox->addItems({"3", "6", "10", "12", "15", "18"});
+        unitBox->addItems(
+            {"Dia", "Semana", "Quinzena", "Mês", "Bimestre", "Trimestre", "Semestre", "Ano"});
+        for (QComboBox* box : {countBox, unitBox})
+            box->setCurrentIndex(-1);
+    }
     titleBox->setEditText(initialTitle);
     countBox->setEditText(noCountChosen);
     unitBox->setEditText(noUnitChosen);

@@ -50,6 +50,11 @@ std::vector<GridColumn> sheetColumns()
         {"Valor Total", "QuantTotal", money},
         {"P/R", "Un"},
     };
+    // Twips: the description's seven columns side by side in their group, which is narrowest
+    // with all 18 periods shown, each heading whole on one line ("Totais P" under "Serviços").
+    const int descriptionWidths[] = {600, 1950, 450, 1050, 1200, 1200, 450};
+    for (int column = file::item; column <= file::kind; ++column)
+        columns[column].width = platform::twips(descriptionWidths[column - file::item]);
     for (int period = 1; period <= file::periodCount; ++period) {
         columns.emplace_back(QStringLiteral("Quant."), file::field(file::quantityColumn(period)),
                              quantity);
