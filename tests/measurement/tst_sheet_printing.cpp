@@ -88,9 +88,9 @@ class SheetPrintingTest : public QObject {
         return sheet;
     }
 
-    // "&Imprimir tabela" into its print preview, where the user clicks "Exportar PDF", picks the
-    // file the prompt is told, then closes the preview. The preview's title; empty when none
-    // showed.
+    // "&Imprimir tabela" into its print preview, where the user picks "Exportar PDF" among its
+    // tools and the file the prompt is told, then closes the preview. The preview's title; empty
+    // when none showed.
     QString exportFromPreview(MeasurementSheet& sheet)
     {
         sheets::installPrintOutput({});
@@ -105,10 +105,11 @@ class SheetPrintingTest : public QObject {
                 return;
             }
             previewTitle = preview->windowTitle();
-            auto* tools = preview->findChild<QToolBar*>();
-            for (QAction* action : tools->actions()) {
+            // At the preview's first size its last tools, this one among them, are in the menu
+            // of the toolbar's extension button.
+            for (QAction* action : preview->findChild<QToolBar*>()->actions()) {
                 if (action->text() == QStringLiteral("Exportar PDF"))
-                    QTest::mouseClick(tools->widgetForAction(action), Qt::LeftButton);
+                    action->trigger();
             }
             preview->reject();
         });

@@ -60,9 +60,9 @@ void addPdfExport(QPrintPreviewDialog& dialog, const QString& name,
         return;
     tools->addSeparator();
     tools->addAction(QStringLiteral("Exportar PDF"), &dialog, [name, exportTo] {
-        const QString path = prompt().saveFileName(
-            {QStringLiteral("Exportar para PDF"), QStringLiteral("PDF (*.pdf)"), QDir::homePath(),
-             name + QStringLiteral(".pdf")});
+        const QString path = prompt().saveFileName({QStringLiteral("Exportar para PDF"),
+                                                    QStringLiteral("PDF (*.pdf)"), QDir::homePath(),
+                                                    name + QStringLiteral(".pdf")});
         if (path.isEmpty())
             return;
         if (const QString failure = exportTo(path); !failure.isEmpty())
