@@ -92,8 +92,11 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
     Qt::Alignment alignment = defaultAlignment();
     if (!textFits(text, room))
         alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    // The clip holds the text alone: the lines between headings are drawn outside it.
+    painter->save();
     painter->setClipRect(room);
     painter->drawText(room, int(alignment), text);
+    painter->restore();
 }
 
 bool GridHeader::viewportEvent(QEvent* event)

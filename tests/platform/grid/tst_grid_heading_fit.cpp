@@ -44,6 +44,7 @@ class GridHeadingFitTest : public QObject {
     void headingInTheRoomItShows_data();
     void headingInTheRoomItShows();
     void plainHeadingAtTheEdgeWithoutATipIsCut();
+    void headingsAreSeparatedByTheGridLines();
 };
 
 void GridHeadingFitTest::headingInTheRoomItShows_data()
@@ -125,6 +126,35 @@ void GridHeadingFitTest::plainHeadingAtTheEdgeWithoutATipIsCut()
     QCOMPARE(cuts.size(), 1);
     QVERIFY2(cuts.first().endsWith(QStringLiteral("at the view's edge without a tip)")),
              qPrintable(cuts.first()));
+}
+
+// A line in the grid's line colour closes every heading on its right and below, however long
+// its text, as between the cells.
+void GridHeadingFitTest::headingsAreSeparatedByTheGridLines()
+{
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({"quant", "total"});
+    DataGrid grid;
+    grid.setModel(&model);
+    grid.setColumns({{"Quant.Total do contrato", "quant"}, {"Valor", "total"}});
+    grid.addSection(QString(), 1);
+    QVERIFY(grid.setColumnWidth(0, 60, 0));
+    QVERIFY(grid.setColumnWidth(1, 50, 0));
+    const QColor line(200, 0, 0);
+    grid.setGridLineColor(line);
+    grid.resize(400, 150);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QHeaderView& header = *GridDriver::sectionTable(grid, 0)->horizontalHeader();
+    QVERIFY(header.sectionViewportPosition(1) + header.sectionSize(1) <= header.width());
+    const QImage shown = header.viewport()->grab().toImage();
+    for (int column : {0, 1}) {
+        const int left = header.sectionViewportPosition(column);
+        const int right = left + header.sectionSize(column) - 1;
+        QCOMPARE(shown.pixelColor(right, header.height() / 2), line);
+        QCOMPARE(shown.pixelColor((left + right) / 2, header.height() - 1), line);
+    }
 }
 
 } // namespace grid_heading_fit
