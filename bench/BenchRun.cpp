@@ -1,5 +1,6 @@
 #include "BenchRun.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -63,16 +64,81 @@ Timing measure(const std::function<void()>& work)
     return {clock.nsecsElapsed() / 1e6, cpuMs() - cpuStart};
 }
 
-Timing median(std::vector<Timing> runs)
+Timing median(std::vector<Timing> times)
 {
     const auto middle = [&](auto field) {
         std::vector<double> values;
-        for (const Timing& run : runs)
-            values.push_back(run.*field);
+        for (const Timing& time : times)
+            values.push_back(time.*field);
         std::sort(values.begin(), values.end());
         return values.empty() ? 0.0 : values[values.size() / 2];
     };
     return {middle(&Timing::wallMs), middle(&Timing::cpuMs)};
+}
+
+Timing medianOf(const std::function<void()>& step, const Untimed& around)
+{
+    std::vector<Timing> times;
+    for (int run = 0; run < runs; ++run) {
+        if (around.before)
+            around.before();
+        times.push_back(measure([&] {
+            step();
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents();
+        }));
+        if (around.after)
+            around.after();
+    }
+    return median(times);
+}
+
+Spread spreadOf(std::vector<double> cpuMs)
+{
+    if (cpuMs.empty())
+        return {};
+    std::sort(cpuMs.begin(), cpuMs.end());
+    return {cpuMs[cpuMs.size() / 2], cpuMs.back(), qsizetype(cpuMs.size())};
+}
+
+namespace {
+
+void printLine(const char* what, const QString& figures, const QString& note)
+{
+    std::printf("%-40s %s%s%s\n", what, qPrintable(figures), note.isEmpty() ? "" : "   ",
+                qPrintable(note));
+}
+
+QString times(const Timing& step)
+{
+    return QString::asprintf("CPU %9.2f ms (wall %9.2f)", step.cpuMs, step.wallMs);
+}
+
+QString besideFloor(double cpuMs, const Timing& floor)
+{
+    return QString::asprintf("   floor CPU %9.2f ms (wall %9.2f)   ratio %6.2f", floor.cpuMs,
+                             floor.wallMs, floor.cpuMs > 0 ? cpuMs / floor.cpuMs : 0.0);
+}
+
+} // namespace
+
+void printStep(const char* what, const Timing& step, const Timing& floor, const QString& note)
+{
+    printLine(what, times(step) + besideFloor(step.cpuMs, floor), note);
+}
+
+void printStep(const char* what, const Timing& step, const QString& note)
+{
+    printLine(what, times(step), note);
+}
+
+void printStep(const char* what, const Spread& step, const Timing& floor, const QString& note)
+{
+    printLine(what,
+              QString::asprintf("CPU median %7.2f ms, slowest %7.2f ms of %lld", step.medianCpuMs,
+                                step.slowestCpuMs, qlonglong(step.count)) +
+                  besideFloor(step.medianCpuMs, floor),
+              note);
 }
 
 void printUsage(const QString& file)

@@ -8,10 +8,13 @@
 #include <functional>
 #include <vector>
 
-// What every benchmark shares: its sizes from the command line, and its steps measured in
-// wall time and in the process's CPU time, with the peak memory and the file's size told at
-// the end.
+// What every benchmark shares: its sizes from the command line, its steps timed five times in
+// wall time and in the process's CPU time with their medians printed beside their floors, and
+// the peak memory and the file's size told at the end.
 namespace bench {
+
+// Every step and every floor is timed this many times; the median is printed.
+inline constexpr int runs = 5;
 
 // "--contracts 100000": each size named on the command line, or its default (today's size)
 // when not given. A malformed or unknown argument prints the usage and ends the program.
@@ -31,8 +34,36 @@ struct Timing {
 
 Timing measure(const std::function<void()>& work);
 // The median wall time and, apart, the median CPU time of the runs.
-Timing median(std::vector<Timing> runs);
+Timing median(std::vector<Timing> times);
 double cpuMs(); // the process's CPU time so far, user and system
+
+// What a step needs around each of its runs, not counted in its time: `before` puts back what
+// the last run changed (a value, a file), `after` closes what the run opened.
+struct Untimed {
+    std::function<void()> before = {};
+    std::function<void()> after = {};
+};
+
+// The step timed `runs` times, each with the events it posted handled (a repaint, a queued
+// signal are its work too): the median wall and CPU times.
+Timing medianOf(const std::function<void()>& step, const Untimed& around = {});
+
+// A step repeated many times (a key pressed, a row dropped): the median and the slowest of each
+// repetition's CPU time.
+struct Spread {
+    double medianCpuMs = 0;
+    double slowestCpuMs = 0;
+    qsizetype count = 0;
+};
+Spread spreadOf(std::vector<double> cpuMs);
+
+// One line of the figures: the step's CPU and wall times, its floor's, and their ratio in CPU
+// time (on a shared machine wall times tell the load as much as the work); `note` follows.
+void printStep(const char* what, const Timing& step, const Timing& floor, const QString& note = {});
+// A step with no floor: its times and what it aims at or holds.
+void printStep(const char* what, const Timing& step, const QString& note);
+// A step repeated many times, beside the floor of one repetition.
+void printStep(const char* what, const Spread& step, const Timing& floor, const QString& note);
 
 // "peak memory 412.3 MB, file 38.1 MB (<path>)": the process's peak resident memory and the
 // size of the file it worked on.

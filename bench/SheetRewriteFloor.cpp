@@ -1,7 +1,5 @@
 #include "SheetRewriteFloor.h"
 
-#include "BenchRun.h"
-
 #include <QDate>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -11,6 +9,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -152,19 +151,21 @@ bool appendOnce(const QByteArray& path, const QByteArray& temporary, const QByte
 
 } // namespace
 
-double sheetAppendsAlone(const QString& workbook, const QByteArray& sheetPart,
-                         const QList<QVariantList>& rows, int appends)
+std::vector<Timing> sheetAppendsAlone(const QString& workbook, const QByteArray& sheetPart,
+                                      const QList<QVariantList>& rows, int appends)
 {
     const QByteArray path = QFile::encodeName(workbook);
     const QByteArray temporary = path + ".floor";
     bool ok = !rows.isEmpty();
-    const Timing elapsed = measure([&] {
-        for (int append = 0; ok && append < appends; ++append)
-            ok = appendOnce(path, temporary, sheetPart, rows[append % rows.size()]);
-    });
-    if (!ok)
+    std::vector<Timing> times;
+    for (int append = 0; ok && append < appends; ++append)
+        times.push_back(measure(
+            [&] { ok = appendOnce(path, temporary, sheetPart, rows[append % rows.size()]); }));
+    if (!ok) {
         std::printf("sheet floor failed on %s\n", path.constData());
-    return ok ? elapsed.wallMs : -1;
+        std::exit(1);
+    }
+    return times;
 }
 
 } // namespace bench

@@ -1,8 +1,9 @@
 #include "SqliteFloor.h"
 
-#include <QElapsedTimer>
+#include "FloorText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace {
@@ -29,7 +30,7 @@ void readValue(sqlite3_stmt* statement, int column)
     }
 }
 
-// Steps every row of one prepared read, binding its parameters first; the rows are counted.
+// Steps every row of one prepared statement, binding its parameters first; the rows are counted.
 bool runRead(sqlite3* connection, const FloorRead& read, int* count)
 {
     sqlite3_stmt* statement = nullptr;
@@ -56,30 +57,33 @@ bool runRead(sqlite3* connection, const FloorRead& read, int* count)
 
 } // namespace
 
-bench::Timing sqliteFloor(const QString& path, const std::vector<FloorRead>& reads, int* rows,
-                          const std::function<bool(sqlite3*)>& setUp)
+namespace {
+
+int runAll(const QString& path, const std::vector<FloorRead>& statements, int access)
 {
-    QElapsedTimer clock;
-    const double cpuStart = bench::cpuMs();
-    clock.start();
     sqlite3* connection = nullptr;
     int count = 0;
-    bool failed = sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
-                                  nullptr) != SQLITE_OK ||
-                  (setUp && !setUp(connection));
-    for (auto read = reads.begin(); !failed && read != reads.end(); ++read)
-        failed = !runRead(connection, *read, &count);
-    if (failed)
-        std::printf("%s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
+    bool failed =
+        sqlite3_open_v2(path.toUtf8().constData(), &connection, access, nullptr) != SQLITE_OK ||
+        !bench::installFoldingText(connection);
+    for (auto statement = statements.begin(); !failed && statement != statements.end(); ++statement)
+        failed = !runRead(connection, *statement, &count);
+    if (failed) {
+        std::printf("floor on %s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
+        std::exit(1);
+    }
     sqlite3_close(connection);
-    const bench::Timing elapsed{clock.nsecsElapsed() / 1e6, bench::cpuMs() - cpuStart};
-    *rows = count;
-    return failed ? bench::Timing{-1, -1} : elapsed;
+    return count;
 }
 
-double sqliteFloor(const QString& path, const char* sql, std::optional<QString> parameter,
-                   int* rows)
+} // namespace
+
+int sqliteFloor(const QString& path, const std::vector<FloorRead>& reads)
 {
-    return sqliteFloor(path, {{sql, parameter ? QStringList{*parameter} : QStringList()}}, rows)
-        .wallMs;
+    return runAll(path, reads, SQLITE_OPEN_READONLY);
+}
+
+int sqliteWrite(const QString& path, const std::vector<FloorRead>& statements)
+{
+    return runAll(path, statements, SQLITE_OPEN_READWRITE);
 }

@@ -1,9 +1,12 @@
-// Times the contracts window on a contracts file of 10,000 contracts (--contracts N): opening it,
-// one filter and one header sort, each beside its floor: the SQLite C library reading what the
-// window reads (bench/SqliteFloor.h), every table once, and for the contract that becomes current
-// its row, its addenda and measurements and the notes; and a move to the next contract with the
-// arrow key, which must keep up with the key repeat (well under 30 ms), beside the floor of one
-// such move. Each open is counted after one uncounted warm-up open (see main()).
+// Times the contracts window on a contracts file of 10,000 contracts (--contracts N), each with
+// 3 measurements (--measurements N) and 1 addendum (--addenda N), written in turns as a file
+// fills over the years: opening it, one filter and one header sort, each beside its floor: the
+// SQLite C library reading what the window reads (bench/SqliteFloor.h), every table once, and
+// for the contract that becomes current its row, its addenda and measurements by key and the
+// notes; and the moves to the next contract by the arrow key, pressed in the sheet's grid as a
+// user presses it, which must keep up with the key repeat (median under 30 ms, slowest under
+// 60 ms), beside the floor of one such move: the rows it shows read by key. Each open is counted
+// after one uncounted warm-up open (see main()).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -36,7 +39,6 @@
 
 namespace {
 
-constexpr int runs = 7;
 constexpr int movesPerRun = 40;
 
 const QStringList cities = {"Mariana", "Ouro Preto", "São João del-Rei", "Belo Horizonte",
@@ -44,8 +46,43 @@ const QStringList cities = {"Mariana", "Ouro Preto", "São João del-Rei", "Belo
 const QStringList kinds = {"Carta Convite", "Tomada de Preços", "Concorrência Pública",
                            "Convênios"};
 
-// The default contracts file replaced by a copy of the template holding the contracts.
-bool makeContractsFile(const ProgramFolderFixture& folder, int contractCount)
+QString companyOf(int contract)
+{
+    return QStringLiteral("Construções %1 Ltda").arg(contract % 1500, 4, 10, QLatin1Char('0'));
+}
+
+QString numberOf(int contract)
+{
+    return QStringLiteral("CT-%1").arg(contract);
+}
+
+// Rows written a batch at a time, so that the largest files never hold every row in memory.
+class RowBatch {
+  public:
+    RowBatch(platform::db::Database& file, const QString& table) : file(file), table(table) {}
+    bool add(platform::db::FieldValues row)
+    {
+        rows.append(std::move(row));
+        return rows.size() < 10000 || flush();
+    }
+    bool flush()
+    {
+        const bool written = file.insertRows(table, rows);
+        rows.clear();
+        return written;
+    }
+
+  private:
+    platform::db::Database& file;
+    QString table;
+    QList<platform::db::FieldValues> rows;
+};
+
+// The default contracts file replaced by a copy of the template holding the contracts, then
+// their addenda and measurements in turns (every contract's first, then every one's second),
+// as the years add them: a contract's records lie apart in their tables.
+bool makeContractsFile(const ProgramFolderFixture& folder, int contractCount, int addenda,
+                       int measurements)
 {
     const QString path = folder.path(QStringLiteral("Contratos/contratos.mdb"));
     QFile::remove(path);
@@ -57,63 +94,101 @@ bool makeContractsFile(const ProgramFolderFixture& folder, int contractCount)
     platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
     const QDate first(2015, 1, 5);
     return file.inTransaction([&] {
+        RowBatch contracts(file, QStringLiteral("contrato"));
         for (int i = 0; i < contractCount; ++i) {
             const QDate date = first.addDays(i % 3000);
-            if (!file.insertRow(
-                    QStringLiteral("contrato"),
-                    {{"nrordem", i + 1},
-                     {"empresa",
-                      QStringLiteral("Construções %1 Ltda").arg(i % 1500, 4, 10, QLatin1Char('0'))},
-                     {"ender", QStringLiteral("Rua %1, %2").arg(i % 97).arg(i)},
-                     {"cidade", cities[i % cities.size()]},
-                     {"tipo2", QString()},
-                     {"cnpj", QStringLiteral("11.222.333/0001-81")},
-                     {"tipo", kinds[i % kinds.size()]},
-                     {"nrcontr", QStringLiteral("CT-%1").arg(i)},
-                     {"ano", QString::number(date.year())},
-                     {"data", date},
-                     {"objeto", QStringLiteral("Obra de reforma número %1").arg(i)},
-                     {"valor", 1000.0 + (i * 7919) % 250000 / 100.0},
-                     {"recursos", QStringLiteral("Próprios")},
-                     {"prazo", 30 + i % 300},
-                     {"ordem", QString()},
-                     {"art", QString()},
-                     {"conclu", date.addDays(30 + i % 300)},
-                     {"diasu", 22},
-                     {"adt", i % 5 == 0 ? -1 : 0}}))
+            if (!contracts.add({{"nrordem", i + 1},
+                                {"empresa", companyOf(i)},
+                                {"ender", QStringLiteral("Rua %1, %2").arg(i % 97).arg(i)},
+                                {"cidade", cities[i % cities.size()]},
+                                {"tipo2", QString()},
+                                {"cnpj", QStringLiteral("11.222.333/0001-81")},
+                                {"tipo", kinds[i % kinds.size()]},
+                                {"nrcontr", numberOf(i)},
+                                {"ano", QString::number(date.year())},
+                                {"data", date},
+                                {"objeto", QStringLiteral("Obra de reforma número %1").arg(i)},
+                                {"valor", 1000.0 + (i * 7919) % 250000 / 100.0},
+                                {"recursos", QStringLiteral("Próprios")},
+                                {"prazo", 30 + i % 300},
+                                {"ordem", QString()},
+                                {"art", QString()},
+                                {"conclu", date.addDays(30 + i % 300)},
+                                {"diasu", 22},
+                                {"adt", i % 5 == 0 ? -1 : 0}}))
                 return false;
         }
-        return true;
+        RowBatch addendaRows(file, QStringLiteral("adt"));
+        for (int turn = 0; turn < addenda; ++turn) {
+            for (int i = 0; i < contractCount; ++i) {
+                if (!addendaRows.add({{"nrcontr", numberOf(i)},
+                                      {"empresa", companyOf(i)},
+                                      {"nr", QString::number(turn + 1)},
+                                      {"data", first.addDays(i % 3000 + 30 * (turn + 1))},
+                                      {"valor", 100.0 + i % 500},
+                                      {"ref", QStringLiteral("Aditivo %1").arg(turn + 1)},
+                                      {"pr", 30},
+                                      {"obs", QStringLiteral("prazo e valor")}}))
+                    return false;
+            }
+        }
+        RowBatch measurementRows(file, QStringLiteral("med"));
+        for (int turn = 0; turn < measurements; ++turn) {
+            for (int i = 0; i < contractCount; ++i) {
+                if (!measurementRows.add({{"nrcontr", numberOf(i)},
+                                          {"empresa", companyOf(i)},
+                                          {"nr", QString::number(turn + 1)},
+                                          {"ref", QStringLiteral("Medição %1").arg(turn + 1)},
+                                          {"data", first.addDays(i % 3000 + 20 * (turn + 1))},
+                                          {"valor", 200.0 + i % 700},
+                                          {"obs", QString()}}))
+                    return false;
+            }
+        }
+        return contracts.flush() && addendaRows.flush() && measurementRows.flush();
     });
 }
 
-// What a move to the control's first contract reads: its row by key, its addenda and
-// measurements by company and number in any case, the notes in title order.
-std::vector<FloorRead> contractMove(const platform::db::DataControl& view)
+const platform::db::DataControl& control(const QWidget& window, const char* name)
 {
-    const auto text = [&](const char* field) {
-        return platform::db::literalPattern(
-            view.valueAt(0, view.fieldIndex(QLatin1String(field))).toString());
+    return *window.findChild<platform::db::DataControl*>(QLatin1String(name));
+}
+
+// "12,40,977": the rowids of every row the control holds.
+QByteArray rowidsOf(const platform::db::DataControl& rows)
+{
+    QByteArrayList rowids;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        rowids.append(QByteArray::number(rows.rowidAt(row)));
+    return rowids.join(',');
+}
+
+// What a move to the sheet's current contract reads, the rows it shows found by key: the
+// contract's rows, its addenda and measurements (each checked against the company and number
+// in any case), and the notes in title order.
+std::vector<FloorRead> contractMove(const QWidget& window)
+{
+    const platform::db::DataControl& sheet = control(window, "Data6");
+    const QStringList contract = {
+        platform::db::literalPattern(sheet.value(QStringLiteral("empresa")).toString()),
+        platform::db::literalPattern(sheet.value(QStringLiteral("nrcontr")).toString())};
+    const auto byKey = [&](const char* table, const char* shownBy) {
+        return FloorRead{"SELECT rowid, * FROM " + QByteArray(table) + " WHERE rowid IN (" +
+                             rowidsOf(control(window, shownBy)) +
+                             ") AND empresa LIKE ? ESCAPE '\\' AND nrcontr LIKE ? ESCAPE '\\' "
+                             "ORDER BY rowid",
+                         contract};
     };
-    const QStringList contract = {text("empresa"), text("nrcontr")};
-    const QByteArray ofContract =
-        " WHERE empresa LIKE ? ESCAPE '\\' AND nrcontr LIKE ? ESCAPE '\\' ORDER BY rowid";
-    return {{"SELECT rowid, * FROM contrato WHERE rowid = " + QByteArray::number(view.rowidAt(0))},
-            {"SELECT rowid, * FROM adt" + ofContract, contract},
-            {"SELECT rowid, * FROM med" + ofContract, contract},
-            {"SELECT rowid, * FROM Textos ORDER BY titulos COLLATE NOCASE, rowid"}};
+    return {byKey("contrato", "Data8"),
+            byKey("adt", "Data3"),
+            byKey("med", "Data2"),
+            {"SELECT rowid, * FROM Textos ORDER BY titulos COLLATE FOLDED, rowid"}};
 }
 
 std::vector<FloorRead> operator+(std::vector<FloorRead> reads, const std::vector<FloorRead>& more)
 {
     reads.insert(reads.end(), more.begin(), more.end());
     return reads;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 bench::Timing timed(const std::function<void()>& work)
@@ -124,14 +199,9 @@ bench::Timing timed(const std::function<void()>& work)
     });
 }
 
-// The ratio is of CPU times: on a shared machine wall times tell the load as much as the work.
-void report(const char* what, const bench::Timing& window, const bench::Timing& floor, int rows,
-            int floorRows)
+QString rows(int shown, int floorRows)
 {
-    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms (CPU %7.2f ms)   ratio "
-                "%5.1f   (%d rows, floor %d)\n",
-                what, window.wallMs, window.cpuMs, floor.wallMs, floor.cpuMs,
-                window.cpuMs / floor.cpuMs, rows, floorRows);
+    return QStringLiteral("(%1 rows, floor %2)").arg(shown).arg(floorRows);
 }
 
 } // namespace
@@ -140,12 +210,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // "--sweep 1" also times the "Varrer Geral" sweep over every contract.
-    const bench::Sizes sizes(argc, argv, {{"contracts", 10000}, {"sweep", 0}});
+    const bench::Sizes sizes(
+        argc, argv, {{"contracts", 10000}, {"measurements", 3}, {"addenda", 1}, {"sweep", 0}});
     const int contractCount = sizes["contracts"];
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
-    if (!makeContractsFile(folder, contractCount)) {
+    if (!makeContractsFile(folder, contractCount, sizes["addenda"], sizes["measurements"])) {
         std::printf("the contracts file could not be made\n");
         return 1;
     }
@@ -165,100 +236,106 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     std::vector<bench::Timing> opening, filtering, sorting;
-    std::vector<bench::Timing> openFloor, filterFloor, sortFloor, moveFloor;
     std::vector<double> moving;
     int openRows = 0, filterRows = 0, sortRows = 0;
-    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
-    // The window's reads beside each step's, taken from what the step showed first.
+    // The window's reads beside each step's, taken from what the step showed.
     std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
     double openingMemory = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < bench::runs; ++run) {
         bench::MemoryPeak peak;
         opening.push_back(timed([&] { windows.show(QStringLiteral("Demonstrat")); }));
         openingMemory = std::max(openingMemory, peak.megabytes());
         QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
-        auto* view = window->findChild<platform::db::DataControl*>(QStringLiteral("Data6"));
+        const platform::db::DataControl& view = control(*window, "Data6");
         auto* grid = window->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
-        openRows = view->recordCount();
-        openReads = std::vector<FloorRead>{{"SELECT rowid, * FROM empresa ORDER BY rowid"},
-                                           {"SELECT rowid, * FROM contrato ORDER BY rowid"},
-                                           {"SELECT rowid, * FROM adt ORDER BY rowid"},
-                                           {"SELECT rowid, * FROM med ORDER BY rowid"}} +
-                    contractMove(*view);
-        moveReads = contractMove(*view);
+        openRows = view.recordCount();
+        openReads =
+            std::vector<FloorRead>{
+                {"SELECT rowid, * FROM empresa ORDER BY rowid"},
+                {"SELECT rowid, * FROM contrato WHERE empresa LIKE '%' ESCAPE '\\' "
+                 "ORDER BY rowid"},
+                // The addenda and measurements by contract: their keys alone.
+                {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM adt"},
+                {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM med"}} +
+            contractMove(*window);
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         QCoreApplication::processEvents();
 
-        QTableView* rows =
+        QTableView* table =
             grid->findChild<platform::grid::SectionView*>(QStringLiteral("section1"))->table();
-        rows->setFocus();
+        table->setFocus();
         // The first cell on display, as a click puts it: the arrow key then moves down a row.
-        rows->setCurrentIndex(rows->indexAt(QPoint(2, 2)));
+        table->setCurrentIndex(table->indexAt(QPoint(2, 2)));
         for (int move = 0; move < movesPerRun; ++move)
-            moving.push_back(timed([&] { QTest::keyClick(rows, Qt::Key_Down); }).cpuMs);
-        if (view->position() != movesPerRun)
-            std::printf("the arrow key moved to row %d, not %d\n", view->position(), movesPerRun);
+            moving.push_back(timed([&] { QTest::keyClick(table, Qt::Key_Down); }).cpuMs);
+        if (view.position() != movesPerRun)
+            std::printf("the arrow key moved to row %d, not %d\n", view.position(), movesPerRun);
+        moveReads = contractMove(*window);
 
         window->findChild<QLineEdit*>(QStringLiteral("Text45"))->setText(QStringLiteral("ções 01"));
         filtering.push_back(timed([&] {
             QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command15")),
                               Qt::LeftButton);
         }));
-        filterRows = view->recordCount();
+        filterRows = view.recordCount();
         filterReads = std::vector<FloorRead>{{"SELECT rowid, * FROM contrato WHERE empresa LIKE ? "
                                               "ESCAPE '\\' ORDER BY rowid",
                                               {QStringLiteral("%ções 01%")}}} +
-                      contractMove(*view);
+                      contractMove(*window);
 
-        QHeaderView* header =
-            grid->findChild<platform::grid::SectionView*>(QStringLiteral("section1"))
-                ->table()
-                ->horizontalHeader();
+        QHeaderView* header = table->horizontalHeader();
         header->setOffsetToSectionPosition(header->visualIndex(11));
         sorting.push_back(timed([&] {
             QTest::mouseClick(
                 header->viewport(), Qt::LeftButton, {},
                 QPoint(header->sectionViewportPosition(11) + 5, header->height() / 2));
         }));
-        sortRows = view->recordCount();
+        sortRows = view.recordCount();
         sortReads = std::vector<FloorRead>{{"SELECT rowid, * FROM contrato "
-                                            "ORDER BY valor COLLATE NOCASE DESC, rowid"}} +
-                    contractMove(*view);
+                                            "ORDER BY valor COLLATE FOLDED DESC, rowid"}} +
+                    contractMove(*window);
         windows.close(QStringLiteral("Demonstrat"));
-
-        openFloor.push_back(sqliteFloor(path, openReads, &openFloorRows));
-        filterFloor.push_back(sqliteFloor(path, filterReads, &filterFloorRows));
-        sortFloor.push_back(sqliteFloor(path, sortReads, &sortFloorRows));
-        moveFloor.push_back(sqliteFloor(path, moveReads, &moveFloorRows));
-        if (openFloor.back().cpuMs < 0 || filterFloor.back().cpuMs < 0 ||
-            sortFloor.back().cpuMs < 0 || moveFloor.back().cpuMs < 0)
-            return 1;
     }
-    std::printf("contracts window on %d contracts, median of %d runs\n", contractCount, runs);
-    report("open the window", bench::median(opening), bench::median(openFloor), openRows,
-           openFloorRows);
-    report("filter \"ções 01\"", bench::median(filtering), bench::median(filterFloor), filterRows,
-           filterFloorRows);
-    report("header sort on Valor", bench::median(sorting), bench::median(sortFloor), sortRows,
-           sortFloorRows);
-    std::printf("%-24s median %6.1f ms   slowest %6.1f ms   (CPU, %zu moves, aim under 30 ms)"
-                "   floor CPU %5.2f ms (%d rows)\n",
-                "arrow key to next row", median(moving),
-                *std::max_element(moving.begin(), moving.end()), moving.size(),
-                bench::median(moveFloor).cpuMs, moveFloorRows);
-    std::printf("%-24s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
+    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
+    const auto floorOf = [&path](const std::vector<FloorRead>& reads, int* rows) {
+        return bench::medianOf([&] { *rows = sqliteFloor(path, reads); });
+    };
+    const bench::Timing openFloor = floorOf(openReads, &openFloorRows);
+    const bench::Timing filterFloor = floorOf(filterReads, &filterFloorRows);
+    const bench::Timing sortFloor = floorOf(sortReads, &sortFloorRows);
+    const bench::Timing moveFloor = floorOf(moveReads, &moveFloorRows);
+
+    std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
+                "of %d runs\n",
+                contractCount, sizes["addenda"], sizes["measurements"], bench::runs);
+    bench::printStep("open the window", bench::median(opening), openFloor,
+                     rows(openRows, openFloorRows));
+    bench::printStep("filter \"ções 01\"", bench::median(filtering), filterFloor,
+                     rows(filterRows, filterFloorRows));
+    bench::printStep("header sort on Valor", bench::median(sorting), sortFloor,
+                     rows(sortRows, sortFloorRows));
+    bench::printStep("arrow key to the next contract", bench::spreadOf(moving), moveFloor,
+                     QStringLiteral("(aim: median under 30 ms, slowest under 60 ms; floor %1 "
+                                    "rows)")
+                         .arg(moveFloorRows));
+    std::printf("%-40s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
                 openingMemory, bench::fileMegabytes(path),
                 openingMemory / bench::fileMegabytes(path));
     bench::printUsage(path);
     if (sizes["sweep"] > 0) {
-        windows.show(QStringLiteral("Demonstrat"));
-        QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
-        prompt.answer(platform::PromptAnswer::Ok); // the completion box
-        const bench::Timing sweep =
-            timed([&] { window->findChild<QPushButton*>(QStringLiteral("Command29"))->click(); });
-        std::printf("%-24s %8.1f ms (CPU %8.1f ms)   (%d contracts, aim under 5 s)\n",
-                    "\"Varrer Geral\" sweep", sweep.wallMs, sweep.cpuMs, openRows);
-        windows.close(QStringLiteral("Demonstrat"));
+        const bench::Timing sweep = bench::medianOf(
+            [&] {
+                windows.loaded(QStringLiteral("Demonstrat"))
+                    ->findChild<QPushButton*>(QStringLiteral("Command29"))
+                    ->click();
+            },
+            {[&] {
+                 windows.show(QStringLiteral("Demonstrat"));
+                 prompt.answer(platform::PromptAnswer::Ok); // the completion box
+             },
+             [&] { windows.close(QStringLiteral("Demonstrat")); }});
+        bench::printStep("\"Varrer Geral\" sweep", sweep,
+                         QStringLiteral("(%1 contracts, aim under 5 s)").arg(openRows));
     }
     return 0;
 }

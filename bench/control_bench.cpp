@@ -1,22 +1,24 @@
 // Times the control sheet on a file of 2,000 activities (--activities N; 200 title rows and 4,000
 // planned and realized rows, 18 periods each with a quantity and a value): opening it with 18
-// periods, the change from 18 to 6 periods, both grids scrolled sideways together, and the write of
-// one edited row with its recompute; beside the floor, the SQLite C library reading the same rows.
-// Then the totals run over every row and 18 periods, beside its own floor (the SQLite C library
-// summing v1 to v18 by kind), and the chart window opened, generated and drawn on 18 periods.
+// periods, beside its floor, the SQLite C library reading the same rows in the shown order; the
+// totals run over every row and 18 periods, beside the SQLite C library summing v1 to v18 by
+// kind; the chart window opened, generated and drawn on 18 periods, beside those sums and the
+// same chart drawn bare by Qt Charts (bench/ChartFloor.h); the change from 18 to 6 periods and
+// both grids scrolled sideways together, which have no floor; and the write of one edited row
+// with its recompute, beside one bound UPDATE of the same fields.
 #include "ActivityFile.h"
 #include "BenchRun.h"
+#include "ChartFloor.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
 #include "files/ControlFile.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
-#include "measurement_control/ControlRules.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
+#include "measurement_control/StoredChartData.h"
 #include "platform/database/DataControl.h"
-#include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Suite.h"
@@ -25,7 +27,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +38,34 @@ namespace {
 int activityCount = 2000; // --activities
 namespace file = files::controlFile;
 
+// The periods the chart window holds, for its floor to draw.
+QList<bench::ChartPeriod> chartPeriods(const measurement_control::ChartDataStore& data)
+{
+    using Store = measurement_control::ChartDataStore;
+    QList<bench::ChartPeriod> periods;
+    for (int row = 0; row < data.rowCount(); ++row) {
+        const auto at = [&](int column) { return data.index(row, column).data(Qt::EditRole); };
+        periods.append({at(Store::PeriodColumn).toString(), at(Store::PlannedColumn).toDouble(),
+                        at(Store::RealizedColumn).toDouble()});
+    }
+    return periods;
+}
+
+// What the write of a row with a new first quantity stores: that quantity, every period's value
+// recomputed, the quantities' sum and the total value. Each `edit` writes a quantity of its own:
+// the engine writes nothing for values the row already holds.
+FloorRead rowWrite(qint64 rowid, int edit)
+{
+    QByteArray sql = "UPDATE med SET q1 = ?";
+    QStringList values = {QStringLiteral("3.%1").arg(edit)};
+    for (int period = 1; period <= file::periodCount; ++period) {
+        sql += ", v" + QByteArray::number(period) + " = ?";
+        values.append(QString::number(period == 1 ? 43.75 : period % 5 == 0 ? 0.0 : 25.0));
+    }
+    values += {QStringLiteral("34.5"), QStringLiteral("431.25"), QString::number(rowid)};
+    return {sql + ", QuantTotal = ?, totss = ? WHERE rowid = ?", values};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,7 +76,9 @@ int main(int argc, char** argv)
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
     const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
-    if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount)) {
+    const QString floorPath = folder.path(QStringLiteral("ControleMedições/chao.mdb"));
+    if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount) ||
+        !bench::makeControlFile(folder, floorPath, activityCount)) {
         std::fprintf(stderr, "could not make the control file\n");
         return 1;
     }
@@ -61,78 +92,92 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     int floorRows = 0;
-    const double floor =
-        sqliteFloor(path,
-                    {{"SELECT rowid, * FROM med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE"},
-                     {"SELECT rowid, * FROM Dados ORDER BY rowid"},
-                     {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
-                    &floorRows)
-            .wallMs;
-    QElapsedTimer timer;
-    timer.start();
-    sheet->fileSession().bindFile(path);
-    sheet->enterFileOpenState();
-    sheet->applyFileSettings();
-    QApplication::processEvents();
-    const double opening = timer.nsecsElapsed() / 1e6;
+    const bench::Timing openFloor = bench::medianOf([&] {
+        floorRows = sqliteFloor(path, {{"SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, "
+                                        "Un COLLATE FOLDED, rowid"},
+                                       {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                                       {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
+    });
+    const bench::Timing opening = bench::medianOf([&] {
+        sheet->fileSession().bindFile(path);
+        sheet->enterFileOpenState();
+        sheet->applyFileSettings();
+    });
 
     QByteArray sums("SELECT Un");
     for (int period = 1; period <= file::periodCount; ++period)
         sums += ", SUM(v" + QByteArray::number(period) + ")";
-    int kinds = 0;
-    const double totalsFloor = sqliteFloor(
-        path, (sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un").constData(), {}, &kinds);
+    const FloorRead totalsRead{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"};
+    const bench::Timing totalsFloor = bench::medianOf([&] { sqliteFloor(path, {totalsRead}); });
     auto* totalsButton = sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"));
-    timer.restart();
-    totalsButton->click();
-    QApplication::processEvents();
-    const double totalling = timer.nsecsElapsed() / 1e6;
+    const bench::Timing totalling = bench::medianOf([&] { totalsButton->click(); });
 
-    timer.restart();
-    sheet->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
-    auto* chart = windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
-    chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-    chart->grab();
-    const double charting = timer.nsecsElapsed() / 1e6;
-    const int chartRows = chart->data().rowCount();
-    windows.close(shell::kinds::ChartGenerator);
+    int chartRows = 0;
+    QList<bench::ChartPeriod> periods;
+    const bench::Timing charting = bench::medianOf(
+        [&] {
+            sheet->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
+            auto* chart =
+                windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
+            chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+            chart->grab();
+        },
+        {{}, [&] {
+             const auto& data =
+                 windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator)
+                     ->data();
+             chartRows = data.rowCount();
+             periods = chartPeriods(data);
+             windows.close(shell::kinds::ChartGenerator);
+         }});
+    const QString storedData = folder.path(measurement_control::storedChartDataFile);
+    const bench::Timing chartFloor = bench::medianOf([&] {
+        sqliteFloor(path, {totalsRead});
+        bench::drawChartFloor(storedData, periods);
+    });
 
     auto* count = sheet->findChild<QComboBox*>(QStringLiteral("Combo4"));
-    timer.restart();
-    count->setEditText(QStringLiteral("6"));
-    QApplication::processEvents();
-    const double relayout = timer.nsecsElapsed() / 1e6;
+    const bench::Timing relayout = bench::medianOf([&] { count->setEditText(QStringLiteral("6")); },
+                                                   {[&] {
+                                                        count->setEditText(QStringLiteral("18"));
+                                                        QApplication::processEvents();
+                                                    },
+                                                    {}});
 
     QScrollBar* sideways =
         sheet->findChild<QScrollArea*>(QStringLiteral("SSScroll1"))->horizontalScrollBar();
     platform::grid::DataGrid& grid = sheet->grid();
-    timer.restart();
     constexpr int scrolls = 20;
-    for (int step = 1; step <= scrolls; ++step) {
-        sideways->setValue(sideways->maximum() * step / scrolls);
-        grid.setSectionScrollOffset(0, step % 2 ? 30 : 0);
-        QApplication::processEvents();
-    }
-    const double scrolling = timer.nsecsElapsed() / 1e6 / scrolls;
+    const bench::Timing scrolling = bench::medianOf([&] {
+        for (int step = 1; step <= scrolls; ++step) {
+            sideways->setValue(sideways->maximum() * step / scrolls);
+            grid.setSectionScrollOffset(0, step % 2 ? 30 : 0);
+            QApplication::processEvents();
+        }
+    });
 
-    grid.setCurrentCell(10, file::quantityColumn(1));
-    timer.restart();
-    grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,5"));
-    grid.commitRow();
-    const double writing = timer.nsecsElapsed() / 1e6;
+    int edit = 0;
+    const bench::Timing writing = bench::medianOf(
+        [&] {
+            grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(++edit));
+            grid.commitRow();
+        },
+        {[&] { grid.setCurrentCell(10 + edit, file::quantityColumn(1)); }, {}});
+    const qint64 writtenRowid = sheet->items().rowidAt(10);
+    const bench::Timing writeFloor =
+        bench::medianOf([&] { sqliteWrite(floorPath, {rowWrite(writtenRowid, ++edit)}); });
 
-    std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
-    std::printf("floor (SQLite C, by item and kind)  %8.1f ms\n", floor);
-    std::printf("open the file with 18 periods       %8.1f ms  (%.1f x floor)\n", opening,
-                opening / floor);
-    std::printf("totals run, 18 periods               %8.1f ms  (floor %.1f ms, %.1f x floor)\n",
-                totalling, totalsFloor, totalling / totalsFloor);
-    std::printf("chart: open, generate, draw (%d rows) %7.1f ms\n", chartRows, charting);
-    std::printf("from 18 to 6 periods                %8.1f ms\n", relayout);
-    std::printf("one sideways scroll of both grids   %8.1f ms\n", scrolling);
-    std::printf("write one edited row (recomputed)   %8.1f ms\n", writing);
+    std::printf("control sheet on %d activities (%d rows, floor read %d), median of %d runs\n",
+                activityCount, grid.rowCount(), floorRows, bench::runs);
+    bench::printStep("open the file with 18 periods", opening, openFloor);
+    bench::printStep("totals run, 18 periods", totalling, totalsFloor);
+    bench::printStep("chart: open, generate, draw", charting, chartFloor,
+                     QStringLiteral("(%1 periods)").arg(chartRows));
+    bench::printStep("from 18 to 6 periods", relayout, QStringLiteral("(no floor)"));
+    bench::printStep("20 sideways scrolls of both grids", scrolling,
+                     QStringLiteral("(no floor; aim a frame, 16.7 ms, each)"));
+    bench::printStep("write one edited row (recomputed)", writing, writeFloor);
     windows.closeAll();
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
     bench::printUsage(path);
     return 0;
 }

@@ -1,8 +1,10 @@
-// Times the control sheet's totals run over 2,000 rows of 18 periods (the walk over the fetched
-// rows and its 38 texts) beside its floor, the SQLite C library summing v1 to v18 by kind
-// (bench/SqliteFloor.h); and the chart window, starting from the shipped chart data file,
-// generating and drawing 18 periods.
+// Times the control sheet's totals run over 2,000 rows of 18 periods (--rows N; the walk over
+// the fetched rows and its 38 texts) beside its floor, the SQLite C library summing v1 to v18 by
+// kind (bench/SqliteFloor.h); and the chart window, starting from the shipped chart data file,
+// generating and drawing 18 periods, beside its floor: the same chart drawn bare by Qt Charts
+// (bench/ChartFloor.h).
 #include "BenchRun.h"
+#include "ChartFloor.h"
 #include "ProgramFolderFixture.h"
 #include "SqliteFloor.h"
 #include "measurement_control/ChartWindow.h"
@@ -19,12 +21,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 int rowCount = 2000; // --rows
-constexpr int runs = 7;
 
 // Rows of kinds P and R in pairs, a title row before every tenth pair.
 bool makeControlRows(const QString& path)
@@ -86,53 +86,48 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<bench::Timing> totalling;
-    std::vector<bench::Timing> floor;
-    int floorRows = 0;
     QString grandTotal;
-    for (int run = 0; run < runs; ++run) {
-        totalling.push_back(bench::measure([&] {
-            QList<int> fieldIndex;
-            for (const QString& field : measurement_control::totalledFields())
-                fieldIndex.append(control.fieldIndex(field));
-            const auto totals =
-                measurement_control::sumPeriods(control.recordCount(), [&](int row, int field) {
-                    return control.valueAt(row, fieldIndex[field]);
-                });
-            grandTotal = measurement_control::totalsCells(totals).last().header;
-        }));
-        floor.push_back(bench::measure([&] {
-            QByteArray sums("SELECT Un");
-            for (int period = 1; period <= measurement_control::periodCount; ++period)
-                sums += QByteArray(", SUM(v") + QByteArray::number(period) + ")";
-            sqliteFloor(path, (sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un").constData(),
-                        {}, &floorRows);
-        }));
-    }
+    const bench::Timing totalling = bench::medianOf([&] {
+        QList<int> fieldIndex;
+        for (const QString& field : measurement_control::totalledFields())
+            fieldIndex.append(control.fieldIndex(field));
+        const auto totals =
+            measurement_control::sumPeriods(control.recordCount(), [&](int row, int field) {
+                return control.valueAt(row, fieldIndex[field]);
+            });
+        grandTotal = measurement_control::totalsCells(totals).last().header;
+    });
+    QByteArray sums("SELECT Un");
+    for (int period = 1; period <= measurement_control::periodCount; ++period)
+        sums += QByteArray(", SUM(v") + QByteArray::number(period) + ")";
+    const bench::Timing totalsFloor = bench::medianOf(
+        [&] { sqliteFloor(path, {{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"}}); });
 
     platform::WindowRegistry registry;
+    const QString storedData = program.path(measurement_control::storedChartDataFile);
     measurement_control::registerChartWindow(
-        registry, [] { return eighteenPeriods(); },
-        program.path(measurement_control::storedChartDataFile));
-    std::vector<bench::Timing> charting;
-    for (int run = 0; run < runs; ++run) {
-        charting.push_back(bench::measure([&] {
+        registry, [] { return eighteenPeriods(); }, storedData);
+    const bench::Timing charting = bench::medianOf(
+        [&] {
             measurement_control::showChartWindow(registry);
             QWidget* window = registry.window(QStringLiteral("formgrafmed"));
             window->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
             window->grab();
-        }));
-        registry.close(QStringLiteral("formgrafmed"));
-    }
+        },
+        {{}, [&] { registry.close(QStringLiteral("formgrafmed")); }});
+    QList<bench::ChartPeriod> periods;
+    for (const measurement_control::PeriodColumn& period : eighteenPeriods().periods)
+        periods.append(
+            {period.caption, period.plannedText.toDouble(), period.realizedText.toDouble()});
+    const bench::Timing chartFloor =
+        bench::medianOf([&] { bench::drawChartFloor(storedData, periods); });
 
-    const bench::Timing total = bench::median(totalling);
-    const bench::Timing base = bench::median(floor);
-    std::printf("control totals on %d rows of 18 periods, median of %d runs\n", rowCount, runs);
-    std::printf("%-24s run %8.2f ms   floor %7.2f ms   ratio %6.1f   (grand planned %s)\n",
-                "totals run", total.wallMs, base.wallMs, total.wallMs / base.wallMs,
-                qPrintable(grandTotal));
-    std::printf("%-24s %8.2f ms (open, generate and draw 18 periods)\n", "chart window",
-                bench::median(charting).wallMs);
+    std::printf("control totals on %d rows of 18 periods, median of %d runs\n", rowCount,
+                bench::runs);
+    bench::printStep("totals run", totalling, totalsFloor,
+                     QStringLiteral("(grand planned %1)").arg(grandTotal));
+    bench::printStep("chart window: open, generate, draw", charting, chartFloor,
+                     QStringLiteral("(18 periods)"));
     bench::printUsage(path);
     return 0;
 }

@@ -1,8 +1,10 @@
-// Times the site diary on a diary of 10 years of daily pages (3,650 pages of about 4 KB of RTF):
-// the start to the main window, a page window opening on a day with its month's bold days, a
-// move to the next month, and a page's save; each beside its floor, the SQLite C library
-// reading the same rows by the same query (bench/SqliteFloor.h). The whole-diary search stands
-// beside reading every page and turning its RTF into plain text.
+// Times the site diary on a diary of 10 years of daily pages (3,650 pages of about 4 KB of RTF;
+// --pages N): the start to the main window, which has no floor; a page window opening on a day
+// with its month's bold days, a move to the next month, and a page's save, each beside its
+// floor: the SQLite C library reading or writing the same rows by the same statements
+// (bench/SqliteFloor.h), the page's text put in a document or the document's text written out.
+// The whole-diary search stands beside the C library reading every page and the bench's own
+// reading of its RTF finding the same word in its text.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -18,33 +20,37 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextDocument>
 
-#include <algorithm>
+#include <sqlite3.h>
+
+#include <cctype>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
 int pageCount = 3650; // --pages
-constexpr int runs = 7;
 const QDate firstDay(2016, 1, 1);
 
+// A page of some 3,000 characters in RTF, the day's number in its text.
 QString samplePage(int n)
 {
-    QTextDocument document;
-    QString text;
-    while (text.size() < 3000)
-        text += QStringLiteral("Dia %1: concretagem da laje do pavimento, armação conferida, "
-                               "efetivo de 14 operários, tempo bom. ")
-                    .arg(n);
-    document.setPlainText(text);
-    return platform::rtf::writeRtf(document);
+    static const QString written = [] {
+        QTextDocument document;
+        QString text;
+        while (text.size() < 3000)
+            text += QStringLiteral("Dia #: concretagem da laje do pavimento, armação conferida, "
+                                   "efetivo de 14 operários, tempo bom. ");
+        document.setPlainText(text);
+        return platform::rtf::writeRtf(document);
+    }();
+    return QString(written).replace(QStringLiteral("Dia #:"), QStringLiteral("Dia %1:").arg(n));
 }
 
 bool makeDiary(const QString& path)
@@ -60,22 +66,55 @@ bool makeDiary(const QString& path)
     });
 }
 
-double median(const std::function<void()>& work)
+// The text of an RTF page as the bench reads it: the groups of tables and of "\\*"
+// destinations skipped, "\\par" and "\\line" as line breaks, "\\'hh" and "\\uN" as their
+// characters, escaped braces and backslashes as themselves, every other control word dropped.
+QString rtfText(const char* rtf, qsizetype size)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    QString text;
+    std::vector<bool> skipped{false};
+    const char* const end = rtf + size;
+    for (const char* at = rtf; at < end;) {
+        const char c = *at++;
+        if (c == '{') {
+            skipped.push_back(skipped.back());
+        } else if (c == '}') {
+            if (skipped.size() > 1)
+                skipped.pop_back();
+        } else if (c != '\\') {
+            if (!skipped.back() && c != '\r' && c != '\n')
+                text += QLatin1Char(c);
+        } else if (at < end && !std::isalpha(static_cast<unsigned char>(*at))) {
+            const char symbol = *at++;
+            if (symbol == '*')
+                skipped.back() = true;
+            else if (symbol == '\'' && end - at >= 2 && !skipped.back())
+                text += QChar(QByteArray(at, 2).toInt(nullptr, 16));
+            else if (!skipped.back() && (symbol == '\\' || symbol == '{' || symbol == '}'))
+                text += QLatin1Char(symbol);
+            at += symbol == '\'' ? 2 : 0;
+        } else {
+            const char* word = at;
+            while (at < end && std::isalpha(static_cast<unsigned char>(*at)))
+                ++at;
+            const QByteArrayView name(word, at - word);
+            const char* number = at;
+            while (at < end && (*at == '-' || std::isdigit(static_cast<unsigned char>(*at))))
+                ++at;
+            const int parameter = QByteArrayView(number, at - number).toInt();
+            if (at < end && *at == ' ')
+                ++at;
+            if (name == "fonttbl" || name == "colortbl" || name == "stylesheet" || name == "info")
+                skipped.back() = true;
+            else if (!skipped.back() && (name == "par" || name == "line"))
+                text += QLatin1Char('\n');
+            else if (!skipped.back() && name == "u") {
+                text += QChar(char16_t(parameter));
+                at += at < end && *at != '\\' && *at != '{' && *at != '}'; // its stand-in
+            }
+        }
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void print(const char* what, double ms, double floor)
-{
-    std::printf("%-44s %9.2f ms   floor %8.2f ms\n", what, ms, floor);
+    return text;
 }
 
 } // namespace
@@ -88,66 +127,100 @@ int main(int argc, char** argv)
     ScriptedPrompt prompt;
     platform::setProgramFolder(folder.path(QStringLiteral("Diário de obra")));
     const QString path = folder.path(QStringLiteral("Diário de obra/diario.dat"));
-    if (!folder.isValid() || !makeDiary(path)) {
+    const QString floorPath = folder.path(QStringLiteral("Diário de obra/chao.dat"));
+    if (!folder.isValid() || !makeDiary(path) || !QFile::copy(path, floorPath)) {
         std::fprintf(stderr, "cannot make the diary\n");
         return 1;
     }
     const QDate day = firstDay.addDays(pageCount / 2);
     const QString dayText = day.toString(Qt::ISODate);
-    int rows = 0;
-    const double pageFloor =
-        sqliteFloor(path, "SELECT DDiary FROM tbDiary WHERE dtDate = ?", dayText, &rows);
-    const QByteArray monthQuery =
-        QStringLiteral("SELECT dtDate FROM tbDiary WHERE dtDate BETWEEN '%1' AND '%2'")
-            .arg(QDate(day.year(), day.month(), 1).toString(Qt::ISODate),
-                 QDate(day.year(), day.month(), day.daysInMonth()).toString(Qt::ISODate))
-            .toLatin1();
-    const double monthFloor = sqliteFloor(path, monthQuery.constData(), std::nullopt, &rows);
+    const FloorRead pageRead{"SELECT DDiary FROM tbDiary WHERE dtDate = ?", {dayText}};
+    const auto monthRead = [](const QDate& inMonth) {
+        return FloorRead{
+            "SELECT dtDate FROM tbDiary WHERE dtDate BETWEEN ? AND ?",
+            {QDate(inMonth.year(), inMonth.month(), 1).toString(Qt::ISODate),
+             QDate(inMonth.year(), inMonth.month(), inMonth.daysInMonth()).toString(Qt::ISODate)}};
+    };
 
-    const double start = median([] {
-        diary::DiaryProgram program([] {});
-        program.start();
-    });
+    std::unique_ptr<diary::DiaryProgram> started;
+    const bench::Timing start = bench::medianOf(
+        [&] {
+            started = std::make_unique<diary::DiaryProgram>([] {});
+            started->start();
+        },
+        {{}, [&] { started.reset(); }});
     diary::DiaryProgram program([] {});
     program.start();
     diary::DiaryMainWindow* main = program.mainWindow();
     main->openPageWindow();
     diary::DiaryPageWindow* page = main->activePage();
-    const double open = median([&] {
+    const bench::Timing open = bench::medianOf([&] {
         page->calendar()->setSelectedDate(day);
         page->onDayClicked(day);
     });
-    int month = 0;
-    const double move = median([&] { page->calendar()->setCurrentPage(2020, 1 + (month++ % 12)); });
-    page->page()->append(QStringLiteral("Mais uma linha."));
-    const double save = median([&] { main->savePage(page); });
-
-    const double readFloor = median([&] {
-        platform::db::Database file = platform::db::Database::open(path, {}, nullptr);
+    const QByteArray pageRtf = samplePage(pageCount / 2).toUtf8();
+    const int pageWidth = page->page()->viewport()->width();
+    const bench::Timing openFloor = bench::medianOf([&] {
+        sqliteFloor(path, {pageRead, monthRead(day)});
         QTextDocument document;
-        qsizetype characters = 0;
-        for (const auto& row : file.select(QStringLiteral("SELECT DDiary FROM tbDiary"))) {
-            platform::rtf::readRtf(row.values.value(0).toString(), document);
-            characters += document.toPlainText().size();
-        }
-        if (characters == 0)
-            std::fprintf(stderr, "no page text\n");
+        document.setPlainText(rtfText(pageRtf.constData(), pageRtf.size()));
+        document.setTextWidth(pageWidth); // laid out as the page box shows it
+        document.size();
     });
+    int month = 0;
+    const bench::Timing move =
+        bench::medianOf([&] { page->calendar()->setCurrentPage(2020, 1 + (month++ % 12)); });
+    const bench::Timing moveFloor =
+        bench::medianOf([&] { sqliteFloor(path, {monthRead(QDate(2020, 3, 1))}); });
+    page->page()->append(QStringLiteral("Mais uma linha."));
+    const bench::Timing save = bench::medianOf([&] { main->savePage(page); });
+    QTextDocument saved;
+    saved.setPlainText(rtfText(pageRtf.constData(), pageRtf.size()) +
+                       QStringLiteral("\nMais uma linha."));
+    const bench::Timing saveFloor = bench::medianOf([&] {
+        sqliteWrite(floorPath, {{"BEGIN"},
+                                {"SELECT rowid FROM tbDiary WHERE dtDate = ? LIMIT 1", {dayText}},
+                                {"UPDATE tbDiary SET dtDate = ?, DDiary = ? WHERE dtDate = ?",
+                                 {dayText, saved.toHtml(), dayText}},
+                                {"COMMIT"}});
+    });
+
     program.windows().show(QStringLiteral("frmFind"));
     auto* search = program.windows().loaded<diary::DiarySearchWindow>(QStringLiteral("frmFind"));
     search->findChild<QRadioButton*>(QStringLiteral("optFullDiary"))->setChecked(true);
     search->findChild<QTextEdit*>(QStringLiteral("txtFind"))->setPlainText(QStringLiteral("laje"));
-    const double find = median([&] { search->findInRange(); });
+    const bench::Timing find = bench::medianOf([&] { search->findInRange(); });
     if (search->findChild<QTableWidget*>(QStringLiteral("msfgResults"))->rowCount() != pageCount)
         std::fprintf(stderr, "the search missed pages\n");
+    int found = 0;
+    const bench::Timing findFloor = bench::medianOf([&] {
+        found = 0;
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* pages = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(connection, "SELECT dtDate, DDiary FROM tbDiary ORDER BY dtDate", -1,
+                           &pages, nullptr);
+        while (sqlite3_step(pages) == SQLITE_ROW) {
+            const QString text =
+                rtfText(reinterpret_cast<const char*>(sqlite3_column_text(pages, 1)),
+                        sqlite3_column_bytes(pages, 1));
+            found += text.contains(QStringLiteral("laje"), Qt::CaseInsensitive);
+        }
+        sqlite3_finalize(pages);
+        sqlite3_close(connection);
+    });
+    if (found != pageCount)
+        std::fprintf(stderr, "the search floor found %d pages\n", found);
 
-    std::printf("Diary of %d pages\n", pageCount);
-    print("start to the main window", start, pageFloor);
-    print("a day's page with its month's bold days", open, pageFloor + monthFloor);
-    print("a move to another month (bold days)", move, monthFloor);
-    print("save of a page", save, pageFloor);
-    print("whole-diary search (floor: pages as text)", find, readFloor);
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    std::printf("diary of %d pages, median of %d runs\n", pageCount, bench::runs);
+    bench::printStep("start to the main window", start,
+                     QStringLiteral("(no floor: its data work is opening two files, the rest "
+                                    "is building the window)"));
+    bench::printStep("a day's page with its month's bold days", open, openFloor);
+    bench::printStep("a move to another month (bold days)", move, moveFloor);
+    bench::printStep("save of a page", save, saveFloor);
+    bench::printStep("whole-diary search", find, findFloor,
+                     QStringLiteral("(floor: every page's text found by the bench)"));
     bench::printUsage(path);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Times the flow analysis and the file viewer on a register of 100,000 documents (--documents N):
 // opening each window, and the analysis's clicks on an equal value and on a date, each beside its
 // floor: the SQLite C library reading the same rows by the same bound query (bench/SqliteFloor.h).
+// The ratios are of CPU times, the medians of five runs.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "ProgramFolderFixture.h"
@@ -17,19 +18,11 @@
 #include <QApplication>
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
-
-constexpr int runs = 7;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bench::Timing timed(const std::function<void()>& work)
 {
@@ -42,19 +35,15 @@ bench::Timing timed(const std::function<void()>& work)
 struct Step {
     const char* what;
     std::vector<bench::Timing> window;
-    std::vector<double> floor;
+    std::vector<bench::Timing> floor;
     int rows = 0;
     int floorRows = 0;
 };
 
 void report(const Step& step)
 {
-    const bench::Timing window = bench::median(step.window);
-    const double floor = median(step.floor);
-    std::printf("%-24s window %8.1f ms (CPU %8.1f ms)   floor %7.2f ms   ratio %6.1f   (%d rows, "
-                "floor %d)\n",
-                step.what, window.wallMs, window.cpuMs, floor, window.cpuMs / floor, step.rows,
-                step.floorRows);
+    bench::printStep(step.what, bench::median(step.window), bench::median(step.floor),
+                     QStringLiteral("(%1 rows, floor %2)").arg(step.rows).arg(step.floorRows));
 }
 
 } // namespace
@@ -83,7 +72,7 @@ int main(int argc, char** argv)
     Step equal{"click on Setor", {}, {}};
     Step date{"click on Data DOC", {}, {}};
     Step viewer{"open the file viewer", {}, {}};
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < bench::runs; ++run) {
         opening.window.push_back(timed([&] { documents::showFlowAnalysis(suite); }));
         auto* flow = windows.loaded<documents::FlowAnalysisWindow>(documents::kinds::FlowAnalysis);
         auto* all = flow->findChild<platform::db::DataControl*>(QStringLiteral("Data1"));
@@ -101,24 +90,19 @@ int main(int argc, char** argv)
                           ->recordCount();
         windows.close(documents::kinds::FileViewer);
 
-        opening.floor.push_back(
-            sqliteFloor(path, "SELECT rowid, * FROM Docs ORDER BY rowid", {}, &opening.floorRows));
-        equal.floor.push_back(sqliteFloor(path,
-                                          "SELECT rowid, * FROM Docs WHERE \"setor\" = ? ORDER BY "
-                                          "rowid",
-                                          QStringLiteral("Setor 0"), &equal.floorRows));
-        date.floor.push_back(sqliteFloor(
-            path, "SELECT rowid, * FROM Docs WHERE \"datadoc\" LIKE ? ESCAPE '\\' ORDER BY rowid",
-            QStringLiteral("2020-01-06%"), &date.floorRows));
-        viewer.floor.push_back(sqliteFloor(
-            path, "SELECT rowid, * FROM Docs WHERE \"local\" IS NOT NULL ORDER BY rowid", {},
-            &viewer.floorRows));
-        for (const Step* step : {&opening, &equal, &date, &viewer}) {
-            if (step->floor.back() < 0)
-                return 1;
-        }
+        const auto floorOf = [&path](Step& step, const FloorRead& read) {
+            step.floor.push_back(
+                bench::measure([&] { step.floorRows = sqliteFloor(path, {read}); }));
+        };
+        floorOf(opening, {"SELECT rowid, * FROM Docs ORDER BY rowid"});
+        floorOf(equal, {"SELECT rowid, * FROM Docs WHERE \"setor\" = ? ORDER BY rowid",
+                        {QStringLiteral("Setor 0")}});
+        floorOf(date, {"SELECT rowid, * FROM Docs WHERE \"datadoc\" LIKE ? ESCAPE '\\' ORDER BY "
+                       "rowid",
+                       {QStringLiteral("2020-01-06%")}});
+        floorOf(viewer, {"SELECT rowid, * FROM Docs WHERE \"local\" IS NOT NULL ORDER BY rowid"});
     }
-    std::printf("document tools on %d documents, median of %d runs\n", documentCount, runs);
+    std::printf("document tools on %d documents, median of %d runs\n", documentCount, bench::runs);
     for (const Step* step : {&opening, &equal, &date, &viewer})
         report(*step);
     bench::printUsage(path);

@@ -1,22 +1,22 @@
-// Times the register's transfers and reports: --drops N drops (10,000) of rows of a register of
+// Times the register's transfers and reports: --drops N drops (1,000) of rows of a register of
 // --documents N entries (10,000) onto a copy of it in "Form100", each drop one transaction;
-// --sheetdrops N drops (200) of the register's rows in "Excel2" onto the sheet "Exporta" of a
-// workbook of --sheetrows N rows (10,000), each drop a save of the workbook; and the register
-// report "Recebimentos" over that register written as a PDF. The floors: the same drops by the
-// SQLite C library alone (each source row read by rowid and inserted by one prepared, bound
-// INSERT in a transaction of its own, the register's journal and sync settings); the same sheet
-// rewrites by minizip and QXmlStreamWriter alone (SheetRewriteFloor.h); and the report's query
-// run by the C library with the layer's collation, each row's texts drawn by a QPainter on a
-// QPdfWriter.
+// --sheetdrops N drops (50) of the register's rows in "Excel2" onto the sheet "Exporta" of a
+// workbook of --sheetrows N rows (10,000), each drop a save of the workbook, each drop timed
+// alone for its median and slowest; and the register report "Recebimentos" over that register
+// written as a PDF. The floors: the same drops by the SQLite C library alone (each source row
+// read by rowid and inserted by one prepared, bound INSERT in a transaction of its own, the
+// register's journal and sync settings); the same sheet rewrites by minizip and
+// QXmlStreamWriter alone (SheetRewriteFloor.h); and the report's query run by the C library with
+// the bench's own collation (FloorText.h), each row's texts drawn by a QPainter on a QPdfWriter.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
+#include "FloorText.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SheetRewriteFloor.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "document_tools/TransferColumns.h"
 #include "files/DocumentDatabase.h"
-#include "platform/database/TextMatch.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridDrag.h"
 #include "platform/report/ReportEngine.h"
@@ -41,15 +41,14 @@
 
 namespace {
 
-constexpr int reportRuns = 3;
-
 QByteArray fieldList()
 {
     return files::documentDatabase::documentFields().join(QStringLiteral(", ")).toUtf8();
 }
 
-// The drops by the C library alone: wall milliseconds, negative on a failure.
-double dropsAlone(const QString& source, const QString& target, int drops, int sourceRows)
+// The drops by the C library alone, each drop's times; a failure ends the program.
+std::vector<bench::Timing> dropsAlone(const QString& source, const QString& target, int drops,
+                                      int sourceRows)
 {
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
@@ -62,17 +61,17 @@ double dropsAlone(const QString& source, const QString& target, int drops, int s
         marks += ", ?";
     const QByteArray select = "SELECT " + fields + " FROM Docs WHERE rowid = ?";
     const QByteArray append = "INSERT INTO Docs (" + fields + ") VALUES (" + marks + ")";
-    bool ok = false;
-    const bench::Timing elapsed = bench::measure([&] {
-        ok = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
-                             nullptr) == SQLITE_OK &&
-             sqlite3_open_v2(QFile::encodeName(target).constData(), &to, SQLITE_OPEN_READWRITE,
-                             nullptr) == SQLITE_OK &&
-             sqlite3_exec(to, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr,
-                          nullptr, nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v2(from, select.constData(), -1, &read, nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v2(to, append.constData(), -1, &insert, nullptr) == SQLITE_OK;
-        for (int drop = 0; ok && drop < drops; ++drop) {
+    bool ok = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
+                              nullptr) == SQLITE_OK &&
+              sqlite3_open_v2(QFile::encodeName(target).constData(), &to, SQLITE_OPEN_READWRITE,
+                              nullptr) == SQLITE_OK &&
+              sqlite3_exec(to, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr,
+                           nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(from, select.constData(), -1, &read, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(to, append.constData(), -1, &insert, nullptr) == SQLITE_OK;
+    std::vector<bench::Timing> times;
+    for (int drop = 0; ok && drop < drops; ++drop) {
+        times.push_back(bench::measure([&] {
             sqlite3_bind_int64(read, 1, drop % sourceRows + 1);
             ok = sqlite3_step(read) == SQLITE_ROW;
             for (int i = 0; ok && i < fieldCount; ++i)
@@ -82,53 +81,55 @@ double dropsAlone(const QString& source, const QString& target, int drops, int s
                  sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
             sqlite3_reset(read);
             sqlite3_reset(insert);
-        }
-        if (!ok)
-            std::printf("floor failed: %s / %s\n", sqlite3_errmsg(from), sqlite3_errmsg(to));
-        sqlite3_finalize(read);
-        sqlite3_finalize(insert);
-        sqlite3_close(from);
-        sqlite3_close(to);
-    });
-    return ok ? elapsed.wallMs : -1;
+        }));
+    }
+    if (!ok) {
+        std::printf("floor failed: %s / %s\n", sqlite3_errmsg(from), sqlite3_errmsg(to));
+        std::exit(1);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(insert);
+    sqlite3_close(from);
+    sqlite3_close(to);
+    return times;
 }
 
-// The report's query and a plain drawing of its texts, a line per entry and a page per 40 lines.
-double reportAlone(const QString& path, const QString& pdf)
+// The report's query and a plain drawing of its texts, a line per entry and a page per 40 lines;
+// a failure ends the program.
+void reportAlone(const QString& path, const QString& pdf)
 {
     static const char* const query =
         "SELECT nossonum, codigo, titulodoc, revisaonum, remdatarec, remqcopias, datanes, notas1 "
-        "FROM Docs ORDER BY nossonum COLLATE PORTUGUESE, codigo COLLATE PORTUGUESE, rowid";
+        "FROM Docs ORDER BY nossonum COLLATE FOLDED, codigo COLLATE FOLDED, rowid";
     constexpr int linesPerPage = 40;
-    bool ok = false;
-    const bench::Timing elapsed = bench::measure([&] {
-        sqlite3* connection = nullptr;
-        sqlite3_stmt* statement = nullptr;
-        ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY,
-                             nullptr) == SQLITE_OK &&
-             platform::db::installTextMatch(connection) &&
-             sqlite3_prepare_v2(connection, query, -1, &statement, nullptr) == SQLITE_OK;
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Arial"), 8));
-        const int lineHeight = writer.height() / (linesPerPage + 2);
-        const int columnWidth = writer.width() / 8;
-        for (int line = 0; ok && sqlite3_step(statement) == SQLITE_ROW; ++line) {
-            if (line > 0 && line % linesPerPage == 0)
-                writer.newPage();
-            const int y = (line % linesPerPage + 1) * lineHeight;
-            for (int column = 0; column < 8; ++column)
-                painter.drawText(column * columnWidth, y,
-                                 QString::fromUtf8(reinterpret_cast<const char*>(
-                                     sqlite3_column_text(statement, column))));
-        }
-        painter.end();
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-    });
-    return ok ? elapsed.wallMs : -1;
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK ||
+        !bench::installFoldingText(connection) ||
+        sqlite3_prepare_v2(connection, query, -1, &statement, nullptr) != SQLITE_OK) {
+        std::printf("floor failed: %s\n", sqlite3_errmsg(connection));
+        std::exit(1);
+    }
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("Arial"), 8));
+    const int lineHeight = writer.height() / (linesPerPage + 2);
+    const int columnWidth = writer.width() / 8;
+    for (int line = 0; sqlite3_step(statement) == SQLITE_ROW; ++line) {
+        if (line > 0 && line % linesPerPage == 0)
+            writer.newPage();
+        const int y = (line % linesPerPage + 1) * lineHeight;
+        for (int column = 0; column < 8; ++column)
+            painter.drawText(column * columnWidth, y,
+                             QString::fromUtf8(reinterpret_cast<const char*>(
+                                 sqlite3_column_text(statement, column))));
+    }
+    painter.end();
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
 }
 
 // The eleven values a workbook export writes of each of the register's first `count` entries.
@@ -198,10 +199,12 @@ struct Transfer {
     std::vector<std::pair<QString, QString>> openings; // button, file
 };
 
-// The window's drops of the source's rows, row i % sourceRows for drop i, then the window
-// closed; nothing when a file could not be opened or a drop failed.
-std::optional<bench::Timing> timeDrops(platform::WindowRegistry& windows, ScriptedPrompt& prompt,
-                                       const Transfer& transfer, int drops, int sourceRows)
+// The window's drops of the source's rows, row i % sourceRows for drop i, each timed with its
+// events handled, then the window closed; nothing when a file could not be opened or a drop
+// failed.
+std::optional<std::vector<double>> timeDrops(platform::WindowRegistry& windows,
+                                             ScriptedPrompt& prompt, const Transfer& transfer,
+                                             int drops, int sourceRows)
 {
     windows.show(transfer.window);
     QWidget* window = windows.window(transfer.window);
@@ -215,26 +218,21 @@ std::optional<bench::Timing> timeDrops(platform::WindowRegistry& windows, Script
         std::printf("%s could not open its files\n", qPrintable(transfer.window));
         return std::nullopt;
     }
-    const bench::Timing dropping = bench::measure([&] {
-        for (int drop = 0; drop < drops; ++drop) {
-            const int row = drop % sourceRows;
-            source->setCurrentCell(row, 0);
-            emit drag->dropped(row);
-        }
-        QCoreApplication::processEvents();
-    });
+    std::vector<double> times;
+    for (int drop = 0; drop < drops; ++drop) {
+        const int row = drop % sourceRows;
+        source->setCurrentCell(row, 0);
+        times.push_back(bench::measure([&] {
+                            emit drag->dropped(row);
+                            QCoreApplication::processEvents();
+                        }).cpuMs);
+    }
     windows.close(transfer.window);
     if (messageCount(prompt) > 0) {
         std::printf("a drop failed: %s\n", qPrintable(prompt.last().text));
         return std::nullopt;
     }
-    return dropping;
-}
-
-void report(const char* what, const bench::Timing& window, double floor)
-{
-    std::printf("%-34s window %9.1f ms (CPU %9.1f ms)   floor %8.1f ms   ratio %5.1f\n", what,
-                window.wallMs, window.cpuMs, floor, window.wallMs / floor);
+    return times;
 }
 
 } // namespace
@@ -244,7 +242,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bench::Sizes sizes(
         argc, argv,
-        {{"documents", 10000}, {"drops", 10000}, {"sheetrows", 10000}, {"sheetdrops", 200}});
+        {{"documents", 10000}, {"drops", 1000}, {"sheetrows", 10000}, {"sheetdrops", 50}});
     const int documentCount = sizes["documents"];
     const int drops = sizes["drops"];
     const int sheetRows = sizes["sheetrows"];
@@ -288,41 +286,44 @@ int main(int argc, char** argv)
                   sheetDrops, documentCount);
     if (!dropping || !exporting)
         return 1;
-    const double droppingFloor = dropsAlone(source, floorTarget, drops, documentCount);
+    const bench::Timing droppingFloor =
+        bench::median(dropsAlone(source, floorTarget, drops, documentCount));
     // The import workbook's sheets are its parts in order: "Exporta" is the second.
-    const double exportingFloor =
-        bench::sheetAppendsAlone(floorWorkbook, "xl/worksheets/sheet2.xml", exported, sheetDrops);
+    const bench::Timing exportingFloor = bench::median(
+        bench::sheetAppendsAlone(floorWorkbook, "xl/worksheets/sheet2.xml", exported, sheetDrops));
 
     const QString layout = folder.path(QStringLiteral("PlanilhasServenta/Recebimentos.rpt"));
-    std::vector<bench::Timing> reporting;
-    std::vector<double> reportingFloor;
-    for (int run = 0; run < reportRuns; ++run) {
-        platform::report::ReportEngine engine;
-        reporting.push_back(bench::measure([&] {
-            if (!engine.writePdf(source, layout, folder.path(QStringLiteral("Morvik/r.pdf"))))
-                std::printf("report failed: %s\n", qPrintable(engine.lastError()));
-        }));
-        reportingFloor.push_back(reportAlone(source, folder.path(QStringLiteral("Morvik/p.pdf"))));
-    }
-    std::sort(reportingFloor.begin(), reportingFloor.end());
-    if (droppingFloor < 0 || exportingFloor < 0 || reportingFloor.front() < 0)
+    platform::report::ReportEngine engine;
+    bool reported = true;
+    const bench::Timing reporting = bench::medianOf([&] {
+        reported = engine.writePdf(source, layout, folder.path(QStringLiteral("Morvik/r.pdf"))) &&
+                   reported;
+    });
+    if (!reported) {
+        std::printf("report failed: %s\n", qPrintable(engine.lastError()));
         return 1;
+    }
+    const bench::Timing reportingFloor =
+        bench::medianOf([&] { reportAlone(source, folder.path(QStringLiteral("Morvik/p.pdf"))); });
 
     std::printf("record transfers and reports on %d documents, %d drops; %d drops onto a sheet "
-                "of %d rows\n",
-                documentCount, drops, sheetDrops, sheetRows);
-    report("drops into a register (Form100)", *dropping, droppingFloor);
-    report("drops onto a sheet (Excel2)", *exporting, exportingFloor);
-    std::printf("  per drop: window %.2f ms, floor %.2f ms\n", exporting->wallMs / sheetDrops,
-                exportingFloor / sheetDrops);
-    report("Recebimentos report to PDF", bench::median(reporting),
-           reportingFloor[reportingFloor.size() / 2]);
-    std::printf("PDF sizes: report %.1f MB, floor %.1f MB\n",
-                QFileInfo(folder.path(QStringLiteral("Morvik/r.pdf"))).size() / 1048576.0,
-                QFileInfo(folder.path(QStringLiteral("Morvik/p.pdf"))).size() / 1048576.0);
-    std::printf("workbook sizes: %.1f MB before the drops, %.1f MB after, floor %.1f MB after\n",
-                workbookMb, QFileInfo(workbook).size() / 1048576.0,
-                QFileInfo(floorWorkbook).size() / 1048576.0);
+                "of %d rows; median of %d runs\n",
+                documentCount, drops, sheetDrops, sheetRows, bench::runs);
+    bench::printStep("a drop into a register (Form100)", bench::spreadOf(*dropping), droppingFloor,
+                     QStringLiteral("(floor: the median drop)"));
+    bench::printStep("a drop onto a sheet (Excel2)", bench::spreadOf(*exporting), exportingFloor,
+                     QStringLiteral("(floor: the median drop; workbook %1 MB before, %2 MB after, "
+                                    "floor's %3 MB)")
+                         .arg(workbookMb, 0, 'f', 1)
+                         .arg(QFileInfo(workbook).size() / 1048576.0, 0, 'f', 1)
+                         .arg(QFileInfo(floorWorkbook).size() / 1048576.0, 0, 'f', 1));
+    bench::printStep(
+        "Recebimentos report to PDF", reporting, reportingFloor,
+        QStringLiteral("(%1 MB, floor %2 MB)")
+            .arg(QFileInfo(folder.path(QStringLiteral("Morvik/r.pdf"))).size() / 1048576.0, 0, 'f',
+                 1)
+            .arg(QFileInfo(folder.path(QStringLiteral("Morvik/p.pdf"))).size() / 1048576.0, 0, 'f',
+                 1));
     bench::printUsage(target);
     return 0;
 }

@@ -2,9 +2,9 @@
 // no entry), "Gerenciar" loading the sheet, a walk through the sheet's lines (--walk N), a title
 // search, a date search and a header sort on the title, each to the sheet showing its rows, the
 // write of one edited line and save as, each beside its floor: the SQLite C library alone
-// reading the same rows by the same bound statement (for the search and the sort on a connection
-// given the layer's own LIKE, short date function and Portuguese collation), writing the line by
-// one bound UPDATE, or making the compacted copy.
+// opening the file with the same checks and reading the same rows by the same bound statement
+// (the search and the sort with the bench's own folding LIKE, short date and collation,
+// FloorText.h), writing the line by one bound UPDATE, or making the compacted copy.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "SqliteFloor.h"
@@ -14,7 +14,6 @@
 #include "documents/DocumentsSheet.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
-#include "platform/database/TextMatch.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
@@ -27,19 +26,11 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
-
-constexpr int runs = 5;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bench::Timing timed(const std::function<void()>& work)
 {
@@ -49,12 +40,10 @@ bench::Timing timed(const std::function<void()>& work)
     });
 }
 
-// One statement run alone by the engine on a connection of its own, with text parameters; the
-// wall milliseconds, negative when it fails.
-double engineAlone(const QString& path, const char* sql, const QStringList& parameters)
+// One statement run alone by the engine on a read-write connection of its own, with text
+// parameters; a failure ends the program.
+void engineAlone(const QString& path, const char* sql, const QStringList& parameters)
 {
-    QElapsedTimer clock;
-    clock.start();
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     const QByteArray file = QFile::encodeName(path);
@@ -67,17 +56,18 @@ double engineAlone(const QString& path, const char* sql, const QStringList& para
                                  SQLITE_TRANSIENT) == SQLITE_OK;
     }
     done = done && sqlite3_step(statement) == SQLITE_DONE;
-    if (!done)
+    if (!done) {
         std::printf("floor failed: %s\n", sqlite3_errmsg(connection));
+        std::exit(1);
+    }
     sqlite3_finalize(statement);
     sqlite3_close(connection);
-    return done ? double(clock.nsecsElapsed()) / 1e6 : -1;
 }
 
 struct Step {
     const char* what;
     std::vector<bench::Timing> window;
-    std::vector<double> floor;
+    std::vector<bench::Timing> floor;
 };
 
 // The sheet's search bar run as the user runs it: a field, a criterion and "Ok".
@@ -98,10 +88,7 @@ int columnOfField(const platform::grid::DataGrid& grid, const QString& field)
 
 void report(const Step& step)
 {
-    const bench::Timing window = bench::median(step.window);
-    const double floor = median(step.floor);
-    std::printf("%-28s window %9.1f ms (CPU %9.1f ms)   floor %8.2f ms   ratio %7.1f\n", step.what,
-                window.wallMs, window.cpuMs, floor, window.wallMs / floor);
+    bench::printStep(step.what, bench::median(step.window), bench::median(step.floor));
 }
 
 } // namespace
@@ -141,7 +128,7 @@ int main(int argc, char** argv)
     const QString dateCriterion = QStringLiteral("*/03/2021");
     int searchRows[3] = {};
     int floorRows[3] = {};
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < bench::runs; ++run) {
         auto* home = windows.window<documents::DocumentsHome>(shell::kinds::DocumentsHome);
         home->show();
         prompt.answerFile(path);
@@ -184,59 +171,55 @@ int main(int argc, char** argv)
         windows.close(shell::kinds::DocumentsHome);
         QCoreApplication::processEvents();
 
-        int rows = 0;
-        opening.floor.push_back(
-            sqliteFloor(path, {{"SELECT rowid, * FROM itentific"}, {"SELECT rowid, * FROM cores"}},
-                        &rows)
-                .wallMs);
-        managing.floor.push_back(
-            sqliteFloor(path, "SELECT rowid, * FROM Docs ORDER BY rowid", {}, &rows));
-        walking.floor.push_back(
-            sqliteFloor(path,
-                        QStringLiteral("SELECT rowid, * FROM Docs ORDER BY rowid LIMIT %1")
-                            .arg(walk)
-                            .toUtf8()
-                            .constData(),
-                        {}, &rows));
-        const auto layerText = [](sqlite3* connection) {
-            return platform::db::installTextMatch(connection);
-        };
-        titleSearch.floor.push_back(
-            sqliteFloor(path,
-                        {{"SELECT rowid, * FROM \"Docs\" WHERE \"titulodoc\" LIKE ? ESCAPE '\\' "
-                          "ORDER BY rowid",
-                          {platform::db::likePattern(u'*' + titleCriterion + u'*')}}},
-                        &floorRows[0], layerText)
-                .wallMs);
-        dateSearch.floor.push_back(
-            sqliteFloor(path,
-                        {{"SELECT rowid, * FROM \"Docs\" WHERE SHORTDATE(\"datadoc\") LIKE ? "
-                          "ESCAPE '\\' ORDER BY rowid",
-                          {platform::db::likePattern(dateCriterion + u'*')}}},
-                        &floorRows[1], layerText)
-                .wallMs);
-        titleSort.floor.push_back(
-            sqliteFloor(path,
-                        {{"SELECT rowid, * FROM \"Docs\" ORDER BY \"titulodoc\" COLLATE "
-                          "PORTUGUESE DESC, rowid"}},
-                        &floorRows[2], layerText)
-                .wallMs);
+        // The open's checks and its settings rows: the tables' names, the columns of those it
+        // reads, the journal and sync it writes with.
+        opening.floor.push_back(bench::measure([&] {
+            sqliteFloor(path, {{"PRAGMA trusted_schema = OFF"},
+                               {"SELECT count(*) FROM sqlite_master"},
+                               {"SELECT name FROM sqlite_master WHERE type = 'table'"},
+                               {"PRAGMA table_info(\"Docs\")"},
+                               {"PRAGMA table_info(\"itentific\")"},
+                               {"PRAGMA table_info(\"cores\")"},
+                               {"PRAGMA journal_mode = DELETE"},
+                               {"PRAGMA synchronous = FULL"},
+                               {"SELECT rowid, * FROM itentific"},
+                               {"SELECT rowid, * FROM cores"}});
+        }));
+        managing.floor.push_back(bench::measure(
+            [&] { sqliteFloor(path, {{"SELECT rowid, * FROM Docs ORDER BY rowid"}}); }));
+        walking.floor.push_back(bench::measure([&] {
+            sqliteFloor(path, {{"SELECT rowid, * FROM Docs ORDER BY rowid LIMIT " +
+                                QByteArray::number(walk)}});
+        }));
+        titleSearch.floor.push_back(bench::measure([&] {
+            floorRows[0] =
+                sqliteFloor(path, {{"SELECT rowid, * FROM \"Docs\" WHERE \"titulodoc\" LIKE ? "
+                                    "ESCAPE '\\' ORDER BY rowid",
+                                    {u'%' + titleCriterion + u'%'}}});
+        }));
+        dateSearch.floor.push_back(bench::measure([&] {
+            floorRows[1] = sqliteFloor(
+                path, {{"SELECT rowid, * FROM \"Docs\" WHERE SHORTDATE(\"datadoc\") LIKE ? "
+                        "ESCAPE '\\' ORDER BY rowid",
+                        {QString(dateCriterion).replace(u'*', u'%') + u'%'}}});
+        }));
+        titleSort.floor.push_back(bench::measure([&] {
+            floorRows[2] = sqliteFloor(path, {{"SELECT rowid, * FROM \"Docs\" ORDER BY "
+                                               "\"titulodoc\" COLLATE FOLDED DESC, rowid"}});
+        }));
         // A title of its own: the engine writes nothing (no journal, no sync) for a value the
         // row already holds, as it would for the window's.
-        saving.floor.push_back(
+        saving.floor.push_back(bench::measure([&] {
             engineAlone(path, "UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
-                        {title + QStringLiteral(" (piso)"), QString::number(rowid)}));
+                        {title + QStringLiteral(" (piso)"), QString::number(rowid)});
+        }));
         QFile::remove(floorCopy);
-        savingAs.floor.push_back(engineAlone(path, "VACUUM INTO ?", {floorCopy}));
-        for (const Step* step : {&opening, &managing, &walking, &titleSearch, &dateSearch,
-                                 &titleSort, &saving, &savingAs}) {
-            if (step->floor.back() < 0)
-                return 1;
-        }
+        savingAs.floor.push_back(
+            bench::measure([&] { engineAlone(path, "VACUUM INTO ?", {floorCopy}); }));
     }
     std::printf("documents register on %d documents (%d in the sheet), walk of %d lines, median "
                 "of %d runs\n",
-                documentCount, sheetRows, walk, runs);
+                documentCount, sheetRows, walk, bench::runs);
     for (const Step* step :
          {&opening, &managing, &walking, &titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);

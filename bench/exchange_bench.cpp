@@ -1,11 +1,12 @@
-// Times the exchange window on 5,000 rows: all rows of a measurement file copied into the
-// exchange workbook's sheet and all rows of that sheet copied back into the file, each through
-// the window's own button with its questions answered; and the workbook layer reading the
-// 5,000-row sheet. Beside each, its floor: libxlsxwriter alone writing the same cells, the
-// SQLite C library alone inserting the same rows in one transaction, and minizip unpacking the
-// same sheet part with QXmlStreamReader walking its XML without building any table. Then a
-// sheet of 50,000 rows read by the layer and opened by the window, with the memory each adds
-// at its peak, beside that floor streaming the part chunk by chunk.
+// Times the exchange window on 5,000 rows (--rows N): loading it and opening the file; all rows
+// of a measurement file copied into the exchange workbook's sheet and all rows of that sheet
+// copied back into a fresh copy of the file, each through the window's own button with its
+// questions answered; and the workbook layer reading the 5,000-row sheet. Beside each, its floor:
+// libxlsxwriter alone writing the same cells, the SQLite C library alone inserting the same rows
+// in one transaction, and minizip unpacking the same sheet part with QXmlStreamReader walking
+// its XML without building any table. Then a sheet of 50,000 rows (--sheet-rows N) read by the
+// layer and opened by the window, with the memory each adds at its peak, beside that floor
+// streaming the part chunk by chunk.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -16,7 +17,6 @@
 #include "shell/WindowKinds.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QXmlStreamReader>
@@ -35,9 +35,11 @@ int longSheetRows = 50000; // --sheet-rows
 namespace columns = measurement_exchange::columns;
 using Rows = QList<QVariantList>;
 
-double milliseconds(const QElapsedTimer& clock)
+// A floor that cannot do its work ends the program: its time would mean nothing.
+void failed(const QString& what)
 {
-    return clock.nsecsElapsed() / 1e6;
+    std::printf("floor failed: %s\n", qPrintable(what));
+    std::exit(1);
 }
 
 // The 22 paired values of a measurement row, every one filled.
@@ -93,12 +95,9 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
 }
 
 // The rows inserted into med of the file at `path` by the SQLite C library alone, in one
-// transaction, with the file's journal settings; the milliseconds from opening the file to
-// closing it, or a negative number on failure.
-double insertRows(const QString& path, const Rows& rows)
+// transaction, with the file's journal settings.
+void insertRows(const QString& path, const Rows& rows)
 {
-    QElapsedTimer clock;
-    clock.start();
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     QStringList names;
@@ -121,10 +120,9 @@ double insertRows(const QString& path, const Rows& rows)
     if (!failed)
         failed = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK;
     if (failed)
-        std::printf("%s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
+        ::failed(path + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(connection)));
     sqlite3_finalize(statement);
     sqlite3_close(connection);
-    return failed ? -1 : milliseconds(clock);
 }
 
 // The 22 paired values of the rows of med after the first `skip`, in stored order.
@@ -168,10 +166,8 @@ Rows fileRows(const QString& path, int skip)
 }
 
 // The names row and the records written by libxlsxwriter alone into a new one-sheet workbook.
-double writeCells(const QString& path, const QStringList& fields, const Rows& records)
+void writeCells(const QString& path, const QStringList& fields, const Rows& records)
 {
-    QElapsedTimer clock;
-    clock.start();
     lxw_workbook* book = workbook_new(path.toUtf8().constData());
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Kvt1");
     for (int column = 0; column < fields.size(); ++column)
@@ -188,17 +184,15 @@ double writeCells(const QString& path, const QStringList& fields, const Rows& re
                                        value.toString().toUtf8().constData(), nullptr);
         }
     }
-    const bool written = workbook_close(book) == LXW_NO_ERROR;
-    return written ? milliseconds(clock) : -1;
+    if (workbook_close(book) != LXW_NO_ERROR)
+        failed(path);
 }
 
 // One part of the zip unpacked by minizip in chunks, each handed to QXmlStreamReader as it
 // comes, its XML walked to the end reading every element's attributes and text as a reader of
-// cells must; no table is built.
-double unzipAndParse(const QString& path, const char* part, qint64* tokens)
+// cells must; no table is built. The number of attributes and texts read.
+qint64 unzipAndParse(const QString& path, const char* part)
 {
-    QElapsedTimer clock;
-    clock.start();
     unzFile zip = unzOpen64(path.toUtf8().constData());
     bool failed =
         !zip || unzLocateFile(zip, part, 0) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK;
@@ -228,8 +222,9 @@ double unzipAndParse(const QString& path, const char* part, qint64* tokens)
         unzCloseCurrentFile(zip);
         unzClose(zip);
     }
-    *tokens = count;
-    return failed ? -1 : milliseconds(clock);
+    if (failed)
+        ::failed(path);
+    return count;
 }
 
 // Clicks a transfer button with both of its boxes answered OK; false when its closing message
@@ -260,65 +255,96 @@ int main(int argc, char** argv)
     const ProgramFolderFixture& folder = fixture.folder();
     const QString file = folder.path(QStringLiteral("Medições/grande.mdb"));
     const QString workbook = folder.path(QStringLiteral("Office/Exportar dados.xlsx"));
-    const QString untouchedFile = folder.path(QStringLiteral("Medições/intacta.mdb"));
+    const QString emptyWorkbook = folder.path(QStringLiteral("Office/vazia.xlsx"));
     Rows made;
     for (int number = 1; number <= rowCount; ++number)
         made.append(measurementRow(number));
     if (!fixture.isValid() ||
         !QFile::copy(folder.path(QStringLiteral("sistema/medicao.kvt")), file) ||
-        insertRows(file, made) < 0) {
+        !QFile::copy(workbook, emptyWorkbook)) {
         std::fprintf(stderr, "could not make the measurement file\n");
         return 1;
     }
+    insertRows(file, made);
+    // Fresh copies of the file: each copy back into a file starts from the same rows.
+    int copies = 0;
+    const auto freshCopy = [&] {
+        const QString copy = folder.path(QStringLiteral("Medições/copia%1.mdb").arg(++copies));
+        if (!QFile::copy(file, copy))
+            failed(copy);
+        return copy;
+    };
 
-    QElapsedTimer clock;
-    clock.start();
-    fixture.windows().show(shell::kinds::Exchange);
-    auto* window = fixture.windows().loaded<MeasurementExchangeWindow>(shell::kinds::Exchange);
+    platform::WindowRegistry& windows = fixture.windows();
+    const bench::Timing loading =
+        bench::medianOf([&] { windows.show(shell::kinds::Exchange); },
+                        {{}, [&] { windows.close(shell::kinds::Exchange); }});
+    windows.show(shell::kinds::Exchange);
+    auto* window = windows.loaded<MeasurementExchangeWindow>(shell::kinds::Exchange);
     QApplication::processEvents();
-    const double loading = milliseconds(clock);
-    clock.restart();
-    prompt.answerFile(file);
-    window->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
-    const double opening = milliseconds(clock);
+    const auto openFile = [&](const QString& path) {
+        prompt.answerFile(path);
+        window->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    };
+    const bench::Timing opening = bench::medianOf([&] { openFile(file); });
 
     int progressSteps = 0;
     QObject::connect(window, &MeasurementExchangeWindow::progressShown,
                      [&progressSteps] { ++progressSteps; });
-    clock.restart();
-    if (!transfer(window, prompt, "SSCommand1",
-                  QStringLiteral("Anotações transferidas para o arquivo ")))
-        return 1;
-    const double toSheet = milliseconds(clock);
+    bool transferred = true;
+    // Into the workbook as shipped each time: the rows are appended to what its sheet holds.
+    const bench::Timing toSheet = bench::medianOf(
+        [&] {
+            transferred = transfer(window, prompt, "SSCommand1",
+                                   QStringLiteral("Anotações transferidas para o arquivo ")) &&
+                          transferred;
+        },
+        {[&] {
+             QFile::remove(workbook);
+             QFile::copy(emptyWorkbook, workbook);
+             progressSteps = 0;
+         },
+         {}});
     const int toSheetSteps = progressSteps;
+    if (!transferred)
+        return 1;
 
-    clock.restart();
     QString error;
-    auto book = platform::workbook::Workbook::open(workbook, &error);
-    const auto table = book ? book->readSheet(QStringLiteral("Kvt1"), &error) : std::nullopt;
-    const double reading = milliseconds(clock);
+    std::optional<platform::workbook::SheetTable> table;
+    const bench::Timing reading = bench::medianOf([&] {
+        auto book = platform::workbook::Workbook::open(workbook, &error);
+        table = book ? book->readSheet(QStringLiteral("Kvt1"), &error) : std::nullopt;
+    });
     if (!table) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     qint64 tokens = 0;
-    const double parseFloor = unzipAndParse(workbook, "xl/worksheets/sheet1.xml", &tokens);
-    const double writeFloor = writeCells(folder.path(QStringLiteral("Office/bare.xlsx")),
-                                         table->fields, table->records());
+    const bench::Timing parseFloor =
+        bench::medianOf([&] { tokens = unzipAndParse(workbook, "xl/worksheets/sheet1.xml"); });
+    const Rows records = table->records();
+    const bench::Timing writeFloor = bench::medianOf([&] {
+        writeCells(folder.path(QStringLiteral("Office/bare.xlsx")), table->fields, records);
+    });
 
-    if (!QFile::copy(file, untouchedFile))
+    const bench::Timing toFile = bench::medianOf(
+        [&] {
+            transferred =
+                transfer(window, prompt, "SSCommand2", QStringLiteral("Anotações transferidas.")) &&
+                transferred;
+        },
+        {[&] {
+             openFile(freshCopy());
+             progressSteps = 0;
+         },
+         {}});
+    if (!transferred)
         return 1;
-    progressSteps = 0;
-    clock.restart();
-    double cpuBefore = bench::cpuMs();
-    if (!transfer(window, prompt, "SSCommand2", QStringLiteral("Anotações transferidas.")))
-        return 1;
-    const double toFileCpu = bench::cpuMs() - cpuBefore;
-    const double toFile = milliseconds(clock);
-    const Rows arrived = fileRows(file, rowCount);
-    cpuBefore = bench::cpuMs();
-    const double insertFloor = insertRows(untouchedFile, arrived);
-    const double insertFloorCpu = bench::cpuMs() - cpuBefore;
+    const Rows arrived =
+        fileRows(folder.path(QStringLiteral("Medições/copia%1.mdb").arg(copies)), rowCount);
+    QString floorCopy;
+    const bench::Timing insertFloor = bench::medianOf([&] { insertRows(floorCopy, arrived); },
+                                                      {[&] { floorCopy = freshCopy(); }, {}});
 
     // A sheet of 50,000 rows, as the window's "..." opens it and as the layer reads it, with
     // the memory each adds at its peak, beside minizip and QXmlStreamReader alone.
@@ -326,67 +352,82 @@ int main(int argc, char** argv)
     Rows longRows;
     for (int number = 1; number <= longSheetRows; ++number)
         longRows.append(measurementRow(number) + QVariantList{QVariant()});
-    if (writeCells(longWorkbook, table->fields, longRows) < 0)
-        return 1;
+    writeCells(longWorkbook, table->fields, longRows);
     longRows.clear();
-    bench::MemoryPeak peak;
+    table.reset();
     int readSteps = 0;
-    clock.restart();
-    const auto longBook = platform::workbook::Workbook::open(longWorkbook, &error);
-    const auto longTable = longBook ? longBook->readSheet(QStringLiteral("Kvt1"), &error,
-                                                          [&readSteps](int) { ++readSteps; })
-                                    : std::nullopt;
-    const double longReading = milliseconds(clock);
+    std::optional<platform::workbook::SheetTable> longTable;
+    bench::MemoryPeak peak;
+    const bench::Timing longReading = bench::medianOf(
+        [&] {
+            const auto longBook = platform::workbook::Workbook::open(longWorkbook, &error);
+            longTable = longBook ? longBook->readSheet(QStringLiteral("Kvt1"), &error,
+                                                       [&readSteps](int) { ++readSteps; })
+                                 : std::nullopt;
+        },
+        {[&] {
+             longTable.reset();
+             readSteps = 0;
+         },
+         {}});
     const double longReadingPeak = peak.megabytes();
+    const qsizetype longRecords = longTable ? longTable->recordCount() : -1;
+    longTable.reset();
+    const int layerSteps = readSteps;
     QObject::connect(window, &MeasurementExchangeWindow::sheetReadProgress,
                      [&readSteps] { ++readSteps; });
-    const int layerSteps = readSteps;
-    readSteps = 0;
     peak.restart();
-    clock.restart();
-    prompt.clear();
-    prompt.answerFile(longWorkbook);
-    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    const double windowReading = milliseconds(clock);
-    const double windowPeak = peak.megabytes();
+    // The first open's peak: a later one holds the sheet read before until the new one is in.
+    double windowPeak = -1;
+    const bench::Timing windowReading = bench::medianOf(
+        [&] { window->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); },
+        {[&] {
+             readSteps = 0;
+             prompt.clear();
+             prompt.answerFile(longWorkbook);
+         },
+         [&] {
+             if (windowPeak < 0)
+                 windowPeak = peak.megabytes();
+         }});
     peak.restart();
     qint64 longTokens = 0;
-    const double longFloor = unzipAndParse(longWorkbook, "xl/worksheets/sheet1.xml", &longTokens);
+    const bench::Timing longFloor = bench::medianOf(
+        [&] { longTokens = unzipAndParse(longWorkbook, "xl/worksheets/sheet1.xml"); });
     const double floorPeak = peak.megabytes();
 
-    const auto ratio = [](double time, double floor) { return floor > 0 ? time / floor : 0.0; };
-    std::printf("rows: %d in the file, %lld in the sheet, %lld back in the file\n", rowCount,
-                qlonglong(table->recordCount()), qlonglong(arrived.size()));
-    std::printf("load and show the window            %8.1f ms\n", loading);
-    std::printf("open the 5,000-row file             %8.1f ms\n", opening);
-    std::printf("file -> sheet (<<<, %d progress)   %8.1f ms  floor libxlsxwriter %7.1f ms  "
-                "(%.1f x)\n",
-                toSheetSteps, toSheet, writeFloor, ratio(toSheet, writeFloor));
-    std::printf("sheet -> file (>>>, %d progress)   %8.1f ms  floor SQLite insert %7.1f ms  "
-                "(%.1f x)\n",
-                progressSteps, toFile, insertFloor, ratio(toFile, insertFloor));
-    std::printf("  in CPU time                       %8.1f ms  floor SQLite insert %7.1f ms  "
-                "(%.1f x)\n",
-                toFileCpu, insertFloorCpu, ratio(toFileCpu, insertFloorCpu));
-    std::printf("read the sheet with the layer       %8.1f ms  floor unzip + parse %7.1f ms  "
-                "(%.1f x, %lld tokens)\n",
-                reading, parseFloor, ratio(reading, parseFloor), tokens);
-    if (longTable)
-        std::printf("%d-row sheet: %lld records read\n", longSheetRows,
-                    qlonglong(longTable->recordCount()));
-    else
+    std::printf("exchange window: %d rows in the file, %lld in the sheet, %lld back in the file; "
+                "median of %d runs\n",
+                rowCount, qlonglong(records.size()), qlonglong(arrived.size()), bench::runs);
+    bench::printStep("load and show the window", loading, QStringLiteral("(no floor)"));
+    bench::printStep("open the file", opening, QStringLiteral("(no floor)"));
+    bench::printStep("file -> sheet (<<<)", toSheet, writeFloor,
+                     QStringLiteral("(floor: libxlsxwriter; %1 progress)").arg(toSheetSteps));
+    bench::printStep("sheet -> file (>>>)", toFile, insertFloor,
+                     QStringLiteral("(floor: SQLite insert; %1 progress)").arg(progressSteps));
+    bench::printStep("read the sheet with the layer", reading, parseFloor,
+                     QStringLiteral("(floor: unzip + parse, %1 tokens)").arg(tokens));
+    if (longRecords < 0)
         std::printf("%d-row sheet refused: %s\n", longSheetRows, qPrintable(error));
     // In the same megabytes as the peaks, so that the memory against the file reads plainly.
     const double longFileSize = bench::fileMegabytes(longWorkbook);
-    std::printf("read with the layer (%d progress)   %8.1f ms  %6.1f MB  floor unzip + parse "
-                "%7.1f ms  %6.1f MB  (%.1f x, %lld tokens)\n",
-                layerSteps, longReading, longReadingPeak, longFloor, floorPeak,
-                ratio(longReading, longFloor), longTokens);
-    std::printf("opened by the window (%d progress)  %8.1f ms  %6.1f MB  (file %.1f MB, %.1f x)\n",
-                readSteps, windowReading, windowPeak, longFileSize,
-                ratio(windowPeak, longFileSize));
-    fixture.windows().closeAll();
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    bench::printStep(qPrintable(QStringLiteral("read %1 rows with the layer").arg(longSheetRows)),
+                     longReading, longFloor,
+                     QStringLiteral("(%1 records, %2 progress; %3 MB at its peak, floor %4 MB, "
+                                    "%5 tokens)")
+                         .arg(longRecords)
+                         .arg(layerSteps)
+                         .arg(longReadingPeak, 0, 'f', 1)
+                         .arg(floorPeak, 0, 'f', 1)
+                         .arg(longTokens));
+    bench::printStep(qPrintable(QStringLiteral("open %1 rows in the window").arg(longSheetRows)),
+                     windowReading, longFloor,
+                     QStringLiteral("(%1 progress; %2 MB at its peak, file %3 MB, %4 x)")
+                         .arg(readSteps)
+                         .arg(windowPeak, 0, 'f', 1)
+                         .arg(longFileSize, 0, 'f', 1)
+                         .arg(windowPeak / longFileSize, 0, 'f', 1));
+    windows.closeAll();
     bench::printUsage(file);
     bench::printUsage(workbook);
     return 0;

@@ -1,7 +1,7 @@
-// Times the measurement sheet's rules on a measurement file of 5,000 rows: "Totalizar" (the walk
-// over the fetched rows, its footer texts and the 1% check) beside its floor, the SQLite C
-// library summing the same seven columns (bench/SqliteFloor.h); and the row formulas of one
-// edit, which must take a small part of a frame.
+// Times the measurement sheet's rules on a measurement file of 5,000 rows (--rows N): "Totalizar"
+// (the walk over the fetched rows, its footer texts and the 1% check) beside its floor, the SQLite
+// C library summing the same seven columns (bench/SqliteFloor.h); and the row formulas of one edit,
+// which must take a small part of a frame.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "SqliteFloor.h"
@@ -12,19 +12,15 @@
 #include "platform/database/Database.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
 int rowCount = 5000; // --rows
-constexpr int runs = 7;
 
 namespace mf = files::measurementFile;
 
@@ -57,20 +53,6 @@ bool makeMeasurementFile(const ProgramFolderFixture& folder, const QString& path
     });
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timed(const std::function<void()>& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,57 +72,45 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<double> totalling;
-    std::vector<double> floor;
-    int floorRows = 0;
     QString lastFooter;
-    for (int run = 0; run < runs; ++run) {
-        totalling.push_back(timed([&] {
-            std::array<int, measurement::totalledColumns.size()> fieldIndex{};
-            for (std::size_t i = 0; i < fieldIndex.size(); ++i)
-                fieldIndex[i] =
-                    control.fieldIndex(mf::itemFields()[measurement::totalledColumns[i]]);
-            const measurement::SheetTotals totals =
-                measurement::sumRows(control.recordCount(), [&](int row, mf::Column column) {
-                    const auto at = std::find(measurement::totalledColumns.cbegin(),
-                                              measurement::totalledColumns.cend(), column);
-                    return control.valueAt(row,
-                                           fieldIndex[at - measurement::totalledColumns.cbegin()]);
-                });
-            // Money, as the sheet's grid shows its totalled columns.
-            lastFooter = measurement::footerTexts(
-                             totals, [](mf::Column) { return QStringLiteral("Currency"); })
-                             .first()
-                             .text;
-            measurement::contractValueDiffers(totals.contracted(),
-                                              QStringLiteral("R$ 2.000.000,00"));
-        }));
-        floor.push_back(sqliteFloor(path,
-                                    "SELECT SUM(vcontrato), SUM(medidov), SUM(amedirr), SUM(medv), "
-                                    "SUM(acumulv), SUM(saldop * 100), SUM(saldov) FROM med",
-                                    {}, &floorRows));
-    }
+    const bench::Timing totalling = bench::medianOf([&] {
+        std::array<int, measurement::totalledColumns.size()> fieldIndex{};
+        for (std::size_t i = 0; i < fieldIndex.size(); ++i)
+            fieldIndex[i] = control.fieldIndex(mf::itemFields()[measurement::totalledColumns[i]]);
+        const measurement::SheetTotals totals =
+            measurement::sumRows(control.recordCount(), [&](int row, mf::Column column) {
+                const auto at = std::find(measurement::totalledColumns.cbegin(),
+                                          measurement::totalledColumns.cend(), column);
+                return control.valueAt(row, fieldIndex[at - measurement::totalledColumns.cbegin()]);
+            });
+        // Money, as the sheet's grid shows its totalled columns.
+        lastFooter =
+            measurement::footerTexts(totals, [](mf::Column) { return QStringLiteral("Currency"); })
+                .first()
+                .text;
+        measurement::contractValueDiffers(totals.contracted(), QStringLiteral("R$ 2.000.000,00"));
+    });
+    const bench::Timing floor = bench::medianOf([&] {
+        sqliteFloor(path, {{"SELECT SUM(vcontrato), SUM(medidov), SUM(amedirr), SUM(medv), "
+                            "SUM(acumulv), SUM(saldop * 100), SUM(saldov) FROM med"}});
+    });
 
-    std::vector<double> formulas;
-    for (int run = 0; run < runs; ++run) {
-        const measurement::RowCells cells = {{"prunit", 10.5},  {"qcontrato", "1.234,5"},
-                                             {"medidoq", 20.0}, {"medq", "25"},
-                                             {"medperc", 0.1},  {"saldop", 0.2}};
-        constexpr int edits = 1000;
-        formulas.push_back(timed([&] {
-                               for (int i = 0; i < edits; ++i)
-                                   measurement::recomputeRow(measurement::SheetMode::Quantity,
-                                                             cells, QStringLiteral("R$ 2.000,00"));
-                           }) /
-                           edits);
-    }
+    const measurement::RowCells cells = {{"prunit", 10.5},  {"qcontrato", "1.234,5"},
+                                         {"medidoq", 20.0}, {"medq", "25"},
+                                         {"medperc", 0.1},  {"saldop", 0.2}};
+    constexpr int edits = 1000;
+    const bench::Timing formulas = bench::medianOf([&] {
+        for (int i = 0; i < edits; ++i)
+            measurement::recomputeRow(measurement::SheetMode::Quantity, cells,
+                                      QStringLiteral("R$ 2.000,00"));
+    });
 
-    std::printf("measurement rules on %d rows, median of %d runs\n", control.recordCount(), runs);
-    std::printf("%-24s rules %8.2f ms   floor %7.2f ms   ratio %6.1f   (first footer %s)\n",
-                "Totalizar", median(totalling), median(floor), median(totalling) / median(floor),
-                qPrintable(lastFooter));
-    std::printf("%-24s %8.4f ms per edit\n", "row formulas", median(formulas));
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    std::printf("measurement rules on %d rows, median of %d runs\n", control.recordCount(),
+                bench::runs);
+    bench::printStep("Totalizar", totalling, floor,
+                     QStringLiteral("(first footer %1)").arg(lastFooter));
+    bench::printStep("row formulas, 1,000 edits", formulas,
+                     QStringLiteral("(no floor; aim a small part of a frame, 16.7 ms, each)"));
     bench::printUsage(path);
     return 0;
 }

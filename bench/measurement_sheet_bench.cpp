@@ -1,9 +1,12 @@
-// Times the measurement sheet window on a file of 5,000 rows: opening the file in the window
-// (the data controls, the grid, the column chooser's step), a walk of every row reading each
-// column's shown text, a keystroke in a cell repainted (the editor opened, a digit typed, the
-// edit confirmed and written), and a switch of the section layout; beside the floor, the SQLite C
-// library reading the file's three tables as the window does (bench/SqliteFloor.h); and the
-// memory the open takes beside the size of the file it reads.
+// Times the measurement sheet window on a file of 5,000 rows (--rows N): loading the window,
+// opening the file in it (the data controls, the grid, the column chooser's step) beside its
+// floor, the SQLite C library reading the file's three tables as the window does
+// (bench/SqliteFloor.h), with the memory the open takes beside the file's size; a walk of every
+// row reading each column's shown text, beside the C library reading the rows with the bench
+// making the same columns' texts; a keystroke in a cell repainted (the editor opened, a digit
+// typed, the edit confirmed and written) and a switch of the section layout, which have no
+// floor; and in that layout the grid printed to PDF and its quick export, beside the same texts
+// drawn bare and the same values handed to libxlsxwriter alone, read by the C library.
 #include "BenchRun.h"
 #include "GridDriver.h"
 #include "ProgramFolderFixture.h"
@@ -15,6 +18,7 @@
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridPrint.h"
+#include "platform/process/ProgramStart.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/QuickExport.h"
 #include "shell/Suite.h"
@@ -23,13 +27,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTableView>
 #include <QTest>
+
+#include <sqlite3.h>
+#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <fstream>
@@ -67,6 +74,125 @@ bool makeFile(const ProgramFolderFixture& folder, const QString& path)
         }
         return true;
     });
+}
+
+// The rows of med in stored order read by the SQLite C library, each row's values of `fields`
+// (by name, in any case; a field the table lacks gives no value) handed to `take` as a number, a
+// text or nothing.
+void eachRow(const QString& path, const QStringList& fields,
+             const std::function<void(const QVariantList&)>& take)
+{
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(connection, "SELECT * FROM med ORDER BY rowid", -1, &rows, nullptr) !=
+            SQLITE_OK) {
+        std::printf("floor: %s\n", sqlite3_errmsg(connection));
+        std::exit(1);
+    }
+    QList<int> columns;
+    for (const QString& field : fields) {
+        int found = -1;
+        for (int column = 0; found < 0 && column < sqlite3_column_count(rows); ++column) {
+            if (field.compare(QString::fromUtf8(sqlite3_column_name(rows, column)),
+                              Qt::CaseInsensitive) == 0)
+                found = column;
+        }
+        columns.append(found);
+    }
+    QVariantList values(fields.size());
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        for (int i = 0; i < columns.size(); ++i) {
+            const int column = columns[i];
+            switch (column < 0 ? SQLITE_NULL : sqlite3_column_type(rows, column)) {
+            case SQLITE_NULL:
+                values[i] = QVariant();
+                break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                values[i] = sqlite3_column_double(rows, column);
+                break;
+            default:
+                values[i] = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(rows, column)),
+                    sqlite3_column_bytes(rows, column));
+            }
+        }
+        take(values);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(connection);
+}
+
+// A value as the bench shows it: a number with two decimals the Brazilian way, a text as it is.
+QString shownText(const QVariant& value, const QLocale& locale)
+{
+    return value.typeId() == QMetaType::Double ? locale.toString(value.toDouble(), 'f', 2)
+                                               : value.toString();
+}
+
+QStringList fieldsOf(const platform::grid::DataGrid& grid, const QList<int>& columns)
+{
+    QStringList fields;
+    for (const int column : columns)
+        fields.append(grid.column(column).dataField);
+    return fields;
+}
+
+// The texts drawn bare on a PDF: each row's cells at fixed places, a new page when one is full.
+class BareDrawing {
+  public:
+    BareDrawing(const QString& path, int cellCount)
+        : writer(path), painter(&writer), rowHeight(writer.height() / 60),
+          cellWidth(writer.width() / cellCount)
+    {
+    }
+    void draw(const QStringList& texts)
+    {
+        if (y + rowHeight > writer.height()) {
+            writer.newPage();
+            y = 0;
+        }
+        for (int cell = 0; cell < texts.size(); ++cell)
+            painter.drawText(QRect(cell * cellWidth, y, cellWidth, rowHeight), texts[cell]);
+        y += rowHeight;
+    }
+
+  private:
+    QPdfWriter writer;
+    QPainter painter;
+    int rowHeight;
+    int cellWidth;
+    int y = 0;
+};
+
+// libxlsxwriter alone writing the captions, then each row's values (numbers as numbers, texts
+// as texts, nothing as no cell).
+void writeWorkbook(const QString& path, const QStringList& captions, const QString& dataFile,
+                   const QStringList& fields)
+{
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Planilha1");
+    for (int column = 0; column < captions.size(); ++column)
+        worksheet_write_string(sheet, 0, lxw_col_t(column), captions[column].toUtf8().constData(),
+                               nullptr);
+    lxw_row_t row = 0;
+    eachRow(dataFile, fields, [&](const QVariantList& values) {
+        ++row;
+        for (int column = 0; column < values.size(); ++column) {
+            const QVariant& value = values[column];
+            if (value.typeId() == QMetaType::Double)
+                worksheet_write_number(sheet, row, lxw_col_t(column), value.toDouble(), nullptr);
+            else if (!value.isNull())
+                worksheet_write_string(sheet, row, lxw_col_t(column),
+                                       value.toString().toUtf8().constData(), nullptr);
+        }
+    });
+    if (workbook_close(book) != LXW_NO_ERROR) {
+        std::printf("the bare workbook could not be written\n");
+        std::exit(1);
+    }
 }
 
 } // namespace
@@ -116,45 +242,48 @@ int main(int argc, char** argv)
     measurement::registerMeasurementWindows(suite);
 
     int floorRows = 0;
-    const bench::Timing floor = sqliteFloor(path,
-                                            {{"SELECT rowid, * FROM med ORDER BY rowid"},
-                                             {"SELECT rowid, * FROM Dados ORDER BY rowid"},
-                                             {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
-                                            &floorRows);
+    const bench::Timing floor = bench::medianOf([&] {
+        floorRows = sqliteFloor(path, {{"SELECT rowid, * FROM med ORDER BY rowid"},
+                                       {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                                       {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
+    });
 
-    QElapsedTimer timer;
-    timer.start();
-    windows.show(measurement::sheetKind(measurement::SheetMode::Quantity));
+    const QString kind = measurement::sheetKind(measurement::SheetMode::Quantity);
+    const bench::Timing loading =
+        bench::medianOf([&] { windows.show(kind); }, {{}, [&] { windows.close(kind); }});
+    windows.show(kind);
     auto* sheet = windows.loaded<measurement::MeasurementSheet>(shell::kinds::QuantitySheet);
     QApplication::processEvents();
-    const double loading = timer.nsecsElapsed() / 1e6;
     const qint64 residentBefore = residentBytes();
     const qint64 allocatedBefore = allocatedBytes();
-    prompt.answerFile(path);
-    const bench::Timing opening = bench::measure([&] {
-        sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
-        QApplication::processEvents();
-    });
-    const double openingMemory = (residentBytes() - residentBefore) / 1e6;
-    const double openingAllocated = (allocatedBytes() - allocatedBefore) / 1e6;
+    double openingMemory = 0;
+    double openingAllocated = 0;
+    const bench::Timing opening =
+        bench::medianOf([&] { sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger(); },
+                        {[&] { prompt.answerFile(path); },
+                         [&] {
+                             // The first open's, before the file's pages and the grid's are taken
+                             // once for all.
+                             if (openingMemory == 0) {
+                                 openingMemory = (residentBytes() - residentBefore) / 1e6;
+                                 openingAllocated = (allocatedBytes() - allocatedBefore) / 1e6;
+                             }
+                         }});
     const double fileSize = QFileInfo(path).size() / 1e6;
-    std::printf("floor (SQLite C, read every row)  %8.1f ms  (CPU %.1f ms)\n", floor.wallMs,
-                floor.cpuMs);
-    std::printf("load and show the window            %8.1f ms\n", loading);
-    std::printf("open the file in the window        %8.1f ms  (CPU %.1f ms, %.1f x floor)\n",
-                opening.wallMs, opening.cpuMs, opening.cpuMs / floor.cpuMs);
-    std::printf("memory the open takes              %8.1f MB  (file %.1f MB, %.1f x)\n",
-                openingMemory, fileSize, openingMemory / fileSize);
-    std::printf("  of which allocated (not code)    %8.1f MB  (%.1f x)\n", openingAllocated,
+    std::printf("measurement sheet on %d rows, median of %d runs\n", rowCount, bench::runs);
+    bench::printStep("load and show the window", loading, QStringLiteral("(no floor)"));
+    bench::printStep("open the file in the window", opening, floor,
+                     QStringLiteral("(floor read %1 rows)").arg(floorRows));
+    std::printf("%-40s %8.1f MB  (file %.1f MB, %.1f x)\n", "memory the open takes", openingMemory,
+                fileSize, openingMemory / fileSize);
+    std::printf("%-40s %8.1f MB  (%.1f x)\n", "  of which allocated (not code)", openingAllocated,
                 openingAllocated / fileSize);
     if (openOnly)
         return 0;
 
     // Each key of an edit in the middle of the sheet, with the window repainted after it.
     platform::grid::DataGrid& grid = sheet->grid();
-    const int editedRow = grid.rowCount() / 2;
     QTableView* editedTable = GridDriver::sectionTable(grid, mf::thisMeasurement);
-    GridDriver::clickCell(grid, mf::thisMeasurement, editedRow, mf::medq);
     const auto keystroke = [&](QWidget* target, Qt::Key key) {
         return bench::measure([&] {
             QTest::keyClick(target, key);
@@ -162,94 +291,128 @@ int main(int argc, char** argv)
             sheet->repaint();
         });
     };
-    const bench::Timing editorOpened = keystroke(editedTable, Qt::Key_F2);
-    QLineEdit* editor = GridDriver::openEditor(editedTable);
-    if (!editor) {
-        std::fprintf(stderr, "no cell editor opened\n");
-        return 1;
+    std::vector<bench::Timing> editorOpened, digitTyped, editConfirmed;
+    QString typed;
+    for (int run = 0; run < bench::runs; ++run) {
+        const int editedRow = grid.rowCount() / 2 + run;
+        GridDriver::clickCell(grid, mf::thisMeasurement, editedRow, mf::medq);
+        editorOpened.push_back(keystroke(editedTable, Qt::Key_F2));
+        QLineEdit* editor = GridDriver::openEditor(editedTable);
+        if (!editor) {
+            std::fprintf(stderr, "no cell editor opened\n");
+            return 1;
+        }
+        editor->selectAll();
+        digitTyped.push_back(keystroke(editor, Qt::Key_7));
+        editConfirmed.push_back(keystroke(editor, Qt::Key_Return));
+        typed = grid.cellText(editedRow, mf::medq);
     }
-    editor->selectAll();
-    const bench::Timing digitTyped = keystroke(editor, Qt::Key_7);
-    const bench::Timing editConfirmed = keystroke(editor, Qt::Key_Return);
-    const QString typed = grid.cellText(editedRow, mf::medq);
 
-    timer.restart();
     qint64 characters = 0;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        for (int column = 0; column < grid.columnCount(); ++column)
-            characters += grid.cellText(row, column).size();
-    }
-    const double walk = timer.nsecsElapsed() / 1e6;
-
-    timer.restart();
-    for (int section = 1; section < 4; ++section)
-        grid.setSectionWeight(section, 0);
+    const bench::Timing walk = bench::medianOf([&] {
+        characters = 0;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            for (int column = 0; column < grid.columnCount(); ++column)
+                characters += grid.cellText(row, column).size();
+        }
+    });
+    QList<int> allColumns;
     for (int column = 0; column < grid.columnCount(); ++column)
-        grid.setColumnVisible(column, true, 0);
-    QApplication::processEvents();
-    grid.repaint();
-    const double layout = timer.nsecsElapsed() / 1e6;
+        allColumns.append(column);
+    const QLocale shown;
+    qint64 floorCharacters = 0;
+    const bench::Timing walkFloor = bench::medianOf([&] {
+        floorCharacters = 0;
+        eachRow(path, fieldsOf(grid, allColumns), [&](const QVariantList& values) {
+            for (const QVariant& value : values)
+                floorCharacters += shownText(value, shown).size();
+        });
+    });
+
+    // "One section with all 22 columns", from the layout the window opened with, put back
+    // before each run.
+    QList<int> weights;
+    QList<bool> visible;
+    for (int section = 1; section < 4; ++section)
+        weights.append(grid.sectionWeight(section));
+    for (int column = 0; column < grid.columnCount(); ++column)
+        visible.append(grid.isColumnVisible(column, 0));
+    const auto oneSection = [&] {
+        for (int section = 1; section < 4; ++section)
+            grid.setSectionWeight(section, 0);
+        for (int column = 0; column < grid.columnCount(); ++column)
+            grid.setColumnVisible(column, true, 0);
+        QApplication::processEvents();
+        grid.repaint();
+    };
+    const bench::Timing layout =
+        bench::medianOf(oneSection, {[&] {
+                                         for (int section = 1; section < 4; ++section)
+                                             grid.setSectionWeight(section, weights[section - 1]);
+                                         for (int column = 0; column < grid.columnCount(); ++column)
+                                             grid.setColumnVisible(column, visible[column], 0);
+                                         QApplication::processEvents();
+                                     },
+                                     {}});
+    oneSection();
 
     // In that layout: the grid printing itself to PDF, beside the bare drawing of the same
-    // cells' texts in a plain table; the quick export, beside the same cells' values handed to
-    // the workbook writer directly.
-    timer.restart();
-    {
+    // cells' texts read by the C library; the quick export, beside the same cells' values handed
+    // to libxlsxwriter.
+    const QList<sheets::ExportCell> cells = sheets::exportCells(grid);
+    QList<int> cellColumns;
+    QStringList captions;
+    for (const sheets::ExportCell& cell : cells) {
+        cellColumns.append(cell.column);
+        captions.append(grid.column(cell.column).caption);
+    }
+    const QStringList cellFields = fieldsOf(grid, cellColumns);
+    const bench::Timing printing = bench::medianOf([&] {
         QPdfWriter writer(folder.path(QStringLiteral("tabela.pdf")));
         platform::grid::printGrid(grid, writer);
-    }
-    const double printing = timer.nsecsElapsed() / 1e6;
-    const QList<sheets::ExportCell> cells = sheets::exportCells(grid);
-    timer.restart();
-    {
-        QPdfWriter writer(folder.path(QStringLiteral("plano.pdf")));
-        QPainter painter(&writer);
-        const int rowHeight = writer.height() / 60;
-        const int cellWidth = writer.width() / int(cells.size());
-        int y = 0;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            if (y + rowHeight > writer.height()) {
-                writer.newPage();
-                y = 0;
-            }
-            for (int cell = 0; cell < cells.size(); ++cell)
-                painter.drawText(QRect(cell * cellWidth, y, cellWidth, rowHeight),
-                                 grid.cellText(row, cells[cell].column));
-            y += rowHeight;
-        }
-    }
-    const double bareDrawing = timer.nsecsElapsed() / 1e6;
-    timer.restart();
-    sheets::quickExportWorkbook(grid).save(folder.path(QStringLiteral("exportada.xlsx")), nullptr);
-    const double exporting = timer.nsecsElapsed() / 1e6;
-    timer.restart();
-    {
-        platform::workbook::NewWorkbook bare;
-        const int sheetIndex = bare.addSheet(QStringLiteral("Planilha1"));
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            for (int cell = 0; cell < cells.size(); ++cell)
-                bare.setCell(sheetIndex, platform::workbook::CellAddress{row + 1, cell},
-                             grid.cellValue(row, cells[cell].column));
-        }
-        bare.save(folder.path(QStringLiteral("plana.xlsx")), nullptr);
-    }
-    const double bareWorkbook = timer.nsecsElapsed() / 1e6;
+    });
+    const bench::Timing printFloor = bench::medianOf([&] {
+        BareDrawing drawing(folder.path(QStringLiteral("plano.pdf")), int(cells.size()));
+        QStringList texts;
+        eachRow(path, cellFields, [&](const QVariantList& values) {
+            texts.clear();
+            for (const QVariant& value : values)
+                texts.append(shownText(value, shown));
+            drawing.draw(texts);
+        });
+    });
+    QString exported;
+    platform::installDesktopOpener([&exported](const QString& file) {
+        exported = file;
+        return true;
+    });
+    bench::MemoryPeak peak;
+    const bench::Timing exporting =
+        bench::medianOf([&] { sheets::quickExport(grid, {}, QStringLiteral("bench")); });
+    const double exportMemory = peak.megabytes();
+    platform::installDesktopOpener({});
+    const QString bare = folder.path(QStringLiteral("plana.xlsx"));
+    const bench::Timing exportFloor =
+        bench::medianOf([&] { writeWorkbook(bare, captions, path, cellFields); });
 
-    std::printf("rows %d (floor read %d with the header and columns rows), %lld characters shown\n",
-                grid.rowCount(), floorRows, characters);
-    std::printf("walk every row's shown text        %8.1f ms  (%.1f x floor)\n", walk,
-                walk / floor.wallMs);
-    std::printf("keystrokes in row %d, repainted     F2 %.1f ms, \"7\" %.1f ms, Enter %.1f ms "
-                "(CPU; aim a frame, 16.7 ms; the cell shows \"%s\")\n",
-                editedRow + 1, editorOpened.cpuMs, digitTyped.cpuMs, editConfirmed.cpuMs,
+    std::printf("rows %d, %lld characters shown (the floor's %lld)\n", grid.rowCount(), characters,
+                floorCharacters);
+    bench::printStep("walk every row's shown text", walk, walkFloor);
+    std::printf("%-40s F2 %.1f ms, \"7\" %.1f ms, Enter %.1f ms (CPU, median; aim a frame, 16.7 "
+                "ms; the cell shows \"%s\")\n",
+                "keystrokes in a middle row, repainted", bench::median(editorOpened).cpuMs,
+                bench::median(digitTyped).cpuMs, bench::median(editConfirmed).cpuMs,
                 qPrintable(typed));
-    std::printf("one section with all 22 columns    %8.1f ms\n", layout);
-    std::printf("print the grid to PDF (39 columns) %8.1f ms  (bare drawing %.1f ms)\n", printing,
-                bareDrawing);
-    std::printf("quick export (39 cells a row)      %8.1f ms  (bare workbook %.1f ms)\n", exporting,
-                bareWorkbook);
+    bench::printStep("one section with all 22 columns", layout, QStringLiteral("(no floor)"));
+    bench::printStep("print the grid to PDF", printing, printFloor,
+                     QStringLiteral("(%1 cells a row)").arg(cells.size()));
+    bench::printStep("quick export", exporting, exportFloor,
+                     QStringLiteral("(%1 cells a row; %2 MB at its peak, workbook %3 MB)")
+                         .arg(cells.size())
+                         .arg(exportMemory, 0, 'f', 1)
+                         .arg(bench::fileMegabytes(exported), 0, 'f', 1));
+    QFile::remove(exported);
     windows.closeAll();
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
     bench::printUsage(path);
     return 0;
 }

@@ -1,10 +1,11 @@
 // Times the programming sheet on a file of 2,000 activities (200 title rows and 4,000 planned
 // and realized rows; --activities changes the count): opening it through "abrir" (the rows by
 // item and kind), a header-click sort, a "+ Serviço" and the write of one edited row; beside the
-// floor, the SQLite C library running the same query, and the same two inserts in one
-// transaction; the planned-rows filter beside the same query, and a click with the title lock
-// on (the title columns merged again, the lock run, the grid painted) beside a walk of the
-// service column. Ends with the process's CPU time, its peak memory and the file's size.
+// floor, the SQLite C library reading the same rows in the same order, sorting them by service,
+// making the same two inserts in one transaction and one bound UPDATE; the planned-rows filter
+// beside the same query, and a click with the title lock on (the title columns merged again,
+// the lock run, the grid painted) beside a read of the service column. Ends with the peak
+// memory and the file's size.
 #include "ActivityFile.h"
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
@@ -24,9 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -44,32 +42,6 @@ bool makeFile(const ProgramFolderFixture& folder, const QString& path)
                                        row.append({"qua", QStringLiteral("1,5")});
                                        row.append({"sex", QStringLiteral(".")});
                                    });
-}
-
-// The two inserts of "+ Serviço" by the SQLite C library alone, in one transaction.
-double insertFloor(const QString& path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK)
-        return -1;
-    sqlite3_exec(db, "PRAGMA synchronous=FULL; BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)", -1, &insert,
-                       nullptr);
-    for (const char* kind : {"P", "R"}) {
-        sqlite3_bind_text(insert, 1, "999", -1, SQLITE_STATIC);
-        sqlite3_bind_text(insert, 2, "Nova atividade", -1, SQLITE_STATIC);
-        sqlite3_bind_text(insert, 3, kind, -1, SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -96,81 +68,82 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     int floorRows = 0;
-    const double floor =
-        sqliteFloor(path,
-                    {{"SELECT rowid, * FROM med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE"},
-                     {"SELECT rowid, * FROM Dados ORDER BY rowid"},
-                     {"SELECT rowid, * FROM exibb ORDER BY rowid"}},
-                    &floorRows)
-            .cpuMs;
-    const bench::Timing opening = bench::measure([&] {
+    const bench::Timing openFloor = bench::medianOf([&] {
+        floorRows = sqliteFloor(path, {{"SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, "
+                                        "Un COLLATE FOLDED, rowid"},
+                                       {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                                       {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
+    });
+    const bench::Timing opening = bench::medianOf([&] {
         prompt.answerFile(path);
         sheet->item(QStringLiteral("abrir")).trigger();
-        QApplication::processEvents();
     });
-    const bench::Timing sorting = bench::measure([&] {
-        emit sheet->grid().headerClicked(file::services);
-        QApplication::processEvents();
+    const bench::Timing sortFloor = bench::medianOf([&] {
+        sqliteFloor(path,
+                    {{"SELECT rowid, * FROM med ORDER BY \"Serviços\" COLLATE FOLDED, rowid"}});
     });
+    const bench::Timing sorting =
+        bench::medianOf([&] { emit sheet->grid().headerClicked(file::services); });
     sheet->item(QStringLiteral("incluir")).trigger();
-    const bench::Timing adding = bench::measure([&] {
-        sheet->item(QStringLiteral("duplalinha")).trigger();
-        QApplication::processEvents();
+    const bench::Timing adding =
+        bench::medianOf([&] { sheet->item(QStringLiteral("duplalinha")).trigger(); });
+    const FloorRead insert{"INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)"};
+    const bench::Timing addingFloor = bench::medianOf([&] {
+        sqliteWrite(floorPath, {{"BEGIN"},
+                                {insert.sql, {"999", "Nova atividade", "P"}},
+                                {insert.sql, {"999", "Nova atividade", "R"}},
+                                {"COMMIT"}});
     });
-    const double addingFloor = insertFloor(floorPath);
     platform::grid::DataGrid& grid = sheet->grid();
-    grid.setCurrentCell(10, file::monday);
-    const bench::Timing writing = bench::measure([&] {
-        grid.setCellValue(file::monday, QStringLiteral("3,5"));
-        grid.commitRow();
+    int edit = 0;
+    const bench::Timing writing = bench::medianOf(
+        [&] {
+            grid.setCellValue(file::monday, QStringLiteral("3,%1").arg(++edit));
+            grid.commitRow();
+        },
+        {[&] { grid.setCurrentCell(10 + edit, file::monday); }, {}});
+    const qint64 writtenRowid = sheet->items().rowidAt(10);
+    // A value of its own each time: the engine writes nothing for one the row already holds.
+    const bench::Timing writeFloor = bench::medianOf([&] {
+        sqliteWrite(floorPath,
+                    {{"UPDATE med SET seg = ? WHERE rowid = ?",
+                      {QStringLiteral("3,%1").arg(++edit), QString::number(writtenRowid)}}});
     });
 
     int filterRows = 0;
-    const double filterFloor = sqliteFloor(
-        path,
-        "SELECT rowid, * FROM med WHERE Un LIKE 'P' OR Un LIKE '\\_' ESCAPE '\\' OR Un LIKE '-' "
-        "OR Un LIKE 'T' OR Un LIKE 'G' ORDER BY rowid",
-        std::nullopt, &filterRows);
-    const bench::Timing filtering = bench::measure([&] {
-        sheet->item(QStringLiteral("mnuprevistas")).trigger();
-        QApplication::processEvents();
+    const bench::Timing filterFloor = bench::medianOf([&] {
+        filterRows = sqliteFloor(
+            path, {{"SELECT rowid, * FROM med WHERE Un LIKE 'P' OR Un LIKE '\\_' ESCAPE '\\' OR "
+                    "Un LIKE '-' OR Un LIKE 'T' OR Un LIKE 'G' ORDER BY rowid"}});
     });
+    const bench::Timing filtering =
+        bench::medianOf([&] { sheet->item(QStringLiteral("mnuprevistas")).trigger(); },
+                        {[&] { sheet->item(QStringLiteral("mnutodas")).trigger(); }, {}});
     const int plannedRows = grid.rowCount();
     sheet->item(QStringLiteral("mnutodas")).trigger();
     int walkedRows = 0;
-    const double walkFloor =
-        sqliteFloor(path, "SELECT \"Serviços\" FROM med ORDER BY rowid", std::nullopt, &walkedRows);
+    const bench::Timing walkFloor = bench::medianOf(
+        [&] { walkedRows = sqliteFloor(path, {{"SELECT \"Serviços\" FROM med ORDER BY rowid"}}); });
     sheet->findChild<QCheckBox*>(QStringLiteral("SSCheck3"))->setChecked(true);
     grid.setCurrentCell(0, file::monday);
-    const bench::Timing clicking = bench::measure([&] {
+    const bench::Timing clicking = bench::medianOf([&] {
         emit grid.mousePressed();
         emit grid.mouseReleased();
         grid.grab();
     });
 
-    std::printf("rows %d (floor read %d)\n", grid.rowCount(), floorRows);
-    std::printf("floor (SQLite C, by item and kind)   %8.1f ms CPU\n", floor);
-    std::printf("open the file through \"abrir\"       %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
-                opening.wallMs, opening.cpuMs / floor, opening.cpuMs);
-    std::printf("header-click sort by service         %8.1f ms  (%.1f x floor, CPU %.1f ms)\n",
-                sorting.wallMs, sorting.cpuMs / floor, sorting.cpuMs);
-    std::printf("floor (SQLite C, two inserts)        %8.1f ms\n", addingFloor);
-    std::printf("\"+ Serviço\" with the rows read again %8.1f ms  (%.1f x insert floor, CPU %.1f "
-                "ms)\n",
-                adding.wallMs, adding.wallMs / addingFloor, adding.cpuMs);
-    std::printf("write one edited row                 %8.1f ms  (CPU %.1f ms)\n", writing.wallMs,
-                writing.cpuMs);
-    std::printf("floor (SQLite C, planned rows)       %8.1f ms  (%d rows)\n", filterFloor,
-                filterRows);
-    std::printf("\"Somente previstas\"                  %8.1f ms  (%.1f x floor, CPU %.1f ms, %d "
-                "rows)\n",
-                filtering.wallMs, filtering.wallMs / filterFloor, filtering.cpuMs, plannedRows);
-    std::printf("floor (SQLite C, service column)     %8.1f ms  (%d rows)\n", walkFloor,
-                walkedRows);
-    std::printf("click with the lock on, merged, drawn %7.1f ms  (%.1f x floor, CPU %.1f ms)\n",
-                clicking.wallMs, clicking.wallMs / walkFloor, clicking.cpuMs);
+    std::printf("programming sheet on %d activities (%d rows, floor read %d), median of %d runs\n",
+                activityCount, grid.rowCount(), floorRows, bench::runs);
+    bench::printStep("open the file through \"abrir\"", opening, openFloor);
+    bench::printStep("header-click sort by service", sorting, sortFloor);
+    bench::printStep("\"+ Serviço\"", adding, addingFloor,
+                     QStringLiteral("(floor: the two inserts)"));
+    bench::printStep("write one edited row", writing, writeFloor);
+    bench::printStep("\"Somente previstas\"", filtering, filterFloor,
+                     QStringLiteral("(%1 rows, floor %2)").arg(plannedRows).arg(filterRows));
+    bench::printStep("click with the lock on, merged, drawn", clicking, walkFloor,
+                     QStringLiteral("(floor: the service column, %1 rows)").arg(walkedRows));
     windows.closeAll();
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
     bench::printUsage(path);
     return 0;
 }

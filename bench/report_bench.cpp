@@ -1,33 +1,36 @@
-// Times the list of all contracts ("Contratos.rpt") over a contracts file of 10,000 contracts:
-// written as PDF and painted into the print preview, beside its floor: the same query run bare
-// and the same cell texts drawn with QPainter into a PDF, one line per contract, no layout.
+// Times the list of all contracts ("Contratos.rpt") over a contracts file of 10,000 contracts
+// (--contracts N): written as PDF and painted into the print preview, each beside its floor: the
+// same query run by the SQLite C library (its text order by the bench's own collation,
+// FloorText.h) and the same cell texts drawn with QPainter on the same kind of page, one line
+// per contract, no layout.
 #include "BenchRun.h"
+#include "FloorText.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "platform/database/Database.h"
-#include "platform/locale/Numbers.h"
 #include "platform/report/PrintReportTemplate.h"
 #include "platform/report/ReportEngine.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
-#include <vector>
 
 namespace {
 
 int contractCount = 10000; // --contracts
-constexpr int runs = 5;
-constexpr int linesPerPage = 45;
+int linesPerPage = 45;     // as many as the report puts on a page, once its preview has told
 
 const QStringList kinds = {"Carta Convite", "Tomada de Preços", "Concorrência Pública",
                            "Convênios"};
@@ -67,56 +70,51 @@ bool makeContractsFile(const QString& path, const ProgramFolderFixture& folder)
            });
 }
 
-// The bare query and the report's cell texts drawn one contract per line.
-bool floorPdf(const QString& dataFile, const QString& pdf)
+QString storedText(sqlite3_stmt* statement, int column)
 {
-    platform::db::OpenOptions options;
-    options.readOnly = true;
-    platform::db::Database file = platform::db::Database::open(dataFile, options, nullptr);
-    const std::vector<platform::db::Row> rows = file.select(QStringLiteral(
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+// The bare query and the report's cell texts drawn one contract per line on `pages`, the value
+// in money, as many pages as the report's; a failure ends the program.
+void drawFloor(const QString& dataFile, QPagedPaintDevice& pages)
+{
+    static const char query[] =
         "SELECT nrordem, nrcontr, empresa, cnpj, cidade, tipo, data, objeto, recursos, prazo, "
-        "conclu, valor FROM contrato ORDER BY data, empresa COLLATE PORTUGUESE, nrcontr "
-        "COLLATE PORTUGUESE"));
-    QPdfWriter writer(pdf);
-    writer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&writer);
+        "conclu, valor FROM contrato ORDER BY data, empresa COLLATE FOLDED, nrcontr COLLATE "
+        "FOLDED";
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(dataFile.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK ||
+        !bench::installFoldingText(connection) ||
+        sqlite3_prepare_v2(connection, query, -1, &statement, nullptr) != SQLITE_OK) {
+        std::printf("floor: %s\n", sqlite3_errmsg(connection));
+        std::exit(1);
+    }
+    const QLocale money(QLocale::Portuguese, QLocale::Brazil);
+    QPainter painter(&pages);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8);
     painter.setFont(font);
-    const double lineHeight = writer.height() / double(linesPerPage + 4);
-    const double columnWidth = writer.width() / 12.0;
+    const double lineHeight = painter.viewport().height() / double(linesPerPage + 4);
+    const double columnWidth = painter.viewport().width() / 12.0;
     int line = 0;
-    for (const platform::db::Row& row : rows) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
         if (line == linesPerPage) {
-            writer.newPage();
+            pages.newPage();
             line = 0;
         }
         const double y = (line++ + 2) * lineHeight;
-        for (int column = 0; column < row.values.size(); ++column) {
-            const QVariant& value = row.values[column];
-            const QString text =
-                column == 11
-                    ? platform::formatNumber(value.toDouble(), QStringLiteral("R$ #,##0.00"))
-                    : value.toString();
-            painter.drawText(QPointF(column * columnWidth, y), text);
-        }
+        for (int column = 0; column < 11; ++column)
+            painter.drawText(QPointF(column * columnWidth, y), storedText(statement, column));
+        painter.drawText(QPointF(11 * columnWidth, y),
+                         QStringLiteral("R$ ") +
+                             money.toString(sqlite3_column_double(statement, 11), 'f', 2));
     }
-    return painter.end();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timed(const std::function<bool()>& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    if (!work())
-        return -1;
-    return clock.nsecsElapsed() / 1e6;
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
 }
 
 } // namespace
@@ -138,34 +136,50 @@ int main(int argc, char** argv)
     const QString floor = folder.path(QStringLiteral("piso.pdf"));
     platform::report::ReportEngine engine;
 
-    std::vector<double> report, preview, bare;
-    for (int run = 0; run < runs; ++run) {
-        report.push_back(timed([&] { return engine.writePdf(dataFile, templatePath, pdf); }));
-        bare.push_back(timed([&] { return floorPdf(dataFile, floor); }));
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintPreviewWidget widget(&printer);
-        bool painted = false;
-        QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
-            painted = engine.print(dataFile, templatePath, *target);
-        });
-        preview.push_back(timed([&] {
-            widget.updatePreview();
-            return painted;
-        }));
-        if (run == 0)
-            std::printf("preview pages: %d\n", widget.pageCount());
-    }
-    if (*std::min_element(report.begin(), report.end()) < 0) {
+    bool written = true;
+    const bench::Timing report =
+        bench::medianOf([&] { written = engine.writePdf(dataFile, templatePath, pdf) && written; });
+    if (!written) {
         std::printf("the report failed: %s\n", qPrintable(engine.lastError()));
         return 1;
     }
-    std::printf("%d contracts, median of %d runs\n", contractCount, runs);
-    std::printf("report to PDF      %8.1f ms   (%lld bytes)\n", median(report), QFile(pdf).size());
-    std::printf("report in preview  %8.1f ms\n", median(preview));
-    std::printf("floor: query + QPainter text to PDF %8.1f ms   (%lld bytes)\n", median(bare),
-                QFile(floor).size());
-    std::printf("ratio PDF / floor  %8.1f\n", median(report) / median(bare));
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
+    // The preview pages as the print preview asks for them, drawn by the engine or bare.
+    int pages = 0;
+    const auto previewOf = [&](const std::function<void(QPrinter&)>& draw) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrintPreviewWidget widget(&printer);
+        QObject::connect(&widget, &QPrintPreviewWidget::paintRequested,
+                         [&](QPrinter* target) { draw(*target); });
+        widget.updatePreview();
+        pages = widget.pageCount();
+    };
+    const bench::Timing preview = bench::medianOf([&] {
+        previewOf([&](QPrinter& printer) {
+            written = engine.print(dataFile, templatePath, printer) && written;
+        });
+    });
+    const int previewPages = pages;
+    linesPerPage = (contractCount + previewPages - 1) / std::max(previewPages, 1);
+    const bench::Timing reportFloor = bench::medianOf([&] {
+        QPdfWriter writer(floor);
+        writer.setPageOrientation(QPageLayout::Landscape);
+        drawFloor(dataFile, writer);
+    });
+    const bench::Timing previewFloor = bench::medianOf(
+        [&] { previewOf([&](QPrinter& printer) { drawFloor(dataFile, printer); }); });
+    if (!written) {
+        std::printf("the preview failed: %s\n", qPrintable(engine.lastError()));
+        return 1;
+    }
+    std::printf("contracts report on %d contracts, median of %d runs\n", contractCount,
+                bench::runs);
+    bench::printStep("report to PDF", report, reportFloor,
+                     QStringLiteral("(%1 bytes, floor %2 bytes)")
+                         .arg(QFile(pdf).size())
+                         .arg(QFile(floor).size()));
+    bench::printStep("report in the print preview", preview, previewFloor,
+                     QStringLiteral("(%1 pages, floor %2)").arg(previewPages).arg(pages));
     bench::printUsage(dataFile);
     return 0;
 }

@@ -4,10 +4,11 @@
 // periods) written to PDF through the sheets' own menu items, each beside its floor: the
 // report's query run bare by the SQLite C library and its texts drawn with QPainter on a
 // QPdfWriter, one line per row, no layout. Then each sheet's quick export of every row beside
-// libxlsxwriter alone writing the same cells. Medians of --runs runs (default 3); wall and CPU
-// time, the outputs' sizes, and at the end the process's CPU time and peak memory.
+// libxlsxwriter alone writing the same cells. Medians of five runs; CPU and wall time, the
+// outputs' sizes, and at the end the peak memory.
 #include "ActivityFile.h"
 #include "BenchRun.h"
+#include "FloorText.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "files/ControlFile.h"
@@ -18,7 +19,6 @@
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/locale/Numbers.h"
 #include "platform/process/ProgramStart.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/window/WindowRegistry.h"
@@ -46,10 +46,9 @@
 namespace {
 
 int activityCount = 2000; // --activities
-int runs = 3;             // --runs
 
 // One report's floor: its detail query with the collation the engine adds replaced by the
-// SQLite's own case folding, the page it is drawn on and which of its columns are numbers.
+// bench's own (FloorText.h), the page it is drawn on and which of its columns are numbers.
 struct ReportFloor {
     QByteArray detail;
     QPageSize::PageSizeId paper;
@@ -61,7 +60,7 @@ const ReportFloor programmingFloor{
     "SELECT Item, \"Serviços\", Un, seg, ter, qua, qui, sex, sab, dom, seg2, ter2, qua2, qui2, "
     "sex2, sab2, dom2, QuantTotal, CASE WHEN substr(Un, -1) IN ('_', '-', 'T', 'G') THEN 1 ELSE 0 "
     "END, trim(coalesce(Item, '') || '  ' || coalesce(\"Serviços\", '')) FROM med ORDER BY Item "
-    "COLLATE NOCASE, Un COLLATE NOCASE",
+    "COLLATE FOLDED, Un COLLATE FOLDED",
     QPageSize::A4,
     {17},
     18};
@@ -70,7 +69,7 @@ const ReportFloor controlFloor{
     "SELECT Item, \"Serviços\", um, prunit, QuantTotal, totss, Un, q1, q2, q3, q4, q5, q6, q7, q8, "
     "q9, q10, q11, q12, q13, q14, q15, q16, q17, q18, CASE WHEN substr(Un, -1) IN ('_', '-', 'T', "
     "'G') THEN 1 ELSE 0 END, trim(coalesce(Item, '') || '  ' || coalesce(\"Serviços\", '')) FROM "
-    "med ORDER BY Item COLLATE NOCASE, Un COLLATE NOCASE",
+    "med ORDER BY Item COLLATE FOLDED, Un COLLATE FOLDED",
     QPageSize::A3,
     {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
     25};
@@ -93,8 +92,7 @@ QString storedText(sqlite3_stmt* statement, int column, bool number)
     if (number && sqlite3_column_type(statement, column) != SQLITE_TEXT)
         return sqlite3_column_type(statement, column) == SQLITE_NULL
                    ? QString()
-                   : platform::formatNumber(sqlite3_column_double(statement, column),
-                                            QStringLiteral("#,##0.00"));
+                   : QLocale().toString(sqlite3_column_double(statement, column), 'f', 2);
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                              sqlite3_column_bytes(statement, column));
 }
@@ -108,6 +106,7 @@ bool floorPdf(const QString& dataFile, const ReportFloor& report, const QString&
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_open_v2(dataFile.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
                         nullptr) != SQLITE_OK ||
+        !bench::installFoldingText(connection) ||
         sqlite3_prepare_v2(connection, report.detail.constData(), int(report.detail.size()),
                            &statement, nullptr) != SQLITE_OK) {
         std::printf("floor: %s\n", sqlite3_errmsg(connection));
@@ -183,18 +182,14 @@ bool writeCells(const QString& path, const QList<QVariantList>& rows)
 
 bench::Timing medianOf(const std::function<bool()>& work, bool* failed)
 {
-    std::vector<bench::Timing> times;
-    for (int run = 0; run < runs; ++run)
-        times.push_back(bench::measure([&] { *failed = !work() || *failed; }));
-    return bench::median(times);
+    return bench::medianOf([&] { *failed = !work() || *failed; });
 }
 
-void printLine(const char* what, const bench::Timing& time, const bench::Timing& floor,
-               const QString& file)
+QString sizes(const QString& file, const QString& floorFile)
 {
-    std::printf("%-36s %8.1f ms  CPU %8.1f ms  (%.1f x floor CPU)  %8.1f kB\n", what, time.wallMs,
-                time.cpuMs, floor.cpuMs > 0 ? time.cpuMs / floor.cpuMs : 0.0,
-                QFile(file).size() / 1024.0);
+    return QStringLiteral("(%1 kB, floor %2 kB)")
+        .arg(QFile(file).size() / 1024.0, 0, 'f', 1)
+        .arg(QFile(floorFile).size() / 1024.0, 0, 'f', 1);
 }
 
 // The report through the sheet's menu item and its floor; then the quick export and its floor.
@@ -243,14 +238,13 @@ bool benchSheet(sheets::SheetView& sheet, const QString& name, const QString& re
     const QString bare = folder.path(name + QStringLiteral("-chao.xlsx"));
     const bench::Timing exportFloor = medianOf([&] { return writeCells(bare, cells); }, &failed);
     const QString exported = opened.value(0);
-    printLine(qPrintable(name + QStringLiteral(" report to PDF")), report, reportFloor, pdf);
-    printLine("  floor: query + QPainter text to PDF", reportFloor, reportFloor, floorFile);
-    printLine(qPrintable(QStringLiteral("%1 quick export, %2 rows x %3")
-                             .arg(name)
-                             .arg(grid.rowCount())
-                             .arg(cells[0].size())),
-              exporting, exportFloor, exported);
-    printLine("  floor: libxlsxwriter, same cells", exportFloor, exportFloor, bare);
+    bench::printStep(qPrintable(name + QStringLiteral(" report to PDF")), report, reportFloor,
+                     sizes(pdf, floorFile));
+    bench::printStep(qPrintable(QStringLiteral("%1 quick export, %2 rows x %3")
+                                    .arg(name)
+                                    .arg(grid.rowCount())
+                                    .arg(cells[0].size())),
+                     exporting, exportFloor, sizes(exported, bare));
     for (const QString& path : std::as_const(opened))
         QFile::remove(path);
     platform::installDesktopOpener({});
@@ -274,9 +268,7 @@ Sheet* openSheet(platform::WindowRegistry& windows, const QString& kind, const Q
 
 int main(int argc, char** argv)
 {
-    const bench::Sizes sizes(argc, argv, {{"activities", activityCount}, {"runs", runs}});
-    activityCount = sizes["activities"];
-    runs = sizes["runs"];
+    activityCount = bench::Sizes(argc, argv, {{"activities", activityCount}})["activities"];
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -295,7 +287,8 @@ int main(int argc, char** argv)
     programming::registerProgrammingWindows(suite);
     measurement_control::registerControlWindows(suite);
 
-    std::printf("%d activities, median of %d runs\n", activityCount, runs);
+    std::printf("activity sheets' prints on %d activities, median of %d runs\n", activityCount,
+                bench::runs);
     auto* programmingSheet = openSheet<programming::ProgrammingSheet>(
         windows, shell::kinds::Programming, programmingPath);
     if (!benchSheet(*programmingSheet, QStringLiteral("programacao15"),
@@ -309,7 +302,6 @@ int main(int argc, char** argv)
                     measurement_control::controlPrintSetup().quickExport, folder))
         return 1;
     windows.closeAll();
-    std::printf("process CPU time %.1f ms\n", bench::cpuMs());
     bench::printUsage(controlPath);
     return 0;
 }
