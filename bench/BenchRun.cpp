@@ -182,6 +182,15 @@ double MemoryPeak::megabytes() const
     return (statusKilobytes("VmHWM:") - base) / 1024.0;
 }
 
+std::function<void()> keepFirstPeak(const MemoryPeak& peak, double* megabytes)
+{
+    *megabytes = -1;
+    return [&peak, megabytes] {
+        if (*megabytes < 0)
+            *megabytes = peak.megabytes();
+    };
+}
+
 double fileMegabytes(const QString& path)
 {
     return QFileInfo(path).size() / 1048576.0;

@@ -81,6 +81,10 @@ class MemoryPeak {
     qint64 base = 0;
 };
 
+// An Untimed::after that keeps in *megabytes what the step's first run took at its peak, from
+// `peak`'s last restart: later runs find the file's pages and the caches the first one left.
+std::function<void()> keepFirstPeak(const MemoryPeak& peak, double* megabytes);
+
 double fileMegabytes(const QString& path);
 
 } // namespace bench

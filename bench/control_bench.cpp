@@ -2,10 +2,10 @@
 // planned and realized rows, 18 periods each with a quantity and a value): opening it with 18
 // periods, beside its floor, the SQLite C library reading the same rows in the shown order; the
 // totals run over every row and 18 periods, beside the SQLite C library summing v1 to v18 by
-// kind; the chart window opened, generated and drawn on 18 periods, beside those sums and the
-// same chart drawn bare by Qt Charts (bench/ChartFloor.h); the change from 18 to 6 periods and
-// both grids scrolled sideways together, which have no floor; and the write of one edited row
-// with its recompute, beside one bound UPDATE of the same fields.
+// kind; the chart window opened, generated from the totals that run left and drawn on 18
+// periods, beside the same chart drawn bare by Qt Charts (bench/ChartFloor.h); the change from
+// 18 to 6 periods and both grids scrolled sideways together, which have no floor; and the write
+// of one edited row with its recompute, beside one bound UPDATE of the same fields.
 #include "ActivityFile.h"
 #include "BenchRun.h"
 #include "ChartFloor.h"
@@ -98,11 +98,15 @@ int main(int argc, char** argv)
                                        {"SELECT rowid, * FROM Dados ORDER BY rowid"},
                                        {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
     });
-    const bench::Timing opening = bench::medianOf([&] {
-        sheet->fileSession().bindFile(path);
-        sheet->enterFileOpenState();
-        sheet->applyFileSettings();
-    });
+    const bench::MemoryPeak peak;
+    double openingMemory = 0;
+    const bench::Timing opening = bench::medianOf(
+        [&] {
+            sheet->fileSession().bindFile(path);
+            sheet->enterFileOpenState();
+            sheet->applyFileSettings();
+        },
+        {{}, bench::keepFirstPeak(peak, &openingMemory)});
 
     QByteArray sums("SELECT Un");
     for (int period = 1; period <= file::periodCount; ++period)
@@ -131,10 +135,9 @@ int main(int argc, char** argv)
              windows.close(shell::kinds::ChartGenerator);
          }});
     const QString storedData = folder.path(measurement_control::storedChartDataFile);
-    const bench::Timing chartFloor = bench::medianOf([&] {
-        sqliteFloor(path, {totalsRead});
-        bench::drawChartFloor(storedData, periods);
-    });
+    // The chart reads the totals the totals run left in their grid: its floor draws them.
+    const bench::Timing chartFloor =
+        bench::medianOf([&] { bench::drawChartFloor(storedData, periods); });
 
     auto* count = sheet->findChild<QComboBox*>(QStringLiteral("Combo4"));
     const bench::Timing relayout = bench::medianOf([&] { count->setEditText(QStringLiteral("6")); },
@@ -169,7 +172,11 @@ int main(int argc, char** argv)
 
     std::printf("control sheet on %d activities (%d rows, floor read %d), median of %d runs\n",
                 activityCount, grid.rowCount(), floorRows, bench::runs);
-    bench::printStep("open the file with 18 periods", opening, openFloor);
+    bench::printStep("open the file with 18 periods", opening, openFloor,
+                     QStringLiteral("(%1 MB at its peak, file %2 MB, %3 x)")
+                         .arg(openingMemory, 0, 'f', 1)
+                         .arg(bench::fileMegabytes(path), 0, 'f', 1)
+                         .arg(openingMemory / bench::fileMegabytes(path), 0, 'f', 1));
     bench::printStep("totals run, 18 periods", totalling, totalsFloor);
     bench::printStep("chart: open, generate, draw", charting, chartFloor,
                      QStringLiteral("(%1 periods)").arg(chartRows));

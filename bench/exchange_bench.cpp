@@ -378,7 +378,7 @@ int main(int argc, char** argv)
                      [&readSteps] { ++readSteps; });
     peak.restart();
     // The first open's peak: a later one holds the sheet read before until the new one is in.
-    double windowPeak = -1;
+    double windowPeak = 0;
     const bench::Timing windowReading = bench::medianOf(
         [&] { window->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); },
         {[&] {
@@ -386,10 +386,7 @@ int main(int argc, char** argv)
              prompt.clear();
              prompt.answerFile(longWorkbook);
          },
-         [&] {
-             if (windowPeak < 0)
-                 windowPeak = peak.megabytes();
-         }});
+         bench::keepFirstPeak(peak, &windowPeak)});
     peak.restart();
     qint64 longTokens = 0;
     const bench::Timing longFloor = bench::medianOf(

@@ -3,9 +3,9 @@
 // item and kind), a header-click sort, a "+ Serviço" and the write of one edited row; beside the
 // floor, the SQLite C library reading the same rows in the same order, sorting them by service,
 // making the same two inserts in one transaction and one bound UPDATE; the planned-rows filter
-// beside the same query, and a click with the title lock on (the title columns merged again,
-// the lock run, the grid painted) beside a read of the service column. Ends with the peak
-// memory and the file's size.
+// beside the same query; and a click with the title lock on (the title columns merged again,
+// the lock run, the grid painted), work on the rows on display that has no floor and is held to
+// a frame. Ends with the peak memory and the file's size.
 #include "ActivityFile.h"
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
@@ -74,10 +74,11 @@ int main(int argc, char** argv)
                                        {"SELECT rowid, * FROM Dados ORDER BY rowid"},
                                        {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
     });
-    const bench::Timing opening = bench::medianOf([&] {
-        prompt.answerFile(path);
-        sheet->item(QStringLiteral("abrir")).trigger();
-    });
+    const bench::MemoryPeak peak;
+    double openingMemory = 0;
+    const bench::Timing opening = bench::medianOf(
+        [&] { sheet->item(QStringLiteral("abrir")).trigger(); },
+        {[&] { prompt.answerFile(path); }, bench::keepFirstPeak(peak, &openingMemory)});
     const bench::Timing sortFloor = bench::medianOf([&] {
         sqliteFloor(path,
                     {{"SELECT rowid, * FROM med ORDER BY \"Serviços\" COLLATE FOLDED, rowid"}});
@@ -121,9 +122,6 @@ int main(int argc, char** argv)
                         {[&] { sheet->item(QStringLiteral("mnutodas")).trigger(); }, {}});
     const int plannedRows = grid.rowCount();
     sheet->item(QStringLiteral("mnutodas")).trigger();
-    int walkedRows = 0;
-    const bench::Timing walkFloor = bench::medianOf(
-        [&] { walkedRows = sqliteFloor(path, {{"SELECT \"Serviços\" FROM med ORDER BY rowid"}}); });
     sheet->findChild<QCheckBox*>(QStringLiteral("SSCheck3"))->setChecked(true);
     grid.setCurrentCell(0, file::monday);
     const bench::Timing clicking = bench::medianOf([&] {
@@ -134,15 +132,19 @@ int main(int argc, char** argv)
 
     std::printf("programming sheet on %d activities (%d rows, floor read %d), median of %d runs\n",
                 activityCount, grid.rowCount(), floorRows, bench::runs);
-    bench::printStep("open the file through \"abrir\"", opening, openFloor);
+    bench::printStep("open the file through \"abrir\"", opening, openFloor,
+                     QStringLiteral("(%1 MB at its peak, file %2 MB, %3 x)")
+                         .arg(openingMemory, 0, 'f', 1)
+                         .arg(bench::fileMegabytes(path), 0, 'f', 1)
+                         .arg(openingMemory / bench::fileMegabytes(path), 0, 'f', 1));
     bench::printStep("header-click sort by service", sorting, sortFloor);
     bench::printStep("\"+ Serviço\"", adding, addingFloor,
                      QStringLiteral("(floor: the two inserts)"));
     bench::printStep("write one edited row", writing, writeFloor);
     bench::printStep("\"Somente previstas\"", filtering, filterFloor,
                      QStringLiteral("(%1 rows, floor %2)").arg(plannedRows).arg(filterRows));
-    bench::printStep("click with the lock on, merged, drawn", clicking, walkFloor,
-                     QStringLiteral("(floor: the service column, %1 rows)").arg(walkedRows));
+    bench::printStep("click with the lock on, merged, drawn", clicking,
+                     QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
     windows.closeAll();
     bench::printUsage(path);
     return 0;
