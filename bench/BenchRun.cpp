@@ -141,14 +141,6 @@ void printStep(const char* what, const Spread& step, const Timing& floor, const 
               note);
 }
 
-void printUsage(const QString& file)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory %.1f MB, file %.1f MB (%s)\n", usage.ru_maxrss / 1024.0,
-                fileMegabytes(file), qPrintable(QFileInfo(file).fileName()));
-}
-
 namespace {
 
 qint64 statusKilobytes(const char* field)
@@ -164,12 +156,23 @@ qint64 statusKilobytes(const char* field)
     return kilobytes;
 }
 
+// The kernel's peak before a MemoryPeak last reset it.
+qint64 peakBeforeResets = 0;
+
 } // namespace
+
+void printUsage(const QString& file)
+{
+    const qint64 peak = std::max(peakBeforeResets, statusKilobytes("VmHWM:"));
+    std::printf("peak memory %.1f MB, file %.1f MB (%s)\n", peak / 1024.0, fileMegabytes(file),
+                qPrintable(QFileInfo(file).fileName()));
+}
 
 void MemoryPeak::restart()
 {
     // Memory freed earlier would otherwise stay resident and hide what the next step takes.
     malloc_trim(0);
+    peakBeforeResets = std::max(peakBeforeResets, statusKilobytes("VmHWM:"));
     if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", clear);
         std::fclose(clear);
