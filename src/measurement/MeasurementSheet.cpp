@@ -56,15 +56,11 @@ shell::FileKind measurementFileKind(const SheetDesign& design)
 } // namespace
 
 MeasurementSheet::MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget* parent)
-    : QMainWindow(parent), suite(suite), sheetMode(mode), design(sheetDesign(mode)),
-      itemControl(new platform::db::DataControl(this)),
-      headerControl(new platform::db::DataControl(this)),
-      session(*this, withFileCommandTexts(measurementFileKind(design), mode))
+    : SheetWindow(withFileCommandTexts(measurementFileKind(sheetDesign(mode)), mode), parent),
+      suite(suite), sheetMode(mode), design(sheetDesign(mode))
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);
-    itemControl->setObjectName(QStringLiteral("Data1"));
-    headerControl->setObjectName(QStringLiteral("Data2"));
     setCentralWidget(new QWidget(this));
     buildStrip();
     buildHeaderFrame();

@@ -1,23 +1,10 @@
 #pragma once
 
 #include "measurement/SheetMode.h"
-#include "sheets/SheetFrame.h"
-#include "sheets/SheetView.h"
-#include "shell/FileSession.h"
+#include "sheets/SheetWindow.h"
 
-#include <QMainWindow>
-
-class QAction;
-class QFrame;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QToolBar;
 
-namespace platform::db {
-class DataControl;
-}
 namespace platform::grid {
 class DataGrid;
 }
@@ -37,7 +24,7 @@ struct SheetDesign;
 // measurement file at a time, its rows in the sectioned grid TDBGrid1 over Data1 (table med),
 // its header in the boxes of Frame3 and the notes box over Data2 (table Dados). It opens with no
 // file; the file commands bind one through the window's file session.
-class MeasurementSheet : public QMainWindow, public sheets::SheetView {
+class MeasurementSheet : public sheets::SheetWindow {
     Q_OBJECT
   public:
     MeasurementSheet(shell::Suite& suite, SheetMode mode, QWidget* parent = nullptr);
@@ -45,17 +32,9 @@ class MeasurementSheet : public QMainWindow, public sheets::SheetView {
 
     SheetMode mode() const { return sheetMode; }
 
-    // What the family's pieces and the module's other windows and commands use of the sheet.
-    QMainWindow& window() override { return *this; }
-    platform::grid::DataGrid& grid() const override { return *sheetGrid; }        // TDBGrid1
-    platform::db::DataControl& items() const override { return *itemControl; }    // Data1, med
-    platform::db::DataControl& header() const override { return *headerControl; } // Data2, Dados
-    const QList<QLineEdit*>& headerBoxes() const override { return boxes; }
-    QAction& item(const QString& name) const override { return frame.item(name); }
-    QPlainTextEdit& tipsBox() const override { return *tips; }
-    QLineEdit& tipCounter() const override { return *tipCount; }
-    QLineEdit& sortBox() const override { return *sortState; }
-    shell::FileSession& fileSession() override { return session; }
+    // What the family's pieces and the module's other windows and commands use of the sheet
+    // beyond the window every sheet stands on.
+    platform::grid::DataGrid& grid() const override { return *sheetGrid; } // TDBGrid1
     void relayout() override { layOutControls(); }
     void enterFileOpenState() override;
     // The column chooser shown and closed at once, which applies the file's column visibility.
@@ -96,22 +75,9 @@ class MeasurementSheet : public QMainWindow, public sheets::SheetView {
     shell::Suite& suite;
     SheetMode sheetMode;
     const SheetDesign& design;
-    platform::db::DataControl* itemControl;   // Data1
-    platform::db::DataControl* headerControl; // Data2
-    shell::FileSession session;
-    sheets::SheetFrame frame; // the menus, toolbar buttons and header boxes by name
 
-    QFrame* strip;        // SSTransition1
-    QToolBar* toolbar;    // Toolbar1
-    QPlainTextEdit* tips; // Text27
-    QLineEdit* tipCount;  // Text4
-    QLineEdit* sortState; // Text28
-    QFrame* headerFrame;  // Frame3
-    QList<QLineEdit*> boxes;
-    QPushButton* dateButton;             // SSCommand1
     QPushButton* totalsButton;           // SSCommand5
     platform::grid::DataGrid* sheetGrid; // TDBGrid1
-    QPlainTextEdit* notesBox;            // Text5
     // Layouts, title rows, prints, quick export, sorting and tips.
     sheets::SheetViewCommands* viewCommands = nullptr;
 };

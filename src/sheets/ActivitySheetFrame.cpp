@@ -38,10 +38,8 @@ namespace kit = shell::kit;
 
 ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParameters given,
                                        QWidget* parent)
-    : QMainWindow(parent), suite(suite), itemControl(new platform::db::DataControl(this)),
-      headerControl(new platform::db::DataControl(this)),
-      visibilityControl(new platform::db::DataControl(this)), session(*this, given.fileKind),
-      parameters(std::move(given)),
+    : SheetWindow(given.fileKind, parent), suite(suite),
+      visibilityControl(new platform::db::DataControl(this)), parameters(std::move(given)),
       tipCycler(
           {[this] { return tipCount->text(); },
            [this](const QString& value) { tipCount->setText(value); }},
@@ -50,8 +48,6 @@ ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParamet
 {
     setObjectName(parameters.kind);
     setWindowTitle(parameters.caption);
-    itemControl->setObjectName(QStringLiteral("Data1"));
-    headerControl->setObjectName(QStringLiteral("Data2"));
     visibilityControl->setObjectName(QStringLiteral("Data4"));
     setCentralWidget(new QWidget(this));
     buildStrip();

@@ -2,12 +2,9 @@
 
 #include "sheets/ActivityRows.h"
 #include "sheets/EdgeFit.h"
-#include "sheets/SheetFrame.h"
-#include "sheets/SheetView.h"
-#include "shell/FileSession.h"
+#include "sheets/SheetWindow.h"
 #include "shell/TipCycler.h"
 
-#include <QMainWindow>
 #include <QMap>
 #include <QRect>
 #include <optional>
@@ -86,20 +83,11 @@ struct ActivitySheetParameters {
 // with its boxes and date button, the notes box, the entry area Frame1 with its row toolbar
 // Toolbar2 and row operations, and the options frame Frame2 with the edit-mode and row-height
 // buttons. A sheet adds its grid, menus and own controls, then calls finishFrame().
-class ActivitySheetFrame : public QMainWindow, public SheetView {
+class ActivitySheetFrame : public SheetWindow {
     Q_OBJECT
   public:
     ~ActivitySheetFrame() override;
 
-    QMainWindow& window() final { return *this; }
-    platform::db::DataControl& items() const final { return *itemControl; }    // Data1, med
-    platform::db::DataControl& header() const final { return *headerControl; } // Data2, Dados
-    const QList<QLineEdit*>& headerBoxes() const final { return boxes; }
-    QAction& item(const QString& name) const final { return frame.item(name); }
-    QPlainTextEdit& tipsBox() const final { return *tips; }
-    QLineEdit& tipCounter() const final { return *tipCount; }
-    QLineEdit& sortBox() const final { return *sortState; }
-    shell::FileSession& fileSession() final { return session; }
     void relayout() final { layOut(); }
 
   protected:
@@ -133,21 +121,8 @@ class ActivitySheetFrame : public QMainWindow, public SheetView {
     void playTransition();
 
     shell::Suite& suite;
-    sheets::SheetFrame frame;                 // the menus, toolbar buttons and header boxes by name
-    platform::db::DataControl* itemControl;   // Data1
-    platform::db::DataControl* headerControl; // Data2
     platform::db::DataControl* visibilityControl; // Data4
-    shell::FileSession session;
 
-    QFrame* strip;        // SSTransition1
-    QToolBar* toolbar;    // Toolbar1
-    QPlainTextEdit* tips; // Text27
-    QLineEdit* tipCount;  // Text4
-    QLineEdit* sortState; // Text28
-    QFrame* headerFrame;  // Frame3
-    QList<QLineEdit*> boxes;
-    QPushButton* dateButton;    // SSCommand1
-    QPlainTextEdit* notesBox;   // Text5
     QGroupBox* entryArea;       // Frame1
     QToolBar* rowToolbar;       // Toolbar2
     QList<QWidget*> rowBoxes;   // Text1, Text6, Text7, Combo1, SSCheck4
