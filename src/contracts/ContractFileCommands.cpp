@@ -25,28 +25,33 @@ shell::FileKind contractFileKind()
 {
     shell::FileKind kind;
     const QString folder = platform::programPath(QStringLiteral("\\Contratos"));
-    kind.newNames = {folder, QStringLiteral("contratos"), QStringLiteral(".mdb"), {}};
+    kind.newNames = {.folder = folder,
+                     .stem = QStringLiteral("contratos"),
+                     .extension = QStringLiteral(".mdb"),
+                     .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::windowRequirements();
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = QStringLiteral(" Quintara: Serventa");
     kind.captionPrefix = QStringLiteral(" Vadrel: ");
     kind.openFolder = folder;
-    kind.newFile = {QStringLiteral(" Criando novo arquivo de Vadrel. Continuar?"),
-                    QStringLiteral("Criar novo arquivo Vadrel"),
-                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-                    QStringLiteral("O arquivo não foi criado.")};
-    kind.openFile = {{},
-                     QStringLiteral("Abrir arquivo do Vadrel"),
-                     {},
-                     notOpened,
-                     platform::PromptIcon::Question,
-                     true};
-    kind.saveAs = {{},
-                   QStringLiteral("Salvar como..."),
-                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
-                                  "diretório"),
-                   QStringLiteral("O arquivo não foi salvo.")};
+    kind.newFile = {.question = QStringLiteral(" Criando novo arquivo de Vadrel. Continuar?"),
+                    .dialogTitle = QStringLiteral("Criar novo arquivo Vadrel"),
+                    .existsText =
+                        QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    .failedText = QStringLiteral("O arquivo não foi criado.")};
+    kind.openFile = {.question = {},
+                     .dialogTitle = QStringLiteral("Abrir arquivo do Vadrel"),
+                     .existsText = {},
+                     .failedText = notOpened,
+                     .failedIcon = platform::PromptIcon::Question,
+                     .cancelFails = true};
+    kind.saveAs = {.question = {},
+                   .dialogTitle = QStringLiteral("Salvar como..."),
+                   .existsText =
+                       QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
+                                      "diretório"),
+                   .failedText = QStringLiteral("O arquivo não foi salvo.")};
     return kind;
 }
 

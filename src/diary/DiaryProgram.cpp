@@ -117,9 +117,11 @@ bool DiaryProgram::openConnection()
 void registerDiaryWindows(platform::WindowRegistry& windows)
 {
     windows.add(shell::kinds::MainHelp, [] {
-        return new shell::HelpWindow(
-            {shell::kinds::MainHelp, QStringLiteral(" Ajuda do Talvoran Zefira"),
-             files::programFile(files::Models), shell::HelpText::Plain, nullptr});
+        return new shell::HelpWindow({.name = shell::kinds::MainHelp,
+                                      .caption = QStringLiteral(" Ajuda do Talvoran Zefira"),
+                                      .path = files::programFile(files::Models),
+                                      .text = shell::HelpText::Plain,
+                                      .theme = nullptr});
     });
     windows.add(shell::kinds::Notes, [] {
         const QString path = files::programFile(files::Models);

@@ -86,10 +86,12 @@ Design designOf(TransferKind kind)
 {
     switch (kind) {
     case TransferKind::WorkbookImport:
-        return {QStringLiteral("Excel10"), QStringLiteral(" Importar dados do Excel"),
-                QStringLiteral("Os dados já deverão estar lançados no arquivo Importar "
-                               "Dados.xlsx, no diretório do Talvoran."),
-                tipTexts({
+        return {.objectName = QStringLiteral("Excel10"),
+                .caption = QStringLiteral(" Importar dados do Excel"),
+                .firstLabel =
+                    QStringLiteral("Os dados já deverão estar lançados no arquivo Importar "
+                                   "Dados.xlsx, no diretório do Talvoran."),
+                .tips = tipTexts({
                     QStringLiteral(" Roteiro do Importar Dados do Excel (em 5 passos)."),
                     QStringLiteral(" 1. Primeiramente lance os dados a serem importados no "
                                    "arquivo 'Importar do Excel.xlsx' e carregue-o na planilha "
@@ -107,12 +109,14 @@ Design designOf(TransferKind kind)
                                    "dados."),
                     QStringLiteral("    FINAL DO ROTEIRO"),
                 }),
-                5};
+                .tipCount = 5};
     case TransferKind::WorkbookExport:
-        return {QStringLiteral("Excel2"), QStringLiteral(" Exportar dados para o Excel"),
-                QStringLiteral("Arraste as anotações do banco de dados Morvik da planilha "
-                               "superior para a planilha 'Exporta' do Excel, na inferior."),
-                tipTexts({
+        return {.objectName = QStringLiteral("Excel2"),
+                .caption = QStringLiteral(" Exportar dados para o Excel"),
+                .firstLabel =
+                    QStringLiteral("Arraste as anotações do banco de dados Morvik da planilha "
+                                   "superior para a planilha 'Exporta' do Excel, na inferior."),
+                .tips = tipTexts({
                     QStringLiteral(" Roteiro do Exportar Dados para o Excel (em 5 passos)."),
                     QStringLiteral(" 1. Carregue na planilha superior o banco de dados Morvik "
                                    "que irá fornecer as anotações."),
@@ -128,14 +132,16 @@ Design designOf(TransferKind kind)
                                    "pasta aberta ou somente leitura não recebe as anotações."),
                     QStringLiteral("    FINAL DO ROTEIRO"),
                 }),
-                5};
+                .tipCount = 5};
     case TransferKind::DatabaseImport:
         break;
     }
-    return {QStringLiteral("Form100"), QStringLiteral(" Importar dados"),
-            QStringLiteral("Clique em qualquer célula da planilha superior e arraste-a para a "
-                           "planilha inferior: todos os dados da anotação serão copiados."),
-            tipTexts({
+    return {.objectName = QStringLiteral("Form100"),
+            .caption = QStringLiteral(" Importar dados"),
+            .firstLabel =
+                QStringLiteral("Clique em qualquer célula da planilha superior e arraste-a para a "
+                               "planilha inferior: todos os dados da anotação serão copiados."),
+            .tips = tipTexts({
                 QStringLiteral(" Exibindo 4 dicas do Importar Dados."),
                 QStringLiteral(" 1. Carregue o arquivo que irá fornecer os dados na planilha "
                                "superior e o que irá receber os dados na planilha inferior."),
@@ -145,7 +151,7 @@ Design designOf(TransferKind kind)
                 QStringLiteral(" 4. ."),
                 QStringLiteral("    FINAL DAS DICAS"),
             }),
-            4};
+            .tipCount = 4};
 }
 
 QPushButton* stripButton(QFrame* strip, const char* name, const QString& caption,

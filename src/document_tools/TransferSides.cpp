@@ -27,7 +27,12 @@ shell::FileKind registerKind(const SideOpening& opening)
     kind.requirements = {{file::documentsTable, file::documentFields()}};
     kind.filter = opening.filter;
     kind.messageTitle = shell::programTitle;
-    kind.openFile = {{}, opening.title, {}, notOpened, platform::PromptIcon::Question, true};
+    kind.openFile = {.question = {},
+                     .dialogTitle = opening.title,
+                     .existsText = {},
+                     .failedText = notOpened,
+                     .failedIcon = platform::PromptIcon::Question,
+                     .cancelFails = true};
     return kind;
 }
 

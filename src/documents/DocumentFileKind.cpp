@@ -27,7 +27,10 @@ shell::FileKind documentFileKind()
     const QString notCreated = QStringLiteral("O arquivo não foi criado.");
     shell::FileKind kind;
     const QString folder = platform::programPath(file::folder);
-    kind.newNames = {folder, file::fileStem, QStringLiteral(".mdb"), file::lastProposedNumber};
+    kind.newNames = {.folder = folder,
+                     .stem = file::fileStem,
+                     .extension = QStringLiteral(".mdb"),
+                     .lastNumber = file::lastProposedNumber};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
@@ -44,21 +47,23 @@ shell::FileKind documentFileKind()
         shell::NameRefusal{file::templateNameEnding,
                            QStringLiteral("Este arquivo é do sistema do Morvik e não será aberto."),
                            platform::PromptIcon::Question};
-    kind.newFile = {QStringLiteral(" Criando novo arquivo Morvik. Continuar?"),
-                    QStringLiteral("Criar novo Morvik"),
-                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-                    notCreated};
-    kind.openFile = {{},
-                     QStringLiteral("Abrir arquivo Morvik"),
-                     {},
-                     QStringLiteral("O arquivo não foi aberto."),
-                     platform::PromptIcon::Question,
-                     true};
-    kind.saveAs = {{},
-                   QStringLiteral("Salvar como..."),
-                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
-                                  "diretório"),
-                   notCreated};
+    kind.newFile = {.question = QStringLiteral(" Criando novo arquivo Morvik. Continuar?"),
+                    .dialogTitle = QStringLiteral("Criar novo Morvik"),
+                    .existsText =
+                        QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    .failedText = notCreated};
+    kind.openFile = {.question = {},
+                     .dialogTitle = QStringLiteral("Abrir arquivo Morvik"),
+                     .existsText = {},
+                     .failedText = QStringLiteral("O arquivo não foi aberto."),
+                     .failedIcon = platform::PromptIcon::Question,
+                     .cancelFails = true};
+    kind.saveAs = {.question = {},
+                   .dialogTitle = QStringLiteral("Salvar como..."),
+                   .existsText =
+                       QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
+                                      "diretório"),
+                   .failedText = notCreated};
     return kind;
 }
 

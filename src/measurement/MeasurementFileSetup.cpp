@@ -17,41 +17,47 @@ const QString copyNotMade = QStringLiteral("O arquivo não foi criado.");
 
 shell::FileKind withFileCommandTexts(shell::FileKind kind, SheetMode mode)
 {
-    kind.newFile = {mode == SheetMode::Quantity
+    kind.newFile = {
+        .question = mode == SheetMode::Quantity
                         ? QStringLiteral(" Criando nova Medição. Continuar?")
                         : QStringLiteral(" Criando nova Medição em percentuais. Continuar?"),
-                    QStringLiteral("Criar nova \\Medições\\Medições"),
-                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-                    copyNotMade,
-                    PromptIcon::Exclamation,
-                    false,
-                    commandTitle};
+        .dialogTitle = QStringLiteral("Criar nova \\Medições\\Medições"),
+        .existsText = QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+        .failedText = copyNotMade,
+        .failedIcon = PromptIcon::Exclamation,
+        .cancelFails = false,
+        .title = commandTitle};
     kind.saveAs = measurementCopy(false).texts;
     return kind;
 }
 
 sheets::SheetFileSetup fileSetup(SheetMode mode)
 {
-    return {sheetKind(mode), headerDialogKind(mode), commandTitle, QStringLiteral(" Controle: "),
-            mode == SheetMode::Quantity ? QStringLiteral("Medição: ")
-                                        : QStringLiteral("Medição(P): ")};
+    return {.sheetKind = sheetKind(mode),
+            .headerDialogKind = headerDialogKind(mode),
+            .messageTitle = commandTitle,
+            .newCaption = QStringLiteral(" Controle: "),
+            .saveAsCaption = mode == SheetMode::Quantity ? QStringLiteral("Medição: ")
+                                                         : QStringLiteral("Medição(P): ")};
 }
 
 sheets::SheetCopy measurementCopy(bool nextPeriod)
 {
     shell::FileCommandTexts texts{
-        nextPeriod
-            ? QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo, "
-                             "para ser utilizado como medição do próximo período, ou seja, o "
-                             "saldo atual será lançado como medido anteriormente. Continuar?")
-            : QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo. "
-                             "Continuar?"),
-        QStringLiteral("Salvar como..."),
-        QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do diretório"),
-        copyNotMade,
-        PromptIcon::Exclamation,
-        false,
-        commandTitle};
+        .question =
+            nextPeriod
+                ? QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo, "
+                                 "para ser utilizado como medição do próximo período, ou seja, o "
+                                 "saldo atual será lançado como medido anteriormente. Continuar?")
+                : QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo. "
+                                 "Continuar?"),
+        .dialogTitle = QStringLiteral("Salvar como..."),
+        .existsText =
+            QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do diretório"),
+        .failedText = copyNotMade,
+        .failedIcon = PromptIcon::Exclamation,
+        .cancelFails = false,
+        .title = commandTitle};
     if (!nextPeriod)
         return {texts, nullptr};
     return {texts, [](platform::db::Database copy, QString& why) {
@@ -61,11 +67,12 @@ sheets::SheetCopy measurementCopy(bool nextPeriod)
 
 sheets::SheetBackup measurementBackup(SheetMode mode)
 {
-    return {files::measurementFile::backupFolder,
-            mode == SheetMode::Quantity ? QStringLiteral(" Talvoran Quintara: Serventa")
-                                        : commandTitle,
-            mode == SheetMode::Quantity ? QStringLiteral("  Medição: ")
-                                        : QStringLiteral("  Medição(P): ")};
+    return {.folder = files::measurementFile::backupFolder,
+            .questionTitle = mode == SheetMode::Quantity
+                                 ? QStringLiteral(" Talvoran Quintara: Serventa")
+                                 : commandTitle,
+            .caption = mode == SheetMode::Quantity ? QStringLiteral("  Medição: ")
+                                                   : QStringLiteral("  Medição(P): ")};
 }
 
 } // namespace measurement

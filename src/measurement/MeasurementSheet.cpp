@@ -37,19 +37,22 @@ shell::FileKind measurementFileKind(const SheetDesign& design)
 {
     shell::FileKind kind;
     const QString folder = platform::programPath(file::folder);
-    kind.newNames = {folder, QStringLiteral("Medições"), QStringLiteral(".mdb"), {}};
+    kind.newNames = {.folder = folder,
+                     .stem = QStringLiteral("Medições"),
+                     .extension = QStringLiteral(".mdb"),
+                     .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = QStringLiteral("Medição de Obra");
     kind.captionPrefix = design.captionPrefix;
     kind.openFolder = folder;
-    kind.openFile = {{},
-                     design.openTitle,
-                     {},
-                     QStringLiteral("O arquivo não foi aberto."),
-                     platform::PromptIcon::Question,
-                     true};
+    kind.openFile = {.question = {},
+                     .dialogTitle = design.openTitle,
+                     .existsText = {},
+                     .failedText = QStringLiteral("O arquivo não foi aberto."),
+                     .failedIcon = platform::PromptIcon::Question,
+                     .cancelFails = true};
     return kind;
 }
 

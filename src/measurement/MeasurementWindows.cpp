@@ -23,16 +23,16 @@ const QStringList chooserCaptions = {
 sheets::ColumnChooserSetup chooserSetup(shell::Suite& suite, SheetMode mode)
 {
     const bool quantity = mode == SheetMode::Quantity;
-    return {chooserKind(mode),
-            file::visibilityTable,
-            file::visibilityFields(),
-            chooserCaptions,
-            file::homeSection,
-            [&suite, mode]() -> sheets::SheetView* {
+    return {.kind = chooserKind(mode),
+            .visibilityTable = file::visibilityTable,
+            .fields = file::visibilityFields(),
+            .captions = chooserCaptions,
+            .homeSection = file::homeSection,
+            .loadedSheet = [&suite, mode]() -> sheets::SheetView* {
                 return suite.windows.loaded<MeasurementSheet>(sheetKind(mode));
             },
-            quantity ? 15120 : 14970,
-            quantity ? 680 : 675};
+            .width = quantity ? 15120 : 14970,
+            .columnWidth = quantity ? 680 : 675};
 }
 
 } // namespace

@@ -4,10 +4,12 @@ namespace measurement_control {
 
 sheets::ActivityPrintSetup controlPrintSetup()
 {
-    return {{{QStringLiteral("mnu18"), QStringLiteral("medic18")}},
-            {{0}, QStringLiteral("Controle"), {}},
-            false,
-            QStringLiteral("mnurascunho")};
+    return {.reports = {{QStringLiteral("mnu18"), QStringLiteral("medic18")}},
+            .quickExport = {.sections = {0},
+                            .fileStem = QStringLiteral("Controle"),
+                            .typedNumberColumns = {}},
+            .oneExportPerFile = false,
+            .draftItem = QStringLiteral("mnurascunho")};
 }
 
 } // namespace measurement_control

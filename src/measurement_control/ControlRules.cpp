@@ -7,18 +7,19 @@ namespace measurement_control {
 sheets::ActivityRowParameters rowParameters()
 {
     using namespace sheets;
-    return {files::controlFile::itemTable,
-            messageTitle,
-            itemAndKindOrder,
-            false,
-            CurrentAfterInsert::LastRow,
-            CurrentAfterDelete::FirstRow,
-            {deleteRowButton, deleteItemButton, addTitleButton, addPairButton, entryButton},
-            {entryButton},
-            true,
-            {deleteRowButton, deleteItemButton, entryButton, updateButton},
-            {entryButton},
-            {updateButton}};
+    return {.table = files::controlFile::itemTable,
+            .messageTitle = messageTitle,
+            .pairOrder = itemAndKindOrder,
+            .realizedFirst = false,
+            .afterInsert = CurrentAfterInsert::LastRow,
+            .afterDelete = CurrentAfterDelete::FirstRow,
+            .disabledByUpdate = {deleteRowButton, deleteItemButton, addTitleButton, addPairButton,
+                                 entryButton},
+            .enabledAfterUpdate = {entryButton},
+            .entryDisablesUpdate = true,
+            .enabledByEntryReset = {deleteRowButton, deleteItemButton, entryButton, updateButton},
+            .enabledAfterPair = {entryButton},
+            .enabledAfterTitle = {updateButton}};
 }
 
 QString byItemAndKind()

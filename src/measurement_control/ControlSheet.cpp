@@ -59,7 +59,10 @@ shell::FileKind controlFileKind(const QString& title)
     const QString notMade = QStringLiteral("O arquivo não foi criado.");
     shell::FileKind kind;
     const QString folder = platform::programPath(file::folder);
-    kind.newNames = {folder, fileStemOf(title), QStringLiteral(".mdb"), {}};
+    kind.newNames = {.folder = folder,
+                     .stem = fileStemOf(title),
+                     .extension = QStringLiteral(".mdb"),
+                     .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
     kind.contentCheck = shell::rowRequired(file::headerTable);
@@ -67,66 +70,78 @@ shell::FileKind controlFileKind(const QString& title)
     kind.messageTitle = QStringLiteral("Lumareth");
     kind.captionPrefix = QStringLiteral(" Controle de Medições: ");
     kind.openFolder = folder;
-    kind.newFile = {QStringLiteral(" Criando novo Controle de Medições. Continuar?"),
-                    QStringLiteral("Criar novo ") + title,
-                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-                    notMade,
-                    platform::PromptIcon::Exclamation,
-                    false,
-                    QStringLiteral(" Lumareth")};
-    kind.openFile = {{},
-                     QStringLiteral(" Abrir Controle de Medições"),
-                     {},
-                     QStringLiteral("O arquivo não foi aberto."),
-                     platform::PromptIcon::Question,
-                     true,
-                     messageTitle};
-    kind.saveAs = {{},
-                   QStringLiteral("Salvar como..."),
-                   QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
-                                  "diretório"),
-                   notMade};
+    kind.newFile = {.question = QStringLiteral(" Criando novo Controle de Medições. Continuar?"),
+                    .dialogTitle = QStringLiteral("Criar novo ") + title,
+                    .existsText =
+                        QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    .failedText = notMade,
+                    .failedIcon = platform::PromptIcon::Exclamation,
+                    .cancelFails = false,
+                    .title = QStringLiteral(" Lumareth")};
+    kind.openFile = {.question = {},
+                     .dialogTitle = QStringLiteral(" Abrir Controle de Medições"),
+                     .existsText = {},
+                     .failedText = QStringLiteral("O arquivo não foi aberto."),
+                     .failedIcon = platform::PromptIcon::Question,
+                     .cancelFails = true,
+                     .title = messageTitle};
+    kind.saveAs = {.question = {},
+                   .dialogTitle = QStringLiteral("Salvar como..."),
+                   .existsText =
+                       QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do "
+                                      "diretório"),
+                   .failedText = notMade};
     return kind;
 }
 
 sheets::SheetFileSetup fileSetup()
 {
-    return {shell::kinds::MeasurementControl, headerDialogKind, QStringLiteral("Lumareth"),
-            QStringLiteral(" Controle: "), QStringLiteral(" Cronograma: ")};
+    return {.sheetKind = shell::kinds::MeasurementControl,
+            .headerDialogKind = headerDialogKind,
+            .messageTitle = QStringLiteral("Lumareth"),
+            .newCaption = QStringLiteral(" Controle: "),
+            .saveAsCaption = QStringLiteral(" Cronograma: ")};
 }
 
 sheets::ActivitySheetParameters sheetParameters()
 {
     namespace header = file::header;
-    return {shell::kinds::MeasurementControl,
-            QStringLiteral(" Acompanhamento & Controle das Medições"),
-            headerDialogKind,
-            controlFileKind(initialTitle),
-            QStringLiteral("Controle Nº"),
-            {header::work, header::number, header::madeBy, header::date, header::period,
-             header::company, header::notes, header::modeCaption},
-            file::itemTable,
-            file::headerTable,
-            file::visibilityTable,
-            byItemAndKind(),
-            measurement_control::tips(),
-            tipsReset,
-            rowParameters(),
-            {14310,
-             {60, 75, 5445, 540},
-             {5640, 75, 4695, 540},
-             8,
-             QStringLiteral("Página do controle das medições\n"),
-             65,
-             {60, 7800, 14175, 495},
-             8,
-             {65, 8400, 10335, 1335},
-             {10500, 8400, 3735, 1335},
-             2820,
-             QStringLiteral("Aumenta a altura das linhas (manter precionado)"),
-             QStringLiteral("Diminue a altura das linhas (manter precionado)")},
-            file::field(file::kind),
-            QStringLiteral("Lumareth")};
+    return {
+        .kind = shell::kinds::MeasurementControl,
+        .caption = QStringLiteral(" Acompanhamento & Controle das Medições"),
+        .headerDialogKind = headerDialogKind,
+        .fileKind = controlFileKind(initialTitle),
+        .numberLabel = QStringLiteral("Controle Nº"),
+        .header = {.work = header::work,
+                   .number = header::number,
+                   .madeBy = header::madeBy,
+                   .date = header::date,
+                   .period = header::period,
+                   .company = header::company,
+                   .notes = header::notes,
+                   .modeCaption = header::modeCaption},
+        .itemTable = file::itemTable,
+        .headerTable = file::headerTable,
+        .visibilityTable = file::visibilityTable,
+        .sortOrder = byItemAndKind(),
+        .tips = measurement_control::tips(),
+        .tipsReset = tipsReset,
+        .rows = rowParameters(),
+        .layout = {.stripWidth = 14310,
+                   .toolbar = {60, 75, 5445, 540},
+                   .tips = {5640, 75, 4695, 540},
+                   .tipsPointSize = 8,
+                   .tipsText = QStringLiteral("Página do controle das medições\n"),
+                   .headerLeft = 65,
+                   .notes = {60, 7800, 14175, 495},
+                   .notesPointSize = 8,
+                   .entryArea = {65, 8400, 10335, 1335},
+                   .optionsArea = {10500, 8400, 3735, 1335},
+                   .rowHeightLeft = 2820,
+                   .tallerTip = QStringLiteral("Aumenta a altura das linhas (manter precionado)"),
+                   .shorterTip = QStringLiteral("Diminue a altura das linhas (manter precionado)")},
+        .kindField = file::field(file::kind),
+        .rowViewsTitle = QStringLiteral("Lumareth")};
 }
 
 } // namespace
@@ -219,11 +234,19 @@ void ControlSheet::layOutControls()
                                               : WindowState::Normal;
     totalsGrid->resize(totalsGrid->width(), totalsLinesHeight());
     const ControlResize out = resizeFor(
-        {toTwips(height()), toTwips(width()), state, toTwips(toolbar->height()),
-         toTwips(headerFrame->height()), toTwips(notesBox->height()), toTwips(entryArea->height()),
-         toTwips(totalsGrid->height()), toTwips(rowsGrid->width()), toTwips(scrollArea->height()),
-         toTwips(scrollArea->width()), toTwips(scrolled->width()),
-         toTwips(scrollArea->horizontalScrollBar()->sizeHint().height())});
+        {.height = toTwips(height()),
+         .width = toTwips(width()),
+         .state = state,
+         .toolbarHeight = toTwips(toolbar->height()),
+         .headerHeight = toTwips(headerFrame->height()),
+         .notesHeight = toTwips(notesBox->height()),
+         .entryHeight = toTwips(entryArea->height()),
+         .totalsHeight = toTwips(totalsGrid->height()),
+         .rowsGridWidth = toTwips(rowsGrid->width()),
+         .scrollHeight = toTwips(scrollArea->height()),
+         .scrollWidth = toTwips(scrollArea->width()),
+         .scrollExtent = toTwips(scrolled->width()),
+         .scrollBarHeight = toTwips(scrollArea->horizontalScrollBar()->sizeHint().height())});
     const auto setHeight = [](QWidget* control, std::optional<int> height) {
         if (height)
             control->resize(control->width(), twips(*height));

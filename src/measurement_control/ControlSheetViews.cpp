@@ -40,19 +40,24 @@ void ControlSheet::connectTitlesAndViews()
     const auto option = [this](const char* name) {
         return optionsArea->findChild<QAbstractButton*>(QLatin1String(name));
     };
-    titleOptions = new sheets::TitleRowOptions({rowsGrid,
-                                                {file::item, file::services, file::unit},
-                                                {file::kind, file::services, file::item,
-                                                 file::firstPeriod, file::columnCount - 3, groupOf},
-                                                modeButton,
-                                                option("SSCommand3"),
-                                                option("SSCommand4"),
-                                                option("SSCheck3"),
-                                                headerControl,
-                                                file::header::modeCaption,
-                                                rowOperations,
-                                                messageTitle},
-                                               this);
+    titleOptions = new sheets::TitleRowOptions(
+        {.grid = rowsGrid,
+         .titles = {.item = file::item, .services = file::services, .unit = file::unit},
+         .lock = {.kind = file::kind,
+                  .service = file::services,
+                  .item = file::item,
+                  .firstLocked = file::firstPeriod,
+                  .lastLocked = file::columnCount - 3,
+                  .sectionOf = groupOf},
+         .modeButton = modeButton,
+         .tallerRows = option("SSCommand3"),
+         .shorterRows = option("SSCommand4"),
+         .lockOption = option("SSCheck3"),
+         .header = headerControl,
+         .modeField = file::header::modeCaption,
+         .rowOperations = rowOperations,
+         .messageTitle = messageTitle},
+        this);
     // "Observações" neither sorts nor changes the sort state; a failed read is said by Data1.
     connect(rowsGrid, &platform::grid::DataGrid::headerClicked, this, [this](int column) {
         shell::sortByHeader(*rowsGrid, column, *itemControl, *sortState, file::itemTable,

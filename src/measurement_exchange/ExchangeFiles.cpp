@@ -23,8 +23,10 @@ const QString descriptionField = QStringLiteral("serviços");
 shell::FileKind MeasurementExchangeWindow::fileKind() const
 {
     shell::FileKind kind;
-    kind.newNames = {platform::programFolder(), QStringLiteral("Medição"), QStringLiteral(".mdb"),
-                     20};
+    kind.newNames = {.folder = platform::programFolder(),
+                     .stem = QStringLiteral("Medição"),
+                     .extension = QStringLiteral(".mdb"),
+                     .lastNumber = 20};
     kind.templatePath = platform::programPath(measurementFile::templateFile);
     // The window shows and fills only the rows of med.
     kind.requirements = {{measurementFile::itemTable, measurementFile::itemFields()}};

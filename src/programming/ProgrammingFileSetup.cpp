@@ -22,7 +22,10 @@ shell::FileKind programmingFileKind()
 {
     shell::FileKind kind;
     const QString folder = platform::programPath(file::folder);
-    kind.newNames = {folder, file::fileStem, QStringLiteral(".mdb"), {}};
+    kind.newNames = {.folder = folder,
+                     .stem = file::fileStem,
+                     .extension = QStringLiteral(".mdb"),
+                     .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
     kind.contentCheck = shell::rowRequired(file::headerTable);
@@ -30,38 +33,40 @@ shell::FileKind programmingFileKind()
     kind.messageTitle = commandTitle;
     kind.captionPrefix = QStringLiteral("Programação: ");
     kind.openFolder = folder;
-    kind.newFile = {QStringLiteral(" Criando nova programação. Continuar?"),
-                    QStringLiteral("Criar nova Programação"),
-                    QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-                    fileNotMade};
-    kind.openFile = {{},
-                     QStringLiteral("Abrir Programação"),
-                     {},
-                     QStringLiteral("O arquivo não foi aberto."),
-                     PromptIcon::Question,
-                     true,
-                     messageTitle};
+    kind.newFile = {.question = QStringLiteral(" Criando nova programação. Continuar?"),
+                    .dialogTitle = QStringLiteral("Criar nova Programação"),
+                    .existsText =
+                        QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+                    .failedText = fileNotMade};
+    kind.openFile = {.question = {},
+                     .dialogTitle = QStringLiteral("Abrir Programação"),
+                     .existsText = {},
+                     .failedText = QStringLiteral("O arquivo não foi aberto."),
+                     .failedIcon = PromptIcon::Question,
+                     .cancelFails = true,
+                     .title = messageTitle};
     kind.saveAs = programmingCopy().texts;
     return kind;
 }
 
 sheets::SheetFileSetup programmingFileSetup()
 {
-    return {shell::kinds::Programming,
-            headerDialogKind,
-            commandTitle,
-            QStringLiteral("Programação: "),
-            QStringLiteral(" Programação: "),
-            byItemAndKind()};
+    return {.sheetKind = shell::kinds::Programming,
+            .headerDialogKind = headerDialogKind,
+            .messageTitle = commandTitle,
+            .newCaption = QStringLiteral("Programação: "),
+            .saveAsCaption = QStringLiteral(" Programação: "),
+            .openOrder = byItemAndKind()};
 }
 
 sheets::SheetCopy programmingCopy()
 {
-    return {{{},
-             QStringLiteral("Salvar como..."),
-             QStringLiteral("Este arquivo já existe. Escolha outro nome ou delete-o do diretório"),
-             fileNotMade},
-            nullptr};
+    return {.texts = {.question = {},
+                      .dialogTitle = QStringLiteral("Salvar como..."),
+                      .existsText = QStringLiteral(
+                          "Este arquivo já existe. Escolha outro nome ou delete-o do diretório"),
+                      .failedText = fileNotMade},
+            .step = nullptr};
 }
 
 } // namespace programming

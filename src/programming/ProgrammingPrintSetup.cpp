@@ -21,11 +21,13 @@ QList<int> typedNumberColumns()
 
 sheets::ActivityPrintSetup programmingPrintSetup()
 {
-    return {{{QStringLiteral("mnuquinzenalimp"), QStringLiteral("programacao15")},
-             {QStringLiteral("mnusemanalimp"), QStringLiteral("programacao7")}},
-            {{0}, QStringLiteral("Programação"), typedNumberColumns()},
-            true,
-            {}};
+    return {.reports = {{QStringLiteral("mnuquinzenalimp"), QStringLiteral("programacao15")},
+                        {QStringLiteral("mnusemanalimp"), QStringLiteral("programacao7")}},
+            .quickExport = {.sections = {0},
+                            .fileStem = QStringLiteral("Programação"),
+                            .typedNumberColumns = typedNumberColumns()},
+            .oneExportPerFile = true,
+            .draftItem = {}};
 }
 
 } // namespace programming

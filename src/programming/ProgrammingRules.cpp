@@ -16,18 +16,18 @@ std::optional<int> widthOf(int twips)
 sheets::ActivityRowParameters rowParameters()
 {
     using namespace sheets;
-    return {files::programmingFile::itemTable,
-            messageTitle,
-            itemAndKindOrder,
-            true,
-            CurrentAfterInsert::FirstRow,
-            CurrentAfterDelete::NextRow,
-            {deleteRowButton, deleteItemButton, addTitleButton, addPairButton},
-            {},
-            false,
-            {deleteRowButton, deleteItemButton, entryButton},
-            {},
-            {}};
+    return {.table = files::programmingFile::itemTable,
+            .messageTitle = messageTitle,
+            .pairOrder = itemAndKindOrder,
+            .realizedFirst = true,
+            .afterInsert = CurrentAfterInsert::FirstRow,
+            .afterDelete = CurrentAfterDelete::NextRow,
+            .disabledByUpdate = {deleteRowButton, deleteItemButton, addTitleButton, addPairButton},
+            .enabledAfterUpdate = {},
+            .entryDisablesUpdate = false,
+            .enabledByEntryReset = {deleteRowButton, deleteItemButton, entryButton},
+            .enabledAfterPair = {},
+            .enabledAfterTitle = {}};
 }
 
 QString byItemAndKind()

@@ -41,35 +41,41 @@ const QColor weekendColour(224, 224, 224);
 sheets::ActivitySheetParameters sheetParameters()
 {
     namespace header = file::header;
-    return {shell::kinds::Programming,
-            QStringLiteral(" Programação de serviço"),
-            headerDialogKind,
-            programmingFileKind(),
-            QStringLiteral("Programação Nº"),
-            {header::work, header::number, header::madeBy, header::date, header::period,
-             header::company, header::notes, header::modeCaption},
-            file::itemTable,
-            file::headerTable,
-            file::visibilityTable,
-            byItemAndKind(),
-            programming::tips(),
-            tipsReset,
-            rowParameters(),
-            {14325,
-             {75, 90, 7320, 540},
-             {7560, 75, 6015, 540},
-             9,
-             QStringLiteral("Página do dimensionamento dos insumos.\n"),
-             90,
-             {120, 7680, 14055, 495},
-             9,
-             {120, 8280, 10335, 1335},
-             {10560, 8280, 3615, 1335},
-             2700,
-             {},
-             {}},
-            file::field(file::kind),
-            QStringLiteral(" Quintara: Serventa")};
+    return {.kind = shell::kinds::Programming,
+            .caption = QStringLiteral(" Programação de serviço"),
+            .headerDialogKind = headerDialogKind,
+            .fileKind = programmingFileKind(),
+            .numberLabel = QStringLiteral("Programação Nº"),
+            .header = {.work = header::work,
+                       .number = header::number,
+                       .madeBy = header::madeBy,
+                       .date = header::date,
+                       .period = header::period,
+                       .company = header::company,
+                       .notes = header::notes,
+                       .modeCaption = header::modeCaption},
+            .itemTable = file::itemTable,
+            .headerTable = file::headerTable,
+            .visibilityTable = file::visibilityTable,
+            .sortOrder = byItemAndKind(),
+            .tips = programming::tips(),
+            .tipsReset = tipsReset,
+            .rows = rowParameters(),
+            .layout = {.stripWidth = 14325,
+                       .toolbar = {75, 90, 7320, 540},
+                       .tips = {7560, 75, 6015, 540},
+                       .tipsPointSize = 9,
+                       .tipsText = QStringLiteral("Página do dimensionamento dos insumos.\n"),
+                       .headerLeft = 90,
+                       .notes = {120, 7680, 14055, 495},
+                       .notesPointSize = 9,
+                       .entryArea = {120, 8280, 10335, 1335},
+                       .optionsArea = {10560, 8280, 3615, 1335},
+                       .rowHeightLeft = 2700,
+                       .tallerTip = {},
+                       .shorterTip = {}},
+            .kindField = file::field(file::kind),
+            .rowViewsTitle = QStringLiteral(" Quintara: Serventa")};
 }
 
 } // namespace
@@ -154,10 +160,13 @@ void ProgrammingSheet::layOutControls()
     if (isMinimized())
         return;
     const ProgrammingLayout layout =
-        layoutFor({toTwips(width()), toTwips(height()), isMaximized(),
-                   sheetGrid->sectionCaption(0) == QStringLiteral("PROGRAMAÇÃO SEMANAL"),
-                   sheetGrid->isColumnVisible(file::notes), toTwips(sheetGrid->x()),
-                   toTwips(sheetGrid->y())});
+        layoutFor({.width = toTwips(width()),
+                   .height = toTwips(height()),
+                   .maximised = isMaximized(),
+                   .weekly = sheetGrid->sectionCaption(0) == QStringLiteral("PROGRAMAÇÃO SEMANAL"),
+                   .notesShown = sheetGrid->isColumnVisible(file::notes),
+                   .gridLeft = toTwips(sheetGrid->x()),
+                   .gridTop = toTwips(sheetGrid->y())});
     const auto setWidth = [](QWidget* control, std::optional<int> width) {
         if (width)
             control->resize(twips(*width), control->height());

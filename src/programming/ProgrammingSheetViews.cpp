@@ -29,20 +29,24 @@ void ProgrammingSheet::connectTitlesAndViews()
     const auto option = [this](const char* name) {
         return optionsArea->findChild<QAbstractButton*>(QLatin1String(name));
     };
-    titleOptions =
-        new sheets::TitleRowOptions({sheetGrid,
-                                     {file::item, file::services, file::unit},
-                                     {file::kind, file::services, file::item, file::firstDay,
-                                      file::columnCount - 3, [](int) { return 0; }},
-                                     modeButton,
-                                     option("SSCommand3"),
-                                     option("SSCommand4"),
-                                     option("SSCheck3"),
-                                     headerControl,
-                                     file::header::modeCaption,
-                                     rowOperations,
-                                     messageTitle},
-                                    this);
+    titleOptions = new sheets::TitleRowOptions(
+        {.grid = sheetGrid,
+         .titles = {.item = file::item, .services = file::services, .unit = file::unit},
+         .lock = {.kind = file::kind,
+                  .service = file::services,
+                  .item = file::item,
+                  .firstLocked = file::firstDay,
+                  .lastLocked = file::columnCount - 3,
+                  .sectionOf = [](int) { return 0; }},
+         .modeButton = modeButton,
+         .tallerRows = option("SSCommand3"),
+         .shorterRows = option("SSCommand4"),
+         .lockOption = option("SSCheck3"),
+         .header = headerControl,
+         .modeField = file::header::modeCaption,
+         .rowOperations = rowOperations,
+         .messageTitle = messageTitle},
+        this);
     sheetGrid->setColumnBackColor(file::services, QToolTip::palette().color(QPalette::ToolTipBase));
     weekendHighlights = {
         new sheets::WeekendHighlight(*option("SSCheck1"), *sheetGrid,
@@ -53,14 +57,15 @@ void ProgrammingSheet::connectTitlesAndViews()
     const auto onMenu = [this](const char* name, auto handler) {
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
-    const sheets::PeriodViewSetup periods{sheetGrid,
-                                          this,
-                                          file::index,
-                                          file::services,
-                                          file::monday2,
-                                          file::sunday2,
-                                          &frame.item(QStringLiteral("mnuquinzena")),
-                                          &frame.item(QStringLiteral("mnusemana"))};
+    const sheets::PeriodViewSetup periods{.grid = sheetGrid,
+                                          .window = this,
+                                          .hiddenColumn = file::index,
+                                          .services = file::services,
+                                          .firstSecondWeek = file::monday2,
+                                          .lastSecondWeek = file::sunday2,
+                                          .fortnightItem =
+                                              &frame.item(QStringLiteral("mnuquinzena")),
+                                          .weekItem = &frame.item(QStringLiteral("mnusemana"))};
     onMenu("mnuquinzena", [periods] { sheets::showFortnight(periods); });
     onMenu("mnusemana", [periods] { sheets::showWeek(periods); });
     onMenu("mnucolunas", [this] { suite.windows.show(columnChooserKind); });

@@ -19,17 +19,17 @@ namespace file = files::programmingFile;
 
 sheets::ColumnChooserSetup chooserSetup(shell::Suite& suite)
 {
-    return {columnChooserKind,
-            file::visibilityTable,
-            file::visibilityFields(),
-            chooserCaptions(),
-            [](int) { return 0; },
-            [&suite]() -> sheets::SheetView* {
+    return {.kind = columnChooserKind,
+            .visibilityTable = file::visibilityTable,
+            .fields = file::visibilityFields(),
+            .captions = chooserCaptions(),
+            .homeSection = [](int) { return 0; },
+            .loadedSheet = [&suite]() -> sheets::SheetView* {
                 return suite.windows.loaded<ProgrammingSheet>(shell::kinds::Programming);
             },
-            14400,
-            600,
-            file::item};
+            .width = 14400,
+            .columnWidth = 600,
+            .firstColumn = file::item};
 }
 
 } // namespace

@@ -95,19 +95,19 @@ ActivityRowControls activityRowControls(const ActivityEntryArea& area,
                                         platform::db::DataControl* header,
                                         platform::grid::DataGrid* grid, QAbstractButton* modeButton)
 {
-    ActivityRowControls controls{rows,
-                                 header,
-                                 grid,
-                                 modeButton,
-                                 {},
-                                 area.rowBoxes,
-                                 area.entryBoxes,
-                                 qobject_cast<QLineEdit*>(area.entryBoxes.at(0)),
-                                 qobject_cast<QLineEdit*>(area.entryBoxes.at(1)),
-                                 qobject_cast<QLineEdit*>(area.entryBoxes.at(2)),
-                                 qobject_cast<QComboBox*>(area.entryBoxes.at(3)),
-                                 qobject_cast<QCheckBox*>(area.entryBoxes.at(4)),
-                                 qobject_cast<QComboBox*>(area.rowBoxes.at(3))};
+    ActivityRowControls controls{.rows = rows,
+                                 .header = header,
+                                 .grid = grid,
+                                 .modeButton = modeButton,
+                                 .buttons = {},
+                                 .rowBoxes = area.rowBoxes,
+                                 .entryBoxes = area.entryBoxes,
+                                 .itemEntry = qobject_cast<QLineEdit*>(area.entryBoxes.at(0)),
+                                 .serviceEntry = qobject_cast<QLineEdit*>(area.entryBoxes.at(1)),
+                                 .unitEntry = qobject_cast<QLineEdit*>(area.entryBoxes.at(2)),
+                                 .kindEntry = qobject_cast<QComboBox*>(area.entryBoxes.at(3)),
+                                 .flagEntry = qobject_cast<QCheckBox*>(area.entryBoxes.at(4)),
+                                 .kindRowBox = qobject_cast<QComboBox*>(area.rowBoxes.at(3))};
     int position = 1;
     for (QAction* button : area.toolbar->actions())
         controls.buttons.insert(position++, button); // separators hold positions 2 and 7

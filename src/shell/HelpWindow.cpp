@@ -63,14 +63,20 @@ Design designOf(HelpText text)
 
 HelpWindowOptions modulesHelpOptions(Theme& theme)
 {
-    return {kinds::ModulesHelp, QStringLiteral(" Ajuda do Talvoran Vadrel"),
-            platform::programPath(files::contractDatabase::templateFile), HelpText::Rich, &theme};
+    return {.name = kinds::ModulesHelp,
+            .caption = QStringLiteral(" Ajuda do Talvoran Vadrel"),
+            .path = platform::programPath(files::contractDatabase::templateFile),
+            .text = HelpText::Rich,
+            .theme = &theme};
 }
 
 HelpWindowOptions mainHelpOptions()
 {
-    return {kinds::MainHelp, QStringLiteral(" Ajuda do Tessaro"),
-            platform::programPath(files::helpTopics::mainHelpFile), HelpText::Plain, nullptr};
+    return {.name = kinds::MainHelp,
+            .caption = QStringLiteral(" Ajuda do Tessaro"),
+            .path = platform::programPath(files::helpTopics::mainHelpFile),
+            .text = HelpText::Plain,
+            .theme = nullptr};
 }
 
 HelpWindow::HelpWindow(const HelpWindowOptions& options, QWidget* parent)
