@@ -107,10 +107,12 @@ RowCheck checkCompanyAndNumber(const QString& company, const QString& number)
     RowCheck check;
     if (company.endsWith(QLatin1Char(' ')))
         check.warnings.append(
-            {Rule::TrailingBlank, QString(),
-             QStringLiteral(
+            {.rule = Rule::TrailingBlank,
+             .banner = QString(),
+             .message = QStringLiteral(
                  "Há um espaço indesejável após o nome da empresa. Corrija seu lançamento."),
-             QString(), platform::PromptIcon::None});
+             .title = QString(),
+             .icon = platform::PromptIcon::None});
     const QString quoteBanner =
         frame + QStringLiteral("As aspas não são permitidas no campo Empresa.") + frame;
     if (company.contains(QLatin1Char('"'))) {

@@ -47,22 +47,22 @@ struct TemplateFields {
 // The measurement and measurement-control templates keep them in their header row.
 TemplateFields headerRowOf(const QString& file)
 {
-    return {file,
-            QStringLiteral("Dados"),
-            QStringLiteral("Empresa"),
-            QStringLiteral("Obra"),
-            QStringLiteral("Cliente"),
-            QStringLiteral("logo")};
+    return {.file = file,
+            .table = QStringLiteral("Dados"),
+            .company = QStringLiteral("Empresa"),
+            .work = QStringLiteral("Obra"),
+            .client = QStringLiteral("Cliente"),
+            .logo = QStringLiteral("logo")};
 }
 
 const TemplateFields measurementTemplate = headerRowOf(QStringLiteral("\\sistema\\medicao.kvt"));
 const TemplateFields controlTemplate = headerRowOf(QStringLiteral("\\sistema\\medic.kvt"));
-const TemplateFields modelsTemplate{QStringLiteral("\\sistema\\modelos.kvt"),
-                                    QStringLiteral("PhoneList"),
-                                    QStringLiteral("titulo"),
-                                    QStringLiteral("obra"),
-                                    QStringLiteral("cliente"),
-                                    QStringLiteral("log")};
+const TemplateFields modelsTemplate{.file = QStringLiteral("\\sistema\\modelos.kvt"),
+                                    .table = QStringLiteral("PhoneList"),
+                                    .company = QStringLiteral("titulo"),
+                                    .work = QStringLiteral("obra"),
+                                    .client = QStringLiteral("cliente"),
+                                    .logo = QStringLiteral("log")};
 
 struct CompanyDefaults {
     QString company;
