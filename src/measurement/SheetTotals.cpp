@@ -1,7 +1,7 @@
 #include "measurement/SheetTotals.h"
 
 #include "platform/database/Database.h"
-#include "platform/grid/DisplayFormat.h"
+#include "platform/locale/DisplayFormat.h"
 #include "platform/locale/Numbers.h"
 
 #include <algorithm>
@@ -103,7 +103,7 @@ QList<FooterText> footerTexts(const SheetTotals& totals, const ColumnFormat& for
         const double value = column == files::measurementFile::saldop && isPercent(format)
                                  ? totals.columns[index].value / 100
                                  : totals.columns[index].value;
-        const QString text = platform::grid::DisplayFormat(format).display(value);
+        const QString text = platform::DisplayFormat(format).display(value);
         home.append({files::measurementFile::homeSection(column), column, text});
         description.append({files::measurementFile::description, column, text});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/grid/DisplayFormat.h"
 #include "platform/grid/GridColumn.h"
+#include "platform/locale/DisplayFormat.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "TestMain.h"
-#include "platform/grid/DisplayFormat.h"
+#include "platform/locale/DisplayFormat.h"
 
 #include <QDate>
 #include <QTest>
 
-namespace grid_display_format {
+namespace locale_display_format {
 
-using namespace platform::grid;
+using namespace platform;
 
 class DisplayFormatTest : public QObject {
     Q_OBJECT
@@ -94,7 +94,7 @@ class DisplayFormatTest : public QObject {
     }
 };
 
-} // namespace grid_display_format
+} // namespace locale_display_format
 
-SERVENTA_TEST_WIDGETS_MAIN(grid_display_format, DisplayFormatTest)
+SERVENTA_TEST_GUILESS_MAIN(locale_display_format, DisplayFormatTest)
 #include "tst_display_format.moc"

@@ -1,4 +1,4 @@
-#include "platform/grid/DisplayFormat.h"
+#include "platform/locale/DisplayFormat.h"
 
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace platform::grid {
+namespace platform {
 
 namespace {
 
@@ -193,4 +193,4 @@ bool isYes(const QVariant& value)
     return ok ? number != 0 : text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace platform::grid
+} // namespace platform

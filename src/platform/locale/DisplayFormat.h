@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace platform::grid {
+namespace platform {
 
 // The kinds of value a column's display format shows, by the user's locale.
 enum class ValueKind { Text, Number, Date };
@@ -46,4 +46,4 @@ QVariant entryValue(const QString& text, ValueKind kind);
 // Yes/no values: any non-zero number, or "true", is yes.
 bool isYes(const QVariant& value);
 
-} // namespace platform::grid
+} // namespace platform
