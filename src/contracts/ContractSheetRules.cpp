@@ -1,7 +1,7 @@
 #include "contracts/ContractSheetRules.h"
 
 #include "platform/database/RowValues.h"
-#include "platform/grid/DataGrid.h"
+#include "platform/grid/GridColumn.h"
 #include "platform/locale/Numbers.h"
 
 #include <QDate>
@@ -194,17 +194,6 @@ QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellV
     setIf(isEmpty(value(Recursos)), Recursos, QStringLiteral("0"));
     setIf(isEmpty(value(NrOrdem)), NrOrdem, rowsInView);
     return defaults;
-}
-
-void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
-{
-    const int row = grid.currentRow();
-    if (row < 0 || row >= grid.rowCount())
-        return;
-    for (const CellDefault& set :
-         cellDefaults([&grid](int column) { return grid.cellValue(column); }, rowsInView,
-                      QDate::currentDate()))
-        grid.setCellValue(set.column, set.value);
 }
 
 } // namespace contracts

@@ -14,9 +14,8 @@ namespace platform::db {
 class RowValues;
 }
 namespace platform::grid {
-class DataGrid;
 struct GridColumn;
-} // namespace platform::grid
+}
 
 namespace contracts {
 
@@ -92,17 +91,14 @@ RowCheck applyContractRowRules(platform::db::RowValues& row);
 // not begin with; an empty text has none.
 bool startsWithForbiddenCharacter(const QString& text);
 
-// The defaults the sheet writes, through the grid's columns, into the row of the grid's new
-// current cell: 0 for an empty or non-numeric value, today's date for an empty date,
-// placeholders for an empty company, contract number, address, city and funds, no selection,
-// and the number of rows of the view for an empty order number. Only cells that need a
-// default are written.
-void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView);
 struct CellDefault {
     int column;
     QVariant value;
 };
-// The defaults of one row, in the order they are set; `cellValue` gives a column's value.
+// The defaults a row of the sheet takes, in the order they are set; `cellValue` gives a column's
+// value: 0 for an empty or non-numeric value, today's date for an empty date, placeholders for an
+// empty company, contract number, address, city and funds, no selection, and the number of rows
+// of the view for an empty order number. Only cells that need a default get one.
 QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
                                 int rowsInView, const QDate& today);
 

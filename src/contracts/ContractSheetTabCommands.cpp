@@ -33,6 +33,19 @@ using platform::PromptButtons;
 using platform::PromptIcon;
 using platform::showMessage;
 
+// The row's defaults (cellDefaults), written through the grid's columns into the row of the
+// grid's new current cell.
+void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
+{
+    const int row = grid.currentRow();
+    if (row < 0 || row >= grid.rowCount())
+        return;
+    for (const CellDefault& set :
+         cellDefaults([&grid](int column) { return grid.cellValue(column); }, rowsInView,
+                      QDate::currentDate()))
+        grid.setCellValue(set.column, set.value);
+}
+
 } // namespace
 
 void ContractSheetTab::connectCommands()

@@ -185,5 +185,5 @@ void ContractIndexTest::writesGiveAnotherMark()
 
 } // namespace tst_contract_index
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_contract_index, ContractIndexTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_contract_index, ContractIndexTest)
 #include "tst_contract_index.moc"

@@ -180,5 +180,5 @@ void ContractRulesTest::forbiddenFirstCharacters()
 
 } // namespace tst_contract_rules
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_contract_rules, ContractRulesTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_contract_rules, ContractRulesTest)
 #include "tst_contract_rules.moc"

@@ -328,5 +328,5 @@ class SheetRulesTest : public QObject {
 
 } // namespace tst_sheet_rules
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_sheet_rules, SheetRulesTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_sheet_rules, SheetRulesTest)
 #include "tst_sheet_rules.moc"

@@ -51,5 +51,5 @@ class MeasurementFileTest : public QObject {
 
 } // namespace tst_measurement_file
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_measurement_file, MeasurementFileTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_measurement_file, MeasurementFileTest)
 #include "tst_measurement_file.moc"

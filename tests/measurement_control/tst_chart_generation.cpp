@@ -107,5 +107,5 @@ void ChartGenerationTest::onePeriodInUseGivesOneRow()
 
 } // namespace tst_chart_generation
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_chart_generation, ChartGenerationTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_chart_generation, ChartGenerationTest)
 #include "tst_chart_generation.moc"

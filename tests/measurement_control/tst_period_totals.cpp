@@ -114,5 +114,5 @@ void PeriodTotalsTest::beforeAnyRunOnlyTheCaptionsStand()
 
 } // namespace tst_period_totals
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_period_totals, PeriodTotalsTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_period_totals, PeriodTotalsTest)
 #include "tst_period_totals.moc"

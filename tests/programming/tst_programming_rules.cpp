@@ -164,5 +164,5 @@ class ProgrammingRulesTest : public QObject {
 
 } // namespace tst_programming_rules
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_programming_rules, ProgrammingRulesTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_programming_rules, ProgrammingRulesTest)
 #include "tst_programming_rules.moc"

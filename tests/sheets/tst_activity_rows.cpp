@@ -213,5 +213,5 @@ class ActivityRowsTest : public QObject {
 
 } // namespace tst_activity_rows
 
-SERVENTA_TEST_WIDGETS_MAIN(tst_activity_rows, ActivityRowsTest)
+SERVENTA_TEST_GUILESS_MAIN(tst_activity_rows, ActivityRowsTest)
 #include "tst_activity_rows.moc"
