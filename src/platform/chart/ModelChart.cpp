@@ -222,7 +222,11 @@ void ModelChart::redraw()
         break;
     case ChartType::Area:
         for (qsizetype series = 0; series < seriesCount; ++series) {
-            auto* area = new QAreaSeries(lineOf(table, series, false, penWidth));
+            QLineSeries* upper = lineOf(table, series, false, penWidth);
+            auto* area = new QAreaSeries(upper);
+            // An area series does not own its line: the line goes with the area when the chart
+            // drops its series.
+            upper->setParent(area);
             area->setName(table.seriesNames[series]);
             area->setOpacity(0.6);
             drawing->addSeries(area);
