@@ -68,16 +68,16 @@ DiaryAboutWindow::DiaryAboutWindow(shell::AboutLinks aboutLinks, QStringList pro
     picIcon->setPixmap(artwork::windowIcon().pixmap(32, 32));
     setGeometryTwips(picIcon, 240, 240, 480, 480);
 
-    auto* Label10 = placedLabel(this, QStringLiteral("Label10"), 960, 60, productTitle);
+    auto* titleLabel = placedLabel(this, QStringLiteral("Label10"), 960, 60, productTitle);
     QFont titleFont(QStringLiteral("Arial Black"));
     titleFont.setPointSizeF(27.49);
     titleFont.setItalic(true);
-    Label10->setFont(titleFont);
-    shell::setTextColour(*Label10, QColor(255, 0, 0));
-    Label10->adjustSize();
-    auto* Label111 =
+    titleLabel->setFont(titleFont);
+    shell::setTextColour(*titleLabel, QColor(255, 0, 0));
+    titleLabel->adjustSize();
+    auto* versionLabel =
         placedLabel(this, QStringLiteral("Label111"), 960, 900, QStringLiteral("Versão 0.001"));
-    shell::setTextColour(*Label111, shell::aboutGrey());
+    shell::setTextColour(*versionLabel, shell::aboutGrey());
     rule(this, QStringLiteral("Line1"), 1200, grey);
     rule(this, QStringLiteral("Line1(1)"), 1215, Qt::white);
 
@@ -89,14 +89,14 @@ DiaryAboutWindow::DiaryAboutWindow(shell::AboutLinks aboutLinks, QStringList pro
     webLink->adjustSize();
     emailLink->adjustSize();
 
-    auto* Label20 = placedLabel(this, QStringLiteral("Label20"), 240, 1860, links.makerName);
+    auto* makerLabel = placedLabel(this, QStringLiteral("Label20"), 240, 1860, links.makerName);
     QFont makerFont(QStringLiteral("MS Sans Serif"));
     makerFont.setPointSizeF(10.47);
-    Label20->setFont(makerFont);
-    Label20->adjustSize();
-    auto* Label3 = label(this, QStringLiteral("Label3"), links.notice);
-    Label3->setWordWrap(true);
-    setGeometryTwips(Label3, 240, 2130, 3800, 600);
+    makerLabel->setFont(makerFont);
+    makerLabel->adjustSize();
+    auto* noticeLabel = label(this, QStringLiteral("Label3"), links.notice);
+    noticeLabel->setWordWrap(true);
+    setGeometryTwips(noticeLabel, 240, 2130, 3800, 600);
 
     auto* cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                          QStringLiteral("Fecha o formulário"));

@@ -112,8 +112,8 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     setAutoFillBackground(true);
     setFixedSize(platform::twips(9633), platform::twips(3120));
 
-    auto* Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Di&gite aqui"));
-    setGeometryTwips(Label1, 120, 120, 1500, 240);
+    auto* findLabel = label(this, QStringLiteral("Label1"), QStringLiteral("Di&gite aqui"));
+    setGeometryTwips(findLabel, 120, 120, 1500, 240);
     findBox = named<platform::rtf::RichTextBox>(this, QStringLiteral("txtFind"));
     findBox->setAcceptRichText(false);
     findBox->setLineWrapMode(QTextEdit::NoWrap);
@@ -122,7 +122,7 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     findBox->setTabChangesFocus(true);
     findBox->installEventFilter(this);
     setGeometryTwips(findBox, 120, 360, 3600, 330);
-    Label1->setBuddy(findBox);
+    findLabel->setBuddy(findBox);
     findButton = button(this, QStringLiteral("cmdFind"), QStringLiteral("&Procurar"),
                         QStringLiteral("Procura o texto digitado em todo o Zefira"));
     setGeometryTwips(findButton, 3840, 360, 1215, 345);
@@ -130,14 +130,14 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
                           QStringLiteral("Fecha o formulário"));
     setGeometryTwips(cancelButton, 3840, 780, 1215, 345);
 
-    auto* Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"));
-    setGeometryTwips(Frame1, 120, 780, 3600, 495);
+    auto* matchOptionsBox = named<QGroupBox>(this, QStringLiteral("Frame1"));
+    setGeometryTwips(matchOptionsBox, 120, 780, 3600, 495);
     wholeWordCheck =
-        checkBox(Frame1, QStringLiteral("chkWholeWord"), QStringLiteral("Pala&vras inteiras"),
-                 QStringLiteral("Looks for Whole Word"));
+        checkBox(matchOptionsBox, QStringLiteral("chkWholeWord"),
+                 QStringLiteral("Pala&vras inteiras"), QStringLiteral("Looks for Whole Word"));
     setGeometryTwips(wholeWordCheck, 120, 150, 1700, 285);
     matchCaseCheck =
-        checkBox(Frame1, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"),
+        checkBox(matchOptionsBox, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"),
                  QStringLiteral("Looks for Matching Case only"));
     setGeometryTwips(matchCaseCheck, 1900, 150, 1600, 285);
     // The design's widths cut "Palavras inteiras" in common fonts: each box takes the width its
@@ -147,26 +147,27 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     matchCaseCheck->move(std::max(matchCaseCheck->x(), wholeWordCheck->geometry().right() + 1),
                          matchCaseCheck->y());
 
-    auto* Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Buscar em"));
-    setGeometryTwips(Frame2, 120, 1350, 4935, 1650);
-    dayOption = option(Frame2, QStringLiteral("optDay"), QStringLiteral("&Dia"),
+    auto* rangeFrame = frame(this, QStringLiteral("Frame2"), QStringLiteral("Buscar em"));
+    setGeometryTwips(rangeFrame, 120, 1350, 4935, 1650);
+    dayOption = option(rangeFrame, QStringLiteral("optDay"), QStringLiteral("&Dia"),
                        QStringLiteral("Searches in the Specific Day"));
-    monthOption = option(Frame2, QStringLiteral("optMonth"), QStringLiteral("&Mês"),
+    monthOption = option(rangeFrame, QStringLiteral("optMonth"), QStringLiteral("&Mês"),
                          QStringLiteral("Searches in the Specific Month"));
-    yearOption = option(Frame2, QStringLiteral("optYear"), QStringLiteral("&Ano"),
+    yearOption = option(rangeFrame, QStringLiteral("optYear"), QStringLiteral("&Ano"),
                         QStringLiteral("Searches in the Specific Year"));
-    fullDiaryOption = option(Frame2, QStringLiteral("optFullDiary"), QStringLiteral("&Todo Zefira"),
-                             QStringLiteral("Searches the Whole Diary"));
-    otherOption = option(Frame2, QStringLiteral("optOther"), QStringLiteral("&Outros"),
+    fullDiaryOption =
+        option(rangeFrame, QStringLiteral("optFullDiary"), QStringLiteral("&Todo Zefira"),
+               QStringLiteral("Searches the Whole Diary"));
+    otherOption = option(rangeFrame, QStringLiteral("optOther"), QStringLiteral("&Outros"),
                          QStringLiteral("Searches in the Specified Dates"));
     const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
-    dayPicker = picker(Frame2, QStringLiteral("dtpDay"), shortDate);
-    monthPicker = picker(Frame2, QStringLiteral("dtpMonth"), QStringLiteral("MMMM-yyyy"));
-    yearPicker = picker(Frame2, QStringLiteral("dtpYear"), QStringLiteral("yyyy"));
-    otherFromPicker = picker(Frame2, QStringLiteral("DTPOth1"), shortDate);
-    otherToPicker = picker(Frame2, QStringLiteral("DTPOth2"), shortDate);
-    auto* Label2 = label(Frame2, QStringLiteral("Label2"), QStringLiteral("a"));
-    Label2->setAlignment(Qt::AlignCenter);
+    dayPicker = picker(rangeFrame, QStringLiteral("dtpDay"), shortDate);
+    monthPicker = picker(rangeFrame, QStringLiteral("dtpMonth"), QStringLiteral("MMMM-yyyy"));
+    yearPicker = picker(rangeFrame, QStringLiteral("dtpYear"), QStringLiteral("yyyy"));
+    otherFromPicker = picker(rangeFrame, QStringLiteral("DTPOth1"), shortDate);
+    otherToPicker = picker(rangeFrame, QStringLiteral("DTPOth2"), shortDate);
+    auto* rangeToLabel = label(rangeFrame, QStringLiteral("Label2"), QStringLiteral("a"));
+    rangeToLabel->setAlignment(Qt::AlignCenter);
     setGeometryTwips(dayOption, 120, 270, 1000, 285);
     setGeometryTwips(dayPicker, 1200, 240, 1560, 315);
     setGeometryTwips(fullDiaryOption, 3060, 270, 1700, 285);
@@ -176,12 +177,12 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     setGeometryTwips(yearPicker, 1200, 900, 1000, 315);
     setGeometryTwips(otherOption, 120, 1260, 1000, 285);
     setGeometryTwips(otherFromPicker, 1200, 1230, 1560, 315);
-    setGeometryTwips(Label2, 2760, 1260, 300, 285);
+    setGeometryTwips(rangeToLabel, 2760, 1260, 300, 285);
     setGeometryTwips(otherToPicker, 3060, 1230, 1560, 315);
 
-    auto* Frame3 = frame(this, QStringLiteral("Frame3"), QStringLiteral("Resultado "));
-    setGeometryTwips(Frame3, 5160, 120, 4350, 2310);
-    resultsGrid = named<QTableWidget>(Frame3, QStringLiteral("msfgResults"));
+    auto* resultsFrame = frame(this, QStringLiteral("Frame3"), QStringLiteral("Resultado "));
+    setGeometryTwips(resultsFrame, 5160, 120, 4350, 2310);
+    resultsGrid = named<QTableWidget>(resultsFrame, QStringLiteral("msfgResults"));
     resultsGrid->setColumnCount(2);
     resultsGrid->verticalHeader()->hide();
     resultsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
