@@ -36,9 +36,10 @@ if ((fast)); then
 fi
 # Unoptimised with assertions on (Qt's own included): quicker to compile than optimised
 # sanitized code, and an out-of-range index stops the test. The build runs its own tools (the
-# shipped files' generators), sanitized too, leak detection included; the tests' own sanitizer
-# options are in tests/CMakeLists.txt.
-build_folder "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSERVENTA_SANITIZE=ON
+# shipped files' generators), sanitized too and with leak detection on; like the tests, they keep
+# the sanitizer runtime off dynamic thread-local blocks (why: tests/CMakeLists.txt).
+ASAN_OPTIONS=intercept_tls_get_addr=0 build_folder "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+  -DSERVENTA_SANITIZE=ON
 stage_done "sanitizer build"
 cd "$root/build-asan"
 ctest --output-on-failure -j "$(nproc)" "${ctest_args[@]}"
