@@ -39,9 +39,21 @@ template <typename T> class BlockList {
 
     void erase(size_t index)
     {
-        for (size_t next = index + 1; next < count; ++next)
-            (*this)[next - 1] = (*this)[next];
+        move(index, count - 1);
         pop_back();
+    }
+
+    // The value at `from` taken to `to`, the values between shifted one place toward `from`.
+    void move(size_t from, size_t to)
+    {
+        if (from == to)
+            return;
+        const T moving = (*this)[from];
+        if (to < from)
+            shiftUp(to, from);
+        else
+            shiftDown(from, to);
+        (*this)[to] = moving;
     }
 
     // Gives back the room past the last value.
@@ -92,6 +104,43 @@ template <typename T> class BlockList {
         room += grown - last.size();
         last.resize(grown);
         last.shrink_to_fit();
+    }
+
+    // Values [first, last) moved to [first + 1, last + 1), block by block.
+    void shiftUp(size_t first, size_t last)
+    {
+        while (last > first) {
+            const size_t blockStart = last & ~lastInBlock;
+            if (last == blockStart) { // the value before is in the block before
+                (*this)[last] = (*this)[last - 1];
+                --last;
+                continue;
+            }
+            const size_t from = std::max(first, blockStart);
+            T* block = blocks[last >> blockBits].data();
+            std::move_backward(block + (from - blockStart), block + (last - blockStart),
+                               block + (last - blockStart) + 1);
+            last = from;
+        }
+    }
+
+    // Values (first, last] moved to [first, last), block by block.
+    void shiftDown(size_t first, size_t last)
+    {
+        while (first < last) {
+            const size_t blockStart = first & ~lastInBlock;
+            const size_t blockLast = blockStart + lastInBlock;
+            if (first == blockLast) { // the value after is in the block after
+                (*this)[first] = (*this)[first + 1];
+                ++first;
+                continue;
+            }
+            const size_t to = std::min(last, blockLast);
+            T* block = blocks[first >> blockBits].data();
+            std::move(block + (first - blockStart) + 1, block + (to - blockStart) + 1,
+                      block + (first - blockStart));
+            first = to;
+        }
     }
 
     void pop_back()

@@ -275,6 +275,13 @@ void RowStore::removeRow(int row)
         changeable(column).remove(row);
 }
 
+void RowStore::moveRow(int from, int to)
+{
+    rowids.move(size_t(from), size_t(to));
+    for (int column = 0; column < columnCount(); ++column)
+        changeable(column).move(from, to);
+}
+
 RowStore RowStore::reordered(const std::vector<int>& order) const
 {
     // Arena and others are only ever appended to: the cells' places stay valid in both stores.
@@ -346,6 +353,32 @@ void RowStore::Column::remove(int row)
         widePlaces.erase(size_t(row));
     else
         narrowPlaces.erase(size_t(row));
+}
+
+void RowStore::Column::move(int from, int to)
+{
+    if (!kinds.empty())
+        kinds.move(size_t(from), size_t(to));
+    // Places past the end hold 0: a move among them changes nothing, and a 0 needs a place
+    // only where it lands among the kept ones.
+    const size_t kept = placeCount();
+    auto source = size_t(from);
+    auto target = size_t(to);
+    if (std::min(source, target) >= kept)
+        return;
+    if (source >= kept) {
+        resizePlaces(kept + 1);
+        source = kept;
+    } else if (target >= kept) {
+        if (placeOf(from) == 0)
+            target = kept - 1;
+        else
+            resizePlaces(target + 1);
+    }
+    if (wide)
+        widePlaces.move(source, target);
+    else
+        narrowPlaces.move(source, target);
 }
 
 void RowStore::Column::squeeze()

@@ -52,6 +52,8 @@ class RowStore {
     // The row's values (not its rowid) as another store's row holds them.
     void replaceRow(int row, const RowStore& from, int fromRow);
     void removeRow(int row);
+    // The row taken to the place of `to`, the rows between shifted one place toward `from`.
+    void moveRow(int from, int to);
     // The rows in another order: `order` gives each row's place here, every row once. Texts are
     // not copied.
     RowStore reordered(const std::vector<int>& order) const;
@@ -77,6 +79,7 @@ class RowStore {
         void append(Kind kind, quint64 place);
         void set(int row, Kind kind, quint64 place);
         void remove(int row);
+        void move(int from, int to);
         void squeeze();
         qsizetype memoryUse() const;
 

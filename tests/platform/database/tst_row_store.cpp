@@ -40,6 +40,34 @@ void editOrRemove(RowStore& rows, QVariantList& column, int row, const QVariant&
     }
 }
 
+// A long column: every third value a zero, the last thousand all zeros, so that the store keeps
+// no place for them; the rowids from 1000 up.
+struct ManyRows {
+    RowStore rows{1};
+    QVariantList column;
+    QList<qint64> rowids;
+
+    explicit ManyRows(int rowCount)
+    {
+        for (int row = 0; row < rowCount; ++row) {
+            const QVariant value(row % 3 == 0 || row >= rowCount - 1000 ? 0.0 : row * 0.5);
+            rows.appendRow(1000 + row, {value});
+            column.append(value);
+            rowids.append(1000 + row);
+        }
+        rows.squeeze();
+    }
+
+    void compare() const
+    {
+        QCOMPARE(rows.rowCount(), int(column.size()));
+        for (int row = 0; row < column.size(); ++row) {
+            QCOMPARE(rows.rowid(row), rowids[row]);
+            compareValues(rows.value(row, 0), column[row]);
+        }
+    }
+};
+
 } // namespace
 
 // The rows a data control keeps read back exactly as the engine's statement gives each value
@@ -254,29 +282,45 @@ class TestRowStore : public QObject {
         QFETCH(int, rowCount);
         QFETCH(int, editedRow);
         QFETCH(QVariant, edit);
-        // Every third value is a zero; the last thousand are all zeros.
-        const auto valueOf = [rowCount](int row) {
-            return QVariant(row % 3 == 0 || row >= rowCount - 1000 ? 0.0 : row * 0.5);
-        };
-        RowStore rows(1);
-        QVariantList column;
-        QList<qint64> rowids;
-        for (int row = 0; row < rowCount; ++row) {
-            rows.appendRow(1000 + row, {valueOf(row)});
-            column.append(valueOf(row));
-            rowids.append(1000 + row);
-        }
-        rows.squeeze();
-        editOrRemove(rows, column, editedRow, edit);
+        ManyRows many(rowCount);
+        editOrRemove(many.rows, many.column, editedRow, edit);
         if (!edit.isValid())
-            rowids.removeAt(editedRow);
-        QCOMPARE(rows.rowCount(), int(column.size()));
-        for (int row = 0; row < column.size(); ++row) {
-            QCOMPARE(rows.rowid(row), rowids[row]);
-            compareValues(rows.value(row, 0), column[row]);
-        }
-        QCOMPARE(rows.rowOf(rowids.back()), int(rowids.size()) - 1);
-        QCOMPARE(rows.rowOf(999), -1);
+            many.rowids.removeAt(editedRow);
+        many.compare();
+        QCOMPARE(many.rows.rowOf(many.rowids.back()), int(many.rowids.size()) - 1);
+        QCOMPARE(many.rows.rowOf(999), -1);
+    }
+
+    // A row taken to another place among thousands: over a block's end, out of or into the
+    // trailing zeros, in a column made wide or of mixed kinds. It keeps its values and rowid,
+    // and the rows between shift by one place.
+    void rowsMovedAmongManyRows_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QVariant>("edit"); // set in row 50 first; none: nothing set
+        QTest::newRow("last row to the first") << 8999 << 0 << QVariant();
+        QTest::newRow("first row to the last") << 0 << 8999 << QVariant();
+        QTest::newRow("over a block's end") << 4100 << 4090 << QVariant();
+        QTest::newRow("a zero out of the trailing zeros") << 8500 << 100 << QVariant();
+        QTest::newRow("a value into the trailing zeros") << 100 << 8600 << QVariant();
+        QTest::newRow("a zero into the trailing zeros") << 99 << 8600 << QVariant();
+        QTest::newRow("among the trailing zeros") << 8999 << 8100 << QVariant();
+        QTest::newRow("in a wide column") << 7000 << 10 << QVariant(0.1 + 0.2);
+        QTest::newRow("in a column of mixed kinds") << 20 << 5000 << QVariant(QStringLiteral("x"));
+    }
+    void rowsMovedAmongManyRows()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QVariant, edit);
+        ManyRows many(9000);
+        if (edit.isValid())
+            editOrRemove(many.rows, many.column, 50, edit);
+        many.rows.moveRow(from, to);
+        many.column.move(from, to);
+        many.rowids.move(from, to);
+        many.compare();
     }
 
     // A sheet's rows: most of their columns empty or zero. The store holds less than three
