@@ -1,14 +1,13 @@
 #include "platform/database/DataControl.h"
 
-#include "platform/database/TextMatch.h"
+#include "platform/database/DataControlState.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <numeric>
+#include <functional>
 #include <utility>
 
 namespace platform::db {
@@ -19,37 +18,6 @@ namespace {
 constexpr int maxFollowUpDeliveries = 16;
 
 } // namespace
-
-struct DataControl::State {
-    Database database;
-    QString table;
-    QString clause;
-    QVariantList params;
-    QStringList fields;
-    RowStore rows;
-    int current = -1;             // -1 before the first row, rows.size() past the last
-    QHash<int, QVariant> pending; // by column: the edit of the current row not yet written
-    bool editing = false;
-    bool addingNew = false;
-    int rowBeforeNew = -1;
-    QString lastError;
-    WriteRule writeRule;
-    bool writing = false; // inside the door: moves and re-reads wait for the write
-    bool announcing = false;
-    bool movedWhileAnnouncing = false;
-    QPointer<QObject> closingWindow;
-    bool windowClosing = false; // asked to close, not yet hidden
-
-    int count() const { return rows.rowCount(); }
-    bool onRow() const { return current >= 0 && current < count(); }
-
-    void dropPending()
-    {
-        pending.clear();
-        editing = false;
-        addingNew = false;
-    }
-};
 
 DataControl::DataControl(QObject* parent) : QObject(parent), state(std::make_unique<State>())
 {
@@ -70,6 +38,8 @@ bool DataControl::setDatabase(const Database& database)
     state->database.addControl(this);
     state->fields.clear();
     state->rows = RowStore();
+    state->order.reset();
+    state->placed = 0;
     state->current = -1;
     emit rowsReset();
     announce();
@@ -83,7 +53,7 @@ Database DataControl::database() const
 
 bool DataControl::setTable(const QString& table)
 {
-    return setQuery(table, QStringLiteral("ORDER BY rowid"));
+    return setQuery(table, storedOrder);
 }
 
 bool DataControl::refresh()
@@ -113,76 +83,6 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     return true;
 }
 
-bool DataControl::setOrder(const QStringList& fields)
-{
-    if (!update())
-        return false;
-    const QString clause = orderClause(fields);
-    // A record source of ours that holds the whole table has no condition, only an order.
-    const bool wholeTable = state->clause.startsWith(QLatin1String("ORDER BY ")) &&
-                            state->params.isEmpty() && state->database.isOpen();
-    const std::optional<std::vector<int>> order = wholeTable ? rowsInOrder(fields) : std::nullopt;
-    if (!order)
-        return setQuery(state->table, clause);
-    takeRecordSource(state->table, clause, {}, state->fields, state->rows.reordered(*order));
-    return true;
-}
-
-// The rows' places in the order of `fields`; nothing when a field is missing or a value is
-// neither text nor empty, whose order across types the engine decides.
-std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fields) const
-{
-    QList<int> columns;
-    for (const QString& field : fields) {
-        columns.append(fieldIndex(field));
-        if (columns.back() < 0)
-            return std::nullopt;
-    }
-    // A value's place: empty ones first, then texts by their letters, then the Portuguese way.
-    struct Key {
-        bool empty;
-        std::u32string letters;
-        QString text;
-    };
-    const int count = state->count();
-    std::vector<Key> keys; // row by row, one per field
-    keys.reserve(size_t(count) * size_t(columns.size()));
-    for (int row = 0; row < count; ++row) {
-        for (const int column : columns) {
-            const QVariant value = state->rows.value(row, column);
-            if (value.isNull())
-                keys.push_back({true, {}, {}});
-            else if (value.typeId() == QMetaType::QString)
-                keys.push_back({false, portugueseSortKey(value.toString()), value.toString()});
-            else
-                return std::nullopt;
-        }
-    }
-    const auto width = size_t(columns.size());
-    const auto before = [&](int left, int right) {
-        for (size_t field = 0; field < width; ++field) {
-            const Key& a = keys[size_t(left) * width + field];
-            const Key& b = keys[size_t(right) * width + field];
-            if (a.empty != b.empty)
-                return a.empty;
-            if (a.letters != b.letters)
-                return a.letters < b.letters;
-            if (const int order = a.text == b.text ? 0 : comparePortuguese(a.text, b.text))
-                return order < 0;
-        }
-        return state->rows.rowid(left) < state->rows.rowid(right);
-    };
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    // Rows just appended to rows in order go to their places; anything else is sorted whole.
-    const auto unplaced = std::is_sorted_until(order.begin(), order.end(), before);
-    if (std::is_sorted(unplaced, order.end(), before))
-        std::inplace_merge(order.begin(), unplaced, order.end(), before);
-    else
-        std::sort(order.begin(), order.end(), before);
-    return order;
-}
-
 bool DataControl::readAs(const DataControl& other)
 {
     const State& source = *other.state;
@@ -195,6 +95,8 @@ bool DataControl::readAs(const DataControl& other)
     if (source.addingNew && rows.rowCount() > 0)
         rows.removeRow(rows.rowCount() - 1);
     takeRecordSource(source.table, source.clause, source.params, source.fields, std::move(rows));
+    state->order = source.order;
+    state->placed = std::min(source.placed, state->count());
     return true;
 }
 
@@ -208,6 +110,8 @@ void DataControl::takeRecordSource(const QString& table, const QString& clause,
     state->params = params;
     state->fields = fields;
     state->rows = std::move(rows);
+    state->order = wholeTableOrder(clause, params);
+    state->placed = state->count();
     state->current = state->rows.rowCount() == 0 ? -1 : 0;
     state->lastError.clear();
     emit rowsReset();
@@ -496,8 +400,10 @@ bool DataControl::writeCurrent()
         return fail(database.lastError());
 
     state->rows.setRowid(row, rowid);
+    const QVariantList ordered = orderValues(row);
     for (auto it = state->pending.cbegin(); it != state->pending.cend(); ++it)
         state->rows.setValue(row, it.key(), it.value());
+    keepOrderAfter(row, ordered);
     rereadRow(row);
     state->dropPending();
     state->lastError.clear();
@@ -548,11 +454,45 @@ bool DataControl::deleteCurrent()
     return true;
 }
 
+void DataControl::forgetRows(const QList<qint64>& rowids)
+{
+    std::vector<int> going;
+    for (const qint64 rowid : rowids) {
+        if (const int row = rowid == 0 ? -1 : state->rows.rowOf(rowid); row >= 0)
+            going.push_back(row);
+    }
+    if (going.empty())
+        return;
+    // From the last, so that each row's place holds until it goes.
+    std::sort(going.begin(), going.end(), std::greater<>());
+    going.erase(std::unique(going.begin(), going.end()), going.end());
+    emit rowsAboutToBeReset();
+    for (const int row : going) {
+        if (row == state->current)
+            state->dropPending();
+        takeOutRow(row);
+        if (state->current > row)
+            --state->current;
+        if (state->rowBeforeNew > row)
+            --state->rowBeforeNew;
+    }
+    state->current = std::min(state->current, state->count());
+    emit rowsReset();
+    announce();
+}
+
 void DataControl::removeRow(int row)
 {
     emit rowAboutToBeRemoved(row);
-    state->rows.removeRow(row);
+    takeOutRow(row);
     emit rowRemoved(row);
+}
+
+void DataControl::takeOutRow(int row)
+{
+    state->rows.removeRow(row);
+    if (row < state->placed)
+        --state->placed;
 }
 
 QString DataControl::lastError() const
@@ -677,8 +617,11 @@ void DataControl::rereadRow(int row)
     const RowStore stored = state->database.selectRows(
         QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(state->table)),
         {state->rows.rowid(row)});
-    if (stored.rowCount() == 1 && stored.columnCount() == state->rows.columnCount())
+    if (stored.rowCount() == 1 && stored.columnCount() == state->rows.columnCount()) {
+        const QVariantList ordered = orderValues(row);
         state->rows.replaceRow(row, stored, 0);
+        keepOrderAfter(row, ordered);
+    }
 }
 
 // The fields a write changes, with their values as this control read them. Fields it leaves
@@ -737,7 +680,9 @@ void DataControl::takeWrittenRows(const QString& table, const RowStore& written)
                                                 return entry.first < wanted;
                                             });
         if (found != byRowid.cend() && found->first == rowid) {
+            const QVariantList ordered = orderValues(row);
             state->rows.replaceRow(row, written, found->second);
+            keepOrderAfter(row, ordered);
             taken.push_back(row);
         }
     }

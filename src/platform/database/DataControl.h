@@ -61,10 +61,19 @@ class DataControl : public QObject {
     bool setQuery(const QString& table, const QString& clause, const QVariantList& params = {});
     // Re-runs the record source and goes to the first row.
     bool refresh();
-    // The whole table ordered by `fields` (orderClause()), the rows held put in that order without
-    // reading them again when they are the whole table: text the Portuguese way after empty
-    // values, rows that tie in stored order, as the engine orders them. When they are not (a
-    // filter), or a field holds a number or bytes, the rows are read again. Goes to the first row.
+    // What refresh() shows of this program's own changes made through the control, without
+    // reading the rows again where it can place them itself: while it holds the whole table in
+    // stored order or in an orderClause() order (as read, or as setOrder() put it) and no write
+    // changed a field of that order, the rows added since (appendRows(), new rows written) are
+    // put where a read would put them, and the rows are announced as read again. Otherwise the
+    // record source is read again. Goes to the first row.
+    bool refreshInPlace();
+    // The whole table ordered by `fields` (orderClause()), or in stored order without fields,
+    // the rows held put in that order without reading them again when they are the whole table:
+    // text the Portuguese way after empty values, rows that tie in stored order, as the engine
+    // orders them; rows already in that order stay put and only the rows added since move (as
+    // refreshInPlace()). When they are not the whole table (a filter), or a field holds a number
+    // or bytes, the rows are read again. Goes to the first row.
     bool setOrder(const QStringList& fields);
     // Takes the record source of another control on the same file with the rows it last read,
     // as if this control had read them (the other's pending edit and new row left out), and goes
@@ -118,6 +127,10 @@ class DataControl : public QObject {
     bool update();
     void cancelUpdate();  // a pending new row goes, and the row current before it returns
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
+    // Rows this program deleted from the file without the control (a batch by rowid) taken out
+    // of the rows held, announced as the rows read again; rowids it does not hold are left
+    // alone. The current row stays, or the next one when it went, with its pending edit dropped.
+    void forgetRows(const QList<qint64>& rowids);
     QString lastError() const;
 
     // Writes the pending edit when `window` closes, edits its close handler makes included;
@@ -160,6 +173,14 @@ class DataControl : public QObject {
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, RowStore rows);
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
+    struct Placement {
+        int row;
+        int place;
+    };
+    std::optional<std::vector<Placement>> placesOfAdded() const;
+    bool placeAdded();
+    QVariantList orderValues(int row) const;
+    void keepOrderAfter(int row, const QVariantList& before);
     bool go(int position);
     bool announceWrite();
     void applyWriteRule();
@@ -173,6 +194,7 @@ class DataControl : public QObject {
     bool offerToReload(const QString& message);
     void announce();
     void removeRow(int row);
+    void takeOutRow(int row);
     bool fail(const QString& message);
 
     struct State;

@@ -187,6 +187,8 @@ QString likeCondition(const QString& field, MatchedText matched = MatchedText::S
 QString orderTerm(const QString& field, bool descending = false);
 // "ORDER BY" with an ascending orderTerm() for each field.
 QString orderClause(const QStringList& fields);
+// The fields of a clause that orderClause() makes, in their order; nothing for any other clause.
+std::optional<QStringList> orderFieldsOf(const QString& clause);
 
 // Yes/no fields hold -1 for yes and 0 for no; any non-zero number reads as yes.
 bool isYes(const QVariant& value);

@@ -76,6 +76,28 @@ QString orderClause(const QStringList& fields)
     return QLatin1String("ORDER BY ") + terms.join(QLatin1String(", "));
 }
 
+std::optional<QStringList> orderFieldsOf(const QString& clause)
+{
+    const QLatin1String start("ORDER BY ");
+    const QString collation = QLatin1String(" COLLATE ") + QLatin1String(portugueseCollation);
+    if (!clause.startsWith(start))
+        return std::nullopt;
+    QStringList fields;
+    for (const QString& term : clause.mid(start.size()).split(QLatin1String(", "))) {
+        if (!term.endsWith(collation))
+            return std::nullopt;
+        const QString name = term.chopped(collation.size());
+        if (name.size() < 2 || !name.startsWith(u'"') || !name.endsWith(u'"'))
+            return std::nullopt;
+        fields.append(
+            name.sliced(1, name.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\"")));
+    }
+    // Whatever the terms hold, only the clause orderClause() makes of them is taken.
+    if (orderClause(fields) != clause)
+        return std::nullopt;
+    return fields;
+}
+
 bool isYes(const QVariant& value)
 {
     return value.toDouble() != 0.0;

@@ -292,6 +292,81 @@ class TestDataControl : public QObject {
         }
     }
 
+    // Rows added through the control (appended, or a new row written) and rows deleted in a
+    // batch and forgotten show after refreshInPlace() as a read of the record source shows them,
+    // whatever the source and whatever was written meanwhile, announced as one re-read, at the
+    // first row.
+    void rowsInPlaceAreThoseAReadGives_data()
+    {
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("editedField"); // written in the fourth row first
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("forget"); // two rows deleted and forgotten
+        const QString byItem = orderClause({"Item", "Un"});
+        QTest::newRow("rows in order") << byItem << QString() << QString() << false;
+        QTest::newRow("a name edited") << byItem << "nome"
+                                       << "z" << false;
+        QTest::newRow("an item edited out of order") << byItem << "Item"
+                                                     << "zz" << false;
+        QTest::newRow("rows forgotten") << byItem << QString() << QString() << true;
+        QTest::newRow("stored order") << "ORDER BY rowid"
+                                      << "Item"
+                                      << "zz" << true;
+        QTest::newRow("descending order")
+            << "ORDER BY " + orderTerm("Item", true) << QString() << QString() << false;
+        QTest::newRow("filtered rows") << "WHERE Un = 'P' ORDER BY rowid"
+                                       << "Un"
+                                       << "R" << true;
+    }
+
+    void rowsInPlaceAreThoseAReadGives()
+    {
+        QFETCH(QString, clause);
+        QFETCH(QString, editedField);
+        QFETCH(QString, edit);
+        QFETCH(bool, forget);
+        QVERIFY(
+            runSql(path, {QStringLiteral("CREATE TABLE ativ (Item TEXT, Un, nome TEXT)"),
+                          QStringLiteral("INSERT INTO ativ VALUES ('02', 'P', 'a'), "
+                                         "('01', 'R', 'b'), ('01', 'P', 'c'), ('1', NULL, 'd'), "
+                                         "('01', 'P', 'e'), ('', 'P', 'f'), (NULL, 'R', 'g'), "
+                                         "('Ágora', 'p', 'h'), ('agora', 'P', 'i'), "
+                                         "('ação', '_', 'j')")}));
+        QVERIFY(control->setQuery(QStringLiteral("ativ"), clause));
+        if (!editedField.isEmpty()) {
+            QVERIFY(control->moveTo(3));
+            control->setValue(editedField, edit);
+        }
+        control->addNew();
+        control->setValue(QStringLiteral("Item"), QStringLiteral("01"));
+        control->setValue(QStringLiteral("Un"), QStringLiteral("P"));
+        QVERIFY(control->update());
+        QVERIFY(control->appendRows({{{"Item", "01"}, {"Un", "R"}},
+                                     {{"Item", QVariant()}, {"Un", "_"}},
+                                     {{"Item", "agora"}, {"Un", "P"}}}));
+        if (forget) {
+            Database file = control->database();
+            QVERIFY(file.inTransaction(
+                [&] { return file.deleteRow("ativ", 2) && file.deleteRow("ativ", 9); }));
+            control->forgetRows({2, 9, 99});
+        }
+        QSignalSpy resets(control.get(), &DataControl::rowsReset);
+        QVERIFY(control->refreshInPlace());
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(control->position(), 0);
+        QCOMPARE(control->clause(), clause);
+
+        DataControl read;
+        QVERIFY(read.setDatabase(control->database()));
+        QVERIFY(read.setQuery(QStringLiteral("ativ"), clause));
+        QCOMPARE(control->recordCount(), read.recordCount());
+        for (int row = 0; row < read.recordCount(); ++row) {
+            QCOMPARE(control->rowidAt(row), read.rowidAt(row));
+            for (int column = 0; column < read.fieldCount(); ++column)
+                QCOMPARE(control->valueAt(row, column), read.valueAt(row, column));
+        }
+    }
+
     void rowSignalsBracketEachChange()
     {
         QStringList log;

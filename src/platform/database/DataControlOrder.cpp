@@ -1,0 +1,224 @@
+#include "platform/database/DataControl.h"
+
+#include "platform/database/DataControlState.h"
+#include "platform/database/TextMatch.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+// A data control's rows put in order in memory, and the rows added since taken to their places.
+namespace platform::db {
+
+namespace {
+
+// A value's place: empty ones first, then texts by their letters, then the Portuguese way.
+struct OrderKey {
+    bool empty;
+    std::u32string letters;
+    QString text;
+};
+
+// Nothing for a value neither text nor empty, whose order across types the engine decides.
+std::optional<OrderKey> orderKeyOf(const QVariant& value)
+{
+    if (value.isNull())
+        return OrderKey{true, {}, {}};
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString text = value.toString();
+    return OrderKey{false, portugueseSortKey(text), text};
+}
+
+// Below, at or above zero as `a` sorts before, with or after `b`.
+int compareKeys(const OrderKey& a, const OrderKey& b)
+{
+    if (a.empty != b.empty)
+        return a.empty ? -1 : 1;
+    if (a.letters != b.letters)
+        return a.letters < b.letters ? -1 : 1;
+    return a.text == b.text ? 0 : comparePortuguese(a.text, b.text);
+}
+
+} // namespace
+
+std::optional<QStringList> wholeTableOrder(const QString& clause, const QVariantList& params)
+{
+    if (!params.isEmpty())
+        return std::nullopt;
+    if (clause == storedOrder)
+        return QStringList();
+    return orderFieldsOf(clause);
+}
+
+bool DataControl::refreshInPlace()
+{
+    if (!update())
+        return false;
+    return (state->order && placeAdded()) || refresh();
+}
+
+bool DataControl::setOrder(const QStringList& fields)
+{
+    if (!update())
+        return false;
+    if (state->order == fields && placeAdded())
+        return true;
+    const QString clause = fields.isEmpty() ? storedOrder : orderClause(fields);
+    // A record source of ours that holds the whole table has no condition, only an order.
+    const bool wholeTable = state->clause.startsWith(QLatin1String("ORDER BY ")) &&
+                            state->params.isEmpty() && state->database.isOpen();
+    const std::optional<std::vector<int>> order = wholeTable ? rowsInOrder(fields) : std::nullopt;
+    if (!order)
+        return setQuery(state->table, clause);
+    takeRecordSource(state->table, clause, {}, state->fields, state->rows.reordered(*order));
+    return true;
+}
+
+// The rows' places in the order of `fields`; nothing when a field is missing or a value is
+// neither text nor empty, whose order across types the engine decides.
+std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fields) const
+{
+    QList<int> columns;
+    for (const QString& field : fields) {
+        columns.append(fieldIndex(field));
+        if (columns.back() < 0)
+            return std::nullopt;
+    }
+    const int count = state->count();
+    std::vector<OrderKey> keys; // row by row, one per field
+    keys.reserve(size_t(count) * size_t(columns.size()));
+    for (int row = 0; row < count; ++row) {
+        for (const int column : columns) {
+            std::optional<OrderKey> key = orderKeyOf(state->rows.value(row, column));
+            if (!key)
+                return std::nullopt;
+            keys.push_back(std::move(*key));
+        }
+    }
+    const auto width = size_t(columns.size());
+    const auto before = [&](int left, int right) {
+        for (size_t field = 0; field < width; ++field) {
+            if (const int order = compareKeys(keys[size_t(left) * width + field],
+                                              keys[size_t(right) * width + field]))
+                return order < 0;
+        }
+        return state->rows.rowid(left) < state->rows.rowid(right);
+    };
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    // Rows just appended to rows in order go to their places; anything else is sorted whole.
+    const auto unplaced = std::is_sorted_until(order.begin(), order.end(), before);
+    if (std::is_sorted(unplaced, order.end(), before))
+        std::inplace_merge(order.begin(), unplaced, order.end(), before);
+    else
+        std::sort(order.begin(), order.end(), before);
+    return order;
+}
+
+// The rows added since the rows were put in order, each with the place it takes among them all,
+// by place; nothing when a value is neither text nor empty.
+std::optional<std::vector<DataControl::Placement>> DataControl::placesOfAdded() const
+{
+    QList<int> columns;
+    for (const QString& field : *state->order) {
+        columns.append(fieldIndex(field));
+        if (columns.back() < 0)
+            return std::nullopt;
+    }
+    const auto keysOf = [&](int row) -> std::optional<std::vector<OrderKey>> {
+        std::vector<OrderKey> keys;
+        for (const int column : columns) {
+            std::optional<OrderKey> key = orderKeyOf(state->rows.value(row, column));
+            if (!key)
+                return std::nullopt;
+            keys.push_back(std::move(*key));
+        }
+        return keys;
+    };
+    struct Added {
+        int row;
+        std::vector<OrderKey> keys;
+        int placedBefore; // the placed rows that sort before it
+    };
+    const auto before = [&](const Added& added, int row, const std::vector<OrderKey>& keys) {
+        for (size_t field = 0; field < keys.size(); ++field) {
+            if (const int order = compareKeys(added.keys[field], keys[field]))
+                return order < 0;
+        }
+        return state->rows.rowid(added.row) < state->rows.rowid(row);
+    };
+    std::vector<Added> added;
+    for (int row = state->placed; row < state->count(); ++row) {
+        std::optional<std::vector<OrderKey>> keys = keysOf(row);
+        if (!keys)
+            return std::nullopt;
+        Added one{row, std::move(*keys), 0};
+        int after = state->placed;
+        while (one.placedBefore < after) {
+            const int middle = one.placedBefore + (after - one.placedBefore) / 2;
+            const std::optional<std::vector<OrderKey>> probe = keysOf(middle);
+            if (!probe)
+                return std::nullopt;
+            if (before(one, middle, *probe))
+                after = middle;
+            else
+                one.placedBefore = middle + 1;
+        }
+        added.push_back(std::move(one));
+    }
+    std::sort(added.begin(), added.end(), [&](const Added& left, const Added& right) {
+        return before(left, right.row, right.keys);
+    });
+    std::vector<Placement> places;
+    for (const Added& one : added)
+        places.push_back({one.row, one.placedBefore + int(places.size())});
+    return places;
+}
+
+// The rows added since the rows were put in order taken to their places, announced as the rows
+// read again, at the first row; false, changing nothing, when their places cannot be told.
+bool DataControl::placeAdded()
+{
+    const std::optional<std::vector<Placement>> places = placesOfAdded();
+    if (!places)
+        return false;
+    emit rowsAboutToBeReset();
+    // Each row placed goes before every row still waiting, which keep their order after it.
+    std::vector<int> waiting;
+    for (const Placement& placement : *places)
+        waiting.push_back(placement.row);
+    std::sort(waiting.begin(), waiting.end());
+    for (const Placement& placement : *places) {
+        const auto at = std::find(waiting.begin(), waiting.end(), placement.row);
+        const int from = state->placed + int(at - waiting.begin());
+        waiting.erase(at);
+        state->rows.moveRow(from, placement.place);
+        ++state->placed;
+    }
+    state->current = state->rows.rowCount() == 0 ? -1 : 0;
+    state->lastError.clear();
+    emit rowsReset();
+    announce();
+    return true;
+}
+
+// The values of a placed row in the fields the rows are ordered by, to tell whether a change of
+// the row takes them out of that order.
+QVariantList DataControl::orderValues(int row) const
+{
+    QVariantList values;
+    if (state->order && row < state->placed) {
+        for (const QString& field : *state->order)
+            values.append(state->rows.value(row, fieldIndex(field)));
+    }
+    return values;
+}
+
+void DataControl::keepOrderAfter(int row, const QVariantList& before)
+{
+    if (state->order && row < state->placed && orderValues(row) != before)
+        state->order.reset();
+}
+
+} // namespace platform::db

@@ -1,0 +1,57 @@
+#pragma once
+
+// A data control's state, for the control's own sources.
+
+#include "platform/database/DataControl.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <optional>
+
+namespace platform::db {
+
+// The whole table in stored order (setTable()).
+inline const QString storedOrder = QStringLiteral("ORDER BY rowid");
+
+// The order the rows of a record source come in when it is the whole table in a known order:
+// the fields of orderClause(), none for stored order; nothing for any other record source.
+std::optional<QStringList> wholeTableOrder(const QString& clause, const QVariantList& params);
+
+struct DataControl::State {
+    Database database;
+    QString table;
+    QString clause;
+    QVariantList params;
+    QStringList fields;
+    RowStore rows;
+    int current = -1;             // -1 before the first row, rows.size() past the last
+    QHash<int, QVariant> pending; // by column: the edit of the current row not yet written
+    bool editing = false;
+    bool addingNew = false;
+    int rowBeforeNew = -1;
+    QString lastError;
+    WriteRule writeRule;
+    bool writing = false; // inside the door: moves and re-reads wait for the write
+    bool announcing = false;
+    bool movedWhileAnnouncing = false;
+    QPointer<QObject> closingWindow;
+    bool windowClosing = false; // asked to close, not yet hidden
+    // While the rows are the whole table in a known order (wholeTableOrder()), that order: the
+    // rows before `placed` are in it as a read gives them, those from it on were added since
+    // (appended, new rows written) and wait for their places.
+    std::optional<QStringList> order;
+    int placed = 0;
+
+    int count() const { return rows.rowCount(); }
+    bool onRow() const { return current >= 0 && current < count(); }
+
+    void dropPending()
+    {
+        pending.clear();
+        editing = false;
+        addingNew = false;
+    }
+};
+
+} // namespace platform::db
