@@ -124,6 +124,7 @@ sheets::ActivitySheetParameters sheetParameters()
         .headerTable = file::headerTable,
         .visibilityTable = file::visibilityTable,
         .sortOrder = byItemAndKind(),
+        .sortedOn = shell::FileSession::OrderedOn::EveryEntry,
         .tips = measurement_control::tips(),
         .tipsReset = tipsReset,
         .rows = rowParameters(),
@@ -448,7 +449,6 @@ void ControlSheet::enterFileOpenState()
     modeButton->setText(headerControl->value(file::header::modeCaption).toString());
     totalsButton->setEnabled(true);
     optionsArea->setEnabled(true);
-    itemControl->setQuery(file::itemTable, byItemAndKind());
     enableFileCommands();
 }
 

@@ -55,8 +55,7 @@ sheets::SheetFileSetup programmingFileSetup()
             .headerDialogKind = headerDialogKind,
             .messageTitle = commandTitle,
             .newCaption = QStringLiteral("Programação: "),
-            .saveAsCaption = QStringLiteral(" Programação: "),
-            .openOrder = byItemAndKind()};
+            .saveAsCaption = QStringLiteral(" Programação: ")};
 }
 
 sheets::SheetCopy programmingCopy()

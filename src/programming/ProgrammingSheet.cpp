@@ -58,6 +58,7 @@ sheets::ActivitySheetParameters sheetParameters()
             .headerTable = file::headerTable,
             .visibilityTable = file::visibilityTable,
             .sortOrder = byItemAndKind(),
+            .sortedOn = shell::FileSession::OrderedOn::Open,
             .tips = programming::tips(),
             .tipsReset = tipsReset,
             .rows = rowParameters(),
@@ -203,7 +204,7 @@ void ProgrammingSheet::onNewClicked()
 
 void ProgrammingSheet::onOpenClicked()
 {
-    sheets::openSheetFile(*this, programmingFileSetup());
+    session.openFile();
 }
 
 // A day cell holding anything at all is grey, the current row's highlight aside.

@@ -190,7 +190,8 @@ void ActivitySheetFrame::finishFrame()
     for (QPushButton* button : optionsArea->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         kept << button;
     edgeFit.emplace(kept);
-    session.addControl(*itemControl, parameters.itemTable);
+    session.addControl(*itemControl, parameters.itemTable, parameters.sortOrder,
+                       parameters.sortedOn);
     session.addControl(*headerControl, parameters.headerTable);
     session.addControl(*visibilityControl, parameters.visibilityTable);
     session.setHooks({[this] { onFileLeaving(); },

@@ -68,6 +68,8 @@ struct ActivitySheetParameters {
     QString headerTable;
     QString visibilityTable;
     QString sortOrder;
+    // When the file session reads the rows in `sortOrder` as the sheet enters a file.
+    shell::FileSession::OrderedOn sortedOn;
     QMap<int, QString> tips;
     int tipsReset;
     ActivityRowParameters rows;

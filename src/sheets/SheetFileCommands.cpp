@@ -81,15 +81,6 @@ void newSheetFile(SheetView& sheet, const SheetFileSetup& setup)
         sheet.window().setWindowTitle(setup.newCaption + filePath(sheet));
 }
 
-void openSheetFile(SheetView& sheet, const SheetFileSetup& setup)
-{
-    if (sheet.fileSession().openFile() != shell::FileSession::Outcome::Done ||
-        setup.openOrder.isEmpty())
-        return;
-    // A read the file refuses is said by the control.
-    sheet.items().setQuery(sheet.items().table(), setup.openOrder);
-}
-
 void saveSheetAs(platform::WindowRegistry& windows, SheetFileSetup setup, SheetCopy copy)
 {
     SheetView* sheet = sheetWithFile(windows, setup.sheetKind);

@@ -13,15 +13,13 @@ class SheetView;
 // What a sheet's file commands need besides its file session: the registry kinds of the sheet
 // (closed and shown again on a copy, so it loads afresh) and of its header dialog (closed
 // before any copy, writing its boxes to the file it was opened on), the title of the commands'
-// own boxes and the window captions, each followed by the file's path, and the order of the
-// rows after "&Abrir".
+// own boxes and the window captions, each followed by the file's path.
 struct SheetFileSetup {
     QString sheetKind;
     QString headerDialogKind;
     QString messageTitle;
     QString newCaption;    // after "&Novo"
     QString saveAsCaption; // after a save as
-    QString openOrder{};   // the rows' clause ("ORDER BY ..."); empty: as the file session reads
 };
 
 // One way of saving the open file under a new name: the command's texts and a step run on the
@@ -41,9 +39,6 @@ struct SheetBackup {
 
 // "&Novo": an empty file made from the kind's template, bound to the sheet.
 void newSheetFile(SheetView& sheet, const SheetFileSetup& setup);
-// "&Abrir": a file the user picks, checked and bound to the sheet, its rows then read in the
-// setup's open order.
-void openSheetFile(SheetView& sheet, const SheetFileSetup& setup);
 // A save as: the open file copied under a new name (the copy step run on it), and the sheet
 // loaded afresh on the copy. The source file stays as it was. The sheet is closed on the way:
 // the arguments are taken by value, nothing of the sheet is used after.

@@ -57,9 +57,10 @@ FileSession::FileSession(QWidget& window, FileKind kind) : window(window), fileK
 
 FileSession::~FileSession() = default;
 
-void FileSession::addControl(DataControl& control, const QString& table)
+void FileSession::addControl(DataControl& control, const QString& table, const QString& order,
+                             OrderedOn orderedOn)
 {
-    bindings.push_back({&control, table});
+    bindings.push_back({&control, table, order, orderedOn});
 }
 
 void FileSession::setHooks(Hooks newHooks)
@@ -374,26 +375,30 @@ bool FileSession::enter(const Database& target, Sources sources)
     return false;
 }
 
-// Reads every control's record source from the file it now has: the whole table, or the
-// source it held (a control without one takes its whole table). Controls on one whole table
-// read it once.
+// Reads every control's record source from the file it now has: the whole table in the
+// control's order, or the source it held (a control without an order or a source takes its
+// whole table). Controls on one whole table in one order read it once.
 bool FileSession::readAll(Sources sources)
 {
     std::vector<DataControl*> readWhole;
     for (const Binding& binding : bindings) {
         DataControl& control = *binding.control;
+        const bool opening = sources == Sources::AsHeld;
+        const bool ordered =
+            !binding.order.isEmpty() && (opening || binding.orderedOn == OrderedOn::EveryEntry);
         bool read = false;
-        if (sources == Sources::AsHeld && !control.table().isEmpty()) {
+        if (opening && !ordered && !control.table().isEmpty()) {
             read = control.refresh();
         } else {
+            const QString clause = ordered ? binding.order : wholeTableClause;
             for (DataControl* other : readWhole) {
                 if (platform::db::sameName(other->table(), binding.table) &&
-                    other->clause() == wholeTableClause && control.readAs(*other)) {
+                    other->clause() == clause && control.readAs(*other)) {
                     read = true;
                     break;
                 }
             }
-            if (!read && control.setTable(binding.table))
+            if (!read && control.setQuery(binding.table, clause))
                 read = true;
             if (read)
                 readWhole.push_back(&control);

@@ -110,9 +110,15 @@ class FileSession {
     FileSession(const FileSession&) = delete;
     FileSession& operator=(const FileSession&) = delete;
 
+    // When a control's rows are read in its own order as the session enters a file: on every
+    // entry, or only when the user opens a file (a new file and a bound copy read them in stored
+    // order).
+    enum class OrderedOn { EveryEntry, Open };
     // A data control on the session's file, with the table it shows whole on a new file. The
-    // controls are read in the order they were added.
-    void addControl(platform::db::DataControl& control, const QString& table);
+    // controls are read in the order they were added. With an `order` (an "ORDER BY ..."
+    // clause), its rows are read in it at once, whatever record source the control held.
+    void addControl(platform::db::DataControl& control, const QString& table,
+                    const QString& order = {}, OrderedOn orderedOn = OrderedOn::EveryEntry);
     void setHooks(Hooks hooks);
 
     const FileKind& kind() const { return fileKind; }
@@ -147,6 +153,8 @@ class FileSession {
     struct Binding {
         platform::db::DataControl* control;
         QString table;
+        QString order;
+        OrderedOn orderedOn;
     };
 
     // The file at `path` opened and checked, or a closed handle with the reason in `why`.

@@ -448,6 +448,46 @@ class TestFileSession : public QObject {
         QCOMPARE(hookCalls, QStringList({"leaving " + oldPath(), "entered " + chosen}));
     }
 
+    // A control with an order of its own reads its rows in it at once, whatever record source
+    // it held: on every entry, or only when the user opens a file, a bound file showing its rows
+    // in stored order.
+    void orderedControlReadsItsRowsInOrder_data()
+    {
+        QTest::addColumn<FileSession::OrderedOn>("orderedOn");
+        QTest::addColumn<QStringList>("bound");
+        QTest::newRow("on every entry")
+            << FileSession::OrderedOn::EveryEntry << QStringList{"Ana", "Bia", "Bruno"};
+        QTest::newRow("on open") << FileSession::OrderedOn::Open
+                                 << QStringList{"Ana", "Bruno", "Bia"};
+    }
+    void orderedControlReadsItsRowsInOrder()
+    {
+        QFETCH(FileSession::OrderedOn, orderedOn);
+        const QString byName = platform::db::orderClause({QStringLiteral("nome")});
+        QWidget sheet;
+        DataControl clients;
+        FileSession ordered(sheet, kind());
+        ordered.addControl(clients, QStringLiteral("cliente"), byName, orderedOn);
+        const auto names = [&clients] {
+            QStringList shown;
+            for (int row = 0; row < clients.recordCount(); ++row)
+                shown.append(clients.valueAt(row, 0).toString());
+            return shown;
+        };
+        QVERIFY(ordered.bindFile(oldPath()));
+        QTEST(names(), "bound");
+
+        const QString chosen = inFolder("outro.mdb");
+        QVERIFY(runSql(chosen, schema + QStringList{"INSERT INTO cliente VALUES ('Dora', "
+                                                    "'Natal'), ('Caio', 'Belém')"}));
+        QVERIFY(clients.setQuery(QStringLiteral("cliente"),
+                                 QStringLiteral("WHERE cidade = 'Natal' ORDER BY rowid")));
+        prompt->answerFile(chosen);
+        QCOMPARE(ordered.openFile(), Outcome::Done);
+        QCOMPARE(names(), (QStringList{"Caio", "Dora"}));
+        QCOMPARE(clients.clause(), byName);
+    }
+
     void reloadReadsWholeTablesAgain()
     {
         QVERIFY(runSql(oldPath(), {"INSERT INTO pedido VALUES (3, 30)"}));
