@@ -115,7 +115,7 @@ bool ActivityRowOperations::append(const Insertion& insertion, bool pair)
     platform::db::DataControl& rows = *controls.rows;
     if (!rows.appendRows(insertion.rows))
         return false;
-    const bool read = pair ? rows.setOrder(parameters.pairOrder) : rows.refresh();
+    const bool read = pair ? rows.setOrder(parameters.pairOrder) : rows.refreshInPlace();
     if (read && parameters.afterInsert == CurrentAfterInsert::LastRow)
         rows.moveLast();
     if (mode() == EntryMode::Boxes) {
@@ -155,7 +155,7 @@ void ActivityRowOperations::DeleteCurrentRow()
     if (!rows.deleteCurrent())
         return;
     if (parameters.afterDelete == CurrentAfterDelete::FirstRow)
-        rows.refresh();
+        rows.refreshInPlace();
     else if (rows.isEof())
         rows.moveLast();
     apply(RowEvent::Deleted);
@@ -182,9 +182,12 @@ void ActivityRowOperations::DeleteItemRows()
         return;
     if (found.size() > itemDeletionCap)
         platform::showMessage(itemDeletionCapMessage());
-    if (!deleteRowids(file, parameters.table, going, &why))
+    if (deleteRowids(file, parameters.table, going, &why))
+        rows.forgetRows(going);
+    else
         platform::showMessage(why, parameters.messageTitle, platform::PromptIcon::Exclamation);
-    rows.setTable(parameters.table);
+    // The whole table in stored order, the rows held put in it when they are the whole table.
+    rows.setOrder({});
     if (!rows.moveNext())
         rows.moveLast();
     controls.grid->refresh();

@@ -41,8 +41,9 @@ struct ActivityRowControls {
 };
 
 // The row toolbar of an activity sheet: adds activity pairs and title rows (appended in one
-// transaction, then the rows read again), deletes the current row or the rows of its item, and
-// turns the bound row boxes' update mode on and off. Nothing happens while no file is bound.
+// transaction, then put where reading the rows again would show them), deletes the current row
+// or the rows of its item, and turns the bound row boxes' update mode on and off. Nothing
+// happens while no file is bound.
 class ActivityRowOperations : public QObject {
   public:
     ActivityRowOperations(ActivityRowControls controls, ActivityRowParameters parameters,

@@ -155,6 +155,62 @@ class ActivitySheetEditsTest : public QObject {
             .toString()
             .split(u';', Qt::SkipEmptyParts);
     }
+    // The grid's rows as "Item|Serviços|Un", as shown.
+    QStringList shownRows(int kindColumn) const
+    {
+        const platform::grid::DataGrid& grid = sheet->grid();
+        QStringList rows;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            rows.append(grid.cellText(row, 1) + u'|' + grid.cellText(row, 2) + u'|' +
+                        grid.cellText(row, kindColumn));
+        return rows;
+    }
+    // Every cell of the grid as shown, row by row, and on the control sheet the period totals
+    // that "Totalizar" shows for those rows.
+    QStringList shownSheet(Sheet which)
+    {
+        const platform::grid::DataGrid& grid = sheet->grid();
+        QStringList shown;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid.columnCount(); ++column)
+                cells.append(grid.cellText(row, column));
+            shown.append(cells.join(u'|'));
+        }
+        if (which == Sheet::Control) {
+            press(QStringLiteral("SSCommand5"));
+            const auto* totals = sheet->findChild<platform::grid::DataGrid*>("TDBGrid2");
+            for (int column = 0; column < totals->columnCount(); ++column)
+                shown.append(totals->column(column).caption + u'/' +
+                             totals->columnFooterText(column));
+        }
+        return shown;
+    }
+    void openFile(const QString& path)
+    {
+        fixture->prompt().answerFile(path);
+        press(QStringLiteral("abrir"));
+        fixture->prompt().clear();
+        QCOMPARE(sheet->fileSession().path(), path);
+    }
+    // Direct mode, the adding buttons free: a new control opens in box entry mode, and leaves it
+    // with a message; the programming sheet frees them with "Incluir".
+    void startDirectEntry(Sheet which)
+    {
+        if (which == Sheet::Programming) {
+            press(QStringLiteral("incluir"));
+            return;
+        }
+        fixture->prompt().answer(platform::PromptAnswer::Ok);
+        press(QStringLiteral("SSCommand2"));
+    }
+    // The row and the question, answered with OK, of a deletion.
+    void deleteFrom(int row, int kindColumn, const QString& button)
+    {
+        clickCell({row, kindColumn, 0});
+        fixture->prompt().answer(platform::PromptAnswer::Ok);
+        press(button);
+    }
 
   private slots:
     void init()
@@ -238,6 +294,59 @@ class ActivitySheetEditsTest : public QObject {
         press(QStringLiteral("alterar"));
         QCOMPARE(sheet->item(QStringLiteral("alterar")).text(), QStringLiteral("Alterar"));
         QTEST(storedRows(path), "stored");
+    }
+
+    // Rows added and taken away with the row toolbar show as the file then holds them: after
+    // "- Serviço" in the order they are stored, where a title row added next goes last; after
+    // "+ Serviço" (twice), "+ Título" and "- Título" the sheet (its rows in order, their item
+    // numbers and, on the control sheet, the period totals to the ten-thousandth) reads as the
+    // same file opened again.
+    void rowOperationsShowWhatTheFileHolds_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::newRow("programming") << Sheet::Programming;
+        QTest::newRow("control") << Sheet::Control;
+    }
+    void rowOperationsShowWhatTheFileHolds()
+    {
+        QFETCH(Sheet, which);
+        const int kindColumn = kindOf(which).kindColumn;
+        QVERIFY(showSheet(kindOf(which).kind));
+        const QString path = newFile(which);
+        QVERIFY(!path.isEmpty());
+        // Stored out of the order the sheet shows, a title row among them; items typed without
+        // their zero sort after those the sheet numbers, so new rows go between the others.
+        QStringList rows{
+            "INSERT INTO med (Item, \"Serviços\", Un) VALUES ('2', 'Alvenaria', 'P'), "
+            "('01', 'Fundação', 'R'), ('2', 'Alvenaria', 'R'), ('01', 'Fundação', 'P'), "
+            "('01', 'Etapa de fundação', '_'), ('3', 'Cobertura', 'R'), ('3', 'Cobertura', "
+            "'P'), ('2', 'Etapa de paredes', '_'), ('4', 'Pintura', 'P')"};
+        if (which == Sheet::Control)
+            rows << "UPDATE med SET prunit = 12.5, q1 = 3, v1 = 37.5, v2 = 1234.5678, v3 = "
+                    "0.0001 WHERE Un IN ('P', 'R')";
+        QVERIFY(runSql(path, rows));
+        openFile(path);
+
+        int alvenaria = 0;
+        while (sheet->grid().cellText(alvenaria, 2) != QStringLiteral("Alvenaria"))
+            ++alvenaria;
+        deleteFrom(alvenaria, kindColumn, QStringLiteral("excluirpr"));
+        QCOMPARE(shownRows(kindColumn), storedRows(path));
+        QCOMPARE(sheet->grid().currentRow(), 1);
+        startDirectEntry(which);
+        press(QStringLiteral("inserirlinha"));
+        QCOMPARE(shownRows(kindColumn), storedRows(path));
+        QCOMPARE(shownRows(kindColumn).last(), QStringLiteral("06|Atividade_Título6|_"));
+
+        press(QStringLiteral("duplalinha"));
+        press(QStringLiteral("duplalinha"));
+        press(QStringLiteral("inserirlinha"));
+        deleteFrom(3, kindColumn, QStringLiteral("excluirlinha"));
+        const QStringList shown = shownSheet(which);
+        QCOMPARE(shown.size(), which == Sheet::Control ? 11 + 46 : 11);
+        openFile(path);
+        QCOMPARE(shownSheet(which), shown);
+        QCOMPARE(fixture->prompt().pending(), 0);
     }
 
     // With the title lock on, stored in the file and so on again when the file opens, the cells
