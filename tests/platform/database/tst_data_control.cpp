@@ -45,6 +45,29 @@ class TestDataControl : public QObject {
     std::unique_ptr<DataControl> control;
 
     QVariant stored(const QString& sql) const { return querySingle(path, sql); }
+    // Activities by item and kind, in no order, empty and accented items among them.
+    bool makeActivities() const
+    {
+        return runSql(path, {QStringLiteral("CREATE TABLE ativ (Item TEXT, Un, nome TEXT)"),
+                             QStringLiteral("INSERT INTO ativ VALUES ('02', 'P', 'a'), "
+                                            "('01', 'R', 'b'), ('01', 'P', 'c'), ('1', NULL, 'd'), "
+                                            "('01', 'P', 'e'), ('', 'P', 'f'), (NULL, 'R', 'g'), "
+                                            "('Ágora', 'p', 'h'), ('agora', 'P', 'i'), "
+                                            "('ação', '_', 'j')")});
+    }
+    // The control's rows are those a read of the activities with `clause` gives, in its order.
+    void compareWithRead(const QString& clause) const
+    {
+        DataControl read;
+        QVERIFY(read.setDatabase(control->database()));
+        QVERIFY(read.setQuery(QStringLiteral("ativ"), clause));
+        QCOMPARE(control->recordCount(), read.recordCount());
+        for (int row = 0; row < read.recordCount(); ++row) {
+            QCOMPARE(control->rowidAt(row), read.rowidAt(row));
+            for (int column = 0; column < read.fieldCount(); ++column)
+                QCOMPARE(control->valueAt(row, column), read.valueAt(row, column));
+        }
+    }
 
   private slots:
     void init()
@@ -262,13 +285,7 @@ class TestDataControl : public QObject {
         QFETCH(QString, clause);
         QFETCH(QString, editedItem);
         QFETCH(QVariant, appendedKind);
-        QVERIFY(
-            runSql(path, {QStringLiteral("CREATE TABLE ativ (Item TEXT, Un, nome TEXT)"),
-                          QStringLiteral("INSERT INTO ativ VALUES ('02', 'P', 'a'), "
-                                         "('01', 'R', 'b'), ('01', 'P', 'c'), ('1', NULL, 'd'), "
-                                         "('01', 'P', 'e'), ('', 'P', 'f'), (NULL, 'R', 'g'), "
-                                         "('Ágora', 'p', 'h'), ('agora', 'P', 'i'), "
-                                         "('ação', '_', 'j')")}));
+        QVERIFY(makeActivities());
         QVERIFY(control->setQuery(QStringLiteral("ativ"), clause));
         if (!editedItem.isEmpty())
             control->setValue(QStringLiteral("Item"), editedItem);
@@ -281,15 +298,8 @@ class TestDataControl : public QObject {
         QCOMPARE(control->position(), 0);
         QCOMPARE(control->clause(), orderClause({"Item", "Un"}));
 
-        DataControl read;
-        QVERIFY(read.setDatabase(control->database()));
-        QVERIFY(read.setQuery(QStringLiteral("ativ"), orderClause({"Item", "Un"})));
         QCOMPARE(control->recordCount(), 13);
-        for (int row = 0; row < read.recordCount(); ++row) {
-            QCOMPARE(control->rowidAt(row), read.rowidAt(row));
-            for (int column = 0; column < read.fieldCount(); ++column)
-                QCOMPARE(control->valueAt(row, column), read.valueAt(row, column));
-        }
+        compareWithRead(orderClause({"Item", "Un"}));
     }
 
     // Rows added through the control (appended, or a new row written) and rows deleted in a
@@ -300,38 +310,28 @@ class TestDataControl : public QObject {
     {
         QTest::addColumn<QString>("clause");
         QTest::addColumn<QString>("editedField"); // written in the fourth row first
-        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QVariant>("edit");
         QTest::addColumn<bool>("forget"); // two rows deleted and forgotten
         const QString byItem = orderClause({"Item", "Un"});
-        QTest::newRow("rows in order") << byItem << QString() << QString() << false;
-        QTest::newRow("a name edited") << byItem << "nome"
-                                       << "z" << false;
-        QTest::newRow("an item edited out of order") << byItem << "Item"
-                                                     << "zz" << false;
-        QTest::newRow("rows forgotten") << byItem << QString() << QString() << true;
+        QTest::newRow("rows in order") << byItem << QString() << QVariant() << false;
+        QTest::newRow("a name edited") << byItem << "nome" << QVariant("z") << false;
+        QTest::newRow("an item edited out of order") << byItem << "Item" << QVariant("zz") << false;
+        QTest::newRow("rows forgotten") << byItem << QString() << QVariant() << true;
         QTest::newRow("stored order") << "ORDER BY rowid"
-                                      << "Item"
-                                      << "zz" << true;
+                                      << "Item" << QVariant("zz") << true;
         QTest::newRow("descending order")
-            << "ORDER BY " + orderTerm("Item", true) << QString() << QString() << false;
+            << "ORDER BY " + orderTerm("Item", true) << QString() << QVariant() << false;
         QTest::newRow("filtered rows") << "WHERE Un = 'P' ORDER BY rowid"
-                                       << "Un"
-                                       << "R" << true;
+                                       << "Un" << QVariant("R") << true;
     }
 
     void rowsInPlaceAreThoseAReadGives()
     {
         QFETCH(QString, clause);
         QFETCH(QString, editedField);
-        QFETCH(QString, edit);
+        QFETCH(QVariant, edit);
         QFETCH(bool, forget);
-        QVERIFY(
-            runSql(path, {QStringLiteral("CREATE TABLE ativ (Item TEXT, Un, nome TEXT)"),
-                          QStringLiteral("INSERT INTO ativ VALUES ('02', 'P', 'a'), "
-                                         "('01', 'R', 'b'), ('01', 'P', 'c'), ('1', NULL, 'd'), "
-                                         "('01', 'P', 'e'), ('', 'P', 'f'), (NULL, 'R', 'g'), "
-                                         "('Ágora', 'p', 'h'), ('agora', 'P', 'i'), "
-                                         "('ação', '_', 'j')")}));
+        QVERIFY(makeActivities());
         QVERIFY(control->setQuery(QStringLiteral("ativ"), clause));
         if (!editedField.isEmpty()) {
             QVERIFY(control->moveTo(3));
@@ -356,15 +356,7 @@ class TestDataControl : public QObject {
         QCOMPARE(control->position(), 0);
         QCOMPARE(control->clause(), clause);
 
-        DataControl read;
-        QVERIFY(read.setDatabase(control->database()));
-        QVERIFY(read.setQuery(QStringLiteral("ativ"), clause));
-        QCOMPARE(control->recordCount(), read.recordCount());
-        for (int row = 0; row < read.recordCount(); ++row) {
-            QCOMPARE(control->rowidAt(row), read.rowidAt(row));
-            for (int column = 0; column < read.fieldCount(); ++column)
-                QCOMPARE(control->valueAt(row, column), read.valueAt(row, column));
-        }
+        compareWithRead(clause);
     }
 
     void rowSignalsBracketEachChange()
