@@ -65,8 +65,8 @@ class DataControl : public QObject {
     // reading the rows again where it can place them itself: while it holds the whole table in
     // stored order or in an orderClause() order (as read, or as setOrder() put it) and no write
     // changed a field of that order, the rows added since (appendRows(), new rows written) are
-    // put where a read would put them, and the rows are announced as read again. Otherwise the
-    // record source is read again. Goes to the first row.
+    // put where a read would put them, the rows announced as read again when any of them moved.
+    // Otherwise the record source is read again. Goes to the first row.
     bool refreshInPlace();
     // The whole table ordered by `fields` (orderClause()), or in stored order without fields,
     // the rows held put in that order without reading them again when they are the whole table:

@@ -177,28 +177,36 @@ std::optional<std::vector<DataControl::Placement>> DataControl::placesOfAdded() 
 }
 
 // The rows added since the rows were put in order taken to their places, announced as the rows
-// read again, at the first row; false, changing nothing, when their places cannot be told.
+// read again when any moves, at the first row; false, changing nothing, when their places cannot
+// be told.
 bool DataControl::placeAdded()
 {
     const std::optional<std::vector<Placement>> places = placesOfAdded();
     if (!places)
         return false;
-    emit rowsAboutToBeReset();
-    // Each row placed goes before every row still waiting, which keep their order after it.
-    std::vector<int> waiting;
-    for (const Placement& placement : *places)
-        waiting.push_back(placement.row);
-    std::sort(waiting.begin(), waiting.end());
-    for (const Placement& placement : *places) {
-        const auto at = std::find(waiting.begin(), waiting.end(), placement.row);
-        const int from = state->placed + int(at - waiting.begin());
-        waiting.erase(at);
-        state->rows.moveRow(from, placement.place);
-        ++state->placed;
+    const bool moving = std::any_of(places->cbegin(), places->cend(), [](const Placement& added) {
+        return added.place != added.row;
+    });
+    if (moving) {
+        emit rowsAboutToBeReset();
+        // Each row placed goes before every row still waiting, which keep their order after it.
+        std::vector<int> waiting;
+        for (const Placement& placement : *places)
+            waiting.push_back(placement.row);
+        std::sort(waiting.begin(), waiting.end());
+        for (const Placement& placement : *places) {
+            const auto at = std::find(waiting.begin(), waiting.end(), placement.row);
+            const int from = state->placed + int(at - waiting.begin());
+            waiting.erase(at);
+            state->rows.moveRow(from, placement.place);
+            ++state->placed;
+        }
     }
-    state->current = state->rows.rowCount() == 0 ? -1 : 0;
+    state->placed = state->count();
+    state->current = state->count() == 0 ? -1 : 0;
     state->lastError.clear();
-    emit rowsReset();
+    if (moving)
+        emit rowsReset();
     announce();
     return true;
 }
