@@ -1,5 +1,6 @@
 #include "GridDriver.h"
 #include "ProcessorTime.h"
+#include "SheetCells.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "TextFit.h"
@@ -165,6 +166,8 @@ class RecordTransferTest : public QObject {
     void cellsWithoutAValueAreNamed_data();
     void cellsWithoutAValueAreNamed();
     void exportAppendsARowAndLeavesTheRest();
+    void dropsInARowLeaveASoundWorkbook_data();
+    void dropsInARowLeaveASoundWorkbook();
     void readOnlyWorkbookSaysSo();
     void databaseImportCopiesEveryField();
     void upperHeaderSortFlipsAcrossColumns();
@@ -472,6 +475,65 @@ void RecordTransferTest::exportAppendsARowAndLeavesTheRest()
     QCOMPARE(zipEntry(book, "xl/worksheets/sheet1.xml"), otherSheet);
     QCOMPARE(caption(window, "Data2"), "Anotação transferida");
     QCOMPARE(cutTexts(*window), QStringList());
+}
+
+void RecordTransferTest::dropsInARowLeaveASoundWorkbook_data()
+{
+    QTest::addColumn<bool>("writtenBetween"); // by another program, after the second drop
+    QTest::newRow("four drops") << false;
+    QTest::newRow("another program writes between them") << true;
+}
+
+// Each drop's row lands below the sheet's last one, the workbook read by minizip and
+// QXmlStreamReader alone after the drops: another program's row written between drops included.
+void RecordTransferTest::dropsInARowLeaveASoundWorkbook()
+{
+    QFETCH(bool, writtenBetween);
+    const QList<QVariantList> dropped = {
+        {"A Planta & corte", 1.0}, {"B Memorial <descritivo>", 2.0}, {"C Orçamento", 3.0}};
+    Rows rows;
+    for (const QVariantList& row : dropped)
+        rows.append({{"titulodoc", row[0]}, {"numcopias", row[1]}});
+    const QString source = registerWith("fonte.mdb", rows);
+    const QString book =
+        workbookWith("exporta.xlsx", "Exporta", {"titulodoc", "numcopias"}, {{"já estava", 9}});
+    const QString part = "xl/worksheets/sheet2.xml";
+    QWidget* window = show("Excel2");
+    open(window, "Command3", source);
+    open(window, "Command1", book);
+    prompt().clear();
+    QList<QVariantList> expected = {{"titulodoc", "numcopias"}, {"já estava", 9.0}};
+    for (int drop = 0; drop < 4; ++drop) {
+        if (writtenBetween && drop == 2) {
+            ZipEntries entries = readZip(book);
+            for (auto& [name, content] : entries)
+                if (name == part)
+                    content.replace("</sheetData>", "<row r=\"5\"><c r=\"A5\" t=\"inlineStr\"><is>"
+                                                    "<t>de fora</t></is></c></row></sheetData>");
+            QVERIFY(writeZip(book, entries));
+            expected.append({"de fora", QVariant()});
+        }
+        dragOnto(window, "TDBGrid2", "TDBGrid1", drop % 3);
+        expected.append(dropped[drop % 3]);
+    }
+    QCOMPARE(prompt().asked().size(), 0);
+
+    const SheetCells sheet = readSheetCells(book, part);
+    QVERIFY(sheet.sound);
+    QCOMPARE(sheet.dimension, QStringLiteral("A1:B%1").arg(expected.size()));
+    QList<int> numbers;
+    for (int row = 1; row <= expected.size(); ++row)
+        numbers.append(row);
+    QCOMPARE(sheet.rows, numbers);
+    int cellCount = 0;
+    for (int row = 0; row < expected.size(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QString name = QStringLiteral("%1%2").arg(QChar(u'A' + column)).arg(row + 1);
+            QCOMPARE(sheet.cells.value(name), expected[row][column]);
+            cellCount += sheet.cells.contains(name);
+        }
+    }
+    QCOMPARE(sheet.cells.size(), cellCount);
 }
 
 void RecordTransferTest::readOnlyWorkbookSaysSo()

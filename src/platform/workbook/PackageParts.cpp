@@ -114,11 +114,15 @@ DecodedXml decodeXml(const QByteArray& bytes)
     return decoded;
 }
 
+bool keepsUtf8(const DecodedXml& like)
+{
+    return QStringConverter::encodingForName(like.encoding.constData()) == QStringConverter::Utf8 &&
+           !like.byteOrderMark;
+}
+
 QByteArray encodeXml(const QByteArray& utf8, const DecodedXml& like)
 {
-    const bool isUtf8 =
-        QStringConverter::encodingForName(like.encoding.constData()) == QStringConverter::Utf8;
-    if (isUtf8 && !like.byteOrderMark)
+    if (keepsUtf8(like))
         return utf8;
     auto flags =
         like.byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default;

@@ -36,8 +36,9 @@ struct DecodedXml {
 };
 DecodedXml decodeXml(const QByteArray& bytes);
 // UTF-8 text in the encoding and with the byte-order mark of `like`: as it is for the usual
-// UTF-8 part.
+// UTF-8 part, for which keepsUtf8() is true.
 QByteArray encodeXml(const QByteArray& utf8, const DecodedXml& like);
+bool keepsUtf8(const DecodedXml& like);
 
 // The workbook's sheets, from the package relationships, the workbook part and its
 // relationships; nothing when any of them is missing or damaged.

@@ -293,14 +293,12 @@ RowEdits mergedRow(const QVariantList* record, const RowEdits* edits)
     return merged;
 }
 
+// Cells, rows and the dimension in the sheet's markup.
 struct Writer {
-    const QString& text;
-    const Layout& layout;
     QString tag; // the sheet's prefix with its colon, or nothing
     XmlBytes out;
     QString dateStyle;
 
-    void copy(qsizetype from, qsizetype to) { out.text(QStringView(text).mid(from, to - from)); }
     void openTag(const char* name)
     {
         out.literal('<');
@@ -316,9 +314,8 @@ struct Writer {
     }
     void writeCell(CellAddress address, QStringView style, const QVariant& value);
     void writeRowStart(const Row& row);
-    void writeEditedRow(const Row& row, const RowEdits& edits);
     void writeNewRow(int row, const QVariantList* record, const RowEdits* edits);
-    void writeDimension(const Edits& edits, const AppendedRecords& appended);
+    void writeDimension(const UsedRange& used);
 };
 
 void Writer::writeCell(CellAddress address, QStringView style, const QVariant& value)
@@ -394,37 +391,6 @@ void Writer::writeRowStart(const Row& row)
     out.literal('>');
 }
 
-void Writer::writeEditedRow(const Row& row, const RowEdits& edits)
-{
-    writeRowStart(row);
-    std::set<int> present;
-    for (qsizetype i = 0; i < row.cellCount; ++i)
-        present.insert(layout.cells[size_t(row.firstCell + i)].address.column);
-    std::set<int> written;
-    auto pending = edits.begin();
-    qsizetype at = row.startTagEnd;
-    for (qsizetype i = 0; i < row.cellCount; ++i) {
-        const Cell& cell = layout.cells[size_t(row.firstCell + i)];
-        copy(at, cell.start);
-        for (; pending != edits.end() && pending->first < cell.address.column; ++pending)
-            if (!present.count(pending->first))
-                writeCell({row.row, pending->first}, {}, pending->second);
-        const auto edit = edits.find(cell.address.column);
-        if (edit != edits.end() && written.insert(cell.address.column).second)
-            writeCell(cell.address, cell.style, edit->second);
-        else
-            copy(cell.start, cell.end);
-        at = cell.end;
-    }
-    for (; pending != edits.end(); ++pending)
-        if (!present.count(pending->first))
-            writeCell({row.row, pending->first}, {}, pending->second);
-    if (row.endTagStart == row.end)
-        closeTag("row");
-    else
-        copy(at, row.end);
-}
-
 // The record's values and the row's edits merged in column order, an edit winning where both
 // fill a column; the common appended row, without edits, goes straight from its record.
 void Writer::writeNewRow(int row, const QVariantList* record, const RowEdits* edits)
@@ -450,36 +416,63 @@ void Writer::writeNewRow(int row, const QVariantList* record, const RowEdits* ed
     closeTag("row");
 }
 
-void Writer::writeDimension(const Edits& edits, const AppendedRecords& appended)
+void Writer::writeDimension(const UsedRange& used)
 {
-    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
-    auto include = [&](CellAddress address) {
-        top = qMin(top, address.row);
-        left = qMin(left, address.column);
-        bottom = qMax(bottom, address.row);
-        right = qMax(right, address.column);
-    };
-    for (const Cell& cell : layout.cells)
-        include(cell.address);
-    for (const auto& [address, value] : edits)
-        include({address.first, address.second});
-    for (int row = appended.firstRow; row < appended.endRow(); ++row) {
-        const QVariantList& record = *appended.recordOf(row);
-        for (int column = 0; column < record.size(); ++column)
-            if (cellKind(record[column]) != CellKind::Empty)
-                include({row, column});
-    }
     openTag("dimension ref=\"");
-    if (bottom < 0) {
+    if (used.bottom < 0) {
         out.literal("A1");
     } else {
-        out.cellName({top, left});
-        if (bottom != top || right != left) {
+        out.cellName({used.top, used.left});
+        if (used.bottom != used.top || used.right != used.left) {
             out.literal(':');
-            out.cellName({bottom, right});
+            out.cellName({used.bottom, used.right});
         }
     }
     out.literal("\"/>");
+}
+
+// The sheet's own text around what is rewritten.
+struct TextCopy {
+    const QString& text;
+    const Layout& layout;
+    Writer& writer;
+
+    void copy(qsizetype from, qsizetype to)
+    {
+        writer.out.text(QStringView(text).mid(from, to - from));
+    }
+    void writeEditedRow(const Row& row, const RowEdits& edits);
+};
+
+void TextCopy::writeEditedRow(const Row& row, const RowEdits& edits)
+{
+    writer.writeRowStart(row);
+    std::set<int> present;
+    for (qsizetype i = 0; i < row.cellCount; ++i)
+        present.insert(layout.cells[size_t(row.firstCell + i)].address.column);
+    std::set<int> written;
+    auto pending = edits.begin();
+    qsizetype at = row.startTagEnd;
+    for (qsizetype i = 0; i < row.cellCount; ++i) {
+        const Cell& cell = layout.cells[size_t(row.firstCell + i)];
+        copy(at, cell.start);
+        for (; pending != edits.end() && pending->first < cell.address.column; ++pending)
+            if (!present.count(pending->first))
+                writer.writeCell({row.row, pending->first}, {}, pending->second);
+        const auto edit = edits.find(cell.address.column);
+        if (edit != edits.end() && written.insert(cell.address.column).second)
+            writer.writeCell(cell.address, cell.style, edit->second);
+        else
+            copy(cell.start, cell.end);
+        at = cell.end;
+    }
+    for (; pending != edits.end(); ++pending)
+        if (!present.count(pending->first))
+            writer.writeCell({row.row, pending->first}, {}, pending->second);
+    if (row.endTagStart == row.end)
+        writer.closeTag("row");
+    else
+        copy(at, row.end);
 }
 
 } // namespace
@@ -510,8 +503,26 @@ Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
     return excess == Excess::None ? Walk::Damaged : Walk::Refused;
 }
 
-QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits,
-                   const AppendedRecords& appended, const QString& dateStyle)
+void UsedRange::include(CellAddress address)
+{
+    top = qMin(top, address.row);
+    left = qMin(left, address.column);
+    bottom = qMax(bottom, address.row);
+    right = qMax(right, address.column);
+}
+
+void UsedRange::include(const AppendedRecords& appended)
+{
+    for (int row = appended.firstRow; row < appended.endRow(); ++row) {
+        const QVariantList& record = *appended.recordOf(row);
+        for (int column = 0; column < record.size(); ++column)
+            if (cellKind(record[column]) != CellKind::Empty)
+                include({row, column});
+    }
+}
+
+RewrittenSheet rewrite(const QString& text, const Layout& layout, const Edits& edits,
+                       const AppendedRecords& appended, const QString& dateStyle)
 {
     std::map<int, RowEdits> byRow;
     for (const auto& [address, value] : edits)
@@ -520,25 +531,39 @@ QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits
     for (const Row& row : layout.rows)
         present.insert(row.row);
 
+    RewrittenSheet rewritten;
+    for (const Cell& cell : layout.cells)
+        rewritten.used.include(cell.address);
+    for (const auto& [address, value] : edits)
+        rewritten.used.include({address.first, address.second});
+    rewritten.used.include(appended);
+    rewritten.rowEnd = qMax(appended.endRow(), byRow.empty() ? 0 : byRow.rbegin()->first + 1);
+    if (!present.empty())
+        rewritten.rowEnd = qMax(rewritten.rowEnd, *present.rbegin() + 1);
+
     const qsizetype nameEnd = text.indexOf(QStringLiteral("sheetData"), layout.dataStart);
-    const QString prefix = text.mid(layout.dataStart + 1, nameEnd - layout.dataStart - 1);
-    Writer writer{text, layout, prefix,
+    rewritten.prefix = text.mid(layout.dataStart + 1, nameEnd - layout.dataStart - 1);
+    Writer writer{rewritten.prefix,
                   XmlBytes(text.size() + qsizetype(edits.size()) * 64 +
                            qsizetype(appended.records.size()) * 256),
                   dateStyle};
+    TextCopy sheet{text, layout, writer};
 
     if (layout.dimensionStart >= 0 && layout.dimensionEnd <= layout.dataStart) {
-        writer.copy(0, layout.dimensionStart);
-        writer.writeDimension(edits, appended);
-        writer.copy(layout.dimensionEnd, layout.dataStart);
+        sheet.copy(0, layout.dimensionStart);
+        rewritten.dimensionStart = writer.out.size();
+        writer.writeDimension(rewritten.used);
+        rewritten.dimensionEnd = writer.out.size();
+        sheet.copy(layout.dimensionEnd, layout.dataStart);
     } else {
-        writer.copy(0, layout.dataStart);
+        sheet.copy(0, layout.dataStart);
     }
     const bool emptyElement = layout.dataContentStart == layout.dataEnd;
     if (emptyElement)
         writer.openTag("sheetData>");
     else
-        writer.copy(layout.dataStart, layout.dataContentStart);
+        sheet.copy(layout.dataStart, layout.dataContentStart);
+    rewritten.rowsStart = writer.out.size();
 
     // The rows to write that the sheet doesn't have yet, edited and appended, in row order.
     auto pendingEdits = byRow.begin();
@@ -562,24 +587,42 @@ QByteArray rewrite(const QString& text, const Layout& layout, const Edits& edits
     std::set<int> written;
     qsizetype at = layout.dataContentStart;
     for (const Row& row : layout.rows) {
-        writer.copy(at, row.start);
+        sheet.copy(at, row.start);
         writeNewRowsBefore(row.row);
         const auto edited = byRow.find(row.row);
         const RowEdits* rowEdits = edited == byRow.end() ? nullptr : &edited->second;
         const QVariantList* record = appended.recordOf(row.row);
         if ((rowEdits || record) && written.insert(row.row).second)
-            writer.writeEditedRow(row, mergedRow(record, rowEdits));
+            sheet.writeEditedRow(row, mergedRow(record, rowEdits));
         else
-            writer.copy(row.start, row.end);
+            sheet.copy(row.start, row.end);
         at = row.end;
     }
     writeNewRowsBefore(INT_MAX);
+    rewritten.rowsEnd = writer.out.size();
     if (emptyElement) {
         writer.closeTag("sheetData");
-        writer.copy(layout.dataEnd, text.size());
+        sheet.copy(layout.dataEnd, text.size());
     } else {
-        writer.copy(at, text.size());
+        sheet.copy(at, text.size());
     }
+    rewritten.text = writer.out.take();
+    return rewritten;
+}
+
+QByteArray appendedRows(const QString& prefix, const AppendedRecords& appended,
+                        const QString& dateStyle)
+{
+    Writer writer{prefix, XmlBytes(qsizetype(appended.records.size()) * 256), dateStyle};
+    for (int row = appended.firstRow; row < appended.endRow(); ++row)
+        writer.writeNewRow(row, appended.recordOf(row), nullptr);
+    return writer.out.take();
+}
+
+QByteArray dimension(const QString& prefix, const UsedRange& used)
+{
+    Writer writer{prefix, XmlBytes(64), {}};
+    writer.writeDimension(used);
     return writer.out.take();
 }
 

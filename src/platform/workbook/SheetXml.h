@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QXmlStreamAttributes>
+#include <climits>
 #include <functional>
 #include <map>
 #include <optional>
@@ -80,11 +81,43 @@ Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;
 
-// The sheet's text as UTF-8, with the edited cells and the appended records written as inline
-// values and every other row and cell as it was. An edit falling on an appended record's
-// cell wins: it was made after the record. Dates go in the cell format `dateStyle` (its index),
-// none when it is empty.
-QByteArray rewrite(const QString& xml, const Layout& layout, const Edits& edits,
-                   const AppendedRecords& appended, const QString& dateStyle = {});
+// The rectangle from the sheet's first row and column holding a cell to its last ones.
+struct UsedRange {
+    int top = INT_MAX;
+    int left = INT_MAX;
+    int bottom = -1; // -1 while no cell is in it
+    int right = -1;
+
+    void include(CellAddress address);
+    void include(const AppendedRecords& appended); // the records' cells holding a value
+};
+
+// A rewritten sheet's text as UTF-8, and where its rows lie in it: the text before the rows
+// (up to and with <sheetData>'s start tag), the rows, and the text after the last row.
+struct RewrittenSheet {
+    QByteArray text;
+    qsizetype rowsStart = 0;
+    qsizetype rowsEnd = 0;
+    // The <dimension .../> written over the used range, when the sheet has one before its rows.
+    qsizetype dimensionStart = -1;
+    qsizetype dimensionEnd = -1;
+    UsedRange used;
+    int rowEnd = 0; // one past the last row written
+    QString prefix; // of the sheet's elements, with its colon, or nothing
+};
+
+// The sheet's text with the edited cells and the appended records written as inline values and
+// every other row and cell as it was. An edit falling on an appended record's cell wins: it was
+// made after the record. Dates go in the cell format `dateStyle` (its index), none when it is
+// empty.
+RewrittenSheet rewrite(const QString& xml, const Layout& layout, const Edits& edits,
+                       const AppendedRecords& appended, const QString& dateStyle = {});
+
+// The text of records appended below every row of a sheet whose elements take `prefix`, as
+// rewrite() writes them there.
+QByteArray appendedRows(const QString& prefix, const AppendedRecords& appended,
+                        const QString& dateStyle);
+// The <dimension .../> over `used`, as rewrite() writes it.
+QByteArray dimension(const QString& prefix, const UsedRange& used);
 
 } // namespace platform::workbook::sheet

@@ -1,5 +1,6 @@
 #include "platform/workbook/Workbook.h"
 
+#include "platform/workbook/AppendablePart.h"
 #include "platform/workbook/CellValue.h"
 #include "platform/workbook/DateCells.h"
 #include "platform/workbook/FileReplace.h"
@@ -145,6 +146,30 @@ bool holdsDate(const std::map<std::pair<int, int>, QVariant>& cells,
 }
 
 using CellChanges = std::map<std::pair<int, int>, QVariant>;
+
+// The changed sheet's part packed: the records appended to the part as this workbook last
+// wrote it (`written`), when there are no other changes and they go below its rows; else the
+// part read and rewritten whole.
+std::optional<PackedSheet> packedSheet(const zip::Reader& reader, const QString& sharedPart,
+                                       const QString& sheetPart, const AppendablePart* written,
+                                       const CellChanges& cells, const AppendedRecords& appended,
+                                       const QString& dateStyle)
+{
+    if (written && cells.empty() && written->takes(appended))
+        if (const auto stored = reader.readPacked(sheetPart))
+            if (auto packed = written->appended(*stored, appended, dateStyle))
+                return packed;
+    const auto loaded = loadSheet(reader, sharedPart, sheetPart);
+    if (!loaded)
+        return std::nullopt;
+    const sheet::RewrittenSheet rewritten =
+        sheet::rewrite(loaded->xml.text, loaded->layout, cells, appended, dateStyle);
+    // Only the text as it stands in the part can be cut into pieces by its places.
+    if (package::keepsUtf8(loaded->xml))
+        return AppendablePart::pack(rewritten);
+    const auto whole = zip::pack(package::encodeXml(rewritten.text, loaded->xml), true);
+    return whole ? std::optional(PackedSheet{*whole, std::nullopt}) : std::nullopt;
+}
 
 // Builds the table of a sheet cell by cell as they are read, within the limits. The sheet gives
 // its cells row by row: each row is gathered and then appended to the table's rows whole, so that
@@ -462,14 +487,24 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
         return std::nullopt;
     }
     TableBuilder builder;
+    const FileStamp read = stamp();
+    int lastValue = -1;
     const WalkEnd walked = walkSheet(
         filePath, sharedStringsPart, sheets[index].part,
         [&](CellAddress address, const QVariant& value, const CellFault* fault) {
+            if (fault || cellKind(value) != CellKind::Empty)
+                lastValue = qMax(lastValue, address.row);
             return builder.add(address, value) && (!fault || builder.addFault(address, *fault));
         },
         progress, dateStyles);
     bool fits = walked.walk == sheet::Walk::Done;
     const auto found = changes.find(index);
+    if (fits && found == changes.end()) {
+        KnownSheet& learned = known[index];
+        if (!(learned.stamp == read))
+            learned = {read, {}, {}};
+        learned.lastValueRow = lastValue;
+    }
     if (fits && found != changes.end()) {
         const AppendedRecords& appended = found->second.appended;
         for (int row = appended.firstRow; fits && row < appended.endRow(); ++row) {
@@ -520,6 +555,23 @@ bool Workbook::setCell(const QString& sheet, CellAddress address, const QVariant
     return true;
 }
 
+Workbook::FileStamp Workbook::stamp() const
+{
+    const QFileInfo info(filePath);
+    if (!info.isFile())
+        return {};
+    return {info.size(), info.lastModified(), info.metadataChangeTime()};
+}
+
+// What was learned of the sheet, while the file is as it was then.
+const Workbook::KnownSheet* Workbook::knownNow(int sheet) const
+{
+    const auto found = known.find(sheet);
+    if (found == known.end() || found->second.stamp.size < 0 || !(found->second.stamp == stamp()))
+        return nullptr;
+    return &found->second;
+}
+
 std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
 {
     const auto found = changes.find(sheet);
@@ -529,24 +581,30 @@ std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
     const SheetChanges& pending = found == changes.end() ? none : found->second;
     const CellChanges& changed = pending.cells;
     int last = -1;
-    const WalkEnd walked =
-        walkSheet(filePath, sharedStringsPart, sheets[sheet].part,
-                  [&](CellAddress address, const QVariant& value, const CellFault* fault) {
-                      // A cell holding a fault is not free for a new record either.
-                      if ((cellKind(value) != CellKind::Empty || fault) &&
-                          !changed.count({address.row, address.column}))
-                          last = qMax(last, address.row);
-                      return true;
-                  },
-                  {});
-    if (walked.walk == sheet::Walk::Refused) {
-        messages::fail(error, messages::sheetTooLarge(filePath, sheets[sheet].name, walked.excess));
-        return std::nullopt;
-    }
-    if (walked.walk != sheet::Walk::Done) {
-        messages::fail(error, QFileInfo::exists(filePath) ? messages::notAWorkbook(filePath)
-                                                          : messages::missingFile(filePath));
-        return std::nullopt;
+    const KnownSheet* learned = changed.empty() ? knownNow(sheet) : nullptr;
+    if (learned && learned->lastValueRow) {
+        last = *learned->lastValueRow;
+    } else {
+        const WalkEnd walked =
+            walkSheet(filePath, sharedStringsPart, sheets[sheet].part,
+                      [&](CellAddress address, const QVariant& value, const CellFault* fault) {
+                          // A cell holding a fault is not free for a new record either.
+                          if ((cellKind(value) != CellKind::Empty || fault) &&
+                              !changed.count({address.row, address.column}))
+                              last = qMax(last, address.row);
+                          return true;
+                      },
+                      {});
+        if (walked.walk == sheet::Walk::Refused) {
+            messages::fail(error,
+                           messages::sheetTooLarge(filePath, sheets[sheet].name, walked.excess));
+            return std::nullopt;
+        }
+        if (walked.walk != sheet::Walk::Done) {
+            messages::fail(error, QFileInfo::exists(filePath) ? messages::notAWorkbook(filePath)
+                                                              : messages::missingFile(filePath));
+            return std::nullopt;
+        }
     }
     for (const auto& [address, value] : changed)
         if (cellKind(value) != CellKind::Empty)
@@ -638,7 +696,9 @@ bool Workbook::save(QString* error)
     // Refused before the sheet is read and rewritten for nothing.
     if (const QString refusal = replaceRefusal(filePath); !refusal.isEmpty())
         return messages::fail(error, refusal);
-    QHash<QString, QByteArray> replacements;
+    const FileStamp before = stamp();
+    QHash<QString, zip::PackedText> replacements;
+    std::map<int, std::optional<AppendablePart>> appendable;
     std::optional<int> dateStyle = shortDateStyle;
     {
         const zip::Reader reader(filePath);
@@ -650,22 +710,22 @@ bool Workbook::save(QString* error)
             const auto stylesXml = reader.read(stylesPart);
             const auto styles = stylesXml ? dates::readDateStyles(*stylesXml) : std::nullopt;
             const auto withDate = stylesXml ? dates::withShortDateStyle(*stylesXml) : std::nullopt;
-            if (!styles || !withDate)
+            const auto packed = withDate ? zip::pack(*withDate, true) : std::nullopt;
+            if (!styles || !packed)
                 return messages::fail(error, messages::notAWorkbook(filePath));
-            replacements.insert(stylesPart, *withDate);
+            replacements.insert(stylesPart, *packed);
             dateStyle = styles->cellFormatCount;
         }
         const QString dateStyleText = dateStyle ? QString::number(*dateStyle) : QString();
         for (const auto& [index, sheetChanges] : changes) {
-            const auto loaded = loadSheet(reader, sharedStringsPart, sheets[index].part);
-            if (!loaded)
+            const KnownSheet* learned = knownNow(index);
+            auto packed = packedSheet(reader, sharedStringsPart, sheets[index].part,
+                                      learned ? learned->part.get() : nullptr, sheetChanges.cells,
+                                      sheetChanges.appended, dateStyleText);
+            if (!packed)
                 return messages::fail(error, messages::notAWorkbook(filePath));
-            replacements.insert(
-                sheets[index].part,
-                package::encodeXml(sheet::rewrite(loaded->xml.text, loaded->layout,
-                                                  sheetChanges.cells, sheetChanges.appended,
-                                                  dateStyleText),
-                                   loaded->xml));
+            replacements.insert(sheets[index].part, packed->content);
+            appendable[index] = std::move(packed->appendable);
         }
     }
     QString failure;
@@ -677,6 +737,17 @@ bool Workbook::save(QString* error)
         &failure);
     if (!written)
         return messages::fail(error, failure);
+    // The other sheets' parts went over as they were.
+    const FileStamp after = stamp();
+    for (auto sheet = known.begin(); sheet != known.end();) {
+        if (sheet->second.stamp == before)
+            (sheet++)->second.stamp = after;
+        else
+            sheet = known.erase(sheet);
+    }
+    for (auto& [index, part] : appendable)
+        known[index] = {after, changes[index].lastValueRow,
+                        part ? std::make_shared<const AppendablePart>(std::move(*part)) : nullptr};
     changes.clear();
     if (dateStyle && !shortDateStyle) {
         dateStyles.insert(*dateStyle);

@@ -6,6 +6,7 @@
 #include "platform/workbook/CellValue.h"
 #include "platform/workbook/ReadLimits.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,14 @@
 #include <QVariantList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 namespace platform::workbook {
+
+class AppendablePart;
 
 // The cells of a table that read as empty for want of a value (CellFault), by record and field,
 // kept in little room: a sheet may hold one in every cell.
@@ -116,9 +120,26 @@ class Workbook {
         AppendedRecords appended;        // kept as given until written: a file's worth of new rows
         std::optional<int> lastValueRow; // known since the last append, while cells only grow
     };
+    // The file as it stood at a moment: another write since changes it.
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime changed; // its metadata, which a rename over it changes too
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    // What this workbook learned of a sheet when it last read or wrote it, good while the file
+    // keeps its stamp: a drop of records then neither reads the sheet again to find its end nor
+    // rewrites it whole.
+    struct KnownSheet {
+        FileStamp stamp;
+        std::optional<int> lastValueRow;
+        std::shared_ptr<const AppendablePart> part; // as this workbook wrote it
+    };
 
     Workbook() = default;
     int sheetIndex(const QString& name) const;
+    FileStamp stamp() const;
+    const KnownSheet* knownNow(int sheet) const;
     std::optional<int> lastValueRow(int sheet, QString* error) const;
     static void appendBelow(SheetChanges& sheetChanges, int firstRow, QList<QVariantList> records);
 
@@ -129,6 +150,7 @@ class Workbook {
     std::set<int> dateStyles; // the cell formats that show dates
     std::optional<int> shortDateStyle;
     std::map<int, SheetChanges> changes;
+    mutable std::map<int, KnownSheet> known; // learned by reading too
 };
 
 } // namespace platform::workbook

@@ -24,6 +24,7 @@ class XmlBytes {
     void number(double value); // the shortest text that reads back as the same double
     void cellName(CellAddress address);
 
+    qsizetype size() const { return out.size(); }
     QByteArray take() { return std::move(out); }
 
   private:

@@ -107,7 +107,7 @@ bool copyStoredEntry(unzFile from, zipFile to, const EntryInfo& entry)
     return ok && closed;
 }
 
-bool writeNewEntry(zipFile to, const EntryInfo& entry, const QByteArray& content)
+bool writeNewEntry(zipFile to, const EntryInfo& entry, const PackedText& content)
 {
     zip_fileinfo fileInfo{};
     const QDateTime now = QDateTime::currentDateTime();
@@ -120,16 +120,17 @@ bool writeNewEntry(zipFile to, const EntryInfo& entry, const QByteArray& content
     fileInfo.internal_fa = entry.info.internal_fa;
     fileInfo.external_fa = entry.info.external_fa;
     const QByteArray name = entry.name + '\0';
-    const int zip64 = content.size() >= 0xffffffffLL ? 1 : 0;
-    if (zipOpenNewFileInZip64(to, name.constData(), &fileInfo, nullptr, 0, nullptr, 0, nullptr,
-                              Z_DEFLATED, Z_DEFAULT_COMPRESSION, zip64) != ZIP_OK)
+    const int zip64 = content.length >= 0xffffffffLL || content.packed.size() >= 0xffffffffLL;
+    if (zipOpenNewFileInZip2_64(to, name.constData(), &fileInfo, nullptr, 0, nullptr, 0, nullptr,
+                                Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, zip64) != ZIP_OK)
         return false;
+    const QByteArray& packed = content.packed;
     bool ok = true;
-    for (qsizetype at = 0; ok && at < content.size(); at += chunkSize) {
-        const auto length = unsigned(qMin<qsizetype>(chunkSize, content.size() - at));
-        ok = zipWriteInFileInZip(to, content.constData() + at, length) == ZIP_OK;
+    for (qsizetype at = 0; ok && at < packed.size(); at += chunkSize) {
+        const auto length = unsigned(qMin<qsizetype>(chunkSize, packed.size() - at));
+        ok = zipWriteInFileInZip(to, packed.constData() + at, length) == ZIP_OK;
     }
-    return zipCloseFileInZip(to) == ZIP_OK && ok;
+    return zipCloseFileInZipRaw64(to, ZPOS64_T(content.length), content.crc) == ZIP_OK && ok;
 }
 
 QByteArray globalComment(unzFile file)
@@ -145,6 +146,47 @@ QByteArray globalComment(unzFile file)
 }
 
 } // namespace
+
+PackedText& PackedText::operator+=(const PackedText& next)
+{
+    packed.append(next.packed);
+    crc = quint32(crc32_combine(crc, next.crc, z_off_t(next.length)));
+    length += next.length;
+    return *this;
+}
+
+std::optional<PackedText> pack(QByteArrayView text, bool last, QByteArrayView history)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        return std::nullopt;
+    const QByteArrayView window = history.last(qMin<qsizetype>(history.size(), 1 << MAX_WBITS));
+    bool ok = window.isEmpty() ||
+              deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(window.data()),
+                                   uInt(window.size())) == Z_OK;
+    PackedText piece;
+    piece.length = text.size();
+    piece.crc =
+        quint32(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), size_t(text.size())));
+    piece.packed.reserve(qsizetype(deflateBound(&stream, uLong(text.size()))) + 16);
+    stream.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(text.data()));
+    stream.avail_in = uInt(text.size());
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    for (bool done = false; ok && !done;) {
+        const qsizetype filled = piece.packed.size();
+        piece.packed.resize(filled + chunkSize);
+        stream.next_out = reinterpret_cast<Bytef*>(piece.packed.data() + filled);
+        stream.avail_out = chunkSize;
+        const int status = deflate(&stream, flush);
+        piece.packed.resize(piece.packed.size() - stream.avail_out);
+        ok = status == Z_OK || status == Z_STREAM_END;
+        // A flush is complete once deflate leaves room in the output.
+        done = last ? status == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out > 0;
+    }
+    deflateEnd(&stream);
+    return ok ? std::optional(piece) : std::nullopt;
+}
 
 QString normalisedEntryName(const QString& name)
 {
@@ -243,6 +285,35 @@ std::unique_ptr<EntryStream> Reader::stream(const QString& name) const
     return entry;
 }
 
+std::optional<PackedText> Reader::readPacked(const QString& name, qint64 limit) const
+{
+    unz_file_info64 info{};
+    int method = 0;
+    int level = 0;
+    if (!goTo(name) ||
+        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.compressed_size > quint64(limit) ||
+        unzOpenCurrentFile2(handle, &method, &level, 1) != UNZ_OK)
+        return std::nullopt;
+    PackedText stored;
+    stored.packed.resize(qsizetype(info.compressed_size));
+    stored.length = qint64(info.uncompressed_size);
+    stored.crc = quint32(info.crc);
+    qsizetype filled = 0;
+    while (filled < stored.packed.size()) {
+        const int read =
+            unzReadCurrentFile(handle, stored.packed.data() + filled,
+                               unsigned(qMin<qsizetype>(chunkSize, stored.packed.size() - filled)));
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    unzCloseCurrentFile(handle);
+    if (method != Z_DEFLATED || filled != stored.packed.size())
+        return std::nullopt;
+    return stored;
+}
+
 EntryStream::EntryStream(void* handle, qint64 size)
     : handle(handle), unpackedSize(size), packedStart(unzGetCurrentFileZStreamPos64(handle))
 {
@@ -300,7 +371,7 @@ bool EntryStream::finish()
 }
 
 bool copyReplacing(const QString& source, const QString& target,
-                   const QHash<QString, QByteArray>& replacements)
+                   const QHash<QString, PackedText>& replacements)
 {
     const QByteArray sourceName = encodedPath(source);
     UnzipHandle from(unzOpen64(sourceName.constData()));
@@ -310,7 +381,7 @@ bool copyReplacing(const QString& source, const QString& target,
     zipFile to = zipOpen64(targetName.constData(), APPEND_STATUS_CREATE);
     if (!to)
         return false;
-    QHash<QString, QByteArray> normalised;
+    QHash<QString, PackedText> normalised;
     for (auto it = replacements.begin(); it != replacements.end(); ++it)
         normalised.insert(normalisedEntryName(it.key()), it.value());
 

@@ -3,6 +3,7 @@
 #include "platform/workbook/ReadLimits.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QIODevice>
 #include <QString>
@@ -47,6 +48,22 @@ class EntryStream : public QIODevice {
     bool ended = false;
 };
 
+// Text packed as raw deflate data, with the length and CRC-32 of the text.
+struct PackedText {
+    QByteArray packed;
+    qint64 length = 0;
+    quint32 crc = 0;
+
+    PackedText& operator+=(const PackedText& next); // next's text after this one's
+};
+
+// The text packed as a piece of a deflate stream: unless it is the last, it ends on a byte
+// boundary with the stream left open, so that pieces packed apart and put one after the
+// other, the last one last, are one stream. It refers back only to its own text and to
+// `history`, which must be the text right before it in the stream (its last 32 KiB serve).
+// Nothing when zlib fails.
+std::optional<PackedText> pack(QByteArrayView text, bool last, QByteArrayView history = {});
+
 class Reader {
   public:
     // Opens the archive and lists its entries; isOpen() is false for anything that is not a
@@ -65,6 +82,10 @@ class Reader {
     // The entry as a stream; nothing when it is missing or can't be opened. One stream at a
     // time, and none while read() runs.
     std::unique_ptr<EntryStream> stream(const QString& name) const;
+    // The entry as stored, packed, with the length and checksum its directory entry states;
+    // nothing when it is missing, not deflated, or larger packed than `limit`.
+    std::optional<PackedText> readPacked(const QString& name,
+                                         qint64 limit = maxStreamedPartBytes) const;
 
   private:
     // Makes the entry current; its stated unpacked size.
@@ -80,8 +101,9 @@ class Reader {
 QString normalisedEntryName(const QString& name);
 
 // Writes a copy of the archive at `source` to `target`: the entries named in `replacements`
-// get the new content, every other entry is copied as stored, byte for byte, in its place.
+// get the new content, packed, every other entry is copied as stored, byte for byte, in its
+// place.
 bool copyReplacing(const QString& source, const QString& target,
-                   const QHash<QString, QByteArray>& replacements);
+                   const QHash<QString, PackedText>& replacements);
 
 } // namespace platform::workbook::zip

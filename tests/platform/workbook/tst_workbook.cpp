@@ -1,3 +1,4 @@
+#include "SheetCells.h"
 #include "TestMain.h"
 #include "ZipFixture.h"
 #include "platform/workbook/CellAddress.h"
@@ -97,6 +98,8 @@ class WorkbookTest : public QObject {
     void thousandsOfAppendedRowsComeBack();
     void editsMadeAfterAnAppendWin_data();
     void editsMadeAfterAnAppendWin();
+    void savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite_data();
+    void savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite();
 };
 
 void WorkbookTest::columnLetters_data()
@@ -1024,6 +1027,52 @@ void WorkbookTest::editsMadeAfterAnAppendWin()
     const auto saved = readTable(file, "Kvt7", &error);
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(saved->records(), expected);
+}
+
+void WorkbookTest::savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite_data()
+{
+    QTest::addColumn<int>("editedAt"); // the save that also edits cell A2; -1 for none
+    QTest::newRow("appends alone") << -1;
+    QTest::newRow("an edit among them") << 2;
+}
+
+// A workbook kept open through several saves of appended records writes the sheet's part as a
+// workbook opened afresh for each save writes it, and an outside reader finds it sound. The
+// first save writes more text than a packed stream refers back to.
+void WorkbookTest::savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite()
+{
+    QFETCH(int, editedAt);
+    const QString kept = path("kept.xlsx");
+    const QString fresh = path("fresh.xlsx");
+    QFile::remove(kept);
+    QFile::remove(fresh);
+    QVERIFY(writeSevenSheets(kept));
+    QVERIFY(QFile::copy(kept, fresh));
+    QString error;
+    auto open = Workbook::open(kept, &error);
+    QVERIFY2(open, qPrintable(error));
+    const QString part = "xl/worksheets/sheet7.xml";
+    int next = 0;
+    for (int save = 0; save < 5; ++save) {
+        QList<QVariantList> records;
+        for (const int end = save == 0 ? 600 : next + 1; next < end; ++next)
+            records.append(appendedRecord(next));
+        if (save == 3)
+            records.last()[3] = QDate(2024, 2, 29);
+        auto reopened = Workbook::open(fresh, &error);
+        QVERIFY2(reopened, qPrintable(error));
+        for (Workbook* book : {&*open, &*reopened}) {
+            if (save == editedAt)
+                QVERIFY(book->setCell("Kvt7", {1, 0}, "editado", &error));
+            QVERIFY2(book->appendRecords("Kvt7", records, &error), qPrintable(error));
+            QVERIFY2(book->save(&error), qPrintable(error));
+        }
+        QCOMPARE(zipEntry(kept, part), zipEntry(fresh, part));
+        const SheetCells cells = readSheetCells(kept, part);
+        QVERIFY(cells.sound);
+        QCOMPARE(cells.rows.size(), next + 2);
+        QCOMPARE(cells.dimension, QStringLiteral("A1:E%1").arg(next + 2));
+    }
 }
 
 } // namespace tst_workbook
