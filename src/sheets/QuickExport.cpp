@@ -5,6 +5,7 @@
 #include "platform/process/ProgramStart.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
+#include "platform/workbook/NewWorkbook.h"
 
 #include <QDir>
 
@@ -14,7 +15,6 @@ namespace {
 
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
-using platform::workbook::CellAddress;
 
 QVariant exportedValue(const DataGrid& grid, int row, int column, bool typedNumbers)
 {
@@ -43,23 +43,24 @@ QList<ExportCell> exportCells(const DataGrid& grid, const QList<int>& sections)
     return cells;
 }
 
-platform::workbook::NewWorkbook quickExportWorkbook(const DataGrid& grid,
-                                                    const QuickExportChoice& choice)
+bool writeQuickExport(const DataGrid& grid, const QuickExportChoice& choice, const QString& path,
+                      QString* error)
 {
-    platform::workbook::NewWorkbook book;
-    const int sheet = book.addSheet(QStringLiteral("Planilha1"));
     const QList<ExportCell> cells = exportCells(grid, choice.sections);
-    for (int position = 0; position < cells.size(); ++position)
-        book.setCell(sheet, CellAddress{0, position}, grid.column(cells[position].column).caption);
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        for (int position = 0; position < cells.size(); ++position) {
-            const int column = cells[position].column;
-            book.setCell(
-                sheet, CellAddress{row + 1, position},
-                exportedValue(grid, row, column, choice.typedNumberColumns.contains(column)));
-        }
-    }
-    return book;
+    return platform::workbook::writeRowByRow(
+        path, QStringLiteral("Planilha1"), grid.rowCount() + 1,
+        [&](int row) {
+            QVariantList values;
+            values.reserve(cells.size());
+            for (const ExportCell& cell : cells) {
+                const int column = cell.column;
+                values.append(row == 0 ? QVariant(grid.column(column).caption)
+                                       : exportedValue(grid, row - 1, column,
+                                                       choice.typedNumberColumns.contains(column)));
+            }
+            return values;
+        },
+        error);
 }
 
 bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QString& sheetName)
@@ -71,7 +72,7 @@ bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QS
     bool saved = false;
     {
         const platform::BusyPointer busy;
-        saved = quickExportWorkbook(grid, choice).save(path, &error);
+        saved = writeQuickExport(grid, choice, path, &error);
     }
     if (!saved) {
         platform::showMessage(error, {}, platform::PromptIcon::Exclamation);

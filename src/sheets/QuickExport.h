@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/workbook/NewWorkbook.h"
-
 #include <QList>
 #include <QString>
 
@@ -32,11 +30,13 @@ struct ExportCell {
 QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
                               const QList<int>& sections = {});
 
-// Row 1 the captions of the export cells, then every row of the grid from the first, in the
-// grid's order, each value under its caption (check boxes as true or false, numbers as numbers);
-// letters go on past Z.
-platform::workbook::NewWorkbook quickExportWorkbook(const platform::grid::DataGrid& grid,
-                                                    const QuickExportChoice& choice = {});
+// Writes the export to `path`, a sheet "Planilha1" of row 1 the captions of the export cells,
+// then every row of the grid from the first, in the grid's order, each value under its caption
+// (check boxes as true or false, numbers as numbers); letters go on past Z. The rows are taken
+// from the grid one by one as they are written, never all held at once. False with `error`
+// when the file could not be written.
+bool writeQuickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
+                      const QString& path, QString* error);
 
 // Writes the workbook to the temporary folder under the sheet's name (an earlier export of the
 // same sheet is replaced) and has the desktop open it. False, after a box saying why, when the

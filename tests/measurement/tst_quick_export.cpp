@@ -1,4 +1,5 @@
 #include "MeasurementSheetFixture.h"
+#include "SheetCells.h"
 #include "SheetSamples.h"
 #include "TestMain.h"
 #include "measurement/MeasurementSheet.h"
@@ -17,6 +18,66 @@ using measurement::MeasurementSheet;
 using measurement::SheetMode;
 
 namespace {
+
+// The sheet's 22 columns in the order it shows them, by caption and by the field they show.
+const QStringList captions = {"Item",
+                              "Código",
+                              "Serviços",
+                              "Un",
+                              "Pç Unit",
+                              "Quant. Contrato",
+                              "Valor Contrato",
+                              "Medições anteriores (Q)",
+                              "Medições anteriores (R$)",
+                              "A medir (Q)",
+                              "A medir (R$)",
+                              "S / N",
+                              "Quantid.",
+                              "%",
+                              "Valor",
+                              "Acumulado (Q)",
+                              "Acumulado (R$)",
+                              "% do contrato",
+                              "A medir (Q)",
+                              "A medir (R$)",
+                              "S/N",
+                              "Observações"};
+const QStringList fields = {
+    "item",    "cod",     "\"serviços\"", "un",     "prunit", "qcontrato", "vcontrato", "medidoq",
+    "medidov", "amedirq", "amedirr",      "sn1",    "medq",   "medperc",   "medv",      "acumulq",
+    "acumulv", "saldop",  "saldoq",       "saldov", "sn2",    "obs"};
+
+// The value of row i (from 1) in column k: texts, numbers with a gap here and there, and the
+// yes/no marks as the file keeps them (-1 for yes).
+QVariant generated(int i, int k)
+{
+    switch (k) {
+    case 0:
+        return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    case 1:
+        return QStringLiteral("C-%1").arg(i);
+    case 2:
+        return QStringLiteral("Serviço nº %1 <a & b>").arg(i);
+    case 3:
+        return QStringLiteral("m2");
+    case 11:
+    case 20:
+        return k == 20 && i % 3 == 0 ? QVariant() : QVariant(i % 2 ? -1 : 0);
+    case 21:
+        return i % 3 ? QVariant(QStringLiteral("nota %1").arg(i)) : QVariant();
+    default:
+        return (i + k) % 5 == 0 ? QVariant() : QVariant(i * 0.25 + k);
+    }
+}
+
+QString sqlValue(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    if (value.typeId() == QMetaType::QString)
+        return "'" + value.toString() + "'";
+    return value.toString();
+}
 
 // The captions as the workbook reads them back: a caption taken by an earlier column is named
 // "F" and its position.
@@ -60,6 +121,7 @@ class QuickExportTest : public QObject {
 
     void exportsTheGridAsLaidOut_data();
     void exportsTheGridAsLaidOut();
+    void exportsEveryCellOfEveryRow();
     void oneExportPerFileBound();
     void noSpreadsheetProgramKeepsTheFileAndSaysWhere();
 
@@ -75,28 +137,7 @@ void QuickExportTest::exportsTheGridAsLaidOut_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QVariantList>("secondRow"); // its first and last cells
 
-    const QStringList all = {"Item",
-                             "Código",
-                             "Serviços",
-                             "Un",
-                             "Pç Unit",
-                             "Quant. Contrato",
-                             "Valor Contrato",
-                             "Medições anteriores (Q)",
-                             "Medições anteriores (R$)",
-                             "A medir (Q)",
-                             "A medir (R$)",
-                             "S / N",
-                             "Quantid.",
-                             "%",
-                             "Valor",
-                             "Acumulado (Q)",
-                             "Acumulado (R$)",
-                             "% do contrato",
-                             "A medir (Q)",
-                             "A medir (R$)",
-                             "S/N",
-                             "Observações"};
+    const QStringList& all = captions;
     QTest::newRow("22 columns") << ""
                                 << "" << asRead(all) << QVariantList{"1.1", "frente da obra"};
     QStringList withoutCode = all;
@@ -149,6 +190,47 @@ void QuickExportTest::exportsTheGridAsLaidOut()
     QCOMPARE(table->record(1)[fields.indexOf("Pç Unit")], QVariant(12.5));
     QCOMPARE(table->record(1)[fields.indexOf("S / N")], QVariant(true));
     QCOMPARE(table->record(2)[fields.indexOf("S / N")], QVariant(false));
+}
+
+// Every cell of a sheet of many rows, read back by minizip and QXmlStreamReader alone: the
+// captions, then each row's values under them (the marks as true or false), an empty value as
+// a cell without one.
+void QuickExportTest::exportsEveryCellOfEveryRow()
+{
+    constexpr int rowCount = 40;
+    QStringList rows;
+    for (int i = 1; i <= rowCount; ++i) {
+        QStringList values;
+        for (int k = 0; k < fields.size(); ++k)
+            values << sqlValue(generated(i, k));
+        rows << "(" + values.join(", ") + ")";
+    }
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile(
+        "exportar.mdb", {"INSERT INTO med (" + fields.join(", ") + ") VALUES " + rows.join(", ")});
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, path);
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    QCOMPARE(opened.size(), 1);
+
+    const SheetCells exported = readSheetCells(opened[0], "xl/worksheets/sheet1.xml");
+    QVERIFY(exported.sound);
+    QCOMPARE(exported.dimension, QStringLiteral("A1:V%1").arg(rowCount + 1));
+    QCOMPARE(exported.cells.size(), (rowCount + 1) * captions.size());
+    for (int k = 0; k < captions.size(); ++k) {
+        const QString letter(QChar(u'A' + k));
+        QCOMPARE(exported.cells.value(letter + "1"), QVariant(captions[k]));
+        for (int i = 1; i <= rowCount; ++i) {
+            QVariant expected = generated(i, k);
+            if (k == 11 || k == 20)
+                expected = expected.isNull() ? QVariant() : QVariant(expected.toInt() != 0);
+            else if (expected.typeId() == QMetaType::Int || expected.typeId() == QMetaType::Double)
+                expected = expected.toDouble();
+            const QString cell = letter + QString::number(i + 1);
+            QVERIFY2(exported.cells.contains(cell), qPrintable(cell));
+            QCOMPARE(exported.cells.value(cell), expected);
+        }
+    }
 }
 
 void QuickExportTest::oneExportPerFileBound()

@@ -5,6 +5,7 @@
 #include "platform/workbook/Messages.h"
 
 #include <QFile>
+#include <utility>
 #include <xlsxwriter.h>
 
 namespace platform::workbook {
@@ -47,6 +48,56 @@ lxw_error writeCell(lxw_worksheet* worksheet, CellAddress address, const QVarian
     return LXW_NO_ERROR;
 }
 
+// A workbook the library writes into a file: its sheets added by name, its cells written with
+// the workbook's two formats, and the file written when it closes. Row by row, the library
+// writes each row out as the next one starts and keeps no table of shared texts.
+class LibraryWorkbook {
+  public:
+    LibraryWorkbook(const QString& path, bool rowByRow)
+    {
+        lxw_workbook_options options{};
+        options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
+        book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+        if (!book)
+            return;
+        blank = workbook_add_format(book);
+        date = workbook_add_format(book);
+        if (date)
+            format_set_num_format_index(date, 14);
+    }
+    ~LibraryWorkbook() { close(); }
+    LibraryWorkbook(const LibraryWorkbook&) = delete;
+    LibraryWorkbook& operator=(const LibraryWorkbook&) = delete;
+
+    // Nothing, with `badName` set, for a name the workbook format refuses.
+    lxw_worksheet* addSheet(const QString& name, QString* badName)
+    {
+        const QByteArray utf8 = name.toUtf8();
+        lxw_worksheet* sheet = nullptr;
+        if (book && blank && date &&
+            workbook_validate_sheet_name(book, utf8.constData()) == LXW_NO_ERROR)
+            sheet = workbook_add_worksheet(book, utf8.constData());
+        if (!sheet && book && blank && date)
+            *badName = messages::invalidSheetName(name);
+        return sheet;
+    }
+    bool write(lxw_worksheet* sheet, CellAddress address, const QVariant& value)
+    {
+        return writeCell(sheet, address, value, blank, date) == LXW_NO_ERROR;
+    }
+    // Closing frees the workbook whatever happened; it writes the file.
+    bool close()
+    {
+        lxw_workbook* closing = std::exchange(book, nullptr);
+        return closing && workbook_close(closing) == LXW_NO_ERROR;
+    }
+
+  private:
+    lxw_workbook* book = nullptr;
+    lxw_format* blank = nullptr;
+    lxw_format* date = nullptr;
+};
+
 } // namespace
 
 int NewWorkbook::addSheet(const QString& name)
@@ -87,33 +138,47 @@ bool NewWorkbook::save(const QString& path, QString* error) const
     const bool saved = writeThroughTemporary(
         path,
         [&](const QString& temporaryPath) {
-            lxw_workbook* workbook = workbook_new(QFile::encodeName(temporaryPath).constData());
-            if (!workbook)
-                return false;
-            lxw_format* blank = workbook_add_format(workbook);
-            lxw_format* date = workbook_add_format(workbook);
-            if (date)
-                format_set_num_format_index(date, 14);
-            bool ok = blank != nullptr && date != nullptr;
+            LibraryWorkbook workbook(temporaryPath, false);
+            bool ok = true;
             for (const Sheet& sheet : written) {
-                const QByteArray name = sheet.name.toUtf8();
-                lxw_worksheet* worksheet = nullptr;
-                if (workbook_validate_sheet_name(workbook, name.constData()) == LXW_NO_ERROR)
-                    worksheet = workbook_add_worksheet(workbook, name.constData());
-                if (!worksheet) {
-                    badName = messages::invalidSheetName(sheet.name);
-                    ok = false;
+                lxw_worksheet* worksheet = workbook.addSheet(sheet.name, &badName);
+                ok = worksheet != nullptr;
+                for (auto cell = sheet.cells.cbegin(); ok && cell != sheet.cells.cend(); ++cell)
+                    ok = workbook.write(worksheet, {cell->first.first, cell->first.second},
+                                        cell->second);
+                if (!ok)
                     break;
-                }
-                for (const auto& [address, value] : sheet.cells)
-                    ok = ok && writeCell(worksheet, {address.first, address.second}, value, blank,
-                                         date) == LXW_NO_ERROR;
             }
-            // Closing frees the workbook whatever happened; it writes the temporary file.
-            return workbook_close(workbook) == LXW_NO_ERROR && ok;
+            return workbook.close() && ok;
         },
         &failure);
     return saved || messages::fail(error, badName.isEmpty() ? failure : badName);
+}
+
+bool writeRowByRow(const QString& path, const QString& sheetName, int rowCount,
+                   const std::function<QVariantList(int row)>& rowAt, QString* error)
+{
+    QString failure;
+    QString refusal; // of the sheet's name or of a value
+    const bool saved = writeThroughTemporary(
+        path,
+        [&](const QString& temporaryPath) {
+            LibraryWorkbook workbook(temporaryPath, true);
+            lxw_worksheet* sheet = workbook.addSheet(sheetName, &refusal);
+            bool ok = sheet != nullptr;
+            // Past the last row or column a cell is left out, as setCell() leaves it.
+            for (int row = 0; ok && row < qMin(rowCount, maxRows); ++row) {
+                const QVariantList values = rowAt(row);
+                for (int column = 0; ok && column < qMin(int(values.size()), maxColumns);
+                     ++column) {
+                    refusal = cellValueProblem({row, column}, values[column]);
+                    ok = refusal.isEmpty() && workbook.write(sheet, {row, column}, values[column]);
+                }
+            }
+            return workbook.close() && ok;
+        },
+        &failure);
+    return saved || messages::fail(error, refusal.isEmpty() ? failure : refusal);
 }
 
 } // namespace platform::workbook

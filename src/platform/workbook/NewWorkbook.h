@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
+#include <functional>
 #include <map>
 
 namespace platform::workbook {
@@ -35,5 +37,13 @@ class NewWorkbook {
     };
     QList<Sheet> sheets;
 };
+
+// A new workbook of one sheet named `sheetName`, written row by row: `rowAt(row)` gives the
+// values of each row from the first (row 0 is the sheet's row 1), from column A, each taken as
+// setCell() takes it, and each row is let go before the next is asked for, so the writing
+// holds a row's worth of cells whatever the sheet's size. Text goes into its cell rather than
+// into a table the workbook shares. Written, and failing, as save() writes and fails.
+bool writeRowByRow(const QString& path, const QString& sheetName, int rowCount,
+                   const std::function<QVariantList(int row)>& rowAt, QString* error);
 
 } // namespace platform::workbook
