@@ -1,3 +1,4 @@
+#include "SheetCells.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -647,6 +648,28 @@ class ExchangeWindowTest : public QObject {
             "saldoq = 3 AND sn1 = -1 AND obs = '=soma' AND medv = 0");
         QCOMPARE(querySingle(path, copied).toInt(), 1);
         QCOMPARE(querySingle(path, QStringLiteral("SELECT count(*) FROM med")).toInt(), 2);
+    }
+
+    // Each copy of the current row reads the sheet again and appends the row below the last:
+    // the workbook read by minizip and QXmlStreamReader alone holds both.
+    void currentRowTwiceIntoTheSheet()
+    {
+        const QString path = measurementFile(QStringLiteral("duas.mdb"), {item(1), item(2)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY(row == 0 || fileRows()->moveNext());
+            prompt().answer(PromptAnswer::Ok);
+            click("SSCommand3");
+        }
+        QCOMPARE(prompt().asked().size(), 2);
+        const SheetCells sheet = readSheetCells(workbook(), "xl/worksheets/sheet1.xml");
+        QVERIFY(sheet.sound);
+        QCOMPARE(sheet.rows.size(), 3);
+        QCOMPARE(sheet.cells.value("A2"), QVariant("1"));
+        QCOMPARE(sheet.cells.value("C2"), QVariant("Serviço 1"));
+        QCOMPARE(sheet.cells.value("A3"), QVariant("2"));
+        QCOMPARE(sheet.cells.value("C3"), QVariant("Serviço 2"));
     }
 
     void currentSheetRowWithoutDescription()

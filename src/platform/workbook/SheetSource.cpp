@@ -57,6 +57,8 @@ std::optional<SheetSource::Reading> SheetSource::read(const QString& path, const
     std::optional<Workbook> opened = Workbook::open(path, &error);
     if (!opened)
         return std::nullopt;
+    if (book)
+        opened->keepLearned(*book);
     if (!opened->hasSheet(sheet)) {
         error =
             QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);

@@ -555,6 +555,12 @@ bool Workbook::setCell(const QString& sheet, CellAddress address, const QVariant
     return true;
 }
 
+void Workbook::keepLearned(const Workbook& earlier)
+{
+    if (earlier.filePath == filePath && earlier.sheets == sheets)
+        known = earlier.known;
+}
+
 Workbook::FileStamp Workbook::stamp() const
 {
     const QFileInfo info(filePath);

@@ -103,6 +103,10 @@ class Workbook {
     bool appendRecords(const QString& sheet, const QList<QVariantList>& records, QString* error);
     bool hasChanges() const { return !changes.empty(); }
     void discardChanges() { changes.clear(); }
+    // Takes over what an earlier opening of the same workbook learned of its sheets, good while
+    // the file is as it was then: a sheet opened again to be read anew then takes records
+    // without being read a second time or rewritten whole.
+    void keepLearned(const Workbook& earlier);
 
     // Rewrites the changed sheets' parts and copies every other part as stored, through a
     // temporary file renamed over the workbook; on failure the file is as it was and the
@@ -114,6 +118,7 @@ class Workbook {
     struct SheetEntry {
         QString name;
         QString part;
+        friend bool operator==(const SheetEntry&, const SheetEntry&) = default;
     };
     struct SheetChanges {
         std::map<std::pair<int, int>, QVariant> cells; // set one by one, newer than `appended`
