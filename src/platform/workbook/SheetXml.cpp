@@ -26,7 +26,6 @@ struct Parser {
     StepMeter& steps;     // where a streamed reading marks its steps
     bool stopped = false; // the visitor asked to stop
     Excess excess = Excess::None;
-
     QXmlStreamReader::TokenType next()
     {
         steps.step();
@@ -45,10 +44,11 @@ struct Parser {
     }
 
     // The reader's offset after a start tag or an end tag is the tag's end; its start is the
-    // last "<" before that, since no tag holds another "<".
+    // last "<" before that, since no tag holds another "<". A walk has no text: there it stays
+    // unknown (-1) until placeOutline().
     qsizetype tagStart(qsizetype tagEnd) const
     {
-        return text ? text->lastIndexOf(u'<', tagEnd - 1) : 0;
+        return text ? text->lastIndexOf(u'<', tagEnd - 1) : -1;
     }
     bool run();
 
@@ -169,6 +169,7 @@ bool Parser::readCell(int row, int& nextColumn)
         excess = Excess::CellLength;
         return false;
     }
+    layout.used.include(cell.address);
     if (visit && !(*visit)(cell.address, cell.value, fault ? &*fault : nullptr)) {
         stopped = true;
         return false;
@@ -216,6 +217,8 @@ bool Parser::readRow(int& nextRow)
     row.endTagStart = row.end == row.startTagEnd ? row.end : tagStart(row.end);
     row.cellCount = qsizetype(layout.cells.size()) - row.firstCell;
     nextRow = row.row + 1;
+    layout.rowsEnd = row.end;
+    layout.rowEnd = qMax(layout.rowEnd, nextRow);
     if (text)
         layout.rows.append(std::move(row));
     return true;
@@ -225,6 +228,7 @@ bool Parser::readSheetData()
 {
     layout.dataContentStart = xml.characterOffset();
     layout.dataStart = tagStart(layout.dataContentStart);
+    layout.rowsEnd = layout.dataContentStart;
     int nextRow = 0;
     while (!xml.atEnd()) {
         const auto token = next();
@@ -262,7 +266,8 @@ bool Parser::run()
         if (++depth != 2)
             continue;
         if (xml.name() == u"dimension") {
-            layout.dimensionStart = tagStart(xml.characterOffset());
+            layout.dimensionTagEnd = xml.characterOffset();
+            layout.dimensionStart = tagStart(layout.dimensionTagEnd);
             skip();
             layout.dimensionEnd = xml.characterOffset();
             --depth;
@@ -489,12 +494,30 @@ std::optional<Layout> parse(const QString& text, const package::SharedStrings& s
     return layout;
 }
 
+bool placeOutline(Layout& outline, const QString& text)
+{
+    const auto tagStart = [&](qsizetype tagEnd) {
+        const bool endsTag = tagEnd > 0 && tagEnd <= text.size() && text[tagEnd - 1] == u'>';
+        return endsTag ? text.lastIndexOf(u'<', tagEnd - 1) : -1;
+    };
+    outline.dataStart = tagStart(outline.dataContentStart);
+    outline.dataContentEnd =
+        outline.dataEnd == outline.dataContentStart ? outline.dataEnd : tagStart(outline.dataEnd);
+    if (outline.dimensionTagEnd >= 0)
+        outline.dimensionStart = tagStart(outline.dimensionTagEnd);
+    const bool rowsFit =
+        outline.rowsEnd == outline.dataContentStart || tagStart(outline.rowsEnd) >= 0;
+    return outline.dataStart >= 0 && outline.dataContentEnd >= 0 && rowsFit &&
+           (outline.dimensionTagEnd < 0 || outline.dimensionStart >= 0);
+}
+
 Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
           const CellVisit& visit, StepMeter& steps, Excess& excess,
-          const DateStyleIndexes& dateStyles)
+          const DateStyleIndexes& dateStyles, Layout* outline)
 {
     Layout unused;
-    Parser parser{xml, nullptr, sharedStrings, unused, &visit, &dateStyles, steps};
+    Parser parser{xml,    nullptr,     sharedStrings, outline ? *outline : unused,
+                  &visit, &dateStyles, steps};
     if (parser.run())
         return Walk::Done;
     excess = parser.excess;
@@ -532,14 +555,12 @@ RewrittenSheet rewrite(const QString& text, const Layout& layout, const Edits& e
         present.insert(row.row);
 
     RewrittenSheet rewritten;
-    for (const Cell& cell : layout.cells)
-        rewritten.used.include(cell.address);
+    rewritten.used = layout.used;
     for (const auto& [address, value] : edits)
         rewritten.used.include({address.first, address.second});
     rewritten.used.include(appended);
-    rewritten.rowEnd = qMax(appended.endRow(), byRow.empty() ? 0 : byRow.rbegin()->first + 1);
-    if (!present.empty())
-        rewritten.rowEnd = qMax(rewritten.rowEnd, *present.rbegin() + 1);
+    rewritten.rowEnd =
+        qMax(qMax(layout.rowEnd, appended.endRow()), byRow.empty() ? 0 : byRow.rbegin()->first + 1);
 
     const qsizetype nameEnd = text.indexOf(QStringLiteral("sheetData"), layout.dataStart);
     rewritten.prefix = text.mid(layout.dataStart + 1, nameEnd - layout.dataStart - 1);
@@ -598,6 +619,9 @@ RewrittenSheet rewrite(const QString& text, const Layout& layout, const Edits& e
             sheet.copy(row.start, row.end);
         at = row.end;
     }
+    // An outline's rows, all of them, copied as they are.
+    sheet.copy(at, layout.rowsEnd);
+    at = layout.rowsEnd;
     writeNewRowsBefore(INT_MAX);
     rewritten.rowsEnd = writer.out.size();
     if (emptyElement) {

@@ -45,6 +45,19 @@ struct Row {
     qsizetype cellCount = 0;
 };
 
+// The rectangle from the sheet's first row and column holding a cell to its last ones.
+struct UsedRange {
+    int top = INT_MAX;
+    int left = INT_MAX;
+    int bottom = -1; // -1 while no cell is in it
+    int right = -1;
+
+    void include(CellAddress address);
+    void include(const AppendedRecords& appended); // the records' cells holding a value
+};
+
+// Where the sheet's parts lie in its text, and its cells and rows with their places; a walk's
+// outline of it has no cells and no rows, all of them lying before rowsEnd.
 struct Layout {
     std::vector<Cell> cells; // in the order of the text
     QList<Row> rows;
@@ -53,7 +66,11 @@ struct Layout {
     qsizetype dataContentEnd = 0;
     qsizetype dataEnd = 0;
     qsizetype dimensionStart = -1; // <dimension .../>, when the sheet has one
+    qsizetype dimensionTagEnd = -1;
     qsizetype dimensionEnd = -1;
+    qsizetype rowsEnd = 0; // after the last row in the text, or dataContentStart
+    int rowEnd = 0;        // one past the last row's number
+    UsedRange used;        // of every cell, an empty one included
 };
 
 // The indexes of the workbook's cell formats that show dates: a number in such a cell is read
@@ -71,26 +88,18 @@ using CellVisit =
     std::function<bool(CellAddress address, const QVariant& value, const CellFault* fault)>;
 enum class Walk { Done, Damaged, Stopped, Refused };
 
-// Reads the sheet as the reader delivers it, keeping nothing of it: each cell goes to `visit`,
-// each step of the reader is marked on `steps`. Damaged as parse() would find it; Refused, with
-// `excess` set, on a cell past maxCellLength.
+// Reads the sheet as the reader delivers it, keeping nothing of it but its outline, when asked
+// for: each cell goes to `visit`, each step of the reader is marked on `steps`. Damaged as
+// parse() would find it; Refused, with `excess` set, on a cell past maxCellLength. The outline
+// knows where its tags end; placeOutline() finds where they start in the text walked, false
+// when the text doesn't hold them there.
 Walk walk(QXmlStreamReader& xml, const package::SharedStrings& sharedStrings,
           const CellVisit& visit, StepMeter& steps, Excess& excess,
-          const DateStyleIndexes& dateStyles = {});
+          const DateStyleIndexes& dateStyles = {}, Layout* outline = nullptr);
+bool placeOutline(Layout& outline, const QString& text);
 
 // New values by (row, column); values must have passed cellValueProblem().
 using Edits = std::map<std::pair<int, int>, QVariant>;
-
-// The rectangle from the sheet's first row and column holding a cell to its last ones.
-struct UsedRange {
-    int top = INT_MAX;
-    int left = INT_MAX;
-    int bottom = -1; // -1 while no cell is in it
-    int right = -1;
-
-    void include(CellAddress address);
-    void include(const AppendedRecords& appended); // the records' cells holding a value
-};
 
 // A rewritten sheet's text as UTF-8, and where its rows lie in it: the text before the rows
 // (up to and with <sheetData>'s start tag), the rows, and the text after the last row.
@@ -109,7 +118,7 @@ struct RewrittenSheet {
 // The sheet's text with the edited cells and the appended records written as inline values and
 // every other row and cell as it was. An edit falling on an appended record's cell wins: it was
 // made after the record. Dates go in the cell format `dateStyle` (its index), none when it is
-// empty.
+// empty. Given a walk's outline, the edits and records must all go below its rows.
 RewrittenSheet rewrite(const QString& xml, const Layout& layout, const Edits& edits,
                        const AppendedRecords& appended, const QString& dateStyle = {});
 

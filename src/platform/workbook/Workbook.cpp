@@ -60,6 +60,20 @@ std::optional<LoadedSheet> loadSheet(const zip::Reader& reader, const QString& s
     return loaded;
 }
 
+// The whole text of a sheet laid out by the outline its walk left, for records that go below
+// all its rows; nothing when the text is not the one walked, as far as its tags show.
+std::optional<LoadedSheet> outlinedSheet(const zip::Reader& reader, const QString& sheetPart,
+                                         const sheet::Layout& outline)
+{
+    const auto bytes = reader.read(sheetPart, maxStreamedPartBytes);
+    if (!bytes)
+        return std::nullopt;
+    LoadedSheet loaded{package::decodeXml(*bytes), outline};
+    if (!package::keepsUtf8(loaded.xml) || !sheet::placeOutline(loaded.layout, loaded.xml.text))
+        return std::nullopt;
+    return loaded;
+}
+
 // How a walk through a sheet ended; for a refused one, past which limit.
 struct WalkEnd {
     sheet::Walk walk = sheet::Walk::Damaged;
@@ -70,7 +84,7 @@ struct WalkEnd {
 // in memory; `progress` hears the share of the part read so far.
 WalkEnd walkSheet(const QString& path, const QString& sharedPart, const QString& sheetPart,
                   const sheet::CellVisit& visit, const ReadProgress& progress,
-                  const sheet::DateStyleIndexes& dateStyles = {})
+                  const sheet::DateStyleIndexes& dateStyles = {}, sheet::Layout* outline = nullptr)
 {
     const zip::Reader reader(path);
     WalkEnd end;
@@ -102,7 +116,7 @@ WalkEnd walkSheet(const QString& path, const QString& sharedPart, const QString&
             }
             return visit(address, value, fault);
         },
-        stream->steps(), end.excess, dateStyles);
+        stream->steps(), end.excess, dateStyles, outline);
     // The stream cut short past a limit leaves the reader at a premature end.
     if (stream->excess() != Excess::None)
         return {sheet::Walk::Refused, stream->excess()};
@@ -146,30 +160,6 @@ bool holdsDate(const std::map<std::pair<int, int>, QVariant>& cells,
 }
 
 using CellChanges = std::map<std::pair<int, int>, QVariant>;
-
-// The changed sheet's part packed: the records appended to the part as this workbook last
-// wrote it (`written`), when there are no other changes and they go below its rows; else the
-// part read and rewritten whole.
-std::optional<PackedSheet> packedSheet(const zip::Reader& reader, const QString& sharedPart,
-                                       const QString& sheetPart, const AppendablePart* written,
-                                       const CellChanges& cells, const AppendedRecords& appended,
-                                       const QString& dateStyle)
-{
-    if (written && cells.empty() && written->takes(appended))
-        if (const auto stored = reader.readPacked(sheetPart))
-            if (auto packed = written->appended(*stored, appended, dateStyle))
-                return packed;
-    const auto loaded = loadSheet(reader, sharedPart, sheetPart);
-    if (!loaded)
-        return std::nullopt;
-    const sheet::RewrittenSheet rewritten =
-        sheet::rewrite(loaded->xml.text, loaded->layout, cells, appended, dateStyle);
-    // Only the text as it stands in the part can be cut into pieces by its places.
-    if (package::keepsUtf8(loaded->xml))
-        return AppendablePart::pack(rewritten);
-    const auto whole = zip::pack(package::encodeXml(rewritten.text, loaded->xml), true);
-    return whole ? std::optional(PackedSheet{*whole, std::nullopt}) : std::nullopt;
-}
 
 // Builds the table of a sheet cell by cell as they are read, within the limits. The sheet gives
 // its cells row by row: each row is gathered and then appended to the table's rows whole, so that
@@ -489,6 +479,7 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
     TableBuilder builder;
     const FileStamp read = stamp();
     int lastValue = -1;
+    sheet::Layout outline;
     const WalkEnd walked = walkSheet(
         filePath, sharedStringsPart, sheets[index].part,
         [&](CellAddress address, const QVariant& value, const CellFault* fault) {
@@ -496,14 +487,15 @@ std::optional<SheetTable> Workbook::readSheet(const QString& sheet, QString* err
                 lastValue = qMax(lastValue, address.row);
             return builder.add(address, value) && (!fault || builder.addFault(address, *fault));
         },
-        progress, dateStyles);
+        progress, dateStyles, &outline);
     bool fits = walked.walk == sheet::Walk::Done;
     const auto found = changes.find(index);
     if (fits && found == changes.end()) {
         KnownSheet& learned = known[index];
         if (!(learned.stamp == read))
-            learned = {read, {}, {}};
+            learned = {read, {}, {}, {}};
         learned.lastValueRow = lastValue;
+        learned.outline = std::make_shared<const sheet::Layout>(std::move(outline));
     }
     if (fits && found != changes.end()) {
         const AppendedRecords& appended = found->second.appended;
@@ -576,6 +568,38 @@ const Workbook::KnownSheet* Workbook::knownNow(int sheet) const
     if (found == known.end() || found->second.stamp.size < 0 || !(found->second.stamp == stamp()))
         return nullptr;
     return &found->second;
+}
+
+// The changed sheet's part packed: the records appended to the part as this workbook last
+// wrote it, when there are no other changes and they go below its rows; else the part rewritten
+// whole, laid out by its reading's outline when they go below its rows, else read and laid out
+// anew.
+std::optional<PackedSheet> Workbook::packedSheet(const zip::Reader& reader, int sheet,
+                                                 const SheetChanges& sheetChanges,
+                                                 const QString& dateStyle) const
+{
+    const QString& part = sheets[sheet].part;
+    const CellChanges& cells = sheetChanges.cells;
+    const AppendedRecords& appended = sheetChanges.appended;
+    const KnownSheet* learned = cells.empty() ? knownNow(sheet) : nullptr;
+    if (learned && learned->part && learned->part->takes(appended))
+        if (const auto stored = reader.readPacked(part))
+            if (auto packed = learned->part->appended(*stored, appended, dateStyle))
+                return packed;
+    std::optional<LoadedSheet> loaded;
+    if (learned && learned->outline && appended.firstRow >= learned->outline->rowEnd)
+        loaded = outlinedSheet(reader, part, *learned->outline);
+    if (!loaded)
+        loaded = loadSheet(reader, sharedStringsPart, part);
+    if (!loaded)
+        return std::nullopt;
+    const sheet::RewrittenSheet rewritten =
+        sheet::rewrite(loaded->xml.text, loaded->layout, cells, appended, dateStyle);
+    // Only the text as it stands in the part can be cut into pieces by its places.
+    if (package::keepsUtf8(loaded->xml))
+        return AppendablePart::pack(rewritten);
+    const auto whole = zip::pack(package::encodeXml(rewritten.text, loaded->xml), true);
+    return whole ? std::optional(PackedSheet{*whole, std::nullopt}) : std::nullopt;
 }
 
 std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
@@ -724,10 +748,7 @@ bool Workbook::save(QString* error)
         }
         const QString dateStyleText = dateStyle ? QString::number(*dateStyle) : QString();
         for (const auto& [index, sheetChanges] : changes) {
-            const KnownSheet* learned = knownNow(index);
-            auto packed = packedSheet(reader, sharedStringsPart, sheets[index].part,
-                                      learned ? learned->part.get() : nullptr, sheetChanges.cells,
-                                      sheetChanges.appended, dateStyleText);
+            auto packed = packedSheet(reader, index, sheetChanges, dateStyleText);
             if (!packed)
                 return messages::fail(error, messages::notAWorkbook(filePath));
             replacements.insert(sheets[index].part, packed->content);
@@ -753,7 +774,8 @@ bool Workbook::save(QString* error)
     }
     for (auto& [index, part] : appendable)
         known[index] = {after, changes[index].lastValueRow,
-                        part ? std::make_shared<const AppendablePart>(std::move(*part)) : nullptr};
+                        part ? std::make_shared<const AppendablePart>(std::move(*part)) : nullptr,
+                        nullptr};
     changes.clear();
     if (dateStyle && !shortDateStyle) {
         dateStyles.insert(*dateStyle);

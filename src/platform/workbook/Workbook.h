@@ -22,6 +22,13 @@
 namespace platform::workbook {
 
 class AppendablePart;
+struct PackedSheet;
+namespace sheet {
+struct Layout;
+}
+namespace zip {
+class Reader;
+}
 
 // The cells of a table that read as empty for want of a value (CellFault), by record and field,
 // kept in little room: a sheet may hold one in every cell.
@@ -138,7 +145,8 @@ class Workbook {
     struct KnownSheet {
         FileStamp stamp;
         std::optional<int> lastValueRow;
-        std::shared_ptr<const AppendablePart> part; // as this workbook wrote it
+        std::shared_ptr<const AppendablePart> part;   // as this workbook wrote it
+        std::shared_ptr<const sheet::Layout> outline; // as this workbook read it
     };
 
     Workbook() = default;
@@ -146,6 +154,9 @@ class Workbook {
     FileStamp stamp() const;
     const KnownSheet* knownNow(int sheet) const;
     std::optional<int> lastValueRow(int sheet, QString* error) const;
+    std::optional<PackedSheet> packedSheet(const zip::Reader& reader, int sheet,
+                                           const SheetChanges& sheetChanges,
+                                           const QString& dateStyle) const;
     static void appendBelow(SheetChanges& sheetChanges, int firstRow, QList<QVariantList> records);
 
     QString filePath;

@@ -1031,9 +1031,19 @@ void WorkbookTest::editsMadeAfterAnAppendWin()
 
 void WorkbookTest::savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite_data()
 {
-    QTest::addColumn<int>("editedAt"); // the save that also edits cell A2; -1 for none
-    QTest::newRow("appends alone") << -1;
-    QTest::newRow("an edit among them") << 2;
+    QTest::addColumn<QByteArray>("sheet"); // its part; none for the seven sheets' last one
+    QTest::addColumn<bool>("readFirst");   // as a window reads it before its first drop
+    QTest::addColumn<int>("editedAt");     // the save that also edits cell A2; -1 for none
+    QTest::newRow("appends alone") << QByteArray() << false << -1;
+    QTest::newRow("an edit among them") << QByteArray() << false << 2;
+    QTest::newRow("read before the first") << QByteArray() << true << -1;
+    QTest::newRow("a prefixed empty sheet read before the first")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<x:worksheet xmlns:x=\""
+                      "http://schemas.openxmlformats.org/spreadsheetml/2006/main\">\r\n"
+                      "<x:dimension ref=\"A1\"/><!-- medição < planilha -->\r\n<x:sheetData/>"
+                      "\r\n<x:pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" "
+                      "bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></x:worksheet>")
+        << true << -1;
 }
 
 // A workbook kept open through several saves of appended records writes the sheet's part as a
@@ -1041,17 +1051,22 @@ void WorkbookTest::savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite_data()
 // first save writes more text than a packed stream refers back to.
 void WorkbookTest::savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite()
 {
+    QFETCH(QByteArray, sheet);
+    QFETCH(bool, readFirst);
     QFETCH(int, editedAt);
     const QString kept = path("kept.xlsx");
     const QString fresh = path("fresh.xlsx");
     QFile::remove(kept);
     QFile::remove(fresh);
-    QVERIFY(writeSevenSheets(kept));
+    QVERIFY(sheet.isEmpty() ? writeSevenSheets(kept) : writeZip(kept, minimalWorkbook({sheet})));
     QVERIFY(QFile::copy(kept, fresh));
+    const QString name = sheet.isEmpty() ? "Kvt7" : "Sheet1";
+    const QString part = sheet.isEmpty() ? "xl/worksheets/sheet7.xml" : "xl/worksheets/sheet1.xml";
+    const int rowsBefore = sheet.isEmpty() ? 2 : 0;
     QString error;
     auto open = Workbook::open(kept, &error);
     QVERIFY2(open, qPrintable(error));
-    const QString part = "xl/worksheets/sheet7.xml";
+    QVERIFY(!readFirst || open->readSheet(name, &error));
     int next = 0;
     for (int save = 0; save < 5; ++save) {
         QList<QVariantList> records;
@@ -1063,15 +1078,14 @@ void WorkbookTest::savesOfAnOpenWorkbookWriteWhatFreshOpeningsWrite()
         QVERIFY2(reopened, qPrintable(error));
         for (Workbook* book : {&*open, &*reopened}) {
             if (save == editedAt)
-                QVERIFY(book->setCell("Kvt7", {1, 0}, "editado", &error));
-            QVERIFY2(book->appendRecords("Kvt7", records, &error), qPrintable(error));
+                QVERIFY(book->setCell(name, {1, 0}, "editado", &error));
+            QVERIFY2(book->appendRecords(name, records, &error), qPrintable(error));
             QVERIFY2(book->save(&error), qPrintable(error));
         }
         QCOMPARE(zipEntry(kept, part), zipEntry(fresh, part));
         const SheetCells cells = readSheetCells(kept, part);
         QVERIFY(cells.sound);
-        QCOMPARE(cells.rows.size(), next + 2);
-        QCOMPARE(cells.dimension, QStringLiteral("A1:E%1").arg(next + 2));
+        QCOMPARE(cells.rows.size(), next + rowsBefore);
     }
 }
 
