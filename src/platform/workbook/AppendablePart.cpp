@@ -31,15 +31,19 @@ std::optional<PackedSheet> AppendablePart::pack(const sheet::RewrittenSheet& rew
     part.used = rewritten.used;
     part.rowEnd = rewritten.rowEnd;
     part.prefix = rewritten.prefix;
+    part.rowsPackedSize = rows->packed.size();
+    part.rowsLength = rows->length;
+    part.rowsCrc = rows->crc;
     part.rowsHistory = lastOf(rowsText);
-    return part.packedAround(*rows);
+    return part.packedAround(0, 0, rows->packed);
 }
 
-std::optional<PackedSheet> AppendablePart::appended(const zip::PackedText& stored,
+std::optional<PackedSheet> AppendablePart::appended(const zip::StoredEntry& stored,
                                                     const AppendedRecords& appended,
                                                     const QString& dateStyle) const
 {
-    if (stored.packed.size() != packedSize || stored.length != length || stored.crc != crc)
+    if (!stored.deflated || stored.packedSize != packedSize || stored.length != length ||
+        stored.crc != crc)
         return std::nullopt;
     AppendablePart next = *this;
     next.used.include(appended);
@@ -53,31 +57,33 @@ std::optional<PackedSheet> AppendablePart::appended(const zip::PackedText& store
     const auto packedRows = zip::pack(newRows, false, rowsHistory);
     if (!packedRows)
         return std::nullopt;
-    zip::PackedText rows{stored.packed.sliced(rowsPackedStart, rowsPackedSize), rowsLength,
-                         rowsCrc};
-    rows += *packedRows;
+    next.rowsPackedSize += packedRows->packed.size();
+    next.rowsLength += packedRows->length;
+    next.rowsCrc = zip::joinedCrc(rowsCrc, packedRows->crc, packedRows->length);
     next.rowsHistory = lastOf(rowsHistory + newRows);
-    return next.packedAround(rows);
+    return next.packedAround(rowsPackedStart, rowsPackedSize, packedRows->packed);
 }
 
-// The text before the rows and the text after them packed around the rows' piece.
-std::optional<PackedSheet> AppendablePart::packedAround(const zip::PackedText& rows) const
+// The part packed: the text before the rows, the rows packed before (`keptSize` bytes of the
+// part the file holds, from `keptFrom`), the new rows packed, the text after the rows; the
+// rows' sizes and checksum are this part's, the new ones included.
+std::optional<PackedSheet> AppendablePart::packedAround(qint64 keptFrom, qint64 keptSize,
+                                                        const QByteArray& newRows) const
 {
     const auto packedBefore = zip::pack(before, false);
     const auto packedAfter = zip::pack(after, true);
     if (!packedBefore || !packedAfter)
         return std::nullopt;
-    PackedSheet sheet{*packedBefore, *this};
+    PackedSheet sheet{{packedBefore->packed, keptFrom, keptSize, newRows + packedAfter->packed},
+                      *this};
     AppendablePart& kept = *sheet.appendable;
     kept.rowsPackedStart = packedBefore->packed.size();
-    kept.rowsPackedSize = rows.packed.size();
-    kept.rowsLength = rows.length;
-    kept.rowsCrc = rows.crc;
-    sheet.content += rows;
-    sheet.content += *packedAfter;
-    kept.packedSize = sheet.content.packed.size();
-    kept.length = sheet.content.length;
-    kept.crc = sheet.content.crc;
+    kept.packedSize = kept.rowsPackedStart + rowsPackedSize + packedAfter->packed.size();
+    kept.length = packedBefore->length + rowsLength + packedAfter->length;
+    kept.crc = zip::joinedCrc(zip::joinedCrc(packedBefore->crc, rowsCrc, rowsLength),
+                              packedAfter->crc, packedAfter->length);
+    sheet.content.length = kept.length;
+    sheet.content.crc = kept.crc;
     return sheet;
 }
 

@@ -25,14 +25,16 @@ class AppendablePart {
 
     // Whether the records go below every row of the part.
     bool takes(const AppendedRecords& appended) const { return appended.firstRow >= rowEnd; }
-    // The part with the records appended (they must be taken), made from `stored`, the part
-    // packed as the file holds it; nothing when that is not the part as this wrote it.
-    std::optional<PackedSheet> appended(const zip::PackedText& stored,
+    // The part with the records appended (they must be taken), its rows kept packed as the
+    // file holds them; nothing when the file's part, as `stored` states it, is not the part as
+    // this wrote it.
+    std::optional<PackedSheet> appended(const zip::StoredEntry& stored,
                                         const AppendedRecords& appended,
                                         const QString& dateStyle) const;
 
   private:
-    std::optional<PackedSheet> packedAround(const zip::PackedText& rows) const;
+    std::optional<PackedSheet> packedAround(qint64 keptFrom, qint64 keptSize,
+                                            const QByteArray& newRows) const;
 
     QByteArray before;             // the text before the rows, <sheetData>'s start tag included
     qsizetype dimensionStart = -1; // the dimension's place in `before`, when it has one
@@ -41,7 +43,7 @@ class AppendablePart {
     sheet::UsedRange used;
     int rowEnd = 0;
     QString prefix;
-    // The rows' piece as last written: where it starts in the packed part, its sizes and
+    // The rows' piece: where it starts in the packed part as last written, its sizes and
     // checksum, and the end of its text that the next rows may refer back to.
     qint64 rowsPackedStart = 0;
     qint64 rowsPackedSize = 0;
@@ -57,7 +59,7 @@ class AppendablePart {
 // A sheet's part packed for the zip, and what is kept of it to append to it later (nothing
 // when it can't take appends that way).
 struct PackedSheet {
-    zip::PackedText content;
+    zip::PackedEntry content;
     std::optional<AppendablePart> appendable;
 };
 

@@ -583,7 +583,7 @@ std::optional<PackedSheet> Workbook::packedSheet(const zip::Reader& reader, int 
     const AppendedRecords& appended = sheetChanges.appended;
     const KnownSheet* learned = cells.empty() ? knownNow(sheet) : nullptr;
     if (learned && learned->part && learned->part->takes(appended))
-        if (const auto stored = reader.readPacked(part))
+        if (const auto stored = reader.stored(part))
             if (auto packed = learned->part->appended(*stored, appended, dateStyle))
                 return packed;
     std::optional<LoadedSheet> loaded;
@@ -599,7 +599,7 @@ std::optional<PackedSheet> Workbook::packedSheet(const zip::Reader& reader, int 
     if (package::keepsUtf8(loaded->xml))
         return AppendablePart::pack(rewritten);
     const auto whole = zip::pack(package::encodeXml(rewritten.text, loaded->xml), true);
-    return whole ? std::optional(PackedSheet{*whole, std::nullopt}) : std::nullopt;
+    return whole ? std::optional(PackedSheet{zip::wholeEntry(*whole), std::nullopt}) : std::nullopt;
 }
 
 std::optional<int> Workbook::lastValueRow(int sheet, QString* error) const
@@ -727,7 +727,7 @@ bool Workbook::save(QString* error)
     if (const QString refusal = replaceRefusal(filePath); !refusal.isEmpty())
         return messages::fail(error, refusal);
     const FileStamp before = stamp();
-    QHash<QString, zip::PackedText> replacements;
+    QHash<QString, zip::PackedEntry> replacements;
     std::map<int, std::optional<AppendablePart>> appendable;
     std::optional<int> dateStyle = shortDateStyle;
     {
@@ -743,7 +743,7 @@ bool Workbook::save(QString* error)
             const auto packed = withDate ? zip::pack(*withDate, true) : std::nullopt;
             if (!styles || !packed)
                 return messages::fail(error, messages::notAWorkbook(filePath));
-            replacements.insert(stylesPart, *packed);
+            replacements.insert(stylesPart, zip::wholeEntry(*packed));
             dateStyle = styles->cellFormatCount;
         }
         const QString dateStyleText = dateStyle ? QString::number(*dateStyle) : QString();

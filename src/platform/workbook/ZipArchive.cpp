@@ -60,6 +60,33 @@ QByteArray withoutZip64Extra(QByteArray extra)
     return extra;
 }
 
+// `size` bytes of the packed data of the source's open entry, from `start`, written into the
+// target's open entry; false when the entry holds fewer.
+bool copyPackedBytes(unzFile from, zipFile to, quint64 start, quint64 size)
+{
+    std::vector<char> buffer(chunkSize);
+    bool ok = true;
+    for (quint64 at = 0; ok && at < start + size;) {
+        const quint64 until = at < start ? start : start + size;
+        const int read =
+            unzReadCurrentFile(from, buffer.data(), unsigned(qMin<quint64>(chunkSize, until - at)));
+        ok = read > 0 &&
+             (at < start || zipWriteInFileInZip(to, buffer.data(), unsigned(read)) == ZIP_OK);
+        at += quint64(qMax(read, 0));
+    }
+    return ok;
+}
+
+bool writePacked(zipFile to, const QByteArray& packed)
+{
+    bool ok = true;
+    for (qsizetype at = 0; ok && at < packed.size(); at += chunkSize) {
+        const auto length = unsigned(qMin<qsizetype>(chunkSize, packed.size() - at));
+        ok = zipWriteInFileInZip(to, packed.constData() + at, length) == ZIP_OK;
+    }
+    return ok;
+}
+
 bool copyStoredEntry(unzFile from, zipFile to, const EntryInfo& entry)
 {
     int method = 0;
@@ -91,23 +118,15 @@ bool copyStoredEntry(unzFile from, zipFile to, const EntryInfo& entry)
                   entry.comment.isEmpty() ? nullptr : comment.constData(), method, level, 1,
                   -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, entry.info.version,
                   flags, needsZip64) == ZIP_OK;
-    std::vector<char> buffer(chunkSize);
-    while (ok) {
-        const int read = unzReadCurrentFile(from, buffer.data(), chunkSize);
-        if (read < 0)
-            ok = false;
-        else if (read == 0)
-            break;
-        else
-            ok = zipWriteInFileInZip(to, buffer.data(), unsigned(read)) == ZIP_OK;
-    }
+    ok = ok && copyPackedBytes(from, to, 0, entry.info.compressed_size);
     unzCloseCurrentFile(from);
     const bool closed =
         zipCloseFileInZipRaw64(to, entry.info.uncompressed_size, entry.info.crc) == ZIP_OK;
     return ok && closed;
 }
 
-bool writeNewEntry(zipFile to, const EntryInfo& entry, const PackedText& content)
+// The content's kept bytes come from the source's current entry, the one it replaces.
+bool writeNewEntry(unzFile from, zipFile to, const EntryInfo& entry, const PackedEntry& content)
 {
     zip_fileinfo fileInfo{};
     const QDateTime now = QDateTime::currentDateTime();
@@ -120,16 +139,20 @@ bool writeNewEntry(zipFile to, const EntryInfo& entry, const PackedText& content
     fileInfo.internal_fa = entry.info.internal_fa;
     fileInfo.external_fa = entry.info.external_fa;
     const QByteArray name = entry.name + '\0';
-    const int zip64 = content.length >= 0xffffffffLL || content.packed.size() >= 0xffffffffLL;
+    const qint64 packedSize = content.head.size() + content.keptSize + content.tail.size();
+    const int zip64 = content.length >= 0xffffffffLL || packedSize >= 0xffffffffLL;
     if (zipOpenNewFileInZip2_64(to, name.constData(), &fileInfo, nullptr, 0, nullptr, 0, nullptr,
                                 Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, zip64) != ZIP_OK)
         return false;
-    const QByteArray& packed = content.packed;
-    bool ok = true;
-    for (qsizetype at = 0; ok && at < packed.size(); at += chunkSize) {
-        const auto length = unsigned(qMin<qsizetype>(chunkSize, packed.size() - at));
-        ok = zipWriteInFileInZip(to, packed.constData() + at, length) == ZIP_OK;
+    bool ok = writePacked(to, content.head);
+    if (ok && content.keptSize > 0) {
+        int method = 0;
+        int level = 0;
+        ok = unzOpenCurrentFile2(from, &method, &level, 1) == UNZ_OK;
+        ok = ok && copyPackedBytes(from, to, quint64(content.keptFrom), quint64(content.keptSize));
+        unzCloseCurrentFile(from);
     }
+    ok = ok && writePacked(to, content.tail);
     return zipCloseFileInZipRaw64(to, ZPOS64_T(content.length), content.crc) == ZIP_OK && ok;
 }
 
@@ -147,12 +170,14 @@ QByteArray globalComment(unzFile file)
 
 } // namespace
 
-PackedText& PackedText::operator+=(const PackedText& next)
+quint32 joinedCrc(quint32 first, quint32 second, qint64 secondLength)
 {
-    packed.append(next.packed);
-    crc = quint32(crc32_combine(crc, next.crc, z_off_t(next.length)));
-    length += next.length;
-    return *this;
+    return quint32(crc32_combine(first, second, z_off_t(secondLength)));
+}
+
+PackedEntry wholeEntry(const PackedText& text)
+{
+    return {text.packed, 0, 0, {}, text.length, text.crc};
 }
 
 std::optional<PackedText> pack(QByteArrayView text, bool last, QByteArrayView history)
@@ -285,33 +310,14 @@ std::unique_ptr<EntryStream> Reader::stream(const QString& name) const
     return entry;
 }
 
-std::optional<PackedText> Reader::readPacked(const QString& name, qint64 limit) const
+std::optional<StoredEntry> Reader::stored(const QString& name) const
 {
     unz_file_info64 info{};
-    int method = 0;
-    int level = 0;
     if (!goTo(name) ||
-        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        info.compressed_size > quint64(limit) ||
-        unzOpenCurrentFile2(handle, &method, &level, 1) != UNZ_OK)
+        unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return std::nullopt;
-    PackedText stored;
-    stored.packed.resize(qsizetype(info.compressed_size));
-    stored.length = qint64(info.uncompressed_size);
-    stored.crc = quint32(info.crc);
-    qsizetype filled = 0;
-    while (filled < stored.packed.size()) {
-        const int read =
-            unzReadCurrentFile(handle, stored.packed.data() + filled,
-                               unsigned(qMin<qsizetype>(chunkSize, stored.packed.size() - filled)));
-        if (read <= 0)
-            break;
-        filled += read;
-    }
-    unzCloseCurrentFile(handle);
-    if (method != Z_DEFLATED || filled != stored.packed.size())
-        return std::nullopt;
-    return stored;
+    return StoredEntry{qint64(info.compressed_size), qint64(info.uncompressed_size),
+                       quint32(info.crc), info.compression_method == Z_DEFLATED};
 }
 
 EntryStream::EntryStream(void* handle, qint64 size)
@@ -371,7 +377,7 @@ bool EntryStream::finish()
 }
 
 bool copyReplacing(const QString& source, const QString& target,
-                   const QHash<QString, PackedText>& replacements)
+                   const QHash<QString, PackedEntry>& replacements)
 {
     const QByteArray sourceName = encodedPath(source);
     UnzipHandle from(unzOpen64(sourceName.constData()));
@@ -381,7 +387,7 @@ bool copyReplacing(const QString& source, const QString& target,
     zipFile to = zipOpen64(targetName.constData(), APPEND_STATUS_CREATE);
     if (!to)
         return false;
-    QHash<QString, PackedText> normalised;
+    QHash<QString, PackedEntry> normalised;
     for (auto it = replacements.begin(); it != replacements.end(); ++it)
         normalised.insert(normalisedEntryName(it.key()), it.value());
 
@@ -396,7 +402,7 @@ bool copyReplacing(const QString& source, const QString& target,
         const auto replaced =
             normalised.constFind(normalisedEntryName(QString::fromUtf8(entry->name)));
         ok = replaced == normalised.constEnd() ? copyStoredEntry(from.get(), to, *entry)
-                                               : writeNewEntry(to, *entry, *replaced);
+                                               : writeNewEntry(from.get(), to, *entry, *replaced);
     }
     ok = ok && status == UNZ_END_OF_LIST_OF_FILE;
     const QByteArray comment = globalComment(from.get());

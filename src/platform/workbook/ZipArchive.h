@@ -53,9 +53,10 @@ struct PackedText {
     QByteArray packed;
     qint64 length = 0;
     quint32 crc = 0;
-
-    PackedText& operator+=(const PackedText& next); // next's text after this one's
 };
+
+// The CRC-32 of a text followed by another, from the checksum of each and the second's length.
+quint32 joinedCrc(quint32 first, quint32 second, qint64 secondLength);
 
 // The text packed as a piece of a deflate stream: unless it is the last, it ends on a byte
 // boundary with the stream left open, so that pieces packed apart and put one after the
@@ -63,6 +64,27 @@ struct PackedText {
 // `history`, which must be the text right before it in the stream (its last 32 KiB serve).
 // Nothing when zlib fails.
 std::optional<PackedText> pack(QByteArrayView text, bool last, QByteArrayView history = {});
+
+// What an archive's directory states of an entry.
+struct StoredEntry {
+    qint64 packedSize = 0;
+    qint64 length = 0;
+    quint32 crc = 0;
+    bool deflated = false;
+};
+
+// An entry's new content: `head`, packed here, then `keptSize` bytes of the packed data the
+// source archive holds for the same entry, from `keptFrom`, then `tail`, packed here; together
+// one deflate stream of a text of `length` bytes with the checksum `crc`.
+struct PackedEntry {
+    QByteArray head;
+    qint64 keptFrom = 0;
+    qint64 keptSize = 0;
+    QByteArray tail;
+    qint64 length = 0;
+    quint32 crc = 0;
+};
+PackedEntry wholeEntry(const PackedText& text); // nothing kept
 
 class Reader {
   public:
@@ -82,10 +104,8 @@ class Reader {
     // The entry as a stream; nothing when it is missing or can't be opened. One stream at a
     // time, and none while read() runs.
     std::unique_ptr<EntryStream> stream(const QString& name) const;
-    // The entry as stored, packed, with the length and checksum its directory entry states;
-    // nothing when it is missing, not deflated, or larger packed than `limit`.
-    std::optional<PackedText> readPacked(const QString& name,
-                                         qint64 limit = maxStreamedPartBytes) const;
+    // Nothing when the entry is missing.
+    std::optional<StoredEntry> stored(const QString& name) const;
 
   private:
     // Makes the entry current; its stated unpacked size.
@@ -101,9 +121,8 @@ class Reader {
 QString normalisedEntryName(const QString& name);
 
 // Writes a copy of the archive at `source` to `target`: the entries named in `replacements`
-// get the new content, packed, every other entry is copied as stored, byte for byte, in its
-// place.
+// get their new content, every other entry is copied as stored, byte for byte, in its place.
 bool copyReplacing(const QString& source, const QString& target,
-                   const QHash<QString, PackedText>& replacements);
+                   const QHash<QString, PackedEntry>& replacements);
 
 } // namespace platform::workbook::zip
