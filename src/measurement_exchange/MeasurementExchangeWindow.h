@@ -76,7 +76,7 @@ class MeasurementExchangeWindow : public QWidget {
     void gridKeyDown(int key);
     void onCloseClicked();
 
-    // The measurement file (ExchangeFiles.cpp)
+    // The measurement file (MeasurementExchangeWindowFiles.cpp)
     shell::FileKind fileKind() const;
     void fileEntered();
     void addFirstRow();
@@ -84,7 +84,7 @@ class MeasurementExchangeWindow : public QWidget {
     void onOpenFileClicked();
     bool fileBound() const;
 
-    // The transfers (RowTransfers.cpp)
+    // The transfers (MeasurementExchangeWindowTransfers.cpp)
     void copyFileIntoSheet();    // SSCommand1: every file row
     void copySheetIntoFile();    // SSCommand2: every sheet row
     void copyFileRowIntoSheet(); // SSCommand3: the current file row
