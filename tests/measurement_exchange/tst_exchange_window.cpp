@@ -1,3 +1,4 @@
+#include "GridDriver.h"
 #include "SheetCells.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
@@ -15,6 +16,7 @@
 #include "shell/Theme.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
@@ -670,6 +672,22 @@ class ExchangeWindowTest : public QObject {
         QCOMPARE(sheet.cells.value("C2"), QVariant("Serviço 1"));
         QCOMPARE(sheet.cells.value("A3"), QVariant("2"));
         QCOMPARE(sheet.cells.value("C3"), QVariant("Serviço 2"));
+    }
+
+    // The row exported goes above the sheet grid's new-row line, announced where it lies.
+    void exportedRowGoesAboveTheSheetsNewRowLine()
+    {
+        const QString path = measurementFile(QStringLiteral("linha.mdb"), {item(1)});
+        QVERIFY(open());
+        QVERIFY(openFile(path));
+        DataGrid* sheetRows = grid("DBGrid1");
+        QVERIFY(sheetRows->isAddNewRow(0));
+        QAbstractItemModelTester tester(GridDriver::sectionTable(*sheetRows, 0)->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        prompt().answer(PromptAnswer::Ok);
+        click("SSCommand3");
+        QCOMPARE(sheetRows->cellText(0, 0), QStringLiteral("1"));
+        QVERIFY(sheetRows->isAddNewRow(1));
     }
 
     void currentSheetRowWithoutDescription()

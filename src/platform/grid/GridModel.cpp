@@ -5,6 +5,8 @@
 #include "platform/grid/ShownValues.h"
 #include "platform/locale/Numbers.h"
 
+#include <QScopedValueRollback>
+
 namespace platform::grid {
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
@@ -208,6 +210,7 @@ QVariant GridModel::valueToStore(int row, int column, const QVariant& value, int
 int GridModel::startRow()
 {
     int row = recordCount();
+    const QScopedValueRollback starting(startingRow, true);
     if (RecordModel* recordModel = records())
         row = recordModel->addRecord();
     else if (!sourceModel->insertRows(row, 1))
@@ -236,11 +239,12 @@ void GridModel::connectSource()
                 beginSourceReset(); // the field names may bind the columns differently now
                 endSourceReset();
             });
-    // Rows appended to the source go under the new-row line's old place, so that a row the
-    // user starts in that line stays the current row.
+    // The row the user starts in the new-row line goes under the line's old place, so that it
+    // stays the current row: the line it replaces shows the empty row it starts as. Rows the
+    // source adds with their values (an export into the sheet shown) go where they are.
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int first, int last) {
-                appendShifted = addNewLine && first == recordCount();
+                appendShifted = addNewLine && startingRow && first == recordCount();
                 const int shift = appendShifted ? 1 : 0;
                 changingRows = true;
                 beginInsertRows({}, first + shift, last + shift);

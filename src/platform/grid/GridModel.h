@@ -66,6 +66,7 @@ class GridModel : public QAbstractTableModel {
     std::vector<DisplayFormat> formats; // per grid column, read once from its number format
     std::vector<int> sourceColumns;     // per grid column; -1 when its field is absent
     bool addNewLine = false;
+    bool startingRow = false; // the user's entry in the new-row line is adding its row
     bool appendShifted = false;
     bool changingRows = false;
     int edited = -1;

@@ -94,6 +94,7 @@ class DataGridTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
 
     void gridModelPassesTheItemModelTester();
+    void aRowTheSourceAddsWithValuesGoesAboveTheNewRowLine();
     void themePropertiesShowInThePaintedGrid();
     void contrastIsTheLuminanceRatio_data();
     void contrastIsTheLuminanceRatio();
@@ -154,6 +155,26 @@ void DataGridTest::gridModelPassesTheItemModelTester()
     QCOMPARE(rows->rowCount(), 0);
     grid.setModel(nullptr);
     QCOMPARE(rows->columnCount(), 1);
+}
+
+// A row the source appends with its values while the new-row line shows (an export into the
+// workbook sheet a window shows) is announced where it lies, the new-row line moving under it;
+// the new-row line it would replace keeps its empty values until then.
+void DataGridTest::aRowTheSourceAddsWithValuesGoesAboveTheNewRowLine()
+{
+    auto model = modelOf({"nome", "valor"}, {{"Alfa", 1.0}, {"Beta", 2.0}, {"Gama", 3.0}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Nome", "nome"}, {"Valor", "valor", "Standard"}});
+    grid.setAllowAddNew(true);
+    QTableView* rows = GridDriver::sectionTable(grid, 0);
+    rows->setCurrentIndex(rows->model()->index(3, 0)); // the user stands in the new-row line
+    QAbstractItemModelTester tester(rows->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model->appendRow({new QStandardItem("Delta"), new QStandardItem("4")});
+    QCOMPARE(grid.cellText(3, 0), QString("Delta"));
+    QVERIFY(grid.isAddNewRow(4));
+    QCOMPARE(rows->currentIndex().row(), 4);
 }
 
 void DataGridTest::themePropertiesShowInThePaintedGrid()
