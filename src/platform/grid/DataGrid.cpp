@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
@@ -502,11 +503,16 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
+    // A handler may close the grid's window, and an event loop of its own (a box, the growing
+    // help window) delete it with the grid: the event ends there.
+    const QPointer<DataGrid> alive(this);
     switch (event->type()) {
     case QEvent::KeyPress:
         if (qobject_cast<const QTableView*>(widget)) {
             const auto* key = static_cast<QKeyEvent*>(event);
             emit keyPressed(key->key(), key->modifiers());
+            if (!alive)
+                return true;
             if (tabKey(watched, *key))
                 return true;
             // Esc outside a cell editor gives up the row's edit, a new row included.
@@ -532,6 +538,8 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
                 emit mouseReleased();
             else
                 emit doubleClicked();
+            if (!alive)
+                return true;
         }
         break;
     default:

@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -120,6 +122,7 @@ class DataGridTest : public QObject {
     void columnGeometryFollowsWidthsAndPointLookups();
     void aColumnShownInTwoSectionsKeepsEachSectionsSettings();
     void keyMouseAndFocusNotificationsAndRowStyleFetching();
+    void aKeyWhoseHandlerClosesTheWindowEndsWithTheGrid();
     void aGridNotShownYetShowsWhatChangedWhenFirstReached_data();
     void aGridNotShownYetShowsWhatChangedWhenFirstReached();
 };
@@ -1080,6 +1083,38 @@ void DataGridTest::aColumnShownInTwoSectionsKeepsEachSectionsSettings()
     QCOMPARE(grid.columnFooterText(1, 0), QString("30,5")); // kept while hidden
     grid.setColumnVisible(1, true, 0);
     QCOMPARE(GridDriver::sectionTable(grid, 0)->columnWidth(1), 80);
+}
+
+// A key's handler that closes the grid's window and goes on handling events (F1 growing the help
+// window while the window's close button ends its click) takes the grid away with the window:
+// the key ends there.
+void DataGridTest::aKeyWhoseHandlerClosesTheWindowEndsWithTheGrid()
+{
+    auto model = modelOf({"item"}, {{"1"}, {"2"}});
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new DataGrid(window);
+    grid->resize(400, 250);
+    grid->setModel(model.get());
+    grid->setColumns({{"Item", "item"}});
+    window->resize(420, 300);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    connect(grid, &DataGrid::keyPressed, window, [window](int key) {
+        if (key != Qt::Key_F1)
+            return;
+        QTimer::singleShot(0, window, &QWidget::close);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    });
+    QTableView* table = GridDriver::sectionTable(*grid, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(1, 0)).center());
+    QTest::keyClick(table, Qt::Key_F2); // a cell editor, whose F1 goes up to the rows
+    const QPointer<QWidget> shown(window);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(!shown);
 }
 
 void DataGridTest::keyMouseAndFocusNotificationsAndRowStyleFetching()
