@@ -14,10 +14,10 @@
 #include <QTableView>
 #include <QTest>
 
-DiaryFixture::DiaryFixture(const QStringList& calculatorPaths)
+DiaryFixture::DiaryFixture(const QStringList& calculatorPaths) : calculators(calculatorPaths)
 {
     platform::setProgramFolder(folder.path(QStringLiteral("Diário de obra")));
-    diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; }, calculatorPaths);
+    diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; }, calculators);
 }
 
 DiaryFixture::~DiaryFixture()
@@ -32,6 +32,13 @@ QString DiaryFixture::path(const QString& name) const
 
 void DiaryFixture::start()
 {
+    diaryProgram->start();
+}
+
+void DiaryFixture::restart()
+{
+    diaryProgram.reset();
+    diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; }, calculators);
     diaryProgram->start();
 }
 

@@ -24,13 +24,16 @@ class DiaryFixture {
     ~DiaryFixture();
 
     bool isValid() const { return folder.isValid(); }
-    QString path(const QString& name) const; // a file of the diary's folder
+    QString path(const QString& name) const;       // a file of the diary's folder
+    QString root() const { return folder.root(); } // the temporary folder holding it all
     ScriptedPrompt& prompt() { return scripted; }
     diary::DiaryProgram& program() { return *diaryProgram; }
     int ends() const { return endCount; }
 
     // Starts the program as the executable does: the gate first.
     void start();
+    // Starts the program afresh, as a user does once it has ended.
+    void restart();
     // Opens a page window on today, as "&Abrir Diário..." does.
     diary::DiaryPageWindow* openPage();
     // Stores a day's page in the default diary, as a save would.
@@ -44,6 +47,7 @@ class DiaryFixture {
   private:
     ProgramFolderFixture folder;
     ScriptedPrompt scripted;
+    QStringList calculators;
     std::unique_ptr<diary::DiaryProgram> diaryProgram;
     int endCount = 0;
 };

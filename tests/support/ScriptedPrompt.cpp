@@ -73,6 +73,8 @@ std::optional<QVariant> ScriptedPrompt::take(Kind kind, const QString& what)
     const bool fileKind = kind == Kind::OpenFile || kind == Kind::SaveFile;
     if (answers.isEmpty() ||
         (answers.head().kind != kind && !(fileKind && answers.head().kind == Kind::OpenFile))) {
+        if (improvised)
+            return improvised(records.last());
         QTest::qFail(qPrintable(QStringLiteral("unscripted box: ") + what), __FILE__, __LINE__);
         return std::nullopt;
     }

@@ -6,8 +6,11 @@
 #include <QQueue>
 #include <QVariant>
 
+#include <functional>
+
 // Answers every box from a queue and records what was asked. A box that nobody
-// scripted fails the test and is answered with its refusing button, so nothing hangs.
+// scripted fails the test and is answered with its refusing button, so nothing hangs, unless an
+// improviser answers the boxes nobody scripted.
 class ScriptedPrompt final : public platform::Prompt {
   public:
     enum class Kind { Message, Input, OpenFile, SaveFile, Colour, Printer };
@@ -35,6 +38,12 @@ class ScriptedPrompt final : public platform::Prompt {
     // Prints `copies` copies to a PDF file at `pdfPath`; empty: cancelled.
     void answerPrinter(const QString& pdfPath, int copies = 1);
 
+    // Answers each box the queue holds no answer for with what `improviser` gives for it, in the
+    // form the answer calls above queue (a PromptAnswer as int, a text or none, a path, a colour
+    // or none, a PDF path and copies); an empty function restores the failing.
+    using Improviser = std::function<QVariant(const Record& asked)>;
+    void improvise(Improviser improviser) { improvised = std::move(improviser); }
+
     const QList<Record>& asked() const { return records; }
     Record last() const { return records.isEmpty() ? Record{} : records.last(); }
     int pending() const { return answers.size(); }
@@ -57,4 +66,5 @@ class ScriptedPrompt final : public platform::Prompt {
 
     QList<Record> records;
     QQueue<Answer> answers;
+    Improviser improvised;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "RandomAnswers.h"
+#include "RandomDraw.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class ScriptedPrompt;
+
+// A user acting at random on a window, every step drawn from one seed: clicks, double and right
+// clicks, pointer moves and rests long enough for a tip, wheel turns, drags, typed text and keys
+// (Enter, Esc, Tab, arrows, F2, Del, digits, commas, letters, Alt and Ctrl with a letter) and
+// window resizes, aimed at the window's visible controls (a grid's cells, a tab, a menu's items)
+// and at random points, through Qt's own event path: the pointer through the window system's
+// entry, keys to the focused widget. A popup or a modal dialog on screen takes the steps, even
+// one that runs its own event loop (a print preview); now and then a step goes to another window
+// of the program.
+//
+// While it lives, the boxes nobody scripted are answered from the same seed (RandomAnswers, files
+// inside `folder`), every program start and desktop opening is refused, and it watches for Qt's
+// warnings of an invalid index or an inconsistent model, with every item model a view shows run
+// under QAbstractItemModelTester. A crash, a sanitizer report or an assertion prints the run's
+// name, its seed and its last steps before the program ends.
+class RandomInput {
+  public:
+    RandomInput(ScriptedPrompt& prompt, quint32 seed, const QString& folder, QString name);
+    ~RandomInput();
+    RandomInput(const RandomInput&) = delete;
+    RandomInput& operator=(const RandomInput&) = delete;
+
+    // Takes `steps` steps on the window `window` gives, asked again whenever a step closed or hid
+    // the one it gave (the user opens it again); stops at the first fault.
+    void drive(const std::function<QWidget*()>& window, int steps);
+
+    // The warnings of an invalid index or an inconsistent model seen so far.
+    QStringList faults() const { return caught; }
+    // The run's name, seed and last steps, to replay it.
+    QString report() const;
+
+  private:
+    void step(QWidget& driven);
+    void act(QWidget& area);
+    void actInsideLoop();
+    QWidget* pickTarget(QWidget& driven);
+    void testModels();
+    void note(const QString& what);
+
+    void click(QWidget& top, QWidget& widget, const QPoint& at);
+    void rest(QWidget& top, QWidget& widget, const QPoint& at);
+    void wheel(QWidget& top, QWidget& widget, const QPoint& at);
+    void drag(QWidget& top, QWidget& widget, const QPoint& from);
+    void typeText();
+    void pressKey();
+    void strike(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void resize(QWidget& top);
+
+    static void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    ScriptedPrompt& prompt;
+    const quint32 seed;
+    const QString name;
+    RandomDraw draw;
+    RandomAnswers answers;
+    QStringList steps;  // the last steps, oldest first
+    QStringList caught; // warnings
+    int taken = 0;
+    int depth = 0;             // steps under way, one inside another's event loop counted twice
+    QPointer<QWidget> looping; // the modal window a step's event loop runs for
+    int loopSteps = 0;         // steps left to it before it is closed
+    QTimer insideLoops;
+    QtMessageHandler previousHandler = nullptr;
+};
