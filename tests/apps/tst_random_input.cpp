@@ -363,7 +363,7 @@ class SuiteRun {
         fixture.suite().mainWindow = [this] { return main.get(); };
         made = fixture.isValid() && makeFiles(fixture.folder().folder(), suiteFiles());
     }
-    // What is still open goes with the program, unasked: a run ends with the program's end.
+    // What is still open goes with the program, unasked.
     ~SuiteRun() { main.reset(); }
 
     bool isValid() const { return made; }
@@ -490,7 +490,8 @@ class DiaryRun {
     bool made = false;
 };
 
-// `--actions N` and `--seed S` after the test's name go to the run, not to Qt Test.
+// `--actions N` and `--seed S` after the test's name go to the run, not to Qt Test. A run of a
+// length of its own may last hours: Qt Test's limit of five minutes a row is lifted for it.
 void takeRunArguments(int& argc, char** argv)
 {
     int kept = 1;
@@ -505,6 +506,9 @@ void takeRunArguments(int& argc, char** argv)
             argv[kept++] = argv[at];
     }
     argc = kept;
+    if (qEnvironmentVariableIsSet("RANDOM_INPUT_ACTIONS") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
 }
 
 } // namespace

@@ -20,10 +20,12 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
@@ -39,6 +41,7 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace {
 
 constexpr int stepsKept = 40;
+constexpr int maxStepsInsideLoops = 30;
 
 // The run under way, for the message handler and the crash report.
 RandomInput* running = nullptr;
@@ -277,14 +280,11 @@ RandomInput::RandomInput(ScriptedPrompt& prompt, quint32 seed, const QString& fo
     }
     if (__sanitizer_set_death_callback)
         __sanitizer_set_death_callback(printCrashReport);
-    insideLoops.setInterval(0);
-    QObject::connect(&insideLoops, &QTimer::timeout, [this] { actInsideLoop(); });
-    insideLoops.start();
+    watchLoops();
 }
 
 RandomInput::~RandomInput()
 {
-    insideLoops.stop();
     if (__sanitizer_set_death_callback)
         __sanitizer_set_death_callback(nullptr);
     for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
@@ -331,10 +331,9 @@ void RandomInput::drive(const std::function<QWidget*()>& window, int count)
 void RandomInput::step(QWidget& driven)
 {
     ++taken;
+    stepsInsideLoops = 0;
     QWidget* target = pickTarget(driven);
-    ++depth;
-    act(*target);
-    --depth;
+    actAt(*target);
     // What a user's event loop does between two inputs: posted work, and the windows closed on
     // the way deleted.
     QCoreApplication::processEvents();
@@ -356,6 +355,13 @@ QWidget* RandomInput::pickTarget(QWidget& driven)
             return draw.pick(others);
     }
     return &driven;
+}
+
+// A step taken at the level of the event loop running now.
+void RandomInput::actAt(QWidget& area)
+{
+    const QScopedValueRollback level(actingLevel, QThread::currentThread()->loopLevel());
+    act(area);
 }
 
 // One step on `area`, a window or a part of one: the pointer aimed at one of its controls or
@@ -544,23 +550,35 @@ void RandomInput::resize(QWidget& top)
     top.resize(size);
 }
 
-// A step's own event loop runs (a print preview's, a progress window's): the steps go on in the
-// window it runs for, and after a few of them, drawn from the seed, it is closed. Qt's own
-// dialogs are refused at once.
+// Looks at every pass of whichever event loop runs. Each look is a timer of its own, the next
+// one set before the look acts: a timer whose slot runs is not fired again by an event loop the
+// slot opens (a menu's), and a new one is.
+void RandomInput::watchLoops()
+{
+    QTimer::singleShot(0, &loopWatch, [this] {
+        watchLoops();
+        actInsideLoop();
+    });
+}
+
+// A step's own event loop runs (a print preview's, a menu's): the steps go on in the window it
+// runs for, and after a few of them, drawn from the seed, it is closed. Qt's own dialogs are
+// refused at once.
 void RandomInput::actInsideLoop()
 {
-    if (depth == 0 || QThread::currentThread()->loopLevel() == 0)
+    // Only a loop opened by the step under way: the work a step sets off runs events in the loop
+    // it was set off in too (a report laid out page by page), and those are no new step's.
+    if (actingLevel < 0 || QThread::currentThread()->loopLevel() <= actingLevel)
         return;
     QWidget* top = windowOnTop();
-    if (!top)
-        top = QApplication::activeWindow();
     if (!top)
         return;
     if (top != looping) {
         looping = top;
         loopSteps = draw.below(6);
     }
-    if (isQtStandardDialog(*top) || loopSteps-- <= 0) {
+    // However the loops nest, a step ends after a bounded number of steps inside them.
+    if (isQtStandardDialog(*top) || loopSteps-- <= 0 || ++stepsInsideLoops > maxStepsInsideLoops) {
         note(QStringLiteral("#%1 %2 closed").arg(taken).arg(describe(*top)));
         if (auto* dialog = qobject_cast<QDialog*>(top))
             dialog->reject();
@@ -568,9 +586,7 @@ void RandomInput::actInsideLoop()
             top->close();
         return;
     }
-    ++depth;
-    act(*top);
-    --depth;
+    actAt(*top);
 }
 
 // Every item model a view shows, run under the model tester from the first time it is seen.

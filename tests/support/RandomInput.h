@@ -3,10 +3,10 @@
 #include "RandomAnswers.h"
 #include "RandomDraw.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -45,7 +45,9 @@ class RandomInput {
 
   private:
     void step(QWidget& driven);
+    void actAt(QWidget& area);
     void act(QWidget& area);
+    void watchLoops();
     void actInsideLoop();
     QWidget* pickTarget(QWidget& driven);
     void testModels();
@@ -70,9 +72,10 @@ class RandomInput {
     QStringList steps;  // the last steps, oldest first
     QStringList caught; // warnings
     int taken = 0;
-    int depth = 0;             // steps under way, one inside another's event loop counted twice
+    int actingLevel = -1;      // the event loop level of the step under way; -1 between steps
     QPointer<QWidget> looping; // the modal window a step's event loop runs for
     int loopSteps = 0;         // steps left to it before it is closed
-    QTimer insideLoops;
+    int stepsInsideLoops = 0;  // within the step under way
+    QObject loopWatch;         // the looks at event loops go with it
     QtMessageHandler previousHandler = nullptr;
 };
