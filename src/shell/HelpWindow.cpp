@@ -16,7 +16,6 @@
 #include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
@@ -235,6 +234,8 @@ void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QS
     help->setMinimumSize(0, 0);
     help->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
+    // No other event runs while the window grows: one could close the caller's window, and the
+    // caller's code below this call (a menu's click, a grid's key) would go on in a deleted one.
     const int duration = platform::paced(growingMilliseconds);
     QElapsedTimer clock;
     clock.start();
@@ -244,13 +245,9 @@ void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QS
             width = height;
         setOuterSizeTwips(*help, width, height);
         help->repaint();
-        do {
-            QCoreApplication::processEvents();
-            if (!help)
-                return;
-            if (clock.elapsed() < qint64(duration) * done / steps)
-                QThread::msleep(1);
-        } while (clock.elapsed() < qint64(duration) * done / steps);
+        const qint64 due = qint64(duration) * done / steps;
+        if (clock.elapsed() < due)
+            QThread::msleep(static_cast<unsigned long>(due - clock.elapsed()));
     }
     if (fixedSize)
         help->setFixedSize(help->size());

@@ -13,10 +13,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 namespace tst_help_windows {
@@ -64,6 +69,7 @@ class HelpWindowsTest : public QObject {
     void openHelpWindowGrowsOverTheCaller_data();
     void openHelpWindowGrowsOverTheCaller();
     void openingAgainMovesAndReplays();
+    void growingRunsNoOtherEvent();
     void keepOnTopKeepsThePlace();
     void closeButtonUnloads_data();
     void closeButtonUnloads();
@@ -266,6 +272,32 @@ void HelpWindowsTest::openingAgainMovesAndReplays()
     QCOMPARE(help->frameGeometry().size(), QSize(twips(4450), twips(6315)));
     QCOMPARE(help->pos(), second.pos());
     QCOMPARE(position(help), QStringLiteral("15 / 15"));
+}
+
+// While the help window grows no other event runs: a close of the caller waiting to run (its
+// "Sair" button's click still ending when the user picks help in a menu) runs afterwards, never
+// under the menu whose click is still being handled.
+void HelpWindowsTest::growingRunsNoOtherEvent()
+{
+    auto* caller = new QMainWindow;
+    caller->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* menu = caller->menuBar()->addMenu(QStringLiteral("?"));
+    QAction* help = menu->addAction(QStringLiteral("Ajuda"));
+    connect(help, &QAction::triggered, caller,
+            [this, caller] { shell::OpenHelpWindow(*windows, *caller); });
+    caller->setGeometry(130, 90, 500, 400);
+    caller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(caller));
+    const QPointer<QMainWindow> shown(caller);
+    QTest::mouseClick(caller->menuBar(), Qt::LeftButton, {},
+                      caller->menuBar()->actionGeometry(menu->menuAction()).center());
+    QVERIFY(menu->isVisible());
+    QTimer::singleShot(0, caller, &QWidget::close);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(help).center());
+    QVERIFY(shown);
+    QCOMPARE(windows->loaded(shell::kinds::ModulesHelp)->frameGeometry().size(),
+             QSize(twips(4450), twips(6315)));
+    QTRY_VERIFY(!shown);
 }
 
 void HelpWindowsTest::keepOnTopKeepsThePlace()

@@ -503,8 +503,8 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
-    // A handler may close the grid's window, and an event loop of its own (a box, the growing
-    // help window) delete it with the grid: the event ends there.
+    // A handler may close the grid's window, and an event loop of its own (a message box's)
+    // delete it with the grid: the event ends there.
     const QPointer<DataGrid> alive(this);
     switch (event->type()) {
     case QEvent::KeyPress:

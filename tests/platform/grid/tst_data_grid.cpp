@@ -1085,9 +1085,9 @@ void DataGridTest::aColumnShownInTwoSectionsKeepsEachSectionsSettings()
     QCOMPARE(GridDriver::sectionTable(grid, 0)->columnWidth(1), 80);
 }
 
-// A key's handler that closes the grid's window and goes on handling events (F1 growing the help
-// window while the window's close button ends its click) takes the grid away with the window:
-// the key ends there.
+// A key's handler that closes the grid's window and goes on handling events (a message box's
+// event loop while the window's close button ends its click) takes the grid away with the
+// window: the key ends there.
 void DataGridTest::aKeyWhoseHandlerClosesTheWindowEndsWithTheGrid()
 {
     auto model = modelOf({"item"}, {{"1"}, {"2"}});
