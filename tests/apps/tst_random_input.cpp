@@ -595,7 +595,6 @@ template <typename Program> void RandomInputTest::run(Program& program, const QS
 
 } // namespace tst_random_input
 
-SERVENTA_TEST_REGISTRATION(tst_random_input, RandomInputTest,
-                           tst_random_input::takeRunArguments(argc, argv);
-                           QApplication app(argc, argv); app.setAttribute(Qt::AA_Use96Dpi, true);)
+SERVENTA_TEST_WIDGETS_MAIN_TAKING(tst_random_input, RandomInputTest,
+                                  tst_random_input::takeRunArguments)
 #include "tst_random_input.moc"

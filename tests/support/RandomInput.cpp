@@ -351,6 +351,10 @@ QWidget* RandomInput::pickTarget(QWidget& driven)
             if (top != &driven && top->isVisible() && top->windowHandle() &&
                 !(top->windowFlags() & Qt::ToolTip))
                 others << top;
+        // Qt lists its windows in no set order: the draw picks among them by name.
+        std::sort(others.begin(), others.end(), [](const QWidget* one, const QWidget* other) {
+            return describe(*one) < describe(*other);
+        });
         if (!others.isEmpty())
             return draw.pick(others);
     }

@@ -36,6 +36,12 @@ struct Registration {
 #define SERVENTA_TEST_WIDGETS_MAIN(testName, TestObject)                                           \
     SERVENTA_TEST_REGISTRATION(testName, TestObject, QApplication app(argc, argv);                 \
                                app.setAttribute(Qt::AA_Use96Dpi, true);)
+// As SERVENTA_TEST_WIDGETS_MAIN, the arguments first handed to `takeOwnArguments(int& argc,
+// char** argv)`, which takes out those the test reads itself before Qt Test reads the rest.
+#define SERVENTA_TEST_WIDGETS_MAIN_TAKING(testName, TestObject, takeOwnArguments)                  \
+    SERVENTA_TEST_REGISTRATION(testName, TestObject, takeOwnArguments(argc, argv);                 \
+                               QApplication app(argc, argv);                                       \
+                               app.setAttribute(Qt::AA_Use96Dpi, true);)
 // As QTEST_GUILESS_MAIN.
 #define SERVENTA_TEST_GUILESS_MAIN(testName, TestObject)                                           \
     SERVENTA_TEST_REGISTRATION(testName, TestObject, QCoreApplication app(argc, argv);             \
