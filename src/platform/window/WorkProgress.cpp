@@ -60,7 +60,9 @@ bool BusyWork::pagesLaidOut(int done, int total)
         dialog->setRange(0, total);
         dialog->setValue(total > 0 ? done : 0);
         QCoreApplication::processEvents();
-        stopped = stopped || (!held && dialog->wasCanceled());
+        // The window it stands over may have closed meanwhile and taken it along: the work goes
+        // on, its progress shown afresh at the next page.
+        stopped = stopped || (dialog && !held && dialog->wasCanceled());
     }
     return !stopped;
 }

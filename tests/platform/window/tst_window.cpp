@@ -4,12 +4,15 @@
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "platform/window/WorkProgress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_window {
 
@@ -33,6 +36,7 @@ class WindowLayerTest : public QObject {
     void closeAllStopsAtARefusingWindow();
     void registryDeletesItsWindowsWhenItGoes();
     void busyPointerRestoresTheDefaultOnEveryPath();
+    void longWorkGoesOnWhenItsWindowCloses();
     void twipsRoundToPixels();
     void secondLockMeansAnotherInstance();
     void userSettingsGoToTheSettingsSection();
@@ -126,6 +130,32 @@ void WindowLayerTest::busyPointerRestoresTheDefaultOnEveryPath()
     }
     QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The progress window stands over the window active when it shows and goes with it: a close of
+// that window waiting to run (its exit button's click ending) runs while the pages are laid out,
+// and the work goes on to its end.
+void WindowLayerTest::longWorkGoesOnWhenItsWindowCloses()
+{
+    const std::chrono::milliseconds delay = platform::progressDelay();
+    platform::setProgressDelay(std::chrono::milliseconds(0));
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QPointer<QWidget> shown(window);
+    {
+        platform::BusyWork work(QStringLiteral("Relatório"));
+        QVERIFY(work.pagesLaidOut(1, 5));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("progressoTrabalho")));
+        QTimer::singleShot(0, window, &QWidget::close);
+        for (int page = 2; page <= 5; ++page)
+            QVERIFY(work.pagesLaidOut(page, 5));
+        QVERIFY(!shown);
+        QVERIFY(!work.cancelled());
+    }
+    platform::setProgressDelay(delay);
 }
 
 void WindowLayerTest::twipsRoundToPixels()
