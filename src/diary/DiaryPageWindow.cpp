@@ -63,7 +63,7 @@ DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidg
 
     leftFrame = shell::kit::named<QFrame>(this, QStringLiteral("frmLeft"));
     setGeometryTwips(leftFrame, leftFrameLeft, leftFrameTop, leftFrameWidth, leftFrameHeight);
-    monthCalendar = shell::kit::named<QCalendarWidget>(leftFrame, QStringLiteral("mntDiary"));
+    monthCalendar = shell::kit::monthCalendar(leftFrame, QStringLiteral("mntDiary"));
     setGeometryTwips(monthCalendar, 117, 234, 3341, 2717);
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The design's width leaves a day's column room for one letter of its name, not three.

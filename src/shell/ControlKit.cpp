@@ -5,6 +5,7 @@
 #include "platform/window/Twips.h"
 #include "shell/ClickablePanel.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,6 +130,13 @@ platform::grid::DataGrid* dataGrid(QWidget* parent, const QString& name,
     auto* grid = named<platform::grid::DataGrid>(parent, name);
     grid->setModel(new platform::grid::DataControlModel(control, grid));
     return grid;
+}
+
+QCalendarWidget* monthCalendar(QWidget* parent, const QString& name)
+{
+    auto* calendar = named<QCalendarWidget>(parent, name);
+    calendar->setDateEditEnabled(false);
+    return calendar;
 }
 
 QFrame* buttonBar(QWidget* parent, const QString& name, int height)

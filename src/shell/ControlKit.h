@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QCalendarWidget;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -68,6 +69,11 @@ ClickablePanel* panelButton(QWidget* parent, const QString& name, const QString&
 // A data grid showing the rows of `control`.
 platform::grid::DataGrid* dataGrid(QWidget* parent, const QString& name,
                                    platform::db::DataControl* control);
+
+// A month calendar that acts on the day clicked. Qt's own typed-date editor is off: a date typed
+// into it picks a day no click confirms, and the editor's parser is left behind when the window
+// closes before the edit ends.
+QCalendarWidget* monthCalendar(QWidget* parent, const QString& name);
 
 // A strip `height` twips high that lines its controls up from the left; lineUp() adds them
 // once they are all made, taking in those made elsewhere.

@@ -2,6 +2,7 @@
 
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ControlKit.h"
 #include "shell/DateTargets.h"
 #include "shell/MonthCalendarFit.h"
 #include "shell/WindowKinds.h"
@@ -23,8 +24,7 @@ DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const Date
     setFixedSize(platform::twips(2520), platform::twips(2385));
     move(platform::twips(4605), platform::twips(615));
 
-    monthCalendar = new QCalendarWidget(this);
-    monthCalendar->setObjectName(QStringLiteral("MonthView1"));
+    monthCalendar = kit::monthCalendar(this, QStringLiteral("MonthView1"));
     monthCalendar->setGeometry(0, 0, platform::twips(2490), platform::twips(2370));
     monthCalendar->setSelectedDate(QDate::currentDate());
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -8,11 +8,15 @@
 #include "shell/DateTargets.h"
 #include "shell/WindowKinds.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tst_date_picker {
 
@@ -65,6 +69,7 @@ class DatePickerTest : public QObject {
     void saturdayPickedWritesItsDate_data();
     void saturdayPickedWritesItsDate();
     void showsEveryDayHeadingAndCaptionWhole();
+    void typedDigitsPickNoDay();
 
   private:
     void pick(const QDate& day);
@@ -227,6 +232,27 @@ void DatePickerTest::showsEveryDayHeadingAndCaptionWhole()
     calendar->setCurrentPage(2026, 12);
     const QStringList cut = cutMonthCalendarTexts(*calendar);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+// Digits typed into the days open no date editor of their own: the picker acts on the day
+// clicked, and closing it right after the keys leaves nothing behind.
+void DatePickerTest::typedDigitsPickNoDay()
+{
+    windows->show(Programming);
+    shell::DatePicker(*windows, QStringLiteral("1"));
+    QWidget* picker = windows->loaded(shell::kinds::DatePicker);
+    QVERIFY(QTest::qWaitForWindowActive(picker));
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    calendar->findChild<QTableView*>()->setFocus();
+    for (const char key : {'1', '5', '0', '3'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    const QList<QLabel*> labels = calendar->findChildren<QLabel*>();
+    QVERIFY(std::none_of(labels.begin(), labels.end(),
+                         [](const QLabel* label) { return label->isVisible(); }));
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    QVERIFY(windows->close(shell::kinds::DatePicker));
+    QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+             QString());
 }
 
 } // namespace tst_date_picker
