@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPage.h"
+#include "diary/DiaryPageWindow.h"
 #include "diary/PasswordWindows.h"
 #include "documents/DocumentKinds.h"
 #include "measurement/MeasurementWindows.h"
@@ -309,8 +309,7 @@ void putAwayWindows()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settleEvents();
 }
 
 // The home, the per-user folders and the working folder of the process moved into the run's

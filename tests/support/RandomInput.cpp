@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -328,17 +329,34 @@ void RandomInput::drive(const std::function<QWidget*()>& window, int count)
     }
 }
 
+// A step is taken while an event loop runs, as a user's input reaches a running program: the
+// work it posts runs after it in the order posted, and what it closes is deleted in its turn.
 void RandomInput::step(QWidget& driven)
 {
     ++taken;
     stepsInsideLoops = 0;
-    QWidget* target = pickTarget(driven);
-    actAt(*target);
-    // What a user's event loop does between two inputs: posted work, and the windows closed on
-    // the way deleted.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QPointer<QWidget> window(&driven);
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        &loop,
+        [&] {
+            if (window)
+                actAt(*pickTarget(*window));
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    loop.exec();
     testModels();
+}
+
+void settleEvents()
+{
+    QEventLoop loop;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec();
+    // What was closed by a call outside any event loop (a test's own) waits for a loop of its
+    // own: it goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QWidget* RandomInput::pickTarget(QWidget& driven)

@@ -13,6 +13,10 @@
 
 class ScriptedPrompt;
 
+// Runs an event loop through the work posted so far, in the order it was posted, the objects
+// closed on the way deleted.
+void settleEvents();
+
 // A user acting at random on a window, every step drawn from one seed: clicks, double and right
 // clicks, pointer moves and rests long enough for a tip, wheel turns, drags, typed text and keys
 // (Enter, Esc, Tab, arrows, F2, Del, digits, commas, letters, Alt and Ctrl with a letter) and
