@@ -50,6 +50,7 @@ QDateEdit* picker(QWidget* parent, const QString& name, const QString& format)
     auto* edit = shell::kit::named<QDateEdit>(parent, name);
     edit->setDisplayFormat(format);
     edit->setCalendarPopup(true);
+    edit->setCalendarWidget(shell::kit::monthCalendar(nullptr, {}));
     return edit;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/settings/UserSettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tst_diary_search {
 
@@ -44,6 +48,7 @@ class DiarySearchTest : public QObject {
     void savedCriteriaOnLoading();
     void openingAResult();
     void optionCaptionsShowWhole();
+    void digitsTypedIntoADropDownCalendar();
 
   private:
     diary::DiarySearchWindow* showSearch();
@@ -308,6 +313,26 @@ void DiarySearchTest::optionCaptionsShowWhole()
         QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
     }
     QVERIFY(!wholeWord->geometry().intersects(matchCase->geometry()));
+}
+
+// Digits typed into a date box's drop-down calendar open no date editor of their own, and
+// closing the search right after them leaves nothing behind.
+void DiarySearchTest::digitsTypedIntoADropDownCalendar()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(showSearch()));
+    auto* day = control<QDateEdit>("dtpDay");
+    QVERIFY(day->isEnabled());
+    const QDate shown = day->date();
+    QTest::mouseClick(day, Qt::LeftButton, {}, QPoint(day->width() - 4, day->height() / 2));
+    QCalendarWidget* calendar = day->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    for (const char key : {'2', '0', '1'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    const QList<QLabel*> labels = calendar->findChildren<QLabel*>();
+    QVERIFY(std::none_of(labels.begin(), labels.end(),
+                         [](const QLabel* label) { return label->isVisible(); }));
+    QCOMPARE(day->date(), shown);
+    QVERIFY(search->close());
 }
 
 } // namespace tst_diary_search
