@@ -2,6 +2,7 @@
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/StoredChartData.h"
@@ -46,6 +47,7 @@ class ChartWindowTest : public QObject {
     void drawsEveryAmountWithCents();
     void printsTheWindowPerCopy_data();
     void printsTheWindowPerCopy();
+    void printsADeepChartAfterEdits();
     void chartFollowsTheWindowWidth();
     void closingDropsTheWindow();
     void storeTakesTextAndAmounts();
@@ -369,6 +371,39 @@ void ChartWindowTest::printsTheWindowPerCopy()
         QVERIFY2(control<QWidget>(window, name)->isVisible(), name);
     QCOMPARE(control<QWidget>(window, "fraProdutos")->x(), platform::twips(4080));
     QCOMPARE(control<QWidget>(window, "Label1")->x(), platform::twips(4080));
+}
+
+// Each amount typed into the grid redraws the chart; a chart printed after some edits, deep or
+// flat in turn, still paints whole.
+void ChartWindowTest::printsADeepChartAfterEdits()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("grafico.pdf"));
+    ScriptedPrompt prompt;
+    OpenChart sheet;
+    ChartWindow* window = sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    auto* types = control<QComboBox>(window, "Combo1");
+    auto* grid = control<QTableView>(window, "AdoGrdRelatorio");
+    for (int round = 0; round < 6; ++round) {
+        const int entry =
+            types->findText(round % 2 ? QStringLiteral("2dLine") : QStringLiteral("3dBar"));
+        types->setCurrentIndex(entry);
+        emit types->activated(entry);
+        for (int row = 0; row < 3; ++row) {
+            const QModelIndex cell = grid->model()->index(row, 1 + round % 2);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(cell).center());
+            typeIntoFocus(QString::number(7 * row + round + 1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(1);
+        }
+        prompt.answerPrinter(pdf, 1);
+        QTest::mouseClick(control<QPushButton>(window, "SSCommand3"), Qt::LeftButton);
+        QCOMPARE(pdfPageCount(pdf), 1);
+        QTest::qWait(1);
+    }
 }
 
 void ChartWindowTest::chartFollowsTheWindowWidth()

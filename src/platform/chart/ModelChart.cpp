@@ -61,6 +61,11 @@ void setDepth(QChart* chart, bool depth)
         chart->setGraphicsEffect(nullptr);
         return;
     }
+    // One shadow stays while the chart keeps its depth: a new one at each redraw of a shown chart
+    // had Qt paint items of the dropped axes through it, and the window's next whole paint (the
+    // print's) crashed.
+    if (chart->graphicsEffect())
+        return;
     auto* shadow = new QGraphicsDropShadowEffect;
     shadow->setOffset(6, 6);
     shadow->setBlurRadius(4);
