@@ -5,8 +5,10 @@
 // kind; the chart window opened, generated from the totals that run left and drawn on 18
 // periods, beside the same chart drawn bare by Qt Charts (bench/ChartFloor.h); the change from
 // 18 to 6 periods and both grids scrolled sideways together, which have no floor; and the write
-// of one edited row with its recompute, beside one bound UPDATE of the same fields.
+// of one edited row with its recompute, beside one bound UPDATE of the same fields; then
+// "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h).
 #include "ActivityFile.h"
+#include "ActivityRowSteps.h"
 #include "BenchRun.h"
 #include "ChartFloor.h"
 #include "ProgramFolderFixture.h"
@@ -170,6 +172,12 @@ int main(int argc, char** argv)
     const bench::Timing writeFloor =
         bench::medianOf([&] { sqliteWrite(floorPath, {rowWrite(writtenRowid, ++edit)}); });
 
+    const bench::RowButtonTimes rowButtons = bench::timeRowButtons(*sheet, prompt, floorPath, [&] {
+        // A control file opens in box entry mode; direct mode comes with its message.
+        prompt.answer(platform::PromptAnswer::Ok);
+        sheet->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    });
+
     std::printf("control sheet on %d activities (%d rows, floor read %d), median of %d runs\n",
                 activityCount, grid.rowCount(), floorRows, bench::runs);
     bench::printStep("open the file with 18 periods", opening, openFloor,
@@ -184,6 +192,7 @@ int main(int argc, char** argv)
     bench::printStep("20 sideways scrolls of both grids", scrolling,
                      QStringLiteral("(no floor; aim a frame, 16.7 ms, each)"));
     bench::printStep("write one edited row (recomputed)", writing, writeFloor);
+    bench::printRowButtons(rowButtons);
     windows.closeAll();
     bench::printUsage(path);
     return 0;

@@ -1,12 +1,13 @@
 // Times the programming sheet on a file of 2,000 activities (200 title rows and 4,000 planned
 // and realized rows; --activities changes the count): opening it through "abrir" (the rows by
-// item and kind), a header-click sort, a "+ Serviço" and the write of one edited row; beside the
-// floor, the SQLite C library reading the same rows in the same order, sorting them by service,
-// making the same two inserts in one transaction and one bound UPDATE; the planned-rows filter
+// item and kind), a header-click sort, "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h)
+// and the write of one edited row; beside the floor, the SQLite C library reading the same rows
+// in the same order, sorting them by service, and one bound UPDATE; the planned-rows filter
 // beside the same query; and a click with the title lock on (the title columns merged again,
 // the lock run, the grid painted), work on the rows on display that has no floor and is held to
 // a frame. Ends with the peak memory and the file's size.
 #include "ActivityFile.h"
+#include "ActivityRowSteps.h"
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -85,16 +86,8 @@ int main(int argc, char** argv)
     });
     const bench::Timing sorting =
         bench::medianOf([&] { emit sheet->grid().headerClicked(file::services); });
-    sheet->item(QStringLiteral("incluir")).trigger();
-    const bench::Timing adding =
-        bench::medianOf([&] { sheet->item(QStringLiteral("duplalinha")).trigger(); });
-    const FloorRead insert{"INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)"};
-    const bench::Timing addingFloor = bench::medianOf([&] {
-        sqliteWrite(floorPath, {{"BEGIN"},
-                                {insert.sql, {"999", "Nova atividade", "P"}},
-                                {insert.sql, {"999", "Nova atividade", "R"}},
-                                {"COMMIT"}});
-    });
+    const bench::RowButtonTimes rowButtons = bench::timeRowButtons(
+        *sheet, prompt, floorPath, [&] { sheet->item(QStringLiteral("incluir")).trigger(); });
     platform::grid::DataGrid& grid = sheet->grid();
     int edit = 0;
     const bench::Timing writing = bench::medianOf(
@@ -138,8 +131,7 @@ int main(int argc, char** argv)
                          .arg(bench::fileMegabytes(path), 0, 'f', 1)
                          .arg(openingMemory / bench::fileMegabytes(path), 0, 'f', 1));
     bench::printStep("header-click sort by service", sorting, sortFloor);
-    bench::printStep("\"+ Serviço\"", adding, addingFloor,
-                     QStringLiteral("(floor: the two inserts)"));
+    bench::printRowButtons(rowButtons);
     bench::printStep("write one edited row", writing, writeFloor);
     bench::printStep("\"Somente previstas\"", filtering, filterFloor,
                      QStringLiteral("(%1 rows, floor %2)").arg(plannedRows).arg(filterRows));

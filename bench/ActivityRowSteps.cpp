@@ -1,0 +1,94 @@
+#include "ActivityRowSteps.h"
+
+#include "ScriptedPrompt.h"
+#include "SqliteFloor.h"
+#include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
+#include "sheets/SheetView.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace bench {
+
+namespace {
+
+// The item of the middle row, whose rows "- Serviço" deletes.
+QString middleItem(const platform::db::DataControl& rows)
+{
+    return rows.valueAt(rows.recordCount() / 2, rows.fieldIndex(QStringLiteral("Item")))
+        .toString();
+}
+
+int firstRowOf(const platform::db::DataControl& rows, const QString& item)
+{
+    const int column = rows.fieldIndex(QStringLiteral("Item"));
+    for (int row = 0; row < rows.recordCount(); ++row)
+        if (rows.valueAt(row, column).toString() == item)
+            return row;
+    return -1;
+}
+
+QList<qint64> rowidsOf(const platform::db::DataControl& rows, const QString& item)
+{
+    const int column = rows.fieldIndex(QStringLiteral("Item"));
+    QList<qint64> rowids;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        if (rows.valueAt(row, column).toString() == item)
+            rowids.append(rows.rowidAt(row));
+    std::sort(rowids.begin(), rowids.end());
+    return rowids;
+}
+
+} // namespace
+
+RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
+                              const QString& floorPath, const std::function<void()>& startEntry)
+{
+    RowButtonTimes times;
+    platform::db::DataControl& rows = sheet.items();
+    const QString item = middleItem(rows);
+    // The floor's file holds the rows as made, the window's file too before its buttons.
+    const QList<qint64> itemRowids = rowidsOf(rows, item);
+
+    startEntry();
+    times.adding = medianOf([&] { sheet.item(QStringLiteral("duplalinha")).trigger(); });
+    const FloorRead insert{"INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)"};
+    times.addingFloor = medianOf([&] {
+        sqliteWrite(floorPath, {{"BEGIN"},
+                                {insert.sql, {"999", "Nova atividade", "P"}},
+                                {insert.sql, {"999", "Nova atividade", "R"}},
+                                {"COMMIT"}});
+    });
+
+    constexpr int cap = 4; // the rows one click deletes at most
+    times.deletedRows = int(std::min<qsizetype>(cap, itemRowids.size()));
+    times.deleting = medianOf([&] { sheet.item(QStringLiteral("excluirpr")).trigger(); },
+                              {[&] {
+                                   sheet.grid().setCurrentCell(firstRowOf(rows, item), 0);
+                                   // The question, then the note on the rows left.
+                                   prompt.answer(platform::PromptAnswer::Ok);
+                                   prompt.answer(platform::PromptAnswer::Ok);
+                               },
+                               [&] { prompt.clear(); }});
+    int run = 0;
+    times.deletingFloor = medianOf([&] {
+        std::vector<FloorRead> statements{{"BEGIN"}};
+        for (const qint64 rowid : itemRowids.mid(cap * run++, cap))
+            statements.push_back({"DELETE FROM med WHERE rowid = ?", {QString::number(rowid)}});
+        statements.push_back({"COMMIT"});
+        sqliteWrite(floorPath, statements);
+    });
+    return times;
+}
+
+void printRowButtons(const RowButtonTimes& times)
+{
+    printStep("\"+ Serviço\"", times.adding, times.addingFloor,
+              QStringLiteral("(floor: the two inserts)"));
+    printStep("\"- Serviço\"", times.deleting, times.deletingFloor,
+              QStringLiteral("(%1 rows; floor: their deletes by rowid)").arg(times.deletedRows));
+}
+
+} // namespace bench

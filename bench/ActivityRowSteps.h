@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BenchRun.h"
+
+#include <QString>
+
+#include <functional>
+
+class ScriptedPrompt;
+
+namespace sheets {
+class SheetView;
+}
+
+namespace bench {
+
+// The row toolbar of an activity sheet bound to its file, beside the same writes made by the
+// SQLite C library on `floorPath` (a copy of the file as made): "+ Serviço" beside the two
+// inserts of one transaction; "- Serviço" on the rows of one item (four at most) beside the
+// deletes by rowid of the same rows in one transaction, the window finding them in the rows it
+// holds as the floor's program would find them in its own. Each window step is the button's
+// handler with the events it posts (the repaint of what shows among them).
+struct RowButtonTimes {
+    Timing adding;
+    Timing addingFloor;
+    Timing deleting;
+    Timing deletingFloor;
+    int deletedRows = 0; // per run
+};
+// `startEntry` frees the adding buttons as a user does on that sheet.
+RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
+                              const QString& floorPath, const std::function<void()>& startEntry);
+
+// The lines of those steps.
+void printRowButtons(const RowButtonTimes& times);
+
+} // namespace bench
