@@ -168,9 +168,8 @@ void ActivityRowOperations::DeleteItemRows()
     if (rows.position() < 0 || !rows.update())
         return;
     const QString item = rows.value(itemField).toString();
-    platform::db::Database file = rows.database();
     QString why;
-    const QList<qint64> found = itemRowids(file, parameters.table, item, &why);
+    const QList<qint64> found = itemRowids(rows, item, &why);
     if (!why.isEmpty()) {
         platform::showMessage(why, parameters.messageTitle, platform::PromptIcon::Exclamation);
         return;
@@ -182,6 +181,7 @@ void ActivityRowOperations::DeleteItemRows()
         return;
     if (found.size() > itemDeletionCap)
         platform::showMessage(itemDeletionCapMessage());
+    platform::db::Database file = rows.database();
     if (deleteRowids(file, parameters.table, going, &why))
         rows.forgetRows(going);
     else

@@ -1,5 +1,6 @@
 #include "sheets/ActivityRows.h"
 
+#include "platform/database/DataControl.h"
 #include "platform/database/TextMatch.h"
 
 namespace sheets {
@@ -116,17 +117,22 @@ QString itemDeletionCapMessage()
                           "para excluir as restantes.");
 }
 
-QList<qint64> itemRowids(platform::db::Database& file, const QString& table, const QString& item,
-                         QString* why)
+QList<qint64> itemRowids(const platform::db::DataControl& rows, const QString& item, QString* why)
 {
-    const std::vector<platform::db::Row> rows =
-        file.select(QStringLiteral("SELECT rowid FROM ") + platform::db::quoted(table) +
+    why->clear();
+    const QString pattern = platform::db::literalPattern(item);
+    if (const std::optional<QList<qint64>> held =
+            rows.rowidsMatching(itemField, platform::db::LikePattern(pattern, u'\\')))
+        return *held;
+    platform::db::Database file = rows.database();
+    const std::vector<platform::db::Row> found =
+        file.select(QStringLiteral("SELECT rowid FROM ") + platform::db::quoted(rows.table()) +
                         QStringLiteral(" WHERE ") + platform::db::likeCondition(itemField) +
                         QStringLiteral(" ORDER BY rowid"),
-                    {platform::db::literalPattern(item)});
+                    {pattern});
     *why = file.lastError();
     QList<qint64> rowids;
-    for (const platform::db::Row& row : rows)
+    for (const platform::db::Row& row : found)
         rowids.append(row.values.value(0).toLongLong());
     return rowids;
 }

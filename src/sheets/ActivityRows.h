@@ -8,6 +8,10 @@
 
 #include <array>
 
+namespace platform::db {
+class DataControl;
+}
+
 class QLocale;
 
 namespace platform::db {
@@ -99,9 +103,9 @@ QString itemDeletionCapMessage();
 
 // The rows of an item (its text equal, ignoring the case of letters; never a pattern) in
 // stored order, and the first `cap` of them deleted in one transaction. False with the
-// engine's words in `why`; nothing deleted then.
-QList<qint64> itemRowids(platform::db::Database& file, const QString& table, const QString& item,
-                         QString* why);
+// engine's words in `why`; nothing deleted then. The rows are found among those `rows` holds
+// while they are the whole table, in the file otherwise.
+QList<qint64> itemRowids(const platform::db::DataControl& rows, const QString& item, QString* why);
 bool deleteRowids(platform::db::Database& file, const QString& table, const QList<qint64>& rowids,
                   QString* why);
 

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "platform/database/DataControl.h"
 #include "programming/ProgrammingRules.h"
 #include "sheets/ActivityRows.h"
 
@@ -188,24 +189,48 @@ class ActivityRowsTest : public QObject {
         QCOMPARE(state.rowBoxesEnabled, rowBoxes);
     }
 
-    // The rows of an item are found by equal text, in any case, never as a pattern.
+    // The rows of an item are found by equal text, in any case, never as a pattern, the same
+    // whether the sheet holds the whole table, shows a part of it, or holds a number there.
+    void itemRowsAreFoundByText_data()
+    {
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("numberRow");
+        QTest::newRow("whole table") << "ORDER BY rowid"
+                                     << "";
+        QTest::newRow("planned rows shown") << "WHERE Un LIKE 'P' ORDER BY rowid"
+                                            << "";
+        QTest::newRow("a number item") << "ORDER BY rowid"
+                                       << "(1, 'P')";
+    }
     void itemRowsAreFoundByText()
     {
+        QFETCH(QString, clause);
+        QFETCH(QString, numberRow);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.mdb"));
+        QString rows = QStringLiteral("('a1', 'P'), ('A_', 'P'), ('A1', 'R'), ('a%', 'P'), "
+                                      "('a1', '_'), ('A1 ', 'P'), (NULL, 'P')");
+        if (!numberRow.isEmpty())
+            rows += QStringLiteral(", ") + numberRow;
         QVERIFY(runSql(path, {"CREATE TABLE med (Item TEXT, Un TEXT)",
-                              "INSERT INTO med VALUES ('a1', 'P'), ('A_', 'P'), ('A1', 'R'), "
-                              "('a%', 'P'), ('a1', '_'), ('A1 ', 'P')"}));
+                              QStringLiteral("INSERT INTO med VALUES ") + rows}));
         platform::db::OpenError error;
         platform::db::Database file = platform::db::Database::open(path, {}, &error);
         QVERIFY(file.isOpen());
+        platform::db::DataControl sheetRows;
+        QVERIFY(sheetRows.setDatabase(file));
+        QVERIFY(sheetRows.setQuery(QStringLiteral("med"), clause));
         QString why;
-        QCOMPARE(itemRowids(file, "med", "A1", &why), (QList<qint64>{1, 3, 5}));
-        QCOMPARE(itemRowids(file, "med", "a_", &why), (QList<qint64>{2}));
-        QCOMPARE(itemRowids(file, "med", "a%", &why), (QList<qint64>{4}));
+        QCOMPARE(itemRowids(sheetRows, "A1", &why), (QList<qint64>{1, 3, 5}));
+        QCOMPARE(itemRowids(sheetRows, "a_", &why), (QList<qint64>{2}));
+        QCOMPARE(itemRowids(sheetRows, "a%", &why), (QList<qint64>{4}));
+        QCOMPARE(itemRowids(sheetRows, "1", &why),
+                 numberRow.isEmpty() ? QList<qint64>{} : QList<qint64>{8});
+        QVERIFY(why.isEmpty());
         QVERIFY(deleteRowids(file, "med", {1, 5}, &why));
-        QCOMPARE(querySingle(path, "SELECT group_concat(rowid) FROM med").toString(),
-                 QStringLiteral("2,3,4,6"));
+        QCOMPARE(
+            querySingle(path, "SELECT group_concat(rowid) FROM med WHERE rowid < 7").toString(),
+            QStringLiteral("2,3,4,6"));
         QCOMPARE(deleteItemQuestion("01", 4),
                  " Excluir as anotações do Item 01?\r\nSerão excluídas 4 linhas.");
     }

@@ -13,6 +13,8 @@
 
 namespace platform::db {
 
+class LikePattern;
+
 // The data control a window binds its grids and boxes to: a record source (a whole table
 // in stored order, or a SELECT over one table with bound values), all rows fetched, a
 // current row, moves, and a pending edit that is written when the row is left, on
@@ -115,6 +117,12 @@ class DataControl : public QObject {
     void setValueAt(int row, int column, const QVariant& value); // moves to the row first
     qint64 rowidAt(int row) const;
     int rowOf(qint64 rowid) const; // -1 when no row has it
+    // The rowids, ascending, of the file's rows whose `field` matches `pattern` (a LIKE pattern
+    // with its escape), found in the rows held while they are the whole table, every value of
+    // the field stored text or NULL; nothing otherwise, the file to be asked instead. Values as
+    // last written or read: a pending edit and a pending new row are not in the file.
+    std::optional<QList<qint64>> rowidsMatching(const QString& field,
+                                                const LikePattern& pattern) const;
     // The exact money total of a field over the rows (a pending new row left out); nothing
     // when a value is empty, null or not a number.
     std::optional<double> moneyTotal(const QString& field) const;
@@ -169,6 +177,7 @@ class DataControl : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool holdsWholeTable() const;
     bool isFetchedCell(int row, int column) const;
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, RowStore rows);

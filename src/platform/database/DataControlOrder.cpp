@@ -65,10 +65,8 @@ bool DataControl::setOrder(const QStringList& fields)
     if (state->order == fields && placeAdded())
         return true;
     const QString clause = fields.isEmpty() ? storedOrder : orderClause(fields);
-    // A record source of ours that holds the whole table has no condition, only an order.
-    const bool wholeTable = state->clause.startsWith(QLatin1String("ORDER BY ")) &&
-                            state->params.isEmpty() && state->database.isOpen();
-    const std::optional<std::vector<int>> order = wholeTable ? rowsInOrder(fields) : std::nullopt;
+    const std::optional<std::vector<int>> order =
+        holdsWholeTable() ? rowsInOrder(fields) : std::nullopt;
     if (!order)
         return setQuery(state->table, clause);
     takeRecordSource(state->table, clause, {}, state->fields, state->rows.reordered(*order));

@@ -1,0 +1,40 @@
+#include "platform/database/DataControl.h"
+
+#include "platform/database/DataControlState.h"
+#include "platform/database/TextMatch.h"
+
+#include <algorithm>
+
+// A data control's rows found in the rows it holds, without asking the file.
+namespace platform::db {
+
+// A record source of ours that holds the whole table has no condition, only an order.
+bool DataControl::holdsWholeTable() const
+{
+    return state->clause.startsWith(QLatin1String("ORDER BY ")) && state->params.isEmpty() &&
+           state->database.isOpen();
+}
+
+std::optional<QList<qint64>> DataControl::rowidsMatching(const QString& field,
+                                                         const LikePattern& pattern) const
+{
+    const int column = fieldIndex(field);
+    if (column < 0 || !holdsWholeTable())
+        return std::nullopt;
+    QList<qint64> rowids;
+    for (int row = 0; row < state->count(); ++row) {
+        if (state->addingNew && row == state->current)
+            continue;
+        if (const std::optional<QByteArrayView> text = state->rows.textAt(row, column)) {
+            if (pattern.matchesUtf8(text->data(), text->size()))
+                rowids.append(state->rows.rowid(row));
+        } else if (!state->rows.value(row, column).isNull()) {
+            // A number matches as the engine writes it, which is the engine's to say.
+            return std::nullopt;
+        }
+    }
+    std::sort(rowids.begin(), rowids.end());
+    return rowids;
+}
+
+} // namespace platform::db
