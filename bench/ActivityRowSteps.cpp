@@ -17,8 +17,7 @@ namespace {
 // The item of the middle row, whose rows "- Serviço" deletes.
 QString middleItem(const platform::db::DataControl& rows)
 {
-    return rows.valueAt(rows.recordCount() / 2, rows.fieldIndex(QStringLiteral("Item")))
-        .toString();
+    return rows.valueAt(rows.recordCount() / 2, rows.fieldIndex(QStringLiteral("Item"))).toString();
 }
 
 int firstRowOf(const platform::db::DataControl& rows, const QString& item)
