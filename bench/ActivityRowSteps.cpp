@@ -7,6 +7,7 @@
 #include "sheets/SheetView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
     const QList<qint64> itemRowids = rowidsOf(rows, item);
 
     startEntry();
-    times.adding = medianOf([&] { sheet.item(QStringLiteral("duplalinha")).trigger(); });
+    times.adding = clickTimesOf([&] { sheet.item(QStringLiteral("duplalinha")).trigger(); });
     const FloorRead insert{"INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)"};
     times.addingFloor = medianOf([&] {
         sqliteWrite(floorPath, {{"BEGIN"},
@@ -63,14 +64,15 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
 
     constexpr int cap = 4; // the rows one click deletes at most
     times.deletedRows = int(std::min<qsizetype>(cap, itemRowids.size()));
-    times.deleting = medianOf([&] { sheet.item(QStringLiteral("excluirpr")).trigger(); },
-                              {[&] {
-                                   sheet.grid().setCurrentCell(firstRowOf(rows, item), 0);
-                                   // The question, then the note on the rows left.
-                                   prompt.answer(platform::PromptAnswer::Ok);
-                                   prompt.answer(platform::PromptAnswer::Ok);
-                               },
-                               [&] { prompt.clear(); }});
+    times.deleting = clickTimesOf([&] { sheet.item(QStringLiteral("excluirpr")).trigger(); },
+                                  {[&] {
+                                       sheet.grid().setCurrentCell(firstRowOf(rows, item), 0);
+                                       QCoreApplication::processEvents();
+                                       // The question, then the note on the rows left.
+                                       prompt.answer(platform::PromptAnswer::Ok);
+                                       prompt.answer(platform::PromptAnswer::Ok);
+                                   },
+                                   [&] { prompt.clear(); }});
     int run = 0;
     times.deletingFloor = medianOf([&] {
         std::vector<FloorRead> statements{{"BEGIN"}};
@@ -84,10 +86,13 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
 
 void printRowButtons(const RowButtonTimes& times)
 {
-    printStep("\"+ Serviço\"", times.adding, times.addingFloor,
+    const QString frame = QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)");
+    printStep("\"+ Serviço\", the click", times.adding.handler, times.addingFloor,
               QStringLiteral("(floor: the two inserts)"));
-    printStep("\"- Serviço\"", times.deleting, times.deletingFloor,
+    printStep("  then the repaint", times.adding.posted, frame);
+    printStep("\"- Serviço\", the click", times.deleting.handler, times.deletingFloor,
               QStringLiteral("(%1 rows; floor: their deletes by rowid)").arg(times.deletedRows));
+    printStep("  then the repaint", times.deleting.posted, frame);
 }
 
 } // namespace bench

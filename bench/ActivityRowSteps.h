@@ -18,12 +18,13 @@ namespace bench {
 // SQLite C library on `floorPath` (a copy of the file as made): "+ Serviço" beside the two
 // inserts of one transaction; "- Serviço" on the rows of one item (four at most) beside the
 // deletes by rowid of the same rows in one transaction, the window finding them in the rows it
-// holds as the floor's program would find them in its own. Each window step is the button's
-// handler with the events it posts (the repaint of what shows among them).
+// holds as the floor's program would find them in its own. What the user waits for is the
+// click's handler and then the repaint of what shows: the handler is held to the floor, the
+// repaint (the rows on display, which the floor does not draw) to a frame.
 struct RowButtonTimes {
-    Timing adding;
+    ClickTimes adding;
     Timing addingFloor;
-    Timing deleting;
+    ClickTimes deleting;
     Timing deletingFloor;
     int deletedRows = 0; // per run
 };

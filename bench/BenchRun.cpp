@@ -93,6 +93,21 @@ Timing medianOf(const std::function<void()>& step, const Untimed& around)
     return median(times);
 }
 
+ClickTimes clickTimesOf(const std::function<void()>& click, const Untimed& around)
+{
+    std::vector<Timing> handlers;
+    std::vector<Timing> posted;
+    for (int run = 0; run < runs; ++run) {
+        if (around.before)
+            around.before();
+        handlers.push_back(measure(click));
+        posted.push_back(measure([] { QCoreApplication::processEvents(); }));
+        if (around.after)
+            around.after();
+    }
+    return {median(handlers), median(posted)};
+}
+
 Spread spreadOf(std::vector<double> cpuMs)
 {
     if (cpuMs.empty())

@@ -48,6 +48,15 @@ struct Untimed {
 // signal are its work too): the median wall and CPU times.
 Timing medianOf(const std::function<void()>& step, const Untimed& around = {});
 
+// A click timed apart from what it posts: its handler, beside the data work's floor, and then
+// the events it posted handled (the repaint of what shows), which no floor holds. Each median
+// of `runs`; `around` as for medianOf().
+struct ClickTimes {
+    Timing handler;
+    Timing posted;
+};
+ClickTimes clickTimesOf(const std::function<void()>& click, const Untimed& around = {});
+
 // A step repeated many times (a key pressed, a row dropped): the median and the slowest of each
 // repetition's CPU time.
 struct Spread {

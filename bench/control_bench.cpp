@@ -162,12 +162,16 @@ int main(int argc, char** argv)
     });
 
     int edit = 0;
-    const bench::Timing writing = bench::medianOf(
+    const bench::ClickTimes writing = bench::clickTimesOf(
         [&] {
             grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(++edit));
             grid.commitRow();
         },
-        {[&] { grid.setCurrentCell(10 + edit, file::quantityColumn(1)); }, {}});
+        {[&] {
+            // The move to the row and its repaint come before the step.
+            grid.setCurrentCell(10 + edit, file::quantityColumn(1));
+            QApplication::processEvents();
+        }});
     const qint64 writtenRowid = sheet->items().rowidAt(10);
     const bench::Timing writeFloor =
         bench::medianOf([&] { sqliteWrite(floorPath, {rowWrite(writtenRowid, ++edit)}); });
@@ -191,7 +195,9 @@ int main(int argc, char** argv)
     bench::printStep("from 18 to 6 periods", relayout, QStringLiteral("(no floor)"));
     bench::printStep("20 sideways scrolls of both grids", scrolling,
                      QStringLiteral("(no floor; aim a frame, 16.7 ms, each)"));
-    bench::printStep("write one edited row (recomputed)", writing, writeFloor);
+    bench::printStep("write one edited row (recomputed)", writing.handler, writeFloor);
+    bench::printStep("  then the repaint", writing.posted,
+                     QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
     bench::printRowButtons(rowButtons);
     windows.closeAll();
     bench::printUsage(path);

@@ -90,12 +90,16 @@ int main(int argc, char** argv)
         *sheet, prompt, floorPath, [&] { sheet->item(QStringLiteral("incluir")).trigger(); });
     platform::grid::DataGrid& grid = sheet->grid();
     int edit = 0;
-    const bench::Timing writing = bench::medianOf(
+    const bench::ClickTimes writing = bench::clickTimesOf(
         [&] {
             grid.setCellValue(file::monday, QStringLiteral("3,%1").arg(++edit));
             grid.commitRow();
         },
-        {[&] { grid.setCurrentCell(10 + edit, file::monday); }, {}});
+        {[&] {
+            // The move to the row and its repaint come before the step.
+            grid.setCurrentCell(10 + edit, file::monday);
+            QApplication::processEvents();
+        }});
     const qint64 writtenRowid = sheet->items().rowidAt(10);
     // A value of its own each time: the engine writes nothing for one the row already holds.
     const bench::Timing writeFloor = bench::medianOf([&] {
@@ -132,7 +136,9 @@ int main(int argc, char** argv)
                          .arg(openingMemory / bench::fileMegabytes(path), 0, 'f', 1));
     bench::printStep("header-click sort by service", sorting, sortFloor);
     bench::printRowButtons(rowButtons);
-    bench::printStep("write one edited row", writing, writeFloor);
+    bench::printStep("write one edited row", writing.handler, writeFloor);
+    bench::printStep("  then the repaint", writing.posted,
+                     QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
     bench::printStep("\"Somente previstas\"", filtering, filterFloor,
                      QStringLiteral("(%1 rows, floor %2)").arg(plannedRows).arg(filterRows));
     bench::printStep("click with the lock on, merged, drawn", clicking,
