@@ -43,6 +43,18 @@ template <typename T> class BlockList {
         pop_back();
     }
 
+    // The values at `ascending` (distinct places, in order) taken out at once, the others
+    // closing up in their order: one pass over the values after the first that goes.
+    void erase(const std::vector<size_t>& ascending)
+    {
+        for (size_t gone = 0; gone < ascending.size(); ++gone) {
+            const size_t next = gone + 1 < ascending.size() ? ascending[gone + 1] : count;
+            shiftDownBy(ascending[gone] + 1, next, gone + 1);
+        }
+        for (size_t gone = 0; gone < ascending.size(); ++gone)
+            pop_back();
+    }
+
     // The value at `from` taken to `to`, the values between shifted one place toward `from`.
     void move(size_t from, size_t to)
     {
@@ -140,6 +152,20 @@ template <typename T> class BlockList {
             std::move(block + (first - blockStart) + 1, block + (to - blockStart) + 1,
                       block + (first - blockStart));
             first = to;
+        }
+    }
+
+    // Values [first, last) moved to [first - by, last - by), in runs that each lie within one
+    // block at both ends.
+    void shiftDownBy(size_t first, size_t last, size_t by)
+    {
+        while (first < last) {
+            const size_t target = first - by;
+            const size_t run = std::min({last - first, blockSize - (first & lastInBlock),
+                                         blockSize - (target & lastInBlock)});
+            const T* from = &(*this)[first];
+            std::move(from, from + run, &(*this)[target]);
+            first += run;
         }
     }
 

@@ -470,12 +470,15 @@ void DataControl::forgetRows(const QList<qint64>& rowids)
     for (const int row : going) {
         if (row == state->current)
             state->dropPending();
-        takeOutRow(row);
+        if (row < state->placed)
+            --state->placed;
         if (state->current > row)
             --state->current;
         if (state->rowBeforeNew > row)
             --state->rowBeforeNew;
     }
+    // The rows go in one pass over the rows after the first of them.
+    state->rows.removeRows({going.rbegin(), going.rend()});
     state->current = std::min(state->current, state->count());
     emit rowsReset();
     announce();

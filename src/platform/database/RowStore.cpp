@@ -275,6 +275,14 @@ void RowStore::removeRow(int row)
         changeable(column).remove(row);
 }
 
+void RowStore::removeRows(const std::vector<int>& ascending)
+{
+    const std::vector<size_t> rows(ascending.begin(), ascending.end());
+    rowids.erase(rows);
+    for (int column = 0; column < columnCount(); ++column)
+        changeable(column).remove(rows);
+}
+
 void RowStore::moveRow(int from, int to)
 {
     rowids.move(size_t(from), size_t(to));
@@ -353,6 +361,20 @@ void RowStore::Column::remove(int row)
         widePlaces.erase(size_t(row));
     else
         narrowPlaces.erase(size_t(row));
+}
+
+void RowStore::Column::remove(const std::vector<size_t>& ascending)
+{
+    if (!kinds.empty())
+        kinds.erase(ascending);
+    cellCount -= ascending.size();
+    // Rows past the places' end hold no place to take out.
+    const std::vector<size_t> placed(
+        ascending.begin(), std::lower_bound(ascending.begin(), ascending.end(), placeCount()));
+    if (wide)
+        widePlaces.erase(placed);
+    else
+        narrowPlaces.erase(placed);
 }
 
 void RowStore::Column::move(int from, int to)

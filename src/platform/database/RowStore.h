@@ -52,6 +52,8 @@ class RowStore {
     // The row's values (not its rowid) as another store's row holds them.
     void replaceRow(int row, const RowStore& from, int fromRow);
     void removeRow(int row);
+    // The rows at `ascending` (distinct, in order) taken out at once.
+    void removeRows(const std::vector<int>& ascending);
     // The row taken to the place of `to`, the rows between shifted one place toward `from`.
     void moveRow(int from, int to);
     // The rows in another order: `order` gives each row's place here, every row once. Texts are
@@ -79,6 +81,7 @@ class RowStore {
         void append(Kind kind, quint64 place);
         void set(int row, Kind kind, quint64 place);
         void remove(int row);
+        void remove(const std::vector<size_t>& ascending);
         void move(int from, int to);
         void squeeze();
         qsizetype memoryUse() const;

@@ -323,6 +323,37 @@ class TestRowStore : public QObject {
         many.compare();
     }
 
+    // Rows taken out at once among many rows, in any column, keep the others in their order
+    // with their values and rowids, as taking them out one by one does.
+    void rowsRemovedAtOnceAmongManyRows_data()
+    {
+        QTest::addColumn<QList<int>>("going");
+        QTest::addColumn<QVariant>("edit"); // set in row 50 first; none: nothing set
+        QTest::newRow("one row") << QList<int>{4500} << QVariant();
+        QTest::newRow("the first and the last") << QList<int>{0, 8999} << QVariant();
+        QTest::newRow("around blocks' ends")
+            << QList<int>{4095, 4096, 4097, 8191, 8192} << QVariant();
+        QTest::newRow("among the trailing zeros and before")
+            << QList<int>{100, 7999, 8000, 8500} << QVariant();
+        QTest::newRow("in a wide column") << QList<int>{10, 50, 7000} << QVariant(0.1 + 0.2);
+        QTest::newRow("in a column of mixed kinds")
+            << QList<int>{20, 21, 5000} << QVariant(QStringLiteral("x"));
+    }
+    void rowsRemovedAtOnceAmongManyRows()
+    {
+        QFETCH(QList<int>, going);
+        QFETCH(QVariant, edit);
+        ManyRows many(9000);
+        if (edit.isValid())
+            editOrRemove(many.rows, many.column, 50, edit);
+        many.rows.removeRows({going.cbegin(), going.cend()});
+        for (auto row = going.crbegin(); row != going.crend(); ++row) {
+            many.column.removeAt(*row);
+            many.rowids.removeAt(*row);
+        }
+        many.compare();
+    }
+
     // A sheet's rows: most of their columns empty or zero. The store holds less than three
     // times what the file holds.
     void mostlyEmptyRowsStayCompact()
