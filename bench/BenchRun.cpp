@@ -200,6 +200,11 @@ double MemoryPeak::megabytes() const
     return (statusKilobytes("VmHWM:") - base) / 1024.0;
 }
 
+double MemoryPeak::heldMegabytes() const
+{
+    return (statusKilobytes("VmRSS:") - base) / 1024.0;
+}
+
 std::function<void()> keepFirstPeak(const MemoryPeak& peak, double* megabytes)
 {
     *megabytes = -1;

@@ -85,6 +85,9 @@ class MemoryPeak {
     MemoryPeak() { restart(); }
     void restart();
     double megabytes() const;
+    // The resident memory the process holds now above what it held at the last restart: what
+    // the steps since keep, without giving freed memory back first as restart() does.
+    double heldMegabytes() const;
 
   private:
     qint64 base = 0;

@@ -6,7 +6,8 @@
 // notes; and the moves to the next contract by the arrow key, pressed in the sheet's grid as a
 // user presses it, which must keep up with the key repeat (median under 30 ms, slowest under
 // 60 ms), beside the floor of one such move: the rows it shows read by key. Each open is counted
-// after one uncounted warm-up open (see main()).
+// after one uncounted warm-up open (see main()). Last, the resident memory the window still holds
+// after a round of filters and header sorts, beside the file's size (aim: at most 3 times).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -191,6 +192,45 @@ std::vector<FloorRead> operator+(std::vector<FloorRead> reads, const std::vector
     return reads;
 }
 
+QTableView& sheetTable(const QWidget& window)
+{
+    return *window.findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"))
+                ->findChild<platform::grid::SectionView*>(QStringLiteral("section1"))
+                ->table();
+}
+
+// A click on the sheet's header of that column, scrolled into view first: the sheet sorted.
+void clickHeader(QTableView& table, int column)
+{
+    QHeaderView* header = table.horizontalHeader();
+    header->setOffsetToSectionPosition(header->visualIndex(column));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+// "Filtrar" on the companies holding `text`; an empty text shows every contract.
+void filterBy(const QWidget& window, const QString& text)
+{
+    window.findChild<QLineEdit*>(QStringLiteral("Text45"))->setText(text);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
+}
+
+// A user's afternoon on the sheet: filters and header sorts in turn, on several columns, back
+// to every contract between them.
+void sortAndFilter(const QWidget& window)
+{
+    QTableView& table = sheetTable(window);
+    for (int round = 0; round < 3; ++round) {
+        filterBy(window, QStringLiteral("ções 0%1").arg(round));
+        for (const int column : {1, 11, 9})
+            clickHeader(table, column);
+        filterBy(window, QString());
+        for (const int column : {3, 11, 11})
+            clickHeader(table, column);
+        QCoreApplication::processEvents();
+    }
+}
+
 bench::Timing timed(const std::function<void()>& work)
 {
     return bench::measure([&] {
@@ -247,7 +287,6 @@ int main(int argc, char** argv)
         openingMemory = std::max(openingMemory, peak.megabytes());
         QWidget* window = windows.loaded(QStringLiteral("Demonstrat"));
         const platform::db::DataControl& view = control(*window, "Data6");
-        auto* grid = window->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
         openRows = view.recordCount();
         openReads =
             std::vector<FloorRead>{
@@ -261,8 +300,7 @@ int main(int argc, char** argv)
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         QCoreApplication::processEvents();
 
-        QTableView* table =
-            grid->findChild<platform::grid::SectionView*>(QStringLiteral("section1"))->table();
+        QTableView* table = &sheetTable(*window);
         table->setFocus();
         // The first cell on display, as a click puts it: the arrow key then moves down a row.
         table->setCurrentIndex(table->indexAt(QPoint(2, 2)));
@@ -272,30 +310,29 @@ int main(int argc, char** argv)
             std::printf("the arrow key moved to row %d, not %d\n", view.position(), movesPerRun);
         moveReads = contractMove(*window);
 
-        window->findChild<QLineEdit*>(QStringLiteral("Text45"))->setText(QStringLiteral("ções 01"));
-        filtering.push_back(timed([&] {
-            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command15")),
-                              Qt::LeftButton);
-        }));
+        filtering.push_back(timed([&] { filterBy(*window, QStringLiteral("ções 01")); }));
         filterRows = view.recordCount();
         filterReads = std::vector<FloorRead>{{"SELECT rowid, * FROM contrato WHERE empresa LIKE ? "
                                               "ESCAPE '\\' ORDER BY rowid",
                                               {QStringLiteral("%ções 01%")}}} +
                       contractMove(*window);
 
-        QHeaderView* header = table->horizontalHeader();
-        header->setOffsetToSectionPosition(header->visualIndex(11));
-        sorting.push_back(timed([&] {
-            QTest::mouseClick(
-                header->viewport(), Qt::LeftButton, {},
-                QPoint(header->sectionViewportPosition(11) + 5, header->height() / 2));
-        }));
+        sorting.push_back(timed([&] { clickHeader(*table, 11); }));
         sortRows = view.recordCount();
         sortReads = std::vector<FloorRead>{{"SELECT rowid, * FROM contrato "
                                             "ORDER BY valor COLLATE FOLDED DESC, rowid"}} +
                     contractMove(*window);
         windows.close(QStringLiteral("Demonstrat"));
     }
+    // What the window keeps once the user has filtered and sorted for a while.
+    bench::MemoryPeak sessionPeak;
+    windows.show(QStringLiteral("Demonstrat"));
+    QCoreApplication::processEvents();
+    sortAndFilter(*windows.loaded(QStringLiteral("Demonstrat")));
+    const double sessionHeld = sessionPeak.heldMegabytes();
+    const double sessionMemory = sessionPeak.megabytes();
+    windows.close(QStringLiteral("Demonstrat"));
+
     int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
     const auto floorOf = [&path](const std::vector<FloorRead>& reads, int* rows) {
         return bench::medianOf([&] { *rows = sqliteFloor(path, reads); });
@@ -321,6 +358,9 @@ int main(int argc, char** argv)
     std::printf("%-40s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
                 openingMemory, bench::fileMegabytes(path),
                 openingMemory / bench::fileMegabytes(path));
+    std::printf("%-40s %6.1f MB held, %.1f MB at its peak (file %.1f MB, %.1f x held)\n",
+                "memory after sorts and filters", sessionHeld, sessionMemory,
+                bench::fileMegabytes(path), sessionHeld / bench::fileMegabytes(path));
     bench::printUsage(path);
     if (sizes["sweep"] > 0) {
         const bench::Timing sweep = bench::medianOf(
