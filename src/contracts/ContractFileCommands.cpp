@@ -55,19 +55,25 @@ shell::FileKind contractFileKind()
     return kind;
 }
 
+// The measurements and addenda show the records of the contract their tab's list is on: each
+// read of a list reads them, so the session leaves them to the window.
 void addContractControls(shell::FileSession& session, const ContractDataControls& data)
 {
     const std::initializer_list<std::pair<platform::db::DataNavigator*, QString>> controls = {
         {data.firm, file::firmTable},
         {data.contractChoices, file::contractTable},
-        {data.measurements, file::measurementTable},
-        {data.addenda, file::addendumTable},
+        {data.measurements, {}},
+        {data.addenda, {}},
         {data.notes, file::notesTable},
         {data.contracts, file::contractTable},
         {data.addendaContracts, file::contractTable},
         {data.measurementContracts, file::contractTable}};
-    for (const auto& [bar, table] : controls)
-        session.addControl(*bar->control(), table);
+    for (const auto& [bar, table] : controls) {
+        if (table.isEmpty())
+            session.addFollowingControl(*bar->control());
+        else
+            session.addControl(*bar->control(), table);
+    }
 }
 
 ContractFileCommands::ContractFileCommands(shell::FileSession& session, WindowSteps steps)

@@ -63,6 +63,11 @@ void FileSession::addControl(DataControl& control, const QString& table, const Q
     bindings.push_back({&control, table, order, orderedOn});
 }
 
+void FileSession::addFollowingControl(DataControl& control)
+{
+    bindings.push_back({&control, {}, {}, OrderedOn::EveryEntry});
+}
+
 void FileSession::setHooks(Hooks newHooks)
 {
     hooks = std::move(newHooks);
@@ -377,11 +382,14 @@ bool FileSession::enter(const Database& target, Sources sources)
 
 // Reads every control's record source from the file it now has: the whole table in the
 // control's order, or the source it held (a control without an order or a source takes its
-// whole table). Controls on one whole table in one order read it once.
+// whole table). Controls on one whole table in one order read it once. Following controls are
+// left to the window.
 bool FileSession::readAll(Sources sources)
 {
     std::vector<DataControl*> readWhole;
     for (const Binding& binding : bindings) {
+        if (binding.table.isEmpty())
+            continue;
         DataControl& control = *binding.control;
         const bool opening = sources == Sources::AsHeld;
         const bool ordered =

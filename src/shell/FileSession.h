@@ -119,6 +119,11 @@ class FileSession {
     // clause), its rows are read in it at once, whatever record source the control held.
     void addControl(platform::db::DataControl& control, const QString& table,
                     const QString& order = {}, OrderedOn orderedOn = OrderedOn::EveryEntry);
+    // A data control on the session's file whose rows the window reads itself once another
+    // control the session reads has moved (the records of the contract a list shows): the
+    // session takes it to each file and writes its pending edit as any other's, and reads
+    // nothing into it, which would only be read again.
+    void addFollowingControl(platform::db::DataControl& control);
     void setHooks(Hooks hooks);
 
     const FileKind& kind() const { return fileKind; }
@@ -152,7 +157,7 @@ class FileSession {
     enum class LeaveWhen { BeforeCopy, AfterCopy };
     struct Binding {
         platform::db::DataControl* control;
-        QString table;
+        QString table; // empty for a following control
         QString order;
         OrderedOn orderedOn;
     };

@@ -488,6 +488,47 @@ class TestFileSession : public QObject {
         QCOMPARE(clients.clause(), byName);
     }
 
+    // A following control holds what the window reads into it once another control has moved,
+    // on every file the session enters; the session writes its edit before leaving a file and
+    // reads nothing into it itself.
+    void followingControlHoldsWhatTheWindowReads()
+    {
+        QWidget sheet;
+        DataControl clients;
+        DataControl clientOrders;
+        FileSession withOrders(sheet, kind());
+        withOrders.addFollowingControl(clientOrders);
+        withOrders.addControl(clients, QStringLiteral("cliente"));
+        const QString ofClient = QStringLiteral("WHERE numero = ? ORDER BY rowid");
+        connect(&clients, &DataControl::repositioned, &sheet, [&] {
+            if (clients.position() >= 0)
+                clientOrders.setQuery(QStringLiteral("pedido"), ofClient, {clients.position() + 1});
+        });
+        // The rows it holds after each reset: emptied as it changes file, then each read.
+        QList<int> reads;
+        connect(&clientOrders, &DataControl::rowsReset, &sheet,
+                [&] { reads.append(clientOrders.recordCount()); });
+        QVERIFY(withOrders.bindFile(oldPath()));
+        QCOMPARE(clientOrders.database().path(), oldPath());
+        QCOMPARE(reads, (QList<int>{0, 1}));
+        QCOMPARE(clientOrders.clause(), ofClient);
+        QCOMPARE(clientOrders.value("valor").toDouble(), 10.5);
+
+        clientOrders.setValue(QStringLiteral("valor"), 12.25);
+        const QString chosen = inFolder("outro.mdb");
+        QVERIFY(runSql(chosen, schema + QStringList{"INSERT INTO cliente VALUES ('Dora', 'Natal')",
+                                                    "INSERT INTO pedido VALUES (2, 5), (1, 6), "
+                                                    "(1, 7)"}));
+        reads.clear();
+        prompt->answerFile(chosen);
+        QCOMPARE(withOrders.openFile(), Outcome::Done);
+        QCOMPARE(querySingle(oldPath(), "SELECT valor FROM pedido WHERE numero = 1").toDouble(),
+                 12.25);
+        QCOMPARE(clientOrders.database().path(), chosen);
+        QCOMPARE(reads, (QList<int>{0, 2}));
+        QCOMPARE(clientOrders.value("valor").toDouble(), 6.0);
+    }
+
     void reloadReadsWholeTablesAgain()
     {
         QVERIFY(runSql(oldPath(), {"INSERT INTO pedido VALUES (3, 30)"}));
