@@ -291,8 +291,8 @@ int main(int argc, char** argv)
         openReads =
             std::vector<FloorRead>{
                 {"SELECT rowid, * FROM empresa ORDER BY rowid"},
-                {"SELECT rowid, * FROM contrato WHERE empresa LIKE '%' ESCAPE '\\' "
-                 "ORDER BY rowid"},
+                // Every contract in stored order, as the sheet and its lists take them.
+                {"SELECT rowid, * FROM contrato ORDER BY rowid"},
                 // The addenda and measurements by contract: their keys alone.
                 {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM adt"},
                 {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM med"}} +
