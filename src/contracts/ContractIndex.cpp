@@ -2,7 +2,6 @@
 
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
-#include "platform/database/RowStore.h"
 
 #include <algorithm>
 #include <limits>
@@ -107,7 +106,7 @@ size_t keyHash(QStringView company, QStringView number)
 }
 
 // A cell's text into the hash, read from its stored UTF-8 without making a QString where it
-// can; false when the cell holds no value.
+// can (`value` reads the cell when it cannot); false when the cell holds no value.
 template <typename Value>
 bool takeCell(KeyHash& hash, std::optional<QByteArrayView> bytes, Value value)
 {
@@ -125,27 +124,24 @@ bool takeCell(KeyHash& hash, std::optional<QByteArrayView> bytes, Value value)
     return true;
 }
 
-QVariant valueOf(const platform::db::DataControl& rows, int row, int column)
-{
-    return rows.valueAt(row, column);
-}
-
-QVariant valueOf(const platform::db::RowStore& rows, int row, int column)
-{
-    return rows.value(row, column);
-}
-
-// The key of a row of a store or a control: nothing when its company or number holds no value.
-template <typename Rows>
-std::optional<size_t> rowKey(const Rows& rows, int row, int company, int number)
+// The key of a row from its company and number cells: nothing when either holds no value.
+template <typename Value>
+std::optional<size_t> rowKey(std::optional<QByteArrayView> company,
+                             std::optional<QByteArrayView> number, Value valueOf)
 {
     KeyHash hash;
-    if (!takeCell(hash, rows.textAt(row, company), [&] { return valueOf(rows, row, company); }))
+    if (!takeCell(hash, company, [&] { return valueOf(0); }))
         return std::nullopt;
     hash.endCompany();
-    if (!takeCell(hash, rows.textAt(row, number), [&] { return valueOf(rows, row, number); }))
+    if (!takeCell(hash, number, [&] { return valueOf(1); }))
         return std::nullopt;
     return hash.value();
+}
+
+// The engine's text as a cell reads it (a NULL as no value).
+QVariant textValue(std::optional<QByteArrayView> bytes)
+{
+    return bytes ? QVariant(QString::fromUtf8(*bytes)) : QVariant();
 }
 
 bool sameFolded(QStringView a, QStringView b)
@@ -173,7 +169,10 @@ ContractIndex::ContractIndex(const platform::db::DataControl& rows)
     for (int row = 0; row < rows.recordCount(); ++row) {
         if (rows.isAddingNew() && row == rows.position())
             continue;
-        if (const std::optional<size_t> key = rowKey(rows, row, companyColumn, numberColumn))
+        const int columns[] = {companyColumn, numberColumn};
+        if (const std::optional<size_t> key =
+                rowKey(rows.textAt(row, companyColumn), rows.textAt(row, numberColumn),
+                       [&](int cell) { return rows.valueAt(row, columns[cell]); }))
             rowsByKey.emplace_back(*key, row);
     }
     std::sort(rowsByKey.begin(), rowsByKey.end());
@@ -201,19 +200,20 @@ bool ContractIndex::belongsTo(int row, QStringView company, QStringView number) 
 std::optional<StoredContractIndex> StoredContractIndex::read(platform::db::Database& file,
                                                              const QString& table)
 {
-    // As the file's text matching reads them: numbers as their text.
-    const platform::db::RowStore rows = file.selectRows(
+    // As the file's text matching reads them: numbers as their text. The keys are hashed as
+    // the rows come, none kept.
+    StoredContractIndex index;
+    const bool read = file.eachTextRow(
         QStringLiteral("SELECT rowid, CAST(\"empresa\" AS TEXT), CAST(\"nrcontr\" AS TEXT) "
                        "FROM %1")
-            .arg(platform::db::quoted(table)));
-    if (!file.lastError().isEmpty())
+            .arg(platform::db::quoted(table)),
+        {}, [&index](qint64 rowid, const platform::db::Database::TextCells& cells) {
+            if (const std::optional<size_t> key = rowKey(
+                    cells[0], cells[1], [&cells](int cell) { return textValue(cells[cell]); }))
+                index.rowidsByKey.emplace_back(*key, rowid);
+        });
+    if (!read)
         return std::nullopt;
-    StoredContractIndex index;
-    index.rowidsByKey.reserve(size_t(rows.rowCount()));
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        if (const std::optional<size_t> key = rowKey(rows, row, 0, 1))
-            index.rowidsByKey.emplace_back(*key, rows.rowid(row));
-    }
     std::sort(index.rowidsByKey.begin(), index.rowidsByKey.end());
     return index;
 }

@@ -96,6 +96,13 @@ class Database {
     // rowid out.
     RowStore selectRows(const QString& sql, const QVariantList& params = {},
                         QStringList* columnNames = nullptr);
+    // A row as eachTextRow() hands it over: each column's UTF-8 text, nothing for a NULL.
+    using TextCells = QList<std::optional<QByteArrayView>>;
+    // Runs a SELECT with bound values whose first column is the rowid and hands each row to
+    // `take` as the engine steps it, keeping none: the rowid, then the other columns as text
+    // (valid during the call only). False with lastError() on failure, possibly after some rows.
+    bool eachTextRow(const QString& sql, const QVariantList& params,
+                     const std::function<void(qint64 rowid, const TextCells& cells)>& take);
     // Appends to `rows` the rows of `table` with these rowids, in this order, as the file holds
     // them; a row the file no longer holds, or one that cannot be read, is appended with its
     // rowid alone.

@@ -184,6 +184,28 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     return rows.columnCount() == named.size() ? rows : RowStore(int(named.size()));
 }
 
+bool Database::eachTextRow(const QString& sql, const QVariantList& params,
+                           const std::function<void(qint64 rowid, const TextCells& cells)>& take)
+{
+    if (!shared)
+        return false;
+    TextCells cells;
+    const SmallPageCache cache(engineHandle(shared->connection));
+    const bool read = shared->eachRow(sql, params, nullptr, 1, [&](sqlite3_stmt* row) {
+        cells.resize(sqlite3_column_count(row) - 1);
+        for (int column = 1; column <= cells.size(); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            cells[column - 1] = text ? std::optional<QByteArrayView>(
+                                           QByteArrayView(text, sqlite3_column_bytes(row, column)))
+                                     : std::nullopt;
+        }
+        take(sqlite3_column_int64(row, 0), cells);
+    });
+    if (read)
+        sqlite3_db_release_memory(shared->openEngine());
+    return read;
+}
+
 // Each run of rising rowids (every batch, unless the file ran out of new rowids) is read in one
 // statement, in rowid order, straight into the store.
 void Database::appendStoredRows(RowStore& rows, const QString& table,

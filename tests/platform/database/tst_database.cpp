@@ -269,6 +269,35 @@ class TestDatabase : public QObject {
             QCOMPARE(columns, QStringList{expectedName});
     }
 
+    // Each row is handed over as the engine steps it: its rowid, then every other column as
+    // the engine's text, a NULL as nothing; a failed read says why.
+    void eachTextRowHandsTheRowsAsText()
+    {
+        Database database = openData();
+        QVERIFY(
+            database.exec(QStringLiteral("INSERT INTO contrato (empresa) VALUES (''), ('Ação')")));
+        QStringList read;
+        const auto take = [&read](qint64 rowid, const Database::TextCells& cells) {
+            QStringList row{QString::number(rowid)};
+            for (const std::optional<QByteArrayView>& cell : cells)
+                row.append(cell ? QLatin1Char('[') + QString::fromUtf8(*cell) + QLatin1Char(']')
+                                : QStringLiteral("nothing"));
+            read.append(row.join(QLatin1Char(' ')));
+        };
+        QVERIFY(database.eachTextRow(QStringLiteral("SELECT rowid, empresa, valor, data FROM "
+                                                    "contrato WHERE rowid <> ? ORDER BY rowid"),
+                                     {2}, take));
+        QCOMPARE(read, (QStringList{"1 [Alfa] [269.34] [2024-01-31]", "3 [Alfa] [162.17] nothing",
+                                    "4 [] nothing nothing", "5 [Ação] nothing nothing"}));
+        QVERIFY(database.lastError().isEmpty());
+
+        read.clear();
+        QVERIFY(
+            !database.eachTextRow(QStringLiteral("SELECT rowid, nada FROM contrato"), {}, take));
+        QVERIFY(database.lastError().contains(QStringLiteral("nada")));
+        QVERIFY(read.isEmpty());
+    }
+
     void failuresGiveTheEngineText()
     {
         Database database = openData();
