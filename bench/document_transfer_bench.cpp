@@ -26,6 +26,7 @@
 #include "shell/Theme.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -184,6 +185,41 @@ bool makeExportWorkbook(const ProgramFolderFixture& folder, const QString& path,
     return true;
 }
 
+// "1st 12.3, 10th 4.5, last 4.6 ms": whether a drop costs the same however many came before.
+QString alongTheDrops(const std::vector<double>& cpuMs)
+{
+    const auto at = [&cpuMs](std::size_t drop) {
+        return QString::number(cpuMs[std::min(drop, cpuMs.size() - 1)], 'f', 1);
+    };
+    return QStringLiteral("1st %1, 10th %2, last %3 ms").arg(at(0), at(9), at(cpuMs.size() - 1));
+}
+
+std::vector<double> cpuTimes(const std::vector<bench::Timing>& times)
+{
+    std::vector<double> cpuMs;
+    for (const bench::Timing& time : times)
+        cpuMs.push_back(time.cpuMs);
+    return cpuMs;
+}
+
+// The last record of the workbook's sheet "Exporta" as the layer reads it, and their count; its
+// dates as their serial numbers, as the floor writes them without a date's format.
+std::pair<int, QVariantList> lastRecord(const QString& path)
+{
+    QString error;
+    const auto book = platform::workbook::Workbook::open(path, &error);
+    const auto table = book ? book->readSheet(QStringLiteral("Exporta"), &error) : std::nullopt;
+    if (!table || table->recordCount() == 0) {
+        std::printf("%s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(1);
+    }
+    QVariantList last = table->records().constLast();
+    for (QVariant& value : last)
+        if (value.typeId() == QMetaType::QDate)
+            value = double(QDate(1899, 12, 30).daysTo(value.toDate()));
+    return {table->recordCount(), last};
+}
+
 qsizetype messageCount(const ScriptedPrompt& prompt)
 {
     return std::count_if(prompt.asked().cbegin(), prompt.asked().cend(),
@@ -289,8 +325,13 @@ int main(int argc, char** argv)
     const bench::Timing droppingFloor =
         bench::median(dropsAlone(source, floorTarget, drops, documentCount));
     // The import workbook's sheets are its parts in order: "Exporta" is the second.
-    const bench::Timing exportingFloor = bench::median(
-        bench::sheetAppendsAlone(floorWorkbook, "xl/worksheets/sheet2.xml", exported, sheetDrops));
+    const std::vector<bench::Timing> exportingFloors =
+        bench::sheetAppendsAlone(floorWorkbook, "xl/worksheets/sheet2.xml", exported, sheetDrops);
+    const bench::Timing exportingFloor = bench::median(exportingFloors);
+    if (lastRecord(workbook) != lastRecord(floorWorkbook)) {
+        std::printf("the sheet floor's workbook differs from the window's\n");
+        return 1;
+    }
 
     const QString layout = folder.path(QStringLiteral("PlanilhasServenta/Recebimentos.rpt"));
     platform::report::ReportEngine engine;
@@ -313,10 +354,11 @@ int main(int argc, char** argv)
                      QStringLiteral("(floor: the median drop)"));
     bench::printStep("a drop onto a sheet (Excel2)", bench::spreadOf(*exporting), exportingFloor,
                      QStringLiteral("(floor: the median drop; workbook %1 MB before, %2 MB after, "
-                                    "floor's %3 MB)")
+                                    "floor's %3 MB; %4, floor's %5)")
                          .arg(workbookMb, 0, 'f', 1)
                          .arg(QFileInfo(workbook).size() / 1048576.0, 0, 'f', 1)
-                         .arg(QFileInfo(floorWorkbook).size() / 1048576.0, 0, 'f', 1));
+                         .arg(QFileInfo(floorWorkbook).size() / 1048576.0, 0, 'f', 1)
+                         .arg(alongTheDrops(*exporting), alongTheDrops(cpuTimes(exportingFloors))));
     bench::printStep(
         "Recebimentos report to PDF", reporting, reportingFloor,
         QStringLiteral("(%1 MB, floor %2 MB)")
