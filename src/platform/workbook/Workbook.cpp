@@ -730,36 +730,35 @@ bool Workbook::save(QString* error)
     QHash<QString, zip::PackedEntry> replacements;
     std::map<int, std::optional<AppendablePart>> appendable;
     std::optional<int> dateStyle = shortDateStyle;
-    {
-        const zip::Reader reader(filePath);
-        const bool writesDates = std::any_of(changes.cbegin(), changes.cend(), [](const auto& c) {
-            return holdsDate(c.second.cells, c.second.appended);
-        });
-        // Without styles the dates go in as plain day numbers.
-        if (writesDates && !dateStyle && !stylesPart.isEmpty()) {
-            const auto stylesXml = reader.read(stylesPart);
-            const auto styles = stylesXml ? dates::readDateStyles(*stylesXml) : std::nullopt;
-            const auto withDate = stylesXml ? dates::withShortDateStyle(*stylesXml) : std::nullopt;
-            const auto packed = withDate ? zip::pack(*withDate, true) : std::nullopt;
-            if (!styles || !packed)
-                return messages::fail(error, messages::notAWorkbook(filePath));
-            replacements.insert(stylesPart, zip::wholeEntry(*packed));
-            dateStyle = styles->cellFormatCount;
-        }
-        const QString dateStyleText = dateStyle ? QString::number(*dateStyle) : QString();
-        for (const auto& [index, sheetChanges] : changes) {
-            auto packed = packedSheet(reader, index, sheetChanges, dateStyleText);
-            if (!packed)
-                return messages::fail(error, messages::notAWorkbook(filePath));
-            replacements.insert(sheets[index].part, packed->content);
-            appendable[index] = std::move(packed->appendable);
-        }
+    // Read for what the parts hold and copied from, opened once.
+    const zip::Reader reader(filePath);
+    const bool writesDates = std::any_of(changes.cbegin(), changes.cend(), [](const auto& c) {
+        return holdsDate(c.second.cells, c.second.appended);
+    });
+    // Without styles the dates go in as plain day numbers.
+    if (writesDates && !dateStyle && !stylesPart.isEmpty()) {
+        const auto stylesXml = reader.read(stylesPart);
+        const auto styles = stylesXml ? dates::readDateStyles(*stylesXml) : std::nullopt;
+        const auto withDate = stylesXml ? dates::withShortDateStyle(*stylesXml) : std::nullopt;
+        const auto packed = withDate ? zip::pack(*withDate, true) : std::nullopt;
+        if (!styles || !packed)
+            return messages::fail(error, messages::notAWorkbook(filePath));
+        replacements.insert(stylesPart, zip::wholeEntry(*packed));
+        dateStyle = styles->cellFormatCount;
+    }
+    const QString dateStyleText = dateStyle ? QString::number(*dateStyle) : QString();
+    for (const auto& [index, sheetChanges] : changes) {
+        auto packed = packedSheet(reader, index, sheetChanges, dateStyleText);
+        if (!packed)
+            return messages::fail(error, messages::notAWorkbook(filePath));
+        replacements.insert(sheets[index].part, packed->content);
+        appendable[index] = std::move(packed->appendable);
     }
     QString failure;
     const bool written = writeThroughTemporary(
         filePath,
         [&](const QString& temporaryPath) {
-            return zip::copyReplacing(filePath, temporaryPath, replacements);
+            return reader.copyReplacing(temporaryPath, replacements);
         },
         &failure);
     if (!written)

@@ -376,12 +376,10 @@ bool EntryStream::finish()
     return !damaged;
 }
 
-bool copyReplacing(const QString& source, const QString& target,
-                   const QHash<QString, PackedEntry>& replacements)
+bool Reader::copyReplacing(const QString& target,
+                           const QHash<QString, PackedEntry>& replacements) const
 {
-    const QByteArray sourceName = encodedPath(source);
-    UnzipHandle from(unzOpen64(sourceName.constData()));
-    if (!from)
+    if (!handle)
         return false;
     const QByteArray targetName = encodedPath(target);
     zipFile to = zipOpen64(targetName.constData(), APPEND_STATUS_CREATE);
@@ -392,20 +390,20 @@ bool copyReplacing(const QString& source, const QString& target,
         normalised.insert(normalisedEntryName(it.key()), it.value());
 
     bool ok = true;
-    int status = unzGoToFirstFile(from.get());
-    for (; ok && status == UNZ_OK; status = unzGoToNextFile(from.get())) {
-        const auto entry = currentEntry(from.get());
+    int status = unzGoToFirstFile(handle);
+    for (; ok && status == UNZ_OK; status = unzGoToNextFile(handle)) {
+        const auto entry = currentEntry(handle);
         if (!entry) {
             ok = false;
             break;
         }
         const auto replaced =
             normalised.constFind(normalisedEntryName(QString::fromUtf8(entry->name)));
-        ok = replaced == normalised.constEnd() ? copyStoredEntry(from.get(), to, *entry)
-                                               : writeNewEntry(from.get(), to, *entry, *replaced);
+        ok = replaced == normalised.constEnd() ? copyStoredEntry(handle, to, *entry)
+                                               : writeNewEntry(handle, to, *entry, *replaced);
     }
     ok = ok && status == UNZ_END_OF_LIST_OF_FILE;
-    const QByteArray comment = globalComment(from.get());
+    const QByteArray comment = globalComment(handle);
     const bool closed = zipClose(to, comment.isEmpty() ? nullptr : comment.constData()) == ZIP_OK;
     return ok && closed;
 }

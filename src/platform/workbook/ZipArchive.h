@@ -106,6 +106,11 @@ class Reader {
     std::unique_ptr<EntryStream> stream(const QString& name) const;
     // Nothing when the entry is missing.
     std::optional<StoredEntry> stored(const QString& name) const;
+    // Writes a copy of the archive to `target`: the entries named in `replacements` get their
+    // new content, every other entry is copied as stored, byte for byte, in its place. No
+    // stream may be open.
+    bool copyReplacing(const QString& target,
+                       const QHash<QString, PackedEntry>& replacements) const;
 
   private:
     // Makes the entry current; its stated unpacked size.
@@ -119,10 +124,5 @@ class Reader {
 };
 
 QString normalisedEntryName(const QString& name);
-
-// Writes a copy of the archive at `source` to `target`: the entries named in `replacements`
-// get their new content, every other entry is copied as stored, byte for byte, in its place.
-bool copyReplacing(const QString& source, const QString& target,
-                   const QHash<QString, PackedEntry>& replacements);
 
 } // namespace platform::workbook::zip
