@@ -61,6 +61,10 @@ class LibraryWorkbook {
         if (!book)
             return;
         blank = workbook_add_format(book);
+        // A format like the workbook's default shares its index but never keeps it: the
+        // library would look it up anew for every blank cell it writes.
+        if (blank)
+            blank->xf_index = lxw_format_get_xf_index(blank);
         date = workbook_add_format(book);
         if (date)
             format_set_num_format_index(date, 14);
