@@ -2,11 +2,11 @@
 // opening the file in it (the data controls, the grid, the column chooser's step) beside its
 // floor, the SQLite C library reading the file's three tables as the window does
 // (bench/SqliteFloor.h), with the memory the open takes beside the file's size; a walk of every
-// row reading each column's shown text, beside the C library reading the rows with the bench
-// making the same columns' texts; a keystroke in a cell repainted (the editor opened, a digit
-// typed, the edit confirmed and written) and a switch of the section layout, which have no
-// floor; and in that layout the grid printed to PDF and its quick export, beside the same texts
-// drawn bare and the same values handed to libxlsxwriter alone, read by the C library.
+// row reading each column's shown text, beside the bench making the same columns' texts of the
+// rows' values, read beforehand by the C library; a keystroke in a cell repainted (the editor
+// opened, a digit typed, the edit confirmed and written) and a switch of the section layout, which
+// have no floor; and in that layout the grid printed to PDF and its quick export, beside the same
+// texts drawn bare and the same values handed to libxlsxwriter alone, read by the C library.
 #include "BenchRun.h"
 #include "GridDriver.h"
 #include "ProgramFolderFixture.h"
@@ -320,14 +320,19 @@ int main(int argc, char** argv)
     for (int column = 0; column < grid.columnCount(); ++column)
         allColumns.append(column);
     const QLocale shown;
+    // The window walks the rows its open read: the floor makes the texts of the same rows' values,
+    // read once by the C library.
+    QList<QVariantList> held;
+    eachRow(path, fieldsOf(grid, allColumns),
+            [&held](const QVariantList& values) { held.append(values); });
     qint64 floorCharacters = 0;
     const bench::Timing walkFloor = bench::medianOf([&] {
         floorCharacters = 0;
-        eachRow(path, fieldsOf(grid, allColumns), [&](const QVariantList& values) {
+        for (const QVariantList& values : held)
             for (const QVariant& value : values)
                 floorCharacters += shownText(value, shown).size();
-        });
     });
+    held.clear();
 
     // "One section with all 22 columns", from the layout the window opened with, put back
     // before each run.
