@@ -1,6 +1,7 @@
 #include "platform/locale/Numbers.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -42,14 +43,20 @@ bool onlyDigitsAndSeparators(QString text, const QLocale& locale)
     return true;
 }
 
-struct FixedDigits {
-    QString whole;    // no leading zeros, empty for a value below 1
-    QString fraction; // exactly the decimals asked for
-};
+// A number's decimal digits as ASCII characters, on the stack for any usual number: a text is
+// made of them once, at the end.
+using Digits = QVarLengthArray<char, 400>;
+
+void appendZeros(Digits& digits, qsizetype count)
+{
+    const qsizetype at = digits.size();
+    digits.resize(at + count);
+    std::memset(digits.data() + at, '0', size_t(count));
+}
 
 struct SignificantDigits {
-    QString digits; // 15 digits
-    int exponent;   // the value is 0.digits x 10^(exponent + 1)
+    Digits digits; // 15 digits
+    int exponent;  // the value is 0.digits x 10^(exponent + 1)
 };
 
 // The value's 15 significant digits rounded to the nearest, a value exactly halfway rounded up,
@@ -57,96 +64,116 @@ struct SignificantDigits {
 // takes an exact half to the even digit, so a value that may lie halfway is left to Qt.
 SignificantDigits significantDigits(double magnitude)
 {
+    SignificantDigits significant;
     char wide[48]; // d.(24 decimals)e+XXX: its 16th to 25th digits tell a possible half
     std::to_chars(wide, wide + sizeof wide, magnitude, std::chars_format::scientific, 24);
     if (std::memcmp(wide + 16, "5000000000", 10) == 0) {
         const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
         const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-        return {scientific.left(e).remove(QLatin1Char('.')), scientific.mid(e + 1).toInt()};
+        const QByteArray digits = scientific.left(e).remove(QLatin1Char('.')).toLatin1();
+        significant.digits.append(digits.constData(), digits.size());
+        significant.exponent = scientific.mid(e + 1).toInt();
+        return significant;
     }
     char text[32]; // d.dddddddddddddde+XX
     const char* end =
         std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
-    char digits[15];
-    digits[0] = text[0];
-    std::memcpy(digits + 1, text + 2, 14);
+    significant.digits.append(text[0]);
+    significant.digits.append(text + 2, 14);
     const bool negativeExponent = text[17] == '-';
     int exponent = 0;
     std::from_chars(text + 18, end, exponent);
-    return {QString::fromLatin1(digits, 15), negativeExponent ? -exponent : exponent};
+    significant.exponent = negativeExponent ? -exponent : exponent;
+    return significant;
 }
 
 // Adds one in the last place; true when it carries out of the first digit.
-bool incrementDigits(QString& digits)
+bool incrementDigits(Digits& digits)
 {
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != QLatin1Char('9')) {
-            digits[i] = QChar(digits[i].unicode() + 1);
+        if (digits[i] != '9') {
+            ++digits[i];
             return false;
         }
-        digits[i] = QLatin1Char('0');
+        digits[i] = '0';
     }
     return true;
 }
+
+// The digits of a number to show: the whole part, without leading zeros (none for a value below
+// 1), from wholeStart to wholeEnd, then the fraction to the end.
+struct FixedDigits {
+    Digits digits;
+    qsizetype wholeStart = 0;
+    qsizetype wholeEnd = 0;
+
+    qsizetype wholeSize() const { return wholeEnd - wholeStart; }
+    qsizetype fractionSize() const { return digits.size() - wholeEnd; }
+    void dropTrailingZeros(qsizetype keep)
+    {
+        while (fractionSize() > keep && digits.back() == '0')
+            digits.removeLast();
+    }
+    bool showsZero() const
+    {
+        return std::all_of(digits.cbegin() + wholeStart, digits.cend(),
+                           [](char digit) { return digit == '0'; });
+    }
+};
 
 // The digits of a non-negative value rounded half away from zero to a number of decimals,
 // worked on its 15 significant decimal digits rather than on its binary value, so that what
 // reads as 2.675 rounds as 2.675.
 FixedDigits fixedDigits(const SignificantDigits& significant, int decimals)
 {
-    QString digits = significant.digits;
+    FixedDigits fixed;
+    Digits& digits = fixed.digits;
     qsizetype wholeCount = significant.exponent + 1;
     if (wholeCount < 0) {
-        digits.prepend(QString(-wholeCount, QLatin1Char('0')));
+        appendZeros(digits, -wholeCount);
         wholeCount = 0;
     }
+    digits.append(significant.digits.constData(), significant.digits.size());
     const qsizetype kept = wholeCount + decimals;
     if (digits.size() <= kept)
-        digits.append(QString(kept + 1 - digits.size(), QLatin1Char('0')));
-    const bool roundUp = digits[kept] >= QLatin1Char('5');
-    digits.truncate(kept);
+        appendZeros(digits, kept + 1 - digits.size());
+    const bool roundUp = digits[kept] >= '5';
+    digits.resize(kept);
     if (roundUp && incrementDigits(digits)) {
-        digits.prepend(QLatin1Char('1'));
+        digits.insert(digits.cbegin(), '1');
         ++wholeCount;
     }
-    QString whole = digits.left(wholeCount);
-    while (whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
-    return {whole, digits.mid(wholeCount)};
+    fixed.wholeEnd = wholeCount;
+    while (fixed.wholeStart < wholeCount && digits[fixed.wholeStart] == '0')
+        ++fixed.wholeStart;
+    return fixed;
 }
 
-QString grouped(const QString& whole, const QString& separator)
+// The digits from `from` to `to` appended, a separator between each group of three counted from
+// the last one when there is a separator, `zeros` zeros ahead of them.
+void appendWhole(QString& text, const FixedDigits& fixed, qsizetype zeros, const QString& separator)
 {
-    QString result = whole;
-    for (qsizetype at = result.size() - 3; at > 0; at -= 3)
-        result.insert(at, separator);
-    return result;
-}
-
-void dropTrailingZeros(QString& fraction, int keep)
-{
-    while (fraction.size() > keep && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-}
-
-QString decimalPart(const QString& fraction, const QLocale& locale)
-{
-    return fraction.isEmpty() ? QString() : locale.decimalPoint() + fraction;
-}
-
-bool showsZero(const FixedDigits& digits)
-{
-    for (const QChar c : digits.whole + digits.fraction) {
-        if (c != QLatin1Char('0'))
-            return false;
+    const qsizetype size = zeros + fixed.wholeSize();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!separator.isEmpty() && i > 0 && (size - i) % 3 == 0)
+            text += separator;
+        text += QLatin1Char(i < zeros ? '0' : fixed.digits[fixed.wholeStart + i - zeros]);
     }
-    return true;
+}
+
+void appendFraction(QString& text, const FixedDigits& fixed, const QLocale& locale)
+{
+    if (fixed.fractionSize() == 0)
+        return;
+    text += locale.decimalPoint();
+    text += QLatin1StringView(fixed.digits.constData() + fixed.wholeEnd, fixed.fractionSize());
 }
 
 // The minus goes ahead of everything, prefix included, and never on what shows as zero.
-QString signedText(double value, const FixedDigits& digits, const QString& unsignedText)
+void appendSign(QString& text, double value, const FixedDigits& fixed, const QLocale& locale)
 {
-    return value < 0 && !showsZero(digits) ? QLocale().negativeSign() + unsignedText : unsignedText;
+    if (value < 0 && !fixed.showsZero())
+        text += locale.negativeSign();
 }
 
 } // namespace
@@ -214,12 +241,16 @@ QString NumberPattern::format(double value) const
         return locale.toString(value);
     const double scaled = percent ? value * 100 : value;
     FixedDigits digits = fixedDigits(significantDigits(std::fabs(scaled)), decimals);
-    dropTrailingZeros(digits.fraction, decimalsShown);
-    if (digits.whole.size() < wholeDigitsShown)
-        digits.whole.prepend(QString(wholeDigitsShown - digits.whole.size(), QLatin1Char('0')));
-    const QString whole = grouping ? grouped(digits.whole, locale.groupSeparator()) : digits.whole;
-    return signedText(scaled, digits,
-                      prefix + whole + decimalPart(digits.fraction, locale) + suffix);
+    digits.dropTrailingZeros(decimalsShown);
+    QString text;
+    text.reserve(prefix.size() + suffix.size() + 2 * digits.digits.size() + 4);
+    appendSign(text, scaled, digits, locale);
+    text += prefix;
+    appendWhole(text, digits, qMax<qsizetype>(0, wholeDigitsShown - digits.wholeSize()),
+                grouping ? locale.groupSeparator() : QString());
+    appendFraction(text, digits, locale);
+    text += suffix;
+    return text;
 }
 
 QString formatNumber(double value, const QString& pattern)
@@ -278,9 +309,13 @@ QString formatFooter(double value)
         return locale.toString(value);
     const SignificantDigits significant = significantDigits(std::fabs(value));
     FixedDigits digits = fixedDigits(significant, std::max(0, 14 - significant.exponent));
-    dropTrailingZeros(digits.fraction, 0);
-    const QString whole = digits.whole.isEmpty() ? QStringLiteral("0") : digits.whole;
-    return signedText(value, digits, whole + decimalPart(digits.fraction, locale));
+    digits.dropTrailingZeros(0);
+    QString text;
+    text.reserve(digits.digits.size() + 3);
+    appendSign(text, value, digits, locale);
+    appendWhole(text, digits, digits.wholeSize() == 0 ? 1 : 0, QString());
+    appendFraction(text, digits, locale);
+    return text;
 }
 
 double roundHalfEven(double value)
