@@ -61,13 +61,18 @@ struct SignificantDigits {
 
 // The value's 15 significant digits rounded to the nearest, a value exactly halfway rounded up,
 // as QString::number(value, 'e', 14) gives them. std::to_chars gives the nearest far faster but
-// takes an exact half to the even digit, so a value that may lie halfway is left to Qt.
+// takes an exact half to the even digit, so a value that may lie halfway is left to Qt. A double
+// halfway at 15 digits is exactly a 16-digit number ending in 5, which no shorter number stands
+// for: the shortest text that reads back as the value is that one.
 SignificantDigits significantDigits(double magnitude)
 {
     SignificantDigits significant;
-    char wide[48]; // d.(24 decimals)e+XXX: its 16th to 25th digits tell a possible half
-    std::to_chars(wide, wide + sizeof wide, magnitude, std::chars_format::scientific, 24);
-    if (std::memcmp(wide + 16, "5000000000", 10) == 0) {
+    char shortest[32]; // d.(up to 16 decimals)e+XXX
+    const char* shortestEnd = std::to_chars(shortest, shortest + sizeof shortest, magnitude,
+                                            std::chars_format::scientific)
+                                  .ptr;
+    const char* exponentMark = std::find(static_cast<const char*>(shortest), shortestEnd, 'e');
+    if (exponentMark - shortest == 17 && exponentMark[-1] == '5') {
         const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
         const qsizetype e = scientific.indexOf(QLatin1Char('e'));
         const QByteArray digits = scientific.left(e).remove(QLatin1Char('.')).toLatin1();
