@@ -154,8 +154,8 @@ FixedDigits fixedDigits(const SignificantDigits& significant, int decimals)
     return fixed;
 }
 
-// The digits from `from` to `to` appended, a separator between each group of three counted from
-// the last one when there is a separator, `zeros` zeros ahead of them.
+// The whole part appended with `zeros` zeros ahead of it, and the separator, when there is one,
+// between each group of three digits counted from the last.
 void appendWhole(QString& text, const FixedDigits& fixed, qsizetype zeros, const QString& separator)
 {
     const qsizetype size = zeros + fixed.wholeSize();
