@@ -68,6 +68,26 @@ template <typename T> class BlockList {
         (*this)[to] = moving;
     }
 
+    // The last sources.size() values taken to their places among the others at once: the value
+    // at sources[i] (each a place in that tail) to places[i] (ascending, places once all are
+    // in), the others keeping their order. One pass over the values from the first place on.
+    void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places)
+    {
+        std::vector<T> placing;
+        placing.reserve(sources.size());
+        for (const size_t source : sources)
+            placing.push_back((*this)[source]);
+        // From the last place: the values before it and after the place before move up by the
+        // places still to fill.
+        size_t kept = count - sources.size();
+        for (size_t i = places.size(); i-- > 0;) {
+            const size_t first = places[i] - i;
+            shiftUpBy(first, kept, i + 1);
+            kept = first;
+            (*this)[places[i]] = placing[i];
+        }
+    }
+
     // Gives back the room past the last value.
     void shrink_to_fit()
     {
@@ -152,6 +172,20 @@ template <typename T> class BlockList {
             std::move(block + (first - blockStart) + 1, block + (to - blockStart) + 1,
                       block + (first - blockStart));
             first = to;
+        }
+    }
+
+    // Values [first, last) moved to [first + by, last + by), from the last, in runs that each
+    // lie within one block at both ends.
+    void shiftUpBy(size_t first, size_t last, size_t by)
+    {
+        while (last > first) {
+            const size_t source = last - 1;
+            const size_t run = std::min(
+                {last - first, (source & lastInBlock) + 1, ((source + by) & lastInBlock) + 1});
+            const T* fromEnd = &(*this)[source] + 1;
+            std::move_backward(fromEnd - run, fromEnd, &(*this)[source + by] + 1);
+            last -= run;
         }
     }
 

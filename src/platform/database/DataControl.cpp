@@ -456,18 +456,16 @@ bool DataControl::deleteCurrent()
 
 void DataControl::forgetRows(const QList<qint64>& rowids)
 {
-    std::vector<int> going;
-    for (const qint64 rowid : rowids) {
-        if (const int row = rowid == 0 ? -1 : state->rows.rowOf(rowid); row >= 0)
-            going.push_back(row);
-    }
+    // A pending new row holds rowid 0 until it is written: no deleted row is it.
+    QList<qint64> written = rowids;
+    written.removeAll(0);
+    const std::vector<int> going = state->rows.rowsOf(written);
     if (going.empty())
         return;
-    // From the last, so that each row's place holds until it goes.
-    std::sort(going.begin(), going.end(), std::greater<>());
-    going.erase(std::unique(going.begin(), going.end()), going.end());
     emit rowsAboutToBeReset();
-    for (const int row : going) {
+    // From the last, so that each row's place holds until it goes.
+    for (auto at = going.crbegin(); at != going.crend(); ++at) {
+        const int row = *at;
         if (row == state->current)
             state->dropPending();
         if (row < state->placed)
@@ -478,7 +476,7 @@ void DataControl::forgetRows(const QList<qint64>& rowids)
             --state->rowBeforeNew;
     }
     // The rows go in one pass over the rows after the first of them.
-    state->rows.removeRows({going.rbegin(), going.rend()});
+    state->rows.removeRows(going);
     state->current = std::min(state->current, state->count());
     emit rowsReset();
     announce();

@@ -187,18 +187,13 @@ bool DataControl::placeAdded()
     });
     if (moving) {
         emit rowsAboutToBeReset();
-        // Each row placed goes before every row still waiting, which keep their order after it.
-        std::vector<int> waiting;
-        for (const Placement& placement : *places)
-            waiting.push_back(placement.row);
-        std::sort(waiting.begin(), waiting.end());
+        std::vector<size_t> sources;
+        std::vector<size_t> targets;
         for (const Placement& placement : *places) {
-            const auto at = std::find(waiting.begin(), waiting.end(), placement.row);
-            const int from = state->placed + int(at - waiting.begin());
-            waiting.erase(at);
-            state->rows.moveRow(from, placement.place);
-            ++state->placed;
+            sources.push_back(size_t(placement.row));
+            targets.push_back(size_t(placement.place));
         }
+        state->rows.placeTail(sources, targets);
     }
     state->placed = state->count();
     state->current = state->count() == 0 ? -1 : 0;

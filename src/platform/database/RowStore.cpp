@@ -157,6 +157,19 @@ int RowStore::rowOf(qint64 rowid) const
     return row == rowids.size() ? -1 : int(row);
 }
 
+std::vector<int> RowStore::rowsOf(const QList<qint64>& wanted) const
+{
+    std::vector<qint64> sought(wanted.cbegin(), wanted.cend());
+    std::sort(sought.begin(), sought.end());
+    sought.erase(std::unique(sought.begin(), sought.end()), sought.end());
+    std::vector<int> rows;
+    // Each rowid is held once: the walk ends when every one sought is found.
+    for (size_t row = 0; row < rowids.size() && rows.size() < sought.size(); ++row)
+        if (std::binary_search(sought.cbegin(), sought.cend(), rowids[row]))
+            rows.push_back(int(row));
+    return rows;
+}
+
 QVariant RowStore::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
@@ -290,6 +303,15 @@ void RowStore::moveRow(int from, int to)
         changeable(column).move(from, to);
 }
 
+void RowStore::placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places)
+{
+    if (places.empty())
+        return;
+    rowids.placeTail(sources, places);
+    for (int column = 0; column < columnCount(); ++column)
+        changeable(column).placeTail(sources, places);
+}
+
 RowStore RowStore::reordered(const std::vector<int>& order) const
 {
     // Arena and others are only ever appended to: the cells' places stay valid in both stores.
@@ -401,6 +423,27 @@ void RowStore::Column::move(int from, int to)
         widePlaces.move(source, target);
     else
         narrowPlaces.move(source, target);
+}
+
+void RowStore::Column::placeTail(const std::vector<size_t>& sources,
+                                 const std::vector<size_t>& places)
+{
+    if (!kinds.empty())
+        kinds.placeTail(sources, places);
+    // Places past the end hold 0: when every cell from the first place on does, the zeros only
+    // change places among themselves.
+    const size_t kept = placeCount();
+    if (kept <= places.front() && kept <= cellCount - sources.size())
+        return;
+    resizePlaces(cellCount);
+    if (wide)
+        widePlaces.placeTail(sources, places);
+    else
+        narrowPlaces.placeTail(sources, places);
+    size_t end = cellCount;
+    while (end > 0 && placeOf(int(end - 1)) == 0)
+        --end;
+    resizePlaces(end);
 }
 
 void RowStore::Column::squeeze()

@@ -31,6 +31,8 @@ class RowStore {
     qint64 rowid(int row) const { return rowids[size_t(row)]; }
     void setRowid(int row, qint64 rowid) { rowids[size_t(row)] = rowid; }
     int rowOf(qint64 rowid) const; // -1 when no row has it
+    // The rows that hold any of `wanted`, ascending, found in one pass over the rows.
+    std::vector<int> rowsOf(const QList<qint64>& wanted) const;
 
     QVariant value(int row, int column) const;
     // A text cell's UTF-8 bytes as kept, without making a QString; nothing for any other cell.
@@ -56,6 +58,10 @@ class RowStore {
     void removeRows(const std::vector<int>& ascending);
     // The row taken to the place of `to`, the rows between shifted one place toward `from`.
     void moveRow(int from, int to);
+    // The last sources.size() rows taken to their places among the others at once: the row at
+    // sources[i] (each a row of that tail) to places[i] (ascending, places once all are in),
+    // the others keeping their order.
+    void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places);
     // The rows in another order: `order` gives each row's place here, every row once. Texts are
     // not copied.
     RowStore reordered(const std::vector<int>& order) const;
@@ -83,6 +89,7 @@ class RowStore {
         void remove(int row);
         void remove(const std::vector<size_t>& ascending);
         void move(int from, int to);
+        void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places);
         void squeeze();
         qsizetype memoryUse() const;
 

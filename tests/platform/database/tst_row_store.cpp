@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <memory>
 
@@ -320,6 +321,56 @@ class TestRowStore : public QObject {
         many.rows.moveRow(from, to);
         many.column.move(from, to);
         many.rowids.move(from, to);
+        many.compare();
+    }
+
+    // Rows appended last taken to their places at once among many rows: next to each other or
+    // apart, over blocks' ends, out of the trailing zeros and into them, in any order of the
+    // appended rows. Each keeps its values and rowid; the others keep their order.
+    void rowsPlacedAtOnceAmongManyRows_data()
+    {
+        QTest::addColumn<QList<int>>("places");
+        QTest::addColumn<bool>("lastFirst"); // the last appended row takes the first place
+        QTest::addColumn<QVariant>("edit");  // set in the last row first; none: nothing set
+        QTest::newRow("a pair in the middle") << QList<int>{4500, 4501} << false << QVariant();
+        QTest::newRow("three apart, over blocks' ends")
+            << QList<int>{0, 4095, 8192} << true << QVariant(2.5);
+        QTest::newRow("a value into the trailing zeros")
+            << QList<int>{8500, 8998} << false << QVariant(7.25);
+        QTest::newRow("a value out of the trailing zeros")
+            << QList<int>{10, 11} << true << QVariant(7.25);
+        QTest::newRow("among the trailing zeros") << QList<int>{8100, 8101} << false << QVariant();
+        QTest::newRow("in a wide column") << QList<int>{7000, 8999} << true << QVariant(0.1 + 0.2);
+        QTest::newRow("in a column of mixed kinds")
+            << QList<int>{20, 5000} << false << QVariant(QStringLiteral("x"));
+    }
+    void rowsPlacedAtOnceAmongManyRows()
+    {
+        QFETCH(QList<int>, places);
+        QFETCH(bool, lastFirst);
+        QFETCH(QVariant, edit);
+        ManyRows many(9000);
+        if (edit.isValid())
+            editOrRemove(many.rows, many.column, 8999, edit);
+        std::vector<size_t> sources;
+        for (int appended = 0; appended < places.size(); ++appended)
+            sources.push_back(size_t(9000 - places.size() + appended));
+        if (lastFirst)
+            std::reverse(sources.begin(), sources.end());
+        many.rows.placeTail(sources, {places.cbegin(), places.cend()});
+
+        QVariantList values;
+        QList<qint64> rowids;
+        for (const size_t source : sources) {
+            values.append(many.column[qsizetype(source)]);
+            rowids.append(many.rowids[qsizetype(source)]);
+        }
+        many.column.resize(9000 - places.size());
+        many.rowids.resize(9000 - places.size());
+        for (int placed = 0; placed < places.size(); ++placed) {
+            many.column.insert(places[placed], values[placed]);
+            many.rowids.insert(places[placed], rowids[placed]);
+        }
         many.compare();
     }
 
