@@ -37,6 +37,21 @@ QSize GridHeader::sizeHint() const
     return QSize(length(), grid->headingLines() * fontMetrics().lineSpacing() + headingPadding);
 }
 
+// Rows fewer after a read: the header's own reset is the view's reset, the rows past the new
+// count dropped, and then a walk over every row left to carry the hidden ones over, in each
+// section of the grid, though record selectors hide none. With none hidden the walk is skipped.
+void GridHeader::reset()
+{
+    const int rows = orientation() == Qt::Vertical && model() ? model()->rowCount(rootIndex()) : 0;
+    const int before = count();
+    if (rows == 0 || rows >= before || hiddenSectionCount() > 0 || stretchLastSection()) {
+        QHeaderView::reset();
+        return;
+    }
+    QAbstractItemView::reset();
+    initializeSections(rows - 1, rows - 1);
+}
+
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();

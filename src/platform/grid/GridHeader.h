@@ -17,6 +17,7 @@ class GridHeader : public QHeaderView {
     GridHeader(Qt::Orientation orientation, DataGrid* grid, int section, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    void reset() override;
 
     // Whether the column's heading shows whole in the part of the column that shows and the
     // heading's height.

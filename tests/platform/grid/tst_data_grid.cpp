@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 
 #include <numeric>
+#include <utility>
 
 namespace grid_data_grid {
 
@@ -77,6 +78,41 @@ int inkIn(const QImage& image, const QRect& cell, const QColor& background)
     return ink;
 }
 
+// A table of one field whose rows are all read again at once, as a data control's are.
+class RowsReadAgain : public QAbstractTableModel {
+  public:
+    explicit RowsReadAgain(int count) : count(count) {}
+    void readAgain(int rows)
+    {
+        beginResetModel();
+        count = rows;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : count;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        return QStringLiteral("Linha %1").arg(index.row());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return QStringLiteral("nome");
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+  private:
+    int count;
+};
+
 // How a grid not shown yet is first reached.
 enum class FirstReach { TabChosen, SectionTable, ColumnPlace };
 
@@ -97,6 +133,7 @@ class DataGridTest : public QObject {
 
     void gridModelPassesTheItemModelTester();
     void aRowTheSourceAddsWithValuesGoesAboveTheNewRowLine();
+    void rowsReadAgainFewerShowAsRowsReadFirst();
     void themePropertiesShowInThePaintedGrid();
     void contrastIsTheLuminanceRatio_data();
     void contrastIsTheLuminanceRatio();
@@ -393,6 +430,45 @@ void DataGridTest::currentRowStandsApartByItsColour()
     QCOMPARE(pixel(image, blankOf(grid.cellRect(1, 0))), current);
     QCOMPARE(pixel(image, blankOf(grid.cellRect(0, 0))), evenRows);
     QCOMPARE(pixel(image, blankOf(grid.cellRect(2, 0))), evenRows);
+}
+
+// Rows read again fewer than before leave every section's rows and record selectors as in a
+// grid that read the fewer rows first: their count, their places and the scroll range, the
+// current row showing.
+void DataGridTest::rowsReadAgainFewerShowAsRowsReadFirst()
+{
+    RowsReadAgain shrinking(300);
+    RowsReadAgain fewer(120);
+    DataGrid grid;
+    DataGrid readFirst;
+    for (const auto& [shown, model] : {std::pair{&grid, &shrinking}, {&readFirst, &fewer}}) {
+        shown->setModel(model);
+        shown->setColumns({{"Nome", "nome"}});
+        shown->addSection("HISTÓRICO", 1);
+        shown->setRecordSelectors(true);
+        show(*shown);
+    }
+    QAbstractItemModelTester tester(GridDriver::sectionTable(grid, 0)->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.setCurrentCell(250, 0);
+    shrinking.readAgain(120);
+    for (DataGrid* shown : {&grid, &readFirst})
+        shown->setCurrentCell(100, 0);
+    QTest::qWait(0);
+    for (const int section : {0, 1}) {
+        const QTableView* after = GridDriver::sectionTable(grid, section);
+        const QTableView* first = GridDriver::sectionTable(readFirst, section);
+        QCOMPARE(after->verticalHeader()->count(), 120);
+        QCOMPARE(after->verticalHeader()->length(), first->verticalHeader()->length());
+        QCOMPARE(after->verticalScrollBar()->maximum(), first->verticalScrollBar()->maximum());
+        for (const int row : {100, 119})
+            QCOMPARE(after->verticalHeader()->sectionPosition(row),
+                     first->verticalHeader()->sectionPosition(row));
+        // The current row shows, whichever way the view scrolled to it.
+        const int top = after->rowViewportPosition(100);
+        QVERIFY(top >= 0 && top < after->viewport()->height());
+        QCOMPARE(after->rowAt(top), 100);
+    }
 }
 
 void DataGridTest::sectionsShareTheCurrentRowAndHideAtWeightZero()
