@@ -8,6 +8,7 @@
 #include "sheets/ActivitySheetFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -300,7 +301,7 @@ class ActivitySheetEditsTest : public QObject {
     // "- Serviço" in the order they are stored, where a title row added next goes last; after
     // "+ Serviço" (twice), "+ Título" and "- Título" the sheet (its rows in order, their item
     // numbers and, on the control sheet, the period totals to the ten-thousandth) reads as the
-    // same file opened again.
+    // same file opened again; the grid's model passes the item model tester all along.
     void rowOperationsShowWhatTheFileHolds_data()
     {
         QTest::addColumn<Sheet>("which");
@@ -326,6 +327,9 @@ class ActivitySheetEditsTest : public QObject {
                     "0.0001 WHERE Un IN ('P', 'R')";
         QVERIFY(runSql(path, rows));
         openFile(path);
+        // What the grid's sections are told of the rows stays consistent throughout.
+        QAbstractItemModelTester tester(GridDriver::sectionTable(sheet->grid(), 0)->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         int alvenaria = 0;
         while (sheet->grid().cellText(alvenaria, 2) != QStringLiteral("Alvenaria"))
