@@ -296,13 +296,6 @@ void RowStore::removeRows(const std::vector<int>& ascending)
         changeable(column).remove(rows);
 }
 
-void RowStore::moveRow(int from, int to)
-{
-    rowids.move(size_t(from), size_t(to));
-    for (int column = 0; column < columnCount(); ++column)
-        changeable(column).move(from, to);
-}
-
 void RowStore::placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places)
 {
     if (places.empty())
@@ -397,32 +390,6 @@ void RowStore::Column::remove(const std::vector<size_t>& ascending)
         widePlaces.erase(placed);
     else
         narrowPlaces.erase(placed);
-}
-
-void RowStore::Column::move(int from, int to)
-{
-    if (!kinds.empty())
-        kinds.move(size_t(from), size_t(to));
-    // Places past the end hold 0: a move among them changes nothing, and a 0 needs a place
-    // only where it lands among the kept ones.
-    const size_t kept = placeCount();
-    auto source = size_t(from);
-    auto target = size_t(to);
-    if (std::min(source, target) >= kept)
-        return;
-    if (source >= kept) {
-        resizePlaces(kept + 1);
-        source = kept;
-    } else if (target >= kept) {
-        if (placeOf(from) == 0)
-            target = kept - 1;
-        else
-            resizePlaces(target + 1);
-    }
-    if (wide)
-        widePlaces.move(source, target);
-    else
-        narrowPlaces.move(source, target);
 }
 
 void RowStore::Column::placeTail(const std::vector<size_t>& sources,

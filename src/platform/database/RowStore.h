@@ -56,8 +56,6 @@ class RowStore {
     void removeRow(int row);
     // The rows at `ascending` (distinct, in order) taken out at once.
     void removeRows(const std::vector<int>& ascending);
-    // The row taken to the place of `to`, the rows between shifted one place toward `from`.
-    void moveRow(int from, int to);
     // The last sources.size() rows taken to their places among the others at once: the row at
     // sources[i] (each a row of that tail) to places[i] (ascending, places once all are in),
     // the others keeping their order.
@@ -88,7 +86,6 @@ class RowStore {
         void set(int row, Kind kind, quint64 place);
         void remove(int row);
         void remove(const std::vector<size_t>& ascending);
-        void move(int from, int to);
         void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places);
         void squeeze();
         qsizetype memoryUse() const;

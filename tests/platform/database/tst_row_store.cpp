@@ -292,38 +292,6 @@ class TestRowStore : public QObject {
         QCOMPARE(many.rows.rowOf(999), -1);
     }
 
-    // A row taken to another place among thousands: over a block's end, out of or into the
-    // trailing zeros, in a column made wide or of mixed kinds. It keeps its values and rowid,
-    // and the rows between shift by one place.
-    void rowsMovedAmongManyRows_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QVariant>("edit"); // set in row 50 first; none: nothing set
-        QTest::newRow("last row to the first") << 8999 << 0 << QVariant();
-        QTest::newRow("first row to the last") << 0 << 8999 << QVariant();
-        QTest::newRow("over a block's end") << 4100 << 4090 << QVariant();
-        QTest::newRow("a zero out of the trailing zeros") << 8500 << 100 << QVariant();
-        QTest::newRow("a value into the trailing zeros") << 100 << 8600 << QVariant();
-        QTest::newRow("a zero into the trailing zeros") << 99 << 8600 << QVariant();
-        QTest::newRow("among the trailing zeros") << 8999 << 8100 << QVariant();
-        QTest::newRow("in a wide column") << 7000 << 10 << QVariant(0.1 + 0.2);
-        QTest::newRow("in a column of mixed kinds") << 20 << 5000 << QVariant(QStringLiteral("x"));
-    }
-    void rowsMovedAmongManyRows()
-    {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QVariant, edit);
-        ManyRows many(9000);
-        if (edit.isValid())
-            editOrRemove(many.rows, many.column, 50, edit);
-        many.rows.moveRow(from, to);
-        many.column.move(from, to);
-        many.rowids.move(from, to);
-        many.compare();
-    }
-
     // Rows appended last taken to their places at once among many rows: next to each other or
     // apart, over blocks' ends, out of the trailing zeros and into them, in any order of the
     // appended rows. Each keeps its values and rowid; the others keep their order.
