@@ -62,9 +62,9 @@ template <typename T> class BlockList {
             return;
         const T moving = (*this)[from];
         if (to < from)
-            shiftUp(to, from);
+            shiftUpBy(to, from, 1);
         else
-            shiftDown(from, to);
+            shiftDownBy(from + 1, to + 1, 1);
         (*this)[to] = moving;
     }
 
@@ -136,43 +136,6 @@ template <typename T> class BlockList {
         room += grown - last.size();
         last.resize(grown);
         last.shrink_to_fit();
-    }
-
-    // Values [first, last) moved to [first + 1, last + 1), block by block.
-    void shiftUp(size_t first, size_t last)
-    {
-        while (last > first) {
-            const size_t blockStart = last & ~lastInBlock;
-            if (last == blockStart) { // the value before is in the block before
-                (*this)[last] = (*this)[last - 1];
-                --last;
-                continue;
-            }
-            const size_t from = std::max(first, blockStart);
-            T* block = blocks[last >> blockBits].data();
-            std::move_backward(block + (from - blockStart), block + (last - blockStart),
-                               block + (last - blockStart) + 1);
-            last = from;
-        }
-    }
-
-    // Values (first, last] moved to [first, last), block by block.
-    void shiftDown(size_t first, size_t last)
-    {
-        while (first < last) {
-            const size_t blockStart = first & ~lastInBlock;
-            const size_t blockLast = blockStart + lastInBlock;
-            if (first == blockLast) { // the value after is in the block after
-                (*this)[first] = (*this)[first + 1];
-                ++first;
-                continue;
-            }
-            const size_t to = std::min(last, blockLast);
-            T* block = blocks[first >> blockBits].data();
-            std::move(block + (first - blockStart) + 1, block + (to - blockStart) + 1,
-                      block + (first - blockStart));
-            first = to;
-        }
     }
 
     // Values [first, last) moved to [first + by, last + by), from the last, in runs that each
