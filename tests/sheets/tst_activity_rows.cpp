@@ -234,6 +234,53 @@ class ActivityRowsTest : public QObject {
         QCOMPARE(deleteItemQuestion("01", 4),
                  " Excluir as anotações do Item 01?\r\nSerão excluídas 4 linhas.");
     }
+
+    // Items told apart by case, accents, wildcard characters and length, found alike in the rows
+    // the sheet holds and in the file behind a filter.
+    void itemRowsAreFoundByFoldedText_data()
+    {
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QList<qint64>>("rowids");
+        const QList<std::tuple<const char*, QString, QList<qint64>>> searches{
+            {"accents kept, case folded", QStringLiteral("ção"), {1, 2}},
+            {"no accent finds none", QStringLiteral("CAO"), {3}},
+            {"a letter that folds into plain text", QStringLiteral("K1"), {5, 6}},
+            {"empty text, never NULL", QString(), {7}},
+            {"percent sign as typed", QStringLiteral("k1%"), {9}},
+            {"underscore as typed", QStringLiteral("k_1"), {10}},
+            {"longer text", QStringLiteral("K11"), {11}},
+            {"trailing blank", QStringLiteral("ção "), {12}},
+        };
+        for (const char* clause : {"ORDER BY rowid", "WHERE Un LIKE 'P' ORDER BY rowid"}) {
+            for (const auto& [name, item, rowids] : searches)
+                QTest::addRow("%s, %s", clause, name)
+                    << QString::fromLatin1(clause) << item << rowids;
+        }
+    }
+    void itemRowsAreFoundByFoldedText()
+    {
+        QFETCH(QString, clause);
+        QFETCH(QString, item);
+        QFETCH(QList<qint64>, rowids);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.mdb"));
+        // U+212A, the Kelvin sign, folds to a plain "k".
+        QVERIFY(runSql(path, {"CREATE TABLE med (Item TEXT, Un TEXT)",
+                              "INSERT INTO med VALUES ('ção', 'P'), ('ÇÃO', 'P'), ('cao', 'P'), "
+                              "('Çao', 'P'), ('\u212a1', 'P'), ('k1', 'P'), ('', 'P'), "
+                              "(NULL, 'P'), ('k1%', 'P'), ('K_1', 'P'), ('k11', 'P'), "
+                              "('ção ', 'P')"}));
+        platform::db::OpenError error;
+        platform::db::Database file = platform::db::Database::open(path, {}, &error);
+        QVERIFY(file.isOpen());
+        platform::db::DataControl sheetRows;
+        QVERIFY(sheetRows.setDatabase(file));
+        QVERIFY(sheetRows.setQuery(QStringLiteral("med"), clause));
+        QString why;
+        QCOMPARE(itemRowids(sheetRows, item, &why), rowids);
+        QVERIFY(why.isEmpty());
+    }
 };
 
 } // namespace tst_activity_rows

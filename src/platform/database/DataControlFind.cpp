@@ -21,18 +21,18 @@ std::optional<QList<qint64>> DataControl::rowidsMatching(const QString& field,
     const int column = fieldIndex(field);
     if (column < 0 || !holdsWholeTable())
         return std::nullopt;
+    // A number matches as the engine writes it, which is the engine's to say.
+    const std::optional<std::vector<int>> rows =
+        state->rows.textRowsWhere(column, [&pattern](QByteArrayView text) {
+            return pattern.matchesUtf8(text.data(), text.size());
+        });
+    if (!rows)
+        return std::nullopt;
     QList<qint64> rowids;
-    for (int row = 0; row < state->count(); ++row) {
-        if (state->addingNew && row == state->current)
-            continue;
-        if (const std::optional<QByteArrayView> text = state->rows.textAt(row, column)) {
-            if (pattern.matchesUtf8(text->data(), text->size()))
-                rowids.append(state->rows.rowid(row));
-        } else if (!state->rows.value(row, column).isNull()) {
-            // A number matches as the engine writes it, which is the engine's to say.
-            return std::nullopt;
-        }
-    }
+    rowids.reserve(qsizetype(rows->size()));
+    for (const int row : *rows)
+        if (!(state->addingNew && row == state->current))
+            rowids.append(state->rows.rowid(row));
     std::sort(rowids.begin(), rowids.end());
     return rowids;
 }

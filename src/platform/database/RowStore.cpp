@@ -95,10 +95,14 @@ class RowStore::TextArena {
         return place;
     }
 
+    const char* start(quint64 place) const
+    {
+        return chunks[place >> offsetBits].bytes.get() + (place & offsetMask);
+    }
+
     QByteArrayView at(quint64 place) const
     {
-        const Chunk& chunk = chunks[place >> offsetBits];
-        const char* from = chunk.bytes.get() + (place & offsetMask);
+        const char* from = start(place);
         qsizetype size = 0;
         for (int shift = 0;; shift += sizeDigitBits) {
             const auto digit = quint8(*from++);
@@ -143,6 +147,13 @@ class RowStore::TextArena {
     };
     std::vector<Chunk> chunks;
 };
+
+inline quint64 RowStore::Column::placeOf(int row) const
+{
+    if (size_t(row) >= placeCount())
+        return 0;
+    return wide ? widePlaces[size_t(row)] : narrowPlaces[size_t(row)];
+}
 
 RowStore::RowStore(int columnCount) : arena(std::make_shared<TextArena>())
 {
@@ -205,6 +216,32 @@ std::optional<QByteArrayView> RowStore::textAt(int row, int column) const
     if (const auto place = placeOfKind(row, column, Kind::Text))
         return arena->at(*place);
     return std::nullopt;
+}
+
+std::optional<std::vector<int>>
+RowStore::textRowsWhere(int column, const std::function<bool(QByteArrayView)>& keep) const
+{
+    const Column& cells = *columns[size_t(column)];
+    std::vector<int> rows;
+    // The texts lie apart in the arena, among the other columns' texts: the one some rows ahead
+    // is asked for early, so that the walk does not wait on memory for each.
+    constexpr int ahead = 32;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (row + ahead < rowCount() && cells.kindOf(row + ahead) == Kind::Text)
+            __builtin_prefetch(arena->start(cells.placeOf(row + ahead)));
+        switch (cells.kindOf(row)) {
+        case Kind::Text:
+            if (keep(arena->at(cells.placeOf(row))))
+                rows.push_back(row);
+            break;
+        case Kind::NoValue:
+        case Kind::Null:
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return rows;
 }
 
 std::optional<qint64> RowStore::tenThousandthsAt(int row, int column) const
@@ -338,13 +375,6 @@ qsizetype RowStore::memoryUse() const
     for (const auto& column : columns)
         total += column->memoryUse();
     return total;
-}
-
-quint64 RowStore::Column::placeOf(int row) const
-{
-    if (size_t(row) >= placeCount())
-        return 0;
-    return wide ? widePlaces[size_t(row)] : narrowPlaces[size_t(row)];
 }
 
 void RowStore::Column::append(Kind kind, quint64 place)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,11 @@ class RowStore {
     QVariant value(int row, int column) const;
     // A text cell's UTF-8 bytes as kept, without making a QString; nothing for any other cell.
     std::optional<QByteArrayView> textAt(int row, int column) const;
+    // The rows whose cell of `column` holds text that `keep` takes (its UTF-8 bytes as kept),
+    // ascending, in one walk down the column; NULLs and cells without a value are passed over.
+    // Nothing when a cell holds anything else: a number, bytes, or a text too long to keep here.
+    std::optional<std::vector<int>>
+    textRowsWhere(int column, const std::function<bool(QByteArrayView)>& keep) const;
     // A real number cell that is a whole number of ten-thousandths (most money), as that whole
     // number, without making a QVariant; nothing for any other cell.
     std::optional<qint64> tenThousandthsAt(int row, int column) const;

@@ -253,6 +253,10 @@ LikePattern::LikePattern(const QString& pattern, QChar escape) : escapeCharacter
         else
             tokens.push_back({point, point == '%', point == '_'});
     }
+    for (const Token& token : tokens) {
+        anyRun = anyRun || token.anyRun;
+        fixedPoints += token.anyRun ? 0 : 1;
+    }
 }
 
 // Greedy walk that returns to the last "%" when a literal fails; `at(i)` is the text's i-th
@@ -291,12 +295,16 @@ bool LikePattern::matches(const QString& text) const
 
 bool LikePattern::matchesUtf8(const char* text, qsizetype bytes) const
 {
+    // A code point takes one byte at least, a plain ASCII one exactly one: most texts of another
+    // length than a pattern without "%" are told apart by it alone.
+    if (bytes < fixedPoints)
+        return false;
     // Plain ASCII, by far the most common, is folded byte by byte without a copy.
     if (isAscii(text, bytes))
-        return walk(bytes, [text](qsizetype i) {
-            const auto c = static_cast<uint>(static_cast<unsigned char>(text[i]));
-            return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-        });
+        return (anyRun || bytes == fixedPoints) && walk(bytes, [text](qsizetype i) {
+                   const auto c = static_cast<uint>(static_cast<unsigned char>(text[i]));
+                   return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+               });
     return matches(QString::fromUtf8(text, bytes));
 }
 

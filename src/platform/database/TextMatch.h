@@ -36,6 +36,10 @@ class LikePattern {
 
     QChar escapeCharacter;
     std::vector<Token> tokens;
+    // The code points a matching text holds at least (every token but "%"), and whether it may
+    // hold more (a "%" is among the tokens).
+    qsizetype fixedPoints = 0;
+    bool anyRun = false;
 };
 
 // Whether `text` matches the LIKE pattern.
