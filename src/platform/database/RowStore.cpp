@@ -349,14 +349,8 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
     const auto count = qsizetype(order.size());
     for (qsizetype row = 0; row < count; ++row)
         result.rowids[size_t(row)] = rowids[size_t(order[size_t(row)])];
-    for (auto& column : result.columns) {
-        const Column& from = *column;
-        auto to = std::make_shared<Column>();
-        for (const int fromRow : order)
-            to->append(from.kindOf(fromRow), from.placeOf(fromRow));
-        to->squeeze();
-        column = std::move(to);
-    }
+    for (auto& column : result.columns)
+        column = std::make_shared<Column>(column->reordered(order));
     return result;
 }
 
@@ -441,6 +435,33 @@ void RowStore::Column::placeTail(const std::vector<size_t>& sources,
     while (end > 0 && placeOf(int(end - 1)) == 0)
         --end;
     resizePlaces(end);
+}
+
+RowStore::Column RowStore::Column::reordered(const std::vector<int>& order) const
+{
+    // Each list gathered on its own: a column of one kind keeps none, and one whose cells are
+    // all empty, zero or NULL keeps no places.
+    Column result(order.size());
+    result.uniformKind = uniformKind;
+    if (!kinds.empty()) {
+        for (const int row : order)
+            result.kinds.push_back(kinds[size_t(row)]);
+    }
+    if (placeCount() > 0) {
+        result.wide = wide;
+        for (const int row : order) {
+            if (wide)
+                result.widePlaces.push_back(placeOf(row));
+            else
+                result.narrowPlaces.push_back(quint32(placeOf(row)));
+        }
+        size_t end = result.cellCount;
+        while (end > 0 && result.placeOf(int(end - 1)) == 0)
+            --end;
+        result.resizePlaces(end);
+    }
+    result.squeeze();
+    return result;
 }
 
 void RowStore::Column::squeeze()

@@ -93,6 +93,8 @@ class RowStore {
         void remove(int row);
         void remove(const std::vector<size_t>& ascending);
         void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places);
+        // The cells in another order, as RowStore::reordered().
+        Column reordered(const std::vector<int>& order) const;
         void squeeze();
         qsizetype memoryUse() const;
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <numeric>
 
 namespace tst_row_store {
 
@@ -370,6 +371,67 @@ class TestRowStore : public QObject {
             many.column.removeAt(*row);
             many.rowids.removeAt(*row);
         }
+        many.compare();
+    }
+
+    // The rows in another order, as a read in that order gives them: a few rows moved among
+    // many (`moving` to `places`, the others keeping their order), or every row (reversed).
+    void rowsReordered_data()
+    {
+        QTest::addColumn<QList<int>>("moving");
+        QTest::addColumn<QList<int>>("places"); // in the new order, by the rows of `moving`
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QVariant>("edit"); // set in row 50 first; none: nothing set
+        QTest::newRow("a pair back to the end")
+            << QList<int>{4500, 4501} << QList<int>{8998, 8999} << false << QVariant();
+        QTest::newRow("a pair from the end to the middle")
+            << QList<int>{8998, 8999} << QList<int>{4500, 4501} << false << QVariant();
+        QTest::newRow("rows crossing, over blocks' ends")
+            << QList<int>{10, 8192, 8193} << QList<int>{8190, 0, 4096} << false << QVariant();
+        QTest::newRow("out of the trailing zeros and into them")
+            << QList<int>{8500, 20} << QList<int>{10, 8600} << false << QVariant();
+        QTest::newRow("in a wide column")
+            << QList<int>{50, 7000} << QList<int>{8999, 3} << false << QVariant(0.1 + 0.2);
+        QTest::newRow("in a column of mixed kinds") << QList<int>{50, 51} << QList<int>{6000, 6001}
+                                                    << false << QVariant(QStringLiteral("x"));
+        QTest::newRow("every row in its place")
+            << QList<int>{} << QList<int>{} << false << QVariant();
+        QTest::newRow("every row moving")
+            << QList<int>{} << QList<int>{} << true << QVariant(QStringLiteral("x"));
+    }
+    void rowsReordered()
+    {
+        QFETCH(QList<int>, moving);
+        QFETCH(QList<int>, places);
+        QFETCH(bool, reversed);
+        QFETCH(QVariant, edit);
+        constexpr int count = 9000;
+        ManyRows many(count);
+        if (edit.isValid())
+            editOrRemove(many.rows, many.column, 50, edit);
+        // The order: the rows that stay, then each moving row inserted at its place.
+        QList<int> order;
+        for (int row = 0; row < count; ++row)
+            if (!moving.contains(row))
+                order.append(row);
+        QList<int> byPlace(moving.size());
+        std::iota(byPlace.begin(), byPlace.end(), 0);
+        std::sort(byPlace.begin(), byPlace.end(),
+                  [&](int left, int right) { return places[left] < places[right]; });
+        for (const int index : byPlace)
+            order.insert(places[index], moving[index]);
+        if (reversed)
+            std::reverse(order.begin(), order.end());
+        many.rows = many.rows.reordered({order.cbegin(), order.cend()});
+
+        QVariantList column;
+        QList<qint64> rowids;
+        for (const int row : order) {
+            column.append(many.column[row]);
+            rowids.append(many.rowids[row]);
+        }
+        many.column = column;
+        many.rowids = rowids;
         many.compare();
     }
 
