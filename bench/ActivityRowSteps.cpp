@@ -15,10 +15,11 @@ namespace bench {
 
 namespace {
 
-// The item of the middle row, whose rows "- Serviço" deletes.
-QString middleItem(const platform::db::DataControl& rows)
+// The item of the row `part` of the way down, whose rows "- Serviço" deletes.
+QString itemPartWay(const platform::db::DataControl& rows, double part)
 {
-    return rows.valueAt(rows.recordCount() / 2, rows.fieldIndex(QStringLiteral("Item"))).toString();
+    return rows.valueAt(int(rows.recordCount() * part), rows.fieldIndex(QStringLiteral("Item")))
+        .toString();
 }
 
 int firstRowOf(const platform::db::DataControl& rows, const QString& item)
@@ -48,7 +49,8 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
 {
     RowButtonTimes times;
     platform::db::DataControl& rows = sheet.items();
-    const QString item = middleItem(rows);
+    const QString item = itemPartWay(rows, 0.5);
+    const QString otherItem = itemPartWay(rows, 0.25);
     // The floor's file holds the rows as made, the window's file too before its buttons.
     const QList<qint64> itemRowids = rowidsOf(rows, item);
 
@@ -64,13 +66,22 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
 
     constexpr int cap = 4; // the rows one click deletes at most
     times.deletedRows = int(std::min<qsizetype>(cap, itemRowids.size()));
-    times.deleting = clickTimesOf([&] { sheet.item(QStringLiteral("excluirpr")).trigger(); },
-                                  {[&] {
-                                       sheet.grid().setCurrentCell(firstRowOf(rows, item), 0);
+    const auto deleteClick = [&] { sheet.item(QStringLiteral("excluirpr")).trigger(); };
+    const auto onRowOf = [&](const QString& shown) {
+        sheet.grid().setCurrentCell(firstRowOf(rows, shown), 0);
+        QCoreApplication::processEvents();
+        // The question, then the note on the rows left.
+        prompt.answer(platform::PromptAnswer::Ok);
+        prompt.answer(platform::PromptAnswer::Ok);
+    };
+    times.deleting = clickTimesOf(deleteClick, {[&] { onRowOf(item); }, [&] { prompt.clear(); }});
+    times.deletingAfterAdding =
+        clickTimesOf(deleteClick, {[&] {
+                                       const int before = rows.recordCount();
+                                       sheet.item(QStringLiteral("duplalinha")).trigger();
                                        QCoreApplication::processEvents();
-                                       // The question, then the note on the rows left.
-                                       prompt.answer(platform::PromptAnswer::Ok);
-                                       prompt.answer(platform::PromptAnswer::Ok);
+                                       times.rowsAddedBefore = rows.recordCount() - before;
+                                       onRowOf(otherItem);
                                    },
                                    [&] { prompt.clear(); }});
     int run = 0;
@@ -93,6 +104,12 @@ void printRowButtons(const RowButtonTimes& times)
     printStep("\"- Serviço\", the click", times.deleting.handler, times.deletingFloor,
               QStringLiteral("(%1 rows; floor: their deletes by rowid)").arg(times.deletedRows));
     printStep("  then the repaint", times.deleting.posted, frame);
+    printStep("\"- Serviço\" after \"+ Serviço\"", times.deletingAfterAdding.handler,
+              times.deletingFloor,
+              QStringLiteral("(%1 rows added before; later click's CPU %2 ms)")
+                  .arg(times.rowsAddedBefore)
+                  .arg(times.deleting.handler.cpuMs, 0, 'f', 2));
+    printStep("  then the repaint", times.deletingAfterAdding.posted, frame);
 }
 
 } // namespace bench

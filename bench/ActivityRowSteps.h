@@ -20,13 +20,17 @@ namespace bench {
 // deletes by rowid of the same rows in one transaction, the window finding them in the rows it
 // holds as the floor's program would find them in its own. What the user waits for is the
 // click's handler and then the repaint of what shows: the handler is held to the floor, the
-// repaint (the rows on display, which the floor does not draw) to a frame.
+// repaint (the rows on display, which the floor does not draw) to a frame. Then "- Serviço"
+// right after a "+ Serviço", untimed, on the rows of another item: the first after rows were
+// added and placed, which puts the rows held back in stored order; beside the same floor.
 struct RowButtonTimes {
     ClickTimes adding;
     Timing addingFloor;
     ClickTimes deleting;
     Timing deletingFloor;
     int deletedRows = 0; // per run
+    ClickTimes deletingAfterAdding;
+    int rowsAddedBefore = 0; // by the last "+ Serviço" before it
 };
 // `startEntry` frees the adding buttons as a user does on that sheet.
 RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
