@@ -28,6 +28,25 @@ template <typename T> class BlockList {
         (*this)[count++] = value;
     }
 
+    // The values of `from` at `indices`, in their order, appended; an index past from's end
+    // reads as T(). Written a block's room at a time.
+    void appendGathered(const BlockList& from, const std::vector<int>& indices)
+    {
+        for (size_t next = 0; next < indices.size();) {
+            if (count == room)
+                makeRoom();
+            // The room left lies in the last block.
+            const size_t run = std::min(indices.size() - next, room - count);
+            T* to = &(*this)[count];
+            for (size_t i = 0; i < run; ++i) {
+                const auto index = size_t(indices[next + i]);
+                to[i] = index < from.count ? from[index] : T();
+            }
+            count += run;
+            next += run;
+        }
+    }
+
     // Values past the old size are T().
     void resize(size_t newSize)
     {

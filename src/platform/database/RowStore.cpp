@@ -346,9 +346,8 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
 {
     // Arena and others are only ever appended to: the cells' places stay valid in both stores.
     RowStore result = *this;
-    const auto count = qsizetype(order.size());
-    for (qsizetype row = 0; row < count; ++row)
-        result.rowids[size_t(row)] = rowids[size_t(order[size_t(row)])];
+    result.rowids = {};
+    result.rowids.appendGathered(rowids, order);
     for (auto& column : result.columns)
         column = std::make_shared<Column>(column->reordered(order));
     return result;
@@ -443,18 +442,15 @@ RowStore::Column RowStore::Column::reordered(const std::vector<int>& order) cons
     // all empty, zero or NULL keeps no places.
     Column result(order.size());
     result.uniformKind = uniformKind;
-    if (!kinds.empty()) {
-        for (const int row : order)
-            result.kinds.push_back(kinds[size_t(row)]);
-    }
+    if (!kinds.empty())
+        result.kinds.appendGathered(kinds, order);
     if (placeCount() > 0) {
         result.wide = wide;
-        for (const int row : order) {
-            if (wide)
-                result.widePlaces.push_back(placeOf(row));
-            else
-                result.narrowPlaces.push_back(quint32(placeOf(row)));
-        }
+        // Cells past the places' end hold 0, as a gathered index past the end reads.
+        if (wide)
+            result.widePlaces.appendGathered(widePlaces, order);
+        else
+            result.narrowPlaces.appendGathered(narrowPlaces, order);
         size_t end = result.cellCount;
         while (end > 0 && result.placeOf(int(end - 1)) == 0)
             --end;
