@@ -3,10 +3,11 @@
 // floor, the SQLite C library reading the file's three tables as the window does
 // (bench/SqliteFloor.h), with the memory the open takes beside the file's size; a walk of every
 // row reading each column's shown text, beside the bench making the same columns' texts of the
-// rows' values, read beforehand by the C library; a keystroke in a cell repainted (the editor
-// opened, a digit typed, the edit confirmed and written) and a switch of the section layout, which
-// have no floor; and in that layout the grid printed to PDF and its quick export, beside the same
-// texts drawn bare and the same values handed to libxlsxwriter alone, read by the C library.
+// rows' values, read beforehand by the C library, each as its column's format shows it (its own
+// code, not the grid's); a keystroke in a cell repainted (the editor opened, a digit typed, the
+// edit confirmed and written) and a switch of the section layout, which have no floor; and in
+// that layout the grid printed to PDF and its quick export, beside the same texts drawn bare and
+// the same values handed to libxlsxwriter alone, read by the C library.
 #include "BenchRun.h"
 #include "GridDriver.h"
 #include "ProgramFolderFixture.h"
@@ -38,6 +39,8 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -47,6 +50,7 @@ namespace {
 
 int rowCount = 5000;   // --rows
 bool openOnly = false; // --open-only 1: the open's figures alone, for a profiler's run
+bool walkOnly = false; // --walk-only 1: the open's and the walk's, for a profiler's run
 namespace mf = files::measurementFile;
 
 bool makeFile(const ProgramFolderFixture& folder, const QString& path)
@@ -125,11 +129,63 @@ void eachRow(const QString& path, const QStringList& fields,
     sqlite3_close(connection);
 }
 
-// A value as the bench shows it: a number with two decimals the Brazilian way, a text as it is.
-QString shownText(const QVariant& value, const QLocale& locale)
+// How a column of the sheet shows its values, written here from the column's format read once:
+// "Currency" as the currency symbol, a space and two decimals grouped the Brazilian way; "General
+// Number", or no format, a number's 15 significant digits without grouping; "0.00%" and "0%" the
+// value times 100 with that many decimals and a percent sign; a minus ahead of it all. Texts show
+// as they are, yes/no boxes no text.
+class ColumnText {
+  public:
+    explicit ColumnText(const platform::grid::GridColumn& column)
+    {
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString& format = column.numberFormat;
+        if (column.presentation == platform::grid::GridColumn::Presentation::CheckBox)
+            form = Form::Nothing;
+        else if (format == QLatin1String("Currency")) {
+            form = Form::Fixed;
+            prefix = grouped.currencySymbol() + u' ';
+        } else if (format.endsWith(u'%')) {
+            form = Form::Fixed;
+            scale = 100;
+            decimals = format.contains(u'.') ? int(format.size() - format.indexOf(u'.') - 2) : 0;
+            suffix = QStringLiteral("%");
+        }
+    }
+
+    QString operator()(const QVariant& value) const
+    {
+        if (form == Form::Nothing || value.isNull())
+            return {};
+        if (value.typeId() != QMetaType::Double)
+            return value.toString();
+        const double number = value.toDouble() * scale;
+        if (form == Form::General)
+            return plain.toString(number, 'g', 15);
+        const QString digits = grouped.toString(std::fabs(number), 'f', decimals);
+        const bool negative =
+            number < 0 && std::any_of(digits.cbegin(), digits.cend(),
+                                      [](QChar c) { return c.isDigit() && c != u'0'; });
+        return (negative ? QStringLiteral("-") : QString()) + prefix + digits + suffix;
+    }
+
+  private:
+    enum class Form { General, Fixed, Nothing };
+    Form form = Form::General;
+    QLocale grouped;
+    QLocale plain;
+    QString prefix;
+    QString suffix;
+    double scale = 1;
+    int decimals = 2;
+};
+
+QList<ColumnText> columnTexts(const platform::grid::DataGrid& grid, const QList<int>& columns)
 {
-    return value.typeId() == QMetaType::Double ? locale.toString(value.toDouble(), 'f', 2)
-                                               : value.toString();
+    QList<ColumnText> texts;
+    for (const int column : columns)
+        texts.append(ColumnText(grid.column(column)));
+    return texts;
 }
 
 QStringList fieldsOf(const platform::grid::DataGrid& grid, const QList<int>& columns)
@@ -195,6 +251,43 @@ void writeWorkbook(const QString& path, const QStringList& captions, const QStri
     }
 }
 
+// A walk of every row reading each column's shown text, beside the bench making the texts of the
+// same rows' values, read beforehand by the C library, each column's as the column shows them;
+// then how many texts of the two differ: none but those of a row the window holds edited and not
+// yet written.
+void walkFigures(const platform::grid::DataGrid& grid, const QString& path)
+{
+    qint64 characters = 0;
+    const bench::Timing walk = bench::medianOf([&] {
+        characters = 0;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            for (int column = 0; column < grid.columnCount(); ++column)
+                characters += grid.cellText(row, column).size();
+        }
+    });
+    QList<int> allColumns;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        allColumns.append(column);
+    QList<QVariantList> held;
+    eachRow(path, fieldsOf(grid, allColumns),
+            [&held](const QVariantList& values) { held.append(values); });
+    const QList<ColumnText> texts = columnTexts(grid, allColumns);
+    qint64 floorCharacters = 0;
+    const bench::Timing floor = bench::medianOf([&] {
+        floorCharacters = 0;
+        for (const QVariantList& values : held)
+            for (qsizetype column = 0; column < values.size(); ++column)
+                floorCharacters += texts[column](values[column]).size();
+    });
+    qint64 differing = 0;
+    for (int row = 0; row < held.size(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            differing += grid.cellText(row, column) != texts[column](held[row][column]) ? 1 : 0;
+    std::printf("rows %d, %lld characters shown (the floor's %lld; %lld texts differ)\n",
+                grid.rowCount(), characters, floorCharacters, differing);
+    bench::printStep("walk every row's shown text", walk, floor);
+}
+
 } // namespace
 
 namespace {
@@ -225,9 +318,10 @@ qint64 allocatedBytes()
 
 int main(int argc, char** argv)
 {
-    const bench::Sizes sizes(argc, argv, {{"rows", rowCount}, {"open-only", 0}});
+    const bench::Sizes sizes(argc, argv, {{"rows", rowCount}, {"open-only", 0}, {"walk-only", 0}});
     rowCount = sizes["rows"];
     openOnly = sizes["open-only"] != 0;
+    walkOnly = sizes["walk-only"] != 0;
     QApplication app(argc, argv);
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
@@ -280,9 +374,13 @@ int main(int argc, char** argv)
                 openingAllocated / fileSize);
     if (openOnly)
         return 0;
+    platform::grid::DataGrid& grid = sheet->grid();
+    if (walkOnly) {
+        walkFigures(grid, path);
+        return 0;
+    }
 
     // Each key of an edit in the middle of the sheet, with the window repainted after it.
-    platform::grid::DataGrid& grid = sheet->grid();
     QTableView* editedTable = GridDriver::sectionTable(grid, mf::thisMeasurement);
     const auto keystroke = [&](QWidget* target, Qt::Key key) {
         return bench::measure([&] {
@@ -308,31 +406,7 @@ int main(int argc, char** argv)
         typed = grid.cellText(editedRow, mf::medq);
     }
 
-    qint64 characters = 0;
-    const bench::Timing walk = bench::medianOf([&] {
-        characters = 0;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            for (int column = 0; column < grid.columnCount(); ++column)
-                characters += grid.cellText(row, column).size();
-        }
-    });
-    QList<int> allColumns;
-    for (int column = 0; column < grid.columnCount(); ++column)
-        allColumns.append(column);
-    const QLocale shown;
-    // The window walks the rows its open read: the floor makes the texts of the same rows' values,
-    // read once by the C library.
-    QList<QVariantList> held;
-    eachRow(path, fieldsOf(grid, allColumns),
-            [&held](const QVariantList& values) { held.append(values); });
-    qint64 floorCharacters = 0;
-    const bench::Timing walkFloor = bench::medianOf([&] {
-        floorCharacters = 0;
-        for (const QVariantList& values : held)
-            for (const QVariant& value : values)
-                floorCharacters += shownText(value, shown).size();
-    });
-    held.clear();
+    walkFigures(grid, path);
 
     // "One section with all 22 columns", from the layout the window opened with, put back
     // before each run.
@@ -372,6 +446,7 @@ int main(int argc, char** argv)
         captions.append(grid.column(cell.column).caption);
     }
     const QStringList cellFields = fieldsOf(grid, cellColumns);
+    const QList<ColumnText> cellTexts = columnTexts(grid, cellColumns);
     const bench::Timing printing = bench::medianOf([&] {
         QPdfWriter writer(folder.path(QStringLiteral("tabela.pdf")));
         platform::grid::printGrid(grid, writer);
@@ -381,8 +456,8 @@ int main(int argc, char** argv)
         QStringList texts;
         eachRow(path, cellFields, [&](const QVariantList& values) {
             texts.clear();
-            for (const QVariant& value : values)
-                texts.append(shownText(value, shown));
+            for (qsizetype cell = 0; cell < values.size(); ++cell)
+                texts.append(cellTexts[cell](values[cell]));
             drawing.draw(texts);
         });
     });
@@ -400,9 +475,6 @@ int main(int argc, char** argv)
     const bench::Timing exportFloor =
         bench::medianOf([&] { writeWorkbook(bare, captions, path, cellFields); });
 
-    std::printf("rows %d, %lld characters shown (the floor's %lld)\n", grid.rowCount(), characters,
-                floorCharacters);
-    bench::printStep("walk every row's shown text", walk, walkFloor);
     std::printf("%-40s F2 %.1f ms, \"7\" %.1f ms, Enter %.1f ms (CPU, median; aim a frame, 16.7 "
                 "ms; the cell shows \"%s\")\n",
                 "keystrokes in a middle row, repainted", bench::median(editorOpened).cpuMs,
