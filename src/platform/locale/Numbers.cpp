@@ -245,7 +245,16 @@ QString NumberPattern::format(double value) const
     if (!std::isfinite(value))
         return locale.toString(value);
     const double scaled = percent ? value * 100 : value;
-    FixedDigits digits = fixedDigits(significantDigits(std::fabs(scaled)), decimals);
+    SignificantDigits significant;
+    if (std::isfinite(scaled)) {
+        significant = significantDigits(std::fabs(scaled));
+    } else {
+        // A percent of a value near the largest number is past it: the value's own digits, two
+        // places further left.
+        significant = significantDigits(std::fabs(value));
+        significant.exponent += 2;
+    }
+    FixedDigits digits = fixedDigits(significant, decimals);
     digits.dropTrailingZeros(decimalsShown);
     QString text;
     text.reserve(prefix.size() + suffix.size() + 2 * digits.digits.size() + 4);

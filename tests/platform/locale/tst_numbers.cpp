@@ -121,6 +121,8 @@ class NumbersTest : public QObject {
                                  << "12,34%";
         QTest::newRow("percent, whole") << 1.0 << "0.00%"
                                         << "100,00%";
+        QTest::newRow("percent past the largest number")
+            << -1e307 << "0.00%" << QStringLiteral("-1%1,00%").arg(QString(309, u'0'));
         QTest::newRow("money") << 1500.0 << "R$ #,###.00"
                                << "R$ 1.500,00";
         QTest::newRow("money, millions") << 1234567.891 << "R$ #,###.00"
