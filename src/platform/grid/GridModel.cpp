@@ -91,32 +91,33 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!holds(index))
         return QVariant();
+    const int row = index.row();
     const GridColumn& column = gridColumns[index.column()];
     const DisplayFormat& format = formats[index.column()];
     const bool checkBox = column.presentation == GridColumn::Presentation::CheckBox;
-    if (role == Qt::TextAlignmentRole) {
+    // The new-row line reads as a row of empty values, as the row it becomes starts. The value
+    // is read only for the roles that show it: a view asks for many others each time it paints.
+    const auto shown = [&] { return valueAsShown(column, storedValue(row, index.column())); };
+    switch (role) {
+    case Qt::TextAlignmentRole: {
         if (column.alignment)
             return QVariant::fromValue(column.alignment);
         if (checkBox)
             return QVariant::fromValue(Qt::AlignCenter);
-        const bool numeric = format.kind() == ValueKind::Number ||
-                             holdsNumber(storedValue(index.row(), index.column()));
+        const bool numeric =
+            format.kind() == ValueKind::Number || holdsNumber(storedValue(row, index.column()));
         return QVariant::fromValue((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
-    // The new-row line reads as a row of empty values, as the row it becomes starts.
-    const QVariant stored = storedValue(index.row(), index.column());
-    const QVariant value = valueAsShown(column, stored);
-    switch (role) {
     case Qt::DisplayRole:
-        return checkBox ? QVariant() : QVariant(format.display(value));
+        return checkBox ? QVariant() : QVariant(format.display(shown()));
     case Qt::EditRole:
-        return format.edit(value);
+        return format.edit(shown());
     case Qt::CheckStateRole:
-        if (!checkBox || isAddNewRow(index.row()))
+        if (!checkBox || isAddNewRow(row))
             return QVariant();
-        return isYes(value) ? Qt::Checked : Qt::Unchecked;
+        return isYes(shown()) ? Qt::Checked : Qt::Unchecked;
     case ValueRole:
-        return stored;
+        return storedValue(row, index.column());
     default:
         return QVariant();
     }

@@ -4,7 +4,7 @@ namespace platform::grid {
 
 namespace {
 
-QVariant translated(const GridColumn& column, const QVariant& value, QString ShownValue::*from,
+QVariant translated(const GridColumn& column, QVariant value, QString ShownValue::*from,
                     QString ShownValue::*to)
 {
     if (column.shownValues.isEmpty() || value.typeId() != QMetaType::QString)
@@ -19,14 +19,14 @@ QVariant translated(const GridColumn& column, const QVariant& value, QString Sho
 
 } // namespace
 
-QVariant valueAsShown(const GridColumn& column, const QVariant& stored)
+QVariant valueAsShown(const GridColumn& column, QVariant stored)
 {
-    return translated(column, stored, &ShownValue::stored, &ShownValue::shown);
+    return translated(column, std::move(stored), &ShownValue::stored, &ShownValue::shown);
 }
 
-QVariant valueAsStored(const GridColumn& column, const QVariant& shown)
+QVariant valueAsStored(const GridColumn& column, QVariant shown)
 {
-    return translated(column, shown, &ShownValue::shown, &ShownValue::stored);
+    return translated(column, std::move(shown), &ShownValue::shown, &ShownValue::stored);
 }
 
 } // namespace platform::grid
