@@ -59,39 +59,6 @@ struct SignificantDigits {
     int exponent;  // the value is 0.digits x 10^(exponent + 1)
 };
 
-// The value's 15 significant digits rounded to the nearest, a value exactly halfway rounded up,
-// as QString::number(value, 'e', 14) gives them. std::to_chars gives the nearest far faster but
-// takes an exact half to the even digit, so a value that may lie halfway is left to Qt. A double
-// halfway at 15 digits is exactly a 16-digit number ending in 5, which no shorter number stands
-// for: the shortest text that reads back as the value is that one.
-SignificantDigits significantDigits(double magnitude)
-{
-    SignificantDigits significant;
-    char shortest[32]; // d.(up to 16 decimals)e+XXX
-    const char* shortestEnd = std::to_chars(shortest, shortest + sizeof shortest, magnitude,
-                                            std::chars_format::scientific)
-                                  .ptr;
-    const char* exponentMark = std::find(static_cast<const char*>(shortest), shortestEnd, 'e');
-    if (exponentMark - shortest == 17 && exponentMark[-1] == '5') {
-        const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
-        const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-        const QByteArray digits = scientific.left(e).remove(QLatin1Char('.')).toLatin1();
-        significant.digits.append(digits.constData(), digits.size());
-        significant.exponent = scientific.mid(e + 1).toInt();
-        return significant;
-    }
-    char text[32]; // d.dddddddddddddde+XX
-    const char* end =
-        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
-    significant.digits.append(text[0]);
-    significant.digits.append(text + 2, 14);
-    const bool negativeExponent = text[17] == '-';
-    int exponent = 0;
-    std::from_chars(text + 18, end, exponent);
-    significant.exponent = negativeExponent ? -exponent : exponent;
-    return significant;
-}
-
 // Adds one in the last place; true when it carries out of the first digit.
 bool incrementDigits(Digits& digits)
 {
@@ -103,6 +70,62 @@ bool incrementDigits(Digits& digits)
         digits[i] = '0';
     }
     return true;
+}
+
+// The exponent of a number written in the scientific form, its mark at `mark`: "e+XX", "e-XXX".
+int scientificExponent(const char* mark, const char* end)
+{
+    int exponent = 0;
+    std::from_chars(mark + 2, end, exponent);
+    return mark[1] == '-' ? -exponent : exponent;
+}
+
+// The value's 15 significant digits rounded to the nearest, a value exactly halfway rounded up,
+// as QString::number(value, 'e', 14) gives them, read off the shortest text that reads back as
+// the value (std::to_chars, far faster than Qt). Up to 15 digits that text is the value's 15
+// digits: any text of 15 digits reads back as a double that gives it again. Of 16 or 17 digits,
+// it rounds as the value does, as no text halfway at 15 digits lies between them: one would be a
+// shorter or nearer text reading back as the value. A double halfway at 15 digits is exactly a
+// 16-digit number ending in 5, and that text is that number: std::to_chars would take the half
+// to the even digit, so it is left to Qt. Below the least normal double, where fewer digits read
+// back, std::to_chars rounds to 15 digits itself.
+SignificantDigits significantDigits(double magnitude)
+{
+    SignificantDigits significant;
+    char shortest[32]; // d.(up to 16 decimals)e+XXX
+    const char* shortestEnd = std::to_chars(shortest, shortest + sizeof shortest, magnitude,
+                                            std::chars_format::scientific)
+                                  .ptr;
+    const char* exponentMark = std::find(static_cast<const char*>(shortest), shortestEnd, 'e');
+    const qsizetype digitCount = exponentMark - shortest == 1 ? 1 : exponentMark - shortest - 1;
+    if (digitCount == 16 && exponentMark[-1] == '5') {
+        const QString scientific = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
+        const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+        const QByteArray digits = scientific.left(e).remove(QLatin1Char('.')).toLatin1();
+        significant.digits.append(digits.constData(), digits.size());
+        significant.exponent = scientific.mid(e + 1).toInt();
+        return significant;
+    }
+    if (magnitude != 0 && magnitude < std::numeric_limits<double>::min()) {
+        char text[32]; // d.dddddddddddddde-XXX
+        const char* end =
+            std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14)
+                .ptr;
+        significant.digits.append(text[0]);
+        significant.digits.append(text + 2, 14);
+        significant.exponent = scientificExponent(text + 16, end);
+        return significant;
+    }
+    significant.exponent = scientificExponent(exponentMark, shortestEnd);
+    significant.digits.append(shortest[0]);
+    if (digitCount > 1)
+        significant.digits.append(shortest + 2, std::min<qsizetype>(digitCount - 1, 14));
+    appendZeros(significant.digits, 15 - significant.digits.size());
+    if (digitCount > 15 && shortest[16] >= '5' && incrementDigits(significant.digits)) {
+        significant.digits[0] = '1';
+        ++significant.exponent;
+    }
+    return significant;
 }
 
 // The digits of a number to show: the whole part, without leading zeros (none for a value below

@@ -175,6 +175,12 @@ class NumbersTest : public QObject {
         QTest::newRow("small") << 0.00012 << "0,00012";
         QTest::newRow("exactly half past the fifteenth digit")
             << 112589990684262.5 << "112589990684263";
+        QTest::newRow("sixteen digits, below half past the fifteenth") << 0.1 + 0.7 << "0,8";
+        QTest::newRow("fifteen nines carried into a new digit")
+            << std::nextafter(10.0, 0.0) << "10";
+        QTest::newRow("least number")
+            << std::numeric_limits<double>::denorm_min()
+            << QStringLiteral("0,") + QString(323, u'0') + QStringLiteral("494065645841247");
     }
 
     void formatFooter()
