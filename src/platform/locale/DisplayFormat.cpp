@@ -136,7 +136,7 @@ QString DisplayFormat::display(const QVariant& value) const
     switch (valueKind) {
     case ValueKind::Number:
         if (const std::optional<double> number = numberOf(value))
-            return numberPattern ? numberPattern->format(*number) : formatFooter(*number);
+            return numberPattern ? numberPattern->format(*number) : formatFooter(*number, signs);
         break;
     case ValueKind::Date:
         if (const std::optional<QDateTime> stamp = dateTimeOf(value))
@@ -144,7 +144,7 @@ QString DisplayFormat::display(const QVariant& value) const
         break;
     case ValueKind::Text:
         if (const std::optional<double> number = numberOf(value))
-            return formatFooter(*number);
+            return formatFooter(*number, signs);
         break;
     }
     return value.toString();
@@ -155,7 +155,7 @@ QString DisplayFormat::edit(const QVariant& value) const
     if (value.isNull())
         return QString();
     if (const std::optional<double> number = numberOf(value))
-        return formatFooter(*number);
+        return formatFooter(*number, signs);
     if (valueKind == ValueKind::Date) {
         if (const std::optional<QDateTime> stamp = dateTimeOf(value))
             return formatShortDate(stamp->date());

@@ -13,8 +13,9 @@ namespace platform {
 enum class ValueKind { Text, Number, Date };
 
 // A column's display format, read once: how it shows a value and which kind of value it reads
-// what the user typed as. Named formats ("Currency", "Short Date") take the locale in force when
-// the format is read; the grid reads its columns' formats again whenever its columns are set.
+// what the user typed as. A format takes the locale in force when it is read (the currency symbol
+// of "Currency", the pattern of "Short Date", the decimal point and the separators); the grid
+// reads its columns' formats again whenever its columns are set.
 class DisplayFormat {
   public:
     // "General Number", "Currency", "Fixed", "Standard", "Percent", "Short Date" and the other
@@ -36,6 +37,7 @@ class DisplayFormat {
     ValueKind valueKind = ValueKind::Text;
     std::optional<NumberPattern> numberPattern; // none: the general form
     QString datePattern;                        // Qt's pattern
+    NumberSigns signs;                          // of the general form
 };
 
 // What the user typed, as the value to store: a number or a date when the text reads as one,

@@ -189,22 +189,30 @@ void appendWhole(QString& text, const FixedDigits& fixed, qsizetype zeros, const
     }
 }
 
-void appendFraction(QString& text, const FixedDigits& fixed, const QLocale& locale)
+void appendFraction(QString& text, const FixedDigits& fixed, const NumberSigns& signs)
 {
     if (fixed.fractionSize() == 0)
         return;
-    text += locale.decimalPoint();
+    text += signs.decimalPoint;
     text += QLatin1StringView(fixed.digits.constData() + fixed.wholeEnd, fixed.fractionSize());
 }
 
 // The minus goes ahead of everything, prefix included, and never on what shows as zero.
-void appendSign(QString& text, double value, const FixedDigits& fixed, const QLocale& locale)
+void appendSign(QString& text, double value, const FixedDigits& fixed, const NumberSigns& signs)
 {
     if (value < 0 && !fixed.showsZero())
-        text += locale.negativeSign();
+        text += signs.negativeSign;
 }
 
 } // namespace
+
+NumberSigns::NumberSigns()
+{
+    const QLocale locale;
+    decimalPoint = locale.decimalPoint();
+    groupSeparator = locale.groupSeparator();
+    negativeSign = locale.negativeSign();
+}
 
 std::optional<double> readNumber(const QString& text)
 {
@@ -264,9 +272,8 @@ NumberPattern::NumberPattern(const QString& text)
 
 QString NumberPattern::format(double value) const
 {
-    const QLocale locale;
     if (!std::isfinite(value))
-        return locale.toString(value);
+        return QLocale().toString(value);
     const double scaled = percent ? value * 100 : value;
     SignificantDigits significant;
     if (std::isfinite(scaled)) {
@@ -281,11 +288,11 @@ QString NumberPattern::format(double value) const
     digits.dropTrailingZeros(decimalsShown);
     QString text;
     text.reserve(prefix.size() + suffix.size() + 2 * digits.digits.size() + 4);
-    appendSign(text, scaled, digits, locale);
+    appendSign(text, scaled, digits, signs);
     text += prefix;
     appendWhole(text, digits, qMax<qsizetype>(0, wholeDigitsShown - digits.wholeSize()),
-                grouping ? locale.groupSeparator() : QString());
-    appendFraction(text, digits, locale);
+                grouping ? signs.groupSeparator : QString());
+    appendFraction(text, digits, signs);
     text += suffix;
     return text;
 }
@@ -341,17 +348,21 @@ std::optional<double> storedNumber(const QVariant& value)
 
 QString formatFooter(double value)
 {
-    const QLocale locale;
+    return formatFooter(value, NumberSigns());
+}
+
+QString formatFooter(double value, const NumberSigns& signs)
+{
     if (!std::isfinite(value))
-        return locale.toString(value);
+        return QLocale().toString(value);
     const SignificantDigits significant = significantDigits(std::fabs(value));
     FixedDigits digits = fixedDigits(significant, std::max(0, 14 - significant.exponent));
     digits.dropTrailingZeros(0);
     QString text;
     text.reserve(digits.digits.size() + 3);
-    appendSign(text, value, digits, locale);
+    appendSign(text, value, digits, signs);
     appendWhole(text, digits, digits.wholeSize() == 0 ? 1 : 0, QString());
-    appendFraction(text, digits, locale);
+    appendFraction(text, digits, signs);
     return text;
 }
 

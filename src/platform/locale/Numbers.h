@@ -24,7 +24,16 @@ std::optional<int> readWholeNumber(const QString& text);
 // value's 15 significant digits, so 2.675 shows as 2,68.
 QString formatNumber(double value, const QString& pattern);
 
-// A display pattern of formatNumber() read once, for the many values of a column.
+// The signs the user's locale writes numbers with, read once for many numbers.
+struct NumberSigns {
+    NumberSigns(); // those of the locale in force now
+    QString decimalPoint;
+    QString groupSeparator;
+    QString negativeSign;
+};
+
+// A display pattern of formatNumber() read once, with the locale's signs in force then, for the
+// many values of a column.
 class NumberPattern {
   public:
     explicit NumberPattern(const QString& pattern);
@@ -38,6 +47,7 @@ class NumberPattern {
     int wholeDigitsShown = 0; // the '0's before the decimal point
     int decimalsShown = 0;    // the '0's after it
     int decimals = 0;         // the '0's and '#'s after it
+    NumberSigns signs;
 };
 
 // Whether the value is held as a number (any integer or floating type), not as text that may
@@ -55,6 +65,7 @@ std::optional<double> storedNumber(const QVariant& value);
 // A grid footer's sum: up to 15 significant digits, no grouping, never an exponent
 // (1234567,89).
 QString formatFooter(double value);
+QString formatFooter(double value, const NumberSigns& signs); // for many values
 
 // To the nearest whole number, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2): the
 // rounding of amounts compared against limits.
