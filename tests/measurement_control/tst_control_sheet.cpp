@@ -2,6 +2,7 @@
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "files/ControlFile.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlSheet.h"
@@ -10,7 +11,9 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,8 +24,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolTip>
 
 namespace tst_control_sheet {
@@ -32,6 +37,7 @@ using platform::PromptAnswer;
 using platform::PromptIcon;
 using platform::twips;
 using platform::grid::DataGrid;
+namespace file = files::controlFile;
 
 namespace {
 
@@ -269,6 +275,94 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         // A scroll of the totals grid alone is undone.
         totals().setSectionScrollOffset(1, 0);
         QCOMPARE(totals().sectionScrollOffset(1), grid.sectionScrollOffset(1));
+    }
+
+    // With 18 periods the last ones lie past the right edge of the sheet's scrolling area. A
+    // user who moves down the rows by keys and adds a service, whose rows show where the rows
+    // scroll to, then scrolls sideways, finds the last period showing the same rows as the
+    // first columns did, the current row where it was and the new rows among the others; back
+    // again, the first columns show what they showed. The grid's model passes the item model
+    // tester all along.
+    void periodsScrolledIntoViewShowTheRows()
+    {
+        QStringList values;
+        for (int item = 1; item <= 30; ++item)
+            values.append(QStringLiteral("('%1', 'P', %2), ('%1', 'R', %3)")
+                              .arg(item, 2, 10, QLatin1Char('0'))
+                              .arg(1000 + item)
+                              .arg(2000 + item));
+        QVERIFY(
+            !bindFile({"INSERT INTO med (Item, Un, v18) VALUES " + values.join(", ")}).isEmpty());
+        control<QComboBox>("Combo4")->setEditText("18");
+        DataGrid& grid = sheet->grid();
+        QAbstractItemModelTester tester(GridDriver::sectionTable(grid, 0)->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        GridDriver::clickCell(grid, 0, 0, file::item);
+        for (int step = 0; step < 20; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(grid.currentRow(), 20);
+        // Each row as item, kind and services.
+        const auto rowsShown = [&] {
+            QStringList rows;
+            for (int row = 0; row < grid.rowCount(); ++row)
+                rows.append(grid.cellText(row, file::item) + u'|' + grid.cellText(row, file::kind) +
+                            u'|' + grid.cellText(row, file::services));
+            return rows;
+        };
+        const QStringList before = rowsShown();
+        fixture->prompt().answer(PromptAnswer::Ok); // direct entry, with its message
+        QTest::mouseClick(control<QPushButton>("SSCommand2"), Qt::LeftButton);
+        QWidget* addService = nullptr;
+        for (QToolBar* bar : sheet->findChildren<QToolBar*>())
+            addService = addService
+                             ? addService
+                             : bar->widgetForAction(&sheet->item(QStringLiteral("duplalinha")));
+        QVERIFY(addService && addService->isVisible());
+        QTest::mouseClick(addService, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QStringList after = rowsShown();
+        QCOMPARE(after.size(), before.size() + 2);
+        int added = 0;
+        while (added < before.size() && after.at(added) == before.at(added))
+            ++added;
+        after.remove(added, 2);
+        QCOMPARE(after, before);
+
+        // What a row shows in the last period: the value given to the rows made above, or
+        // nothing for the new ones; the template's rows, as the grid reads them.
+        const auto lastValueOf = [&](int row) {
+            if (row == added || row == added + 1)
+                return QString();
+            const int item = grid.cellText(row, file::item).toInt();
+            if (item < 1 || item > 30)
+                return grid.cellText(row, file::valueColumn(18));
+            return QStringLiteral("%1.%2,00")
+                .arg(grid.cellText(row, file::kind) == "P" ? 1 : 2)
+                .arg(item, 3, 10, QLatin1Char('0'));
+        };
+        QTableView* first = GridDriver::shownTable(grid, 0);
+        const int top = first->rowAt(0);
+        const int bottom = first->rowAt(first->viewport()->height() - 1);
+        const int current = grid.currentRow();
+        QVERIFY(top > 0);
+        // The new service shows, its second row current.
+        QVERIFY(added >= top && added + 1 <= bottom);
+        QCOMPARE(current, added + 1);
+
+        QScrollBar* sideways = control<QScrollArea>("SSScroll1")->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        QCoreApplication::processEvents();
+        QTableView* last = GridDriver::shownTable(grid, 18);
+        QCOMPARE(last->model()->rowCount(), grid.model()->rowCount() + 1); // and the new-row line
+        QCOMPARE(last->rowAt(0), top);
+        QCOMPARE(last->currentIndex().row(), current);
+        for (int row = top; row <= bottom; ++row)
+            QCOMPARE(GridDriver::shownText(last, row, file::valueColumn(18)), lastValueOf(row));
+
+        sideways->setValue(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(first->rowAt(0), top);
+        QCOMPARE(first->currentIndex().row(), current);
     }
 
     // The name New proposes: the title the sheet shows as one file-name component, numbered

@@ -16,6 +16,21 @@ QTableView* GridDriver::sectionTable(platform::grid::DataGrid& grid, int section
         ->table();
 }
 
+QTableView* GridDriver::shownTable(platform::grid::DataGrid& grid, int section)
+{
+    return grid.findChild<QWidget*>(QStringLiteral("section%1").arg(section))
+        ->findChild<QTableView*>();
+}
+
+QString GridDriver::shownText(const QTableView* table, int row, int column)
+{
+    const QPoint at(table->horizontalHeader()->sectionViewportPosition(column) + 2,
+                    table->rowViewportPosition(row) + 2);
+    const QModelIndex index = table->indexAt(at);
+    return index.row() == row && index.column() == column ? index.data().toString()
+                                                          : QStringLiteral("(not shown)");
+}
+
 QLineEdit* GridDriver::openEditor(QTableView* table)
 {
     for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {

@@ -18,6 +18,12 @@ class GridDriver {
   public:
     // The table of one section (its column group) of the grid.
     static QTableView* sectionTable(platform::grid::DataGrid& grid, int section);
+    // The same table as it stands, found without asking the grid for it (which gives it the
+    // rows first): what shows on screen.
+    static QTableView* shownTable(platform::grid::DataGrid& grid, int section);
+    // What the table shows in a cell, found where the cell is painted; "(not shown)" when no
+    // such cell is painted there.
+    static QString shownText(const QTableView* table, int row, int column);
     // The cell editor the table has open; closed ones linger until deleted later.
     static QLineEdit* openEditor(QTableView* table);
     // The cell scrolled into view, in the table's viewport.

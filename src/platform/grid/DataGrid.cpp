@@ -1,5 +1,6 @@
 #include "platform/grid/DataGrid.h"
 
+#include "platform/grid/DataGridHeadings.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridFooter.h"
 #include "platform/grid/GridHeader.h"
@@ -22,6 +23,7 @@ namespace platform::grid {
 
 DataGrid::DataGrid(QWidget* parent)
     : QFrame(parent), gridModel(new GridModel(this)),
+      headings(new DataGridHeadings(gridModel, this)),
       selection(new QItemSelectionModel(gridModel, this)), captionBar(new QLabel(this)),
       sectionLayout(new QHBoxLayout), look(GridTheme::fromPalette(palette()))
 {
@@ -227,8 +229,9 @@ SectionView* DataGrid::addSectionView(int section)
 {
     auto* view = new SectionView(this, section, this);
     if (sectionsAttached)
-        view->attach(gridModel, selection);
+        view->detach(headings); // the rows come once it shows
     views.push_back(view);
+    view->installEventFilter(this);
     // Without a size of its own to keep, a section takes exactly its weight's share.
     view->setSizePolicy(QSizePolicy::Ignored, view->sizePolicy().verticalPolicy());
     sectionLayout->insertWidget(int(views.size()) - 1, view);
@@ -244,8 +247,8 @@ SectionView* DataGrid::addSectionView(int section)
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this, section](int value) {
                 // A hidden section keeps an old size, and with it a range that must not hold the
-                // others back.
-                if (sections.at(section).weight > 0)
+                // others back; one without the rows scrolls nothing.
+                if (sections.at(section).weight > 0 && views.at(section)->isAttached())
                     syncVerticalScroll(value);
             });
     // Whether a section can scroll sideways, and how far its rows go, change with its size.
@@ -266,11 +269,102 @@ void DataGrid::attachSections()
     if (sectionsAttached)
         return;
     sectionsAttached = true;
-    for (SectionView* view : views)
-        view->attach(gridModel, selection);
+    {
+        QScopedValueRollback guard(changingModels, true);
+        for (SectionView* view : views)
+            view->detach(headings);
+    }
     // The columns' widths and visibility were kept while the headers had no columns to take them.
     applyAllSections();
+    attachSectionsInView();
     scrollToCurrentCell();
+}
+
+void DataGrid::attachSection(int section)
+{
+    attachSections();
+    SectionView* view = views.at(section);
+    if (view->isAttached())
+        return;
+    const bool missedMove = view->missedCurrentMove();
+    {
+        QScopedValueRollback guard(changingModels, true);
+        view->attach(gridModel, selection);
+    }
+    if (missedMove && selection->currentIndex().isValid()) {
+        // Sideways, the table shows the current cell, as the sections that held the rows did
+        // when it moved; its rows go where the others show theirs.
+        QScopedValueRollback guard(scrollingRows, true);
+        view->tableAsBuilt()->scrollTo(selection->currentIndex());
+    }
+    syncVerticalScroll(topRow);
+    if (!detachPending) {
+        detachPending = true;
+        QMetaObject::invokeMethod(this, &DataGrid::detachSectionsOutOfView, Qt::QueuedConnection);
+    }
+}
+
+// Checked whenever a section or a widget holding the grid moves, is resized or shows, so that a
+// section has its rows before it paints; giving them up waits for the event loop, as a layout
+// may move a section out of view and back before it is done.
+void DataGrid::attachSectionsInView()
+{
+    if (changingModels)
+        return;
+    if (!sectionsAttached) {
+        attachSections();
+        return;
+    }
+    for (int section = 0; section < sectionCount(); ++section) {
+        if (!views[section]->isAttached() && isSectionInView(section))
+            attachSection(section);
+    }
+}
+
+// Within the window, and not cut off by a scrolling area or any other widget holding the grid.
+bool DataGrid::isSectionInView(int section) const
+{
+    const QWidget* widget = views[section];
+    if (!widget->isVisible())
+        return false;
+    QRect shown = widget->rect();
+    while (!shown.isEmpty() && !widget->isWindow()) {
+        shown.translate(widget->pos());
+        widget = widget->parentWidget();
+        shown &= widget->rect();
+    }
+    return !shown.isEmpty();
+}
+
+// A section keeps its rows while it holds the focus (an open cell editor with it), and in a grid
+// not shown, where nothing is in view, until it shows.
+void DataGrid::detachSectionsOutOfView()
+{
+    detachPending = false;
+    if (!isVisible())
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    for (int section = 0; section < sectionCount(); ++section) {
+        SectionView* view = views[section];
+        if (!view->isAttached() || isSectionInView(section) ||
+            (focused && view->isAncestorOf(focused)) || view->delegate()->editor())
+            continue;
+        QScopedValueRollback guard(changingModels, true);
+        view->detach(headings);
+    }
+}
+
+// The grid itself too: a scrolling area moves the widget it scrolls, which may be the grid.
+void DataGrid::watchAncestors()
+{
+    for (QWidget* holder = this; holder; holder = holder->parentWidget())
+        holder->installEventFilter(this);
+}
+
+void DataGrid::showEvent(QShowEvent* event)
+{
+    watchAncestors();
+    QFrame::showEvent(event);
 }
 
 void DataGrid::applyAllSections()
@@ -374,7 +468,7 @@ void DataGrid::syncVerticalScroll(int value)
     // level rows come first.
     topRow = value;
     for (int i = 0; i < sectionCount(); ++i) {
-        if (sections[i].weight <= 0)
+        if (sections[i].weight <= 0 || (sectionsAttached && !views[i]->isAttached()))
             continue;
         QScrollBar* bar = views[i]->tableAsBuilt()->verticalScrollBar();
         bar->setValue(topRow);
@@ -507,6 +601,19 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
     // delete it with the grid: the event ends there.
     const QPointer<DataGrid> alive(this);
     switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        if (sectionsAttached)
+            attachSectionsInView();
+        break;
+    case QEvent::FocusIn:
+        // Keys reach the rows of a table that takes the focus, in view or not yet.
+        for (int section = 0; section < sectionCount() && !changingModels; ++section) {
+            if (views[section]->tableAsBuilt() == watched)
+                attachSection(section);
+        }
+        break;
     case QEvent::KeyPress:
         if (qobject_cast<const QTableView*>(widget)) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -565,7 +672,7 @@ void DataGrid::focusRows()
     for (int section = -1; section < sectionCount(); ++section) {
         const int candidate = section < 0 ? current : section;
         if (isSectionFocusAllowed(candidate) && sections[candidate].weight > 0) {
-            views[candidate]->tableAsBuilt()->setFocus(Qt::OtherFocusReason);
+            views[candidate]->table()->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
@@ -579,6 +686,8 @@ void DataGrid::refresh()
 
 void DataGrid::currentCellMoved(const QModelIndex& current, const QModelIndex& previous)
 {
+    for (SectionView* view : views)
+        view->noteCurrentMove();
     RecordModel* records = gridModel->records();
     const bool onRecord = current.isValid() && !gridModel->isAddNewRow(current.row());
     // While rows come and go the current cell shifts with them; a record model announces its
@@ -636,8 +745,10 @@ void DataGrid::scrollToCurrentCell()
     const QModelIndex current = selection->currentIndex();
     if (!current.isValid() || !sectionsAttached)
         return;
-    for (SectionView* view : views)
-        view->table()->scrollTo(current);
+    for (SectionView* view : views) {
+        if (view->isAttached())
+            view->tableAsBuilt()->scrollTo(current);
+    }
 }
 
 void DataGrid::restoreCurrentRow()

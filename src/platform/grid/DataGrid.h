@@ -235,11 +235,16 @@ class DataGrid : public QFrame {
     // where it cuts its text and cell tips are on; empty otherwise.
     QString cellTipAt(const QPoint& pos) const;
 
-    // Gives every section the grid's model, once. Sections are built without it and get it when
-    // one first shows or is first reached (SectionView's parts call this), so a grid its window
-    // does not show yet costs no attachment.
+    // Gives every section the grid's columns, once, and the sections in view the rows. Sections
+    // are built without either and get them when one first shows or is first reached
+    // (SectionView's parts call this), so a grid its window does not show yet costs no
+    // attachment.
     void attachSections();
     bool hasAttachedSections() const { return sectionsAttached; }
+    // The rows to one section, in view or not (it gives them up once out of view).
+    void attachSection(int section);
+    // The rows to every section that can be seen; those that cannot give them up soon after.
+    void attachSectionsInView();
 
   signals:
     // Before the grid writes a row it edited; the handler may change the row's values with
@@ -267,6 +272,7 @@ class DataGrid : public QFrame {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void showCaption();
@@ -315,8 +321,12 @@ class DataGrid : public QFrame {
     FittedText fittedTextAt(const QPoint& pos) const;
     void storeUserWidth(int section, int column, int width);
     void cellEdited(int column);
+    bool isSectionInView(int section) const;
+    void detachSectionsOutOfView();
+    void watchAncestors();
 
     GridModel* gridModel;
+    QAbstractItemModel* headings; // the columns without the rows, for sections out of view
     QItemSelectionModel* selection;
     QLabel* captionBar;
     QHBoxLayout* sectionLayout;
@@ -346,6 +356,8 @@ class DataGrid : public QFrame {
     bool scrollPending = false; // a scroll to the current cell waits for the event loop
     bool aligningSections = false;
     bool sectionsAttached = false;
+    bool detachPending = false;
+    bool changingModels = false; // a section's table takes a model: its events wait
 };
 
 } // namespace platform::grid

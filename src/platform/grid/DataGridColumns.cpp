@@ -147,14 +147,15 @@ bool DataGrid::setSectionFocusAllowed(int section, bool allowed)
 
 int DataGrid::sectionScrollOffset(int section) const
 {
-    return hasSection(section) ? views[section]->table()->horizontalScrollBar()->value() : 0;
+    return hasSection(section) ? views[section]->tableWithColumns()->horizontalScrollBar()->value()
+                               : 0;
 }
 
 bool DataGrid::setSectionScrollOffset(int section, int pixels)
 {
     if (!hasSection(section))
         return false;
-    views[section]->table()->horizontalScrollBar()->setValue(pixels);
+    views[section]->tableWithColumns()->horizontalScrollBar()->setValue(pixels);
     return true;
 }
 

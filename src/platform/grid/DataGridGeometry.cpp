@@ -58,15 +58,16 @@ QRect DataGrid::cellRect(int row, int column, int section) const
 QModelIndex DataGrid::indexAt(const QPoint& pos, int* sectionFound) const
 {
     for (int section = 0; section < sectionCount(); ++section) {
-        const QTableView* table = views[section]->table();
         if (!views[section]->isVisible())
             continue;
+        const QTableView* table = views[section]->tableWithColumns();
         const QPoint local = table->viewport()->mapFrom(this, pos);
         const QHeaderView* header = table->horizontalHeader();
         const int headingTop = header->isVisible() ? -header->height() : 0;
         if (local.x() < 0 || local.x() >= table->viewport()->width() || local.y() < headingTop ||
             local.y() >= table->viewport()->height())
             continue;
+        table = views[section]->table();
         if (sectionFound)
             *sectionFound = section;
         const int column = header->logicalIndexAt(local.x());
@@ -113,9 +114,9 @@ QString DataGrid::cellTipAt(const QPoint& pos) const
 FittedText DataGrid::fittedTextAt(const QPoint& pos) const
 {
     for (const SectionView* view : views) {
-        const GridFooter* footer = view->footer();
+        const GridFooter* footer = view->footerAsBuilt();
         if (footer->isVisible() && footer->rect().contains(footer->mapFrom(this, pos)))
-            return footer->fitAt(footer->mapFrom(this, pos));
+            return view->footer()->fitAt(footer->mapFrom(this, pos));
     }
     int section = -1;
     const QModelIndex index = indexAt(pos, &section);

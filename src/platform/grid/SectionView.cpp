@@ -48,7 +48,7 @@ SectionView::SectionView(DataGrid* grid, int section, QWidget* parent)
     : QWidget(parent), captionLabel(new QLabel(this)), view(new SectionTable(this)),
       columnHeader(new GridHeader(Qt::Horizontal, grid, section, view)),
       rowHeader(new GridHeader(Qt::Vertical, grid, section, view)), footerBar(nullptr),
-      cellDelegate(new GridDelegate(grid, section, this)), grid(grid)
+      cellDelegate(new GridDelegate(grid, section, this)), grid(grid), sectionIndex(section)
 {
     installGridAccessibility();
     setObjectName(QStringLiteral("section%1").arg(section));
@@ -95,39 +95,69 @@ SectionView::SectionView(DataGrid* grid, int section, QWidget* parent)
 
 QTableView* SectionView::table() const
 {
-    grid->attachSections();
+    grid->attachSection(sectionIndex);
     return view;
 }
 
 GridHeader* SectionView::heading() const
 {
-    grid->attachSections();
+    grid->attachSection(sectionIndex);
     return columnHeader;
 }
 
 GridHeader* SectionView::recordSelectors() const
 {
-    grid->attachSections();
+    grid->attachSection(sectionIndex);
     return rowHeader;
 }
 
 GridFooter* SectionView::footer() const
 {
-    grid->attachSections();
+    grid->attachSection(sectionIndex);
     return footerBar;
 }
 
-// The table and its headers, given their custom parts at build, meet the model once. Qt gives
-// the table a selection of its own with the model; the grid's shared one replaces it.
+QTableView* SectionView::tableWithColumns() const
+{
+    grid->attachSections();
+    return view;
+}
+
+// The table and its headers keep their custom parts through any model. Qt gives the table a
+// selection of its own with each model; with the rows, the grid's shared one replaces it.
 void SectionView::attach(GridModel* model, QItemSelectionModel* selection)
 {
     if (attached)
         return;
     attached = true;
+    currentMissed = false;
+    QItemSelectionModel* before = view->selectionModel();
+    const bool scrolling = view->hasAutoScroll();
+    view->setAutoScroll(false);
     view->setModel(model);
     QItemSelectionModel* own = view->selectionModel();
     view->setSelectionModel(selection);
+    view->setAutoScroll(scrolling);
     delete own;
+    delete before;
+    // The rows' extent now, for the grid to scroll the table to its other sections' rows.
+    view->doItemsLayout();
+}
+
+void SectionView::detach(QAbstractItemModel* headings)
+{
+    if (view->model() == headings)
+        return;
+    QItemSelectionModel* before = attached ? nullptr : view->selectionModel();
+    attached = false;
+    view->setModel(headings);
+    delete before;
+}
+
+void SectionView::noteCurrentMove()
+{
+    if (!attached)
+        currentMissed = true;
 }
 
 void SectionView::setRowHeight(int pixels)
@@ -176,7 +206,7 @@ void SectionView::openDropDown(const QModelIndex& index)
 
 void SectionView::showEvent(QShowEvent* event)
 {
-    grid->attachSections();
+    grid->attachSectionsInView();
     QWidget::showEvent(event);
 }
 
