@@ -344,6 +344,7 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         const int top = first->rowAt(0);
         const int bottom = first->rowAt(first->viewport()->height() - 1);
         const int current = grid.currentRow();
+        const int rowsHeight = first->viewport()->height();
         QVERIFY(top > 0);
         // The new service shows, its second row current.
         QVERIFY(added >= top && added + 1 <= bottom);
@@ -355,6 +356,7 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         QTableView* last = GridDriver::shownTable(grid, 18);
         QCOMPARE(last->model()->rowCount(), grid.model()->rowCount() + 1); // and the new-row line
         QCOMPARE(last->rowAt(0), top);
+        QCOMPARE(last->viewport()->height(), rowsHeight);
         QCOMPARE(last->currentIndex().row(), current);
         for (int row = top; row <= bottom; ++row)
             QCOMPARE(GridDriver::shownText(last, row, file::valueColumn(18)), lastValueOf(row));
@@ -362,6 +364,7 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         sideways->setValue(0);
         QCoreApplication::processEvents();
         QCOMPARE(first->rowAt(0), top);
+        QCOMPARE(first->viewport()->height(), rowsHeight);
         QCOMPARE(first->currentIndex().row(), current);
     }
 

@@ -316,9 +316,17 @@ void DataGrid::attachSectionsInView()
         return;
     }
     for (int section = 0; section < sectionCount(); ++section) {
-        if (!views[section]->isAttached() && isSectionInView(section))
+        if (!views[section]->isAttached() && needsRows(section))
             attachSection(section);
     }
+}
+
+// The section with the grid's vertical scroll bar keeps the rows wherever it is: the bar, shown
+// as the rows need it, narrows the section's columns, and with them whether the sections scroll
+// sideways, which they do all together.
+bool DataGrid::needsRows(int section) const
+{
+    return section == scrollBarSection || isSectionInView(section);
 }
 
 // Within the window, and not cut off by a scrolling area or any other widget holding the grid.
@@ -346,8 +354,8 @@ void DataGrid::detachSectionsOutOfView()
     const QWidget* focused = QApplication::focusWidget();
     for (int section = 0; section < sectionCount(); ++section) {
         SectionView* view = views[section];
-        if (!view->isAttached() || isSectionInView(section) ||
-            (focused && view->isAncestorOf(focused)) || view->delegate()->editor())
+        if (!view->isAttached() || needsRows(section) || (focused && view->isAncestorOf(focused)) ||
+            view->delegate()->editor())
             continue;
         QScopedValueRollback guard(changingModels, true);
         view->detach(headings);
@@ -417,9 +425,12 @@ void DataGrid::layoutSections()
     }
     sectionLayout->setStretch(sectionCount(), sharing ? 0 : 1);
     // One vertical scroll bar, at the right of the rightmost section, moves them all.
+    scrollBarSection = lastShown;
     for (int i = 0; i < sectionCount(); ++i)
         views[i]->tableAsBuilt()->setVerticalScrollBarPolicy(
             i == lastShown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (sectionsAttached)
+        attachSectionsInView();
     alignSections();
     emit columnGeometryChanged();
 }

@@ -322,6 +322,7 @@ class DataGrid : public QFrame {
     void storeUserWidth(int section, int column, int width);
     void cellEdited(int column);
     bool isSectionInView(int section) const;
+    bool needsRows(int section) const;
     void detachSectionsOutOfView();
     void watchAncestors();
 
@@ -357,6 +358,7 @@ class DataGrid : public QFrame {
     bool aligningSections = false;
     bool sectionsAttached = false;
     bool detachPending = false;
+    int scrollBarSection = 0;    // the one section showing a vertical scroll bar
     bool changingModels = false; // a section's table takes a model: its events wait
 };
 

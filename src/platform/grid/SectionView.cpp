@@ -140,7 +140,9 @@ void SectionView::attach(GridModel* model, QItemSelectionModel* selection)
     view->setAutoScroll(scrolling);
     delete own;
     delete before;
-    // The rows' extent now, for the grid to scroll the table to its other sections' rows.
+    // The rows' extent now, for the grid to scroll the table to its other sections' rows. A
+    // scroll bar the first layout shows narrows the rows: the second lays them out in the rest.
+    view->doItemsLayout();
     view->doItemsLayout();
 }
 

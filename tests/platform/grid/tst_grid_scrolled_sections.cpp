@@ -58,7 +58,7 @@ class ScrolledGrid {
             grid->setSectionExactWidth(section, 150);
             for (int column = 0; column < columnCount; ++column) {
                 grid->setColumnVisible(column, column / 2 == section, section);
-                grid->setColumnWidth(column, 70, section);
+                grid->setColumnWidth(column, 65, section);
             }
         }
         grid->resize(sectionCount * 150, 220);
@@ -128,11 +128,12 @@ void GridScrolledSectionsTest::sectionsScrolledIntoViewShowTheRowsAsTheOthers()
     const int top = first->rowAt(0);
     QVERIFY(top > 0 && top < 19);
     scrolled.model.insertRow(top + 1, rowOf(QStringLiteral("new")));
-    grid.setColumnVisible(11, false, 5);
+    grid.setColumnVisible(8, false, 4);
     grid.setRowHeight(26);
     QCoreApplication::processEvents();
     QCOMPARE(grid.currentRow(), 21);
     QCOMPARE(first->rowAt(0), top);
+    const int rowsHeight = first->viewport()->height();
 
     scrolled.sideways()->setValue(scrolled.sideways()->maximum());
     QCoreApplication::processEvents();
@@ -140,9 +141,10 @@ void GridScrolledSectionsTest::sectionsScrolledIntoViewShowTheRowsAsTheOthers()
         QTableView* table = GridDriver::shownTable(grid, section);
         QCOMPARE(table->model()->rowCount(), firstRows + 1);
         QCOMPARE(table->rowAt(0), top);
+        QCOMPARE(table->viewport()->height(), rowsHeight);
         QCOMPARE(table->rowHeight(top), 26);
         QCOMPARE(table->currentIndex().row(), 21);
-        const int column = 2 * section;
+        const int column = 2 * section + 1;
         QCOMPARE(GridDriver::shownText(table, top, column), textOf(top, column));
         QCOMPARE(GridDriver::shownText(table, top + 1, column),
                  QStringLiteral("new.%1").arg(column));
@@ -150,13 +152,14 @@ void GridScrolledSectionsTest::sectionsScrolledIntoViewShowTheRowsAsTheOthers()
     }
     const QHeaderView* heading = GridDriver::shownTable(grid, 4)->horizontalHeader();
     QCOMPARE(heading->logicalIndexAt(2), 9);
-    QCOMPARE(GridDriver::shownTable(grid, 5)->horizontalHeader()->isSectionHidden(11), true);
-    QCOMPARE(GridDriver::shownText(GridDriver::shownTable(grid, 5), top, 11),
+    QCOMPARE(GridDriver::shownTable(grid, 4)->horizontalHeader()->isSectionHidden(8), true);
+    QCOMPARE(GridDriver::shownText(GridDriver::shownTable(grid, 4), top, 8),
              QStringLiteral("(not shown)"));
 
     scrolled.sideways()->setValue(0);
     QCoreApplication::processEvents();
     QCOMPARE(first->rowAt(0), top);
+    QCOMPARE(first->viewport()->height(), rowsHeight);
     QCOMPARE(first->currentIndex().row(), 21);
     QCOMPARE(GridDriver::shownText(first, top + 1, 1), QStringLiteral("new.1"));
 }
