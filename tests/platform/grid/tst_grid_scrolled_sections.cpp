@@ -107,9 +107,9 @@ class GridScrolledSectionsTest : public QObject {
 
 // The user moves down the rows by keys and rows come in above the current one while the far
 // sections are out of view; a column of one of them was moved before, one is hidden meanwhile
-// and the rows made taller. Scrolled sideways, those sections show the same first row, the
-// current row, the rows added, their columns as left and the rows' height; back again, the first
-// sections show what they showed.
+// and the rows made taller. Scrolled sideways, those sections show the same first row in rows
+// areas as high (no scroll bar comes or goes), the current row, the rows added, their columns as
+// left and the rows' height; back again, the first sections show what they showed.
 void GridScrolledSectionsTest::sectionsScrolledIntoViewShowTheRowsAsTheOthers()
 {
     ScrolledGrid scrolled;
