@@ -55,7 +55,8 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
     const QList<qint64> itemRowids = rowidsOf(rows, item);
 
     startEntry();
-    times.adding = clickTimesOf([&] { sheet.item(QStringLiteral("duplalinha")).trigger(); });
+    const auto addClick = [&] { sheet.item(QStringLiteral("duplalinha")).trigger(); };
+    times.adding = clickTimesOf(addClick);
     const FloorRead insert{"INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)"};
     times.addingFloor = medianOf([&] {
         sqliteWrite(floorPath, {{"BEGIN"},
@@ -78,12 +79,21 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
     times.deletingAfterAdding =
         clickTimesOf(deleteClick, {[&] {
                                        const int before = rows.recordCount();
-                                       sheet.item(QStringLiteral("duplalinha")).trigger();
+                                       addClick();
                                        QCoreApplication::processEvents();
                                        times.rowsAddedBefore = rows.recordCount() - before;
                                        onRowOf(otherItem);
                                    },
                                    [&] { prompt.clear(); }});
+    int deletedItem = 0;
+    times.addingAfterDeleting =
+        clickTimesOf(addClick, {[&] {
+                                    onRowOf(itemPartWay(rows, 0.7 + 0.01 * deletedItem++));
+                                    deleteClick();
+                                    QCoreApplication::processEvents();
+                                    prompt.clear();
+                                },
+                                {}});
     int run = 0;
     times.deletingFloor = medianOf([&] {
         std::vector<FloorRead> statements{{"BEGIN"}};
@@ -110,6 +120,10 @@ void printRowButtons(const RowButtonTimes& times)
                   .arg(times.rowsAddedBefore)
                   .arg(times.deleting.handler.cpuMs, 0, 'f', 2));
     printStep("  then the repaint", times.deletingAfterAdding.posted, frame);
+    printStep(
+        "\"+ Serviço\" after \"- Serviço\"", times.addingAfterDeleting.handler, times.addingFloor,
+        QStringLiteral("(later click's CPU %1 ms)").arg(times.adding.handler.cpuMs, 0, 'f', 2));
+    printStep("  then the repaint", times.addingAfterDeleting.posted, frame);
 }
 
 } // namespace bench

@@ -31,6 +31,7 @@ struct RowButtonTimes {
     int deletedRows = 0; // per run
     ClickTimes deletingAfterAdding;
     int rowsAddedBefore = 0; // by the last "+ Serviço" before it
+    ClickTimes addingAfterDeleting;
 };
 // `startEntry` frees the adding buttons as a user does on that sheet.
 RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,

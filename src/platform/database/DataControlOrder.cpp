@@ -3,7 +3,10 @@
 #include "platform/database/DataControlState.h"
 #include "platform/database/TextMatch.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <deque>
 #include <numeric>
 #include <utility>
 
@@ -38,6 +41,52 @@ int compareKeys(const OrderKey& a, const OrderKey& b)
     if (a.letters != b.letters)
         return a.letters < b.letters ? -1 : 1;
     return a.text == b.text ? 0 : comparePortuguese(a.text, b.text);
+}
+
+// The place of each row's value of `column` among the column's values in the order of
+// compareKeys(), equal values sharing one: rows then compare by these, and a text many rows hold
+// is keyed once. Nothing when a value is neither text nor empty.
+std::optional<std::vector<int>> valueRanks(const RowStore& rows, int column)
+{
+    std::vector<OrderKey> keys{OrderKey{true, {}, {}}}; // each distinct value, the empty one first
+    QHash<QByteArrayView, int> keyOfText;
+    std::deque<QByteArray> textsNotKept; // the bytes of texts the store keeps in another form
+    std::vector<int> keyOfRow(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        std::optional<QByteArrayView> text = rows.textAt(row, column);
+        if (!text) {
+            const QVariant value = rows.value(row, column);
+            if (value.isNull())
+                continue; // the empty key
+            if (value.typeId() != QMetaType::QString)
+                return std::nullopt;
+            text = textsNotKept.emplace_back(value.toString().toUtf8());
+        }
+        const auto found = keyOfText.constFind(*text);
+        if (found != keyOfText.cend()) {
+            keyOfRow[size_t(row)] = *found;
+            continue;
+        }
+        keyOfRow[size_t(row)] = int(keys.size());
+        keyOfText.insert(*text, int(keys.size()));
+        const QString shown = QString::fromUtf8(*text);
+        keys.push_back(OrderKey{false, portugueseSortKey(shown), shown});
+    }
+    std::vector<int> sorted(keys.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::sort(sorted.begin(), sorted.end(), [&keys](int left, int right) {
+        return compareKeys(keys[size_t(left)], keys[size_t(right)]) < 0;
+    });
+    std::vector<int> rankOfKey(keys.size());
+    int rank = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0 && compareKeys(keys[size_t(sorted[i - 1])], keys[size_t(sorted[i])]) != 0)
+            ++rank;
+        rankOfKey[size_t(sorted[i])] = rank;
+    }
+    for (int& key : keyOfRow)
+        key = rankOfKey[size_t(key)];
+    return keyOfRow;
 }
 
 } // namespace
@@ -83,25 +132,23 @@ std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fiel
         if (columns.back() < 0)
             return std::nullopt;
     }
-    const int count = state->count();
-    std::vector<OrderKey> keys; // row by row, one per field
-    keys.reserve(size_t(count) * size_t(columns.size()));
-    for (int row = 0; row < count; ++row) {
-        for (const int column : columns) {
-            std::optional<OrderKey> key = orderKeyOf(state->rows.value(row, column));
-            if (!key)
-                return std::nullopt;
-            keys.push_back(std::move(*key));
-        }
+    std::vector<std::vector<int>> ranks; // field by field, one per row
+    for (const int column : columns) {
+        std::optional<std::vector<int>> ranked = valueRanks(state->rows, column);
+        if (!ranked)
+            return std::nullopt;
+        ranks.push_back(std::move(*ranked));
     }
-    const auto width = size_t(columns.size());
+    const int count = state->count();
+    std::vector<qint64> rowids(static_cast<size_t>(count)); // side by side for the sort
+    for (int row = 0; row < count; ++row)
+        rowids[size_t(row)] = state->rows.rowid(row);
     const auto before = [&](int left, int right) {
-        for (size_t field = 0; field < width; ++field) {
-            if (const int order = compareKeys(keys[size_t(left) * width + field],
-                                              keys[size_t(right) * width + field]))
-                return order < 0;
+        for (const std::vector<int>& field : ranks) {
+            if (field[size_t(left)] != field[size_t(right)])
+                return field[size_t(left)] < field[size_t(right)];
         }
-        return state->rows.rowid(left) < state->rows.rowid(right);
+        return rowids[size_t(left)] < rowids[size_t(right)];
     };
     std::vector<int> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);

@@ -273,6 +273,8 @@ class TestDataControl : public QObject {
             << orderClause({"Item", "Un"}) << QString() << QVariant("P");
         QTest::newRow("an item edited out of order")
             << orderClause({"Item", "Un"}) << "zz" << QVariant("R");
+        QTest::newRow("an item longer than the rows keep as bytes")
+            << orderClause({"Item", "Un"}) << QString(70000, QLatin1Char('b')) << QVariant("P");
         QTest::newRow("stored order") << "ORDER BY rowid" << QString() << QVariant();
         QTest::newRow("filtered rows")
             << "WHERE Un = 'P' ORDER BY rowid" << QString() << QVariant("P");
