@@ -6,10 +6,10 @@
 
 namespace platform::db {
 
-// Values kept in blocks of a fixed size that never move, the first growing from small: a list
-// that grows one value at a time never copies what it holds nor leaves the freed room of a
-// doubling behind it, so a read holds little more than its values at its peak. Each block is
-// made whole at once, so the next value's place is known without asking the block.
+// Values kept in blocks of a fixed size that never move, each growing from small until whole: a
+// list that grows one value at a time copies no more than its last block nor leaves the freed
+// room of a doubling behind it, so a read holds little more than its values at its peak, however
+// few they are (a file holds many lists, one per column).
 template <typename T> class BlockList {
   public:
     size_t size() const { return count; }
@@ -142,16 +142,17 @@ template <typename T> class BlockList {
     static constexpr size_t blockSize = size_t(1) << blockBits;
     static constexpr size_t lastInBlock = blockSize - 1;
 
-    // The first block doubles up to a whole block; every later one is whole at once.
+    // The last block doubles up to a whole block; the next starts small.
     void makeRoom()
     {
+        constexpr size_t firstRoom = 8;
         if (blocks.empty() || blocks.back().size() == blockSize) {
-            blocks.emplace_back(blocks.empty() ? size_t(8) : blockSize);
-            room += blocks.back().size();
+            blocks.emplace_back(firstRoom);
+            room += firstRoom;
             return;
         }
         std::vector<T>& last = blocks.back();
-        const size_t grown = std::min(std::max<size_t>(last.size() * 2, 8), blockSize);
+        const size_t grown = std::min(last.size() * 2, blockSize);
         room += grown - last.size();
         last.resize(grown);
         last.shrink_to_fit();
