@@ -31,6 +31,15 @@ QStringList described(const Insertion& insertion)
     return rows;
 }
 
+// The activities of the file at `path` as the sheet reads them with `clause`.
+bool readSheetRows(const QString& path, const QString& clause, platform::db::Database& file,
+                   platform::db::DataControl& rows)
+{
+    platform::db::OpenError error;
+    file = platform::db::Database::open(path, {}, &error);
+    return file.isOpen() && rows.setDatabase(file) && rows.setQuery(QStringLiteral("med"), clause);
+}
+
 } // namespace
 
 // The row toolbar's rules of the activity sheets, with the programming sheet's values.
@@ -214,12 +223,9 @@ class ActivityRowsTest : public QObject {
             rows += QStringLiteral(", ") + numberRow;
         QVERIFY(runSql(path, {"CREATE TABLE med (Item TEXT, Un TEXT)",
                               QStringLiteral("INSERT INTO med VALUES ") + rows}));
-        platform::db::OpenError error;
-        platform::db::Database file = platform::db::Database::open(path, {}, &error);
-        QVERIFY(file.isOpen());
+        platform::db::Database file;
         platform::db::DataControl sheetRows;
-        QVERIFY(sheetRows.setDatabase(file));
-        QVERIFY(sheetRows.setQuery(QStringLiteral("med"), clause));
+        QVERIFY(readSheetRows(path, clause, file, sheetRows));
         QString why;
         QCOMPARE(itemRowids(sheetRows, "A1", &why), (QList<qint64>{1, 3, 5}));
         QCOMPARE(itemRowids(sheetRows, "a_", &why), (QList<qint64>{2}));
@@ -271,12 +277,9 @@ class ActivityRowsTest : public QObject {
                               "('Çao', 'P'), ('\u212a1', 'P'), ('k1', 'P'), ('', 'P'), "
                               "(NULL, 'P'), ('k1%', 'P'), ('K_1', 'P'), ('k11', 'P'), "
                               "('ção ', 'P')"}));
-        platform::db::OpenError error;
-        platform::db::Database file = platform::db::Database::open(path, {}, &error);
-        QVERIFY(file.isOpen());
+        platform::db::Database file;
         platform::db::DataControl sheetRows;
-        QVERIFY(sheetRows.setDatabase(file));
-        QVERIFY(sheetRows.setQuery(QStringLiteral("med"), clause));
+        QVERIFY(readSheetRows(path, clause, file, sheetRows));
         QString why;
         QCOMPARE(itemRowids(sheetRows, item, &why), rowids);
         QVERIFY(why.isEmpty());
