@@ -89,6 +89,32 @@ std::optional<std::vector<int>> valueRanks(const RowStore& rows, int column)
     return keyOfRow;
 }
 
+// The rows in the order of their rowids, each put straight at its rowid's place in their span,
+// which a table's rowids fill closely; nothing when they spread far wider than the rows or repeat.
+std::optional<std::vector<int>> rowsByRowid(const std::vector<qint64>& rowids)
+{
+    if (rowids.empty())
+        return std::vector<int>();
+    const auto [least, most] = std::minmax_element(rowids.cbegin(), rowids.cend());
+    const quint64 gap = quint64(*most) - quint64(*least);
+    if (gap >= 4 * quint64(rowids.size()))
+        return std::nullopt;
+    std::vector<int> rowAt(size_t(gap) + 1, -1);
+    for (size_t row = 0; row < rowids.size(); ++row) {
+        int& place = rowAt[size_t(quint64(rowids[row]) - quint64(*least))];
+        if (place >= 0)
+            return std::nullopt;
+        place = int(row);
+    }
+    std::vector<int> order;
+    order.reserve(rowids.size());
+    for (const int row : rowAt) {
+        if (row >= 0)
+            order.push_back(row);
+    }
+    return order;
+}
+
 } // namespace
 
 std::optional<QStringList> wholeTableOrder(const QString& clause, const QVariantList& params)
@@ -143,6 +169,10 @@ std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fiel
     std::vector<qint64> rowids(static_cast<size_t>(count)); // side by side for the sort
     for (int row = 0; row < count; ++row)
         rowids[size_t(row)] = state->rows.rowid(row);
+    if (ranks.empty()) {
+        if (std::optional<std::vector<int>> stored = rowsByRowid(rowids))
+            return stored;
+    }
     const auto before = [&](int left, int right) {
         for (const std::vector<int>& field : ranks) {
             if (field[size_t(left)] != field[size_t(right)])

@@ -304,6 +304,30 @@ class TestDataControl : public QObject {
         compareWithRead(orderClause({"Item", "Un"}));
     }
 
+    // Rows in item order put back in stored order are those a read in stored order gives, the
+    // rowids close together as a table's are or far apart.
+    void storedOrderIsTheOneAReadGives_data()
+    {
+        QTest::addColumn<QString>("rowsFarApart");
+        QTest::newRow("rowids close together") << QString();
+        QTest::newRow("rowids far apart")
+            << "INSERT INTO ativ (rowid, Item, Un, nome) VALUES (1000000, '03', 'P', 'k'), "
+               "(-5, '00', 'R', 'l')";
+    }
+
+    void storedOrderIsTheOneAReadGives()
+    {
+        QFETCH(QString, rowsFarApart);
+        QVERIFY(makeActivities());
+        if (!rowsFarApart.isEmpty())
+            QVERIFY(runSql(path, {rowsFarApart}));
+        QVERIFY(control->setQuery(QStringLiteral("ativ"), orderClause({"Item", "Un"})));
+        QVERIFY(control->appendRows({{{"Item", "01"}, {"Un", "R"}}}));
+        QVERIFY(control->setOrder({}));
+        QCOMPARE(control->clause(), QStringLiteral("ORDER BY rowid"));
+        compareWithRead(QStringLiteral("ORDER BY rowid"));
+    }
+
     // Rows added through the control (appended, or a new row written) and rows deleted in a
     // batch and forgotten show after refreshInPlace() as a read of the record source shows them,
     // whatever the source and whatever was written meanwhile, announced as one re-read at most,
