@@ -6,7 +6,8 @@
 // periods, beside the same chart drawn bare by Qt Charts (bench/ChartFloor.h); the change from
 // 18 to 6 periods and both grids scrolled sideways together, which have no floor; and the write
 // of one edited row with its recompute, beside one bound UPDATE of the same fields; then
-// "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h).
+// "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h). `--row-buttons-only 1` times the open and
+// the row buttons alone.
 #include "ActivityFile.h"
 #include "ActivityRowSteps.h"
 #include "BenchRun.h"
@@ -68,11 +69,93 @@ FloorRead rowWrite(qint64 rowid, int edit)
     return {sql + ", QuantTotal = ?, totss = ? WHERE rowid = ?", values};
 }
 
+// The steps between the open and the row buttons, timed and printed.
+void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRegistry& windows,
+                    const ProgramFolderFixture& folder, const QString& path,
+                    const QString& floorPath)
+{
+    platform::grid::DataGrid& grid = sheet.grid();
+    QByteArray sums("SELECT Un");
+    for (int period = 1; period <= file::periodCount; ++period)
+        sums += ", SUM(v" + QByteArray::number(period) + ")";
+    const FloorRead totalsRead{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"};
+    const bench::Timing totalsFloor = bench::medianOf([&] { sqliteFloor(path, {totalsRead}); });
+    auto* totalsButton = sheet.findChild<QPushButton*>(QStringLiteral("SSCommand5"));
+    const bench::Timing totalling = bench::medianOf([&] { totalsButton->click(); });
+
+    int chartRows = 0;
+    QList<bench::ChartPeriod> periods;
+    const bench::Timing charting = bench::medianOf(
+        [&] {
+            sheet.findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
+            auto* chart =
+                windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
+            chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+            chart->grab();
+        },
+        {{}, [&] {
+             const auto& data =
+                 windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator)
+                     ->data();
+             chartRows = data.rowCount();
+             periods = chartPeriods(data);
+             windows.close(shell::kinds::ChartGenerator);
+         }});
+    const QString storedData = folder.path(measurement_control::storedChartDataFile);
+    // The chart reads the totals the totals run left in their grid: its floor draws them.
+    const bench::Timing chartFloor =
+        bench::medianOf([&] { bench::drawChartFloor(storedData, periods); });
+
+    auto* count = sheet.findChild<QComboBox*>(QStringLiteral("Combo4"));
+    const bench::Timing relayout = bench::medianOf([&] { count->setEditText(QStringLiteral("6")); },
+                                                   {[&] {
+                                                        count->setEditText(QStringLiteral("18"));
+                                                        QApplication::processEvents();
+                                                    },
+                                                    {}});
+
+    QScrollBar* sideways =
+        sheet.findChild<QScrollArea*>(QStringLiteral("SSScroll1"))->horizontalScrollBar();
+    constexpr int scrolls = 20;
+    const bench::Timing scrolling = bench::medianOf([&] {
+        for (int step = 1; step <= scrolls; ++step) {
+            sideways->setValue(sideways->maximum() * step / scrolls);
+            grid.setSectionScrollOffset(0, step % 2 ? 30 : 0);
+            QApplication::processEvents();
+        }
+    });
+
+    int edit = 0;
+    const bench::ClickTimes writing = bench::clickTimesOf(
+        [&] {
+            grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(++edit));
+            grid.commitRow();
+        },
+        {[&] {
+            // The move to the row and its repaint come before the step.
+            grid.setCurrentCell(10 + edit, file::quantityColumn(1));
+            QApplication::processEvents();
+        }});
+    const qint64 writtenRowid = sheet.items().rowidAt(10);
+    const bench::Timing writeFloor =
+        bench::medianOf([&] { sqliteWrite(floorPath, {rowWrite(writtenRowid, ++edit)}); });
+    bench::printStep("totals run, 18 periods", totalling, totalsFloor);
+    bench::printStep("chart: open, generate, draw", charting, chartFloor,
+                     QStringLiteral("(%1 periods)").arg(chartRows));
+    bench::printStep("from 18 to 6 periods", relayout, QStringLiteral("(no floor)"));
+    bench::printStep("20 sideways scrolls of both grids", scrolling,
+                     QStringLiteral("(no floor; aim a frame, 16.7 ms, each)"));
+    bench::printStep("write one edited row (recomputed)", writing.handler, writeFloor);
+    bench::printStep("  then the repaint", writing.posted,
+                     QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    activityCount = bench::Sizes(argc, argv, {{"activities", activityCount}})["activities"];
+    const bench::Sizes sizes(argc, argv, {{"activities", activityCount}, {"row-buttons-only", 0}});
+    activityCount = sizes["activities"];
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ProgramFolderFixture folder;
@@ -110,78 +193,7 @@ int main(int argc, char** argv)
         },
         {{}, bench::keepFirstPeak(peak, &openingMemory)});
 
-    QByteArray sums("SELECT Un");
-    for (int period = 1; period <= file::periodCount; ++period)
-        sums += ", SUM(v" + QByteArray::number(period) + ")";
-    const FloorRead totalsRead{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"};
-    const bench::Timing totalsFloor = bench::medianOf([&] { sqliteFloor(path, {totalsRead}); });
-    auto* totalsButton = sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"));
-    const bench::Timing totalling = bench::medianOf([&] { totalsButton->click(); });
-
-    int chartRows = 0;
-    QList<bench::ChartPeriod> periods;
-    const bench::Timing charting = bench::medianOf(
-        [&] {
-            sheet->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
-            auto* chart =
-                windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
-            chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-            chart->grab();
-        },
-        {{}, [&] {
-             const auto& data =
-                 windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator)
-                     ->data();
-             chartRows = data.rowCount();
-             periods = chartPeriods(data);
-             windows.close(shell::kinds::ChartGenerator);
-         }});
-    const QString storedData = folder.path(measurement_control::storedChartDataFile);
-    // The chart reads the totals the totals run left in their grid: its floor draws them.
-    const bench::Timing chartFloor =
-        bench::medianOf([&] { bench::drawChartFloor(storedData, periods); });
-
-    auto* count = sheet->findChild<QComboBox*>(QStringLiteral("Combo4"));
-    const bench::Timing relayout = bench::medianOf([&] { count->setEditText(QStringLiteral("6")); },
-                                                   {[&] {
-                                                        count->setEditText(QStringLiteral("18"));
-                                                        QApplication::processEvents();
-                                                    },
-                                                    {}});
-
-    QScrollBar* sideways =
-        sheet->findChild<QScrollArea*>(QStringLiteral("SSScroll1"))->horizontalScrollBar();
     platform::grid::DataGrid& grid = sheet->grid();
-    constexpr int scrolls = 20;
-    const bench::Timing scrolling = bench::medianOf([&] {
-        for (int step = 1; step <= scrolls; ++step) {
-            sideways->setValue(sideways->maximum() * step / scrolls);
-            grid.setSectionScrollOffset(0, step % 2 ? 30 : 0);
-            QApplication::processEvents();
-        }
-    });
-
-    int edit = 0;
-    const bench::ClickTimes writing = bench::clickTimesOf(
-        [&] {
-            grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(++edit));
-            grid.commitRow();
-        },
-        {[&] {
-            // The move to the row and its repaint come before the step.
-            grid.setCurrentCell(10 + edit, file::quantityColumn(1));
-            QApplication::processEvents();
-        }});
-    const qint64 writtenRowid = sheet->items().rowidAt(10);
-    const bench::Timing writeFloor =
-        bench::medianOf([&] { sqliteWrite(floorPath, {rowWrite(writtenRowid, ++edit)}); });
-
-    const bench::RowButtonTimes rowButtons = bench::timeRowButtons(*sheet, prompt, floorPath, [&] {
-        // A control file opens in box entry mode; direct mode comes with its message.
-        prompt.answer(platform::PromptAnswer::Ok);
-        sheet->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-    });
-
     std::printf("control sheet on %d activities (%d rows, floor read %d), median of %d runs\n",
                 activityCount, grid.rowCount(), floorRows, bench::runs);
     bench::printStep("open the file with 18 periods", opening, openFloor,
@@ -189,15 +201,15 @@ int main(int argc, char** argv)
                          .arg(openingMemory, 0, 'f', 1)
                          .arg(bench::fileMegabytes(path), 0, 'f', 1)
                          .arg(openingMemory / bench::fileMegabytes(path), 0, 'f', 1));
-    bench::printStep("totals run, 18 periods", totalling, totalsFloor);
-    bench::printStep("chart: open, generate, draw", charting, chartFloor,
-                     QStringLiteral("(%1 periods)").arg(chartRows));
-    bench::printStep("from 18 to 6 periods", relayout, QStringLiteral("(no floor)"));
-    bench::printStep("20 sideways scrolls of both grids", scrolling,
-                     QStringLiteral("(no floor; aim a frame, 16.7 ms, each)"));
-    bench::printStep("write one edited row (recomputed)", writing.handler, writeFloor);
-    bench::printStep("  then the repaint", writing.posted,
-                     QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
+    if (sizes["row-buttons-only"] == 0)
+        timeSheetSteps(*sheet, windows, folder, path, floorPath);
+
+    const bench::RowButtonTimes rowButtons = bench::timeRowButtons(*sheet, prompt, floorPath, [&] {
+        // A control file opens in box entry mode; direct mode comes with its message.
+        prompt.answer(platform::PromptAnswer::Ok);
+        sheet->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    });
+
     bench::printRowButtons(rowButtons);
     windows.closeAll();
     bench::printUsage(path);
