@@ -52,7 +52,10 @@ DataGrid::DataGrid(QWidget* parent)
     });
     connect(gridModel, &GridModel::rowStarted, this, [this] { emit addNew(); });
     connect(gridModel, &QAbstractItemModel::modelReset, this, [this] {
-        applyAllSections();
+        // A reset of the rows alone (a read, a sort, rows placed) leaves each heading's columns
+        // as they were: only new columns need the sections' widths and visibility.
+        if (changingColumns)
+            applyAllSections();
         restoreCurrentRow();
     });
     // Merged runs and the highlight depend on the neighbouring rows, so any change repaints.

@@ -358,8 +358,9 @@ class DataGrid : public QFrame {
     bool aligningSections = false;
     bool sectionsAttached = false;
     bool detachPending = false;
-    int scrollBarSection = 0;    // the one section showing a vertical scroll bar
-    bool changingModels = false; // a section's table takes a model: its events wait
+    int scrollBarSection = 0;     // the one section showing a vertical scroll bar
+    bool changingModels = false;  // a section's table takes a model: its events wait
+    bool changingColumns = false; // the model takes new columns
 };
 
 } // namespace platform::grid

@@ -4,6 +4,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -31,6 +32,7 @@ void DataGrid::setColumns(std::vector<GridColumn> columns)
         for (const GridColumn& column : columns)
             section.columns.push_back(sectionColumnFor(column));
     }
+    const QScopedValueRollback newColumns(changingColumns, true);
     gridModel->setColumns(std::move(columns));
 }
 

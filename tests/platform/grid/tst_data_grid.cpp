@@ -1159,6 +1159,14 @@ void DataGridTest::aColumnShownInTwoSectionsKeepsEachSectionsSettings()
     QCOMPARE(grid.columnFooterText(1, 0), QString("30,5")); // kept while hidden
     grid.setColumnVisible(1, true, 0);
     QCOMPARE(GridDriver::sectionTable(grid, 0)->columnWidth(1), 80);
+
+    // Rows put in another order come back as all rows anew: each section keeps its columns.
+    model->sort(0, Qt::DescendingOrder);
+    QCOMPARE(grid.cellValue(0, 1), QVariant(20));
+    QCOMPARE(GridDriver::sectionTable(grid, 0)->columnWidth(1), 80);
+    QCOMPARE(GridDriver::sectionTable(grid, 1)->columnWidth(1), 140);
+    QVERIFY(GridDriver::sectionTable(grid, 1)->isColumnHidden(0));
+    QVERIFY(!GridDriver::sectionTable(grid, 0)->isColumnHidden(0));
 }
 
 // A key's handler that closes the grid's window and goes on handling events (a message box's
