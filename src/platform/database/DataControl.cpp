@@ -39,6 +39,7 @@ bool DataControl::setDatabase(const Database& database)
     state->fields.clear();
     state->rows = RowStore();
     state->order.reset();
+    state->kept.reset();
     state->placed = 0;
     state->current = -1;
     emit rowsReset();
@@ -79,6 +80,7 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
+    state->kept.reset();
     takeRecordSource(table, clause, params, columns, std::move(rows));
     return true;
 }
@@ -94,6 +96,7 @@ bool DataControl::readAs(const DataControl& other)
     RowStore rows = source.rows;
     if (source.addingNew && rows.rowCount() > 0)
         rows.removeRow(rows.rowCount() - 1);
+    state->kept.reset();
     takeRecordSource(source.table, source.clause, source.params, source.fields, std::move(rows));
     state->order = source.order;
     state->placed = std::min(source.placed, state->count());
@@ -400,7 +403,7 @@ bool DataControl::writeCurrent()
         return fail(database.lastError());
 
     state->rows.setRowid(row, rowid);
-    const QVariantList ordered = orderValues(row);
+    const OrderValues ordered = orderValues(row);
     for (auto it = state->pending.cbegin(); it != state->pending.cend(); ++it)
         state->rows.setValue(row, it.key(), it.value());
     keepOrderAfter(row, ordered);
@@ -475,6 +478,8 @@ void DataControl::forgetRows(const QList<qint64>& rowids)
         if (state->rowBeforeNew > row)
             --state->rowBeforeNew;
     }
+    if (state->kept)
+        state->kept->gone.unite(QSet<qint64>(written.cbegin(), written.cend()));
     // The rows go in one pass over the rows after the first of them.
     state->rows.removeRows(going);
     state->current = std::min(state->current, state->count());
@@ -491,6 +496,8 @@ void DataControl::removeRow(int row)
 
 void DataControl::takeOutRow(int row)
 {
+    if (state->kept)
+        state->kept->gone.insert(state->rows.rowid(row));
     state->rows.removeRow(row);
     if (row < state->placed)
         --state->placed;
@@ -619,7 +626,7 @@ void DataControl::rereadRow(int row)
         QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(state->table)),
         {state->rows.rowid(row)});
     if (stored.rowCount() == 1 && stored.columnCount() == state->rows.columnCount()) {
-        const QVariantList ordered = orderValues(row);
+        const OrderValues ordered = orderValues(row);
         state->rows.replaceRow(row, stored, 0);
         keepOrderAfter(row, ordered);
     }
@@ -681,7 +688,7 @@ void DataControl::takeWrittenRows(const QString& table, const RowStore& written)
                                                 return entry.first < wanted;
                                             });
         if (found != byRowid.cend() && found->first == rowid) {
-            const QVariantList ordered = orderValues(row);
+            const OrderValues ordered = orderValues(row);
             state->rows.replaceRow(row, written, found->second);
             keepOrderAfter(row, ordered);
             taken.push_back(row);

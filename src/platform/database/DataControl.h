@@ -74,8 +74,10 @@ class DataControl : public QObject {
     // the rows held put in that order without reading them again when they are the whole table:
     // text the Portuguese way after empty values, rows that tie in stored order, as the engine
     // orders them; rows already in that order stay put and only the rows added since move (as
-    // refreshInPlace()). When they are not the whole table (a filter), or a field holds a number
-    // or bytes, the rows are read again. Goes to the first row.
+    // refreshInPlace()). Rows put back in the order by fields they were last in keep their places
+    // in it, unsorted, while no write changed a field of it, the rows added since taken to theirs.
+    // When they are not the whole table (a filter), or a field holds a number or bytes, the rows
+    // are read again. Goes to the first row.
     bool setOrder(const QStringList& fields);
     // Takes the record source of another control on the same file with the rows it last read,
     // as if this control had read them (the other's pending edit and new row left out), and goes
@@ -181,15 +183,16 @@ class DataControl : public QObject {
     bool isFetchedCell(int row, int column) const;
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, RowStore rows);
+    std::optional<QList<int>> orderColumns(const QStringList& fields) const;
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
-    struct Placement {
-        int row;
-        int place;
-    };
-    std::optional<std::vector<Placement>> placesOfAdded() const;
+    std::optional<std::vector<int>> keptOrderMended(const QStringList& fields) const;
     bool placeAdded();
-    QVariantList orderValues(int row) const;
-    void keepOrderAfter(int row, const QVariantList& before);
+    struct OrderValues {
+        QVariantList shown;
+        QVariantList kept;
+    };
+    OrderValues orderValues(int row) const;
+    void keepOrderAfter(int row, const OrderValues& before);
     bool go(int position);
     bool announceWrite();
     void applyWriteRule();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -89,30 +90,121 @@ std::optional<std::vector<int>> valueRanks(const RowStore& rows, int column)
     return keyOfRow;
 }
 
-// The rows in the order of their rowids, each put straight at its rowid's place in their span,
-// which a table's rowids fill closely; nothing when they spread far wider than the rows or repeat.
-std::optional<std::vector<int>> rowsByRowid(const std::vector<qint64>& rowids)
+std::vector<qint64> heldRowids(const RowStore& rows)
+{
+    std::vector<qint64> rowids(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row)
+        rowids[size_t(row)] = rows.rowid(row);
+    return rowids;
+}
+
+// Each row at its rowid's place in the rowids' span, -1 where no row has that rowid: a table's
+// rowids fill their span closely, so rows are found by rowid without a sort or a hash.
+struct RowidSpan {
+    qint64 least = 0;
+    std::vector<int> rowAt;
+
+    int* place(qint64 rowid)
+    {
+        const quint64 offset = quint64(rowid) - quint64(least);
+        return offset < rowAt.size() ? &rowAt[size_t(offset)] : nullptr;
+    }
+};
+
+// Nothing when the rowids spread far wider than the rows or repeat.
+std::optional<RowidSpan> spanOfRowids(const std::vector<qint64>& rowids)
 {
     if (rowids.empty())
-        return std::vector<int>();
+        return RowidSpan{};
     const auto [least, most] = std::minmax_element(rowids.cbegin(), rowids.cend());
     const quint64 gap = quint64(*most) - quint64(*least);
     if (gap >= 4 * quint64(rowids.size()))
         return std::nullopt;
-    std::vector<int> rowAt(size_t(gap) + 1, -1);
+    RowidSpan span{*least, std::vector<int>(size_t(gap) + 1, -1)};
     for (size_t row = 0; row < rowids.size(); ++row) {
-        int& place = rowAt[size_t(quint64(rowids[row]) - quint64(*least))];
-        if (place >= 0)
+        int* place = span.place(rowids[row]);
+        if (*place >= 0)
             return std::nullopt;
-        place = int(row);
+        *place = int(row);
     }
+    return span;
+}
+
+// The rows in the order of their rowids; nothing as spanOfRowids().
+std::optional<std::vector<int>> rowsByRowid(const std::vector<qint64>& rowids)
+{
+    const std::optional<RowidSpan> span = spanOfRowids(rowids);
+    if (!span)
+        return std::nullopt;
     std::vector<int> order;
     order.reserve(rowids.size());
-    for (const int row : rowAt) {
+    for (const int row : span->rowAt) {
         if (row >= 0)
             order.push_back(row);
     }
     return order;
+}
+
+// A row added to rows in order, and the place it takes among them all.
+struct AddedPlace {
+    int row;
+    int place;
+};
+
+// The places of the rows `added` among the rows `placed` (their rows in the order of `columns`,
+// as a read gives it) once all are in, by place; nothing when a value is neither text nor empty.
+std::optional<std::vector<AddedPlace>> placesAmong(const RowStore& rows, const QList<int>& columns,
+                                                   const std::function<int(int)>& placed,
+                                                   int placedCount, const std::vector<int>& added)
+{
+    const auto keysOf = [&](int row) -> std::optional<std::vector<OrderKey>> {
+        std::vector<OrderKey> keys;
+        for (const int column : columns) {
+            std::optional<OrderKey> key = orderKeyOf(rows.value(row, column));
+            if (!key)
+                return std::nullopt;
+            keys.push_back(std::move(*key));
+        }
+        return keys;
+    };
+    struct Added {
+        int row;
+        std::vector<OrderKey> keys;
+        int placedBefore; // the placed rows that sort before it
+    };
+    const auto before = [&](const Added& one, int row, const std::vector<OrderKey>& keys) {
+        for (size_t field = 0; field < keys.size(); ++field) {
+            if (const int order = compareKeys(one.keys[field], keys[field]))
+                return order < 0;
+        }
+        return rows.rowid(one.row) < rows.rowid(row);
+    };
+    std::vector<Added> found;
+    for (const int row : added) {
+        std::optional<std::vector<OrderKey>> keys = keysOf(row);
+        if (!keys)
+            return std::nullopt;
+        Added one{row, std::move(*keys), 0};
+        int after = placedCount;
+        while (one.placedBefore < after) {
+            const int middle = one.placedBefore + (after - one.placedBefore) / 2;
+            const std::optional<std::vector<OrderKey>> probe = keysOf(placed(middle));
+            if (!probe)
+                return std::nullopt;
+            if (before(one, placed(middle), *probe))
+                after = middle;
+            else
+                one.placedBefore = middle + 1;
+        }
+        found.push_back(std::move(one));
+    }
+    std::sort(found.begin(), found.end(), [&](const Added& left, const Added& right) {
+        return before(left, right.row, right.keys);
+    });
+    std::vector<AddedPlace> places;
+    for (const Added& one : found)
+        places.push_back({one.row, one.placedBefore + int(places.size())});
+    return places;
 }
 
 } // namespace
@@ -140,17 +232,30 @@ bool DataControl::setOrder(const QStringList& fields)
     if (state->order == fields && placeAdded())
         return true;
     const QString clause = fields.isEmpty() ? storedOrder : orderClause(fields);
-    const std::optional<std::vector<int>> order =
-        holdsWholeTable() ? rowsInOrder(fields) : std::nullopt;
+    std::optional<std::vector<int>> order;
+    if (holdsWholeTable()) {
+        order = keptOrderMended(fields);
+        if (!order)
+            order = rowsInOrder(fields);
+    }
     if (!order)
         return setQuery(state->table, clause);
+    std::optional<KeptOrder> kept = std::move(state->kept);
+    if (state->order && !state->order->isEmpty()) {
+        kept = KeptOrder{*state->order, {}, {}};
+        kept->rowids.reserve(size_t(state->placed));
+        for (int row = 0; row < state->placed; ++row)
+            kept->rowids.push_back(state->rows.rowid(row));
+    }
+    if (kept && kept->fields == fields)
+        kept.reset(); // the rows are in it now
+    state->kept = std::move(kept);
     takeRecordSource(state->table, clause, {}, state->fields, state->rows.reordered(*order));
     return true;
 }
 
-// The rows' places in the order of `fields`; nothing when a field is missing or a value is
-// neither text nor empty, whose order across types the engine decides.
-std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fields) const
+// The columns of `fields`; nothing when one is missing.
+std::optional<QList<int>> DataControl::orderColumns(const QStringList& fields) const
 {
     QList<int> columns;
     for (const QString& field : fields) {
@@ -158,17 +263,76 @@ std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fiel
         if (columns.back() < 0)
             return std::nullopt;
     }
+    return columns;
+}
+
+// The rows' places in the order of `fields` mended from the order they were last in by those
+// fields: the rows still held keep their places, the rows added since (or holding a rowid of a
+// row taken out) take theirs as placeAdded() gives them. Nothing when no such order is kept, the
+// rows are not found by rowid, or so many were added that a sort costs less.
+std::optional<std::vector<int>> DataControl::keptOrderMended(const QStringList& fields) const
+{
+    if (!state->kept || state->kept->fields != fields)
+        return std::nullopt;
+    const std::optional<QList<int>> columns = orderColumns(fields);
+    std::optional<RowidSpan> span = spanOfRowids(heldRowids(state->rows));
+    if (!columns || !span)
+        return std::nullopt;
+    for (const qint64 rowid : state->kept->gone) {
+        if (int* place = span->place(rowid))
+            *place = -1;
+    }
+    std::vector<int> order;
+    order.reserve(size_t(state->count()));
+    std::vector<bool> kept(size_t(state->count()));
+    for (const qint64 rowid : state->kept->rowids) {
+        int* place = span->place(rowid);
+        if (!place || *place < 0)
+            continue; // taken out since
+        order.push_back(*place);
+        kept[size_t(*place)] = true;
+        *place = -1;
+    }
+    std::vector<int> added;
+    for (int row = 0; row < state->count(); ++row) {
+        if (!kept[size_t(row)])
+            added.push_back(row);
+    }
+    if (added.size() > order.size() / 16 + 16)
+        return std::nullopt;
+    const std::optional<std::vector<AddedPlace>> places = placesAmong(
+        state->rows, *columns, [&order](int place) { return order[size_t(place)]; },
+        int(order.size()), added);
+    if (!places)
+        return std::nullopt;
+    std::vector<int> mended;
+    mended.reserve(size_t(state->count()));
+    auto next = order.cbegin();
+    for (const AddedPlace& one : *places) {
+        while (int(mended.size()) < one.place)
+            mended.push_back(*next++);
+        mended.push_back(one.row);
+    }
+    mended.insert(mended.end(), next, order.cend());
+    return mended;
+}
+
+// The rows' places in the order of `fields`; nothing when a field is missing or a value is
+// neither text nor empty, whose order across types the engine decides.
+std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fields) const
+{
+    const std::optional<QList<int>> columns = orderColumns(fields);
+    if (!columns)
+        return std::nullopt;
     std::vector<std::vector<int>> ranks; // field by field, one per row
-    for (const int column : columns) {
+    for (const int column : *columns) {
         std::optional<std::vector<int>> ranked = valueRanks(state->rows, column);
         if (!ranked)
             return std::nullopt;
         ranks.push_back(std::move(*ranked));
     }
     const int count = state->count();
-    std::vector<qint64> rowids(static_cast<size_t>(count)); // side by side for the sort
-    for (int row = 0; row < count; ++row)
-        rowids[size_t(row)] = state->rows.rowid(row);
+    const std::vector<qint64> rowids = heldRowids(state->rows); // side by side for the sort
     if (ranks.empty()) {
         if (std::optional<std::vector<int>> stored = rowsByRowid(rowids))
             return stored;
@@ -191,84 +355,29 @@ std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fiel
     return order;
 }
 
-// The rows added since the rows were put in order, each with the place it takes among them all,
-// by place; nothing when a value is neither text nor empty.
-std::optional<std::vector<DataControl::Placement>> DataControl::placesOfAdded() const
-{
-    QList<int> columns;
-    for (const QString& field : *state->order) {
-        columns.append(fieldIndex(field));
-        if (columns.back() < 0)
-            return std::nullopt;
-    }
-    const auto keysOf = [&](int row) -> std::optional<std::vector<OrderKey>> {
-        std::vector<OrderKey> keys;
-        for (const int column : columns) {
-            std::optional<OrderKey> key = orderKeyOf(state->rows.value(row, column));
-            if (!key)
-                return std::nullopt;
-            keys.push_back(std::move(*key));
-        }
-        return keys;
-    };
-    struct Added {
-        int row;
-        std::vector<OrderKey> keys;
-        int placedBefore; // the placed rows that sort before it
-    };
-    const auto before = [&](const Added& added, int row, const std::vector<OrderKey>& keys) {
-        for (size_t field = 0; field < keys.size(); ++field) {
-            if (const int order = compareKeys(added.keys[field], keys[field]))
-                return order < 0;
-        }
-        return state->rows.rowid(added.row) < state->rows.rowid(row);
-    };
-    std::vector<Added> added;
-    for (int row = state->placed; row < state->count(); ++row) {
-        std::optional<std::vector<OrderKey>> keys = keysOf(row);
-        if (!keys)
-            return std::nullopt;
-        Added one{row, std::move(*keys), 0};
-        int after = state->placed;
-        while (one.placedBefore < after) {
-            const int middle = one.placedBefore + (after - one.placedBefore) / 2;
-            const std::optional<std::vector<OrderKey>> probe = keysOf(middle);
-            if (!probe)
-                return std::nullopt;
-            if (before(one, middle, *probe))
-                after = middle;
-            else
-                one.placedBefore = middle + 1;
-        }
-        added.push_back(std::move(one));
-    }
-    std::sort(added.begin(), added.end(), [&](const Added& left, const Added& right) {
-        return before(left, right.row, right.keys);
-    });
-    std::vector<Placement> places;
-    for (const Added& one : added)
-        places.push_back({one.row, one.placedBefore + int(places.size())});
-    return places;
-}
-
 // The rows added since the rows were put in order taken to their places, announced as the rows
 // read again when any moves, at the first row; false, changing nothing, when their places cannot
 // be told.
 bool DataControl::placeAdded()
 {
-    const std::optional<std::vector<Placement>> places = placesOfAdded();
+    const std::optional<QList<int>> columns = orderColumns(*state->order);
+    if (!columns)
+        return false;
+    std::vector<int> added(size_t(state->count() - state->placed));
+    std::iota(added.begin(), added.end(), state->placed);
+    const std::optional<std::vector<AddedPlace>> places = placesAmong(
+        state->rows, *columns, [](int place) { return place; }, state->placed, added);
     if (!places)
         return false;
-    const bool moving = std::any_of(places->cbegin(), places->cend(), [](const Placement& added) {
-        return added.place != added.row;
-    });
+    const bool moving = std::any_of(places->cbegin(), places->cend(),
+                                    [](const AddedPlace& one) { return one.place != one.row; });
     if (moving) {
         emit rowsAboutToBeReset();
         std::vector<size_t> sources;
         std::vector<size_t> targets;
-        for (const Placement& placement : *places) {
-            sources.push_back(size_t(placement.row));
-            targets.push_back(size_t(placement.place));
+        for (const AddedPlace& one : *places) {
+            sources.push_back(size_t(one.row));
+            targets.push_back(size_t(one.place));
         }
         state->rows.placeTail(sources, targets);
     }
@@ -281,22 +390,31 @@ bool DataControl::placeAdded()
     return true;
 }
 
-// The values of a placed row in the fields the rows are ordered by, to tell whether a change of
-// the row takes them out of that order.
-QVariantList DataControl::orderValues(int row) const
+// The values of a row in the fields of the orders kept: the rows' own while the row is placed in
+// it, and the one kept to return to; to tell whether a change of the row takes it out of them.
+DataControl::OrderValues DataControl::orderValues(int row) const
 {
-    QVariantList values;
-    if (state->order && row < state->placed) {
-        for (const QString& field : *state->order)
+    const auto valuesOf = [&](const QStringList& fields) {
+        QVariantList values;
+        for (const QString& field : fields)
             values.append(state->rows.value(row, fieldIndex(field)));
-    }
+        return values;
+    };
+    OrderValues values;
+    if (state->order && row < state->placed)
+        values.shown = valuesOf(*state->order);
+    if (state->kept)
+        values.kept = valuesOf(state->kept->fields);
     return values;
 }
 
-void DataControl::keepOrderAfter(int row, const QVariantList& before)
+void DataControl::keepOrderAfter(int row, const OrderValues& before)
 {
-    if (state->order && row < state->placed && orderValues(row) != before)
+    const OrderValues after = orderValues(row);
+    if (after.shown != before.shown)
         state->order.reset();
+    if (after.kept != before.kept)
+        state->kept.reset();
 }
 
 } // namespace platform::db

@@ -6,8 +6,10 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <optional>
+#include <vector>
 
 namespace platform::db {
 
@@ -17,6 +19,15 @@ inline const QString storedOrder = QStringLiteral("ORDER BY rowid");
 // The order the rows of a record source come in when it is the whole table in a known order:
 // the fields of orderClause(), none for stored order; nothing for any other record source.
 std::optional<QStringList> wholeTableOrder(const QString& clause, const QVariantList& params);
+
+// The order by fields the rows were last in before they were put in another, to put them back in
+// it without sorting them again: kept while no change of a row took a row out of it.
+struct KeptOrder {
+    QStringList fields;
+    std::vector<qint64> rowids; // in that order
+    // Rowids of rows taken out since: a row the file gives one of again is another row.
+    QSet<qint64> gone;
+};
 
 struct DataControl::State {
     Database database;
@@ -42,6 +53,7 @@ struct DataControl::State {
     // (appended, new rows written) and wait for their places.
     std::optional<QStringList> order;
     int placed = 0;
+    std::optional<KeptOrder> kept;
 
     int count() const { return rows.rowCount(); }
     bool onRow() const { return current >= 0 && current < count(); }

@@ -328,6 +328,92 @@ class TestDataControl : public QObject {
         compareWithRead(QStringLiteral("ORDER BY rowid"));
     }
 
+    // Rows switched from stored order to item order and back again and again, with a change of
+    // the rows before each switch made in one of the two orders, are each time those a read in
+    // that order gives.
+    void switchedOrdersAreThoseAReadGives_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("inItemOrder"); // else in stored order
+        QTest::newRow("nothing") << QString() << false;
+        for (const bool inItems : {false, true}) {
+            const char* order = inItems ? "in item order" : "in stored order";
+            QTest::addRow("rows appended %s", order) << "append" << inItems;
+            QTest::addRow("a new row written %s", order) << "new" << inItems;
+            QTest::addRow("rows deleted %s", order) << "delete" << inItems;
+            QTest::addRow("the last row deleted, its rowid given again %s", order)
+                << "reuse" << inItems;
+            QTest::addRow("a name changed %s", order) << "name" << inItems;
+        }
+        QTest::newRow("an item renamed") << "rename" << false;
+        QTest::newRow("a kind changed in a batch") << "batch" << false;
+        QTest::newRow("an item renamed by another control") << "other" << false;
+    }
+
+    void switchedOrdersAreThoseAReadGives()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, inItemOrder);
+        QVERIFY(makeActivities());
+        QVERIFY(control->setTable(QStringLiteral("ativ")));
+        DataControl other;
+        QVERIFY(other.setDatabase(control->database()));
+        QVERIFY(other.setTable(QStringLiteral("ativ")));
+        const auto changeRows = [&](int step) {
+            const QString text = QStringLiteral("%1").arg(5 - step, 2, 10, QLatin1Char('0'));
+            if (change == QLatin1String("append")) {
+                QVERIFY(control->appendRows({{{"Item", text}, {"Un", "R"}},
+                                             {{"Item", "agora"}, {"Un", "_"}},
+                                             {{"Item", QVariant()}, {"Un", "P"}}}));
+            } else if (change == QLatin1String("new")) {
+                control->addNew();
+                control->setValue(QStringLiteral("Item"), text);
+                QVERIFY(control->update());
+            } else if (change == QLatin1String("delete")) {
+                QVERIFY(control->moveTo(step % 3));
+                if (step / 2 % 2 == 0) {
+                    QVERIFY(control->deleteCurrent());
+                } else {
+                    Database file = control->database();
+                    const qint64 gone = control->rowidAt(step % 3);
+                    QVERIFY(file.inTransaction([&] { return file.deleteRow("ativ", gone); }));
+                    control->forgetRows({gone});
+                }
+            } else if (change == QLatin1String("reuse")) {
+                const qint64 last = querySingle(path, "SELECT max(rowid) FROM ativ").toLongLong();
+                QVERIFY(control->moveTo(control->rowOf(last)));
+                QVERIFY(control->deleteCurrent());
+                QVERIFY(control->appendRows({{{"Item", text}, {"Un", "P"}}}));
+                QCOMPARE(querySingle(path, "SELECT max(rowid) FROM ativ").toLongLong(), last);
+            } else if (change == QLatin1String("rename")) {
+                QVERIFY(control->moveTo(step));
+                control->setValue(QStringLiteral("Item"), text);
+                QVERIFY(control->update());
+            } else if (change == QLatin1String("batch")) {
+                QVERIFY(control->writeRows({{step, {{"Un", text}}}, {step + 2, {{"Un", "A"}}}}));
+            } else if (change == QLatin1String("other")) {
+                QVERIFY(other.moveTo(step + 1));
+                other.setValue(QStringLiteral("Item"), text);
+                QVERIFY(other.update());
+            } else if (change == QLatin1String("name")) {
+                QVERIFY(control->moveTo(step));
+                control->setValue(QStringLiteral("nome"), text);
+                QVERIFY(control->update());
+            }
+        };
+        const QString byItem = orderClause({"Item", "Un"});
+        const QString stored = QStringLiteral("ORDER BY rowid");
+        for (int step = 0; step < 6; ++step) {
+            const bool toItems = step % 2 == 0;
+            if (inItemOrder != toItems)
+                changeRows(step);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(control->setOrder(toItems ? QStringList{"Item", "Un"} : QStringList()));
+            compareWithRead(toItems ? byItem : stored);
+        }
+    }
+
     // Rows added through the control (appended, or a new row written) and rows deleted in a
     // batch and forgotten show after refreshInPlace() as a read of the record source shows them,
     // whatever the source and whatever was written meanwhile, announced as one re-read at most,
