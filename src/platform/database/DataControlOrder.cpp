@@ -90,14 +90,6 @@ std::optional<std::vector<int>> valueRanks(const RowStore& rows, int column)
     return keyOfRow;
 }
 
-std::vector<qint64> heldRowids(const RowStore& rows)
-{
-    std::vector<qint64> rowids(size_t(rows.rowCount()));
-    for (int row = 0; row < rows.rowCount(); ++row)
-        rowids[size_t(row)] = rows.rowid(row);
-    return rowids;
-}
-
 // Each row at its rowid's place in the rowids' span, -1 where no row has that rowid: a table's
 // rowids fill their span closely, so rows are found by rowid without a sort or a hash.
 struct RowidSpan {
@@ -112,32 +104,37 @@ struct RowidSpan {
 };
 
 // Nothing when the rowids spread far wider than the rows or repeat.
-std::optional<RowidSpan> spanOfRowids(const std::vector<qint64>& rowids)
+std::optional<RowidSpan> spanOfRowids(const RowStore& rows)
 {
-    if (rowids.empty())
+    if (rows.rowCount() == 0)
         return RowidSpan{};
-    const auto [least, most] = std::minmax_element(rowids.cbegin(), rowids.cend());
-    const quint64 gap = quint64(*most) - quint64(*least);
-    if (gap >= 4 * quint64(rowids.size()))
+    qint64 least = rows.rowid(0);
+    qint64 most = least;
+    for (int row = 1; row < rows.rowCount(); ++row) {
+        least = std::min(least, rows.rowid(row));
+        most = std::max(most, rows.rowid(row));
+    }
+    const quint64 gap = quint64(most) - quint64(least);
+    if (gap >= 4 * quint64(rows.rowCount()))
         return std::nullopt;
-    RowidSpan span{*least, std::vector<int>(size_t(gap) + 1, -1)};
-    for (size_t row = 0; row < rowids.size(); ++row) {
-        int* place = span.place(rowids[row]);
+    RowidSpan span{least, std::vector<int>(size_t(gap) + 1, -1)};
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        int* place = span.place(rows.rowid(row));
         if (*place >= 0)
             return std::nullopt;
-        *place = int(row);
+        *place = row;
     }
     return span;
 }
 
 // The rows in the order of their rowids; nothing as spanOfRowids().
-std::optional<std::vector<int>> rowsByRowid(const std::vector<qint64>& rowids)
+std::optional<std::vector<int>> rowsByRowid(const RowStore& rows)
 {
-    const std::optional<RowidSpan> span = spanOfRowids(rowids);
+    const std::optional<RowidSpan> span = spanOfRowids(rows);
     if (!span)
         return std::nullopt;
     std::vector<int> order;
-    order.reserve(rowids.size());
+    order.reserve(size_t(rows.rowCount()));
     for (const int row : span->rowAt) {
         if (row >= 0)
             order.push_back(row);
@@ -275,7 +272,7 @@ std::optional<std::vector<int>> DataControl::keptOrderMended(const QStringList& 
     if (!state->kept || state->kept->fields != fields)
         return std::nullopt;
     const std::optional<QList<int>> columns = orderColumns(fields);
-    std::optional<RowidSpan> span = spanOfRowids(heldRowids(state->rows));
+    std::optional<RowidSpan> span = spanOfRowids(state->rows);
     if (!columns || !span)
         return std::nullopt;
     for (const qint64 rowid : state->kept->gone) {
@@ -305,6 +302,8 @@ std::optional<std::vector<int>> DataControl::keptOrderMended(const QStringList& 
         int(order.size()), added);
     if (!places)
         return std::nullopt;
+    if (places->empty())
+        return order;
     std::vector<int> mended;
     mended.reserve(size_t(state->count()));
     auto next = order.cbegin();
@@ -331,12 +330,14 @@ std::optional<std::vector<int>> DataControl::rowsInOrder(const QStringList& fiel
             return std::nullopt;
         ranks.push_back(std::move(*ranked));
     }
-    const int count = state->count();
-    const std::vector<qint64> rowids = heldRowids(state->rows); // side by side for the sort
     if (ranks.empty()) {
-        if (std::optional<std::vector<int>> stored = rowsByRowid(rowids))
+        if (std::optional<std::vector<int>> stored = rowsByRowid(state->rows))
             return stored;
     }
+    const int count = state->count();
+    std::vector<qint64> rowids(static_cast<size_t>(count)); // side by side for the sort
+    for (int row = 0; row < count; ++row)
+        rowids[size_t(row)] = state->rows.rowid(row);
     const auto before = [&](int left, int right) {
         for (const std::vector<int>& field : ranks) {
             if (field[size_t(left)] != field[size_t(right)])
