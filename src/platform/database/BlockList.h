@@ -28,9 +28,9 @@ template <typename T> class BlockList {
         (*this)[count++] = value;
     }
 
-    // The values of `from` at `indices`, in their order, appended; an index past from's end
-    // reads as T(). Written a block's room at a time.
-    void appendGathered(const BlockList& from, const std::vector<int>& indices)
+    // The values of `from` at `indices` (any list of ints), in their order, appended; an index
+    // past from's end reads as T(). Written a block's room at a time.
+    template <typename Indices> void appendGathered(const BlockList& from, const Indices& indices)
     {
         for (size_t next = 0; next < indices.size();) {
             if (count == room)
@@ -56,12 +56,6 @@ template <typename T> class BlockList {
             push_back(T());
     }
 
-    void erase(size_t index)
-    {
-        move(index, count - 1);
-        pop_back();
-    }
-
     // The values at `ascending` (distinct places, in order) taken out at once, the others
     // closing up in their order: one pass over the values after the first that goes.
     void erase(const std::vector<size_t>& ascending)
@@ -72,19 +66,6 @@ template <typename T> class BlockList {
         }
         for (size_t gone = 0; gone < ascending.size(); ++gone)
             pop_back();
-    }
-
-    // The value at `from` taken to `to`, the values between shifted one place toward `from`.
-    void move(size_t from, size_t to)
-    {
-        if (from == to)
-            return;
-        const T moving = (*this)[from];
-        if (to < from)
-            shiftUpBy(to, from, 1);
-        else
-            shiftDownBy(from + 1, to + 1, 1);
-        (*this)[to] = moving;
     }
 
     // The last sources.size() values taken to their places among the others at once: the value

@@ -186,8 +186,9 @@ QVariant RowStore::value(int row, int column) const
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
     const Column& cells = *columns[size_t(column)];
-    const quint64 slot = cells.placeOf(row);
-    switch (cells.kindOf(row)) {
+    const int cell = cellRow(row);
+    const quint64 slot = cells.placeOf(cell);
+    switch (cells.kindOf(cell)) {
     case Kind::NoValue:
         return {};
     case Kind::Null:
@@ -223,15 +224,20 @@ RowStore::textRowsWhere(int column, const std::function<bool(QByteArrayView)>& k
 {
     const Column& cells = *columns[size_t(column)];
     std::vector<int> rows;
+    // Walked by row, through the order when there is one, so that the rows come out ascending.
     // The texts lie apart in the arena, among the other columns' texts: the one some rows ahead
     // is asked for early, so that the walk does not wait on memory for each.
     constexpr int ahead = 32;
     for (int row = 0; row < rowCount(); ++row) {
-        if (row + ahead < rowCount() && cells.kindOf(row + ahead) == Kind::Text)
-            __builtin_prefetch(arena->start(cells.placeOf(row + ahead)));
-        switch (cells.kindOf(row)) {
+        if (row + ahead < rowCount()) {
+            const int coming = cellRow(row + ahead);
+            if (cells.kindOf(coming) == Kind::Text)
+                __builtin_prefetch(arena->start(cells.placeOf(coming)));
+        }
+        const int cell = cellRow(row);
+        switch (cells.kindOf(cell)) {
         case Kind::Text:
-            if (keep(arena->at(cells.placeOf(row))))
+            if (keep(arena->at(cells.placeOf(cell))))
                 rows.push_back(row);
             break;
         case Kind::NoValue:
@@ -256,32 +262,42 @@ std::optional<quint64> RowStore::placeOfKind(int row, int column, Kind kind) con
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return std::nullopt;
     const Column& cells = *columns[size_t(column)];
-    if (cells.kindOf(row) != kind)
+    const int cell = cellRow(row);
+    if (cells.kindOf(cell) != kind)
         return std::nullopt;
-    return cells.placeOf(row);
+    return cells.placeOf(cell);
 }
 
 void RowStore::setValue(int row, int column, const QVariant& value)
 {
     const auto [kind, slot] = cellOf(value);
-    changeable(column).set(row, kind, slot);
+    changeable(column).set(cellRow(row), kind, slot);
 }
 
 bool RowStore::hasValue(int row, int column) const
 {
     return row >= 0 && row < rowCount() && column >= 0 && column < columnCount() &&
-           columns[size_t(column)]->kindOf(row) != Kind::NoValue;
+           columns[size_t(column)]->kindOf(cellRow(row)) != Kind::NoValue;
 }
 
 void RowStore::addColumns(int count)
 {
     for (int added = 0; added < count; ++added)
-        columns.push_back(std::make_shared<Column>(size_t(rowCount())));
+        columns.push_back(std::make_shared<Column>(cellRows));
+}
+
+// The row's cells go at the columns' end.
+void RowStore::appendRowid(qint64 rowid)
+{
+    rowids.push_back(rowid);
+    if (!storedAt.empty())
+        storedAt.push_back(int(cellRows));
+    ++cellRows;
 }
 
 void RowStore::appendRow(qint64 rowid, const QVariantList& values)
 {
-    rowids.push_back(rowid);
+    appendRowid(rowid);
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] =
             column < values.size() ? cellOf(values.at(column)) : std::pair{Kind::NoValue, 0ULL};
@@ -294,7 +310,7 @@ void RowStore::appendRow(qint64 rowid, const QVariantList& values)
 // value is safe because a connection is only ever used by the thread that opened it.
 void RowStore::appendEngineRow(sqlite3_stmt* statement)
 {
-    rowids.push_back(sqlite3_column_int64(statement, 0));
+    appendRowid(sqlite3_column_int64(statement, 0));
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(sqlite3_column_value(statement, column + 1));
         changeable(column).append(kind, slot);
@@ -303,7 +319,7 @@ void RowStore::appendEngineRow(sqlite3_stmt* statement)
 
 void RowStore::appendRow(const RowStore& from, int fromRow)
 {
-    rowids.push_back(from.rowid(fromRow));
+    appendRowid(from.rowid(fromRow));
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(from, fromRow, column);
         changeable(column).append(kind, slot);
@@ -314,32 +330,48 @@ void RowStore::replaceRow(int row, const RowStore& from, int fromRow)
 {
     for (int column = 0; column < columnCount(); ++column) {
         const auto [kind, slot] = cellOf(from, fromRow, column);
-        changeable(column).set(row, kind, slot);
+        changeable(column).set(cellRow(row), kind, slot);
     }
 }
 
 void RowStore::removeRow(int row)
 {
-    rowids.erase(size_t(row));
-    for (int column = 0; column < columnCount(); ++column)
-        changeable(column).remove(row);
+    removeRows({row});
 }
 
+// The cells of rows taken out stay, but for the last rows of a store without an order, where
+// nothing moves: moving every column's cells costs a pass over every cell, the order's one over
+// the rows. They go once they outnumber the rows, which bounds the memory held to twice the
+// rows' cells, in a pass over every cell that many removals share.
 void RowStore::removeRows(const std::vector<int>& ascending)
 {
+    if (ascending.empty())
+        return;
     const std::vector<size_t> rows(ascending.begin(), ascending.end());
     rowids.erase(rows);
-    for (int column = 0; column < columnCount(); ++column)
-        changeable(column).remove(rows);
+    if (storedAt.empty() && rows.front() == size_t(rowCount())) {
+        for (int column = 0; column < columnCount(); ++column)
+            changeable(column).remove(rows);
+        cellRows -= rows.size();
+        return;
+    }
+    if (storedAt.empty())
+        for (size_t row = 0; row < cellRows; ++row)
+            storedAt.push_back(int(row));
+    storedAt.erase(rows);
+    if (cellRows - storedAt.size() > storedAt.size())
+        compact();
 }
 
 void RowStore::placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places)
 {
     if (places.empty())
         return;
+    if (storedAt.empty())
+        for (size_t row = 0; row < cellRows; ++row)
+            storedAt.push_back(int(row));
     rowids.placeTail(sources, places);
-    for (int column = 0; column < columnCount(); ++column)
-        changeable(column).placeTail(sources, places);
+    storedAt.placeTail(sources, places);
 }
 
 RowStore RowStore::reordered(const std::vector<int>& order) const
@@ -348,14 +380,50 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
     RowStore result = *this;
     result.rowids = {};
     result.rowids.appendGathered(rowids, order);
-    for (auto& column : result.columns)
-        column = std::make_shared<Column>(column->reordered(order));
+    result.storedAt = {};
+    if (storedAt.empty())
+        for (const int row : order)
+            result.storedAt.push_back(row);
+    else
+        result.storedAt.appendGathered(storedAt, order);
+    // Rows back in the order they were read in, none taken out, need no order.
+    bool asRead = result.cellRows == order.size();
+    for (size_t row = 0; asRead && row < order.size(); ++row)
+        asRead = result.storedAt[row] == int(row);
+    if (asRead)
+        result.storedAt = {};
+    result.storedAt.shrink_to_fit();
     return result;
+}
+
+void RowStore::compact()
+{
+    const auto from = arena;
+    const QVariantList othersBefore = others;
+    arena = std::make_shared<TextArena>();
+    others.clear();
+    const auto kept = [&](Kind kind, quint64 place) {
+        if (kind != Kind::Other) {
+            const QByteArrayView bytes = from->at(place);
+            return keepBytes(bytes.data(), bytes.size());
+        }
+        return keepOther(othersBefore.at(qsizetype(place)));
+    };
+    for (auto& column : columns) {
+        auto cells = std::make_shared<Column>(column->gathered(storedAt));
+        cells->movePlaces(kept);
+        column = std::move(cells);
+    }
+    storedAt = {};
+    cellRows = rowids.size();
 }
 
 void RowStore::squeeze()
 {
+    if (cellRows > rowids.size())
+        compact();
     rowids.shrink_to_fit();
+    storedAt.shrink_to_fit();
     arena->squeeze();
     for (int column = 0; column < columnCount(); ++column)
         changeable(column).squeeze();
@@ -363,8 +431,9 @@ void RowStore::squeeze()
 
 qsizetype RowStore::memoryUse() const
 {
-    qsizetype total = qsizetype(rowids.capacity() * sizeof(qint64)) + arena->memoryUse() +
-                      others.capacity() * qsizetype(sizeof(QVariant));
+    qsizetype total =
+        qsizetype(rowids.capacity() * sizeof(qint64) + storedAt.capacity() * sizeof(int)) +
+        arena->memoryUse() + others.capacity() * qsizetype(sizeof(QVariant));
     for (const auto& column : columns)
         total += column->memoryUse();
     return total;
@@ -388,19 +457,6 @@ void RowStore::Column::set(int row, Kind kind, quint64 place)
         setPlace(size_t(row), place);
 }
 
-void RowStore::Column::remove(int row)
-{
-    if (!kinds.empty())
-        kinds.erase(size_t(row));
-    --cellCount;
-    if (size_t(row) >= placeCount())
-        return;
-    if (wide)
-        widePlaces.erase(size_t(row));
-    else
-        narrowPlaces.erase(size_t(row));
-}
-
 void RowStore::Column::remove(const std::vector<size_t>& ascending)
 {
     if (!kinds.empty())
@@ -415,42 +471,21 @@ void RowStore::Column::remove(const std::vector<size_t>& ascending)
         narrowPlaces.erase(placed);
 }
 
-void RowStore::Column::placeTail(const std::vector<size_t>& sources,
-                                 const std::vector<size_t>& places)
-{
-    if (!kinds.empty())
-        kinds.placeTail(sources, places);
-    // Places past the end hold 0: when every cell from the first place on does, the zeros only
-    // change places among themselves.
-    const size_t kept = placeCount();
-    if (kept <= places.front() && kept <= cellCount - sources.size())
-        return;
-    resizePlaces(cellCount);
-    if (wide)
-        widePlaces.placeTail(sources, places);
-    else
-        narrowPlaces.placeTail(sources, places);
-    size_t end = cellCount;
-    while (end > 0 && placeOf(int(end - 1)) == 0)
-        --end;
-    resizePlaces(end);
-}
-
-RowStore::Column RowStore::Column::reordered(const std::vector<int>& order) const
+RowStore::Column RowStore::Column::gathered(const BlockList<int>& rows) const
 {
     // Each list gathered on its own: a column of one kind keeps none, and one whose cells are
     // all empty, zero or NULL keeps no places.
-    Column result(order.size());
+    Column result(rows.size());
     result.uniformKind = uniformKind;
     if (!kinds.empty())
-        result.kinds.appendGathered(kinds, order);
+        result.kinds.appendGathered(kinds, rows);
     if (placeCount() > 0) {
         result.wide = wide;
         // Cells past the places' end hold 0, as a gathered index past the end reads.
         if (wide)
-            result.widePlaces.appendGathered(widePlaces, order);
+            result.widePlaces.appendGathered(widePlaces, rows);
         else
-            result.narrowPlaces.appendGathered(narrowPlaces, order);
+            result.narrowPlaces.appendGathered(narrowPlaces, rows);
         size_t end = result.cellCount;
         while (end > 0 && result.placeOf(int(end - 1)) == 0)
             --end;
@@ -458,6 +493,20 @@ RowStore::Column RowStore::Column::reordered(const std::vector<int>& order) cons
     }
     result.squeeze();
     return result;
+}
+
+void RowStore::Column::movePlaces(const std::function<quint64(Kind, quint64)>& moved)
+{
+    const auto keptApart = [](Kind kind) {
+        return kind == Kind::Text || kind == Kind::Bytes || kind == Kind::Other;
+    };
+    if (kinds.empty() && !keptApart(uniformKind))
+        return;
+    for (int row = 0; row < int(cellCount); ++row) {
+        const Kind kind = kindOf(row);
+        if (keptApart(kind))
+            set(row, kind, moved(kind, placeOf(row)));
+    }
 }
 
 void RowStore::Column::squeeze()
@@ -598,8 +647,9 @@ std::pair<RowStore::Kind, quint64> RowStore::cellOf(sqlite3_value* value)
 std::pair<RowStore::Kind, quint64> RowStore::cellOf(const RowStore& from, int fromRow, int column)
 {
     const Column& cells = *from.columns[size_t(column)];
-    const Kind kind = cells.kindOf(fromRow);
-    const quint64 slot = cells.placeOf(fromRow);
+    const int cell = from.cellRow(fromRow);
+    const Kind kind = cells.kindOf(cell);
+    const quint64 slot = cells.placeOf(cell);
     switch (kind) {
     case Kind::Text:
     case Kind::Bytes: {

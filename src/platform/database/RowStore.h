@@ -22,6 +22,10 @@ namespace platform::db {
 // byte arrays; a value set from elsewhere reads back as it was set.
 //
 // Copies share their columns until one of them changes a column.
+//
+// Rows put in another order, or taken out, keep their cells where they are: the store reads its
+// rows through an order, the cells' row of each row, kept only once rows have left the order they
+// were read in. Cells of rows taken out stay until they outnumber the rows, or until squeeze().
 class RowStore {
   public:
     explicit RowStore(int columnCount = 0);
@@ -60,18 +64,19 @@ class RowStore {
     // The row's values (not its rowid) as another store's row holds them.
     void replaceRow(int row, const RowStore& from, int fromRow);
     void removeRow(int row);
-    // The rows at `ascending` (distinct, in order) taken out at once.
+    // The rows at `ascending` (distinct, in order) taken out at once, in one pass over the rows
+    // after the first of them; the last rows take their cells with them.
     void removeRows(const std::vector<int>& ascending);
     // The last sources.size() rows taken to their places among the others at once: the row at
     // sources[i] (each a row of that tail) to places[i] (ascending, places once all are in),
-    // the others keeping their order.
+    // the others keeping their order. The cells stay where they are.
     void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places);
-    // The rows in another order: `order` gives each row's place here, every row once. Texts are
-    // not copied.
+    // The rows in another order: `order` gives each row's place here, every row once. One pass
+    // over the rows: the copy shares the cells, until one of the two changes a column.
     RowStore reordered(const std::vector<int>& order) const;
 
     // Gives back the room kept for rows and texts still to come, once a read has appended its
-    // rows; the store can still take more.
+    // rows, and the cells of rows taken out; the store can still take more.
     void squeeze();
 
     // The bytes the store holds on the heap for its values.
@@ -90,11 +95,12 @@ class RowStore {
         quint64 placeOf(int row) const;
         void append(Kind kind, quint64 place);
         void set(int row, Kind kind, quint64 place);
-        void remove(int row);
         void remove(const std::vector<size_t>& ascending);
-        void placeTail(const std::vector<size_t>& sources, const std::vector<size_t>& places);
-        // The cells in another order, as RowStore::reordered().
-        Column reordered(const std::vector<int>& order) const;
+        // The cells of `rows`, in their order.
+        Column gathered(const BlockList<int>& rows) const;
+        // Each cell whose value is kept apart (text, bytes, others) given the place `moved`
+        // gives its kind and place.
+        void movePlaces(const std::function<quint64(Kind, quint64)>& moved);
         void squeeze();
         qsizetype memoryUse() const;
 
@@ -116,6 +122,12 @@ class RowStore {
     };
     class TextArena;
 
+    // The row of the columns' cells that holds the row.
+    int cellRow(int row) const { return storedAt.empty() ? row : storedAt[size_t(row)]; }
+    void appendRowid(qint64 rowid);
+    // The rows' cells gathered in their order, and their texts and others kept anew, leaving
+    // none of rows taken out or of values replaced.
+    void compact();
     // The column's cells to change, its own copy when another store still shares them.
     Column& changeable(int column);
     // The cell's place when it holds a value of that kind.
@@ -128,6 +140,10 @@ class RowStore {
     quint64 keepOther(const QVariant& value);
 
     BlockList<qint64> rowids;
+    // The cells' row of each row; empty while each row's cells are in its own row, as a read
+    // gives them, so that such a store holds and looks up nothing more.
+    BlockList<int> storedAt;
+    size_t cellRows = 0; // the cells each column holds, of rows taken out too
     std::vector<std::shared_ptr<Column>> columns; // shared by copies until one changes it
     QVariantList others;                          // values that have no typed storage
     std::shared_ptr<TextArena> arena;             // shared by copies: it is only ever appended to

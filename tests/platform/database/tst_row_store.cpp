@@ -42,6 +42,15 @@ void editOrRemove(RowStore& rows, QVariantList& column, int row, const QVariant&
     }
 }
 
+// "FIRST FIRST+1 ... LAST-1".
+QString rowsFrom(int first, int last)
+{
+    QStringList rows;
+    for (int row = first; row < last; ++row)
+        rows.append(QString::number(row));
+    return rows.join(QLatin1Char(' '));
+}
+
 // A long column: every third value a zero, the last thousand all zeros, so that the store keeps
 // no place for them; the rowids from 1000 up.
 struct ManyRows {
@@ -67,6 +76,122 @@ struct ManyRows {
             QCOMPARE(rows.rowid(row), rowids[row]);
             compareValues(rows.value(row, 0), column[row]);
         }
+    }
+};
+
+// A store of numbers and texts with the same rows kept beside it in lists, changed alike by each
+// step of a script: "odd first" (the rows at odd places first, as a sheet's item-and-kind order
+// takes about half of them), "reverse", "by rowid", "edit ROW" (a text in the numbers), "wide
+// ROW", "append COUNT", "remove ROW...", "place" (the last two rows to places 10 and 5000),
+// "copy" (a copy taken then and its lists, read back at the end), "squeeze".
+struct ScriptedRows {
+    RowStore rows{2};
+    QVariantList numbers;
+    QVariantList texts;
+    QList<qint64> rowids;
+    qint64 nextRowid = 1000;
+    std::vector<ScriptedRows> copies;
+
+    ScriptedRows() = default;
+    explicit ScriptedRows(int rowCount) { append(rowCount); }
+
+    void append(int count)
+    {
+        for (int added = 0; added < count; ++added) {
+            const qint64 rowid = nextRowid++;
+            const QVariant number(rowid % 3 == 0 ? 0.0 : double(rowid) * 0.25);
+            const QVariant text = rowid % 5 == 0
+                                      ? QVariant(QMetaType::fromType<QString>())
+                                      : QVariant(QStringLiteral("Serviço %1").arg(rowid));
+            rows.appendRow(rowid, {number, text});
+            numbers.append(number);
+            texts.append(text);
+            rowids.append(rowid);
+        }
+    }
+
+    void reorder(QList<int> order)
+    {
+        rows = rows.reordered({order.cbegin(), order.cend()});
+        const ScriptedRows before = *this;
+        for (int row = 0; row < order.size(); ++row) {
+            numbers[row] = before.numbers[order[row]];
+            texts[row] = before.texts[order[row]];
+            rowids[row] = before.rowids[order[row]];
+        }
+    }
+
+    void set(int row, int column, const QVariant& value)
+    {
+        rows.setValue(row, column, value);
+        (column == 0 ? numbers : texts)[row] = value;
+    }
+
+    void run(const QString& step)
+    {
+        QStringList words = step.split(QLatin1Char(' '));
+        const QString verb = words.takeFirst();
+        const int count = int(rowids.size());
+        QList<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        if (verb == QLatin1String("odd")) {
+            std::stable_partition(order.begin(), order.end(), [](int row) { return row % 2; });
+            reorder(order);
+        } else if (verb == QLatin1String("reverse")) {
+            std::reverse(order.begin(), order.end());
+            reorder(order);
+        } else if (verb == QLatin1String("by")) {
+            std::sort(order.begin(), order.end(),
+                      [this](int left, int right) { return rowids[left] < rowids[right]; });
+            reorder(order);
+        } else if (verb == QLatin1String("edit")) {
+            const int row = words.front().toInt();
+            set(row, 0, QStringLiteral("editado %1").arg(row));
+            set(row, 1, QStringLiteral("texto %1").arg(row));
+        } else if (verb == QLatin1String("wide")) {
+            set(words.front().toInt(), 0, 0.1 + 0.2);
+        } else if (verb == QLatin1String("append")) {
+            append(words.front().toInt());
+        } else if (verb == QLatin1String("remove")) {
+            std::vector<int> going;
+            for (const QString& word : words)
+                going.push_back(word.toInt());
+            rows.removeRows(going);
+            for (auto row = going.crbegin(); row != going.crend(); ++row) {
+                numbers.removeAt(*row);
+                texts.removeAt(*row);
+                rowids.removeAt(*row);
+            }
+        } else if (verb == QLatin1String("place")) {
+            rows.placeTail({size_t(count - 1), size_t(count - 2)}, {10, 5000});
+            numbers.move(count - 1, 10);
+            texts.move(count - 1, 10);
+            rowids.move(count - 1, 10);
+            numbers.move(count - 1, 5000);
+            texts.move(count - 1, 5000);
+            rowids.move(count - 1, 5000);
+        } else if (verb == QLatin1String("copy")) {
+            copies.push_back(*this);
+            copies.back().copies.clear();
+        } else if (verb == QLatin1String("squeeze")) {
+            rows.squeeze();
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+
+    void compare() const
+    {
+        QCOMPARE(rows.rowCount(), int(rowids.size()));
+        for (int row = 0; row < rowids.size(); ++row) {
+            QCOMPARE(rows.rowid(row), rowids[row]);
+            compareValues(rows.value(row, 0), numbers[row]);
+            compareValues(rows.value(row, 1), texts[row]);
+            QCOMPARE(rows.hasValue(row, 1), true);
+        }
+        QCOMPARE(rows.rowOf(rowids.back()), int(rowids.size()) - 1);
+        const QList<qint64> wanted = {rowids[7], rowids.front(), 1};
+        QCOMPARE(rows.rowsOf(wanted), (std::vector<int>{0, 7}));
     }
 };
 
@@ -433,6 +558,77 @@ class TestRowStore : public QObject {
         many.column = column;
         many.rowids = rowids;
         many.compare();
+    }
+
+    // Rows put in other orders, edited, appended to, taken out and placed in any sequence read
+    // back as lists changed alike do, and so do copies taken along the way; a text search
+    // finds the rows of the texts sought, ascending.
+    void rowsChangedInOtherOrders_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::newRow("edited after a reorder")
+            << QStringList{"odd first", "edit 0", "edit 4095", "wide 8999", "edit 4500"};
+        QTest::newRow("appended to after a reorder") << QStringList{"odd first", "append 3"};
+        QTest::newRow("rows taken out after a reorder, then back in stored order")
+            << QStringList{"odd first", "remove 0 1 4096 8999", "by rowid"};
+        QTest::newRow("rows added, placed and taken out, over and over") << QStringList{
+            "append 2",  "odd first",        "place",    "remove 3 4 5 6", "by rowid", "append 2",
+            "odd first", "remove 8000 8001", "by rowid", "append 2",       "place",    "by rowid"};
+        QTest::newRow("placed in a store read in order") << QStringList{"append 2", "place"};
+        QTest::newRow("rows taken out of a store read in order")
+            << QStringList{"remove 5 4095 4096", "edit 5", "append 1"};
+        QTest::newRow("the last rows taken out") << QStringList{"remove 8998 8999", "append 1"};
+        QTest::newRow("reordered again and again")
+            << QStringList{"odd first", "reverse", "odd first", "wide 17", "by rowid"};
+        QTest::newRow("most rows taken out") << QStringList{
+            "odd first", "remove " + rowsFrom(0, 5000), "edit 3", "append 2", "by rowid"};
+        QTest::newRow("squeezed with rows taken out")
+            << QStringList{"odd first", "remove 10 20 30", "squeeze", "append 2", "edit 1"};
+        QTest::newRow("copies kept apart")
+            << QStringList{"copy",     "odd first", "copy",     "edit 2", "remove 3 4", "copy",
+                           "by rowid", "wide 5",    "append 1", "copy",   "reverse",    "edit 6"};
+    }
+    void rowsChangedInOtherOrders()
+    {
+        QFETCH(QStringList, script);
+        ScriptedRows scripted(9000);
+        for (const QString& step : script)
+            scripted.run(step);
+        scripted.compare();
+        for (const ScriptedRows& copy : scripted.copies)
+            copy.compare();
+
+        QList<int> expected;
+        for (int row = 0; row < scripted.texts.size(); ++row)
+            if (scripted.texts[row].toString().endsWith(QLatin1String("7")))
+                expected.append(row);
+        const std::optional<std::vector<int>> found =
+            scripted.rows.textRowsWhere(1, [](QByteArrayView text) { return text.endsWith("7"); });
+        QVERIFY(found);
+        QCOMPARE(QList<int>(found->cbegin(), found->cend()), expected);
+    }
+
+    // A sheet's rows switched between two orders over and over, with rows added and taken out
+    // at each switch: the store holds no more than three times what the same rows hold read
+    // afresh, however many switches there were.
+    void manySwitchesOfOrderHoldLittle()
+    {
+        ScriptedRows scripted(300);
+        for (int round = 0; round < 400; ++round) {
+            scripted.run(QStringLiteral("append 4"));
+            scripted.run(QStringLiteral("odd first"));
+            scripted.run(QStringLiteral("remove 1 2 3 4"));
+            scripted.run(QStringLiteral("by rowid"));
+        }
+        scripted.compare();
+        RowStore afresh(2);
+        for (int row = 0; row < scripted.rows.rowCount(); ++row)
+            afresh.appendRow(scripted.rowids[row], {scripted.numbers[row], scripted.texts[row]});
+        afresh.squeeze();
+        QVERIFY2(scripted.rows.memoryUse() < 3 * afresh.memoryUse(),
+                 qPrintable(QStringLiteral("%1 bytes held for rows that hold %2 afresh")
+                                .arg(scripted.rows.memoryUse())
+                                .arg(afresh.memoryUse())));
     }
 
     // A sheet's rows: most of their columns empty or zero. The store holds less than three
