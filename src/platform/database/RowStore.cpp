@@ -355,9 +355,7 @@ void RowStore::removeRows(const std::vector<int>& ascending)
         cellRows -= rows.size();
         return;
     }
-    if (storedAt.empty())
-        for (size_t row = 0; row < cellRows; ++row)
-            storedAt.push_back(int(row));
+    holdOrder();
     storedAt.erase(rows);
     if (cellRows - storedAt.size() > storedAt.size())
         compact();
@@ -367,16 +365,15 @@ void RowStore::placeTail(const std::vector<size_t>& sources, const std::vector<s
 {
     if (places.empty())
         return;
-    if (storedAt.empty())
-        for (size_t row = 0; row < cellRows; ++row)
-            storedAt.push_back(int(row));
+    holdOrder();
     rowids.placeTail(sources, places);
     storedAt.placeTail(sources, places);
 }
 
 RowStore RowStore::reordered(const std::vector<int>& order) const
 {
-    // Arena and others are only ever appended to: the cells' places stay valid in both stores.
+    // An arena and an others list are only ever appended to (a compaction starts new ones): the
+    // cells' places stay valid in both stores.
     RowStore result = *this;
     result.rowids = {};
     result.rowids.appendGathered(rowids, order);
@@ -394,6 +391,13 @@ RowStore RowStore::reordered(const std::vector<int>& order) const
         result.storedAt = {};
     result.storedAt.shrink_to_fit();
     return result;
+}
+
+void RowStore::holdOrder()
+{
+    if (storedAt.empty())
+        for (size_t row = 0; row < cellRows; ++row)
+            storedAt.push_back(int(row));
 }
 
 void RowStore::compact()

@@ -25,7 +25,9 @@ namespace platform::db {
 //
 // Rows put in another order, or taken out, keep their cells where they are: the store reads its
 // rows through an order, the cells' row of each row, kept only once rows have left the order they
-// were read in. Cells of rows taken out stay until they outnumber the rows, or until squeeze().
+// were read in. Cells of rows taken out stay until they outnumber the rows, or until squeeze():
+// then the cells are gathered in the rows' order and their texts kept anew, giving back what rows
+// taken out and values replaced held.
 class RowStore {
   public:
     explicit RowStore(int columnCount = 0);
@@ -125,6 +127,8 @@ class RowStore {
     // The row of the columns' cells that holds the row.
     int cellRow(int row) const { return storedAt.empty() ? row : storedAt[size_t(row)]; }
     void appendRowid(qint64 rowid);
+    // The order kept, each row's cells in its own row until rows move or go.
+    void holdOrder();
     // The rows' cells gathered in their order, and their texts and others kept anew, leaving
     // none of rows taken out or of values replaced.
     void compact();
