@@ -181,7 +181,10 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     // time for as long as the file stays open. A later read takes its pages from the system.
     sqlite3_db_release_memory(shared->openEngine());
     rows.squeeze();
-    return rows.columnCount() == named.size() ? rows : RowStore(int(named.size()));
+    // Returned by name, not through a conditional: that would copy every column of the store.
+    if (rows.columnCount() != named.size())
+        return RowStore(int(named.size()));
+    return rows;
 }
 
 bool Database::eachTextRow(const QString& sql, const QVariantList& params,
