@@ -25,6 +25,17 @@ bool taken(const QString& path)
     return file.exists() || file.isSymLink();
 }
 
+// A whole table wanted in an orderClause() order is read in stored order and put in that order
+// by the control, which gives the rows a read in it gives: the engine sorts a read in a buffer
+// of up to a megabyte that stands beside the rows it hands over.
+bool readWholeTable(DataControl& control, const QString& table, const QString& clause)
+{
+    const std::optional<QStringList> fields = platform::db::orderFieldsOf(clause);
+    if (!fields)
+        return control.setQuery(table, clause);
+    return control.setTable(table) && control.setOrder(*fields);
+}
+
 } // namespace
 
 QString firstFreeName(const NumberedNames& names)
@@ -406,7 +417,7 @@ bool FileSession::readAll(Sources sources)
                     break;
                 }
             }
-            if (!read && control.setQuery(binding.table, clause))
+            if (!read && readWholeTable(control, binding.table, clause))
                 read = true;
             if (read)
                 readWhole.push_back(&control);
