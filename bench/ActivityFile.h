@@ -10,6 +10,10 @@ class ProgramFolderFixture;
 
 namespace bench {
 
+// The activities of the small file a sheet opens once, uncounted, before the opens whose memory
+// is counted: enough rows to fill the sheet's grid as the counted file does.
+inline constexpr int firstOpenActivities = 20;
+
 // Makes an activity sheet's file from its shipped template (a path under the program folder):
 // `activityCount` activities, ten under each title row ("001", "002", ...), each as a planned
 // ("P") and a realized ("R") row that `fill` completes with the sheet's own values.

@@ -80,6 +80,10 @@ void printUsage(const QString& file);
 
 // The most resident memory the process held since the last restart, in megabytes above what it
 // held then: what one step takes at its peak. The kernel's peak is reset at each restart.
+// A step's first run in a process also pays what every first run pays and no later one does,
+// whatever the file: the code it runs paged in, the font engines and glyph shapes its window
+// draws with. A running suite has paid those before the user opens a file, so a bench runs the
+// step once on a small file before the restart that counts it.
 class MemoryPeak {
   public:
     MemoryPeak() { restart(); }

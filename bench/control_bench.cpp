@@ -162,8 +162,10 @@ int main(int argc, char** argv)
     ScriptedPrompt prompt;
     const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
     const QString floorPath = folder.path(QStringLiteral("ControleMedições/chao.mdb"));
+    const QString smallPath = folder.path(QStringLiteral("ControleMedições/pequena.mdb"));
     if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount) ||
-        !bench::makeControlFile(folder, floorPath, activityCount)) {
+        !bench::makeControlFile(folder, floorPath, activityCount) ||
+        !bench::makeControlFile(folder, smallPath, bench::firstOpenActivities)) {
         std::fprintf(stderr, "could not make the control file\n");
         return 1;
     }
@@ -183,15 +185,18 @@ int main(int argc, char** argv)
                                        {"SELECT rowid, * FROM Dados ORDER BY rowid"},
                                        {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
     });
+    const auto open = [&](const QString& file) {
+        sheet->fileSession().bindFile(file);
+        sheet->enterFileOpenState();
+        sheet->applyFileSettings();
+    };
+    // A file opened and drawn once before the counted opens (BenchRun.h, MemoryPeak).
+    open(smallPath);
+    QApplication::processEvents();
     const bench::MemoryPeak peak;
     double openingMemory = 0;
-    const bench::Timing opening = bench::medianOf(
-        [&] {
-            sheet->fileSession().bindFile(path);
-            sheet->enterFileOpenState();
-            sheet->applyFileSettings();
-        },
-        {{}, bench::keepFirstPeak(peak, &openingMemory)});
+    const bench::Timing opening =
+        bench::medianOf([&] { open(path); }, {{}, bench::keepFirstPeak(peak, &openingMemory)});
 
     platform::grid::DataGrid& grid = sheet->grid();
     std::printf("control sheet on %d activities (%d rows, floor read %d), median of %d runs\n",

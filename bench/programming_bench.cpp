@@ -34,11 +34,10 @@ namespace {
 int activityCount = 2000; // --activities
 namespace file = files::programmingFile;
 
-bool makeFile(const ProgramFolderFixture& folder, const QString& path)
+bool makeFile(const ProgramFolderFixture& folder, const QString& path, int activities)
 {
     return bench::makeActivityFile(folder, QStringLiteral("sistema/programacao.kvt"), path,
-                                   file::itemTable, activityCount,
-                                   [](platform::db::FieldValues& row) {
+                                   file::itemTable, activities, [](platform::db::FieldValues& row) {
                                        row.append({"seg", QStringLiteral("2")});
                                        row.append({"qua", QStringLiteral("1,5")});
                                        row.append({"sex", QStringLiteral(".")});
@@ -56,7 +55,10 @@ int main(int argc, char** argv)
     ScriptedPrompt prompt;
     const QString path = folder.path(QStringLiteral("Programações/grande.mdb"));
     const QString floorPath = folder.path(QStringLiteral("Programações/chao.mdb"));
-    if (!folder.isValid() || !makeFile(folder, path) || !makeFile(folder, floorPath)) {
+    const QString smallPath = folder.path(QStringLiteral("Programações/pequena.mdb"));
+    if (!folder.isValid() || !makeFile(folder, path, activityCount) ||
+        !makeFile(folder, floorPath, activityCount) ||
+        !makeFile(folder, smallPath, bench::firstOpenActivities)) {
         std::fprintf(stderr, "could not make the programming file\n");
         return 1;
     }
@@ -75,6 +77,10 @@ int main(int argc, char** argv)
                                        {"SELECT rowid, * FROM Dados ORDER BY rowid"},
                                        {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
     });
+    // A file opened and drawn once before the counted opens (BenchRun.h, MemoryPeak).
+    prompt.answerFile(smallPath);
+    sheet->item(QStringLiteral("abrir")).trigger();
+    QApplication::processEvents();
     const bench::MemoryPeak peak;
     double openingMemory = 0;
     const bench::Timing opening = bench::medianOf(
