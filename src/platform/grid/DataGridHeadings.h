@@ -21,7 +21,10 @@ class DataGridHeadings : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
   private:
+    void followColumns();
+
     const GridModel* rows;
+    int columns = 0; // as last announced to the sections
 };
 
 } // namespace platform::grid

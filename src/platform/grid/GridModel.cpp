@@ -7,6 +7,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace platform::grid {
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
@@ -173,16 +175,17 @@ void GridModel::mapFields()
     sourceColumns.assign(gridColumns.size(), -1);
     if (!sourceModel)
         return;
-    const int fieldCount = sourceModel->columnCount();
+    // Each field's name read once: the fields are bound again at every reset of the rows.
+    QStringList names;
+    for (int field = 0; field < sourceModel->columnCount(); ++field)
+        names.append(sourceModel->headerData(field, Qt::Horizontal).toString());
     for (size_t i = 0; i < gridColumns.size(); ++i) {
-        for (int field = 0; field < fieldCount; ++field) {
-            const QString name = sourceModel->headerData(field, Qt::Horizontal).toString();
-            if (!gridColumns[i].dataField.isEmpty() &&
-                name.compare(gridColumns[i].dataField, Qt::CaseInsensitive) == 0) {
-                sourceColumns[i] = field;
-                break;
-            }
-        }
+        const QString& wanted = gridColumns[i].dataField;
+        const auto found = std::find_if(names.cbegin(), names.cend(), [&](const QString& name) {
+            return name.compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+        if (!wanted.isEmpty() && found != names.cend())
+            sourceColumns[i] = int(found - names.cbegin());
     }
 }
 

@@ -12,6 +12,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace grid_scrolled_sections {
 
 using platform::grid::DataGrid;
@@ -103,6 +106,7 @@ class GridScrolledSectionsTest : public QObject {
   private slots:
     void sectionsScrolledIntoViewShowTheRowsAsTheOthers();
     void tabIntoASectionOutOfViewEditsItsRows();
+    void sectionsOutOfViewKeepTheirHeadingsThroughReadsOfRows();
 };
 
 // The user moves down the rows by keys and rows come in above the current one while the far
@@ -162,6 +166,56 @@ void GridScrolledSectionsTest::sectionsScrolledIntoViewShowTheRowsAsTheOthers()
     QCOMPARE(first->viewport()->height(), rowsHeight);
     QCOMPARE(first->currentIndex().row(), 21);
     QCOMPARE(GridDriver::shownText(first, top + 1, 1), QStringLiteral("new.1"));
+}
+
+// The rows are sorted again and again while the far sections are out of view, one of them with
+// a column moved and widened: scrolled into view, it shows the rows in their new order with its
+// columns as left. New captions for as many columns show in those sections' headings, and fewer
+// columns leave them fewer headings.
+void GridScrolledSectionsTest::sectionsOutOfViewKeepTheirHeadingsThroughReadsOfRows()
+{
+    ScrolledGrid scrolled;
+    DataGrid& grid = *scrolled.grid;
+    scrolled.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scrolled.area));
+    QTableView* far = GridDriver::shownTable(grid, 4);
+    QCOMPARE(far->model()->rowCount(), 0); // out of view: its headings alone
+    QAbstractItemModelTester tester(far->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    far->horizontalHeader()->moveSection(far->horizontalHeader()->visualIndex(9), 0);
+    grid.setColumnWidth(9, 80, 4);
+    GridDriver::clickCell(grid, 0, 0, 0);
+
+    QStringList firstColumn;
+    for (int row = 0; row < firstRows; ++row)
+        firstColumn.append(textOf(row, 0));
+    std::sort(firstColumn.begin(), firstColumn.end(), std::greater<>());
+    scrolled.model.sort(0, Qt::AscendingOrder);
+    scrolled.model.sort(0, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    QCOMPARE(far->model()->rowCount(), 0);
+
+    scrolled.sideways()->setValue(scrolled.sideways()->maximum());
+    QCoreApplication::processEvents();
+    QCOMPARE(far->model()->rowCount(), firstRows);
+    QCOMPARE(far->horizontalHeader()->logicalIndexAt(2), 9);
+    QCOMPARE(far->horizontalHeader()->sectionSize(9), 80);
+    const int top = far->rowAt(0);
+    const QString topRow = firstColumn.at(top).section(QLatin1Char('.'), 0, 0);
+    QCOMPARE(GridDriver::shownText(far, top, 9), QStringLiteral("%1.9").arg(topRow));
+
+    scrolled.sideways()->setValue(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(far->model()->rowCount(), 0);
+    std::vector<platform::grid::GridColumn> columns;
+    for (int column = 0; column < columnCount; ++column)
+        columns.push_back({QStringLiteral("D%1").arg(column), QStringLiteral("f%1").arg(column)});
+    grid.setColumns(columns);
+    QCOMPARE(far->horizontalHeader()->count(), columnCount);
+    QCOMPARE(far->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("D9"));
+    columns.resize(columnCount - 2);
+    grid.setColumns(columns);
+    QCOMPARE(far->horizontalHeader()->count(), columnCount - 2);
 }
 
 // Tab walks the cells: Shift+Tab from a row's first cell goes to the row above's last cell,
