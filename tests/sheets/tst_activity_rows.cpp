@@ -284,6 +284,48 @@ class ActivityRowsTest : public QObject {
         QCOMPARE(itemRowids(sheetRows, item, &why), rowids);
         QVERIFY(why.isEmpty());
     }
+
+    // A search, then the rows changed through each door a sheet uses: an item edited into the
+    // one sought and another out of it, rows added, a row deleted, the rows put in another
+    // order and back; each search after finds the rows the file holds then.
+    void itemRowsAreFoundAfterTheRowsChange()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.mdb"));
+        QVERIFY(runSql(path, {"CREATE TABLE med (Item TEXT, Un TEXT)",
+                              "INSERT INTO med VALUES ('ção', 'P'), ('ÇÃO', 'P'), ('cao', 'P'), "
+                              "('Çao', 'P'), ('k1', 'P'), ('x', 'P')"}));
+        platform::db::Database file;
+        platform::db::DataControl sheetRows;
+        QVERIFY(readSheetRows(path, QStringLiteral("ORDER BY rowid"), file, sheetRows));
+        const QString item = QStringLiteral("Ção");
+        QString why;
+        QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{1, 2}));
+
+        const auto edit = [&](qint64 rowid, const QVariant& value) {
+            QVERIFY(sheetRows.moveTo(sheetRows.rowOf(rowid)));
+            sheetRows.setValue(QStringLiteral("Item"), value);
+            QVERIFY(sheetRows.update());
+        };
+        edit(3, QStringLiteral("çÃo"));
+        edit(6, QStringLiteral("ÇãO"));
+        edit(1, QVariant(QMetaType::fromType<QString>()));
+        QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{2, 3, 6}));
+        QVERIFY(sheetRows.appendRows({{{QStringLiteral("Item"), QStringLiteral("ção")},
+                                       {QStringLiteral("Un"), QStringLiteral("R")}},
+                                      {{QStringLiteral("Item"), QStringLiteral("çao")},
+                                       {QStringLiteral("Un"), QStringLiteral("R")}}}));
+        QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{2, 3, 6, 7}));
+        QVERIFY(sheetRows.moveTo(sheetRows.rowOf(2)));
+        QVERIFY(sheetRows.deleteCurrent());
+        QVERIFY(sheetRows.setOrder({QStringLiteral("Item"), QStringLiteral("Un")}));
+        QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{3, 6, 7}));
+        edit(7, QStringLiteral("k1"));
+        QVERIFY(sheetRows.setOrder({}));
+        QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{3, 6}));
+        QCOMPARE(itemRowids(sheetRows, QStringLiteral("K1"), &why), (QList<qint64>{5, 7}));
+        QVERIFY(why.isEmpty());
+    }
 };
 
 } // namespace tst_activity_rows

@@ -109,6 +109,17 @@ template <typename T> class BlockList {
         return total;
     }
 
+    // `visit(first, values, count)` for each run of values that lie side by side, in order: the
+    // values from `first` on.
+    template <typename Visit> void forEachRun(Visit visit) const
+    {
+        for (size_t block = 0, first = 0; first < count; ++block) {
+            const size_t run = std::min(blocks[block].size(), count - first);
+            visit(first, blocks[block].data(), run);
+            first += run;
+        }
+    }
+
     // The place of the first value equal to `value`; size() when none is.
     size_t indexOf(const T& value) const
     {

@@ -21,11 +21,14 @@ std::optional<QList<qint64>> DataControl::rowidsMatching(const QString& field,
     const int column = fieldIndex(field);
     if (column < 0 || !holdsWholeTable())
         return std::nullopt;
+    const auto matches = [&pattern](QByteArrayView text) {
+        return pattern.matchesUtf8(text.data(), text.size());
+    };
     // A number matches as the engine writes it, which is the engine's to say.
     const std::optional<std::vector<int>> rows =
-        state->rows.textRowsWhere(column, [&pattern](QByteArrayView text) {
-            return pattern.matchesUtf8(text.data(), text.size());
-        });
+        pattern.literalTag()
+            ? state->rows.taggedTextRowsWhere(column, foldedTextTag, *pattern.literalTag(), matches)
+            : state->rows.textRowsWhere(column, matches);
     if (!rows)
         return std::nullopt;
     QList<qint64> rowids;

@@ -250,6 +250,39 @@ RowStore::textRowsWhere(int column, const std::function<bool(QByteArrayView)>& k
     return rows;
 }
 
+std::optional<std::vector<int>>
+RowStore::taggedTextRowsWhere(int column, TextTag tagOf, quint8 wanted,
+                              const std::function<bool(QByteArrayView)>& keep) const
+{
+    const Column& cells = *columns[size_t(column)];
+    cells.tagAll(tagOf, *arena);
+    std::vector<int> rows;
+    for (const int row : rowsOfCells(cells.cellsToRead(wanted))) {
+        const int cell = cellRow(row);
+        if (cells.kindOf(cell) != Kind::Text)
+            return std::nullopt;
+        if (keep(arena->at(cells.placeOf(cell))))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> RowStore::rowsOfCells(std::vector<int> cells) const
+{
+    if (storedAt.empty() || cells.empty())
+        return cells;
+    std::vector<bool> wanted(cellRows);
+    for (const int cell : cells)
+        wanted[size_t(cell)] = true;
+    std::vector<int> rows;
+    storedAt.forEachRun([&](size_t first, const int* run, size_t count) {
+        for (size_t row = 0; row < count; ++row)
+            if (wanted[size_t(run[row])])
+                rows.push_back(int(first + row));
+    });
+    return rows;
+}
+
 std::optional<qint64> RowStore::tenThousandthsAt(int row, int column) const
 {
     if (const auto place = placeOfKind(row, column, Kind::Decimal))
@@ -270,8 +303,7 @@ std::optional<quint64> RowStore::placeOfKind(int row, int column, Kind kind) con
 
 void RowStore::setValue(int row, int column, const QVariant& value)
 {
-    const auto [kind, slot] = cellOf(value);
-    changeable(column).set(cellRow(row), kind, slot);
+    setCell(row, column, cellOf(value));
 }
 
 bool RowStore::hasValue(int row, int column) const
@@ -299,9 +331,8 @@ void RowStore::appendRow(qint64 rowid, const QVariantList& values)
 {
     appendRowid(rowid);
     for (int column = 0; column < columnCount(); ++column) {
-        const auto [kind, slot] =
-            column < values.size() ? cellOf(values.at(column)) : std::pair{Kind::NoValue, 0ULL};
-        changeable(column).append(kind, slot);
+        appendCell(column, column < values.size() ? cellOf(values.at(column))
+                                                  : std::pair{Kind::NoValue, 0ULL});
     }
 }
 
@@ -312,26 +343,34 @@ void RowStore::appendEngineRow(sqlite3_stmt* statement)
 {
     appendRowid(sqlite3_column_int64(statement, 0));
     for (int column = 0; column < columnCount(); ++column) {
-        const auto [kind, slot] = cellOf(sqlite3_column_value(statement, column + 1));
-        changeable(column).append(kind, slot);
+        appendCell(column, cellOf(sqlite3_column_value(statement, column + 1)));
     }
 }
 
 void RowStore::appendRow(const RowStore& from, int fromRow)
 {
     appendRowid(from.rowid(fromRow));
-    for (int column = 0; column < columnCount(); ++column) {
-        const auto [kind, slot] = cellOf(from, fromRow, column);
-        changeable(column).append(kind, slot);
-    }
+    for (int column = 0; column < columnCount(); ++column)
+        appendCell(column, cellOf(from, fromRow, column));
 }
 
 void RowStore::replaceRow(int row, const RowStore& from, int fromRow)
 {
-    for (int column = 0; column < columnCount(); ++column) {
-        const auto [kind, slot] = cellOf(from, fromRow, column);
-        changeable(column).set(cellRow(row), kind, slot);
-    }
+    for (int column = 0; column < columnCount(); ++column)
+        setCell(row, column, cellOf(from, fromRow, column));
+}
+
+void RowStore::appendCell(int column, std::pair<Kind, quint64> value)
+{
+    Column& cells = changeable(column);
+    cells.append(value.first, value.second, cells.tagOf(value.first, value.second, *arena));
+}
+
+void RowStore::setCell(int row, int column, std::pair<Kind, quint64> value)
+{
+    Column& cells = changeable(column);
+    cells.set(cellRow(row), value.first, value.second,
+              cells.tagOf(value.first, value.second, *arena));
 }
 
 void RowStore::removeRow(int row)
@@ -443,7 +482,7 @@ qsizetype RowStore::memoryUse() const
     return total;
 }
 
-void RowStore::Column::append(Kind kind, quint64 place)
+void RowStore::Column::append(Kind kind, quint64 place, quint8 tag)
 {
     if (cellCount == 0)
         uniformKind = kind;
@@ -452,19 +491,65 @@ void RowStore::Column::append(Kind kind, quint64 place)
         setKind(cellCount - 1, kind);
     if (place != 0)
         setPlace(cellCount - 1, place);
+    if (tagger)
+        tags.push_back(tag);
 }
 
-void RowStore::Column::set(int row, Kind kind, quint64 place)
+void RowStore::Column::set(int row, Kind kind, quint64 place, quint8 tag)
 {
     setKind(size_t(row), kind);
-    if (size_t(row) < placeCount() || place != 0)
-        setPlace(size_t(row), place);
+    setPlaceOf(size_t(row), place);
+    if (tagger)
+        tags[size_t(row)] = tag;
+}
+
+std::vector<int> RowStore::Column::cellsToRead(quint8 wanted) const
+{
+    std::vector<int> cells;
+    tags.forEachRun([&](size_t first, const quint8* run, size_t count) {
+        if (kinds.empty()) {
+            if (uniformKind == Kind::Text) {
+                for (size_t cell = 0; cell < count; ++cell)
+                    if (run[cell] == wanted)
+                        cells.push_back(int(first + cell));
+            } else if (uniformKind != Kind::Null && uniformKind != Kind::NoValue) {
+                for (size_t cell = 0; cell < count; ++cell)
+                    cells.push_back(int(first + cell));
+            }
+            return;
+        }
+        for (size_t cell = 0; cell < count; ++cell) {
+            const Kind kind = kinds[first + cell];
+            if (kind == Kind::Text ? run[cell] == wanted
+                                   : kind != Kind::Null && kind != Kind::NoValue)
+                cells.push_back(int(first + cell));
+        }
+    });
+    return cells;
+}
+
+quint8 RowStore::Column::tagOf(Kind kind, quint64 place, const TextArena& texts) const
+{
+    return tagger && kind == Kind::Text ? tagger(texts.at(place)) : 0;
+}
+
+void RowStore::Column::tagAll(TextTag by, const TextArena& texts) const
+{
+    if (tagger == by)
+        return;
+    // By cell, as the texts were mostly kept: the walk reads the arena from its start on.
+    tagger = by;
+    tags = {};
+    for (size_t cell = 0; cell < cellCount; ++cell)
+        tags.push_back(tagOf(kindOf(int(cell)), placeOf(int(cell)), texts));
 }
 
 void RowStore::Column::remove(const std::vector<size_t>& ascending)
 {
     if (!kinds.empty())
         kinds.erase(ascending);
+    if (tagger)
+        tags.erase(ascending);
     cellCount -= ascending.size();
     // Rows past the places' end hold no place to take out.
     const std::vector<size_t> placed(
@@ -483,6 +568,9 @@ RowStore::Column RowStore::Column::gathered(const BlockList<int>& rows) const
     result.uniformKind = uniformKind;
     if (!kinds.empty())
         result.kinds.appendGathered(kinds, rows);
+    result.tagger = tagger;
+    if (tagger)
+        result.tags.appendGathered(tags, rows);
     if (placeCount() > 0) {
         result.wide = wide;
         // Cells past the places' end hold 0, as a gathered index past the end reads.
@@ -509,20 +597,22 @@ void RowStore::Column::movePlaces(const std::function<quint64(Kind, quint64)>& m
     for (int row = 0; row < int(cellCount); ++row) {
         const Kind kind = kindOf(row);
         if (keptApart(kind))
-            set(row, kind, moved(kind, placeOf(row)));
+            setPlaceOf(size_t(row), moved(kind, placeOf(row)));
     }
 }
 
 void RowStore::Column::squeeze()
 {
     kinds.shrink_to_fit();
+    tags.shrink_to_fit();
     narrowPlaces.shrink_to_fit();
     widePlaces.shrink_to_fit();
 }
 
 qsizetype RowStore::Column::memoryUse() const
 {
-    return qsizetype(kinds.capacity() * sizeof(Kind) + narrowPlaces.capacity() * sizeof(quint32) +
+    return qsizetype(kinds.capacity() * sizeof(Kind) + tags.capacity() +
+                     narrowPlaces.capacity() * sizeof(quint32) +
                      widePlaces.capacity() * sizeof(quint64));
 }
 
@@ -546,6 +636,12 @@ void RowStore::Column::resizePlaces(size_t count)
         widePlaces.resize(count);
     else
         narrowPlaces.resize(count);
+}
+
+void RowStore::Column::setPlaceOf(size_t row, quint64 place)
+{
+    if (row < placeCount() || place != 0)
+        setPlace(row, place);
 }
 
 void RowStore::Column::setPlace(size_t row, quint64 place)

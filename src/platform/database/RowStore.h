@@ -49,6 +49,16 @@ class RowStore {
     // Nothing when a cell holds anything else: a number, bytes, or a text too long to keep here.
     std::optional<std::vector<int>>
     textRowsWhere(int column, const std::function<bool(QByteArrayView)>& keep) const;
+    // A byte that sums a text up (its UTF-8 bytes as kept), for a walk to pass over the texts
+    // whose tag is not the one it wants without reading them.
+    using TextTag = quint8 (*)(QByteArrayView);
+    // As textRowsWhere(), offering `keep` only the texts `tagOf` gives `wanted`. The first such
+    // walk down a column tags every text of it, and the column keeps its texts' tags through
+    // every change after: later walks read a byte beside each cell, not the texts that lie
+    // apart among the other columns' texts.
+    std::optional<std::vector<int>>
+    taggedTextRowsWhere(int column, TextTag tagOf, quint8 wanted,
+                        const std::function<bool(QByteArrayView)>& keep) const;
     // A real number cell that is a whole number of ten-thousandths (most money), as that whole
     // number, without making a QVariant; nothing for any other cell.
     std::optional<qint64> tenThousandthsAt(int row, int column) const;
@@ -88,6 +98,7 @@ class RowStore {
     // Decimal: a real number that is a whole number of ten-thousandths (money, most quantities),
     // kept as that whole number so that its place most often fits in 32 bits.
     enum class Kind : quint8 { NoValue, Null, Whole, Real, Decimal, Text, Bytes, Other };
+    class TextArena;
     struct Column {
         Column() = default;
         explicit Column(size_t emptyCells) : cellCount(emptyCells) {}
@@ -95,8 +106,17 @@ class RowStore {
         // The number's bits, the text's place, or the index in others. Cells past the places'
         // end hold 0: empty cells, zeros and NULLs, many in most files, take no place at all.
         quint64 placeOf(int row) const;
-        void append(Kind kind, quint64 place);
-        void set(int row, Kind kind, quint64 place);
+        // `tag` is the text's tag where the column keeps tags (tagOf()), else not read.
+        void append(Kind kind, quint64 place, quint8 tag);
+        void set(int row, Kind kind, quint64 place, quint8 tag);
+        // The tag of a cell's value of that kind and place, 0 but for a text of a column that
+        // keeps tags.
+        quint8 tagOf(Kind kind, quint64 place, const TextArena& texts) const;
+        // Every cell tagged by `by`, unless the column keeps its tags by it already.
+        void tagAll(TextTag by, const TextArena& texts) const;
+        // The cells, ascending, that hold a text of that tag or a value neither text nor empty,
+        // found by a pass over the tags; the column keeps its tags.
+        std::vector<int> cellsToRead(quint8 wanted) const;
         void remove(const std::vector<size_t>& ascending);
         // The cells of `rows`, in their order.
         Column gathered(const BlockList<int>& rows) const;
@@ -110,6 +130,7 @@ class RowStore {
         void setKind(size_t row, Kind kind);
         size_t placeCount() const { return wide ? widePlaces.size() : narrowPlaces.size(); }
         void resizePlaces(size_t count);
+        void setPlaceOf(size_t row, quint64 place);
         void setPlace(size_t row, quint64 place);
         void setPlaceAnywhere(size_t row, quint64 place);
 
@@ -121,8 +142,12 @@ class RowStore {
         BlockList<quint32> narrowPlaces;
         BlockList<quint64> widePlaces;
         bool wide = false;
+        // Derived from the cells, kept once a walk has asked: each cell's tag, 0 for any cell
+        // but a text, while `tagger` is set. Copies sharing the column share them too (a store
+        // and its copies live in one thread).
+        mutable BlockList<quint8> tags;
+        mutable TextTag tagger = nullptr;
     };
-    class TextArena;
 
     // The row of the columns' cells that holds the row.
     int cellRow(int row) const { return storedAt.empty() ? row : storedAt[size_t(row)]; }
@@ -134,6 +159,10 @@ class RowStore {
     void compact();
     // The column's cells to change, its own copy when another store still shares them.
     Column& changeable(int column);
+    // The rows whose cells are `cells` (ascending), ascending.
+    std::vector<int> rowsOfCells(std::vector<int> cells) const;
+    void appendCell(int column, std::pair<Kind, quint64> value);
+    void setCell(int row, int column, std::pair<Kind, quint64> value);
     // The cell's place when it holds a value of that kind.
     std::optional<quint64> placeOfKind(int row, int column, Kind kind) const;
     std::pair<Kind, quint64> cellOf(const QVariant& value);

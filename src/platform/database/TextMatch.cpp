@@ -45,6 +45,16 @@ QVarLengthArray<char32_t, 256> foldedPointsOf(QStringView text)
     return points;
 }
 
+// The tag of a text's folded code points, as foldedTextTag() gives it.
+class FoldedTag {
+  public:
+    void add(uint point) { hash = (hash ^ point) * 16777619U; }
+    quint8 tag() const { return quint8(hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24)); }
+
+  private:
+    quint32 hash = 2166136261U;
+};
+
 const char* textUtf8(sqlite3_value* value)
 {
     return reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -160,6 +170,12 @@ bool isAscii(const char* text, qsizetype bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+uint asciiFolded(char c)
+{
+    const auto point = static_cast<uint>(static_cast<unsigned char>(c));
+    return point >= 'A' && point <= 'Z' ? point + ('a' - 'A') : point;
+}
+
 // The engine's collation callback over two UTF-8 texts; plain ASCII, by far the most common, is
 // compared without a copy.
 int portugueseCollationFunction(void*, int leftBytes, const void* left, int rightBytes,
@@ -253,10 +269,16 @@ LikePattern::LikePattern(const QString& pattern, QChar escape) : escapeCharacter
         else
             tokens.push_back({point, point == '%', point == '_'});
     }
+    FoldedTag literal;
+    bool wildcards = false;
     for (const Token& token : tokens) {
         anyRun = anyRun || token.anyRun;
         fixedPoints += token.anyRun ? 0 : 1;
+        wildcards = wildcards || token.anyRun || token.anyOne;
+        literal.add(token.codePoint);
     }
+    if (!wildcards)
+        tag = literal.tag();
 }
 
 // Greedy walk that returns to the last "%" when a literal fails; `at(i)` is the text's i-th
@@ -301,11 +323,23 @@ bool LikePattern::matchesUtf8(const char* text, qsizetype bytes) const
         return false;
     // Plain ASCII, by far the most common, is folded byte by byte without a copy.
     if (isAscii(text, bytes))
-        return (anyRun || bytes == fixedPoints) && walk(bytes, [text](qsizetype i) {
-                   const auto c = static_cast<uint>(static_cast<unsigned char>(text[i]));
-                   return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-               });
+        return (anyRun || bytes == fixedPoints) &&
+               walk(bytes, [text](qsizetype i) { return asciiFolded(text[i]); });
     return matches(QString::fromUtf8(text, bytes));
+}
+
+// The code points matchesUtf8() reads.
+quint8 foldedTextTag(QByteArrayView utf8)
+{
+    FoldedTag folded;
+    if (isAscii(utf8.data(), utf8.size())) {
+        for (const char c : utf8)
+            folded.add(asciiFolded(c));
+    } else {
+        for (const char32_t point : foldedPointsOf(QString::fromUtf8(utf8)))
+            folded.add(uint(point));
+    }
+    return folded.tag();
 }
 
 bool likeMatches(const QString& pattern, const QString& text, QChar escape)

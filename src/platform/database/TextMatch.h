@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ class LikePattern {
     QChar escape() const { return escapeCharacter; }
     bool matches(const QString& text) const;
     bool matchesUtf8(const char* text, qsizetype bytes) const;
+    // For a pattern without wildcards, the foldedTextTag() of every text it matches.
+    std::optional<quint8> literalTag() const { return tag; }
 
   private:
     // Each pattern position is a code point with a flag: a wildcard or a literal.
@@ -40,7 +44,13 @@ class LikePattern {
     // hold more (a "%" is among the tokens).
     qsizetype fixedPoints = 0;
     bool anyRun = false;
+    std::optional<quint8> tag;
 };
+
+// A byte that sums a text up (UTF-8) as a LIKE pattern reads it, the case of each letter folded:
+// texts that differ but in case share it, so a search for one text passes over most others by
+// their tags alone.
+quint8 foldedTextTag(QByteArrayView utf8);
 
 // Whether `text` matches the LIKE pattern.
 bool likeMatches(const QString& pattern, const QString& text, QChar escape = QChar());

@@ -193,6 +193,32 @@ struct ScriptedRows {
         const QList<qint64> wanted = {rowids[7], rowids.front(), 1};
         QCOMPARE(rows.rowsOf(wanted), (std::vector<int>{0, 7}));
     }
+
+    // The rows whose text ends in each digit, ascending, found by a walk down the texts and by
+    // one that reads their tags first: a tag the texts ending in every fourth digit share. In the
+    // column of numbers, neither finds any.
+    void compareTextSearches() const
+    {
+        const auto lastByteMod4 = [](QByteArrayView text) {
+            return quint8(text.isEmpty() ? 0 : text.back() % 4);
+        };
+        const auto any = [](QByteArrayView) { return true; };
+        QVERIFY(!rows.textRowsWhere(0, any));
+        QVERIFY(!rows.taggedTextRowsWhere(0, lastByteMod4, 0, any));
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            QList<int> expected;
+            for (int row = 0; row < texts.size(); ++row)
+                if (texts[row].toString().endsWith(QLatin1Char(digit)))
+                    expected.append(row);
+            const auto endsInDigit = [digit](QByteArrayView text) { return text.endsWith(digit); };
+            for (const std::optional<std::vector<int>>& found :
+                 {rows.textRowsWhere(1, endsInDigit),
+                  rows.taggedTextRowsWhere(1, lastByteMod4, quint8(digit % 4), endsInDigit)}) {
+                QVERIFY(found);
+                QCOMPARE(QList<int>(found->cbegin(), found->cend()), expected);
+            }
+        }
+    }
 };
 
 } // namespace
@@ -562,7 +588,8 @@ class TestRowStore : public QObject {
 
     // Rows put in other orders, edited, appended to, taken out and placed in any sequence read
     // back as lists changed alike do, and so do copies taken along the way; a text search
-    // finds the rows of the texts sought, ascending.
+    // finds the rows of the texts sought, ascending, before and after each step, and in the
+    // copies.
     void rowsChangedInOtherOrders_data()
     {
         QTest::addColumn<QStringList>("script");
@@ -592,20 +619,16 @@ class TestRowStore : public QObject {
     {
         QFETCH(QStringList, script);
         ScriptedRows scripted(9000);
-        for (const QString& step : script)
+        scripted.compareTextSearches();
+        for (const QString& step : script) {
             scripted.run(step);
+            scripted.compareTextSearches();
+        }
         scripted.compare();
-        for (const ScriptedRows& copy : scripted.copies)
+        for (const ScriptedRows& copy : scripted.copies) {
             copy.compare();
-
-        QList<int> expected;
-        for (int row = 0; row < scripted.texts.size(); ++row)
-            if (scripted.texts[row].toString().endsWith(QLatin1String("7")))
-                expected.append(row);
-        const std::optional<std::vector<int>> found =
-            scripted.rows.textRowsWhere(1, [](QByteArrayView text) { return text.endsWith("7"); });
-        QVERIFY(found);
-        QCOMPARE(QList<int>(found->cbegin(), found->cend()), expected);
+            copy.compareTextSearches();
+        }
     }
 
     // A sheet's rows switched between two orders over and over, with rows added and taken out
