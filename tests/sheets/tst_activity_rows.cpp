@@ -324,6 +324,12 @@ class ActivityRowsTest : public QObject {
         QVERIFY(sheetRows.setOrder({}));
         QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{3, 6}));
         QCOMPARE(itemRowids(sheetRows, QStringLiteral("K1"), &why), (QList<qint64>{5, 7}));
+        // A text longer than the rows keep beside the others.
+        const QString longItem(70000, u'k');
+        edit(5, longItem);
+        QCOMPARE(itemRowids(sheetRows, QStringLiteral("K1"), &why), (QList<qint64>{7}));
+        QCOMPARE(itemRowids(sheetRows, longItem.toUpper(), &why), (QList<qint64>{5}));
+        QCOMPARE(itemRowids(sheetRows, item, &why), (QList<qint64>{3, 6}));
         QVERIFY(why.isEmpty());
     }
 };

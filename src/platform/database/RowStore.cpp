@@ -155,6 +155,12 @@ inline quint64 RowStore::Column::placeOf(int row) const
     return wide ? widePlaces[size_t(row)] : narrowPlaces[size_t(row)];
 }
 
+// Asked for each cell a read appends: most columns keep no tags.
+inline quint8 RowStore::Column::tagOf(Kind kind, quint64 place, const TextArena& texts) const
+{
+    return tagger && kind == Kind::Text ? tagger(texts.at(place)) : 0;
+}
+
 RowStore::RowStore(int columnCount) : arena(std::make_shared<TextArena>())
 {
     columns.reserve(size_t(columnCount));
@@ -526,11 +532,6 @@ std::vector<int> RowStore::Column::cellsToRead(quint8 wanted) const
         }
     });
     return cells;
-}
-
-quint8 RowStore::Column::tagOf(Kind kind, quint64 place, const TextArena& texts) const
-{
-    return tagger && kind == Kind::Text ? tagger(texts.at(place)) : 0;
 }
 
 void RowStore::Column::tagAll(TextTag by, const TextArena& texts) const
