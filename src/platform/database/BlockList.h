@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -32,17 +34,23 @@ template <typename T> class BlockList {
     // past from's end reads as T(). Written a block's room at a time.
     template <typename Indices> void appendGathered(const BlockList& from, const Indices& indices)
     {
-        for (size_t next = 0; next < indices.size();) {
-            if (count == room)
+        appendMade(indices.size(), [&](size_t i) {
+            const auto index = size_t(indices[i]);
+            return index < from.count ? from[index] : T();
+        });
+    }
+
+    // The values make(0), make(1) ... make(count - 1) appended, a block's room at a time.
+    template <typename Make> void appendMade(size_t count, Make make)
+    {
+        for (size_t next = 0; next < count;) {
+            if (this->count == room)
                 makeRoom();
-            // The room left lies in the last block.
-            const size_t run = std::min(indices.size() - next, room - count);
-            T* to = &(*this)[count];
-            for (size_t i = 0; i < run; ++i) {
-                const auto index = size_t(indices[next + i]);
-                to[i] = index < from.count ? from[index] : T();
-            }
-            count += run;
+            const size_t run = std::min(count - next, room - this->count);
+            T* to = &(*this)[this->count];
+            for (size_t i = 0; i < run; ++i)
+                to[i] = make(next + i);
+            this->count += run;
             next += run;
         }
     }
@@ -118,6 +126,25 @@ template <typename T> class BlockList {
             visit(first, blocks[block].data(), run);
             first += run;
         }
+    }
+
+    // The places, ascending, of the values that are among `sought` (ascending, distinct), in one
+    // pass that most values leave after a test of one bit.
+    std::vector<size_t> placesOf(const std::vector<T>& sought) const
+    {
+        if (sought.empty())
+            return {};
+        quint64 lowBits = 0; // bit b set when a value sought is b in its last six bits
+        for (const T& value : sought)
+            lowBits |= quint64(1) << (quint64(value) & 63);
+        std::vector<size_t> places;
+        forEachRun([&](size_t first, const T* run, size_t count) {
+            for (size_t i = 0; i < count; ++i)
+                if ((lowBits >> (quint64(run[i]) & 63)) & 1 &&
+                    std::binary_search(sought.cbegin(), sought.cend(), run[i]))
+                    places.push_back(first + i);
+        });
+        return places;
     }
 
     // The place of the first value equal to `value`; size() when none is.

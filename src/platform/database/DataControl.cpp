@@ -80,7 +80,6 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
-    state->kept.reset();
     takeRecordSource(table, clause, params, columns, std::move(rows));
     return true;
 }
@@ -96,7 +95,6 @@ bool DataControl::readAs(const DataControl& other)
     RowStore rows = source.rows;
     if (source.addingNew && rows.rowCount() > 0)
         rows.removeRow(rows.rowCount() - 1);
-    state->kept.reset();
     takeRecordSource(source.table, source.clause, source.params, source.fields, std::move(rows));
     state->order = source.order;
     state->placed = std::min(source.placed, state->count());
@@ -105,15 +103,22 @@ bool DataControl::readAs(const DataControl& other)
 
 void DataControl::takeRecordSource(const QString& table, const QString& clause,
                                    const QVariantList& params, const QStringList& fields,
-                                   RowStore rows)
+                                   RowStore rows, bool keepLeftOrder)
 {
     emit rowsAboutToBeReset();
     state->table = table;
     state->clause = clause;
     state->params = params;
     state->fields = fields;
-    state->rows = std::move(rows);
-    state->order = wholeTableOrder(clause, params);
+    RowStore left = std::exchange(state->rows, std::move(rows));
+    const std::optional<QStringList> leftOrder =
+        std::exchange(state->order, wholeTableOrder(clause, params));
+    if (!keepLeftOrder)
+        state->kept.reset();
+    else if (leftOrder)
+        state->kept = KeptOrder{*leftOrder, std::move(left).order(state->placed)};
+    if (state->kept && state->kept->fields == state->order)
+        state->kept.reset(); // the rows are in it now
     state->placed = state->count();
     state->current = state->rows.rowCount() == 0 ? -1 : 0;
     state->lastError.clear();
@@ -478,8 +483,6 @@ void DataControl::forgetRows(const QList<qint64>& rowids)
         if (state->rowBeforeNew > row)
             --state->rowBeforeNew;
     }
-    if (state->kept)
-        state->kept->gone.unite(QSet<qint64>(written.cbegin(), written.cend()));
     // The rows go in one pass over the rows after the first of them.
     state->rows.removeRows(going);
     state->current = std::min(state->current, state->count());
@@ -496,8 +499,6 @@ void DataControl::removeRow(int row)
 
 void DataControl::takeOutRow(int row)
 {
-    if (state->kept)
-        state->kept->gone.insert(state->rows.rowid(row));
     state->rows.removeRow(row);
     if (row < state->placed)
         --state->placed;

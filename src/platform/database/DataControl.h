@@ -181,11 +181,12 @@ class DataControl : public QObject {
   private:
     bool holdsWholeTable() const;
     bool isFetchedCell(int row, int column) const;
+    // The order the rows leave is kept (KeptOrder) with `keepLeftOrder`, else none is.
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
-                          const QStringList& fields, RowStore rows);
+                          const QStringList& fields, RowStore rows, bool keepLeftOrder = false);
     std::optional<QList<int>> orderColumns(const QStringList& fields) const;
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
-    std::optional<std::vector<int>> keptOrderMended(const QStringList& fields) const;
+    std::optional<RowStore> rowsInKeptOrder(const QStringList& fields);
     bool placeAdded();
     struct OrderValues {
         QVariantList shown;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -148,11 +147,10 @@ struct AddedPlace {
     int place;
 };
 
-// The places of the rows `added` among the rows `placed` (their rows in the order of `columns`,
+// The places of the rows from `placed` on among the rows before it (in the order of `columns`,
 // as a read gives it) once all are in, by place; nothing when a value is neither text nor empty.
-std::optional<std::vector<AddedPlace>> placesAmong(const RowStore& rows, const QList<int>& columns,
-                                                   const std::function<int(int)>& placed,
-                                                   int placedCount, const std::vector<int>& added)
+std::optional<std::vector<AddedPlace>> tailPlaces(const RowStore& rows, const QList<int>& columns,
+                                                  int placed)
 {
     const auto keysOf = [&](int row) -> std::optional<std::vector<OrderKey>> {
         std::vector<OrderKey> keys;
@@ -177,18 +175,18 @@ std::optional<std::vector<AddedPlace>> placesAmong(const RowStore& rows, const Q
         return rows.rowid(one.row) < rows.rowid(row);
     };
     std::vector<Added> found;
-    for (const int row : added) {
+    for (int row = placed; row < rows.rowCount(); ++row) {
         std::optional<std::vector<OrderKey>> keys = keysOf(row);
         if (!keys)
             return std::nullopt;
         Added one{row, std::move(*keys), 0};
-        int after = placedCount;
+        int after = placed;
         while (one.placedBefore < after) {
             const int middle = one.placedBefore + (after - one.placedBefore) / 2;
-            const std::optional<std::vector<OrderKey>> probe = keysOf(placed(middle));
+            const std::optional<std::vector<OrderKey>> probe = keysOf(middle);
             if (!probe)
                 return std::nullopt;
-            if (before(one, placed(middle), *probe))
+            if (before(one, middle, *probe))
                 after = middle;
             else
                 one.placedBefore = middle + 1;
@@ -202,6 +200,18 @@ std::optional<std::vector<AddedPlace>> placesAmong(const RowStore& rows, const Q
     for (const Added& one : found)
         places.push_back({one.row, one.placedBefore + int(places.size())});
     return places;
+}
+
+// The rows to the places tailPlaces() gives them.
+void placeTail(RowStore& rows, const std::vector<AddedPlace>& places)
+{
+    std::vector<size_t> sources;
+    std::vector<size_t> targets;
+    for (const AddedPlace& one : places) {
+        sources.push_back(size_t(one.row));
+        targets.push_back(size_t(one.place));
+    }
+    rows.placeTail(sources, targets);
 }
 
 } // namespace
@@ -229,25 +239,17 @@ bool DataControl::setOrder(const QStringList& fields)
     if (state->order == fields && placeAdded())
         return true;
     const QString clause = fields.isEmpty() ? storedOrder : orderClause(fields);
-    std::optional<std::vector<int>> order;
+    std::optional<RowStore> ordered;
     if (holdsWholeTable()) {
-        order = keptOrderMended(fields);
-        if (!order)
-            order = rowsInOrder(fields);
+        ordered = rowsInKeptOrder(fields);
+        if (!ordered) {
+            if (const std::optional<std::vector<int>> order = rowsInOrder(fields))
+                ordered = state->rows.reordered(*order);
+        }
     }
-    if (!order)
+    if (!ordered)
         return setQuery(state->table, clause);
-    std::optional<KeptOrder> kept = std::move(state->kept);
-    if (state->order && !state->order->isEmpty()) {
-        kept = KeptOrder{*state->order, {}, {}};
-        kept->rowids.reserve(size_t(state->placed));
-        for (int row = 0; row < state->placed; ++row)
-            kept->rowids.push_back(state->rows.rowid(row));
-    }
-    if (kept && kept->fields == fields)
-        kept.reset(); // the rows are in it now
-    state->kept = std::move(kept);
-    takeRecordSource(state->table, clause, {}, state->fields, state->rows.reordered(*order));
+    takeRecordSource(state->table, clause, {}, state->fields, std::move(*ordered), true);
     return true;
 }
 
@@ -263,57 +265,27 @@ std::optional<QList<int>> DataControl::orderColumns(const QStringList& fields) c
     return columns;
 }
 
-// The rows' places in the order of `fields` mended from the order they were last in by those
-// fields: the rows still held keep their places, the rows added since (or holding a rowid of a
-// row taken out) take theirs as placeAdded() gives them. Nothing when no such order is kept, the
-// rows are not found by rowid, or so many were added that a sort costs less.
-std::optional<std::vector<int>> DataControl::keptOrderMended(const QStringList& fields) const
+// The rows in the order of `fields` they were last in, which is given up: the rows still held
+// keep their places in it, the rows added since take theirs as placeAdded() gives them. Nothing
+// when no such order is kept, or so many were added that a sort costs less.
+std::optional<RowStore> DataControl::rowsInKeptOrder(const QStringList& fields)
 {
     if (!state->kept || state->kept->fields != fields)
         return std::nullopt;
     const std::optional<QList<int>> columns = orderColumns(fields);
-    std::optional<RowidSpan> span = spanOfRowids(state->rows);
-    if (!columns || !span)
+    KeptOrder kept = *std::exchange(state->kept, std::nullopt);
+    int added = 0;
+    std::optional<RowStore> rows = state->rows.inOrder(std::move(kept.rows), &added);
+    if (!columns || !rows)
         return std::nullopt;
-    for (const qint64 rowid : state->kept->gone) {
-        if (int* place = span->place(rowid))
-            *place = -1;
-    }
-    std::vector<int> order;
-    order.reserve(size_t(state->count()));
-    std::vector<bool> kept(size_t(state->count()));
-    for (const qint64 rowid : state->kept->rowids) {
-        int* place = span->place(rowid);
-        if (!place || *place < 0)
-            continue; // taken out since
-        order.push_back(*place);
-        kept[size_t(*place)] = true;
-        *place = -1;
-    }
-    std::vector<int> added;
-    for (int row = 0; row < state->count(); ++row) {
-        if (!kept[size_t(row)])
-            added.push_back(row);
-    }
-    if (added.size() > order.size() / 16 + 16)
+    const int placed = rows->rowCount() - added;
+    if (added > placed / 16 + 16)
         return std::nullopt;
-    const std::optional<std::vector<AddedPlace>> places = placesAmong(
-        state->rows, *columns, [&order](int place) { return order[size_t(place)]; },
-        int(order.size()), added);
+    const std::optional<std::vector<AddedPlace>> places = tailPlaces(*rows, *columns, placed);
     if (!places)
         return std::nullopt;
-    if (places->empty())
-        return order;
-    std::vector<int> mended;
-    mended.reserve(size_t(state->count()));
-    auto next = order.cbegin();
-    for (const AddedPlace& one : *places) {
-        while (int(mended.size()) < one.place)
-            mended.push_back(*next++);
-        mended.push_back(one.row);
-    }
-    mended.insert(mended.end(), next, order.cend());
-    return mended;
+    placeTail(*rows, *places);
+    return rows;
 }
 
 // The rows' places in the order of `fields`; nothing when a field is missing or a value is
@@ -364,23 +336,15 @@ bool DataControl::placeAdded()
     const std::optional<QList<int>> columns = orderColumns(*state->order);
     if (!columns)
         return false;
-    std::vector<int> added(size_t(state->count() - state->placed));
-    std::iota(added.begin(), added.end(), state->placed);
-    const std::optional<std::vector<AddedPlace>> places = placesAmong(
-        state->rows, *columns, [](int place) { return place; }, state->placed, added);
+    const std::optional<std::vector<AddedPlace>> places =
+        tailPlaces(state->rows, *columns, state->placed);
     if (!places)
         return false;
     const bool moving = std::any_of(places->cbegin(), places->cend(),
                                     [](const AddedPlace& one) { return one.place != one.row; });
     if (moving) {
         emit rowsAboutToBeReset();
-        std::vector<size_t> sources;
-        std::vector<size_t> targets;
-        for (const AddedPlace& one : *places) {
-            sources.push_back(size_t(one.row));
-            targets.push_back(size_t(one.place));
-        }
-        state->rows.placeTail(sources, targets);
+        placeTail(state->rows, *places);
     }
     state->placed = state->count();
     state->current = state->count() == 0 ? -1 : 0;

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -20,13 +19,11 @@ inline const QString storedOrder = QStringLiteral("ORDER BY rowid");
 // the fields of orderClause(), none for stored order; nothing for any other record source.
 std::optional<QStringList> wholeTableOrder(const QString& clause, const QVariantList& params);
 
-// The order by fields the rows were last in before they were put in another, to put them back in
-// it without sorting them again: kept while no change of a row took a row out of it.
+// The order the rows were last in before they were put in another, to put them back in it
+// without sorting them again: kept while no change of a row took a row out of it.
 struct KeptOrder {
-    QStringList fields;
-    std::vector<qint64> rowids; // in that order
-    // Rowids of rows taken out since: a row the file gives one of again is another row.
-    QSet<qint64> gone;
+    QStringList fields; // none for stored order
+    RowStore::Order rows;
 };
 
 struct DataControl::State {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -161,6 +162,12 @@ inline quint8 RowStore::Column::tagOf(Kind kind, quint64 place, const TextArena&
     return tagger && kind == Kind::Text ? tagger(texts.at(place)) : 0;
 }
 
+quint64 RowStore::newCellSpace()
+{
+    static std::atomic<quint64> last = 0;
+    return ++last;
+}
+
 RowStore::RowStore(int columnCount) : arena(std::make_shared<TextArena>())
 {
     columns.reserve(size_t(columnCount));
@@ -179,12 +186,8 @@ std::vector<int> RowStore::rowsOf(const QList<qint64>& wanted) const
     std::vector<qint64> sought(wanted.cbegin(), wanted.cend());
     std::sort(sought.begin(), sought.end());
     sought.erase(std::unique(sought.begin(), sought.end()), sought.end());
-    std::vector<int> rows;
-    // Each rowid is held once: the walk ends when every one sought is found.
-    for (size_t row = 0; row < rowids.size() && rows.size() < sought.size(); ++row)
-        if (std::binary_search(sought.cbegin(), sought.cend(), rowids[row]))
-            rows.push_back(int(row));
-    return rows;
+    const std::vector<size_t> places = rowids.placesOf(sought);
+    return {places.cbegin(), places.cend()};
 }
 
 QVariant RowStore::value(int row, int column) const
@@ -398,9 +401,14 @@ void RowStore::removeRows(const std::vector<int>& ascending)
         for (int column = 0; column < columnCount(); ++column)
             changeable(column).remove(rows);
         cellRows -= rows.size();
+        // The next rows added take the cells' rows of these.
+        cellSpace = newCellSpace();
+        takenOutCells.clear();
         return;
     }
     holdOrder();
+    for (const size_t row : rows)
+        takenOutCells.push_back(storedAt[row]);
     storedAt.erase(rows);
     if (cellRows - storedAt.size() > storedAt.size())
         compact();
@@ -415,34 +423,115 @@ void RowStore::placeTail(const std::vector<size_t>& sources, const std::vector<s
     storedAt.placeTail(sources, places);
 }
 
+// An arena and an others list are only ever appended to (a compaction starts new ones): the
+// cells' places stay valid in both stores.
+RowStore RowStore::sharingCells() const
+{
+    RowStore result(0);
+    result.cellRows = cellRows;
+    result.columns = columns;
+    result.others = others;
+    result.arena = arena;
+    result.cellSpace = cellSpace;
+    result.takenOutCells = takenOutCells;
+    return result;
+}
+
 RowStore RowStore::reordered(const std::vector<int>& order) const
 {
-    // An arena and an others list are only ever appended to (a compaction starts new ones): the
-    // cells' places stay valid in both stores.
-    RowStore result = *this;
-    result.rowids = {};
+    RowStore result = sharingCells();
     result.rowids.appendGathered(rowids, order);
-    result.storedAt = {};
     if (storedAt.empty())
-        for (const int row : order)
-            result.storedAt.push_back(row);
+        result.storedAt.appendMade(order.size(), [&order](size_t row) { return order[row]; });
     else
         result.storedAt.appendGathered(storedAt, order);
-    // Rows back in the order they were read in, none taken out, need no order.
-    bool asRead = result.cellRows == order.size();
-    for (size_t row = 0; asRead && row < order.size(); ++row)
-        asRead = result.storedAt[row] == int(row);
+    result.forgetOrderIfAsRead();
+    return result;
+}
+
+// Rows in the order they were read in, none taken out, need no order.
+void RowStore::forgetOrderIfAsRead()
+{
+    bool asRead = cellRows == rowids.size();
+    for (size_t row = 0; asRead && row < storedAt.size(); ++row)
+        asRead = storedAt[row] == int(row);
     if (asRead)
-        result.storedAt = {};
-    result.storedAt.shrink_to_fit();
+        storedAt = {};
+    storedAt.shrink_to_fit();
+}
+
+RowStore::Order RowStore::order(int count) &&
+{
+    Order order;
+    for (size_t row = size_t(count); row < rowids.size(); ++row)
+        order.unplaced.push_back(cellRow(int(row)));
+    std::sort(order.unplaced.begin(), order.unplaced.end());
+    order.rowids = std::move(rowids);
+    order.rowids.resize(size_t(count));
+    order.storedAt = std::move(storedAt);
+    if (!order.storedAt.empty())
+        order.storedAt.resize(size_t(count));
+    order.cellSpace = cellSpace;
+    order.cellRows = cellRows;
+    order.cellsTakenOut = takenOutCells.size();
+    return order;
+}
+
+// Rows are told apart by their cells, which no other row's take while the cell space stays: a
+// row the file gives a rowid of a row taken out again is another row. Most rows are where they
+// were kept: the kept lists become the store's, the few rows taken out and added since mended in
+// them, found by the cells taken out since and by a pass over the rows for the cells added.
+std::optional<RowStore> RowStore::inOrder(Order kept, int* added) const
+{
+    if (kept.cellSpace != cellSpace)
+        return std::nullopt;
+    RowStore result = sharingCells();
+    result.rowids = std::move(kept.rowids);
+    result.storedAt = std::move(kept.storedAt);
+    const auto holdResultOrder = [&result] {
+        if (result.storedAt.empty()) // the kept rows' cells in their own rows
+            result.storedAt.appendMade(result.rowids.size(), [](size_t row) { return int(row); });
+    };
+    std::vector<int> gone(takenOutCells.cbegin() + qsizetype(kept.cellsTakenOut),
+                          takenOutCells.cend());
+    std::sort(gone.begin(), gone.end());
+    if (!gone.empty()) {
+        holdResultOrder();
+        const std::vector<size_t> places = result.storedAt.placesOf(gone);
+        result.rowids.erase(places);
+        result.storedAt.erase(places);
+    }
+    // The rows whose cells came after the kept ones, and those that were after the order's rows.
+    std::vector<size_t> addedRows;
+    if (storedAt.empty()) {
+        addedRows.assign(kept.unplaced.cbegin(), kept.unplaced.cend());
+        for (size_t row = kept.cellRows; row < size_t(rowCount()); ++row)
+            addedRows.push_back(row);
+    } else {
+        const std::vector<size_t> unplaced = storedAt.placesOf(kept.unplaced);
+        storedAt.forEachRun([&](size_t first, const int* run, size_t count) {
+            for (size_t row = 0; row < count; ++row)
+                if (size_t(run[row]) >= kept.cellRows)
+                    addedRows.push_back(first + row);
+        });
+        const auto later = addedRows.insert(addedRows.end(), unplaced.cbegin(), unplaced.cend());
+        std::inplace_merge(addedRows.begin(), later, addedRows.end());
+    }
+    *added = int(addedRows.size());
+    if (!addedRows.empty())
+        holdResultOrder();
+    for (const size_t row : addedRows) {
+        result.rowids.push_back(rowid(int(row)));
+        result.storedAt.push_back(cellRow(int(row)));
+    }
+    result.forgetOrderIfAsRead();
     return result;
 }
 
 void RowStore::holdOrder()
 {
     if (storedAt.empty())
-        for (size_t row = 0; row < cellRows; ++row)
-            storedAt.push_back(int(row));
+        storedAt.appendMade(cellRows, [](size_t row) { return int(row); });
 }
 
 void RowStore::compact()
@@ -465,6 +554,8 @@ void RowStore::compact()
     }
     storedAt = {};
     cellRows = rowids.size();
+    cellSpace = newCellSpace();
+    takenOutCells = {};
 }
 
 void RowStore::squeeze()
@@ -481,7 +572,8 @@ void RowStore::squeeze()
 qsizetype RowStore::memoryUse() const
 {
     qsizetype total =
-        qsizetype(rowids.capacity() * sizeof(qint64) + storedAt.capacity() * sizeof(int)) +
+        qsizetype(rowids.capacity() * sizeof(qint64) + storedAt.capacity() * sizeof(int) +
+                  takenOutCells.capacity() * sizeof(int)) +
         arena->memoryUse() + others.capacity() * qsizetype(sizeof(QVariant));
     for (const auto& column : columns)
         total += column->memoryUse();

@@ -87,6 +87,25 @@ class RowStore {
     // over the rows: the copy shares the cells, until one of the two changes a column.
     RowStore reordered(const std::vector<int>& order) const;
 
+    // The order of a store's first rows, kept to put its rows back in it (inOrder()) after they
+    // have been in others, some taken out and others added.
+    class Order {
+        friend class RowStore;
+        BlockList<qint64> rowids;
+        BlockList<int> storedAt; // empty while each row's cells are in its own row
+        quint64 cellSpace = 0;
+        size_t cellRows = 0;       // the cells' rows then: rows added since have cells past them
+        size_t cellsTakenOut = 0;  // the rows taken out then (takenOutCells)
+        std::vector<int> unplaced; // the cells, ascending, of the rows after the order's rows
+    };
+    // The order of the first `count` rows, the store giving up its rows to it.
+    Order order(int count) &&;
+    // The rows in `kept`'s order, which it gives up: the rows this store held then and holds
+    // still, in the order they were in, then the rows added since in their order here, `added`
+    // of them. Nothing when the order is another store's or the store has gathered its cells
+    // anew since.
+    std::optional<RowStore> inOrder(Order kept, int* added) const;
+
     // Gives back the room kept for rows and texts still to come, once a read has appended its
     // rows, and the cells of rows taken out; the store can still take more.
     void squeeze();
@@ -151,9 +170,12 @@ class RowStore {
 
     // The row of the columns' cells that holds the row.
     int cellRow(int row) const { return storedAt.empty() ? row : storedAt[size_t(row)]; }
+    // A store with this one's cells and no rows, for an order of its rows to fill.
+    RowStore sharingCells() const;
     void appendRowid(qint64 rowid);
     // The order kept, each row's cells in its own row until rows move or go.
     void holdOrder();
+    void forgetOrderIfAsRead();
     // The rows' cells gathered in their order, and their texts and others kept anew, leaving
     // none of rows taken out or of values replaced.
     void compact();
@@ -177,6 +199,12 @@ class RowStore {
     // gives them, so that such a store holds and looks up nothing more.
     BlockList<int> storedAt;
     size_t cellRows = 0; // the cells each column holds, of rows taken out too
+    // Which cells the rows' cells are: copies share it, and it changes whenever a cell's row comes
+    // to hold another row's cells, so that an order kept by cells is known to still hold.
+    quint64 cellSpace = newCellSpace();
+    static quint64 newCellSpace();
+    // The cells of the rows taken out since the cell space began, in the order they went.
+    std::vector<int> takenOutCells;
     std::vector<std::shared_ptr<Column>> columns; // shared by copies until one changes it
     QVariantList others;                          // values that have no typed storage
     std::shared_ptr<TextArena> arena;             // shared by copies: it is only ever appended to

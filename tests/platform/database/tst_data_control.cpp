@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -344,6 +345,7 @@ class TestDataControl : public QObject {
             QTest::addRow("the last row deleted, its rowid given again %s", order)
                 << "reuse" << inItems;
             QTest::addRow("a name changed %s", order) << "name" << inItems;
+            QTest::addRow("most rows deleted %s", order) << "most" << inItems;
         }
         QTest::newRow("an item renamed") << "rename" << false;
         QTest::newRow("a kind changed in a batch") << "batch" << false;
@@ -379,6 +381,16 @@ class TestDataControl : public QObject {
                     QVERIFY(file.inTransaction([&] { return file.deleteRow("ativ", gone); }));
                     control->forgetRows({gone});
                 }
+            } else if (change == QLatin1String("most")) {
+                QList<qint64> going;
+                for (int row = 1; row < std::min(control->recordCount(), 7); ++row)
+                    going.append(control->rowidAt(row));
+                Database file = control->database();
+                QVERIFY(file.inTransaction([&] {
+                    return std::all_of(going.cbegin(), going.cend(),
+                                       [&](qint64 rowid) { return file.deleteRow("ativ", rowid); });
+                }));
+                control->forgetRows(going);
             } else if (change == QLatin1String("reuse")) {
                 const qint64 last = querySingle(path, "SELECT max(rowid) FROM ativ").toLongLong();
                 QVERIFY(control->moveTo(control->rowOf(last)));
