@@ -265,21 +265,30 @@ RowStore::taggedTextRowsWhere(int column, TextTag tagOf, quint8 wanted,
 {
     const Column& cells = *columns[size_t(column)];
     cells.tagAll(tagOf, *arena);
-    std::vector<int> rows;
-    for (const int row : rowsOfCells(cells.cellsToRead(wanted))) {
-        const int cell = cellRow(row);
+    // The texts are read by cell, those of rows taken out too, and only the cells kept are
+    // turned into rows: most of a tag's texts are other items'.
+    std::vector<int> kept;
+    std::vector<int> notTexts;
+    for (const int cell : cells.cellsToRead(wanted)) {
         if (cells.kindOf(cell) != Kind::Text)
-            return std::nullopt;
-        if (keep(arena->at(cells.placeOf(cell))))
-            rows.push_back(row);
+            notTexts.push_back(cell);
+        else if (keep(arena->at(cells.placeOf(cell))))
+            kept.push_back(cell);
     }
-    return rows;
+    if (!rowsOfCells(std::move(notTexts)).empty())
+        return std::nullopt;
+    return rowsOfCells(std::move(kept));
 }
 
 std::vector<int> RowStore::rowsOfCells(std::vector<int> cells) const
 {
     if (storedAt.empty() || cells.empty())
         return cells;
+    // A few cells are found by their values, many by marking them.
+    if (constexpr size_t few = 16; cells.size() <= few) {
+        const std::vector<size_t> rows = storedAt.placesOf(cells);
+        return {rows.cbegin(), rows.cend()};
+    }
     std::vector<bool> wanted(cellRows);
     for (const int cell : cells)
         wanted[size_t(cell)] = true;
