@@ -1,5 +1,7 @@
 #include "ActivityRowSteps.h"
 
+#include "ActivityFile.h"
+#include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
 #include "platform/database/DataControl.h"
@@ -43,6 +45,29 @@ QList<qint64> rowidsOf(const platform::db::DataControl& rows, const QString& ite
 }
 
 } // namespace
+
+std::optional<SheetFiles> makeSheetFiles(const ProgramFolderFixture& folder,
+                                         const QString& subfolder, int activities,
+                                         const std::function<bool(const QString&, int)>& make)
+{
+    const SheetFiles files{folder.path(subfolder + QStringLiteral("/grande.mdb")),
+                           folder.path(subfolder + QStringLiteral("/chao.mdb")),
+                           folder.path(subfolder + QStringLiteral("/pequena.mdb"))};
+    if (!folder.isValid() || !make(files.timed, activities) || !make(files.floor, activities) ||
+        !make(files.small, firstOpenActivities))
+        return std::nullopt;
+    return files;
+}
+
+Timing sheetOpenFloor(const QString& path, int* rows)
+{
+    return medianOf([&] {
+        *rows = sqliteFloor(path, {{"SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, "
+                                    "Un COLLATE FOLDED, rowid"},
+                                   {"SELECT rowid, * FROM Dados ORDER BY rowid"},
+                                   {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
+    });
+}
 
 RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
                               const QString& floorPath, const std::function<void()>& startEntry)

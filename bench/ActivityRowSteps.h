@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class ProgramFolderFixture;
 class ScriptedPrompt;
 
 namespace sheets {
@@ -13,6 +15,22 @@ class SheetView;
 }
 
 namespace bench {
+
+// The files an activity sheet's bench uses, each made by `make(path, activities)` in the program
+// folder's `subfolder`: the file the window opens, a copy as made for the floor's writes, and a
+// small file opened once before the counted opens (BenchRun.h, MemoryPeak).
+struct SheetFiles {
+    QString timed;
+    QString floor;
+    QString small;
+};
+std::optional<SheetFiles> makeSheetFiles(const ProgramFolderFixture& folder,
+                                         const QString& subfolder, int activities,
+                                         const std::function<bool(const QString&, int)>& make);
+
+// The floor of a sheet's open: its item table read in the order shown, its header and its
+// display settings; `rows` the rows read.
+Timing sheetOpenFloor(const QString& path, int* rows);
 
 // The row toolbar of an activity sheet bound to its file, beside the same writes made by the
 // SQLite C library on `floorPath` (a copy of the file as made): "+ Serviço" beside the two

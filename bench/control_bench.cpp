@@ -35,6 +35,7 @@
 #include <QScrollBar>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -160,15 +161,17 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
-    const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
-    const QString floorPath = folder.path(QStringLiteral("ControleMedições/chao.mdb"));
-    const QString smallPath = folder.path(QStringLiteral("ControleMedições/pequena.mdb"));
-    if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount) ||
-        !bench::makeControlFile(folder, floorPath, activityCount) ||
-        !bench::makeControlFile(folder, smallPath, bench::firstOpenActivities)) {
+    const std::optional<bench::SheetFiles> files =
+        bench::makeSheetFiles(folder, QStringLiteral("ControleMedições"), activityCount,
+                              [&](const QString& file, int activities) {
+                                  return bench::makeControlFile(folder, file, activities);
+                              });
+    if (!files) {
         std::fprintf(stderr, "could not make the control file\n");
         return 1;
     }
+    const QString& path = files->timed;
+    const QString& floorPath = files->floor;
     platform::WindowRegistry windows;
     shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
     shell::Suite suite{windows, theme, {}};
@@ -179,19 +182,14 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     int floorRows = 0;
-    const bench::Timing openFloor = bench::medianOf([&] {
-        floorRows = sqliteFloor(path, {{"SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, "
-                                        "Un COLLATE FOLDED, rowid"},
-                                       {"SELECT rowid, * FROM Dados ORDER BY rowid"},
-                                       {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
-    });
+    const bench::Timing openFloor = bench::sheetOpenFloor(path, &floorRows);
     const auto open = [&](const QString& file) {
         sheet->fileSession().bindFile(file);
         sheet->enterFileOpenState();
         sheet->applyFileSettings();
     };
     // A file opened and drawn once before the counted opens (BenchRun.h, MemoryPeak).
-    open(smallPath);
+    open(files->small);
     QApplication::processEvents();
     const bench::MemoryPeak peak;
     double openingMemory = 0;

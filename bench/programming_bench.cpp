@@ -28,6 +28,7 @@
 #include <QCheckBox>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -53,15 +54,15 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ProgramFolderFixture folder;
     ScriptedPrompt prompt;
-    const QString path = folder.path(QStringLiteral("Programações/grande.mdb"));
-    const QString floorPath = folder.path(QStringLiteral("Programações/chao.mdb"));
-    const QString smallPath = folder.path(QStringLiteral("Programações/pequena.mdb"));
-    if (!folder.isValid() || !makeFile(folder, path, activityCount) ||
-        !makeFile(folder, floorPath, activityCount) ||
-        !makeFile(folder, smallPath, bench::firstOpenActivities)) {
+    const std::optional<bench::SheetFiles> files = bench::makeSheetFiles(
+        folder, QStringLiteral("Programações"), activityCount,
+        [&](const QString& file, int activities) { return makeFile(folder, file, activities); });
+    if (!files) {
         std::fprintf(stderr, "could not make the programming file\n");
         return 1;
     }
+    const QString& path = files->timed;
+    const QString& floorPath = files->floor;
     platform::WindowRegistry windows;
     shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
     shell::Suite suite{windows, theme, {}};
@@ -71,14 +72,9 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     int floorRows = 0;
-    const bench::Timing openFloor = bench::medianOf([&] {
-        floorRows = sqliteFloor(path, {{"SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, "
-                                        "Un COLLATE FOLDED, rowid"},
-                                       {"SELECT rowid, * FROM Dados ORDER BY rowid"},
-                                       {"SELECT rowid, * FROM exibb ORDER BY rowid"}});
-    });
+    const bench::Timing openFloor = bench::sheetOpenFloor(path, &floorRows);
     // A file opened and drawn once before the counted opens (BenchRun.h, MemoryPeak).
-    prompt.answerFile(smallPath);
+    prompt.answerFile(files->small);
     sheet->item(QStringLiteral("abrir")).trigger();
     QApplication::processEvents();
     const bench::MemoryPeak peak;
