@@ -74,8 +74,9 @@ class DataControl : public QObject {
     // the rows held put in that order without reading them again when they are the whole table:
     // text the Portuguese way after empty values, rows that tie in stored order, as the engine
     // orders them; rows already in that order stay put and only the rows added since move (as
-    // refreshInPlace()). Rows put back in the order by fields they were last in keep their places
-    // in it, unsorted, while no write changed a field of it, the rows added since taken to theirs.
+    // refreshInPlace()). Rows put back in the order they were last in (by fields, or stored)
+    // keep their places in it, unsorted, while no write changed a field of it, the rows added
+    // since taken to theirs.
     // When they are not the whole table (a filter), or a field holds a number or bytes, the rows
     // are read again. Goes to the first row.
     bool setOrder(const QStringList& fields);
