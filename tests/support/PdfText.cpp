@@ -5,11 +5,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-QString pdfText(const QString& pdf, const PdfTextOptions& options)
+namespace {
+
+// What pdftotext writes with these arguments on the pages the options choose.
+QString pdftotext(const QString& pdf, const PdfTextOptions& options, QStringList arguments)
 {
-    QStringList arguments;
-    if (options.keepLayout)
-        arguments << QStringLiteral("-layout");
     if (options.page > 0)
         arguments << QStringLiteral("-f") << QString::number(options.page) << QStringLiteral("-l")
                   << QString::number(options.page);
@@ -17,7 +17,12 @@ QString pdfText(const QString& pdf, const PdfTextOptions& options)
     process.start(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
     if (!process.waitForFinished() || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(process.errorString());
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text with the ligatures written out as their letters.
+QString withoutLigatures(const QString& text)
+{
     QString letters;
     letters.reserve(text.size());
     for (const QChar character : text) {
@@ -26,6 +31,44 @@ QString pdfText(const QString& pdf, const PdfTextOptions& options)
                             : QString(character);
     }
     return letters;
+}
+
+QString unescapedXml(QString text)
+{
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+} // namespace
+
+QString pdfText(const QString& pdf, const PdfTextOptions& options)
+{
+    return withoutLigatures(pdftotext(
+        pdf, options, options.keepLayout ? QStringList{QStringLiteral("-layout")} : QStringList{}));
+}
+
+QList<PdfWord> pdfWords(const QString& pdf, const PdfTextOptions& options)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = options.page > 0 ? options.page - 1 : 0;
+    const QString html = pdftotext(pdf, options, {QStringLiteral("-bbox")});
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({withoutLigatures(unescapedXml(match.captured(5))),
+                      QRectF(topLeft, bottomRight), page});
+    }
+    return words;
 }
 
 int pdfPageCount(const QString& pdf)

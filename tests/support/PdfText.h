@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 struct PdfTextOptions {
@@ -13,3 +15,13 @@ QString pdfText(const QString& pdf, const PdfTextOptions& options = {});
 
 // The number of pages of a PDF, counted in its page objects; -1 when it cannot be read.
 int pdfPageCount(const QString& pdf);
+
+// A word of a PDF as pdftotext -bbox places it: its text and its box in points from the page's
+// top left corner, on its page (from 1). Empty cells of a table leave no word, so a figure is
+// placed under its heading by its box.
+struct PdfWord {
+    QString text;
+    QRectF box;
+    int page = 0;
+};
+QList<PdfWord> pdfWords(const QString& pdf, const PdfTextOptions& options = {});
