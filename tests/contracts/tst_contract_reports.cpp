@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 
 namespace tst_contract_reports {
@@ -146,6 +147,49 @@ class ContractReportsTest : public QObject {
         for (const QString& expected : shown)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
         QVERIFY2(!text.contains(notShown), qPrintable(text));
+    }
+
+    // A share of whole amounts, which the file keeps as integers, keeps its fraction.
+    void sharesOfWholeAmounts_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("addenda") << "Aditivos"
+                                 << "adt" << 125000.0;
+        QTest::newRow("measurements") << "Medicoes"
+                                      << "med" << 625000.0;
+    }
+
+    void sharesOfWholeAmounts()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QString, table);
+        QFETCH(double, amount);
+        const double contractValue = 2500000;
+        QVERIFY(runSql(
+            dataFile,
+            {QStringLiteral("INSERT INTO contrato (empresa, nrcontr, valor) VALUES ('Ômega Obras', "
+                            "'OM-07', %1)")
+                 .arg(contractValue),
+             QStringLiteral("INSERT INTO %1 (empresa, nrcontr, nr, data, valor) VALUES ('Ômega "
+                            "Obras', 'OM-07', '1', '2024-09-02', %2)")
+                 .arg(table)
+                 .arg(amount)}));
+        QCOMPARE(querySingle(dataFile, QStringLiteral("SELECT typeof(valor) FROM %1 WHERE "
+                                                      "nrcontr = 'OM-07'")
+                                           .arg(table))
+                     .toString(),
+                 QStringLiteral("integer"));
+        ScriptedPrompt prompt;
+        QVERIFY(contracts::PrintReportTemplateToPdf(engine, {dataFile, {}, sheet.get()},
+                                                    templateName, pdf));
+        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+        const QString expected =
+            QStringLiteral("R$ ") + brazil.toString(amount, 'f', 2) + QLatin1Char(' ') +
+            brazil.toString(100 * amount / contractValue, 'f', 2) + QLatin1Char('%');
+        const QString text = pdfText(pdf).simplified();
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     }
 
     // The pending edit is in the file before the report reads it.

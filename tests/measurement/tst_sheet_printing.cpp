@@ -72,6 +72,8 @@ class SheetPrintingTest : public QObject {
 
     void reportsRunTheirTemplates_data();
     void reportsRunTheirTemplates();
+    void reportsPrintPricesAndQuantitiesAsHeld_data();
+    void reportsPrintPricesAndQuantitiesAsHeld();
     void aMissingTemplateSaysTheEnginesError();
     void tablePrintsAsShownInPaperColours();
     void previewExportsTheTableToPdf();
@@ -180,6 +182,35 @@ void SheetPrintingTest::reportsRunTheirTemplates()
     for (const QString& expected : shown)
         QVERIFY2(text.contains(expected), qPrintable(expected + " in: " + text));
     QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+}
+
+void SheetPrintingTest::reportsPrintPricesAndQuantitiesAsHeld_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("shown");
+    // The price and the contract's quantity typed below; the measured 40 is whole.
+    QTest::newRow("Ofício") << "mnuoficio"
+                            << "R$ 0,333 100,125 ";
+    QTest::newRow("A4") << "mnua4"
+                        << "R$ 0,333 100,125 ";
+    QTest::newRow("simplified") << "mnusimplific"
+                                << "R$ 0,333 40 ";
+}
+
+void SheetPrintingTest::reportsPrintPricesAndQuantitiesAsHeld()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, shown);
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 1, file::prunit,
+                                          "0,333");
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::homeSection(file::qcontrato), 1,
+                                          file::qcontrato, "100,125");
+    MeasurementSheetFixture::trigger(*sheet, menuItem);
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    const QString text = pdfText(pdf).simplified();
+    QVERIFY2(text.contains(shown), qPrintable(shown + " in: " + text));
 }
 
 void SheetPrintingTest::aMissingTemplateSaysTheEnginesError()

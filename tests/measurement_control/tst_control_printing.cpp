@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 
 namespace tst_control_printing {
@@ -34,6 +35,55 @@ constexpr double price = 450.5;
 const QMap<int, QString> plannedTyped = {{1, "10"}, {18, "8,5"}};
 const QMap<int, QString> realizedTyped = {{1, "12,5"}};
 
+// Six monthly periods and a whole price, which the file keeps as an integer.
+const QStringList sixPeriodRows = {
+    "UPDATE Dados SET Obra = 'Ponte do Ribeirão', periodocrono = '6', duracrono = 'Meses'",
+    "INSERT INTO med (Item, \"Serviços\", um, Un, prunit) VALUES "
+    "('1', 'OBRAS DE ARTE', NULL, '_', NULL), "
+    "('1.1', 'Concreto armado', 'm3', 'P', 450), "
+    "('1.1', 'Concreto armado', 'm3', 'R', 450)"};
+const QMap<int, QString> sixPlannedTyped = {{2, "3"}, {6, "0,125"}};
+const QMap<int, QString> sixRealizedTyped = {{5, "0,001"}};
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+QString money(double value)
+{
+    return "R$ " + brazil.toString(value, 'f', 2);
+}
+
+// A quantity with the decimals it holds.
+QString quantity(double value)
+{
+    return brazil.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// The words of the line of the page's table headings, from "P/R" on, in their order.
+QList<PdfWord> periodHeadings(const QList<PdfWord>& words)
+{
+    const auto kind = std::find_if(words.begin(), words.end(),
+                                   [](const PdfWord& word) { return word.text == "P/R"; });
+    QList<PdfWord> headings;
+    if (kind == words.end())
+        return headings;
+    for (auto word = kind + 1; word != words.end(); ++word) {
+        if (qAbs(word->box.center().y() - kind->box.center().y()) < 1)
+            headings.append(*word);
+    }
+    return headings;
+}
+
+// The text of the heading whose column holds the word: the numbers stand right, as their
+// headings do, so the heading's right edge is the nearest to the word's.
+QString headingAbove(const QList<PdfWord>& headings, const PdfWord& word)
+{
+    const auto nearest =
+        std::min_element(headings.begin(), headings.end(), [&](const PdfWord& a, const PdfWord& b) {
+            return qAbs(a.box.right() - word.box.right()) < qAbs(b.box.right() - word.box.right());
+        });
+    return nearest == headings.end() ? QString() : nearest->text;
+}
+
 } // namespace
 
 // The control sheet's special-paper report, draft print and quick export, driven offscreen.
@@ -51,10 +101,11 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
   private:
     // Types the sample's quantities into the rows grid, cell by cell, as a user does; the sheet
     // writes and recomputes each row as the cursor leaves it.
-    void enterQuantities()
+    void enterQuantities(const QMap<int, QString>& planned = plannedTyped,
+                         const QMap<int, QString>& realized = realizedTyped)
     {
         platform::grid::DataGrid& grid = sheet->grid();
-        for (const auto& [row, typed] : {std::pair{1, plannedTyped}, std::pair{2, realizedTyped}}) {
+        for (const auto& [row, typed] : {std::pair{1, planned}, std::pair{2, realized}}) {
             for (auto period = typed.begin(); period != typed.end(); ++period)
                 GridDriver::typeIntoCell(grid, period.key(), row,
                                          files::controlFile::quantityColumn(period.key()),
@@ -76,7 +127,7 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
     }
 
     // Each activity row prints its quantity under "Quant.Total" and its money under "Valor
-    // Total"; "Totais" adds the money of every row.
+    // Total"; the planned and the realized money are totalled apart.
     void specialPaperReportHasEighteenPeriods()
     {
         const QString path = bindFile(sampleRows);
@@ -107,15 +158,62 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
             }
             return QString();
         };
-        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-        const auto number = [&brazil](double value) { return brazil.toString(value, 'f', 2); };
-        QVERIFY2(lineOf("P").contains(number(planned) + " R$ " + number(price * planned) + " P"),
+        QVERIFY2(lineOf("P").contains(quantity(planned) + " " + money(price * planned) + " P"),
                  qPrintable(lineOf("P")));
-        QVERIFY2(lineOf("R").contains(number(realized) + " R$ " + number(price * realized) + " R"),
+        QVERIFY2(lineOf("R").contains(quantity(realized) + " " + money(price * realized) + " R"),
                  qPrintable(lineOf("R")));
-        QVERIFY2(lineOf("P").endsWith("10,00 8,50"), qPrintable(lineOf("P")));
-        const QString totals = text.section("Totais", 1, 1).section('\n', 0, 0).simplified();
-        QCOMPARE(totals, "R$ " + number(price * (planned + realized)));
+        QVERIFY2(lineOf("P").endsWith("10 8,5"), qPrintable(lineOf("P")));
+        const auto totalOf = [&text](const QString& label) {
+            return text.section(label, 1, 1).section('\n', 0, 0).simplified();
+        };
+        QCOMPARE(totalOf("Total previsto"), money(price * planned));
+        QCOMPARE(totalOf("Total realizado"), money(price * realized));
+        QVERIFY(!text.contains("Totais"));
+    }
+
+    // A control of six periods prints their six headings, each period's quantity under its own,
+    // with every decimal it holds, and the whole price with its cents.
+    void specialPaperReportHasTheFilesPeriods()
+    {
+        const QString path = bindFile(sixPeriodRows);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(querySingle(path, "SELECT typeof(prunit) FROM med WHERE Un = 'P'").toString(),
+                 QStringLiteral("integer"));
+        enterQuantities(sixPlannedTyped, sixRealizedTyped);
+        click("mnu18");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        const QList<PdfWord> words = pdfWords(pdf);
+        const QList<PdfWord> headings = periodHeadings(words);
+        QStringList headingTexts;
+        for (const PdfWord& heading : headings)
+            headingTexts << heading.text;
+        QCOMPARE(headingTexts, QStringList({"1", "2", "3", "4", "5", "6"}));
+        // Each typed quantity under its period: the rightmost of its row's words that show it,
+        // as "Quant.Total" may show the same figure further left.
+        const auto placed = [&](const QString& shown, const QString& kind) {
+            const PdfWord* rightmost = nullptr;
+            for (const PdfWord& word : words) {
+                const bool inRow = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+                    return w.text == kind && qAbs(w.box.center().y() - word.box.center().y()) < 1;
+                });
+                if (word.text == shown && inRow &&
+                    (!rightmost || word.box.right() > rightmost->box.right()))
+                    rightmost = &word;
+            }
+            return rightmost ? headingAbove(headings, *rightmost) : QString();
+        };
+        QCOMPARE(placed(quantity(3), "P"), QStringLiteral("2"));
+        QCOMPARE(placed(quantity(0.125), "P"), QStringLiteral("6"));
+        QCOMPARE(placed(quantity(0.001), "R"), QStringLiteral("5"));
+        const QString text = pdfText(pdf);
+        const double wholePrice = 450;
+        QVERIFY2(text.simplified().contains(money(wholePrice) + " " + quantity(3.125) + " " +
+                                            money(wholePrice * 3.125)),
+                 qPrintable(text));
+        QCOMPARE(text.section("Total previsto", 1, 1).section('\n', 0, 0).simplified(),
+                 money(wholePrice * 3.125));
+        QCOMPARE(text.section("Total realizado", 1, 1).section('\n', 0, 0).simplified(),
+                 money(wholePrice * 0.001));
     }
 
     void aMissingTemplateGivesTheEnginesText()

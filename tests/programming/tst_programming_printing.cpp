@@ -117,7 +117,7 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
             {1, file::monday, "12,5"},     {1, file::monday + 1, "x"}, {1, file::monday + 2, "98"},
             {1, file::monday + 4, "."},    {1, file::sunday, "4"},     {1, file::monday2, "200"},
             {2, file::monday + 1, "7,25"}, {2, file::sunday2, "3"}};
-        const QString plannedSum = "114,50"; // 12,5 + 98 + 4
+        const QString plannedSum = "114,5"; // 12,5 + 98 + 4
         const QString realizedSum = "7,25";
         platform::grid::DataGrid& grid = sheet->grid();
         for (const auto& [row, column, text] : typed)

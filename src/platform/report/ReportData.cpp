@@ -101,6 +101,46 @@ bool run(const Query& query, db::Database& file, const QVariantMap& parameters, 
     return true;
 }
 
+// The engine keeps a whole amount of a money field as an integer, and divides two integers
+// without their fractions: 125000 / 2500000 is 0. Each table with money fields is shadowed, on
+// the report's own connection, by a view of its rows with those amounts as real numbers and its
+// rowid as a field, so every division and average of a template reads real numbers. A write to
+// a view would not reach the read-only file but could seem to succeed, so each view refuses
+// writes as the file does.
+bool readMoneyAsReal(db::Database& file, QString* error)
+{
+    const QString refusal = QStringLiteral("o arquivo não pode ser gravado por um relatório");
+    for (const QString& table : file.tables()) {
+        const QStringList fields = file.fields(table);
+        if (std::none_of(fields.begin(), fields.end(),
+                         [&](const QString& field) { return file.isMoneyField(table, field); }))
+            continue;
+        QStringList shown = {QStringLiteral("rowid AS rowid")};
+        for (const QString& field : fields) {
+            const QString name = db::quoted(field);
+            shown.append(file.isMoneyField(table, field)
+                             ? QStringLiteral("CASE WHEN typeof(%1) = 'integer' THEN CAST(%1 AS "
+                                              "REAL) ELSE %1 END AS %1")
+                                   .arg(name)
+                             : name);
+        }
+        QStringList statements = {QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1")
+                                      .arg(db::quoted(table), shown.join(QStringLiteral(", ")))};
+        for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+            statements.append(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF %2 ON %3 BEGIN "
+                                             "SELECT RAISE(ABORT, '%4'); END")
+                                  .arg(db::quoted(table + QLatin1Char(' ') + QLatin1String(write)),
+                                       QLatin1String(write), db::quoted(table), refusal));
+        for (const QString& statement : std::as_const(statements)) {
+            if (!file.exec(statement)) {
+                *error = engineComplaint(file.lastError());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The fields the template names on the query's rows are all there.
 bool hasFields(const ReportTemplate& report, const ReportData& data, QString* error)
 {
@@ -111,7 +151,13 @@ bool hasFields(const ReportTemplate& report, const ReportData& data, QString* er
         return true;
     };
     for (const Column& column : report.columns) {
-        if (lacks(data.rows, column.field))
+        if (lacks(data.rows, column.field) ||
+            (column.shownWhen &&
+             lacks(*data.record(column.shownWhen->record), column.shownWhen->field)))
+            return false;
+    }
+    for (const TotalsRow& totals : report.totalsRows) {
+        if (!totals.field.isEmpty() && lacks(data.rows, totals.field))
             return false;
     }
     if (report.titleRows && (lacks(data.rows, report.titleRows->testField) ||
@@ -144,6 +190,8 @@ bool hasFields(const ReportTemplate& report, const ReportData& data, QString* er
 bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
                     ReportData* data, QString* error)
 {
+    if (!readMoneyAsReal(file, error))
+        return false;
     for (const Query& query : report.records) {
         QueryRows rows;
         if (!run(query, file, parameters, &rows, error))
@@ -152,6 +200,21 @@ bool readReportData(const ReportTemplate& report, db::Database& file, const QVar
     }
     const Query& main = report.detail ? *report.detail : *report.document;
     return run(main, file, parameters, &data->rows, error) && hasFields(report, *data, error);
+}
+
+QList<Column> shownColumns(const ReportTemplate& report, const ReportData& data)
+{
+    QList<Column> shown;
+    for (const Column& column : report.columns) {
+        if (column.shownWhen) {
+            const QueryRows& record = *data.record(column.shownWhen->record);
+            if (record.rows.empty() ||
+                !isYes(record.rows.front().value(record.indexOf(column.shownWhen->field))))
+                continue;
+        }
+        shown.append(column);
+    }
+    return shown;
 }
 
 } // namespace platform::report

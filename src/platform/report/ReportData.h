@@ -41,4 +41,7 @@ bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* posit
 bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
                     ReportData* data, QString* error);
 
+// The template's columns but those whose condition (`when`) is not met by its record.
+QList<Column> shownColumns(const ReportTemplate& report, const ReportData& data);
+
 } // namespace platform::report

@@ -117,6 +117,7 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
                     .arg(QFileInfo(templatePath).fileName(), shown(dataFile), readError);
         return nullptr;
     }
+    report->layout.columns = shownColumns(report->layout, report->data);
     if (report->layout.document && report->data.rows.rows.empty()) {
         error = QStringLiteral("O arquivo \"%1\" não tem o registro pedido pelo relatório \"%2\".")
                     .arg(shown(dataFile), QFileInfo(templatePath).fileName());

@@ -89,8 +89,10 @@ class Layout {
     bool isTitle(int row) const;
     void drawRow(int row, double height);
     void drawTitle(int row, double height);
-    void totalsRow();
-    void computeTotals();
+    void totalsRow(const TotalsRow& totals, const QStringList& sums, bool first);
+    // The total columns' sums, formatted, over the rows whose field holds the value (every row
+    // for an empty field); empty for the other columns.
+    QStringList sumsOf(const QString& field, const QString& value) const;
 
     const ReportTemplate& report;
     const ReportData& data;
@@ -106,7 +108,8 @@ class Layout {
     int titleTextField = -1;
     QFont rowFont;
     QFontMetricsF rowMetrics;
-    QList<QString> totals; // per column, formatted; empty for columns without a total
+    QList<QStringList> rowTotals; // per totals row, as sumsOf() gives them
+    QStringList everyRowTotals;   // of {total.field}
     std::vector<double> rowHeights;
     QImage headerPicture;
 
@@ -139,7 +142,9 @@ Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaint
             headerPicture = QImage::fromData(
                 record.rows.front().value(record.indexOf(picture->field)).toByteArray());
     }
-    computeTotals();
+    for (const TotalsRow& totals : report.totalsRows)
+        rowTotals.append(sumsOf(totals.field, totals.value));
+    everyRowTotals = sumsOf({}, {});
     fitColumns();
 }
 
@@ -156,7 +161,8 @@ double Layout::neededWidth(qsizetype c) const
         for (const QVariantList& values : data.rows.rows)
             needed = std::max(needed, rowMetrics.horizontalAdvance(formatValue(
                                           values.value(columnFields[c]), column.format)));
-        needed = std::max(needed, headingMetrics.horizontalAdvance(totals[c]));
+        for (const QStringList& sums : rowTotals)
+            needed = std::max(needed, headingMetrics.horizontalAdvance(sums[c]));
     }
     // A device dot to spare: taking the margins off again never leaves the text a rounding short.
     return needed + mm(2) + 1;
@@ -219,29 +225,32 @@ void Layout::fitColumns()
     }
 }
 
-void Layout::computeTotals()
+QStringList Layout::sumsOf(const QString& field, const QString& value) const
 {
+    const int chosen = field.isEmpty() ? -1 : data.rows.indexOf(field);
+    QStringList sums;
     for (qsizetype c = 0; c < report.columns.size(); ++c) {
         const Column& column = report.columns[c];
         if (!column.total) {
-            totals.append(QString());
+            sums.append(QString());
             continue;
         }
-        const int field = data.rows.indexOf(column.field);
-        db::MoneySum money;
+        const bool money = column.format == Format::Money || column.format == Format::Price;
+        db::MoneySum moneySum;
         double sum = 0;
         for (int at = 0; at < int(data.rows.rows.size()); ++at) {
-            if (isTitle(at))
+            const QVariantList& values = data.rows.rows[at];
+            if (isTitle(at) || (chosen >= 0 && values[chosen].toString() != value))
                 continue;
-            const QVariant& value = data.rows.rows[at][field];
-            if (column.format == Format::Money)
-                money.add(value);
-            else if (holdsNumber(value))
-                sum += value.toDouble();
+            if (money)
+                moneySum.add(values[columnFields[c]]);
+            else if (holdsNumber(values[columnFields[c]]))
+                sum += values[columnFields[c]].toDouble();
         }
-        totals.append(formatValue(column.format == Format::Money ? money.value() : sum,
-                                  column.format == Format::Text ? Format::Number : column.format));
+        sums.append(formatValue(money ? moneySum.value() : sum,
+                                column.format == Format::Text ? Format::Number : column.format));
     }
+    return sums;
 }
 
 QFont Layout::fontOf(const TextStyle& style) const
@@ -283,7 +292,7 @@ QString Layout::placeholder(const Placeholder& p) const
     if (p.source == QLatin1String("total")) {
         for (qsizetype c = 0; c < report.columns.size(); ++c) {
             if (report.columns[c].total && report.columns[c].field == p.field)
-                return totals[c];
+                return everyRowTotals[c];
         }
         return {};
     }
@@ -513,8 +522,7 @@ bool Layout::isTitle(int at) const
 {
     if (titleTestField < 0)
         return false;
-    const QVariant& test = data.rows.rows[at][titleTestField];
-    return !test.isNull() && !test.toString().isEmpty() && test.toString() != QLatin1String("0");
+    return isYes(data.rows.rows[at][titleTestField]);
 }
 
 double Layout::rowHeight(int at)
@@ -586,7 +594,8 @@ void Layout::drawTitle(int at, double height)
                       data.rows.rows[at][titleTextField].toString());
 }
 
-void Layout::totalsRow()
+// The first totals row has a rule above it.
+void Layout::totalsRow(const TotalsRow& totals, const QStringList& sums, bool first)
 {
     const QFont font = headingFont();
     const QFontMetricsF metrics(font, &device);
@@ -598,20 +607,20 @@ void Layout::totalsRow()
     if (painter) {
         painter->setFont(font);
         painter->setPen(QPen(Qt::black, mm(0.3)));
-        painter->drawLine(QPointF(content.left(), y), QPointF(content.right(), y));
+        if (first)
+            painter->drawLine(QPointF(content.left(), y), QPointF(content.right(), y));
         qsizetype firstTotal = 0;
         while (!report.columns[firstTotal].total)
             ++firstTotal;
         const double labelRight = firstTotal > 0 ? columnLefts[firstTotal] : content.right();
         painter->drawText(
             QRectF(content.left() + mm(1), y, labelRight - content.left() - mm(2), height),
-            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), report.totalsLabel);
+            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), totals.label);
         for (qsizetype c = firstTotal; c < report.columns.size(); ++c) {
             if (!report.columns[c].total)
                 continue;
             painter->drawText(QRectF(columnLefts[c] + mm(1), y, columnWidths[c] - mm(2), height),
-                              int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine),
-                              totals[c]);
+                              int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine), sums[c]);
         }
     }
     y += height;
@@ -648,8 +657,8 @@ void Layout::table()
     }
     const bool anyTotal = std::any_of(report.columns.begin(), report.columns.end(),
                                       [](const Column& c) { return c.total; });
-    if (anyTotal)
-        totalsRow();
+    for (qsizetype at = 0; anyTotal && at < report.totalsRows.size(); ++at)
+        totalsRow(report.totalsRows[at], rowTotals[at], at == 0);
     if (!report.summary.items.isEmpty()) {
         y += mm(3);
         flow(report.summary);

@@ -91,6 +91,15 @@ bool tokensOf(const QString& text, QList<Token>* tokens)
     return true;
 }
 
+// "record.field" written as one word; nothing for anything else.
+std::optional<RecordField> recordFieldOf(const Token& token)
+{
+    const qsizetype dot = token.text.indexOf(QLatin1Char('.'));
+    if (token.quoted || dot <= 0 || dot == token.text.size() - 1)
+        return std::nullopt;
+    return RecordField{token.text.left(dot), token.text.mid(dot + 1)};
+}
+
 class Parser {
   public:
     std::optional<ReportTemplate> parse(const QString& text, TemplateError* error);
@@ -108,6 +117,7 @@ class Parser {
     bool paragraphOf(const QList<Token>& tokens, BandItem& item);
     bool pictureOf(const QList<Token>& tokens);
     bool columnOf(const QList<Token>& tokens);
+    bool totalsOf(const QList<Token>& tokens);
     bool check();
     bool checkText(const QString& text, bool inList);
 
@@ -115,6 +125,7 @@ class Parser {
     Band* band = nullptr;
     QString bandName;
     int line = 0;
+    bool totalsGiven = false; // the first totals statement replaces the default row
     TemplateError failure;
 };
 
@@ -186,12 +197,13 @@ bool Parser::pictureOf(const QList<Token>& tokens)
         return fail(QStringLiteral("uma figura só cabe no cabeçalho"));
     if (band->picture)
         return fail(QStringLiteral("o cabeçalho já tem uma figura"));
-    if (tokens.size() < 3 || tokens[0].quoted || !tokens[0].text.contains(QLatin1Char('.')))
+    const std::optional<RecordField> source =
+        tokens.size() < 3 ? std::nullopt : recordFieldOf(tokens[0]);
+    if (!source)
         return fail(QStringLiteral("a figura pede registro.campo, largura e altura"));
     Picture picture;
-    const qsizetype dot = tokens[0].text.indexOf(QLatin1Char('.'));
-    picture.record = tokens[0].text.left(dot);
-    picture.field = tokens[0].text.mid(dot + 1);
+    picture.record = source->record;
+    picture.field = source->field;
     qsizetype next = 1;
     if (tokens[1].text == QLatin1String("left") || tokens[1].text == QLatin1String("right")) {
         picture.side = tokens[1].text == QLatin1String("left") ? Align::Left : Align::Right;
@@ -228,10 +240,31 @@ bool Parser::columnOf(const QList<Token>& tokens)
             column.total = true;
         else if (word == QLatin1String("wrap"))
             column.wrap = true;
-        else
+        else if (word == QLatin1String("when") && !tokens[i].quoted && i + 1 < tokens.size()) {
+            column.shownWhen = recordFieldOf(tokens[++i]);
+            if (!column.shownWhen)
+                return fail(QStringLiteral("a condição da coluna pede registro.campo"));
+        } else {
             return fail(QStringLiteral("\"%1\" não é um formato de coluna").arg(word));
+        }
     }
     report.columns.append(column);
+    return true;
+}
+
+bool Parser::totalsOf(const QList<Token>& tokens)
+{
+    const bool plain = tokens.size() == 1 && tokens[0].quoted;
+    const bool chosen =
+        tokens.size() == 3 && tokens[0].quoted && !tokens[1].quoted && tokens[2].quoted;
+    if (!plain && !chosen)
+        return fail(QStringLiteral("a linha de totais pede o rótulo entre aspas e, para somar "
+                                   "só algumas linhas, o campo e o valor entre aspas"));
+    if (!totalsGiven)
+        report.totalsRows.clear();
+    totalsGiven = true;
+    report.totalsRows.append(
+        {tokens[0].text, chosen ? tokens[1].text : QString(), chosen ? tokens[2].text : QString()});
     return true;
 }
 
@@ -284,7 +317,7 @@ bool Parser::statement(const Statement& s)
     if (keyword == QLatin1String("title"))
         return oneText(report.title);
     if (keyword == QLatin1String("totals"))
-        return oneText(report.totalsLabel);
+        return totalsOf(tokens);
     if (keyword == QLatin1String("empty"))
         return oneText(report.emptyText);
     if (keyword == QLatin1String("column"))
@@ -416,6 +449,12 @@ bool Parser::check()
         return fail(QStringLiteral("o corpo de texto é só de documentos (document)"));
     if (!checkText(report.title, inList))
         return false;
+    for (const Column& column : report.columns) {
+        if (column.shownWhen && !checkText(QStringLiteral("{%1.%2}").arg(column.shownWhen->record,
+                                                                         column.shownWhen->field),
+                                           inList))
+            return false;
+    }
     for (const Band* b : {&report.header, &report.footer, &report.body, &report.summary}) {
         for (const BandItem& item : b->items) {
             for (const Segment& segment : item.segments) {

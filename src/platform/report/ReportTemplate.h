@@ -50,16 +50,22 @@ namespace platform::report {
 //                         the band's corner, its proportions kept; the lines go beside it
 //
 // The table of a list, its headings repeated at its top on every page
-//   column <field> "<heading>" <weight> [<format>] [total] [wrap]
+//   column <field> "<heading>" <weight> [<format>] [total] [wrap] [when <record>.<field>]
 //       weight: the column's share of the width. format: text (the default), money
-//       ("R$ 1.500,00"), date ("05/03/2024"; the empty date the data files keep, 01/01/1900,
-//       prints empty), percent (0,125 as "12,50%"), number
-//       ("1.500,00"), whole ("1.500"). total: the column's sum on a totals row under the
-//       table, exact for money. wrap: a long text runs over more lines instead of being cut.
+//       ("R$ 1.500,00"), price (money with the decimals it holds beyond two, up to the four a
+//       money field keeps: "R$ 0,333"), date ("05/03/2024"; the empty date the data files keep,
+//       01/01/1900, prints empty), percent (0,125 as "12,50%"), number (a quantity, with the
+//       decimals it holds: "1.500", "0,125"), whole ("1.500"). total: the column's sum on the
+//       totals rows under the table, exact for money. wrap: a long text runs over more lines
+//       instead of being cut. when: the column is printed only when that field of the record
+//       is yes (neither empty nor 0).
 //       A heading wraps at its blanks. A column that does not wrap is widened to show its
 //       values and total whole, and every column to show its heading's longest word; the
 //       columns that wrap give way. Only a table too wide for the paper even so cuts texts.
-//   totals "<label>"      the totals row's label (default "Total")
+//   totals "<label>" [<field> "<value>"]
+//                         a totals row with its label (default one row, "Total"); with a field
+//                         and a value it sums only the rows whose field holds that text, and
+//                         each statement adds a row ("Total previsto" pr "P")
 //   empty "<text>"        shown in place of the rows when the query gives none
 //   titlerow <test field> <text field>
 //                         a row whose test field is yes (neither empty nor 0) is a title:
@@ -69,12 +75,12 @@ namespace platform::report {
 // Placeholders in any text: {field} of the document's row and {record.field}, each with an
 // optional format after a colon ({valor:money}, {data:date}); {page}, {pages}, {title},
 // {today} ("05/03/2024"), {today:long} ("5 de março de 2024"); in a list's bands {count}
-// (its rows) and {total.<field>} (a total column's sum, in the column's format).
+// (its rows) and {total.<field>} (a total column's sum over every row, in the column's format).
 // "{{" and "}}" write "{" and "}". "{[" ... "]}" is an optional part: it is left out, with the
 // punctuation it holds, when any placeholder in it is empty ("{empresa}{[, CNPJ {cnpj}]}").
 
 enum class Align { Left, Center, Right, Justify };
-enum class Format { Text, Money, Date, Percent, Number, Whole };
+enum class Format { Text, Money, Price, Date, Percent, Number, Whole };
 
 struct TextStyle {
     Align align = Align::Left;
@@ -108,6 +114,12 @@ struct Band {
     std::optional<Picture> picture;
 };
 
+// A field of a record: {record.field}.
+struct RecordField {
+    QString record;
+    QString field;
+};
+
 struct Column {
     QString field;
     QString heading;
@@ -115,6 +127,15 @@ struct Column {
     Format format = Format::Text;
     bool total = false;
     bool wrap = false;
+    std::optional<RecordField> shownWhen;
+};
+
+// A totals row: the sums of the total columns over the rows whose `field` holds `value`, or
+// over every row when no field is given.
+struct TotalsRow {
+    QString label;
+    QString field;
+    QString value;
 };
 
 // The rows of a list that are drawn as title bands.
@@ -147,7 +168,7 @@ struct ReportTemplate {
     Band summary;
 
     QList<Column> columns;
-    QString totalsLabel = QStringLiteral("Total");
+    QList<TotalsRow> totalsRows{{QStringLiteral("Total"), {}, {}}};
     QString emptyText = QStringLiteral("Nenhum registro.");
     std::optional<TitleRows> titleRows;
 };

@@ -24,9 +24,10 @@ QString formattedNumber(const QVariant& value, const QString& pattern)
 std::optional<Format> formatNamed(const QString& name)
 {
     static const QList<std::pair<QString, Format>> names = {
-        {QStringLiteral("text"), Format::Text},     {QStringLiteral("money"), Format::Money},
-        {QStringLiteral("date"), Format::Date},     {QStringLiteral("percent"), Format::Percent},
-        {QStringLiteral("number"), Format::Number}, {QStringLiteral("whole"), Format::Whole}};
+        {QStringLiteral("text"), Format::Text},       {QStringLiteral("money"), Format::Money},
+        {QStringLiteral("price"), Format::Price},     {QStringLiteral("date"), Format::Date},
+        {QStringLiteral("percent"), Format::Percent}, {QStringLiteral("number"), Format::Number},
+        {QStringLiteral("whole"), Format::Whole}};
     for (const auto& [word, format] : names) {
         if (word == name)
             return format;
@@ -42,8 +43,11 @@ QString formatValue(const QVariant& value, Format format)
     case Format::Text:
         return value.toString();
     case Format::Money:
+    case Format::Price:
         if (const std::optional<qint64> money = db::moneyOf(value))
-            return formatNumber(db::fromTenThousandths(*money), QStringLiteral("R$ #,##0.00"));
+            return formatNumber(db::fromTenThousandths(*money),
+                                format == Format::Money ? QStringLiteral("R$ #,##0.00")
+                                                        : QStringLiteral("R$ #,##0.00##"));
         return value.toString();
     case Format::Date: {
         const std::optional<QDate> date =
@@ -55,11 +59,18 @@ QString formatValue(const QVariant& value, Format format)
     case Format::Percent:
         return formattedNumber(value, QStringLiteral("0.00%"));
     case Format::Number:
-        return formattedNumber(value, QStringLiteral("#,##0.00"));
+        // Every decimal a quantity holds, as the sheets show it; ten are more than any unit
+        // needs and hide the binary remainders of sums.
+        return formattedNumber(value, QStringLiteral("#,##0.##########"));
     case Format::Whole:
         return formattedNumber(value, QStringLiteral("#,##0"));
     }
     return value.toString();
+}
+
+bool isYes(const QVariant& value)
+{
+    return !value.isNull() && !value.toString().isEmpty() && value.toString() != QLatin1String("0");
 }
 
 QString longDate(const QDate& date)

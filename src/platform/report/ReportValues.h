@@ -15,11 +15,16 @@ namespace platform::report {
 // A format by its name in a template ("money"); nothing for an unknown name.
 std::optional<Format> formatNamed(const QString& name);
 
-// A value as a report shows it, by the user's locale: money "R$ 1.500,00", a date kept as
-// "2024-03-05" as "05/03/2024", a percentage from its fraction. A value the format cannot
+// A value as a report shows it, by the user's locale: money "R$ 1.500,00", a price "R$ 0,333",
+// a quantity "0,125", a date kept as "2024-03-05" as "05/03/2024", a percentage from its
+// fraction. A value the format cannot
 // read (text in a money field, a date that is no date) shows as it is; an empty value shows
 // empty.
 QString formatValue(const QVariant& value, Format format);
+
+// Whether a field a template tests (a title row's, a column's condition) is yes: neither empty
+// nor 0.
+bool isYes(const QVariant& value);
 
 // "5 de março de 2024".
 QString longDate(const QDate& date);

@@ -150,9 +150,98 @@ line "Termo definitivo do fluxo"
         QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
         for (const char* whole :
              {"Unidade", "medida", "Serviço", "executado", "Quantidade", "acumulada", "Preço",
-              "unitário", "Etapa_", "1.234.567,50", "R$ 98.765.432,10", "R$ 98.765.432,60",
+              "unitário", "Etapa_", "1.234.567,5 ", "R$ 98.765.432,10", "R$ 98.765.432,60",
               "concreto", "Termo definitivo do fluxo"})
             QVERIFY2(text.contains(QString::fromUtf8(whole)), qPrintable(whole + (" in " + text)));
+    }
+
+    // Whole amounts of money fields, which the file keeps as integers, divide as real numbers,
+    // and the rows keep the file's order.
+    void wholeAmountsDivideAsRealNumbers()
+    {
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE parcelas (nome TEXT, valor "
+                                                 "CURRENCY, contrato CURRENCY)"),
+                                  QStringLiteral("INSERT INTO parcelas VALUES ('Segunda', "
+                                                 "125000.0, 2500000), ('Primeira', 1, 3.0)")}));
+        QCOMPARE(querySingle(dataFile, QStringLiteral("SELECT typeof(valor) || typeof(contrato) "
+                                                      "FROM parcelas WHERE rowid = 1"))
+                     .toString(),
+                 QStringLiteral("integerinteger"));
+        const QString pdf = render(QStringLiteral(R"(record media SELECT avg(valor) / 2 AS metade,
+    sum(valor) / count(*) AS porparcela FROM parcelas
+detail SELECT nome, valor / contrato AS parte FROM parcelas ORDER BY rowid
+column nome "Parcela" 2
+column parte "Parte" 1 percent
+summary
+line "Metade da média: {media.metade:money}; por parcela: {media.porparcela:money}"
+)"));
+        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+        const auto percent = [&](double share) {
+            return brazil.toString(100 * share, 'f', 2) + QLatin1Char('%');
+        };
+        const QString text = squeezed(pdfText(pdf));
+        const QString second = QStringLiteral("Segunda ") + percent(125000.0 / 2500000.0);
+        const QString first = QStringLiteral("Primeira ") + percent(1.0 / 3.0);
+        QVERIFY2(text.contains(second) && text.contains(first), qPrintable(text));
+        QVERIFY(text.indexOf(second) < text.indexOf(first));
+        // (125000 + 1) / 2 / 2 and (125000 + 1) / 2, by hand.
+        QVERIFY2(text.contains(QStringLiteral("Metade da média: R$ 31.250,25; por parcela: "
+                                              "R$ 62.500,50")),
+                 qPrintable(text));
+    }
+
+    // Quantities and prices print every decimal they hold, money two.
+    void quantitiesAndPricesKeepTheirDecimals()
+    {
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE precos (nome TEXT, q REAL, preco "
+                                                 "CURRENCY, valor CURRENCY)"),
+                                  QStringLiteral("INSERT INTO precos VALUES ('Areia', 0.125, "
+                                                 "0.333, 0.333), ('Brita', 0.001, 450.5, 1500), "
+                                                 "('Cimento', 1500, 2, 2.5)")}));
+        const QString pdf = render(QStringLiteral(R"(detail SELECT * FROM precos ORDER BY rowid
+column nome "Insumo" 2
+column q "Quantidade" 1 number
+column preco "Preço" 1 price
+column valor "Valor" 1 money
+)"));
+        const QString text = squeezed(pdfText(pdf));
+        for (const char* line :
+             {"Areia 0,125 R$ 0,333 R$ 0,33", "Brita 0,001 R$ 450,50 R$ 1.500,00",
+              "Cimento 1.500 R$ 2,00 R$ 2,50"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + (" in " + text)));
+    }
+
+    // Totals rows of chosen rows, and columns printed only when their record says so.
+    void totalsOfChosenRowsAndColumnsShownWhen()
+    {
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE etapas (nome TEXT, tipo TEXT, "
+                                                 "valor CURRENCY, q1 REAL, q2 REAL, q3 REAL)"),
+                                  QStringLiteral("INSERT INTO etapas VALUES "
+                                                 "('Aterro', 'P', 1000, 5, 7, 91), "
+                                                 "('Aterro', 'R', 250.5, 4, 6, 81), "
+                                                 "('Muro', 'P', 2000, 1, 2, 93)")}));
+        const QString pdf = render(QStringLiteral(R"(record p SELECT n >= 1 AS com1,
+    n >= 2 AS com2, n >= 3 AS com3 FROM (SELECT 2 AS n)
+detail SELECT * FROM etapas ORDER BY rowid
+column nome "Etapa" 3
+column tipo "Tipo" 1
+column valor "Valor" 2 money total
+column q1 "Primeiro" 1 number when p.com1
+column q2 "Segundo" 1 number when p.com2
+column q3 "Terceiro" 1 number when p.com3
+totals "Total previsto" tipo "P"
+totals "Total realizado" tipo "R"
+summary
+line "Tudo: {total.valor}"
+)"));
+        const QString text = squeezed(pdfText(pdf));
+        // 1000 + 2000 planned, 250,50 realized, by hand.
+        for (const char* shown : {"Etapa Tipo Valor Primeiro Segundo", "Aterro P R$ 1.000,00 5 7",
+                                  "Aterro R R$ 250,50 4 6", "Total previsto R$ 3.000,00",
+                                  "Total realizado R$ 250,50", "Tudo: R$ 3.250,50"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(shown + (" in " + text)));
+        for (const char* hidden : {"Terceiro", "91", "81", "93"})
+            QVERIFY2(!text.contains(QString::fromUtf8(hidden)), qPrintable(text));
     }
 
     // A one-record text: the record chosen by a bound value (never spliced into the query),
@@ -204,6 +293,21 @@ paragraph justify "A {firm.nome} recebe a obra {nome}, iniciada em {inicio:date}
             << QStringLiteral("detail SELECT nome FROM obra\ncolumn valor \"Valor\" 1 money\n")
             << QStringLiteral("O relatório \"modelo.rpt\" não pôde ser feito sobre o arquivo "
                               "\"%2\": a consulta não traz o campo \"valor\".");
+        QTest::newRow("condition of an undeclared record")
+            << QStringLiteral("detail SELECT * FROM obra\ncolumn nome \"Obra\" 1 when p.n\n")
+            << QStringLiteral("O modelo de relatório \"%1\" tem um erro: o registro p de {p.n} "
+                              "não foi declarado.");
+        QTest::newRow("totals without a value")
+            << QStringLiteral("detail SELECT * FROM obra\ncolumn valor \"V\" 1 money total\n"
+                              "totals \"Previsto\" nome\n")
+            << QStringLiteral("O modelo de relatório \"%1\" tem um erro na linha 3: a linha de "
+                              "totais pede o rótulo entre aspas e, para somar só algumas linhas, "
+                              "o campo e o valor entre aspas.");
+        QTest::newRow("totals of a field the query lacks")
+            << QStringLiteral("detail SELECT nome, valor FROM obra\ncolumn valor \"V\" 1 money "
+                              "total\ntotals \"Previsto\" tipo \"P\"\n")
+            << QStringLiteral("O relatório \"modelo.rpt\" não pôde ser feito sobre o arquivo "
+                              "\"%2\": a consulta não traz o campo \"tipo\".");
         QTest::newRow("query that writes")
             << QStringLiteral("detail DELETE FROM obra RETURNING nome\ncolumn nome \"Obra\" 1\n")
             << QStringLiteral("O relatório \"modelo.rpt\" não pôde ser feito sobre o arquivo "
