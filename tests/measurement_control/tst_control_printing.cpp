@@ -216,6 +216,39 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
                  money(wholePrice * 0.001));
     }
 
+    // The headings are the periods the sheet lays out: the header's count, or all eighteen
+    // while the count or the unit is not chosen.
+    void specialPaperHeadingsFollowTheCount_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("periods");
+        QTest::newRow("four months") << "4"
+                                     << "Meses" << 4;
+        QTest::newRow("count not chosen") << "Período..."
+                                          << "Meses" << 18;
+        QTest::newRow("unit not chosen") << "4"
+                                         << "Duração..." << 18;
+    }
+    void specialPaperHeadingsFollowTheCount()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, unit);
+        QFETCH(int, periods);
+        QVERIFY(!bindFile({QStringLiteral("UPDATE Dados SET periodocrono = '%1', duracrono = '%2'")
+                               .arg(count, unit)})
+                     .isEmpty());
+        click("mnu18");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        QStringList expected;
+        for (int period = 1; period <= periods; ++period)
+            expected << QString::number(period);
+        QStringList shown;
+        for (const PdfWord& heading : periodHeadings(pdfWords(pdf)))
+            shown << heading.text;
+        QCOMPARE(shown, expected);
+    }
+
     void aMissingTemplateGivesTheEnginesText()
     {
         QVERIFY(!bindFile(sampleRows).isEmpty());

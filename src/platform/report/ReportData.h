@@ -35,9 +35,10 @@ struct ReportData {
 bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* positional,
                QVariantList* values, QString* missing);
 
-// Runs the template's queries on the file; false with a Portuguese phrase saying what failed
-// (a missing table or field, a missing parameter, a field the template names but the query
-// does not give).
+// Runs the template's queries on the file, whose money fields they read as real numbers (a
+// whole amount too, which the file keeps as an integer); false with a Portuguese phrase saying
+// what failed (a missing table or field, a missing parameter, a field the template names but
+// the query does not give).
 bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
                     ReportData* data, QString* error);
 
