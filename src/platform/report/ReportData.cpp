@@ -209,7 +209,7 @@ QList<Column> shownColumns(const ReportTemplate& report, const ReportData& data)
         if (column.shownWhen) {
             const QueryRows& record = *data.record(column.shownWhen->record);
             if (record.rows.empty() ||
-                !isYes(record.rows.front().value(record.indexOf(column.shownWhen->field))))
+                !isMarked(record.rows.front().value(record.indexOf(column.shownWhen->field))))
                 continue;
         }
         shown.append(column);

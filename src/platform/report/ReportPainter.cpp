@@ -522,7 +522,7 @@ bool Layout::isTitle(int at) const
 {
     if (titleTestField < 0)
         return false;
-    return isYes(data.rows.rows[at][titleTestField]);
+    return isMarked(data.rows.rows[at][titleTestField]);
 }
 
 double Layout::rowHeight(int at)

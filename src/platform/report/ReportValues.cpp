@@ -68,7 +68,7 @@ QString formatValue(const QVariant& value, Format format)
     return value.toString();
 }
 
-bool isYes(const QVariant& value)
+bool isMarked(const QVariant& value)
 {
     return !value.isNull() && !value.toString().isEmpty() && value.toString() != QLatin1String("0");
 }

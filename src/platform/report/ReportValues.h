@@ -24,7 +24,7 @@ QString formatValue(const QVariant& value, Format format);
 
 // Whether a field a template tests (a title row's, a column's condition) is yes: neither empty
 // nor 0.
-bool isYes(const QVariant& value);
+bool isMarked(const QVariant& value);
 
 // "5 de março de 2024".
 QString longDate(const QDate& date);
