@@ -36,3 +36,32 @@ int pdfPageCount(const QString& pdf)
     static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return int(QString::fromLatin1(file.readAll()).count(pageObject));
 }
+
+QList<PdfWord> pdfWords(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return {};
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (!match.hasCaptured(1)) { // a page starts
+            ++page;
+            continue;
+        }
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({text, page, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
