@@ -89,9 +89,18 @@ bool GridHeader::textFits(const QString& text, const QRect& room) const
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-bool GridHeader::headingFits(int column) const
+FittedText GridHeader::fitOf(int column, const QRect& room) const
 {
-    return textFits(headingText(column), shownHeadingRoom(column));
+    const QString text = headingText(column);
+    if (readsAsNumber(text))
+        return fitText(text, true, fontMetrics(), room.width());
+    return {text, !textFits(text, room)};
+}
+
+FittedText GridHeader::fitAt(const QPoint& pos) const
+{
+    const int column = logicalIndexAt(pos);
+    return column >= 0 ? fitOf(column, shownHeadingRoom(column)) : FittedText{};
 }
 
 void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) const
@@ -100,17 +109,17 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
     painter->fillRect(rect, own.isValid() ? own : grid->theme().headBackColor);
     const QColor ownText = grid->sectionHeadForeColor(section);
     painter->setPen(ownText.isValid() ? ownText : grid->theme().headForeColor);
-    // A heading is aligned in the part of its column that shows; one that part cannot hold is
+    // A heading is aligned in the part of its column that shows; text that part cannot hold is
     // drawn from its start, which stays readable, rather than centred with both ends cut off.
     const QRect room = headingRoom(rect & viewport()->rect());
-    const QString text = headingText(column);
+    const FittedText fitted = fitOf(column, room);
     Qt::Alignment alignment = defaultAlignment();
-    if (!textFits(text, room))
+    if (fitted.cut && !fitted.marked)
         alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     // The clip holds the text alone: the lines between headings are drawn outside it.
     painter->save();
     painter->setClipRect(room);
-    painter->drawText(room, int(alignment), text);
+    painter->drawText(room, int(alignment), fitted.shown());
     painter->restore();
 }
 
@@ -119,9 +128,9 @@ bool GridHeader::viewportEvent(QEvent* event)
     if (event->type() != QEvent::ToolTip || orientation() != Qt::Horizontal)
         return QHeaderView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int column = logicalIndexAt(help->pos());
-    if (column >= 0 && !headingFits(column))
-        QToolTip::showText(help->globalPos(), headingText(column), this);
+    const FittedText fitted = fitAt(help->pos());
+    if (fitted.cut)
+        QToolTip::showText(help->globalPos(), fitted.text, this);
     else
         QToolTip::hideText();
     return true;
