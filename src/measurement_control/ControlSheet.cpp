@@ -334,7 +334,9 @@ void ControlSheet::onTotalsClicked()
             return itemControl->valueAt(row, fieldIndex.at(field));
         });
     itemControl->moveFirst();
-    showTotals(totalsCells(totals));
+    // Each total as the values above it show.
+    showTotals(
+        totalsCells(totals, [this](int column) { return rowsGrid->column(column).numberFormat; }));
     chartButton->setEnabled(true);
     alignTotalsScroll();
 }

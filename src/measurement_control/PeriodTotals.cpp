@@ -1,6 +1,6 @@
 #include "measurement_control/PeriodTotals.h"
 
-#include "platform/locale/Numbers.h"
+#include "platform/locale/DisplayFormat.h"
 
 namespace measurement_control {
 
@@ -45,15 +45,19 @@ PeriodTotals sumPeriods(int rowCount, const RowField& value)
     return totals;
 }
 
-QList<TotalsCell> totalsCells(const PeriodTotals& totals)
+QList<TotalsCell> totalsCells(const PeriodTotals& totals, const ColumnFormat& formatOf)
 {
+    const auto cell = [&formatOf](int column, const platform::db::MoneySum& planned,
+                                  const platform::db::MoneySum& realized) {
+        const platform::DisplayFormat format(formatOf(column));
+        return TotalsCell{column, format.display(planned.value()),
+                          format.display(realized.value())};
+    };
     QList<TotalsCell> cells;
     for (int period = 1; period <= periodCount; ++period)
-        cells.append({periodValueColumn(period),
-                      platform::formatFooter(totals.planned[period - 1].value()),
-                      platform::formatFooter(totals.realized[period - 1].value())});
-    cells.append({grandTotalColumn, platform::formatFooter(totals.plannedTotal.value()),
-                  platform::formatFooter(totals.realizedTotal.value())});
+        cells.append(cell(periodValueColumn(period), totals.planned[period - 1],
+                          totals.realized[period - 1]));
+    cells.append(cell(grandTotalColumn, totals.plannedTotal, totals.realizedTotal));
     return cells;
 }
 

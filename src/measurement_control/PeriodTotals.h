@@ -50,9 +50,13 @@ struct TotalsCell {
     QString footer;
 };
 
+// A column's display format, as the rows grid has it ("#,##0.00").
+using ColumnFormat = std::function<QString(int column)>;
+
 // What a totals run writes: the planned and realized totals of periods 1 to 18 in their value
-// columns, then the grand totals in column 6, as footer sums ("1234,5", "0" for nothing).
-QList<TotalsCell> totalsCells(const PeriodTotals& totals);
+// columns, then the grand totals in column 6, each as its column shows its cells
+// ("1.848.761,90", "0,00" for nothing).
+QList<TotalsCell> totalsCells(const PeriodTotals& totals, const ColumnFormat& formatOf);
 
 // The totals grid before any run, and after a change of file: "Totais P" over "Totais R" in
 // column 2 and every other cell of the 46 columns empty.

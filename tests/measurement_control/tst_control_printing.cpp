@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_control_printing {
 
 using platform::PromptAnswer;
 using platform::grid::GridTheme;
+namespace file = files::controlFile;
 
 namespace {
 
@@ -297,6 +299,45 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         QCOMPARE(text.count("1.181,71"), 2); // period 1 and the total
         QVERIFY(!text.contains("1181,71"));
         QVERIFY(text.contains("450,50"));
+    }
+
+    // Six- and seven-figure money typed with its cents prints whole in every column it shows
+    // in, the value column of period 1 too, which is narrower than the seven figures.
+    void draftPrintShowsWholeNumbers()
+    {
+        QVERIFY(newFileWithActivities(fixture->folder().path("ControleMedições/Obra.mdb"), "6", 2));
+        platform::grid::DataGrid& grid = sheet->grid();
+        const QStringList prices = {"246913,58", "1598761,92", "1012345,66"};
+        for (int row = 0; row < prices.size(); ++row) {
+            GridDriver::typeIntoCell(grid, 0, row, file::unitPrice, prices[row]);
+            GridDriver::typeIntoCell(grid, 1, row, file::quantityColumn(1), "1");
+        }
+        GridDriver::clickCell(grid, 0, 0, file::item);
+        const QStringList figures = {"246.913,58", "1.598.761,92", "1.012.345,66"};
+        const QTableView* period = GridDriver::sectionTable(grid, 1);
+        const int cellRoom = period->columnWidth(file::valueColumn(1)) - 2 * 3;
+        QVERIFY(QFontMetrics(period->font()).horizontalAdvance(figures[1]) > cellRoom);
+
+        const QString target = output.filePath("rascunho.pdf");
+        fixture->prompt().clear();
+        fixture->prompt().answerPrinter(target);
+        click("mnurascunho");
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        const QString text = pdfText(target);
+        // The price, the row's value total and its value in period 1.
+        for (const QString& figure : figures)
+            QVERIFY2(text.count(figure) == 3, qPrintable(figure + " in:\n" + text));
+        // A figure cut at its cell's edge lies partly under the clip, over its neighbour's text.
+        const QList<PdfWord> words = pdfWords(target);
+        QStringList overlaps;
+        for (const PdfWord& word : words) {
+            if (!figures.contains(word.text))
+                continue;
+            for (const PdfWord& other : words)
+                if (&other != &word && other.page == word.page && other.box.intersects(word.box))
+                    overlaps << word.text + " over " + other.text;
+        }
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));
     }
 
     void draftPrintGivesBackTheColours_data()

@@ -508,27 +508,30 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         const QStringList worked = {activityRow("'P'", {{1, "100"}, {3, "50"}}),
                                     activityRow("'R'", {{1, "80"}})};
         QTest::newRow("planned and realized")
-            << worked << QString() << TotalsCells{{9, "100/80"}, {13, "50/0"}, {6, "150/80"}};
+            << worked << QString()
+            << TotalsCells{{9, "100,00/80,00"}, {13, "50,00/0,00"}, {6, "150,00/80,00"}};
         QTest::newRow("planned only")
-            << worked << "WHERE Un = 'P'" << TotalsCells{{9, "100/0"}, {13, "50/0"}, {6, "150/0"}};
+            << worked << "WHERE Un = 'P'"
+            << TotalsCells{{9, "100,00/0,00"}, {13, "50,00/0,00"}, {6, "150,00/0,00"}};
         QTest::newRow("realized only")
-            << worked << "WHERE Un = 'R'" << TotalsCells{{9, "0/80"}, {6, "0/80"}};
+            << worked << "WHERE Un = 'R'" << TotalsCells{{9, "0,00/80,00"}, {6, "0,00/80,00"}};
         QTest::newRow("title rows only")
             << QStringList{activityRow("'_'", {{1, "5"}}), activityRow("NULL", {{2, "7"}})}
             << QString() << TotalsCells{};
         QTest::newRow("other kinds and bad values")
             << QStringList{activityRow("'p'", {{1, "1"}}), activityRow("'P '", {{1, "2"}}),
                            activityRow("'P'", {{1, "''"}, {2, "'.'"}, {3, "'abc'"}, {4, "-30"}})}
-            << QString() << TotalsCells{{15, "-30/0"}, {6, "-30/0"}};
-        QTest::newRow("no grouping, money exact")
+            << QString() << TotalsCells{{15, "-30,00/0,00"}, {6, "-30,00/0,00"}};
+        QTest::newRow("grouped, money exact")
             << QStringList{activityRow("'P'", {{2, "1000"}, {4, "269.34"}}),
                            activityRow("'P'", {{2, "234.5"}, {4, "558.49"}}),
                            activityRow("'P'", {{4, "162.17"}})}
-            << QString() << TotalsCells{{11, "1234,5/0"}, {15, "990/0"}, {6, "2224,5/0"}};
+            << QString()
+            << TotalsCells{{11, "1.234,50/0,00"}, {15, "990,00/0,00"}, {6, "2.224,50/0,00"}};
         QTest::newRow("hidden periods")
             << QStringList{"UPDATE Dados SET periodocrono = '6'",
                            activityRow("'R'", {{7, "10"}, {18, "20"}})}
-            << QString() << TotalsCells{{21, "0/10"}, {43, "0/20"}, {6, "0/30"}};
+            << QString() << TotalsCells{{21, "0,00/10,00"}, {43, "0,00/20,00"}, {6, "0,00/30,00"}};
     }
     void totalsRunSumsTheRowsInView()
     {
@@ -544,8 +547,8 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(totalsCell(9), QStringLiteral("/"));
         QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
         for (int period = 1; period <= 18; ++period)
-            QCOMPARE(totalsCell(2 * period + 7), cells.value(2 * period + 7, "0/0"));
-        QCOMPARE(totalsCell(6), cells.value(6, "0/0"));
+            QCOMPARE(totalsCell(2 * period + 7), cells.value(2 * period + 7, "0,00/0,00"));
+        QCOMPARE(totalsCell(6), cells.value(6, "0,00/0,00"));
         QCOMPARE(totalsCell(8), QStringLiteral("/"));
         QCOMPARE(totalsCell(2), QStringLiteral("Totais P/Totais R"));
         QCOMPARE(sheet->items().position(), 0);
@@ -562,14 +565,14 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         sheet->items().setValue("prunit", "10");
         QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
         QCOMPARE(querySingle(path, "SELECT v1 FROM med").toDouble(), 30.0);
-        QCOMPARE(totalsCell(9), QStringLiteral("30/0"));
+        QCOMPARE(totalsCell(9), QStringLiteral("30,00/0,00"));
         QVERIFY(sheet->items().setQuery("med", "WHERE Un = 'R'"));
         fixture->prompt().answer(PromptAnswer::Ok);
         QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
         QCOMPARE(fixture->prompt().asked().size(), 1);
         QCOMPARE(fixture->prompt().last().text, nothingToTotal);
         QCOMPARE(fixture->prompt().last().title, QString());
-        QCOMPARE(totalsCell(9), QStringLiteral("30/0"));
+        QCOMPARE(totalsCell(9), QStringLiteral("30,00/0,00"));
         QVERIFY(chartButton()->isEnabled());
     }
 
@@ -578,7 +581,7 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
     {
         QVERIFY(!bindFile({activityRow("'P'", {{1, "100"}})}).isEmpty());
         QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
-        QCOMPARE(totalsCell(6), QStringLiteral("100/0"));
+        QCOMPARE(totalsCell(6), QStringLiteral("100,00/0,00"));
         const QString other = fixture->folder().path("ControleMedições/outro.mdb");
         QVERIFY(QFile::copy(fixture->folder().path("sistema/medic.kvt"), other));
         QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner));
@@ -619,8 +622,8 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
                         chart->data().index(row, 1).data().toString() + "|" +
                         chart->data().index(row, 2).data().toString());
         QCOMPARE(rows, (QStringList{"||", "Mês 1|100|0", "Mês 2|0|80", "Mês 3|50|0"}));
-        QCOMPARE(chart->findChild<QLineEdit*>("mskTotal")->text(), QStringLiteral("50"));
-        QCOMPARE(chart->findChild<QLineEdit*>("txtVendas")->text(), QStringLiteral("80"));
+        QCOMPARE(chart->findChild<QLineEdit*>("mskTotal")->text(), QStringLiteral("50,00"));
+        QCOMPARE(chart->findChild<QLineEdit*>("txtVendas")->text(), QStringLiteral("80,00"));
         QCOMPARE(chart->findChild<QLabel*>("Label1")->text(), QStringLiteral("Obra Norte"));
 
         // A fresh chart window after the sheet has gone generates nothing.

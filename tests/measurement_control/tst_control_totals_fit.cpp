@@ -1,32 +1,67 @@
 #include "ActivitySheetFixture.h"
 #include "GridDriver.h"
 #include "TestMain.h"
-#include "UserInput.h"
+#include "files/ControlFile.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
-#include <QToolBar>
+#include <QToolTip>
+
+#include <tuple>
 
 namespace tst_control_totals_fit {
 
-using platform::PromptAnswer;
 using platform::grid::DataGrid;
+namespace file = files::controlFile;
+
+// The activity's rows as "+ Serviço" adds them to a new control.
+constexpr int plannedRow = 0;
+constexpr int realizedRow = 1;
+
+// Where one total shows: the totals grid's heading or footer, its cell there, and the room the
+// cell keeps for its text, as measured by the test.
+struct TotalCell {
+    const DataGrid* grid;
+    QWidget* part;
+    QRect rect; // in the part
+    int margin; // on each side of the text
+    QPoint centre() const { return part->mapTo(grid, rect.center()); }
+};
+
+bool fitsIn(const TotalCell& cell, const QString& text)
+{
+    return cell.part->fontMetrics().horizontalAdvance(text) <= cell.rect.width() - 2 * cell.margin;
+}
+
+// The tip a user reads with the pointer resting on the cell; empty without one.
+QString restPointer(const TotalCell& cell)
+{
+    auto* view = qobject_cast<QAbstractScrollArea*>(cell.part);
+    QWidget* under = view ? view->viewport() : cell.part;
+    const QPoint at = under->mapFrom(cell.part, cell.rect.center());
+    QTest::mouseMove(under, at);
+    QHelpEvent rest(QEvent::ToolTip, at, under->mapToGlobal(at));
+    QCoreApplication::sendEvent(under, &rest);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
 
 // The period totals after "Totalizar", on the screen the test runs on (CTest runs it on a
 // 1366x768 and on a 1920x1080 screen): the planned line (the totals grid's heading) and the
 // realized line (its footer) show whole, "Totais P" and "Totais R" with them, neither under the
-// scrolling area's scroll bar nor under the notes box or any other control of the window.
+// scrolling area's scroll bar nor under the notes box or any other control of the window; a
+// total too wide for its column shows "###" and its tip gives it whole.
 class ControlTotalsFitTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
   public:
@@ -38,13 +73,56 @@ class ControlTotalsFitTest : public QObject, public ActivitySheetFixture {
     }
 
   private:
-    void clickToolbarButton(const char* toolbar, const QString& key)
+    // The window sized as asked and a new file of one activity, made as a user makes it.
+    void newControlWithOneActivity(const QString& periods, bool maximised)
     {
-        auto* bar = control<QToolBar>(QLatin1String(toolbar));
-        QVERIFY(bar);
-        QWidget* button = bar->widgetForAction(&sheet->item(key));
-        QVERIFY(button && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
+        const QRect workArea = sheet->screen()->availableGeometry();
+        if (maximised) {
+            sheet->showMaximized();
+            QTRY_VERIFY(sheet->isMaximized());
+        } else {
+            const QSize frame = sheet->frameGeometry().size() - sheet->size();
+            sheet->resize(workArea.size() - frame);
+            sheet->move(workArea.topLeft());
+            QCOMPARE(sheet->frameGeometry(), workArea);
+        }
+        QVERIFY(
+            newFileWithActivities(fixture->folder().path("ControleMedições/Obra.mdb"), periods, 1));
+        const DataGrid& rows = sheet->grid();
+        QCOMPARE(rows.cellText(plannedRow, file::kind), QStringLiteral("P"));
+        QCOMPARE(rows.cellText(realizedRow, file::kind), QStringLiteral("R"));
+    }
+    // Types the row's unit price and its quantity in period 1 into their cells, key by key.
+    void typePriceAndQuantity(int row, const QString& price, const QString& quantity)
+    {
+        GridDriver::typeIntoCell(sheet->grid(), 0, row, file::unitPrice, price);
+        GridDriver::typeIntoCell(sheet->grid(), 1, row, file::quantityColumn(1), quantity);
+    }
+    // A column's planned total, in the totals grid's heading, and its realized total, in the
+    // footer, in the column group that shows it.
+    TotalCell headingCell(int section, int column)
+    {
+        auto* totals = control<DataGrid>("TDBGrid2");
+        QHeaderView* heading = GridDriver::sectionTable(*totals, section)->horizontalHeader();
+        return {totals, heading,
+                QRect(heading->sectionViewportPosition(column), 0, heading->sectionSize(column),
+                      heading->height()),
+                heading->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heading)};
+    }
+    TotalCell footerCell(int section, int column)
+    {
+        auto* totals = control<DataGrid>("TDBGrid2");
+        const QTableView* table = GridDriver::sectionTable(*totals, section);
+        auto* footer = table->parentWidget()->findChild<QWidget*>("footer");
+        const int left =
+            table->viewport()
+                ->mapTo(table->parentWidget(),
+                        QPoint(table->horizontalHeader()->sectionViewportPosition(column), 0))
+                .x() -
+            footer->x();
+        return {totals, footer,
+                QRect(left, 0, table->horizontalHeader()->sectionSize(column), footer->height()),
+                3};
     }
     // Where a part of the totals grid shows, in the window's coordinates, with what covers it.
     QStringList faultsOf(const QString& what, const QWidget& part, QRect rect) const
@@ -101,62 +179,67 @@ class ControlTotalsFitTest : public QObject, public ActivitySheetFixture {
         QTest::newRow("6 periods, maximised") << "6" << true;
         QTest::newRow("18 periods, maximised") << "18" << true;
     }
+    // Each total shows whole in the money format of the values above it.
     void totalsShowWhole()
     {
         QFETCH(QString, periods);
         QFETCH(bool, maximised);
-        const QRect workArea = sheet->screen()->availableGeometry();
-        if (maximised) {
-            sheet->showMaximized();
-            QTRY_VERIFY(sheet->isMaximized());
-        } else {
-            const QSize frame = sheet->frameGeometry().size() - sheet->size();
-            sheet->resize(workArea.size() - frame);
-            sheet->move(workArea.topLeft());
-            QCOMPARE(sheet->frameGeometry(), workArea);
-        }
-        // A new file, its periods chosen in the count box, one activity, its totals.
-        fixture->prompt().answer(PromptAnswer::Ok);
-        fixture->prompt().answerFile(fixture->folder().path("ControleMedições/Obra.mdb"));
-        clickToolbarButton("Toolbar1", QStringLiteral("nova"));
-        QVERIFY(sheet->windowTitle().endsWith(QStringLiteral("Obra.mdb")));
-        auto* count = control<QComboBox>("Combo4");
-        QTest::mouseClick(count->lineEdit(), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), count);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        typeIntoFocus(periods);
-        QCOMPARE(count->currentText(), periods);
-        clickToolbarButton("Toolbar2", QStringLiteral("incluir"));
-        clickToolbarButton("Toolbar2", QStringLiteral("duplalinha"));
-        QVERIFY(sheet->items().recordCount() >= 2);
+        newControlWithOneActivity(periods, maximised);
+        if (QTest::currentTestFailed())
+            return;
+        typePriceAndQuantity(plannedRow, "30864,21", "2");
+        typePriceAndQuantity(realizedRow, "50617,28", "1");
         QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
         QVERIFY(control<QPushButton>("SSCommand6")->isEnabled());
         QCoreApplication::processEvents(); // the grids lay their column groups out
 
+        const QString planned = QStringLiteral("61.728,42"); // 2 x 30.864,21
+        const QString realized = QStringLiteral("50.617,28");
         auto* totals = control<DataGrid>("TDBGrid2");
         QCOMPARE(totals->column(2).caption, QStringLiteral("Totais P"));
         QCOMPARE(totals->columnFooterText(2), QStringLiteral("Totais R"));
         QStringList faults;
-        // The headings under "Serviços" and the first period's totals under its value column.
-        for (const auto& [section, column] : {std::pair{0, 2}, {1, 9}}) {
-            const QTableView* table = GridDriver::sectionTable(*totals, section);
-            const QHeaderView* heading = table->horizontalHeader();
-            const QWidget* footer = table->parentWidget()->findChild<QWidget*>("footer");
-            QVERIFY(footer);
-            const int left = heading->sectionViewportPosition(column);
-            const int width = heading->sectionSize(column);
+        // The captions under "Serviços", the grand totals under "Valor Total" and the first
+        // period's totals under its value column.
+        for (const auto& [column, section, plannedText, realizedText] :
+             {std::tuple{2, 0, QStringLiteral("Totais P"), QStringLiteral("Totais R")},
+              std::tuple{6, 0, planned, realized}, std::tuple{9, 1, planned, realized}}) {
+            const TotalCell heading = headingCell(section, column);
+            const TotalCell footer = footerCell(section, column);
             const QString name = QStringLiteral("column %1").arg(column);
-            faults << faultsOf(name + " planned", *heading, {left, 0, width, heading->height()});
-            const int footerLeft =
-                table->viewport()->mapTo(table->parentWidget(), QPoint(left, 0)).x() - footer->x();
-            faults << faultsOf(name + " realized", *footer,
-                               {footerLeft, 0, width, footer->height()});
-            const QPoint middle =
-                footer->mapTo(totals, QPoint(footerLeft + width / 2, footer->height() / 2));
-            if (totals->shownTextAt(middle) != totals->columnFooterText(column))
-                faults << name + " realized shows \"" + totals->shownTextAt(middle) + "\"";
+            faults << faultsOf(name + " planned", *heading.part, heading.rect);
+            faults << faultsOf(name + " realized", *footer.part, footer.rect);
+            for (const auto& [cell, whole, line] : {std::tuple{heading, plannedText, "planned"},
+                                                    {footer, realizedText, "realized"}}) {
+                const QString shown = totals->shownTextAt(cell.centre());
+                if (shown != whole || !fitsIn(cell, whole))
+                    faults << QStringLiteral("%1 %2 shows \"%3\" for \"%4\" in %5 pixels")
+                                  .arg(name, line, shown, whole)
+                                  .arg(cell.rect.width());
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A total wider than its column shows "###", and the pointer resting on it gives the whole
+    // total as a tip.
+    void aTotalTooWideShowsTheMarkAndItsTip()
+    {
+        newControlWithOneActivity("6", false);
+        if (QTest::currentTestFailed())
+            return;
+        typePriceAndQuantity(plannedRow, "8765432109,87", "1");
+        typePriceAndQuantity(realizedRow, "9876543210,12", "1");
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        auto* totals = control<DataGrid>("TDBGrid2");
+        for (const auto& [cell, whole] : {std::pair{headingCell(1, 9), "8.765.432.109,87"},
+                                          {footerCell(1, 9), "9.876.543.210,12"}}) {
+            QVERIFY2(!fitsIn(cell, whole), whole);
+            QCOMPARE(totals->shownTextAt(cell.centre()), QStringLiteral("###"));
+            QCOMPARE(restPointer(cell), QString::fromLatin1(whole));
+        }
     }
 };
 

@@ -21,7 +21,7 @@ class PeriodTotalsTest : public QObject {
 namespace {
 
 using Rows = QList<QVariantList>;
-// Column -> "header/footer", for the cells that are not "0/0".
+// Column -> "header/footer", for the cells that are not "0,00/0,00".
 using Cells = QMap<int, QString>;
 
 // A row of the record source: its kind, then v1 to v18 (null where not given).
@@ -59,14 +59,14 @@ void PeriodTotalsTest::sumsPeriodsByKind_data()
 
     QTest::newRow("planned and realized rows")
         << Rows{row(P, {{1, 100.0}, {3, 50.0}}), row(R, {{1, 80.0}})}
-        << Cells{{9, "100/80"}, {13, "50/0"}, {6, "150/80"}};
+        << Cells{{9, "100,00/80,00"}, {13, "50,00/0,00"}, {6, "150,00/80,00"}};
     QTest::newRow("title rows only")
         << Rows{row(QString(), {}), row(QVariant(), {{1, 5.0}})} << Cells{};
     QTest::newRow("only the exact kinds count")
         << Rows{row(QStringLiteral("p"), {{1, 1.0}}), row(QStringLiteral("P "), {{1, 2.0}}),
                 row(QStringLiteral("r"), {{1, 3.0}}), row(QVariant(), {{1, 4.0}}),
                 row(R, {{2, 7.0}})}
-        << Cells{{11, "0/7"}, {6, "0/7"}};
+        << Cells{{11, "0,00/7,00"}, {6, "0,00/7,00"}};
     QTest::newRow("values that are not numbers add nothing")
         << Rows{row(P, {{1, 100.0},
                         {2, QString()},
@@ -74,15 +74,16 @@ void PeriodTotalsTest::sumsPeriodsByKind_data()
                         {4, QStringLiteral("abc")},
                         {5, QStringLiteral("12.5")}}),
                 row(P, {{1, -30.0}, {2, 1.0}})}
-        << Cells{{9, "70/0"}, {11, "1/0"}, {17, "12,5/0"}, {6, "83,5/0"}};
-    QTest::newRow("no grouping, money exact")
+        << Cells{{9, "70,00/0,00"}, {11, "1,00/0,00"}, {17, "12,50/0,00"}, {6, "83,50/0,00"}};
+    QTest::newRow("grouped, money exact")
         << Rows{row(P, {{2, 1000.0}, {4, 269.34}}), row(P, {{2, 234.5}, {4, 558.49}}),
                 row(P, {{4, 162.17}})}
-        << Cells{{11, "1234,5/0"}, {15, "990/0"}, {6, "2224,5/0"}};
-    QTest::newRow("values that cancel out show 0")
+        << Cells{{11, "1.234,50/0,00"}, {15, "990,00/0,00"}, {6, "2.224,50/0,00"}};
+    QTest::newRow("values that cancel out show nothing")
         << Rows{row(R, {{1, 50.0}}), row(R, {{1, -50.0}})} << Cells{};
     QTest::newRow("realized rows only, hidden periods summed")
-        << Rows{row(R, {{7, 10.0}, {18, 20.0}})} << Cells{{21, "0/10"}, {43, "0/20"}, {6, "0/30"}};
+        << Rows{row(R, {{7, 10.0}, {18, 20.0}})}
+        << Cells{{21, "0,00/10,00"}, {43, "0,00/20,00"}, {6, "0,00/30,00"}};
 }
 
 void PeriodTotalsTest::sumsPeriodsByKind()
@@ -92,13 +93,16 @@ void PeriodTotalsTest::sumsPeriodsByKind()
 
     const auto totals = measurement_control::sumPeriods(
         int(rows.size()), [&rows](int index, int field) { return rows[index][field]; });
-    const QList<TotalsCell> written = measurement_control::totalsCells(totals);
+    // Money in the value columns, as the control sheet shows it.
+    const QList<TotalsCell> written =
+        measurement_control::totalsCells(totals, [](int) { return QStringLiteral("#,##0.00"); });
     QCOMPARE(written.size(), 19);
     for (int index = 0; index < 18; ++index)
         QCOMPARE(written[index].column, measurement_control::periodValueColumn(index + 1));
     QCOMPARE(written.last().column, 6);
     for (const TotalsCell& cell : written)
-        QCOMPARE(cell.header + "/" + cell.footer, cells.value(cell.column, QStringLiteral("0/0")));
+        QCOMPARE(cell.header + "/" + cell.footer,
+                 cells.value(cell.column, QStringLiteral("0,00/0,00")));
 }
 
 void PeriodTotalsTest::beforeAnyRunOnlyTheCaptionsStand()

@@ -1,11 +1,16 @@
 #include "ActivitySheetFixture.h"
 
 #include "SqlFixture.h"
+#include "UserInput.h"
 #include "shell/ShellWindows.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolBar>
 
 bool ActivitySheetFixture::showSheet()
 {
@@ -46,6 +51,31 @@ QString ActivitySheetFixture::bindFile(const QStringList& statements)
     sheet->enterFileOpenState();
     sheet->applyFileSettings();
     return path;
+}
+
+bool ActivitySheetFixture::newFileWithActivities(const QString& path, const QString& periods,
+                                                 int activities)
+{
+    const auto press = [this](const char* toolbar, const char* key) {
+        return clickToolbarButton(*control<QToolBar>(QLatin1String(toolbar)),
+                                  sheet->item(QLatin1String(key)));
+    };
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->prompt().answerFile(path);
+    if (!press("Toolbar1", "nova") || sheet->fileSession().path() != path)
+        return false;
+    auto* count = control<QComboBox>(QStringLiteral("Combo4"));
+    QTest::mouseClick(count->lineEdit(), Qt::LeftButton);
+    if (QApplication::focusWidget() != count)
+        return false;
+    QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+    typeIntoFocus(periods);
+    if (count->currentText() != periods || !press("Toolbar2", "incluir"))
+        return false;
+    for (int activity = 0; activity < activities; ++activity)
+        if (!press("Toolbar2", "duplalinha"))
+            return false;
+    return true;
 }
 
 QString ActivitySheetFixture::tipsText() const

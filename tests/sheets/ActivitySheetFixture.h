@@ -34,6 +34,10 @@ class ActivitySheetFixture {
     // and the file's settings; empty on a failure.
     QString bindFile(const QStringList& statements = {});
     void click(const QString& name) { sheet->item(name).trigger(); }
+    // A new file at `path` made with the toolbar's "Nova", its periods typed into the count box
+    // (Combo4), and activities added with "Incluir" and "+ Serviço", each a planned row followed
+    // by its realized row; false when a step failed.
+    bool newFileWithActivities(const QString& path, const QString& periods, int activities);
     template <typename Control> Control* control(const QString& name) const
     {
         return sheet->findChild<Control*>(name);

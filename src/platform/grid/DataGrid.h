@@ -229,10 +229,11 @@ class DataGrid : public QFrame {
     int sectionAt(const QPoint& pos) const;
     int columnAt(const QPoint& pos) const;
     int rowAt(const QPoint& pos) const;
-    // What the cell or footer at a point shows: its text, or "###" for a number too wide for it.
+    // What the cell, heading or footer at a point shows: its text, or "###" for a number too
+    // wide for it.
     QString shownTextAt(const QPoint& pos) const;
-    // The whole text of the cell or footer at a point where it shows "###" for a number, or
-    // where it cuts its text and cell tips are on; empty otherwise.
+    // The whole text of the cell, heading or footer at a point where it shows "###" for a
+    // number, or where it cuts its text and cell tips are on; empty otherwise.
     QString cellTipAt(const QPoint& pos) const;
 
     // Gives every section the grid's columns, once, and the sections in view the rows. Sections

@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridFooter.h"
+#include "platform/grid/GridHeader.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
 
@@ -117,6 +118,10 @@ FittedText DataGrid::fittedTextAt(const QPoint& pos) const
         const GridFooter* footer = view->footerAsBuilt();
         if (footer->isVisible() && footer->rect().contains(footer->mapFrom(this, pos)))
             return view->footer()->fitAt(footer->mapFrom(this, pos));
+        const auto* heading = static_cast<GridHeader*>(view->tableAsBuilt()->horizontalHeader());
+        const QPoint inHeading = heading->viewport()->mapFrom(this, pos);
+        if (heading->isVisible() && heading->viewport()->rect().contains(inHeading))
+            return view->heading()->fitAt(inHeading);
     }
     int section = -1;
     const QModelIndex index = indexAt(pos, &section);

@@ -70,16 +70,12 @@ QString GridHeader::headingText(int column) const
     return model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
 }
 
-QRect GridHeader::headingRoom(const QRect& section) const
+// A number is laid out in its whole column and cut by the view's edge alone, as a cell's number
+// is; a text in the part of its column that shows, so that it starts where it can be read.
+QRect GridHeader::headingRoom(const QRect& section, bool number) const
 {
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    return section.adjusted(margin, 0, -margin, 0);
-}
-
-QRect GridHeader::shownHeadingRoom(int column) const
-{
-    const QRect whole(sectionViewportPosition(column), 0, sectionSize(column), height());
-    return headingRoom(whole & viewport()->rect());
+    return (number ? section : section & viewport()->rect()).adjusted(margin, 0, -margin, 0);
 }
 
 bool GridHeader::textFits(const QString& text, const QRect& room) const
@@ -89,9 +85,21 @@ bool GridHeader::textFits(const QString& text, const QRect& room) const
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-bool GridHeader::headingFits(int column) const
+FittedText GridHeader::fitOf(int column, const QRect& section) const
 {
-    return textFits(headingText(column), shownHeadingRoom(column));
+    const QString text = headingText(column);
+    const bool number = readsAsNumber(text);
+    const QRect room = headingRoom(section, number);
+    return number ? fitText(text, true, fontMetrics(), room.width())
+                  : FittedText{text, !textFits(text, room)};
+}
+
+FittedText GridHeader::fitAt(const QPoint& pos) const
+{
+    const int column = logicalIndexAt(pos);
+    if (column < 0)
+        return {};
+    return fitOf(column, QRect(sectionViewportPosition(column), 0, sectionSize(column), height()));
 }
 
 void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) const
@@ -100,17 +108,17 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
     painter->fillRect(rect, own.isValid() ? own : grid->theme().headBackColor);
     const QColor ownText = grid->sectionHeadForeColor(section);
     painter->setPen(ownText.isValid() ? ownText : grid->theme().headForeColor);
-    // A heading is aligned in the part of its column that shows; one that part cannot hold is
-    // drawn from its start, which stays readable, rather than centred with both ends cut off.
-    const QRect room = headingRoom(rect & viewport()->rect());
-    const QString text = headingText(column);
+    // A text the part of its column that shows cannot hold is drawn from its start, which stays
+    // readable, rather than centred with both ends cut off.
+    const FittedText fitted = fitOf(column, rect);
+    const QRect room = headingRoom(rect, readsAsNumber(fitted.text));
     Qt::Alignment alignment = defaultAlignment();
-    if (!textFits(text, room))
+    if (fitted.cut && !fitted.marked)
         alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     // The clip holds the text alone: the lines between headings are drawn outside it.
     painter->save();
-    painter->setClipRect(room);
-    painter->drawText(room, int(alignment), text);
+    painter->setClipRect(room & viewport()->rect());
+    painter->drawText(room, int(alignment), fitted.shown());
     painter->restore();
 }
 
@@ -119,9 +127,9 @@ bool GridHeader::viewportEvent(QEvent* event)
     if (event->type() != QEvent::ToolTip || orientation() != Qt::Horizontal)
         return QHeaderView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int column = logicalIndexAt(help->pos());
-    if (column >= 0 && !headingFits(column))
-        QToolTip::showText(help->globalPos(), headingText(column), this);
+    const FittedText fitted = fitAt(help->pos());
+    if (fitted.cut)
+        QToolTip::showText(help->globalPos(), fitted.text, this);
     else
         QToolTip::hideText();
     return true;

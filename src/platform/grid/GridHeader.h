@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/grid/CellText.h"
+
 #include <QHeaderView>
 
 namespace platform::grid {
@@ -10,7 +12,9 @@ class DataGrid;
 // upright, the record selectors: a mark at the current row and a star at the new-row line.
 // A heading wraps between words over the heading lines. One that cannot show whole in the part
 // of its column that shows (cut by the column's width, or by the edge of a section too narrow
-// for its columns) is drawn from its start and has a tip with its whole text.
+// for its columns) is drawn from its start and has a tip with its whole text. A number heading
+// is measured against its whole column, as a cell's number is: one too wide for it shows as
+// "###", with the whole number in its tip.
 class GridHeader : public QHeaderView {
     Q_OBJECT
   public:
@@ -19,9 +23,9 @@ class GridHeader : public QHeaderView {
     QSize sizeHint() const override;
     void reset() override;
 
-    // Whether the column's heading shows whole in the part of the column that shows and the
-    // heading's height.
-    bool headingFits(int column) const;
+    // The heading at a point of the header as it fits its column (a text the part of it that
+    // shows) and the heading's height; nothing outside a column.
+    FittedText fitAt(const QPoint& pos) const;
 
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
@@ -29,9 +33,9 @@ class GridHeader : public QHeaderView {
 
   private:
     QString headingText(int column) const;
-    QRect headingRoom(const QRect& section) const;
-    QRect shownHeadingRoom(int column) const;
+    QRect headingRoom(const QRect& section, bool number) const;
     bool textFits(const QString& text, const QRect& room) const;
+    FittedText fitOf(int column, const QRect& section) const;
     void paintHeading(QPainter* painter, const QRect& rect, int column) const;
     void paintRecordSelector(QPainter* painter, const QRect& rect, int row) const;
 

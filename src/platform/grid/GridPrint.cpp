@@ -154,9 +154,19 @@ class Printer {
         if (font)
             painter.setFont(*font);
         painter.setPen(fore);
-        painter.drawText(area.adjusted(textMargin, 0, -textMargin, 0),
-                         int(alignment | Qt::TextWordWrap), text);
+        const QRect room = area.adjusted(textMargin, 0, -textMargin, 0);
+        if (readsAsNumber(text))
+            drawNumber(room, alignment, text);
+        else
+            painter.drawText(room, int(alignment | Qt::TextWordWrap), text);
         painter.restore();
+    }
+
+    // A number on one line, whole: in a smaller font where the painter's is too wide for it.
+    void drawNumber(const QRect& room, Qt::Alignment alignment, const QString& number)
+    {
+        painter.setFont(printedFont(number, painter.font(), painter.device(), room.width()));
+        painter.drawText(room, int(alignment | Qt::TextSingleLine | Qt::TextDontClip), number);
     }
 
     void headings()
@@ -216,18 +226,23 @@ class Printer {
             }
             if (style.foreColor == style.backColor || text.isEmpty())
                 continue;
+            const bool number = isNumber(grid.cellValue(row, shown.column));
             Qt::Alignment alignment = grid.column(shown.column).alignment;
             if (!alignment)
-                alignment =
-                    isNumber(grid.cellValue(row, shown.column)) ? Qt::AlignRight : Qt::AlignLeft;
+                alignment = number ? Qt::AlignRight : Qt::AlignLeft;
             QFont font = painter.font();
             font.setBold(style.bold);
             painter.save();
             painter.setFont(font);
             painter.setPen(style.foreColor);
             const QRect area = cell.adjusted(textMargin, 0, -textMargin, 0);
-            painter.setClipRect(area);
-            painter.drawText(area, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), text);
+            if (number) {
+                drawNumber(area, alignment | Qt::AlignVCenter, text);
+            } else {
+                painter.setClipRect(area);
+                painter.drawText(area, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine),
+                                 text);
+            }
             painter.restore();
         }
     }

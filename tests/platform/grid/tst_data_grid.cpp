@@ -1,7 +1,9 @@
 #include "GridDriver.h"
+#include "PdfText.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridHeader.h"
+#include "platform/grid/GridPrint.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -11,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -156,6 +160,7 @@ class DataGridTest : public QObject {
     void typingReplacesAndF2EditsInPlace();
     void cutTextGetsATip();
     void numbersTooWideShowAMarkNeverSomeOfTheirDigits();
+    void numbersTooWidePrintWholeInASmallerFont();
     void columnGeometryFollowsWidthsAndPointLookups();
     void aColumnShownInTwoSectionsKeepsEachSectionsSettings();
     void keyMouseAndFocusNotificationsAndRowStyleFetching();
@@ -1092,6 +1097,44 @@ void DataGridTest::numbersTooWideShowAMarkNeverSomeOfTheirDigits()
     QCOMPARE(grid.shownTextAt(grid.cellRect(0, 1).center()), bigValue);
     QCOMPARE(grid.cellTipAt(grid.cellRect(0, 1).center()), QString());
     QCOMPARE(grid.shownTextAt(footerPoint(1)), longFooter);
+}
+
+// Paper has no tips: a number too wide for its column, in a cell, a heading or a footer, prints
+// whole in a smaller font, never with some digits cut off under its neighbour.
+void DataGridTest::numbersTooWidePrintWholeInASmallerFont()
+{
+    auto model = modelOf({"servico", "valor"}, {{"Aterro", 1598761.92}, {"Vala", 1.5}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Serviço", "servico"}, {"1.012.345,66", "valor", "#,##0.00"}});
+    grid.setColumnFooters(true);
+    grid.setColumnFooterText(0, "Total");
+    grid.setColumnFooterText(1, "1.598.763,42");
+    grid.setColumnWidth(0, 60);
+    grid.setColumnWidth(1, 50);
+    show(grid);
+    const QStringList figures = {"1.012.345,66", "1.598.761,92", "1,50", "1.598.763,42"};
+    const QFontMetrics metrics(GridDriver::sectionTable(grid, 0)->font());
+    QVERIFY(metrics.horizontalAdvance(figures[1]) > 50);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("grade.pdf");
+    QPdfWriter writer(pdf);
+    QVERIFY(platform::grid::printGrid(grid, writer));
+    const QList<PdfWord> words = pdfWords(pdf);
+    QStringList faults;
+    for (const QString& figure : figures) {
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&figure](const PdfWord& w) { return w.text == figure; });
+        if (word == words.end()) {
+            faults << figure + " not printed";
+            continue;
+        }
+        for (const PdfWord& other : words)
+            if (&other != &*word && other.box.intersects(word->box))
+                faults << figure + " over " + other.text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()

@@ -41,8 +41,11 @@ QRect shownRoom(const QHeaderView& header, int column)
 class GridHeadingFitTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void headingInTheRoomItShows_data();
     void headingInTheRoomItShows();
+    void numberHeadingShowsWholeOrTheMark_data();
+    void numberHeadingShowsWholeOrTheMark();
     void plainHeadingAtTheEdgeWithoutATipIsCut();
     void headingsAreSeparatedByTheGridLines();
 };
@@ -108,6 +111,50 @@ void GridHeadingFitTest::headingInTheRoomItShows()
     painter.end();
     const QRect compared = room.adjusted(0, 0, 0, -1); // above the heading's bottom line
     QCOMPARE(shown.copy(compared), expected.copy(compared));
+}
+
+void GridHeadingFitTest::numberHeadingShowsWholeOrTheMark_data()
+{
+    QTest::addColumn<int>("firstWidth");
+    QTest::addColumn<int>("headingWidth");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("fits") << 20 << 120 << true;
+    QTest::newRow("too wide for its column") << 20 << 50 << false;
+    // Measured against its whole column, as a cell's number: the view's edge cuts it.
+    QTest::newRow("at the section's edge") << 100 << 120 << true;
+}
+
+// A number in a heading is never shown with some of its digits: it shows whole, or as "###"
+// with the whole number in its tip.
+void GridHeadingFitTest::numberHeadingShowsWholeOrTheMark()
+{
+    QFETCH(int, firstWidth);
+    QFETCH(int, headingWidth);
+    QFETCH(bool, whole);
+
+    const QString number = QStringLiteral("1.012.345,66");
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({"setor", "valor"});
+    DataGrid grid;
+    grid.setModel(&model);
+    grid.setColumns({{"Setor", "setor"}, {number, "valor"}});
+    QVERIFY(grid.setSectionExactWidth(0, treeWidth));
+    QVERIFY(grid.setColumnWidth(0, firstWidth, 0));
+    QVERIFY(grid.setColumnWidth(1, headingWidth, 0));
+    grid.resize(500, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QHeaderView& header = *GridDriver::sectionTable(grid, 0)->horizontalHeader();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int room = header.sectionSize(1) - 2 * margin;
+    QCOMPARE(header.fontMetrics().horizontalAdvance(number) <= room, whole);
+    const QPoint at = shownRoom(header, 1).center();
+    QCOMPARE(grid.shownTextAt(header.viewport()->mapTo(&grid, at)),
+             whole ? number : QStringLiteral("###"));
+    if (!whole)
+        QCOMPARE(tipAt(header, at), number);
 }
 
 void GridHeadingFitTest::plainHeadingAtTheEdgeWithoutATipIsCut()
