@@ -95,7 +95,11 @@ int main(int argc, char** argv)
             measurement_control::sumPeriods(control.recordCount(), [&](int row, int field) {
                 return control.valueAt(row, fieldIndex[field]);
             });
-        grandTotal = measurement_control::totalsCells(totals).last().header;
+        // The sheet shows its totals in its money format.
+        grandTotal =
+            measurement_control::totalsCells(totals, [](int) { return QStringLiteral("#,##0.00"); })
+                .last()
+                .header;
     });
     QByteArray sums("SELECT Un");
     for (int period = 1; period <= measurement_control::periodCount; ++period)
