@@ -618,7 +618,8 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
             rows.append(chart->data().index(row, 0).data().toString() + "|" +
                         chart->data().index(row, 1).data().toString() + "|" +
                         chart->data().index(row, 2).data().toString());
-        QCOMPARE(rows, (QStringList{"||", "Mês 1|100|0", "Mês 2|0|80", "Mês 3|50|0"}));
+        QCOMPARE(rows,
+                 (QStringList{"||", "Mês 1|100,00|0,00", "Mês 2|0,00|80,00", "Mês 3|50,00|0,00"}));
         QCOMPARE(chart->findChild<QLineEdit*>("mskTotal")->text(), QStringLiteral("50"));
         QCOMPARE(chart->findChild<QLineEdit*>("txtVendas")->text(), QStringLiteral("80"));
         QCOMPARE(chart->findChild<QLabel*>("Label1")->text(), QStringLiteral("Obra Norte"));
