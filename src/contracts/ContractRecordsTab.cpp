@@ -140,10 +140,10 @@ constexpr int contractValueColumn = 2;
 
 std::vector<GridColumn> contractListColumns()
 {
-    return {
-        {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
-        {QStringLiteral("Empresa"), QStringLiteral("empresa")},
-        {QStringLiteral("Valor do Contrato"), QStringLiteral("valor"), QStringLiteral("Standard")}};
+    return {{QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
+            {QStringLiteral("Empresa"), QStringLiteral("empresa")},
+            {QStringLiteral("Valor do Contrato"), QStringLiteral("valor"),
+             QStringLiteral("Standard"), GridColumn::Holds::Money}};
 }
 
 std::vector<GridColumn> addendaColumns(const QString& daysCaption)
@@ -152,8 +152,10 @@ std::vector<GridColumn> addendaColumns(const QString& daysCaption)
         {QStringLiteral("NR Contrato"), QStringLiteral("nrcontr")},
         {QStringLiteral("Empresa"), QStringLiteral("empresa")},
         {QStringLiteral("NR Aditamento"), QStringLiteral("nr")},
-        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date")},
-        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard")},
+        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date"),
+         GridColumn::Holds::Date},
+        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard"),
+         GridColumn::Holds::Money},
         {QStringLiteral("Referência"), QStringLiteral("ref")},
         {daysCaption, QStringLiteral("pr"), QStringLiteral("General Number")},
         {QStringLiteral("Observações"), QStringLiteral("obs")},
@@ -169,8 +171,10 @@ std::vector<GridColumn> measurementColumns()
         {QStringLiteral("Empresa"), QStringLiteral("empresa")},
         {QStringLiteral("Medição NR"), QStringLiteral("nr")},
         {QStringLiteral("Referência"), QStringLiteral("ref")},
-        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date")},
-        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard")},
+        {QStringLiteral("Data"), QStringLiteral("data"), QStringLiteral("Short Date"),
+         GridColumn::Holds::Date},
+        {QStringLiteral("Valor"), QStringLiteral("valor"), QStringLiteral("Standard"),
+         GridColumn::Holds::Money},
         {QStringLiteral("Observações"), QStringLiteral("obs")},
     };
     columns[4].button = true;
@@ -411,7 +415,7 @@ void ContractRecordsTab::fitContractListColumns()
         for (int row = 0; row < contractList->rowCount(); ++row)
             needed = std::max(needed, cells.horizontalAdvance(contractList->cellText(row, column)));
         contractList->setColumnWidth(column, needed + padding);
-        fixedWidth += needed + padding;
+        fixedWidth += contractList->columnWidth(column);
     }
     // What the list keeps around its cells: frame, record selectors and a scroll bar.
     const int surroundings = table->frameWidth() * 2 + table->verticalHeader()->sizeHint().width() +

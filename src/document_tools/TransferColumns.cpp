@@ -72,8 +72,10 @@ std::vector<GridColumn> transferColumns(GridLayout layout)
     std::vector<GridColumn> columns;
     for (const QString& field : order) {
         GridColumn column(captionOf(field), field);
-        if (layout == GridLayout::Dated && isDateField(field))
+        if (layout == GridLayout::Dated && isDateField(field)) {
             column.numberFormat = QStringLiteral("Short Date");
+            column.holds = GridColumn::Holds::Date;
+        }
         if (layout == GridLayout::Dated && field == QStringLiteral("arec"))
             column.presentation = GridColumn::Presentation::CheckBox;
         columns.push_back(column);

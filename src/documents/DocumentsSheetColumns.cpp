@@ -214,6 +214,7 @@ std::vector<GridColumn> documentColumns(const platform::db::DataControl& rows)
             break;
         case Shown::Date:
             column.numberFormat = QStringLiteral("Short Date");
+            column.holds = GridColumn::Holds::Date;
             break;
         case Shown::Check:
             column.presentation = GridColumn::Presentation::CheckBox;

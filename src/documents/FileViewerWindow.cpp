@@ -129,7 +129,8 @@ void FileViewerWindow::buildList()
     list->setHeadingLines(2);
     std::vector<grid::GridColumn> columns = {
         {QStringLiteral("Título do Documento"), QStringLiteral("titulodoc")},
-        {QStringLiteral("Data DOC"), QStringLiteral("datadoc"), QStringLiteral("Short Date")},
+        {QStringLiteral("Data DOC"), QStringLiteral("datadoc"), QStringLiteral("Short Date"),
+         grid::GridColumn::Holds::Date},
         {QStringLiteral("Formato"), QStringLiteral("formato")},
         {QStringLiteral("Endereço Eletrônico"), localField},
     };

@@ -60,7 +60,9 @@ std::vector<grid::GridColumn> gridColumns(bool upper)
     for (const flow::FlowColumn& each : flowColumns()) {
         const bool date = each.match == flow::Match::DateBeginning;
         grid::GridColumn column(upper ? each.upperCaption : each.lowerCaption, each.field,
-                                date ? QStringLiteral("dd/mm/yyyy") : QString());
+                                date ? QStringLiteral("dd/mm/yyyy") : QString(),
+                                date ? grid::GridColumn::Holds::Date
+                                     : grid::GridColumn::Holds::Anything);
         if (date)
             column.shownValues = {{emptyDateStored, {}},
                                   {emptyDateStored + QStringLiteral(" 00:00:00"), {}}};

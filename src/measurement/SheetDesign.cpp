@@ -92,34 +92,38 @@ const SheetDesign& sheetDesign(SheetMode mode)
 
 std::vector<GridColumn> sheetColumns(SheetMode mode)
 {
+    using Holds = GridColumn::Holds;
     const QString general = QStringLiteral("General Number");
     const QString currency = QStringLiteral("Currency");
     struct Design {
         const char* caption;
         QString format;
         int width;
+        Holds holds = Holds::Anything;
     };
+    const Holds money = Holds::Money;
+    const Holds quantity = Holds::Quantity;
     const std::vector<Design> designs = {
         {"Item", {}, 1111},
         {"Código", {}, 1535},
         {"Serviços", {}, sheetDesign(mode).servicesWidth},
         {"Un", {}, 1217},
-        {"Pç Unit", currency, 1640},
-        {"Quant. Contrato", general, 1773},
-        {"Valor Contrato", currency, 2117},
-        {"Medições anteriores (Q)", general, 1773},
-        {"Medições anteriores (R$)", currency, 2117},
-        {"A medir (Q)", general, 1773},
-        {"A medir (R$)", currency, 2117},
+        {"Pç Unit", currency, 1640, money},
+        {"Quant. Contrato", general, 1773, quantity},
+        {"Valor Contrato", currency, 2117, money},
+        {"Medições anteriores (Q)", general, 1773, quantity},
+        {"Medições anteriores (R$)", currency, 2117, money},
+        {"A medir (Q)", general, 1773, quantity},
+        {"A medir (R$)", currency, 2117, money},
         {"S / N", {}, 1217},
-        {"Quantid.", general, 1773},
+        {"Quantid.", general, 1773, quantity},
         {"%", sheetDesign(mode).shareFormat, 1138},
-        {"Valor", currency, 2117},
-        {"Acumulado (Q)", general, 1852},
-        {"Acumulado (R$)", currency, 2117},
+        {"Valor", currency, 2117, money},
+        {"Acumulado (Q)", general, 1852, quantity},
+        {"Acumulado (R$)", currency, 2117, money},
         {"% do contrato", QStringLiteral("0.00%"), 1429},
-        {"A medir (Q)", general, 1773},
-        {"A medir (R$)", currency, 2117},
+        {"A medir (Q)", general, 1773, quantity},
+        {"A medir (R$)", currency, 2117, money},
         {"S/N", {}, 873},
         {"Observações", {}, 2461},
     };
@@ -127,7 +131,7 @@ std::vector<GridColumn> sheetColumns(SheetMode mode)
     for (int column = 0; column < file::columnCount; ++column) {
         const Design& design = designs[column];
         GridColumn shown(QString::fromUtf8(design.caption), file::itemFields().at(column),
-                         design.format);
+                         design.format, design.holds);
         shown.width = twips(design.width);
         if (column == file::sn1 || column == file::sn2)
             shown.presentation = GridColumn::Presentation::CheckBox;

@@ -1,5 +1,7 @@
 #include "measurement_control/ChartDataStore.h"
 
+#include "measurement_control/AmountFormats.h"
+#include "platform/locale/DisplayFormat.h"
 #include "platform/locale/Numbers.h"
 
 #include <algorithm>
@@ -28,7 +30,7 @@ QVariant ChartDataStore::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() != PeriodColumn && value.isValid())
-            return platform::formatFooter(value.toDouble());
+            return platform::DisplayFormat(moneyFormat).display(value);
         return value;
     case Qt::EditRole:
         return value;

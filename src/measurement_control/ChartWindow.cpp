@@ -1,8 +1,10 @@
 #include "measurement_control/ChartWindow.h"
 
+#include "measurement_control/AmountFormats.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/StoredChartData.h"
 #include "platform/chart/ModelChart.h"
+#include "platform/grid/ColumnFit.h"
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PicturePrint.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -110,6 +113,7 @@ void ChartWindow::buildControls()
     dataGrid->setTabKeyNavigation(false);
     for (int column = 0; column < store->columnCount(); ++column)
         dataGrid->setColumnWidth(column, platform::twips(dataColumnWidth));
+    fitAmountColumns();
     // Queued: the grid takes in the new rows first.
     connect(store, &QAbstractItemModel::dataChanged, this, &ChartWindow::fitAmountColumns,
             Qt::QueuedConnection);
@@ -158,13 +162,22 @@ void ChartWindow::buildControls()
     shell::keys::escapeClicks(this, closeButton);
 }
 
-// An amount column widens past its width to show every amount whole.
+// An amount column holds the widest amount of the sheet whole, and widens past it to show a
+// larger one.
 void ChartWindow::fitAmountColumns()
 {
+    using platform::grid::GridColumn;
+    const GridColumn amount({}, {}, moneyFormat, GridColumn::Holds::Money);
+    // The cell's text margins, and its grid line.
+    const int margins =
+        2 * (dataGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dataGrid) + 1) +
+        1;
+    const int least =
+        std::max(platform::twips(dataColumnWidth),
+                 dataGrid->fontMetrics().horizontalAdvance(widestValue(amount)) + margins);
     for (const int column : {ChartDataStore::PlannedColumn, ChartDataStore::RealizedColumn}) {
         dataGrid->resizeColumnToContents(column);
-        dataGrid->setColumnWidth(
-            column, std::max(platform::twips(dataColumnWidth), dataGrid->columnWidth(column)));
+        dataGrid->setColumnWidth(column, std::max(least, dataGrid->columnWidth(column)));
     }
 }
 

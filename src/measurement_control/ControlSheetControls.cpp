@@ -2,6 +2,7 @@
 #include "measurement_control/ControlSheet.h"
 
 #include "files/ControlFile.h"
+#include "measurement_control/AmountFormats.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/PeriodLayout.h"
 #include "platform/binding/FieldBinding.h"
@@ -37,29 +38,30 @@ inline constexpr int notesGroup = file::periodCount + 1;
 
 std::vector<GridColumn> sheetColumns()
 {
-    const QString money = QStringLiteral("#,##0.00");
-    // Grouped as the money is, with every decimal the quantity has.
-    const QString quantity = QStringLiteral("#,##0.##########");
+    using Holds = GridColumn::Holds;
+    const QString& money = moneyFormat;
+    const QString& quantity = quantityFormat;
     std::vector<GridColumn> columns = {
         {"i", "i"},
         {"Item", "Item"},
         {"Serviços", "Serviços"},
         {"Un", "um"},
-        {"$ Unit", "prunit", money},
-        {"Quant.Total", "totss", quantity},
-        {"Valor Total", "QuantTotal", money},
+        {"$ Unit", "prunit", money, Holds::Money},
+        {"Quant.Total", "totss", quantity, Holds::Quantity},
+        {"Valor Total", "QuantTotal", money, Holds::Money},
         {"P/R", "Un"},
     };
     // Twips: the description's seven columns side by side in their group, which is narrowest
-    // with all 18 periods shown, each heading whole on one line ("Totais P" under "Serviços").
+    // with all 18 periods shown, each heading whole on one line ("Totais P" under "Serviços");
+    // the amounts' columns widen to hold their widest values.
     const int descriptionWidths[] = {600, 1950, 450, 1050, 1200, 1200, 450};
     for (int column = file::item; column <= file::kind; ++column)
         columns[column].width = platform::twips(descriptionWidths[column - file::item]);
     for (int period = 1; period <= file::periodCount; ++period) {
         columns.emplace_back(QStringLiteral("Quant."), file::field(file::quantityColumn(period)),
-                             quantity);
-        columns.emplace_back(QStringLiteral("Total"), file::field(file::valueColumn(period)),
-                             money);
+                             quantity, Holds::Quantity);
+        columns.emplace_back(QStringLiteral("Total"), file::field(file::valueColumn(period)), money,
+                             Holds::Money);
     }
     GridColumn flag(QStringLiteral("S/N"), QStringLiteral("bolea"));
     flag.presentation = GridColumn::Presentation::CheckBox;
@@ -89,8 +91,6 @@ void designGroups(DataGrid& grid, bool captions)
     for (int group = 0; group <= notesGroup; ++group)
         for (int column = 0; column < file::columnCount; ++column)
             grid.setColumnVisible(column, groupOf(column) == group, group);
-    for (int column = file::firstPeriod; column < file::flag; ++column)
-        grid.setColumnWidth(column, platform::twips(1000), groupOf(column));
     grid.setHeadingLines(2);
     grid.setGridLineColor(Qt::darkGray);
 }
@@ -143,7 +143,7 @@ void ControlSheet::buildGrids()
     rowsGrid->setRecordSelectors(true);
     rowsGrid->setTabWalksCells(true);
     totalsGrid = kit::named<DataGrid>(scrolled, QStringLiteral("TDBGrid2"));
-    shell::setGeometryTwips(totalsGrid, 0, 5350, 50055, 545);
+    shell::setGeometryTwips(totalsGrid, 0, 5350, fullGridWidth + 5, 545);
     designGroups(*totalsGrid, false);
     totalsGrid->setRecordSelectors(true);
     totalsGrid->setColumnFooters(true); // the realized totals

@@ -12,9 +12,11 @@ namespace measurement_control {
 inline const QString noCountChosen = QStringLiteral("Período...");
 inline const QString noUnitChosen = QStringLiteral("Duração...");
 inline constexpr int mostPeriods = 18;
-inline constexpr int fullGridWidth = 50050;
-inline constexpr int fullScrollExtent = 50350;
-inline constexpr int hiddenPeriodWidth = 2050;
+// A shown period's group, 430 of the 9740 shares of the full width, holds its quantity and its
+// value side by side, each wide enough for the widest amount (9.999.999,999 and 99.999.999,99).
+inline constexpr int fullGridWidth = 74750;
+inline constexpr int fullScrollExtent = 75050;
+inline constexpr int hiddenPeriodWidth = 3300;
 inline constexpr int shownPeriodSize = 430;
 inline constexpr int descriptionGroupSize = 1400;
 inline constexpr int notesGroupSize = 600;

@@ -55,11 +55,22 @@ QStringList captions(const QStringList& names, const QStringList& firstSix)
     return shown;
 }
 
+// The sheet's columns and the file's stand in the same order: prices and values, then the
+// quantities.
+GridColumn::Holds holdsOf(int column)
+{
+    static const QList<int> money = {4, 6, 7, 8, 11, 12, 14};
+    static const QList<int> quantities = {5, 17, 18, 19, 20, 21};
+    if (money.contains(column))
+        return GridColumn::Holds::Money;
+    return quantities.contains(column) ? GridColumn::Holds::Quantity : GridColumn::Holds::Anything;
+}
+
 std::vector<GridColumn> gridColumns(const QStringList& fields, const QStringList& shown)
 {
     std::vector<GridColumn> gridColumns;
     for (int column = 0; column < fields.size(); ++column)
-        gridColumns.emplace_back(shown[column], fields[column]);
+        gridColumns.emplace_back(shown[column], fields[column], QString(), holdsOf(column));
     return gridColumns;
 }
 

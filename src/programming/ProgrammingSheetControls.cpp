@@ -43,6 +43,8 @@ std::vector<GridColumn> sheetColumns()
         GridColumn shown(columnCaptions().at(column), file::itemFields().at(column));
         if (column == file::flag)
             shown.presentation = GridColumn::Presentation::CheckBox;
+        if (column == file::serviceTotal || column == file::daySum)
+            shown.holds = GridColumn::Holds::Quantity;
         columns.push_back(std::move(shown));
     }
     return columns;

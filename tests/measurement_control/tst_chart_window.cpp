@@ -45,6 +45,8 @@ class ChartWindowTest : public QObject {
     void generatesOnceFromTheCurrentRow();
     void generatesNothingOnceTheSheetIsClosed();
     void drawsEveryAmountWithCents();
+    void typedAmountsShowWholeInTheSheetsFormat_data();
+    void typedAmountsShowWholeInTheSheetsFormat();
     void printsTheWindowPerCopy_data();
     void printsTheWindowPerCopy();
     void printsADeepChartAfterEdits();
@@ -237,7 +239,7 @@ void ChartWindowTest::generatesOnceFromTheCurrentRow()
 
     QVERIFY(!generate->isEnabled());
     QCOMPARE(rowsOf(window->data()),
-             (QStringList{"||", "Mês 1|100|80", "Mês 2|0|0", "Mês 3|50|0"}));
+             (QStringList{"||", "Mês 1|100,00|80,00", "Mês 2|0,00|0,00", "Mês 3|50,00|0,00"}));
     QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("-150"));
     QCOMPARE(control<QLineEdit>(window, "txtVendas")->text(), QStringLiteral("80"));
     auto* heading = control<QLabel>(window, "Label1");
@@ -317,6 +319,49 @@ void ChartWindowTest::drawsEveryAmountWithCents()
                      qPrintable(text));
         }
     }
+}
+
+void ChartWindowTest::typedAmountsShowWholeInTheSheetsFormat_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("P") << 1 << "1897527,33"
+                       << "1.897.527,33";
+    QTest::newRow("R, four decimals") << 2 << "2739810,9375"
+                                      << "2.739.810,94";
+    QTest::newRow("P, widest") << 1 << "99999999,99"
+                               << "99.999.999,99";
+    QTest::newRow("R, widest") << 2 << "99999999,99"
+                               << "99.999.999,99";
+}
+
+// An amount typed into the grid shows as the control sheet shows money, whole in its cell.
+void ChartWindowTest::typedAmountsShowWholeInTheSheetsFormat()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    OpenChart sheet;
+    ChartWindow* window = sheet.show(); // one empty row
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* grid = control<QTableView>(window, "AdoGrdRelatorio");
+    const QModelIndex cell = grid->model()->index(0, column);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    typeIntoFocus(typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents(); // the columns follow the change
+
+    grid->scrollTo(cell);
+    const QRect inView = grid->visualRect(cell).intersected(grid->viewport()->rect());
+    QCOMPARE(cell.data().toString(), shown);
+    const int textMargin =
+        grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int needed = grid->fontMetrics().horizontalAdvance(shown) + 2 * textMargin;
+    QVERIFY2(needed <= inView.width(),
+             qPrintable(QStringLiteral("%1 px in %2 px").arg(needed).arg(inView.width())));
 }
 
 void ChartWindowTest::generatesNothingOnceTheSheetIsClosed()
@@ -453,12 +498,12 @@ void ChartWindowTest::storeTakesTextAndAmounts()
     QAbstractItemModelTester tester(&store, QAbstractItemModelTester::FailureReportingMode::QtTest);
     store.appendEmptyRow();
     store.writeRows(0, {{"Mês 1", 1.5, 2}, {"Mês 2", 1234.5, 0}});
-    QCOMPARE(rowsOf(store), (QStringList{"Mês 1|1,5|2", "Mês 2|1234,5|0"}));
+    QCOMPARE(rowsOf(store), (QStringList{"Mês 1|1,50|2,00", "Mês 2|1.234,50|0,00"}));
 
     QVERIFY(store.setData(store.index(1, 1), QStringLiteral("1.500,25")));
     QVERIFY(!store.setData(store.index(1, 2), QStringLiteral("abc")));
     QVERIFY(store.setData(store.index(1, 0), QStringLiteral("Semana 2")));
-    QCOMPARE(rowsOf(store), (QStringList{"Mês 1|1,5|2", "Semana 2|1500,25|0"}));
+    QCOMPARE(rowsOf(store), (QStringList{"Mês 1|1,50|2,00", "Semana 2|1.500,25|0,00"}));
     QCOMPARE(store.index(1, 1).data(Qt::EditRole), QVariant(1500.25));
     QCOMPARE(store.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
              int(Qt::AlignRight));
@@ -473,7 +518,7 @@ void ChartWindowTest::startsFromTheFirstStoredOrder()
                                 "(9, 'C', '1'), (8, 'C', '4')"});
     ChartWindow* window = sheet.show();
     QVERIFY(window);
-    QCOMPARE(rowsOf(window->data()), (QStringList{"A|10|3", "B|20|2", "||"}));
+    QCOMPARE(rowsOf(window->data()), (QStringList{"A|10,00|3,00", "B|20,00|2,00", "||"}));
     QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("70\r\n"));
     QCOMPARE(control<QLineEdit>(window, "txtVendas")->text(), QStringLiteral("5\r\n"));
 }

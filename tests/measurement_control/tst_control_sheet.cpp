@@ -171,13 +171,13 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         // The template's twelve months.
         QCOMPARE(shownPeriods(), 12);
         QCOMPARE(grid.sectionCaption(12), QStringLiteral("Mês 12"));
-        QCOMPARE(grid.width(), twips(37750));
+        QCOMPARE(grid.width(), twips(54950));
         auto* count = control<QComboBox>("Combo4");
         auto* unit = control<QComboBox>("Combo5");
         count->setEditText("6");
         QCOMPARE(shownPeriods(), 6);
-        QCOMPARE(grid.width(), twips(25450));
-        QCOMPARE(control<QScrollArea>("SSScroll1")->widget()->width(), twips(25750));
+        QCOMPARE(grid.width(), twips(35150));
+        QCOMPARE(control<QScrollArea>("SSScroll1")->widget()->width(), twips(35450));
         for (int group = 0; group < 20; ++group)
             QCOMPARE(totals().sectionWeight(group), grid.sectionWeight(group));
         QCOMPARE(totals().width(), grid.width());
@@ -199,7 +199,7 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         // A count without a unit: full width only.
         count->setEditText("3");
         unit->setEditText("Duração...");
-        QCOMPARE(grid.width(), twips(50050));
+        QCOMPARE(grid.width(), twips(74750));
         QCOMPARE(shownPeriods(), 3);
     }
 
@@ -621,7 +621,8 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
             rows.append(chart->data().index(row, 0).data().toString() + "|" +
                         chart->data().index(row, 1).data().toString() + "|" +
                         chart->data().index(row, 2).data().toString());
-        QCOMPARE(rows, (QStringList{"||", "Mês 1|100|0", "Mês 2|0|80", "Mês 3|50|0"}));
+        QCOMPARE(rows,
+                 (QStringList{"||", "Mês 1|100,00|0,00", "Mês 2|0,00|80,00", "Mês 3|50,00|0,00"}));
         QCOMPARE(chart->findChild<QLineEdit*>("mskTotal")->text(), QStringLiteral("50,00"));
         QCOMPARE(chart->findChild<QLineEdit*>("txtVendas")->text(), QStringLiteral("80,00"));
         QCOMPARE(chart->findChild<QLabel*>("Label1")->text(), QStringLiteral("Obra Norte"));

@@ -4,6 +4,7 @@
 #include "platform/grid/SectionView.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,6 +46,26 @@ QRect GridDriver::cellRect(QTableView* table, int row, int column)
     const QModelIndex index = table->model()->index(row, column);
     table->scrollTo(index);
     return table->visualRect(index);
+}
+
+QString GridDriver::wholeValueFault(platform::grid::DataGrid& grid, int section, int row,
+                                    int column, const QString& expected)
+{
+    using platform::grid::GridColumn;
+    QTableView* table = sectionTable(grid, section);
+    const QRect inView = cellRect(table, row, column).intersected(table->viewport()->rect());
+    if (inView.isEmpty())
+        return QStringLiteral("not in view");
+    const QString shown = grid.shownTextAt(table->viewport()->mapTo(&grid, inView.center()));
+    const GridColumn& described = grid.column(column);
+    const bool button =
+        (described.button || described.presentation == GridColumn::Presentation::ValueList) &&
+        row == grid.currentRow();
+    const int room = inView.width() - 2 * 3 - (button ? 16 + 1 : 0);
+    const int needed = QFontMetrics(table->font()).horizontalAdvance(shown);
+    if (shown == expected && needed <= room)
+        return {};
+    return QStringLiteral("shows \"%1\" (%2 px) in %3 px").arg(shown).arg(needed).arg(room);
 }
 
 void GridDriver::clickHeader(platform::grid::DataGrid& grid, int section, int column)

@@ -28,6 +28,12 @@ class GridDriver {
     static QLineEdit* openEditor(QTableView* table);
     // The cell scrolled into view, in the table's viewport.
     static QRect cellRect(QTableView* table, int row, int column);
+    // What keeps the cell, scrolled into view in its section, from showing `expected` whole on
+    // the screen: the text it shows and the room it has for it (the part of the cell in view,
+    // less a margin of three pixels on each side and, in the current row, a cell button of
+    // sixteen and the pixel beside it); empty when it shows it whole.
+    static QString wholeValueFault(platform::grid::DataGrid& grid, int section, int row, int column,
+                                   const QString& expected);
 
     static void clickHeader(platform::grid::DataGrid& grid, int section, int column);
     static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);

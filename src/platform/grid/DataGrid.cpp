@@ -378,6 +378,13 @@ void DataGrid::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
 }
 
+void DataGrid::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        widenToHoldValues();
+}
+
 void DataGrid::applyAllSections()
 {
     for (int section = 0; section < sectionCount(); ++section)

@@ -105,6 +105,8 @@ class DataGrid : public QFrame {
     bool isColumnVisible(int column, int section = 0) const;
     bool setColumnVisible(int column, bool visible, int section = 0);
     int columnWidth(int column, int section = 0) const;
+    // Never narrower than the column's widest value (GridColumn::holds) in the grid's font; the
+    // user's own resizing may make it so.
     bool setColumnWidth(int column, int pixels, int section = 0);
     bool isColumnLocked(int column, int section = 0) const;
     bool setColumnLocked(int column, bool locked, int section = 0);
@@ -274,6 +276,7 @@ class DataGrid : public QFrame {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showCaption();
@@ -321,6 +324,7 @@ class DataGrid : public QFrame {
     QModelIndex indexAt(const QPoint& pos, int* section = nullptr) const;
     FittedText fittedTextAt(const QPoint& pos) const;
     void storeUserWidth(int section, int column, int width);
+    void widenToHoldValues();
     void cellEdited(int column);
     bool isSectionInView(int section) const;
     bool needsRows(int section) const;

@@ -1,5 +1,6 @@
 #include "platform/grid/DataGrid.h"
 
+#include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
@@ -14,10 +15,10 @@ namespace platform::grid {
 
 namespace {
 
-SectionColumn sectionColumnFor(const GridColumn& column)
+SectionColumn sectionColumnFor(const GridColumn& column, const QFontMetrics& metrics)
 {
     SectionColumn shown;
-    shown.width = column.width;
+    shown.width = std::max(column.width, widthToHold(column, metrics));
     return shown;
 }
 
@@ -30,7 +31,7 @@ void DataGrid::setColumns(std::vector<GridColumn> columns)
     for (GridSection& section : sections) {
         section.columns.clear();
         for (const GridColumn& column : columns)
-            section.columns.push_back(sectionColumnFor(column));
+            section.columns.push_back(sectionColumnFor(column, fontMetrics()));
     }
     const QScopedValueRollback newColumns(changingColumns, true);
     gridModel->setColumns(std::move(columns));
@@ -59,7 +60,7 @@ int DataGrid::addSection(const QString& caption, int weight)
     section.caption = caption;
     section.weight = std::max(weight, 0);
     for (const GridColumn& column : gridModel->columns())
-        section.columns.push_back(sectionColumnFor(column));
+        section.columns.push_back(sectionColumnFor(column, fontMetrics()));
     sections.push_back(std::move(section));
     const int index = int(sections.size()) - 1;
     addSectionView(index)->applyLook();
@@ -187,7 +188,23 @@ int DataGrid::columnWidth(int column, int section) const
 
 bool DataGrid::setColumnWidth(int column, int pixels, int section)
 {
-    return changeSectionColumn(section, column, &SectionColumn::width, pixels);
+    if (column < 0 || column >= columnCount())
+        return false;
+    return changeSectionColumn(section, column, &SectionColumn::width,
+                               std::max(pixels, widthToHold(this->column(column), fontMetrics())));
+}
+
+// The cells take the grid's font: a column holding money, quantities or dates widens with it.
+void DataGrid::widenToHoldValues()
+{
+    for (GridSection& section : sections) {
+        for (int column = 0; column < int(section.columns.size()) && column < columnCount();
+             ++column) {
+            int& width = section.columns[column].width;
+            width = std::max(width, widthToHold(this->column(column), fontMetrics()));
+        }
+    }
+    applyAllSections();
 }
 
 bool DataGrid::isColumnLocked(int column, int section) const

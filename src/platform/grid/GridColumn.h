@@ -27,10 +27,14 @@ struct ValueLine {
 // What a grid column shows, the same in every section.
 struct GridColumn {
     enum class Presentation { Text, CheckBox, ValueList };
+    // What the column's values are, when its width must hold the widest of them whole: money up
+    // to 99.999.999,99, quantities up to 9.999.999,999, or dates, each shown in its format.
+    enum class Holds { Anything, Money, Quantity, Date };
 
-    GridColumn(QString caption = {}, QString dataField = {}, QString numberFormat = {})
+    GridColumn(QString caption = {}, QString dataField = {}, QString numberFormat = {},
+               Holds holds = Holds::Anything)
         : caption(std::move(caption)), dataField(std::move(dataField)),
-          numberFormat(std::move(numberFormat))
+          numberFormat(std::move(numberFormat)), holds(holds)
     {
     }
 
@@ -39,7 +43,8 @@ struct GridColumn {
     // "General Number", "Currency", "Fixed", "Standard", "Percent", "Short Date", or a pattern
     // such as "#,##0.00", "0.00%" or "dd/mm/yyyy"; empty shows the value as it is.
     QString numberFormat;
-    Qt::Alignment alignment = {}; // none: numbers to the right, the rest to the left
+    Holds holds = Holds::Anything; // no narrower than its widest value, in every section
+    Qt::Alignment alignment = {};  // none: numbers to the right, the rest to the left
     Presentation presentation = Presentation::Text;
     QStringList valueItems;                       // the drop-down's fixed list
     std::function<QStringList()> valueSource;     // or the list read each time it opens

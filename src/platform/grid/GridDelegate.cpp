@@ -23,8 +23,6 @@ namespace platform::grid {
 
 namespace {
 
-constexpr int buttonWidth = 16;
-
 // A line editor takes at most the column's limit, but never cuts the text it opens with: a
 // longer value written elsewhere stays whole unless the user shortens it.
 void limitLine(QLineEdit* edit, int limit, const QString& text)
@@ -150,7 +148,7 @@ bool GridDelegate::hasButton(const QModelIndex& index) const
 
 QRect GridDelegate::buttonRect(const QRect& cell) const
 {
-    const int width = std::min(buttonWidth, cell.width() / 2);
+    const int width = std::min(cellButtonWidth, cell.width() / 2);
     return QRect(cell.right() - width, cell.top(), width, cell.height() - 1);
 }
 

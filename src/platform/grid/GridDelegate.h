@@ -10,6 +10,9 @@ namespace platform::grid {
 
 class DataGrid;
 
+// The cell button's width, at the right of the current row's cell, beside its text.
+inline constexpr int cellButtonWidth = 16;
+
 // Paints and edits the cells of one section of a grid: row and column colours, the current
 // row's highlight, merged runs of equal cells, check boxes, cell buttons, value-list
 // drop-downs, and tips for cut text.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/grid/GridColumn.h"
+
+class QFontMetrics;
+
+namespace platform::grid {
+
+// The widest value of what a column holds, as its format shows it ("R$ 99.999.999,99",
+// "9.999.999,999", "28/12/2000"); empty for a column that holds anything.
+QString widestValue(const GridColumn& column);
+
+// The width a data grid's column needs to show its widest value whole in a font: the text, the
+// cell's margins and, where the column has one, the current row's cell button; 0 for a column
+// that holds anything.
+int widthToHold(const GridColumn& column, const QFontMetrics& metrics);
+
+} // namespace platform::grid
