@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLocale>
 #include <QTableView>
 #include <QTest>
@@ -302,7 +303,8 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
     }
 
     // Six- and seven-figure money typed with its cents prints whole in every column it shows
-    // in, the value column of period 1 too, which is narrower than the seven figures.
+    // in, the value column of period 1 too, which the user has dragged narrower than the seven
+    // figures.
     void draftPrintShowsWholeNumbers()
     {
         QVERIFY(newFileWithActivities(fixture->folder().path("ControleMedições/Obra.mdb"), "6", 2));
@@ -314,7 +316,8 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         }
         GridDriver::clickCell(grid, 0, 0, file::item);
         const QStringList figures = {"246.913,58", "1.598.761,92", "1.012.345,66"};
-        const QTableView* period = GridDriver::sectionTable(grid, 1);
+        QTableView* period = GridDriver::sectionTable(grid, 1);
+        period->horizontalHeader()->resizeSection(file::valueColumn(1), 60);
         const int cellRoom = period->columnWidth(file::valueColumn(1)) - 2 * 3;
         QVERIFY(QFontMetrics(period->font()).horizontalAdvance(figures[1]) > cellRoom);
 
