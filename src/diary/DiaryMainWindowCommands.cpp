@@ -364,12 +364,10 @@ void DiaryMainWindow::exportPage()
     DiaryPageWindow* page = activePage();
     if (!page || page->windowTitle().isEmpty())
         return;
-    QString chosen = platform::prompt().saveFileName(
+    const QString chosen = platform::prompt().saveFileName(
         {QStringLiteral("Save"), QStringLiteral("Rich Text Format (*.RTF)"), {}, {}});
     if (chosen.isEmpty())
         return;
-    if (chosen.size() > 3 && !chosen.right(4).toUpper().endsWith(QLatin1String(".RTF")))
-        chosen += QStringLiteral(".RTF");
     QSaveFile file(chosen);
     const QByteArray rtf = platform::rtf::writeRtf(*page->page()->document()).toLatin1();
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {

@@ -120,12 +120,12 @@ QString ScriptedPrompt::fileAnswer(Kind kind, const platform::FileRequest& reque
     return value ? value->toString() : QString();
 }
 
-QString ScriptedPrompt::openFileName(const platform::FileRequest& request)
+QString ScriptedPrompt::chooseOpenFileName(const platform::FileRequest& request)
 {
     return fileAnswer(Kind::OpenFile, request);
 }
 
-QString ScriptedPrompt::saveFileName(const platform::FileRequest& request)
+QString ScriptedPrompt::chooseSaveFileName(const platform::FileRequest& request)
 {
     return fileAnswer(Kind::SaveFile, request);
 }

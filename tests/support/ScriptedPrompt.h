@@ -51,10 +51,12 @@ class ScriptedPrompt final : public platform::Prompt {
 
     platform::PromptAnswer message(const platform::MessageRequest& request) override;
     std::optional<QString> input(const platform::InputRequest& request) override;
-    QString openFileName(const platform::FileRequest& request) override;
-    QString saveFileName(const platform::FileRequest& request) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
     bool printer(QPrinter& printer, const platform::PrinterRequest& request) override;
+
+  protected:
+    QString chooseOpenFileName(const platform::FileRequest& request) override;
+    QString chooseSaveFileName(const platform::FileRequest& request) override;
 
   private:
     struct Answer {
