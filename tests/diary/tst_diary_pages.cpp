@@ -92,6 +92,7 @@ class DiaryPagesTest : public QObject {
     void newWorkProposals();
     void newWorkRefusesAnExistingFile();
     void loadAnotherWorkSwitchesOnlyToADiary();
+    void aReadOnlyDiaryIsToldSo();
     void exportExtension_data();
     void exportExtension();
     void exportStartsAmongTheUsersFiles();
@@ -426,6 +427,22 @@ void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
     item(main(), "mnuFileSave")->trigger();
     QCOMPARE(pageCount(*diary, QStringLiteral("outra.dat")), 1);
     QCOMPARE(pageCount(*diary), 1);
+}
+
+void DiaryPagesTest::aReadOnlyDiaryIsToldSo()
+{
+    const QString other = diary->path(QStringLiteral("somente leitura.dat"));
+    QVERIFY(QFile::copy(diary->path(QStringLiteral("000.000")), other));
+    QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    diary->prompt().answerFile(other);
+    diary->prompt().answer(PromptAnswer::Ok);
+    item(main(), "close")->trigger();
+    QCOMPARE(
+        diary->prompt().last().text,
+        QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.").arg(other));
+    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
 }
 
 void DiaryPagesTest::exportExtension_data()
