@@ -62,6 +62,11 @@ void ScriptedPrompt::answerPrinter(const QString& pdfPath, int copies)
     answers.enqueue({Kind::Printer, QVariantList{pdfPath, copies}});
 }
 
+QVariant ScriptedPrompt::okToEveryMessage(const Record& asked)
+{
+    return asked.kind == Kind::Message ? QVariant(int(PromptAnswer::Ok)) : QVariant();
+}
+
 void ScriptedPrompt::clear()
 {
     records.clear();

@@ -43,6 +43,8 @@ class ScriptedPrompt final : public platform::Prompt {
     // or none, a PDF path and copies); an empty function restores the failing.
     using Improviser = std::function<QVariant(const Record& asked)>;
     void improvise(Improviser improviser) { improvised = std::move(improviser); }
+    // An improviser that answers each message box with OK, and any other box as cancelled.
+    static QVariant okToEveryMessage(const Record& asked);
 
     const QList<Record>& asked() const { return records; }
     Record last() const { return records.isEmpty() ? Record{} : records.last(); }
