@@ -467,8 +467,10 @@ int main(int argc, char** argv)
         return true;
     });
     bench::MemoryPeak peak;
+    prompt.improvise(ScriptedPrompt::okToEveryMessage); // the box telling where it went
     const bench::Timing exporting =
         bench::medianOf([&] { sheets::quickExport(grid, {}, QStringLiteral("bench")); });
+    prompt.improvise({});
     const double exportMemory = peak.megabytes();
     platform::installDesktopOpener({});
     const QString bare = folder.path(QStringLiteral("plana.xlsx"));

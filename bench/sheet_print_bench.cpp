@@ -195,7 +195,7 @@ QString sizes(const QString& file, const QString& floorFile)
 // The report through the sheet's menu item and its floor; then the quick export and its floor.
 bool benchSheet(sheets::SheetView& sheet, const QString& name, const QString& reportItem,
                 const ReportFloor& floor, const sheets::QuickExportChoice& exportChoice,
-                const ProgramFolderFixture& folder)
+                const ProgramFolderFixture& folder, ScriptedPrompt& prompt)
 {
     const QString dataFile = sheet.items().database().path();
     const QString pdf = folder.path(name + QStringLiteral(".pdf"));
@@ -231,9 +231,11 @@ bool benchSheet(sheets::SheetView& sheet, const QString& name, const QString& re
         return true;
     });
     const platform::grid::DataGrid& grid = sheet.grid();
+    prompt.improvise(ScriptedPrompt::okToEveryMessage); // the box telling where it went
     const bench::Timing exporting = medianOf(
         [&] { return sheets::quickExport(grid, exportChoice, sheets::sheetName(sheet.items())); },
         &failed);
+    prompt.improvise({});
     const QList<QVariantList> cells = exportedCells(grid, exportChoice.sections);
     const QString bare = folder.path(name + QStringLiteral("-chao.xlsx"));
     const bench::Timing exportFloor = medianOf([&] { return writeCells(bare, cells); }, &failed);
@@ -293,13 +295,13 @@ int main(int argc, char** argv)
         windows, shell::kinds::Programming, programmingPath);
     if (!benchSheet(*programmingSheet, QStringLiteral("programacao15"),
                     QStringLiteral("mnuquinzenalimp"), programmingFloor,
-                    programming::programmingPrintSetup().quickExport, folder))
+                    programming::programmingPrintSetup().quickExport, folder, prompt))
         return 1;
     windows.closeAll();
     auto* controlSheet = openSheet<measurement_control::ControlSheet>(
         windows, shell::kinds::MeasurementControl, controlPath);
     if (!benchSheet(*controlSheet, QStringLiteral("medic18"), QStringLiteral("mnu18"), controlFloor,
-                    measurement_control::controlPrintSetup().quickExport, folder))
+                    measurement_control::controlPrintSetup().quickExport, folder, prompt))
         return 1;
     windows.closeAll();
     bench::printUsage(controlPath);

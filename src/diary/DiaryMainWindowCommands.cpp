@@ -9,6 +9,7 @@
 #include "platform/richtext/Rtf.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/ErrorReport.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramStarts.h"
 #include "shell/WindowKinds.h"
@@ -36,6 +37,22 @@ namespace diary {
 namespace {
 
 const QString diaryFilter = QStringLiteral("Bancos-de-dados *.dat (*.dat)");
+
+// Why a chosen file did not open as a work's diary: a file of another kind is no diary, but a
+// diary that cannot be written, is in use or is damaged is told so, as the suite tells it.
+QString whyNotOpened(const platform::db::OpenError& error, const QString& path)
+{
+    using platform::db::OpenFailure;
+    switch (error.failure) {
+    case OpenFailure::ReadOnly:
+    case OpenFailure::Locked:
+    case OpenFailure::Damaged:
+    case OpenFailure::Missing:
+        return shell::errorInfoOf(error, path).description;
+    default:
+        return texts::NotADiary;
+    }
+}
 
 } // namespace
 
@@ -310,8 +327,10 @@ void DiaryMainWindow::openOtherWork()
     if (chosen.isEmpty())
         return;
     DiaryConnection work;
-    if (!work.open(chosen, true, nullptr)) {
-        platform::showMessage(texts::NotADiary, DiaryTitle, platform::PromptIcon::Exclamation);
+    platform::db::OpenError error;
+    if (!work.open(chosen, true, &error)) {
+        platform::showMessage(whyNotOpened(error, chosen), DiaryTitle,
+                              platform::PromptIcon::Exclamation);
         return;
     }
     // A page kept open by its question stays on the work it was written for.
@@ -364,12 +383,10 @@ void DiaryMainWindow::exportPage()
     DiaryPageWindow* page = activePage();
     if (!page || page->windowTitle().isEmpty())
         return;
-    QString chosen = platform::prompt().saveFileName(
+    const QString chosen = platform::prompt().saveFileName(
         {QStringLiteral("Save"), QStringLiteral("Rich Text Format (*.RTF)"), {}, {}});
     if (chosen.isEmpty())
         return;
-    if (chosen.size() > 3 && !chosen.right(4).toUpper().endsWith(QLatin1String(".RTF")))
-        chosen += QStringLiteral(".RTF");
     QSaveFile file(chosen);
     const QByteArray rtf = platform::rtf::writeRtf(*page->page()->document()).toLatin1();
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {

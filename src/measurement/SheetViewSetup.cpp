@@ -37,8 +37,7 @@ sheets::ViewCommandsSetup viewCommandsSetup(SheetMode mode)
         showSimplifiedModel(grid, mode);
     };
     setup.quickExport = {{}, QStringLiteral("Medição"), {}};
-    setup.disabledAfterExport = {QStringLiteral("mnuexcel"), QStringLiteral("impexcel"),
-                                 QStringLiteral("backup")};
+    setup.disabledAfterExport = {QStringLiteral("impexcel"), QStringLiteral("backup")};
     setup.sortByHeader = [](sheets::SheetView& sheet, int column) {
         sortSheetByHeader(sheet.grid(), column, sheet.items(), sheet.sortBox());
     };

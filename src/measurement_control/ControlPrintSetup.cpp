@@ -8,7 +8,6 @@ sheets::ActivityPrintSetup controlPrintSetup()
             .quickExport = {.sections = {0},
                             .fileStem = QStringLiteral("Controle"),
                             .typedNumberColumns = {}},
-            .oneExportPerFile = false,
             .draftItem = QStringLiteral("mnurascunho")};
 }
 

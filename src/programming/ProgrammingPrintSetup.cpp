@@ -26,7 +26,6 @@ sheets::ActivityPrintSetup programmingPrintSetup()
             .quickExport = {.sections = {0},
                             .fileStem = QStringLiteral("Programação"),
                             .typedNumberColumns = typedNumberColumns()},
-            .oneExportPerFile = true,
             .draftItem = {}};
 }
 

@@ -31,9 +31,7 @@ void ActivityPrintCommands::exportRows()
                               platform::PromptIcon::Information);
         return;
     }
-    if (quickExport(sheet.grid(), setup.quickExport, sheetName(sheet.items())) &&
-        setup.oneExportPerFile)
-        sheet.item(QStringLiteral("mnuexcel")).setEnabled(false);
+    quickExport(sheet.grid(), setup.quickExport, sheetName(sheet.items()));
 }
 
 // Paper colours, but the footers keep their text colour.

@@ -12,12 +12,11 @@ namespace sheets {
 
 class SheetView;
 
-// What an activity sheet prints and exports: its reports, the sections its quick export takes,
-// whether the export item waits for the next file bound, and the item of its draft print.
+// What an activity sheet prints and exports: its reports, the sections its quick export takes
+// and the item of its draft print.
 struct ActivityPrintSetup {
     QList<SheetReport> reports;
     QuickExportChoice quickExport;
-    bool oneExportPerFile = false;
     QString draftItem; // empty: the sheet has no draft print
 };
 

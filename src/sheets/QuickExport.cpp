@@ -2,6 +2,7 @@
 
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Numbers.h"
+#include "platform/process/PrivateFolder.h"
 #include "platform/process/ProgramStart.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
@@ -65,9 +66,16 @@ bool writeQuickExport(const DataGrid& grid, const QuickExportChoice& choice, con
 
 bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QString& sheetName)
 {
+    const QString folder = platform::privateFolder();
+    if (folder.isEmpty()) {
+        platform::showMessage(QStringLiteral("A exportação não foi gravada: não foi possível criar "
+                                             "uma pasta temporária só sua."),
+                              {}, platform::PromptIcon::Exclamation);
+        return false;
+    }
     // Kept after the export: the spreadsheet program reads it while the sheet goes on.
-    const QString path = QDir::temp().absoluteFilePath(
-        (sheetName.isEmpty() ? choice.fileStem : sheetName) + QStringLiteral(".xlsx"));
+    const QString path = QDir(folder).filePath((sheetName.isEmpty() ? choice.fileStem : sheetName) +
+                                               QStringLiteral(".xlsx"));
     QString error;
     bool saved = false;
     {
@@ -78,10 +86,15 @@ bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QS
         platform::showMessage(error, {}, platform::PromptIcon::Exclamation);
         return false;
     }
-    if (!platform::openWithDesktop(path))
-        platform::showMessage(QStringLiteral("Nenhum programa de planilhas abriu a exportação. "
-                                             "A planilha foi gravada em:\n%1")
-                                  .arg(QDir::toNativeSeparators(path)),
+    // A spreadsheet program that starts may still never show: the path is told every time, so
+    // the user can always open the workbook by hand.
+    const QString written =
+        QStringLiteral("A planilha foi gravada em:\n%1").arg(QDir::toNativeSeparators(path));
+    if (platform::openWithDesktop(path))
+        platform::showMessage(written, {}, platform::PromptIcon::Information);
+    else
+        platform::showMessage(QStringLiteral("Nenhum programa de planilhas abriu a exportação. ") +
+                                  written,
                               {}, platform::PromptIcon::Information);
     return true;
 }

@@ -12,9 +12,9 @@ class DataGrid;
 namespace sheets {
 
 // What a sheet exports: the sections taken (empty: every section), the workbook's name in the
-// temporary folder when the sheet has no name of its own, and the columns whose cells keep numbers
-// as the user typed them ("12,5" beside marks such as "x"): there a text that reads as a number
-// goes out as that number, any other text as text.
+// user's private folder when the sheet has no name of its own, and the columns whose cells keep
+// numbers as the user typed them ("12,5" beside marks such as "x"): there a text that reads as a
+// number goes out as that number, any other text as text.
 struct QuickExportChoice {
     QList<int> sections;
     QString fileStem;
@@ -38,10 +38,10 @@ QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
 bool writeQuickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                       const QString& path, QString* error);
 
-// Writes the workbook to the temporary folder under the sheet's name (an earlier export of the
-// same sheet is replaced) and has the desktop open it. False, after a box saying why, when the
-// file could not be written; when no program opens it, the box gives the file's full path and
-// the export still counts as made.
+// Writes the workbook to the user's private folder (platform::privateFolder()) under the sheet's
+// name (an earlier export of the same sheet is replaced), has the desktop open it and tells the
+// file's full path in a box, saying so too when no program opened it. False, after a box saying
+// why, when the file could not be written.
 bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                  const QString& sheetName);
 

@@ -36,7 +36,7 @@ struct ViewCommandsSetup {
     std::function<void(platform::grid::DataGrid&)> showWithoutDivisions;
     std::function<void(platform::grid::DataGrid&)> showSimplifiedModel;
     QuickExportChoice quickExport;
-    QStringList disabledAfterExport; // one export per file bound: binding a file enables them
+    QStringList disabledAfterExport; // until the next file bound, which enables them again
     std::function<void(SheetView&, int column)> sortByHeader;
 };
 

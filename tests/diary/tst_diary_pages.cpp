@@ -92,8 +92,10 @@ class DiaryPagesTest : public QObject {
     void newWorkProposals();
     void newWorkRefusesAnExistingFile();
     void loadAnotherWorkSwitchesOnlyToADiary();
+    void aReadOnlyDiaryIsToldSo();
     void exportExtension_data();
     void exportExtension();
+    void exportStartsAmongTheUsersFiles();
     void cascadeShowsEveryPage_data();
     void cascadeShowsEveryPage();
     void tilingLeavesMinimisedWindowsInSight_data();
@@ -381,18 +383,17 @@ void DiaryPagesTest::newWorkProposals()
 
 void DiaryPagesTest::newWorkRefusesAnExistingFile()
 {
+    diary->addPage(today, QStringLiteral("{\\rtf1 guardada}"));
     const QString before = main()->windowTitle();
     diary->prompt().answer(PromptAnswer::Ok);
-    diary->prompt().answerFile(diary->path(QStringLiteral("agenda.mdb")));
+    diary->prompt().answerFile(diary->path(diaryFile));
     diary->prompt().answer(PromptAnswer::Ok);
     item(main(), "mnusalvarcomo")->trigger();
     QCOMPARE(diary->prompt().last().text,
              QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."));
     QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
     QCOMPARE(main()->windowTitle(), before);
-    QVERIFY(querySingle(diary->path(QStringLiteral("agenda.mdb")),
-                        QStringLiteral("SELECT count(*) FROM agend"))
-                .toInt() == 1);
+    QCOMPARE(pageCount(*diary), 1);
 }
 
 void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
@@ -428,6 +429,22 @@ void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
     QCOMPARE(pageCount(*diary), 1);
 }
 
+void DiaryPagesTest::aReadOnlyDiaryIsToldSo()
+{
+    const QString other = diary->path(QStringLiteral("somente leitura.dat"));
+    QVERIFY(QFile::copy(diary->path(QStringLiteral("000.000")), other));
+    QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    diary->prompt().answerFile(other);
+    diary->prompt().answer(PromptAnswer::Ok);
+    item(main(), "close")->trigger();
+    QCOMPARE(
+        diary->prompt().last().text,
+        QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.").arg(other));
+    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
+}
+
 void DiaryPagesTest::exportExtension_data()
 {
     QTest::addColumn<QString>("name");
@@ -457,6 +474,23 @@ void DiaryPagesTest::exportExtension()
     QVERIFY(file.readAll().startsWith("{\\rtf"));
     if (name != written)
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(name)));
+}
+
+// The user types a name and presses Enter in the folder the dialog shows.
+void DiaryPagesTest::exportStartsAmongTheUsersFiles()
+{
+    diary::DiaryPageWindow* page = diary->openPage();
+    type(page, QStringLiteral("Relatorio"));
+    diary->prompt().improvise([](const ScriptedPrompt::Record& asked) {
+        return QVariant(QDir(asked.folder).filePath(QStringLiteral("pagina")));
+    });
+    item(main(), "mnuExport")->trigger();
+    diary->prompt().improvise({});
+    QCOMPARE(diary->prompt().last().kind, ScriptedPrompt::Kind::SaveFile);
+    QCOMPARE(QDir(diary->prompt().last().folder), QDir(diary->path({})));
+    QFile file(diary->path(QStringLiteral("pagina.RTF")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("{\\rtf"));
 }
 
 void DiaryPagesTest::cascadeShowsEveryPage_data()

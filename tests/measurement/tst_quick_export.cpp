@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_quick_export {
@@ -96,6 +98,23 @@ bool enabled(QWidget& window, const char* action)
     return window.findChild<QAction*>(QLatin1String(action))->isEnabled();
 }
 
+// Where the test's session keeps the files of its user alone.
+QString inRuntimeFolder(const QString& name)
+{
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
+        .filePath(QStringLiteral("quintara-serventa/") + name);
+}
+
+QString writtenText(const QString& path)
+{
+    return QStringLiteral("A planilha foi gravada em:\n") + path;
+}
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions anyone = ownerOnly | QFile::ReadGroup | QFile::WriteGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                      QFile::ExeOther;
+
 } // namespace
 
 class QuickExportTest : public QObject {
@@ -122,8 +141,10 @@ class QuickExportTest : public QObject {
     void exportsTheGridAsLaidOut_data();
     void exportsTheGridAsLaidOut();
     void exportsEveryCellOfEveryRow();
-    void oneExportPerFileBound();
+    void theExportCanBeMadeAgain();
     void noSpreadsheetProgramKeepsTheFileAndSaysWhere();
+    void exportLiesInAFolderOfTheUsersAlone_data();
+    void exportLiesInAFolderOfTheUsersAlone();
 
   private:
     QStringList opened;
@@ -171,10 +192,14 @@ void QuickExportTest::exportsTheGridAsLaidOut()
         MeasurementSheetFixture::trigger(*sheet, click);
     sheet->items().moveTo(2); // the export starts at the first row all the same
     fixture.prompt().clear();
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    QVERIFY(fixture.prompt().asked().isEmpty());
+    const QString written = inRuntimeFolder("exportar.xlsx");
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(fixture.prompt().last().text, writtenText(written));
+    QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
 
-    QCOMPARE(opened, QStringList{QDir::tempPath() + "/exportar.xlsx"});
+    QCOMPARE(opened, QStringList{written});
     QString error;
     const auto book = platform::workbook::Workbook::open(opened[0], &error);
     QVERIFY2(book, qPrintable(error));
@@ -210,6 +235,7 @@ void QuickExportTest::exportsEveryCellOfEveryRow()
         "exportar.mdb", {"INSERT INTO med (" + fields.join(", ") + ") VALUES " + rows.join(", ")});
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
     fixture.openFile(*sheet, path);
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
     QCOMPARE(opened.size(), 1);
 
@@ -233,15 +259,24 @@ void QuickExportTest::exportsEveryCellOfEveryRow()
     }
 }
 
-void QuickExportTest::oneExportPerFileBound()
+// The export stays at hand, each time telling where it went; the exchange and the backup wait
+// for the next file bound.
+void QuickExportTest::theExportCanBeMadeAgain()
 {
     MeasurementSheetFixture fixture;
     const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
     fixture.openFile(*sheet, path);
-    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    QCOMPARE(opened.size(), 1);
-    for (const char* name : {"mnuexcel", "impexcel", "backup"})
+    fixture.prompt().clear();
+    for (int repeat = 1; repeat <= 2; ++repeat) {
+        fixture.prompt().answer(platform::PromptAnswer::Ok);
+        MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+        QCOMPARE(opened.size(), repeat);
+        QCOMPARE(fixture.prompt().asked().size(), repeat);
+        QCOMPARE(fixture.prompt().last().text, writtenText(inRuntimeFolder("exportar.xlsx")));
+        QVERIFY(enabled(*sheet, "mnuexcel"));
+    }
+    for (const char* name : {"impexcel", "backup"})
         QVERIFY2(!enabled(*sheet, name), name);
     QVERIFY(enabled(*sheet, "mnuim"));
     fixture.openFile(*sheet, path);
@@ -259,7 +294,7 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
     fixture.prompt().clear();
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    const QString written = QDir::tempPath() + "/exportar.xlsx";
+    const QString written = inRuntimeFolder("exportar.xlsx");
     QCOMPARE(opened, QStringList{written});
     QVERIFY(QFile::exists(written));
     QCOMPARE(fixture.prompt().asked().size(), 1);
@@ -267,6 +302,60 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
              "Nenhum programa de planilhas abriu a exportação. A planilha foi gravada em:\n" +
                  written);
     QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
+    QVERIFY(enabled(*sheet, "mnuexcel"));
+}
+
+void QuickExportTest::exportLiesInAFolderOfTheUsersAlone_data()
+{
+    // The session's runtime folder: none, the user's own (mode 0700), one others may enter, or
+    // the user's own with a link planted where the export's folder goes.
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<bool>("inRuntime"); // the export lies there, else in the temporary folder
+    QTest::newRow("the user's own") << "own" << true;
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("others may enter") << "open" << false;
+    QTest::newRow("a link planted") << "link" << false;
+}
+
+void QuickExportTest::exportLiesInAFolderOfTheUsersAlone()
+{
+    QFETCH(QString, runtime);
+    QFETCH(bool, inRuntime);
+    const QTemporaryDir session;
+    const QString runtimeFolder = session.filePath("run");
+    const QString elsewhere = session.filePath("outra");
+    QVERIFY(QDir().mkpath(runtimeFolder) && QDir().mkpath(elsewhere));
+    QVERIFY(QFile::setPermissions(runtimeFolder, runtime == "open" ? anyone : ownerOnly));
+    if (runtime == "link")
+        QVERIFY(QFile::link(elsewhere, runtimeFolder + "/quintara-serventa"));
+    const QByteArray sessionRuntime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime == "none")
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, path);
+    fixture.prompt().clear();
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    qputenv("XDG_RUNTIME_DIR", sessionRuntime);
+
+    QCOMPARE(opened.size(), 1);
+    const QFileInfo written(opened[0]);
+    QCOMPARE(fixture.prompt().last().text, writtenText(written.filePath()));
+    QCOMPARE(written.fileName(), QStringLiteral("exportar.xlsx"));
+    QVERIFY(written.isFile() && !written.isSymLink());
+    const QFileInfo folder(written.path());
+    QVERIFY(!folder.isSymLink());
+    QCOMPARE(folder.permissions() & anyone, ownerOnly);
+    if (inRuntime)
+        QCOMPARE(folder.filePath(), runtimeFolder + "/quintara-serventa");
+    else
+        QCOMPARE(folder.dir(), QDir(QDir::tempPath())); // a folder of its own in it
+    QVERIFY(QDir(elsewhere).isEmpty());
 }
 
 } // namespace tst_quick_export

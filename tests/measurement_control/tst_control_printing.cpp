@@ -267,11 +267,15 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
     void exportTakesTheDescription()
     {
         QVERIFY(!bindFile(sampleRows).isEmpty());
+        const QString written =
+            QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quintara-serventa/c.xlsx");
         for (int repeat = 1; repeat <= 2; ++repeat) {
+            fixture->prompt().answer(PromptAnswer::Ok);
             click("mnuexcel");
-            QVERIFY(fixture->prompt().asked().isEmpty());
+            QCOMPARE(fixture->prompt().asked().size(), repeat);
+            QCOMPARE(fixture->prompt().last().text, "A planilha foi gravada em:\n" + written);
             QCOMPARE(opened.size(), repeat);
-            QCOMPARE(opened.last(), QDir::tempPath() + "/c.xlsx");
+            QCOMPARE(opened.last(), written);
             QVERIFY(sheet->item("mnuexcel").isEnabled());
         }
         QString error;

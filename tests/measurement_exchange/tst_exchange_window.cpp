@@ -302,7 +302,7 @@ class ExchangeWindowTest : public QObject {
         QCOMPARE(dialog.kind, ScriptedPrompt::Kind::OpenFile);
         QCOMPARE(dialog.text, QStringLiteral("Carregar arquivo de dados"));
         QCOMPARE(dialog.filter, QStringLiteral("Arquivos preparados do Excel xlsx (*.xlsx)"));
-        QVERIFY(dialog.folder.isEmpty());
+        QCOMPARE(QDir(dialog.folder), QDir(fixture->folder().folder())); // the user's folder
         QVERIFY(dialog.proposed.isEmpty());
         QCOMPARE(prompt().asked().size(), refused ? 2 : 1);
         if (refused) {

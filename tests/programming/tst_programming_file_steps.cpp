@@ -213,6 +213,27 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
         QVERIFY(!sheet->item("incluir").isChecked());
     }
 
+    // A name typed without the extension is made with it, and "Abrir", which lists the files of
+    // its filter, finds it again.
+    void newFileTypedWithoutExtension()
+    {
+        prompt().answer(PromptAnswer::Ok);
+        prompt().answerFile(inFolder("semextensao"));
+        click("nova");
+        const QString made = inFolder("semextensao.mdb");
+        QCOMPARE(sheet->fileSession().path(), made);
+        QVERIFY(QFileInfo::exists(made));
+        QVERIFY(!QFileInfo::exists(inFolder("semextensao")));
+
+        prompt().clear();
+        prompt().answerFile(made);
+        click("mnuabr");
+        QCOMPARE(prompt().last().filter, filter);
+        const QStringList listed = QDir(prompt().last().folder).entryList({"*.mdb"}, QDir::Files);
+        QVERIFY(listed.contains("semextensao.mdb"));
+        QCOMPARE(sheet->fileSession().path(), made);
+    }
+
     // The new file's rows by item and kind, its saved entry mode, the old file's edit written
     // first; an empty file leaves the deleting buttons off.
     void openSwitchesFiles()

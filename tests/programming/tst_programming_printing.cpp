@@ -9,6 +9,7 @@
 #include "programming/ProgrammingWindows.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -180,18 +181,19 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
             grid.setColumnVisible(3, false);
         }
         sheet->items().moveTo(2);
+        fixture->prompt().answer(PromptAnswer::Ok);
         click("mnuexcel");
-        QVERIFY(fixture->prompt().asked().isEmpty());
-        QCOMPARE(opened.size(), 1);
+        const QString written =
+            QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quintara-serventa/p.xlsx");
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QCOMPARE(fixture->prompt().last().text, "A planilha foi gravada em:\n" + written);
+        QCOMPARE(opened, QStringList{written});
         const QStringList rows = exportedRows();
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0], captions);
         QCOMPARE(rows[2], planned);
         QCOMPARE(sheet->items().position(), 2);
-        QVERIFY(!sheet->item("mnuexcel").isEnabled());
-        QVERIFY(sheet->fileSession().bindFile(path));
-        sheet->enterFileOpenState();
-        QVERIFY(sheet->item("mnuexcel").isEnabled());
+        QVERIFY(sheet->item("mnuexcel").isEnabled()); // to export again at once
     }
 
     // A day typed as a quantity reaches the workbook as a number, a mark as text; the item and
@@ -210,8 +212,9 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
         platform::grid::DataGrid& grid = sheet->grid();
         for (const auto& [column, text, value] : typed)
             GridDriver::typeIntoCell(grid, 0, 0, column, text);
+        fixture->prompt().answer(PromptAnswer::Ok);
         click("mnuexcel");
-        QVERIFY(fixture->prompt().asked().isEmpty());
+        QCOMPARE(fixture->prompt().asked().size(), 1);
         QString error;
         const auto table = firstExport(error);
         QVERIFY2(table, qPrintable(error));

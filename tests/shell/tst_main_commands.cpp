@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +64,7 @@ class MainCommandsTest : public QObject {
     void exitCommand_data();
     void exitCommand();
     void calculatorStartsFirstExistingPath();
+    void calculatorWorksAmongTheUsersFiles();
     void siblingProgramStartsAndMinimises();
     void siteDiaryStartsFromItsFolder();
 
@@ -309,6 +312,31 @@ void MainCommandsTest::calculatorStartsFirstExistingPath()
     toolbarButton(QStringLiteral("Toolbar4"), QStringLiteral("mnucalc"))->trigger();
     QCOMPARE(started, QStringList{second});
     QVERIFY(prompt->asked().isEmpty());
+}
+
+// Started from where it lies, the calculator works in the user's folder: a calculator that
+// notes its working folder in a file.
+void MainCommandsTest::calculatorWorksAmongTheUsersFiles()
+{
+    platform::installProgramStarter({});
+    const QString image = folder->root() + QStringLiteral("/imagem");
+    QVERIFY(QDir().mkpath(image));
+    const QString noted = folder->root() + QStringLiteral("/pasta de trabalho.txt");
+    QFile calculator(image + QStringLiteral("/calculadora"));
+    QVERIFY(calculator.open(QIODevice::WriteOnly));
+    calculator.write("#!/bin/sh\npwd -P > '" + QFile::encodeName(noted) + "'\n");
+    calculator.close();
+    QVERIFY(calculator.setPermissions(calculator.permissions() | QFile::ExeOwner));
+    options.calculatorPaths = {calculator.fileName()};
+    startMainWindow();
+
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnucalc"))->trigger();
+
+    QFile workingFolder(noted);
+    QTRY_VERIFY(workingFolder.size() > 0);
+    QVERIFY(workingFolder.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(workingFolder.readAll()),
+             QFileInfo(folder->folder()).canonicalFilePath() + u'\n');
 }
 
 void MainCommandsTest::siblingProgramStartsAndMinimises()

@@ -62,6 +62,11 @@ void ScriptedPrompt::answerPrinter(const QString& pdfPath, int copies)
     answers.enqueue({Kind::Printer, QVariantList{pdfPath, copies}});
 }
 
+QVariant ScriptedPrompt::okToEveryMessage(const Record& asked)
+{
+    return asked.kind == Kind::Message ? QVariant(int(PromptAnswer::Ok)) : QVariant();
+}
+
 void ScriptedPrompt::clear()
 {
     records.clear();
@@ -120,12 +125,12 @@ QString ScriptedPrompt::fileAnswer(Kind kind, const platform::FileRequest& reque
     return value ? value->toString() : QString();
 }
 
-QString ScriptedPrompt::openFileName(const platform::FileRequest& request)
+QString ScriptedPrompt::chooseOpenFileName(const platform::FileRequest& request)
 {
     return fileAnswer(Kind::OpenFile, request);
 }
 
-QString ScriptedPrompt::saveFileName(const platform::FileRequest& request)
+QString ScriptedPrompt::chooseSaveFileName(const platform::FileRequest& request)
 {
     return fileAnswer(Kind::SaveFile, request);
 }

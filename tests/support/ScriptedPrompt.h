@@ -43,6 +43,8 @@ class ScriptedPrompt final : public platform::Prompt {
     // or none, a PDF path and copies); an empty function restores the failing.
     using Improviser = std::function<QVariant(const Record& asked)>;
     void improvise(Improviser improviser) { improvised = std::move(improviser); }
+    // An improviser that answers each message box with OK, and any other box as cancelled.
+    static QVariant okToEveryMessage(const Record& asked);
 
     const QList<Record>& asked() const { return records; }
     Record last() const { return records.isEmpty() ? Record{} : records.last(); }
@@ -51,10 +53,12 @@ class ScriptedPrompt final : public platform::Prompt {
 
     platform::PromptAnswer message(const platform::MessageRequest& request) override;
     std::optional<QString> input(const platform::InputRequest& request) override;
-    QString openFileName(const platform::FileRequest& request) override;
-    QString saveFileName(const platform::FileRequest& request) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
     bool printer(QPrinter& printer, const platform::PrinterRequest& request) override;
+
+  protected:
+    QString chooseOpenFileName(const platform::FileRequest& request) override;
+    QString chooseSaveFileName(const platform::FileRequest& request) override;
 
   private:
     struct Answer {

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,6 +49,13 @@ int main(int argc, char* argv[])
     const QTemporaryDir ownTemporary;
     if (ownTemporary.isValid())
         qputenv("TMPDIR", QFile::encodeName(ownTemporary.path()));
+    // And a runtime folder of its own, as a session gives its user, never the real user's.
+    const QString runtime = ownTemporary.filePath(QStringLiteral("runtime"));
+    if (ownTemporary.isValid() && QDir().mkdir(runtime) &&
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
     // The test sees its own name where its executable's name was, as when it was a program alone.
     argv[1] = argv[0];
     return found->second(argc - 1, argv + 1);

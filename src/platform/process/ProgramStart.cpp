@@ -1,5 +1,7 @@
 #include "platform/process/ProgramStart.h"
 
+#include "platform/process/ProgramFolder.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,7 +21,8 @@ bool startDetached(const QString& path)
         return false;
     QProcess process;
     process.setProgram(program.absoluteFilePath());
-    process.setWorkingDirectory(program.absolutePath());
+    // The started program works where the user's files are, never in the program's image.
+    process.setWorkingDirectory(programFolder());
     return process.startDetached();
 }
 

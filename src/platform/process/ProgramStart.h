@@ -8,7 +8,8 @@ namespace platform {
 // How a started program's window should appear; the desktop may ignore it.
 enum class StartWindowState { Normal, MinimisedWithFocus, MinimisedWithoutFocus };
 
-// Starts the program at `path` detached, without a shell and without arguments.
+// Starts the program at `path` detached, without a shell and without arguments, working in the
+// program folder of the user's files.
 // Returns false when it could not be started.
 bool startProgram(const QString& path, StartWindowState state);
 

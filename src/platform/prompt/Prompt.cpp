@@ -1,5 +1,8 @@
 #include "platform/prompt/Prompt.h"
 
+#include "platform/process/ProgramFolder.h"
+
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace platform {
@@ -23,10 +26,45 @@ class NoDialogs final : public Prompt {
         }
     }
     std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
-    QString openFileName(const FileRequest&) override { return {}; }
-    QString saveFileName(const FileRequest&) override { return {}; }
     std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
+
+  protected:
+    QString chooseOpenFileName(const FileRequest&) override { return {}; }
+    QString chooseSaveFileName(const FileRequest&) override { return {}; }
 };
+
+// The extensions a filter's first entry lists: ".mdb" for "Bancos-de-dados (*.mdb);;Todos (*)";
+// none for a pattern such as "*" or "*.*" that takes any name.
+QStringList firstFilterExtensions(const QString& filter)
+{
+    QString patterns = filter.section(QStringLiteral(";;"), 0, 0);
+    const qsizetype open = patterns.lastIndexOf(u'(');
+    const qsizetype close = patterns.lastIndexOf(u')');
+    if (open >= 0 && close > open)
+        patterns = patterns.mid(open + 1, close - open - 1);
+    QStringList extensions;
+    for (const QString& pattern : patterns.split(u' ', Qt::SkipEmptyParts)) {
+        const QString extension = pattern.mid(1);
+        const bool plain = pattern.startsWith(QLatin1String("*.")) && extension.size() > 1 &&
+                           !extension.contains(u'*') && !extension.contains(u'?') &&
+                           !extension.contains(u'[');
+        if (plain)
+            extensions.append(extension);
+    }
+    return extensions;
+}
+
+QString withFilterExtension(const QString& path, const QString& filter)
+{
+    const QStringList extensions = firstFilterExtensions(filter);
+    if (path.isEmpty() || extensions.isEmpty())
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& extension : extensions)
+        if (name.endsWith(extension, Qt::CaseInsensitive))
+            return path;
+    return path + extensions.first();
+}
 
 Prompt* installed = nullptr;
 QString title;
@@ -49,6 +87,33 @@ void installPrompt(Prompt* replacement)
 bool Prompt::printer(QPrinter&, const PrinterRequest&)
 {
     return false;
+}
+
+QString Prompt::openFileName(const FileRequest& request)
+{
+    return remembered(chooseOpenFileName(startingWhereTheUserWorks(request)));
+}
+
+QString Prompt::saveFileName(const FileRequest& request)
+{
+    return remembered(withFilterExtension(chooseSaveFileName(startingWhereTheUserWorks(request)),
+                                          request.filter));
+}
+
+// The working folder of a program started from its image is the image, which a rebuild or an
+// update replaces: a dialog that opened there would lose what the user saves with a plain Enter.
+FileRequest Prompt::startingWhereTheUserWorks(FileRequest request) const
+{
+    if (request.folder.isEmpty())
+        request.folder = QFileInfo(lastChosenFolder).isDir() ? lastChosenFolder : programFolder();
+    return request;
+}
+
+QString Prompt::remembered(const QString& chosen)
+{
+    if (!chosen.isEmpty())
+        lastChosenFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 QString programTitle()

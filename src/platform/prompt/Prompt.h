@@ -45,12 +45,27 @@ class Prompt {
     virtual ~Prompt() = default;
     virtual PromptAnswer message(const MessageRequest& request) = 0;
     virtual std::optional<QString> input(const InputRequest& request) = 0; // nullopt: cancelled
-    virtual QString openFileName(const FileRequest& request) = 0;          // empty: cancelled
-    virtual QString saveFileName(const FileRequest& request) = 0;          // empty: cancelled
+    // The file dialogs; empty: cancelled. A request without a folder opens where the user last
+    // chose a file, or in the program's folder of the user's files before any choice: never in
+    // whatever folder the program was started from. A name saved without the extension of the
+    // request's first filter gets it, so that an open dialog of the same filter lists the file.
+    QString openFileName(const FileRequest& request);
+    QString saveFileName(const FileRequest& request);
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
     // The printer dialog: true when the user chose to print, with `printer` set up as chosen;
     // a prompt that has no printer dialog answers as if it was cancelled.
     virtual bool printer(QPrinter& printer, const PrinterRequest& request);
+
+  protected:
+    // The dialogs themselves, asked with the folder they open in; they answer the path chosen.
+    virtual QString chooseOpenFileName(const FileRequest& request) = 0;
+    virtual QString chooseSaveFileName(const FileRequest& request) = 0;
+
+  private:
+    FileRequest startingWhereTheUserWorks(FileRequest request) const;
+    QString remembered(const QString& chosen);
+
+    QString lastChosenFolder;
 };
 
 // The prompt in use: the one installed, Qt's own dialogs in the programs (QtPrompt) or a scripted

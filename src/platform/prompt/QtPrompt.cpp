@@ -152,12 +152,12 @@ std::optional<QString> QtPrompt::input(const InputRequest& request)
     return text;
 }
 
-QString QtPrompt::openFileName(const FileRequest& request)
+QString QtPrompt::chooseOpenFileName(const FileRequest& request)
 {
     return chosenFile(request, QFileDialog::AcceptOpen);
 }
 
-QString QtPrompt::saveFileName(const FileRequest& request)
+QString QtPrompt::chooseSaveFileName(const FileRequest& request)
 {
     return chosenFile(request, QFileDialog::AcceptSave);
 }

@@ -9,10 +9,12 @@ class QtPrompt final : public Prompt {
   public:
     PromptAnswer message(const MessageRequest& request) override;
     std::optional<QString> input(const InputRequest& request) override;
-    QString openFileName(const FileRequest& request) override;
-    QString saveFileName(const FileRequest& request) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
     bool printer(QPrinter& printer, const PrinterRequest& request) override;
+
+  protected:
+    QString chooseOpenFileName(const FileRequest& request) override;
+    QString chooseSaveFileName(const FileRequest& request) override;
 };
 
 } // namespace platform
