@@ -103,6 +103,7 @@ class WindowFramesTest : public QObject {
     void flowchartOpensLevelWithItsSheet();
     void helpOpensOnItsCaller_data();
     void helpOpensOnItsCaller();
+    void diaryStartsAgainAsItClosed();
 
   private:
     std::unique_ptr<SuiteFixture> suiteFixture();
@@ -245,6 +246,22 @@ void WindowFramesTest::helpOpensOnItsCaller()
     QCOMPARE(help->windowHandle()->frameGeometry().topLeft(), callerFrame.topLeft());
     fixture->windows().closeAll();
     QCOMPARE(fixture->prompt().pending(), 0);
+}
+
+// Zefira closed and started again shows its main window as it was, frame for frame.
+void WindowFramesTest::diaryStartsAgainAsItClosed()
+{
+    DiaryFixture diary;
+    QVERIFY(diary.isValid());
+    diary.start();
+    QVERIFY(diary.program().mainWindow());
+    const QRect first = settledFrame(*diary.program().mainWindow());
+    QVERIFY(!first.isEmpty());
+    QVERIFY(diary.program().mainWindow()->close());
+    diary.restart();
+    QVERIFY(diary.program().mainWindow());
+    QCOMPARE(settledFrame(*diary.program().mainWindow()), first);
+    QCOMPARE(diary.prompt().pending(), 0);
 }
 
 } // namespace tst_window_frames
