@@ -8,6 +8,9 @@
 
 #include <vector>
 
+namespace platform {
+class WorkProgress;
+}
 namespace platform::db {
 class Database;
 }
@@ -35,10 +38,11 @@ struct ReportData {
 bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* positional,
                QVariantList* values, QString* missing);
 
-// Runs the template's queries on the file; false with a Portuguese phrase saying what failed
-// (a missing table or field, a missing parameter, a field the template names but the query
-// does not give).
+// Runs the template's queries on the file, telling the progress the rows read of them all;
+// false with a Portuguese phrase saying what failed (a missing table or field, a missing
+// parameter, a field the template names but the query does not give), or with none when the
+// user stopped the read.
 bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
-                    ReportData* data, QString* error);
+                    WorkProgress& progress, ReportData* data, QString* error);
 
 } // namespace platform::report
