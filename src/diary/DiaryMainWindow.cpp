@@ -9,6 +9,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/settings/UserSettingsStore.h"
+#include "platform/window/FramePlacement.h"
 #include "platform/window/Twips.h"
 #include "shell/ProgramStarts.h"
 #include "shell/TwipsGeometry.h"
@@ -215,7 +216,13 @@ void DiaryMainWindow::load()
         place[i] = static_cast<int>(*value);
     }
     move(platform::twips(place[0]), platform::twips(place[1]));
-    shell::setOuterSizeTwips(*this, place[2], place[3]);
+    // The size kept is the frame's, title bar included, which is known only once the window
+    // manager has framed the window: sized before that, the client area would take it whole.
+    const auto restoreSize = [width = place[2], height = place[3]](QWidget& window) {
+        shell::setOuterSizeTwips(window, width, height);
+    };
+    restoreSize(*this);
+    platform::whenFramed(*this, restoreSize);
 
     {
         const FontGuard guard(state);

@@ -5,6 +5,7 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/process/ProgramFolder.h"
+#include "platform/window/FramePlacement.h"
 #include "platform/window/Pace.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -253,8 +254,14 @@ void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller, const QS
         help->setFixedSize(help->size());
     else
         help->setMinimumSize(least);
-    if (callerWindow)
-        help->move(callerWindow->window()->pos());
+    if (!callerWindow)
+        return;
+    // Frame on frame, title bar included: again once the help window's frame is known, as the
+    // window manager takes a place asked for before that as the client area's.
+    const auto onCaller = [corner = platform::frameRect(*callerWindow->window()).topLeft()](
+                              QWidget& window) { platform::placeFrame(window, corner); };
+    onCaller(*help);
+    platform::whenFramed(*help, onCaller);
 }
 
 } // namespace shell

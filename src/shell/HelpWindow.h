@@ -67,8 +67,9 @@ class HelpWindow : public QWidget {
 };
 
 // Shows the help window of `kind`, grows it from 100 to 6315 twips high in steps of 5 with its
-// width following up to 4450, and puts it on the caller's left and top. Events go on being
-// handled while it grows; the pace comes from the program's animation pace.
+// width following up to 4450, and puts its frame's top-left corner on the caller's (moved into
+// the work area where it would leave it). No other event is handled while it grows; the pace
+// comes from the program's animation pace.
 void OpenHelpWindow(platform::WindowRegistry& windows, QWidget& caller,
                     const QString& kind = kinds::ModulesHelp);
 

@@ -1,6 +1,7 @@
 #include "DiaryFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "diary/DiaryMainWindow.h"
 #include "platform/window/Twips.h"
@@ -9,10 +10,12 @@
 #include "shell/WindowKinds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -98,6 +101,9 @@ class WindowFramesTest : public QObject {
     void windowsLoadCentred_data();
     void windowsLoadCentred();
     void flowchartOpensLevelWithItsSheet();
+    void helpOpensOnItsCaller_data();
+    void helpOpensOnItsCaller();
+    void diaryStartsAgainAsItClosed();
 
   private:
     std::unique_ptr<SuiteFixture> suiteFixture();
@@ -201,6 +207,61 @@ void WindowFramesTest::flowchartOpensLevelWithItsSheet()
     QCOMPARE(flowchart->windowHandle()->frameGeometry().top(), sheetFrame.top());
     fixture->windows().closeAll();
     QCOMPARE(fixture->prompt().pending(), 0);
+}
+
+void WindowFramesTest::helpOpensOnItsCaller_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("grid"); // the grid the user clicks before F1; none: the window's
+                                       // own focus
+    QTest::newRow("exchange grid") << shell::kinds::Exchange << QStringLiteral("DBGrid1");
+    QTest::newRow("contracts") << shell::kinds::Contracts << QString();
+}
+
+// F1 opens the modules' help with its frame, title bar included, on the frame of the window
+// that asked for it.
+void WindowFramesTest::helpOpensOnItsCaller()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, grid);
+    const std::unique_ptr<SuiteFixture> fixture = suiteFixture();
+    QVERIFY(fixture->isValid());
+    fixture->windows().show(kind);
+    QWidget* caller = fixture->windows().loaded(kind);
+    QVERIFY(caller);
+    const QRect callerFrame = settledFrame(*caller);
+    QVERIFY(!callerFrame.isEmpty());
+    QVERIFY(QTest::qWaitForWindowActive(caller));
+    if (!grid.isEmpty()) {
+        auto* rows = caller->findChild<QWidget*>(grid)->findChild<QTableView*>();
+        QVERIFY(rows);
+        QVERIFY(clickToFocus(*rows));
+    }
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QWidget* help = fixture->windows().loaded(shell::kinds::ModulesHelp);
+    QVERIFY(help);
+    const QString misplaced = misplacement(*help, shell::kinds::ModulesHelp);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    QCOMPARE(help->windowHandle()->frameGeometry().topLeft(), callerFrame.topLeft());
+    fixture->windows().closeAll();
+    QCOMPARE(fixture->prompt().pending(), 0);
+}
+
+// Zefira closed and started again shows its main window as it was, frame for frame.
+void WindowFramesTest::diaryStartsAgainAsItClosed()
+{
+    DiaryFixture diary;
+    QVERIFY(diary.isValid());
+    diary.start();
+    QVERIFY(diary.program().mainWindow());
+    const QRect first = settledFrame(*diary.program().mainWindow());
+    QVERIFY(!first.isEmpty());
+    QVERIFY(diary.program().mainWindow()->close());
+    diary.restart();
+    QVERIFY(diary.program().mainWindow());
+    QCOMPARE(settledFrame(*diary.program().mainWindow()), first);
+    QCOMPARE(diary.prompt().pending(), 0);
 }
 
 } // namespace tst_window_frames

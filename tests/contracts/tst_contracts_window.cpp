@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -227,7 +228,11 @@ void ContractsWindowTest::instructionsOpenTheHelpOnTheWindow()
     QWidget* help = fixture->windows().loaded(shell::kinds::ModulesHelp);
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->pos(), window->pos());
+    // On the window's corner, moved into the work area where the window sticks out of it (the
+    // window is wider than the test's screen).
+    const QRect workArea = window->screen()->availableGeometry();
+    QCOMPARE(help->pos(),
+             QPoint(std::max(window->x(), workArea.left()), std::max(window->y(), workArea.top())));
 }
 
 void ContractsWindowTest::totalPanelsStandUnderTheirColumns()

@@ -18,11 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <tuple>
 
@@ -552,6 +554,53 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(home->windowTitle(), " Morvik: " + path);
         QCOMPARE(home->fileSession().path(), path);
         QCOMPARE(control<QPushButton>(home, "Command2")->text(), QString("Gerenciar"));
+    }
+
+    void recordCaptionKeepsToItsLine_data()
+    {
+        QTest::addColumn<QString>("documentTitle");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QStringLiteral("Planta baixa") << true;
+        QTest::newRow("long") << QStringLiteral("Planta de formas e armaduras do pavimento tipo, "
+                                                "blocos A e B, com detalhes das vigas de "
+                                                "transição e das escadas")
+                              << false;
+    }
+    // The current document's title shows on the one line of its strip: whole when it fits, else
+    // its start and its end around "…" with the whole title in the tip of the resting pointer.
+    void recordCaptionKeepsToItsLine()
+    {
+        QFETCH(QString, documentTitle);
+        QFETCH(bool, whole);
+        DocumentsSheet* sheet = manage({QStringLiteral("INSERT INTO Docs (codigo, titulodoc, "
+                                                       "setor) VALUES ('A-1', '%1', 'Obras')")
+                                            .arg(documentTitle)});
+        QVERIFY(sheet);
+        auto* caption = control<QLabel>(control(sheet, "Data1"), "caption");
+        const QFontMetrics metrics = caption->fontMetrics();
+        const QString shown = caption->text();
+        QVERIFY2(metrics.horizontalAdvance(shown) <= caption->contentsRect().width(),
+                 qPrintable(shown));
+        QVERIFY(metrics.height() <= caption->contentsRect().height());
+        QVERIFY2(!caption->wordWrap() || shown == documentTitle, qPrintable(shown));
+        if (whole) {
+            QCOMPARE(shown, documentTitle);
+        } else {
+            const qsizetype cut = shown.indexOf(QChar(0x2026));
+            QVERIFY2(cut > 0 && cut < shown.size() - 1, qPrintable(shown));
+            QVERIFY(documentTitle.startsWith(shown.left(cut)));
+            QVERIFY(documentTitle.endsWith(shown.mid(cut + 1)));
+        }
+
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        const QPoint middle = caption->rect().center();
+        QTest::mouseMove(caption, middle);
+        QHelpEvent rest(QEvent::ToolTip, middle, caption->mapToGlobal(middle));
+        QApplication::sendEvent(caption, &rest);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                 whole ? QString() : documentTitle);
+        QToolTip::hideText();
     }
 };
 

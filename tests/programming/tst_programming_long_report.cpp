@@ -108,13 +108,17 @@ bool increasing(const QList<int>& numbers)
            numbers.end();
 }
 
+const QRegularExpression reading("^Registros lidos: (\\d+)$");
 const QRegularExpression counting("^Páginas preparadas: (\\d+)$");
 const QRegularExpression painting("^Página (\\d+) de (\\d+)$");
+// The rows of the file between two counts of the rows read.
+constexpr int rowsPerReadStep = 250;
 
 } // namespace
 
-// A long report of the programming sheet shows it is busy: the busy pointer while it is laid
-// out, then the pages in a window with "Cancelar", which stops it.
+// A long report of the programming sheet shows it is busy: the busy pointer while it reads the
+// file and lays it out, then the rows read and the pages in a window with "Cancelar", which
+// stops it.
 class ProgrammingLongReportTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
@@ -154,8 +158,8 @@ class ProgrammingLongReportTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(closeSheet(), 0);
     }
 
-    // Every page is counted, then painted, one after the other, under the busy pointer; the
-    // pointer is the arrow again once the PDF is written.
+    // The rows are counted as they are read, then every page is counted, then painted, one after
+    // the other, under the busy pointer; the pointer is the arrow again once the PDF is written.
     void pdfShowsItsPagesAsTheyAreLaidOut()
     {
         printToPdf();
@@ -170,6 +174,12 @@ class ProgrammingLongReportTest : public QObject, public ActivitySheetFixture {
         QVERIFY(!watcher.seen.pointers.isEmpty());
         QVERIFY(std::all_of(watcher.seen.pointers.begin(), watcher.seen.pointers.end(),
                             [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+        const QList<int> read = numbersOf(watcher.seen.labels, reading, nullptr);
+        QVERIFY2(read.size() >= 2000 / rowsPerReadStep, qPrintable(watcher.seen.labels.join(',')));
+        QVERIFY(increasing(read));
+        QVERIFY(std::all_of(read.begin(), read.end(),
+                            [](int rows) { return rows % rowsPerReadStep == 0; }));
+        QVERIFY(watcher.seen.labels.indexOf(counting) > watcher.seen.labels.lastIndexOf(reading));
         const QList<int> counted = numbersOf(watcher.seen.labels, counting, nullptr);
         int total = 0;
         const QList<int> painted = numbersOf(watcher.seen.labels, painting, &total);
@@ -187,20 +197,22 @@ class ProgrammingLongReportTest : public QObject, public ActivitySheetFixture {
 
     void cancelLeavesNoPdf_data()
     {
-        QTest::addColumn<bool>("whilePainting");
-        QTest::newRow("while counting") << false;
-        QTest::newRow("while painting") << true;
+        QTest::addColumn<QRegularExpression>("phase");
+        QTest::newRow("while reading") << reading;
+        QTest::newRow("while counting") << counting;
+        QTest::newRow("while painting") << painting;
     }
-    // "Cancelar" stops the report: no PDF, nothing half-written beside it, nothing said.
+    // "Cancelar" stops the report where it is: no PDF, nothing half-written beside it, nothing
+    // said.
     void cancelLeavesNoPdf()
     {
-        QFETCH(bool, whilePainting);
+        QFETCH(QRegularExpression, phase);
         printToPdf();
         bool cancelled = false;
         Watcher watcher([&](Seen& seen) {
             if (cancelled || seen.labels.isEmpty())
                 return;
-            if (seen.labels.last().contains(whilePainting ? painting : counting)) {
+            if (seen.labels.last().contains(phase)) {
                 cancelled = true;
                 clickCancel();
             }
@@ -212,8 +224,15 @@ class ProgrammingLongReportTest : public QObject, public ActivitySheetFixture {
         QVERIFY(fixture->prompt().asked().isEmpty());
         QCOMPARE(platform::programPointer(), Qt::ArrowCursor);
         QCOMPARE(progressWindow(), nullptr);
-        QVERIFY(numbersOf(watcher.seen.labels, painting, nullptr).size() <= 1);
-        QCOMPARE(numbersOf(watcher.seen.labels, painting, nullptr).isEmpty(), !whilePainting);
+        // Nothing goes on after the phase stopped.
+        const QList<int> read = numbersOf(watcher.seen.labels, reading, nullptr);
+        const QList<int> counted = numbersOf(watcher.seen.labels, counting, nullptr);
+        const QList<int> painted = numbersOf(watcher.seen.labels, painting, nullptr);
+        QVERIFY(!read.isEmpty());
+        QVERIFY(phase != reading || read.size() == 1);
+        QCOMPARE(counted.isEmpty(), phase == reading);
+        QVERIFY(painted.size() <= 1);
+        QCOMPARE(painted.isEmpty(), phase != painting);
     }
 
     // The preview is laid out under the busy pointer; the preview itself shows the arrow.

@@ -1,6 +1,7 @@
 #include "platform/binding/DataNavigator.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/window/ElidedText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,8 +20,9 @@ DataNavigator::DataNavigator(const QString& name, QWidget* parent)
     dataControl->setObjectName(name);
     captionLabel->setObjectName(QStringLiteral("caption"));
     captionLabel->setAlignment(Qt::AlignCenter);
-    // A bar narrower than its caption shows it on two lines where it is tall enough.
-    captionLabel->setWordWrap(true);
+    // The caption takes the room the buttons leave whatever its text, which is fitted to it.
+    captionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    captionLabel->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -48,26 +50,49 @@ QToolButton* DataNavigator::addButton(const QString& name, const QString& text,
 
 QString DataNavigator::caption() const
 {
-    return captionLabel->text();
+    return captionText;
 }
 
 void DataNavigator::setCaption(const QString& caption)
 {
-    captionLabel->setText(caption);
+    captionText = caption;
+    showCaption();
+}
+
+// A bar narrower than its caption shows it on two lines where it is tall enough for them, else
+// elided on its one line: wrapped into a line's height it would show pieces of three.
+void DataNavigator::showCaption()
+{
+    const int margin = captionLabel->margin();
+    const QRect room =
+        captionLabel->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    const QRect wrapped = captionLabel->fontMetrics().boundingRect(
+        QRect(QPoint(), room.size()), Qt::AlignCenter | Qt::TextWordWrap, captionText);
+    const bool wrapFits = wrapped.width() <= room.width() && wrapped.height() <= room.height();
+    captionLabel->setWordWrap(wrapFits);
+    if (wrapFits) {
+        captionLabel->setText(captionText);
+        captionLabel->setToolTip({});
+    } else {
+        platform::showElided(*captionLabel, captionText);
+    }
 }
 
 void DataNavigator::setCaptionRoom(const QStringList& widestCaptions)
 {
     roomCaptions = widestCaptions;
-    captionLabel->installEventFilter(this);
     fitCaptionRoom();
 }
 
-// The room follows the caption's font, which a theme may change after the room was given.
+// The room follows the caption's font, which a theme may change after the room was given; what
+// the caption shows follows its room.
 bool DataNavigator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == captionLabel && event->type() == QEvent::FontChange)
+    if (watched == captionLabel && event->type() == QEvent::FontChange && !roomCaptions.isEmpty())
         fitCaptionRoom();
+    if (watched == captionLabel &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::Resize))
+        showCaption();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -38,9 +38,11 @@ class DataNavigator : public QWidget {
     void moveLast();
     void goTo(int row);
     void fitCaptionRoom();
+    void showCaption();
 
     DataControl* dataControl;
     QLabel* captionLabel;
+    QString captionText;
     QStringList roomCaptions;
 };
 

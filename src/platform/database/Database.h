@@ -87,11 +87,14 @@ class Database {
 
     // Runs one statement with bound values; false with lastError() on failure.
     bool exec(const QString& sql, const QVariantList& params = {});
+    // Told the count of rows read so far after each row a select() reads; false stops the read.
+    using RowsReadStep = std::function<bool(qsizetype rowsRead)>;
     // Runs a SELECT with bound values and fetches every row, finishing the query.
     // The first column is taken as the rowid when withRowid is set; columnNames then leaves
-    // it out. A failure gives no rows and a lastError().
+    // it out. A failure, or a read that `goOn` stopped, gives no rows and a lastError().
     std::vector<Row> select(const QString& sql, const QVariantList& params = {},
-                            bool withRowid = false, QStringList* columnNames = nullptr);
+                            bool withRowid = false, QStringList* columnNames = nullptr,
+                            const RowsReadStep& goOn = {});
     // The same with the rowid first, the rows kept compactly by column; columnNames leaves the
     // rowid out.
     RowStore selectRows(const QString& sql, const QVariantList& params = {},

@@ -92,7 +92,7 @@ sqlite3* Database::Shared::openEngine()
 
 bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
                                QStringList* columnNames, int firstNamedColumn,
-                               const std::function<void(sqlite3_stmt*)>& take)
+                               const std::function<bool(sqlite3_stmt*)>& take)
 {
     sqlite3* engine = openEngine();
     if (!engine)
@@ -128,8 +128,12 @@ bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
                 QString::fromUtf8(sqlite3_column_name(prepared, column)).remove(QLatin1Char('"')));
     }
     int result = SQLITE_ROW;
-    while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
-        take(prepared);
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        if (!take(prepared)) {
+            lastError = QStringLiteral("A leitura do arquivo de dados foi interrompida.");
+            return false;
+        }
+    }
     if (result != SQLITE_DONE) {
         sqlite3_reset(prepared); // gives the step's own error to errmsg
         lastError = errorText(engine, sql, path);
@@ -140,7 +144,7 @@ bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
 }
 
 std::vector<Row> Database::select(const QString& sql, const QVariantList& params, bool withRowid,
-                                  QStringList* columnNames)
+                                  QStringList* columnNames, const RowsReadStep& goOn)
 {
     std::vector<Row> rows;
     if (!shared)
@@ -155,6 +159,7 @@ std::vector<Row> Database::select(const QString& sql, const QVariantList& params
         for (int column = first; column < columnCount; ++column)
             read.values.append(valueOf(row, column));
         rows.push_back(std::move(read));
+        return !goOn || goOn(qsizetype(rows.size()));
     });
     if (!read)
         rows.clear();
@@ -174,6 +179,7 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
         if (rows.columnCount() != named.size())
             rows = RowStore(int(named.size()));
         rows.appendEngineRow(row);
+        return true;
     });
     if (!read)
         return RowStore();
@@ -203,6 +209,7 @@ bool Database::eachTextRow(const QString& sql, const QVariantList& params,
                                      : std::nullopt;
         }
         take(sqlite3_column_int64(row, 0), cells);
+        return true;
     });
     if (read)
         sqlite3_db_release_memory(shared->openEngine());
@@ -232,6 +239,7 @@ void Database::appendStoredRows(RowStore& rows, const QString& table,
                     rows.appendEngineRow(row);
                     ++next;
                 }
+                return true;
             });
         anyRead = anyRead || read;
         for (; next <= last; ++next)
@@ -248,9 +256,11 @@ std::optional<Database::WriteMark> Database::writeMark() const
     if (!engine || !sqlite3_get_autocommit(engine))
         return std::nullopt;
     std::optional<qint64> version;
-    const bool read =
-        shared->eachRow(QStringLiteral("PRAGMA data_version"), {}, nullptr, 0,
-                        [&version](sqlite3_stmt* row) { version = sqlite3_column_int64(row, 0); });
+    const bool read = shared->eachRow(QStringLiteral("PRAGMA data_version"), {}, nullptr, 0,
+                                      [&version](sqlite3_stmt* row) {
+                                          version = sqlite3_column_int64(row, 0);
+                                          return true;
+                                      });
     if (!read || !version)
         return std::nullopt;
     return WriteMark{sqlite3_total_changes64(engine), *version};

@@ -61,10 +61,11 @@ struct Database::Shared {
     ~Shared();
     // The engine's handle on the open connection; nothing, with lastError, when it is closed.
     sqlite3* openEngine();
-    // Runs a SELECT with bound values, handing each row to `take` while it is current; the
-    // names of the columns from firstNamedColumn on go to columnNames. False with lastError.
+    // Runs a SELECT with bound values, handing each row to `take` while it is current, until
+    // `take` returns false; the names of the columns from firstNamedColumn on go to columnNames.
+    // False with lastError, a read stopped by `take` included.
     bool eachRow(const QString& sql, const QVariantList& params, QStringList* columnNames,
-                 int firstNamedColumn, const std::function<void(sqlite3_stmt*)>& take);
+                 int firstNamedColumn, const std::function<bool(sqlite3_stmt*)>& take);
     // Runs one statement, keeping its error (or none) as lastError.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& params = {});
     bool run(const QString& sql, const QVariantList& params = {});

@@ -7,6 +7,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RecordModel.h"
 #include "platform/grid/SectionView.h"
+#include "platform/window/ElidedText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -106,15 +107,11 @@ void DataGrid::setCaption(const QString& caption)
     captionBar->setVisible(!caption.isEmpty());
 }
 
-// A caption wider than its bar (a file's whole path) shows its start and its end around "…",
-// with the whole text in its tip, rather than centred with both ends cut off.
+// A caption wider than its bar (a file's whole path) is elided rather than centred with both
+// ends cut off.
 void DataGrid::showCaption()
 {
-    const int room = captionBar->contentsRect().width() - 2 * captionBar->margin();
-    const QString shown =
-        captionBar->fontMetrics().elidedText(captionText, Qt::ElideMiddle, std::max(room, 0));
-    captionBar->setText(shown);
-    captionBar->setToolTip(shown == captionText ? QString() : captionText);
+    platform::showElided(*captionBar, captionText);
 }
 
 QFont DataGrid::captionFont() const

@@ -5,13 +5,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -94,6 +100,90 @@ class ProgramLocaleFiles final : public QIdentityProxyModel {
     static constexpr int dateColumn = 3;
 };
 
+// The texts a column of the file list shows at its widest among the files the dialog offers: a
+// name of thirty characters, the types of the files its filters name, a size and a date of the
+// widest kind.
+QStringList widestFileTexts(int column, const QStringList& nameFilters)
+{
+    const QLocale locale;
+    switch (column) {
+    case 0:
+        return {QString(30, u'n')};
+    case 1:
+        return {locale.formattedDataSize(1023 * 1024 + 1023)};
+    case 2: {
+        static const QRegularExpression extension(QStringLiteral("\\*(\\.[^\\s;()]+)"));
+        const QMimeDatabase types;
+        QStringList offered;
+        for (const QString& filter : nameFilters)
+            for (const QRegularExpressionMatch& found : extension.globalMatch(filter))
+                offered << types
+                               .mimeTypeForFile(QStringLiteral("a") + found.captured(1),
+                                                QMimeDatabase::MatchExtension)
+                               .comment();
+        return offered;
+    }
+    case 3:
+        return {
+            locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat)};
+    }
+    return {};
+}
+
+// Qt sizes the list's columns and its dialog for English texts: in Portuguese the type, the date
+// and their headings come cut. The size, type and date columns take the width of what they show
+// and the name the rest; as the dialog shows, its list laid out but before it centres itself, it
+// widens (inside the screen's work area) to give every column its widest text.
+class EveryFileColumnShown final : public QObject {
+  public:
+    explicit EveryFileColumnShown(QFileDialog& dialog) : dialog(dialog)
+    {
+        if (QTreeView* list = fileList()) {
+            list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog && event->type() == QEvent::Show)
+            widen();
+        return false;
+    }
+
+  private:
+    QTreeView* fileList() const { return dialog.findChild<QTreeView*>(QStringLiteral("treeView")); }
+
+    void widen()
+    {
+        const QTreeView* list = fileList();
+        if (!list || !list->isVisible())
+            return;
+        const QHeaderView* columns = list->header();
+        const int textMargins =
+            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        int wanted = 0;
+        for (int column = 0; column < columns->count(); ++column) {
+            if (columns->isSectionHidden(column))
+                continue;
+            int widest = columns->sectionSizeHint(column);
+            for (const QString& text : widestFileTexts(column, dialog.nameFilters()))
+                widest =
+                    std::max(widest, list->fontMetrics().horizontalAdvance(text) + textMargins);
+            wanted += widest;
+        }
+        const int missing = wanted - list->viewport()->width();
+        const int frameWidth = dialog.frameGeometry().width() - dialog.width();
+        if (missing > 0)
+            dialog.resize(std::min(dialog.width() + missing,
+                                   dialog.screen()->availableGeometry().width() - frameWidth),
+                          dialog.height());
+    }
+
+    QFileDialog& dialog;
+};
+
 // Qt's own file dialog rather than the desktop's, which speaks the machine's language.
 QString chosenFile(const FileRequest& request, QFileDialog::AcceptMode mode)
 {
@@ -106,6 +196,7 @@ QString chosenFile(const FileRequest& request, QFileDialog::AcceptMode mode)
         dialog.setFileMode(QFileDialog::ExistingFile);
     else // the callers refuse an existing file with their own message
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const EveryFileColumnShown everyColumnShown(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

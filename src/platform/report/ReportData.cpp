@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/report/ReportValues.h"
+#include "platform/window/WorkProgress.h"
 
 #include <QRegularExpression>
 
@@ -80,8 +81,17 @@ QString engineComplaint(const QString& engineText)
     return QStringLiteral("o banco de dados recusou a consulta (%1)").arg(engineText);
 }
 
+// The rows read of all the template's queries, told every so many rows: often enough for the
+// progress window to answer at once, seldom enough to cost nothing beside the rows.
+struct RowsReadSoFar {
+    static constexpr int step = 250;
+    WorkProgress& progress;
+    int rows = 0;
+    bool stopped = false;
+};
+
 bool run(const Query& query, db::Database& file, const QVariantMap& parameters, QueryRows* rows,
-         QString* error)
+         RowsReadSoFar& read, QString* error)
 {
     QString sql;
     QVariantList values;
@@ -90,7 +100,18 @@ bool run(const Query& query, db::Database& file, const QVariantMap& parameters, 
         *error = QStringLiteral("falta o valor de \"%1\"").arg(missing);
         return false;
     }
-    std::vector<db::Row> found = file.select(sql, values, false, &rows->columns);
+    const int before = read.rows;
+    std::vector<db::Row> found =
+        file.select(sql, values, false, &rows->columns, [&read, before](qsizetype count) {
+            read.rows = before + int(count);
+            read.stopped =
+                read.rows % RowsReadSoFar::step == 0 && !read.progress.rowsRead(read.rows);
+            return !read.stopped;
+        });
+    if (read.stopped) {
+        error->clear();
+        return false;
+    }
     if (found.empty() && !file.lastError().isEmpty()) {
         *error = engineComplaint(file.lastError());
         return false;
@@ -188,18 +209,19 @@ bool hasFields(const ReportTemplate& report, const ReportData& data, QString* er
 } // namespace
 
 bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
-                    ReportData* data, QString* error)
+                    WorkProgress& progress, ReportData* data, QString* error)
 {
     if (!readMoneyAsReal(file, error))
         return false;
+    RowsReadSoFar read{progress};
     for (const Query& query : report.records) {
         QueryRows rows;
-        if (!run(query, file, parameters, &rows, error))
+        if (!run(query, file, parameters, &rows, read, error))
             return false;
         data->records.append({query.name, std::move(rows)});
     }
     const Query& main = report.detail ? *report.detail : *report.document;
-    return run(main, file, parameters, &data->rows, error) && hasFields(report, *data, error);
+    return run(main, file, parameters, &data->rows, read, error) && hasFields(report, *data, error);
 }
 
 QList<Column> shownColumns(const ReportTemplate& report, const ReportData& data)

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+namespace platform {
+class WorkProgress;
+}
 namespace platform::db {
 class Database;
 }
@@ -36,11 +39,12 @@ bool bindNamed(const QString& sql, const QVariantMap& parameters, QString* posit
                QVariantList* values, QString* missing);
 
 // Runs the template's queries on the file, whose money fields they read as real numbers (a
-// whole amount too, which the file keeps as an integer); false with a Portuguese phrase saying
-// what failed (a missing table or field, a missing parameter, a field the template names but
-// the query does not give).
+// whole amount too, which the file keeps as an integer), telling the progress the rows read of
+// them all; false with a Portuguese phrase saying what failed (a missing table or field, a
+// missing parameter, a field the template names but the query does not give), or with none when
+// the user stopped the read.
 bool readReportData(const ReportTemplate& report, db::Database& file, const QVariantMap& parameters,
-                    ReportData* data, QString* error);
+                    WorkProgress& progress, ReportData* data, QString* error);
 
 // The template's columns but those whose condition (`when`) is not met by its record.
 QList<Column> shownColumns(const ReportTemplate& report, const ReportData& data);

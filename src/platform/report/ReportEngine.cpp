@@ -22,6 +22,9 @@ struct PreparedReport {
     ReportTemplate layout;
     ReportData data;
     QString title; // the template's title, or its file name
+    // The work the data was read in, which the first run of the pages goes on in: its progress
+    // shows once the whole has run long, whatever it was doing then.
+    std::unique_ptr<BusyWork> work;
 };
 
 namespace {
@@ -50,6 +53,7 @@ QString openFailure(const db::OpenError& failure, const QString& dataFile)
 class PrinterProgress final : public WorkProgress {
   public:
     explicit PrinterProgress(WorkProgress& shown) : shown(shown) {}
+    bool rowsRead(int done) override { return shown.rowsRead(done); }
     bool pagesLaidOut(int done, int total) override
     {
         if (total > 0)
@@ -62,6 +66,12 @@ class PrinterProgress final : public WorkProgress {
     WorkProgress& shown;
 };
 
+// The work a run of the report's pages goes on in: the read's for the first run, its own after.
+std::unique_ptr<BusyWork> workOf(PreparedReport& report)
+{
+    return report.work ? std::move(report.work) : std::make_unique<BusyWork>(report.title);
+}
+
 } // namespace
 
 ReportEngine::ReportEngine() = default;
@@ -71,7 +81,6 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
                                                       const QString& templatePath,
                                                       const QVariantMap& parameters)
 {
-    const BusyPointer busy;
     error.clear();
     QFile file(templatePath);
     if (!QFileInfo(templatePath).isFile()) {
@@ -98,6 +107,11 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
         return nullptr;
     }
 
+    auto report = std::make_unique<PreparedReport>();
+    report->layout = std::move(*layout);
+    report->title = report->layout.title.isEmpty() ? QFileInfo(templatePath).completeBaseName()
+                                                   : report->layout.title;
+    report->work = std::make_unique<BusyWork>(report->title);
     db::OpenOptions options;
     options.readOnly = true;
     options.userPicked = true;
@@ -107,13 +121,13 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
         error = openFailure(openError, dataFile);
         return nullptr;
     }
-    auto report = std::make_unique<PreparedReport>();
-    report->layout = std::move(*layout);
-    report->title = report->layout.title.isEmpty() ? QFileInfo(templatePath).completeBaseName()
-                                                   : report->layout.title;
     QString readError;
-    if (!readReportData(report->layout, database, parameters, &report->data, &readError)) {
-        error = QStringLiteral("O relatório \"%1\" não pôde ser feito sobre o arquivo \"%2\": %3.")
+    if (!readReportData(report->layout, database, parameters, *report->work, &report->data,
+                        &readError)) {
+        // A read the user stopped has nothing to say.
+        if (!readError.isEmpty())
+            error =
+                QStringLiteral("O relatório \"%1\" não pôde ser feito sobre o arquivo \"%2\": %3.")
                     .arg(QFileInfo(templatePath).fileName(), shown(dataFile), readError);
         return nullptr;
     }
@@ -126,32 +140,32 @@ std::unique_ptr<PreparedReport> ReportEngine::prepare(const QString& dataFile,
     return report;
 }
 
-bool ReportEngine::writePdf(const PreparedReport& report, const QString& pdfPath)
+bool ReportEngine::writePdf(PreparedReport& report, const QString& pdfPath)
 {
-    BusyWork work(report.title);
+    const std::unique_ptr<BusyWork> work = workOf(report);
     const bool written = writePdfFile(
         pdfPath, report.title,
         [&](QPdfWriter& writer) {
             applyPageLayout(report.layout, writer);
-            return paintReport(report.layout, report.data, writer, work);
+            return paintReport(report.layout, report.data, writer, *work);
         },
         QStringLiteral("o relatório não pôde ser desenhado"), &error);
     // A run the user stopped has nothing to say.
-    if (!written && work.cancelled())
+    if (!written && work->cancelled())
         error.clear();
     return written;
 }
 
-bool ReportEngine::print(const PreparedReport& report, QPrinter& printer, bool previewing)
+bool ReportEngine::print(PreparedReport& report, QPrinter& printer, bool previewing)
 {
-    BusyWork work(report.title);
-    PrinterProgress toPrinter(work);
+    const std::unique_ptr<BusyWork> work = workOf(report);
+    PrinterProgress toPrinter(*work);
     printer.setFullPage(true);
     printer.setDocName(report.title);
     applyPageLayout(report.layout, printer);
     if (!paintReport(report.layout, report.data, printer,
-                     previewing ? static_cast<WorkProgress&>(work) : toPrinter)) {
-        if (work.cancelled()) {
+                     previewing ? static_cast<WorkProgress&>(*work) : toPrinter)) {
+        if (work->cancelled()) {
             error.clear();
             return false;
         }

@@ -16,8 +16,9 @@ struct PreparedReport;
 // stand-in for the windows' report control. Every run reads the template and the file anew;
 // a failure returns false and leaves a Portuguese sentence naming the file in lastError().
 // Parameters give the values of the template's ":name"s. Every run shows the busy pointer and,
-// when it runs long, the pages laid out in a window from which the user can stop it: a stopped
-// run returns false with an empty lastError(), and leaves no PDF and prints nothing.
+// when it runs long, the rows read and then the pages laid out in a window from which the user
+// can stop it: a stopped run returns false with an empty lastError(), and leaves no PDF and
+// prints nothing.
 class ReportEngine {
   public:
     ReportEngine();
@@ -39,9 +40,9 @@ class ReportEngine {
   private:
     std::unique_ptr<PreparedReport> prepare(const QString& dataFile, const QString& templatePath,
                                             const QVariantMap& parameters);
-    bool writePdf(const PreparedReport& report, const QString& pdfPath);
+    bool writePdf(PreparedReport& report, const QString& pdfPath);
     // Previewing: the pages go to the print preview, so they can be stopped while painted too.
-    bool print(const PreparedReport& report, QPrinter& printer, bool previewing);
+    bool print(PreparedReport& report, QPrinter& printer, bool previewing);
 
     QString error;
 };

@@ -50,13 +50,24 @@ void BusyWork::show()
     dialog->show();
 }
 
+bool BusyWork::rowsRead(int done)
+{
+    return progressed(QStringLiteral("Registros lidos: %1").arg(done), done, 0);
+}
+
 bool BusyWork::pagesLaidOut(int done, int total)
+{
+    return progressed(total > 0 ? QStringLiteral("Página %1 de %2").arg(done).arg(total)
+                                : QStringLiteral("Páginas preparadas: %1").arg(done),
+                      done, total);
+}
+
+bool BusyWork::progressed(const QString& label, int done, int total)
 {
     if (!dialog && clock.elapsed() >= progressDelay().count())
         show();
     if (dialog) {
-        dialog->setLabelText(total > 0 ? QStringLiteral("Página %1 de %2").arg(done).arg(total)
-                                       : QStringLiteral("Páginas preparadas: %1").arg(done));
+        dialog->setLabelText(label);
         dialog->setRange(0, total);
         dialog->setValue(total > 0 ? done : 0);
         QCoreApplication::processEvents();

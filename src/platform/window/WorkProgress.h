@@ -12,10 +12,14 @@ class QProgressDialog;
 
 namespace platform {
 
-// How far long work has got, told page by page as it lays out or prints them.
+// How far long work has got, told as it reads its data, then page by page as it lays out or
+// prints them.
 class WorkProgress {
   public:
     virtual ~WorkProgress() = default;
+    // `done` rows read of the data the pages are made of. False once the user asked the work to
+    // stop.
+    virtual bool rowsRead(int done) = 0;
     // `done` pages of `total`; a total of 0 while the pages are still being counted. False once
     // the user asked the work to stop.
     virtual bool pagesLaidOut(int done, int total) = 0;
@@ -25,9 +29,9 @@ class WorkProgress {
 };
 
 // Long work as the user sees it: the busy pointer while this lives and, once the work has run
-// longer than progressDelay(), a window with the pages laid out and "Cancelar". The window keeps
-// the program answering (it is modal, so the pages it shows are the only thing the user can
-// act on).
+// longer than progressDelay(), a window with the rows read or the pages laid out and "Cancelar".
+// The window keeps the program answering (it is modal, so the progress it shows is the only
+// thing the user can act on).
 class BusyWork final : public WorkProgress {
   public:
     explicit BusyWork(QString title);
@@ -35,12 +39,15 @@ class BusyWork final : public WorkProgress {
     BusyWork(const BusyWork&) = delete;
     BusyWork& operator=(const BusyWork&) = delete;
 
+    bool rowsRead(int done) override;
     bool pagesLaidOut(int done, int total) override;
     void holdToTheEnd() override;
     bool cancelled() const { return stopped; }
 
   private:
     void show();
+    // Shows `label` and `done` of `total` (0: not known yet) once the window is due.
+    bool progressed(const QString& label, int done, int total);
 
     const BusyPointer busy;
     const QString title;

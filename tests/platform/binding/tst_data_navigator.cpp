@@ -3,9 +3,13 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace tst_data_navigator {
 
@@ -17,6 +21,8 @@ class TestDataNavigator : public QObject {
   private slots:
     void buttonsWriteTheEditWhereTheyCannotMove_data();
     void buttonsWriteTheEditWhereTheyCannotMove();
+    void captionKeepsToItsBar_data();
+    void captionKeepsToItsBar();
 };
 
 void TestDataNavigator::buttonsWriteTheEditWhereTheyCannotMove_data()
@@ -88,6 +94,61 @@ void TestDataNavigator::buttonsWriteTheEditWhereTheyCannotMove()
     QCOMPARE(querySingle(path, QStringLiteral("SELECT regra FROM Table2 WHERE nome = 'digitada'"))
                  .toString(),
              QStringLiteral("aplicada"));
+}
+
+void TestDataNavigator::captionKeepsToItsBar_data()
+{
+    QTest::addColumn<int>("barLines");       // the lines of text the bar is tall enough for
+    QTest::addColumn<double>("captionRoom"); // the caption's length in widths of its room
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("fits its line") << 1 << 0.5 << true;
+    QTest::newRow("longer than its one line") << 1 << 1.5 << false;
+    QTest::newRow("two lines, room for both") << 2 << 1.5 << true;
+    QTest::newRow("longer than two lines") << 2 << 3.5 << false;
+}
+
+// A caption shows whole where its bar holds it, on two lines where the bar is tall enough; else
+// on one line, its start and end around "…", with the whole caption in the resting pointer's tip.
+void TestDataNavigator::captionKeepsToItsBar()
+{
+    QFETCH(int, barLines);
+    QFETCH(double, captionRoom);
+    QFETCH(bool, whole);
+    DataNavigator navigator(QStringLiteral("Data1"));
+    auto* label = navigator.findChild<QLabel*>(QStringLiteral("caption"));
+    QVERIFY(label);
+    const QFontMetrics metrics = label->fontMetrics();
+    navigator.resize(400, barLines * metrics.lineSpacing() + 4);
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    QString caption = QStringLiteral("Registro");
+    for (int word = 1; metrics.horizontalAdvance(caption) < captionRoom * label->width(); ++word)
+        caption += QStringLiteral(" número %1").arg(word);
+
+    navigator.setCaption(caption);
+
+    QCOMPARE(navigator.caption(), caption);
+    const QString shown = label->text();
+    if (whole) {
+        QCOMPARE(shown, caption);
+        const QRect lines = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
+                                                 Qt::TextWordWrap | Qt::AlignCenter, shown);
+        QVERIFY(lines.height() <= label->height());
+        QVERIFY(label->wordWrap() || lines.height() == metrics.height());
+    } else {
+        QVERIFY(!label->wordWrap());
+        QVERIFY2(metrics.horizontalAdvance(shown) <= label->width(), qPrintable(shown));
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        QVERIFY2(cut > 0 && cut < shown.size() - 1, qPrintable(shown));
+        QVERIFY(caption.startsWith(shown.left(cut)));
+        QVERIFY(caption.endsWith(shown.mid(cut + 1)));
+    }
+    const QPoint middle = label->rect().center();
+    QTest::mouseMove(label, middle);
+    QHelpEvent rest(QEvent::ToolTip, middle, label->mapToGlobal(middle));
+    QApplication::sendEvent(label, &rest);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), whole ? QString() : caption);
+    QToolTip::hideText();
 }
 
 } // namespace tst_data_navigator

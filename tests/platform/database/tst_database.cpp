@@ -298,6 +298,34 @@ class TestDatabase : public QObject {
         QVERIFY(read.isEmpty());
     }
 
+    // A select tells the rows read so far after each row; told to stop, it reads no further and
+    // gives no rows, saying so, and the next read starts afresh.
+    void selectStopsWhenToldTo()
+    {
+        Database database = openData();
+        const QString sql = QStringLiteral("SELECT empresa FROM contrato ORDER BY rowid");
+        QList<qsizetype> told;
+        const std::vector<Row> stopped =
+            database.select(sql, {}, false, nullptr, [&told](qsizetype rowsRead) {
+                told.append(rowsRead);
+                return rowsRead < 2;
+            });
+        QVERIFY(stopped.empty());
+        QCOMPARE(told, (QList<qsizetype>{1, 2}));
+        QCOMPARE(database.lastError(),
+                 QStringLiteral("A leitura do arquivo de dados foi interrompida."));
+
+        told.clear();
+        const std::vector<Row> whole =
+            database.select(sql, {}, false, nullptr, [&told](qsizetype rowsRead) {
+                told.append(rowsRead);
+                return true;
+            });
+        QCOMPARE(whole.size(), size_t(3));
+        QCOMPARE(told, (QList<qsizetype>{1, 2, 3}));
+        QVERIFY(database.lastError().isEmpty());
+    }
+
     void failuresGiveTheEngineText()
     {
         Database database = openData();

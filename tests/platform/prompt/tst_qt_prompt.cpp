@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TextFit.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
 
@@ -6,14 +7,18 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 
 namespace tst_qt_prompt {
@@ -36,6 +41,7 @@ class QtPromptTest : public QObject {
     void printerDialogOffersNoPageRange();
     void fileListSpeaksTheProgramsLanguage_data();
     void fileListSpeaksTheProgramsLanguage();
+    void fileListShowsEveryColumnWhole();
 
   private:
     platform::QtPrompt dialogs;
@@ -195,6 +201,83 @@ void QtPromptTest::fileListSpeaksTheProgramsLanguage()
     QVERIFY(listed);
     QCOMPARE(date, QStringLiteral("14/12/2023 09:05"));
     QCOMPARE(size, QStringLiteral("1,50 KiB"));
+}
+
+// Under Qt's own texts in Portuguese, as the programs run, the dialog opens inside the screen's
+// work area with every column of its list in view, each heading and each of a file's values
+// whole.
+void QtPromptTest::fileListShowsEveryColumnWhole()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("orçamento.mdb")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(1536, 'x')), 1536);
+    file.close();
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTranslator portuguese;
+    QVERIFY(portuguese.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&portuguese);
+
+    bool listed = false;
+    QRect frame;
+    QRect workArea;
+    QStringList cuts;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            QFAIL("the prompt showed no file dialog");
+        }
+        frame = dialog->frameGeometry();
+        workArea = dialog->screen()->availableGeometry();
+        const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QModelIndex name;
+        listed = QTest::qWaitFor([&] {
+            const QAbstractItemModel* files = list->model();
+            for (int row = 0; row < files->rowCount(list->rootIndex()); ++row) {
+                name = files->index(row, 0, list->rootIndex());
+                if (name.data().toString() == file.fileName().section(u'/', -1) &&
+                    !name.siblingAtColumn(3).data().toString().isEmpty())
+                    return true;
+            }
+            return false;
+        });
+        // A value's text keeps the item's text margins from the edges of its cell.
+        const int margins =
+            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int column = 1; listed && column <= 3; ++column) {
+            const QModelIndex value = name.siblingAtColumn(column);
+            const QRect cell = list->visualRect(value);
+            const QString text = value.data().toString();
+            const int needed = list->fontMetrics().horizontalAdvance(text) + margins;
+            if (cell.left() < 0 || cell.right() >= list->viewport()->width() ||
+                needed > cell.width())
+                cuts << QStringLiteral("\"%1\": needs %2, has %3 at %4 of a list %5 wide")
+                            .arg(text)
+                            .arg(needed)
+                            .arg(cell.width())
+                            .arg(cell.left())
+                            .arg(list->viewport()->width());
+        }
+        cuts << cutTexts(*list);
+        dialog->reject();
+    });
+
+    const QString chosen = platform::prompt().openFileName(
+        {QStringLiteral("Abrir"), QStringLiteral("Medições (*.mdb)"), folder.path(), {}});
+    QCoreApplication::removeTranslator(&portuguese);
+    QLocale::setDefault(QLocale::system());
+
+    QVERIFY(chosen.isEmpty());
+    QVERIFY(listed);
+    QVERIFY2(workArea.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }
 
 } // namespace tst_qt_prompt
