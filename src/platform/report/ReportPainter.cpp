@@ -637,10 +637,10 @@ void Layout::totalsRow(const TotalsRow& totals, const QStringList& sums, bool fi
                 continue;
             const QRectF room(columnLefts[c] + mm(1), y, columnWidths[c] - mm(2), height);
             painter->setFont(print::printedFont(sums[c], font, &device, room.width()));
-            painter->drawText(room,
-                              int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine |
-                                  Qt::TextDontClip),
-                              sums[c]);
+            painter->drawText(
+                room,
+                int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip),
+                sums[c]);
         }
     }
     y += height;
