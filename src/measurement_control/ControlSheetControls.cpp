@@ -4,6 +4,7 @@
 #include "files/ControlFile.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/PeriodLayout.h"
+#include "measurement_control/PeriodTotals.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -37,7 +38,6 @@ inline constexpr int notesGroup = file::periodCount + 1;
 
 std::vector<GridColumn> sheetColumns()
 {
-    const QString money = QStringLiteral("#,##0.00");
     // Grouped as the money is, with every decimal the quantity has.
     const QString quantity = QStringLiteral("#,##0.##########");
     std::vector<GridColumn> columns = {
@@ -45,9 +45,9 @@ std::vector<GridColumn> sheetColumns()
         {"Item", "Item"},
         {"Serviços", "Serviços"},
         {"Un", "um"},
-        {"$ Unit", "prunit", money},
+        {"$ Unit", "prunit", moneyFormat},
         {"Quant.Total", "totss", quantity},
-        {"Valor Total", "QuantTotal", money},
+        {"Valor Total", "QuantTotal", moneyFormat},
         {"P/R", "Un"},
     };
     // Twips: the description's seven columns side by side in their group, which is narrowest
@@ -59,7 +59,7 @@ std::vector<GridColumn> sheetColumns()
         columns.emplace_back(QStringLiteral("Quant."), file::field(file::quantityColumn(period)),
                              quantity);
         columns.emplace_back(QStringLiteral("Total"), file::field(file::valueColumn(period)),
-                             money);
+                             moneyFormat);
     }
     GridColumn flag(QStringLiteral("S/N"), QStringLiteral("bolea"));
     flag.presentation = GridColumn::Presentation::CheckBox;

@@ -50,6 +50,10 @@ struct TotalsCell {
     QString footer;
 };
 
+// The sheet's money, in its rows, its totals and the chart's total boxes: grouped, with two
+// decimals ("1.234,50").
+inline const QString moneyFormat = QStringLiteral("#,##0.00");
+
 // A column's display format, as the rows grid has it ("#,##0.00").
 using ColumnFormat = std::function<QString(int column)>;
 
