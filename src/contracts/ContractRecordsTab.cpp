@@ -9,7 +9,6 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
-#include "platform/locale/Numbers.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 
@@ -380,8 +379,9 @@ void ContractRecordsTab::showBalance(const QString& text)
 
 void ContractRecordsTab::showRecordsTotal(std::optional<double> total)
 {
-    valueTotalPanel->setText(total ? moneyPanelText(*total) : QString());
-    recordsTotalBox->setText(total ? platform::formatFooter(*total) : QString());
+    const QString shown = total ? moneyPanelText(*total) : QString();
+    valueTotalPanel->setText(shown);
+    recordsTotalBox->setText(shown);
     if (records == ContractRecords::Measurements)
         noRecordsLabel->setVisible(!total);
 }

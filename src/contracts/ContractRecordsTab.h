@@ -128,7 +128,7 @@ class ContractRecordsTab : public QWidget {
     QLineEdit* recordNotesBox;          // Text48 / Text42
     QLineEdit* recordContractNumberBox; // Text46 / Text44, hidden
     QLineEdit* recordCompanyBox;        // Text47 / Text43, hidden
-    QLineEdit* recordsTotalBox;         // Text61 / Text62, hidden: the value total as plain text
+    QLineEdit* recordsTotalBox; // Text61 / Text62, hidden: the value total as its panel shows it
     QLineEdit* showingAllBox = nullptr; // Text55, measurements only, hidden: "s" once all show
     QLineEdit* sheetContractNumberBox = nullptr; // Text58, measurements only, hidden
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// How the control sheet and its chart show amounts.
+// How the control sheet and its chart show amounts: money grouped with two decimals
+// ("1.234,50") in the rows, the totals and the chart's grid and total boxes.
 namespace measurement_control {
 
 inline const QString moneyFormat = QStringLiteral("#,##0.00");

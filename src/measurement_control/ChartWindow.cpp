@@ -2,6 +2,7 @@
 
 #include "measurement_control/AmountFormats.h"
 #include "measurement_control/ChartDataStore.h"
+#include "measurement_control/PeriodTotals.h"
 #include "measurement_control/StoredChartData.h"
 #include "platform/chart/ModelChart.h"
 #include "platform/grid/ColumnFit.h"
@@ -90,9 +91,11 @@ bool ChartWindow::loadStoredRows(const QString& path)
     if (stored.rows.isEmpty())
         return true;
     store->writeRows(0, stored.rows);
-    // Each box's running sum is followed by a line break, as the next sum once read it back.
-    plannedTotalBox->setText(platform::formatFooter(stored.plannedSum) + QStringLiteral("\r\n"));
-    realizedTotalBox->setText(platform::formatFooter(stored.realizedSum) + QStringLiteral("\r\n"));
+    // Each box's running sum is followed by a line break, as the next sum once read it back; the
+    // sums show as "Gerar" shows the sheet's totals.
+    for (const auto& [box, sum] : {std::pair{plannedTotalBox, stored.plannedSum},
+                                   std::pair{realizedTotalBox, stored.realizedSum}})
+        box->setText(platform::formatNumber(sum, moneyFormat) + QStringLiteral("\r\n"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measurement_control/AmountFormats.h"
 #include "platform/database/Database.h"
 
 #include <QList>

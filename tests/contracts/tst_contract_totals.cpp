@@ -282,19 +282,22 @@ void ContractTotalsTest::totalsFollowEverySavedRecord_data()
     QTest::addColumn<QString>("valueBox");
     QTest::addColumn<QString>("saveButton");
     QTest::addColumn<QString>("totalPanel");
+    QTest::addColumn<QString>("totalBox"); // the tab's own copy of the total, in the panel's form
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("balance");
-    // C-1: 1000 + 250 added - 5,50 measured, before the write.
+    // C-1: 1000 + 250 added - 5,50 measured, before the write; 1.234,50 typed.
     QTest::newRow("addendum") << 2 << "Text49"
                               << "Command26"
                               << "SSPanel2"
-                              << "400,00"
-                              << "1.394,50";
+                              << "Text61"
+                              << "1.234,50"
+                              << "2.229,00";
     QTest::newRow("measurement") << 3 << "Text41"
                                  << "Command25"
                                  << "SSPanel1"
-                                 << "400,00"
-                                 << "850,00";
+                                 << "Text62"
+                                 << "1.234,50"
+                                 << "15,50";
 }
 
 void ContractTotalsTest::totalsFollowEverySavedRecord()
@@ -303,15 +306,17 @@ void ContractTotalsTest::totalsFollowEverySavedRecord()
     QFETCH(QString, valueBox);
     QFETCH(QString, saveButton);
     QFETCH(QString, totalPanel);
+    QFETCH(QString, totalBox);
     QFETCH(QString, total);
     QFETCH(QString, balance);
     QVERIFY(fixture->addContracts(twoContracts));
     QVERIFY(runSql(fixture->contractsFile(), theirRecords));
     QVERIFY(fixture->open());
     fixture->find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
-    ContractsWindowFixture::retype(*fixture->find<QLineEdit>(valueBox), QStringLiteral("400"));
+    ContractsWindowFixture::retype(*fixture->find<QLineEdit>(valueBox), QStringLiteral("1234,5"));
     QTest::mouseClick(fixture->find<QPushButton>(saveButton), Qt::LeftButton);
     QCOMPARE(panel(totalPanel), total);
+    QCOMPARE(fixture->find<QLineEdit>(totalBox)->text(), total);
     QCOMPARE(panel("SSPanel8"), balance);
     QCOMPARE(panel("SSPanel9"), balance);
     QVERIFY(fixture->prompt().asked().isEmpty());

@@ -32,6 +32,21 @@ namespace file = files::measurementFile;
 
 namespace {
 
+// The words of a PDF with each "R$" joined to the amount after it, as one figure.
+QList<PdfWord> moneyJoined(const QList<PdfWord>& words)
+{
+    QList<PdfWord> joined;
+    for (const PdfWord& word : words) {
+        if (!joined.isEmpty() && joined.last().text == QStringLiteral("R$") &&
+            joined.last().page == word.page &&
+            qAbs(joined.last().box.center().y() - word.box.center().y()) < 1)
+            joined.last() = {"R$ " + word.text, joined.last().box.united(word.box), word.page};
+        else
+            joined.append(word);
+    }
+    return joined;
+}
+
 } // namespace
 
 class SheetPrintingTest : public QObject {
@@ -74,6 +89,7 @@ class SheetPrintingTest : public QObject {
     void reportsRunTheirTemplates();
     void reportsPrintPricesAndQuantitiesAsHeld_data();
     void reportsPrintPricesAndQuantitiesAsHeld();
+    void reportsPrintWideFiguresWhole();
     void aMissingTemplateSaysTheEnginesError();
     void tablePrintsAsShownInPaperColours();
     void previewExportsTheTableToPdf();
@@ -211,6 +227,48 @@ void SheetPrintingTest::reportsPrintPricesAndQuantitiesAsHeld()
     QVERIFY(fixture->prompt().asked().isEmpty());
     const QString text = pdfText(pdf).simplified();
     QVERIFY2(text.contains(shown), qPrintable(shown + " in: " + text));
+}
+
+// A price of six figures makes the contract's value eight, and a long code makes the table wider
+// than the paper: the code is cut, but the price, the value and the value's total print whole,
+// each clear of the figures beside it and above it.
+void SheetPrintingTest::reportsPrintWideFiguresWhole()
+{
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 1, file::prunit,
+                                          "123456,7891");
+    MeasurementSheetFixture::typeIntoCell(
+        sheet->grid(), file::description, 1, file::cod,
+        "SINAPI 94965 + ORSE 01234 + SICRO 56789 + composicao propria 17 + "
+        "cotacao de 3 fornecedores, ref. 03/2024");
+    MeasurementSheetFixture::trigger(*sheet, "mnuoficio");
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    // 100 x R$ 123.456,7891; its total adds the other service's 50 x R$ 8,20.
+    const QStringList figures = {"R$ 123.456,7891", "R$ 12.345.678,91", "R$ 12.346.088,91"};
+    const QList<PdfWord> values = moneyJoined(pdfWords(pdf));
+    // The typed service's row, and the rows under it.
+    const auto typedRow = std::find_if(values.begin(), values.end(),
+                                       [](const PdfWord& value) { return value.text == "1.1"; });
+    QVERIFY(typedRow != values.end());
+    for (const QString& figure : figures) {
+        const auto shown = std::find_if(values.begin(), values.end(),
+                                        [&](const PdfWord& value) { return value.text == figure; });
+        QVERIFY2(shown != values.end(), qPrintable(figure + " in: " + pdfText(pdf)));
+        const QRectF box = shown->box;
+        for (const PdfWord& other : values) {
+            const bool beside =
+                qAbs(other.box.center().y() - box.center().y()) < 1 && other.box != box;
+            // Above it in the table, but for the figures of its own column, which end where it
+            // ends.
+            const bool aboveElsewhere = other.box.top() >= typedRow->box.top() &&
+                                        other.box.bottom() <= box.top() &&
+                                        qAbs(other.box.right() - box.right()) > 0.5;
+            if (beside || aboveElsewhere)
+                QVERIFY2(other.box.right() <= box.left() || other.box.left() >= box.right(),
+                         qPrintable(figure + " over " + other.text));
+        }
+    }
 }
 
 void SheetPrintingTest::aMissingTemplateSaysTheEnginesError()

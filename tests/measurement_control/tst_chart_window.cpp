@@ -509,18 +509,19 @@ void ChartWindowTest::storeTakesTextAndAmounts()
              int(Qt::AlignRight));
 }
 
-// The rows of the first order, by product, with the running sums in the total boxes.
+// The rows of the first order, by product, with the running sums in the total boxes, shown as
+// the sheet shows money: 3 x 1.500,25 + 2 x 20 planned, 3 + 2 realized.
 void ChartWindowTest::startsFromTheFirstStoredOrder()
 {
     OpenChart sheet(storedTables +
-                    QStringList{"INSERT INTO Produtos VALUES ('A', 10), ('B', 20), ('C', 99)",
+                    QStringList{"INSERT INTO Produtos VALUES ('A', 1500.25), ('B', 20), ('C', 99)",
                                 "INSERT INTO Transacoes VALUES (7, 'A', '3'), (7, 'B', '2 cx'), "
                                 "(9, 'C', '1'), (8, 'C', '4')"});
     ChartWindow* window = sheet.show();
     QVERIFY(window);
-    QCOMPARE(rowsOf(window->data()), (QStringList{"A|10,00|3,00", "B|20,00|2,00", "||"}));
-    QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("70\r\n"));
-    QCOMPARE(control<QLineEdit>(window, "txtVendas")->text(), QStringLiteral("5\r\n"));
+    QCOMPARE(rowsOf(window->data()), (QStringList{"A|1.500,25|3,00", "B|20,00|2,00", "||"}));
+    QCOMPARE(control<QLineEdit>(window, "mskTotal")->text(), QStringLiteral("4.540,75\r\n"));
+    QCOMPARE(control<QLineEdit>(window, "txtVendas")->text(), QStringLiteral("5,00\r\n"));
 }
 
 void ChartWindowTest::aFailedLoadClosesTheWindow_data()

@@ -4,8 +4,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace platform::grid {
 
 namespace {
@@ -36,21 +34,6 @@ FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics
         text.size() > longestShown || (!text.isEmpty() && metrics.horizontalAdvance(text) > width);
     fitted.marked = fitted.cut && number;
     return fitted;
-}
-
-QFont printedFont(const QString& number, const QFont& font, QPaintDevice* device, int width)
-{
-    QFont smaller = font;
-    // Pixel sizes step by whole pixels; a fraction of the size is a fraction of the width.
-    const double needed = QFontMetricsF(font, device).horizontalAdvance(number);
-    int size = font.pixelSize();
-    if (needed <= width || size <= 1)
-        return font;
-    size = std::max(1, int(size * width / needed));
-    smaller.setPixelSize(size);
-    while (size > 1 && QFontMetricsF(smaller, device).horizontalAdvance(number) > width)
-        smaller.setPixelSize(--size);
-    return smaller;
 }
 
 bool readsAsNumber(const QString& text)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 class QFontMetrics;
-class QPaintDevice;
 
 namespace platform::grid {
 
 // What a cell, a footer or a heading shows of its text in the width it has. Text is cut at the
 // edge; a number is never cut, as the digits left would read as another number: on screen one
 // that does not fit shows as "###", as spreadsheets show it, and its tip gives the whole number;
-// on paper, which has no tips, it is printed whole in a smaller font (printedFont()).
+// on paper, which has no tips, it is printed whole in a smaller font (platform/print).
 struct FittedText {
     QString text;        // the whole text
     bool cut = false;    // it does not fit
@@ -29,11 +27,6 @@ inline constexpr QStringView tooWideMark = u"###";
 inline constexpr int textMargin = 3;
 
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width);
-
-// The font, sized in pixels, a number is printed in on the device to show whole in `width` (in
-// the device's pixels): the font itself when the number fits, else the largest smaller size
-// that holds it.
-QFont printedFont(const QString& number, const QFont& font, QPaintDevice* device, int width);
 
 // Whether a footer's or a heading's text is a number ("51768,07", "R$ 1.500,00", "12,50%").
 bool readsAsNumber(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/print/PrintedNumber.h"
 #include "platform/window/WorkProgress.h"
 
 #include <QFontInfo>
@@ -165,7 +166,7 @@ class Printer {
     // A number on one line, whole: in a smaller font where the painter's is too wide for it.
     void drawNumber(const QRect& room, Qt::Alignment alignment, const QString& number)
     {
-        painter.setFont(printedFont(number, painter.font(), painter.device(), room.width()));
+        painter.setFont(print::printedFont(number, painter.font(), painter.device(), room.width()));
         painter.drawText(room, int(alignment | Qt::TextSingleLine | Qt::TextDontClip), number);
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
+#include "platform/print/PrintedNumber.h"
 #include "platform/report/ReportValues.h"
 #include "platform/window/WorkProgress.h"
 
@@ -50,6 +51,13 @@ Align columnAlign(Format format)
     default:
         return Align::Right;
     }
+}
+
+// A figure is never cut or wrapped: a number in a column of numbers.
+bool showsFigure(const Column& column, const QVariant& value)
+{
+    return column.format != Format::Text && column.format != Format::Date &&
+           heldOrTypedNumber(value).has_value();
 }
 
 // One pass over the report: the first counts the pages, the second paints them. Each page laid
@@ -533,9 +541,10 @@ double Layout::rowHeight(int at)
     double height = metrics.height();
     for (qsizetype c = 0; c < report.columns.size(); ++c) {
         const Column& column = report.columns[c];
-        if (!column.wrap || isTitle(at))
+        const QVariant& held = data.rows.rows[at].value(columnFields[c]);
+        if (!column.wrap || isTitle(at) || showsFigure(column, held))
             continue;
-        const QString value = formatValue(data.rows.rows[at].value(columnFields[c]), column.format);
+        const QString value = formatValue(held, column.format);
         const double width = columnWidths[c] - mm(2);
         if (metrics.horizontalAdvance(value) <= width)
             continue;
@@ -560,11 +569,15 @@ void Layout::drawRow(int at, double height)
     const QVariantList& values = data.rows.rows[at];
     for (qsizetype c = 0; c < report.columns.size(); ++c) {
         const Column& column = report.columns[c];
-        QString value = formatValue(values.value(columnFields[c]), column.format);
+        const QVariant& held = values.value(columnFields[c]);
+        QString value = formatValue(held, column.format);
         const double width = columnWidths[c] - mm(2);
         const double left = columnLefts[c] + mm(1);
-        double advance = metrics.horizontalAdvance(value);
-        if (column.wrap && advance > width) {
+        const bool figure = showsFigure(column, held);
+        const QFont font = figure ? print::printedFont(value, rowFont, &device, width) : rowFont;
+        const QFontMetricsF fontMetrics(font, &device);
+        double advance = fontMetrics.horizontalAdvance(value);
+        if (!figure && column.wrap && advance > width) {
             painter->drawText(QRectF(left, y + mm(0.7), width, height),
                               int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), value);
             continue;
@@ -577,8 +590,11 @@ void Layout::drawRow(int at, double height)
         const double x = align == Align::Left    ? left
                          : align == Align::Right ? left + width - advance
                                                  : left + (width - advance) / 2;
+        // On the row's baseline, whatever the figure's size.
+        painter->setFont(font);
         painter->drawText(QPointF(x, y + mm(0.7) + metrics.ascent()), value);
     }
+    painter->setFont(rowFont);
 }
 
 void Layout::drawTitle(int at, double height)
@@ -619,8 +635,12 @@ void Layout::totalsRow(const TotalsRow& totals, const QStringList& sums, bool fi
         for (qsizetype c = firstTotal; c < report.columns.size(); ++c) {
             if (!report.columns[c].total)
                 continue;
-            painter->drawText(QRectF(columnLefts[c] + mm(1), y, columnWidths[c] - mm(2), height),
-                              int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine), sums[c]);
+            const QRectF room(columnLefts[c] + mm(1), y, columnWidths[c] - mm(2), height);
+            painter->setFont(print::printedFont(sums[c], font, &device, room.width()));
+            painter->drawText(
+                room,
+                int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip),
+                sums[c]);
         }
     }
     y += height;
