@@ -460,7 +460,6 @@ class ActivitySheetEditsTest : public QObject {
         QWidget* button =
             sheet->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->widgetForAction(&entry);
         QVERIFY(button);
-        fixture->prompt().answer(platform::PromptAnswer::Ok); // the first entry's message
 
         if (screenReader) {
             QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button);
@@ -476,7 +475,7 @@ class ActivitySheetEditsTest : public QObject {
         QVERIFY(entry.isChecked());
         QVERIFY(sheet->item(QStringLiteral("duplalinha")).isEnabled());
         QVERIFY(sheet->item(QStringLiteral("inserirlinha")).isEnabled());
-        fixture->prompt().clear();
+        QVERIFY(fixture->prompt().asked().isEmpty());
     }
 };
 
