@@ -477,6 +477,39 @@ class ActivitySheetEditsTest : public QObject {
         QVERIFY(sheet->item(QStringLiteral("inserirlinha")).isEnabled());
         QVERIFY(fixture->prompt().asked().isEmpty());
     }
+
+    // The new-row line under the rows is in no run of equal cells: typed into under a title
+    // column it shows what is typed, as under a period's quantity.
+    void newRowLineShowsWhatIsTypedUnderEveryColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Item") << 1 << 0 << "07";
+        QTest::newRow("Serviços") << 2 << 0 << "Reboco interno";
+        QTest::newRow("Un") << 3 << 0 << "m2";
+        QTest::newRow("first period")
+            << kindOf(Sheet::Control).firstCell << kindOf(Sheet::Control).firstCellSection << "5";
+    }
+    void newRowLineShowsWhatIsTypedUnderEveryColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(int, section);
+        QFETCH(QString, typed);
+        QVERIFY(showSheet(kindOf(Sheet::Control).kind));
+        QVERIFY(!newFile(Sheet::Control).isEmpty());
+        startDirectEntry(Sheet::Control);
+        fixture->prompt().clear();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        platform::grid::DataGrid& grid = sheet->grid();
+        clickCell({grid.rowCount(), column, section});
+
+        type(typed);
+
+        const QLineEdit* editor = GridDriver::openEditor(GridDriver::sectionTable(grid, section));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
+    }
 };
 
 } // namespace tst_activity_sheet_edits
