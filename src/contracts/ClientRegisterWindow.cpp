@@ -158,6 +158,7 @@ void ClientRegisterWindow::buildEntryBoxes()
     secondStateList = listWithFreeText(entryFrame, QStringLiteral("C17"), {});
     secondPostcodeBox = box(QStringLiteral("C18"));
     notesBox = kit::named<QPlainTextEdit>(entryFrame, QStringLiteral("C19"));
+    notesBox->setTabChangesFocus(true);
     for (QLineEdit* centred : {codeBox, cnpjBox})
         centred->setAlignment(Qt::AlignCenter);
     masks = {{postcodeBox, entries::postcodeMask},

@@ -90,9 +90,9 @@ void ContractsWindow::buildMenus()
     item(file, QStringLiteral("mnuabrir"), QStringLiteral("Abrir"))
         ->setShortcut(QKeySequence::Open);
     file->addSeparator();
-    item(file, QStringLiteral("mnusalvar"), QStringLiteral("Salvar como..."));
+    item(file, QStringLiteral("mnusalvar"), QStringLiteral("&Salvar como..."));
     file->addSeparator();
-    connect(item(file, QStringLiteral("mnusair"), QStringLiteral("Sair")), &QAction::triggered,
+    connect(item(file, QStringLiteral("mnusair"), QStringLiteral("Sa&ir")), &QAction::triggered,
             this, &QWidget::close);
 
     QMenu* sheets = menuBar()->addMenu(QStringLiteral("&Planilhas"));
@@ -112,8 +112,9 @@ void ContractsWindow::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Utilitários"));
     item(tools, QStringLiteral("mnucalc"), QStringLiteral("&Calculadora"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("Aju&da"));
-    item(help, QStringLiteral("mnuinstruc"), QStringLiteral("Instruções"))->setShortcut(Qt::Key_F1);
-    item(help, QStringLiteral("mnusobre"), QStringLiteral("Sobre"));
+    item(help, QStringLiteral("mnuinstruc"), QStringLiteral("&Instruções"))
+        ->setShortcut(Qt::Key_F1);
+    item(help, QStringLiteral("mnusobre"), QStringLiteral("&Sobre"));
 }
 
 } // namespace contracts

@@ -151,6 +151,7 @@ void WelcomeTab::buildSettingsFrame()
     label(QStringLiteral("Observações"), 6, 0);
     firmNotesBox = add(kit::named<QPlainTextEdit>(frame, QStringLiteral("Text16")), 6, 1, 3);
     firmNotesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    firmNotesBox->setTabChangesFocus(true);
     firmNotesBox->setMaximumHeight(firmNameBox->sizeHint().height() * 2);
     label(QStringLiteral("Alertar quando atingir o percentual permitido pela Lei 8666 / outro"), 7,
           0, 4);

@@ -10,6 +10,7 @@
 #include "platform/process/ProgramFolder.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/FramePlacement.h"
+#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/ProgramStarts.h"
 #include "shell/TwipsGeometry.h"
@@ -156,6 +157,7 @@ void DiaryMainWindow::makeToolBar()
     toolBar->addSeparator();
     button(QStringLiteral("Close"), QStringLiteral("Sair"),
            artwork::commandIcon(artwork::CommandPicture::Exit));
+    platform::reachToolbarByTab(*toolBar);
 }
 
 void DiaryMainWindow::makeStatusBar()

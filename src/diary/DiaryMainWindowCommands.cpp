@@ -98,9 +98,9 @@ void DiaryMainWindow::makeMenus()
     menuItem(file, QStringLiteral("mnuExport"), QStringLiteral("&Exportar como RTF..."),
              [this] { exportPage(); });
     file->addSeparator();
-    menuItem(file, QStringLiteral("mnusalvarcomo"), QStringLiteral("Criar Nova Obra..."),
+    menuItem(file, QStringLiteral("mnusalvarcomo"), QStringLiteral("Criar &Nova Obra..."),
              [this] { createNewWork(); });
-    menuItem(file, QStringLiteral("close"), QStringLiteral("Carregar Outra Obra"),
+    menuItem(file, QStringLiteral("close"), QStringLiteral("Carregar &Outra Obra"),
              [this] { openOtherWork(); });
     file->addSeparator();
     menuItem(
@@ -108,7 +108,7 @@ void DiaryMainWindow::makeMenus()
         [this] { printPage(); }, QKeySequence(QStringLiteral("Ctrl+P")));
     file->addSeparator();
     // Leaving asks about unsaved pages like the close box, so no typed text is lost.
-    menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("&Sair"), [this] { close(); });
+    menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("Sai&r"), [this] { close(); });
 
     QMenu* edit = menu(QStringLiteral("mnuEdit"), QStringLiteral("&Editar"));
     menuItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Recor&tar"),
@@ -198,7 +198,7 @@ void DiaryMainWindow::makeMenus()
         }
     });
 
-    QMenu* help = menu(QStringLiteral("mnuHelp"), QStringLiteral("A&juda"));
+    QMenu* help = menu(QStringLiteral("mnuHelp"), QStringLiteral("Aj&uda"));
     menuItem(
         help, QStringLiteral("mnuinst"), QStringLiteral("&Instruções"),
         [this] { shell::OpenHelpWindow(this->windows, *this, shell::kinds::MainHelp); },

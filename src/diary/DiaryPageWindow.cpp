@@ -103,7 +103,6 @@ void DiaryPageWindow::makeTools()
     searchWordBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchWordBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchWordBox->setLineWrapMode(QTextEdit::NoWrap);
-    searchWordBox->setTabChangesFocus(true);
     setGeometryTwips(searchWordBox, 150, 240, 2055, 315);
     searchWordBox->installEventFilter(this);
     searchPageButton = button(searchFrame, QStringLiteral("cmdSearchCurrDiary"),
@@ -114,7 +113,7 @@ void DiaryPageWindow::makeTools()
         checkBox(searchFrame, QStringLiteral("chkWholeWord"), QStringLiteral("Pala&vras"));
     setGeometryTwips(wholeWordCheck, 360, 600, 1215, 285);
     matchCaseCheck =
-        checkBox(searchFrame, QStringLiteral("chkMatchCase"), QStringLiteral("F&rases exatas"));
+        checkBox(searchFrame, QStringLiteral("chkMatchCase"), QStringLiteral("Frases exa&tas"));
     setGeometryTwips(matchCaseCheck, 1680, 600, 1695, 285);
 
     modelsFrame = frame(this, QStringLiteral("Frame1"), QStringLiteral("Modelos"));

@@ -120,7 +120,6 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     findBox->setLineWrapMode(QTextEdit::NoWrap);
     findBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     findBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    findBox->setTabChangesFocus(true);
     findBox->installEventFilter(this);
     setGeometryTwips(findBox, 120, 360, 3600, 330);
     findLabel->setBuddy(findBox);

@@ -39,6 +39,7 @@ ReadMeWindow::ReadMeWindow(const QString& path, int mainTop, QWidget* parent)
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The file keeps a paragraph on one line and the box wraps it to its own width, once.
     textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textBox->setTabChangesFocus(true);
     textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     shell::setBackColour(*textBox, QColor(255, 253, 240));
     shell::setGeometryTwips(textBox, 0, 0, 7761, 4500);

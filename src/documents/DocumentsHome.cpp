@@ -60,7 +60,7 @@ constexpr std::array menuTable = {
     MenuEntry{"mnurelat", "mnurecebe", "&Recebimentos"},
     MenuEntry{"mnurelat", "mnuremessas", "R&emessas"},
     MenuEntry{"mnurelat", "mnudesenvolv", "&Desenvolvimento"},
-    MenuEntry{"mnurelat", "mnuexport", "&Exportar"},
+    MenuEntry{"mnurelat", "mnuexport", "E&xportar"},
     MenuEntry{"", "mnuferam", "&Ferramentas", MenuEntry::Kind::Menu},
     MenuEntry{"mnuferam", "mnuagenda", "&Apontamentos"},
     MenuEntry{"mnuferam", "mnuimportar", "&Importar dados", MenuEntry::Kind::Menu},

@@ -17,6 +17,7 @@
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +121,7 @@ void FileViewerWindow::buildStrip(const QColor& stripColour)
     QPushButton* close = button("Command11", QStringLiteral("&Fechar"), 9960, 1095,
                                 QStringLiteral("Fecha o formulário"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    shell::keys::escapeClicks(this, close);
 }
 
 void FileViewerWindow::buildList()

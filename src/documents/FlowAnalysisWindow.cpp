@@ -18,6 +18,7 @@
 #include "shell/TipCycler.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +191,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
                                      QStringLiteral("Fecha o formulário"));
     shell::setGeometryTwips(close, 9960, 55, 1095, 296);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    shell::keys::escapeClicks(this, close);
 }
 
 void FlowAnalysisWindow::buildUpperGrid()

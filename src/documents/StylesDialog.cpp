@@ -21,6 +21,7 @@
 #include "shell/ToggleButton.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QCheckBox>
@@ -136,6 +137,7 @@ void StylesDialog::buildControls()
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
     connect(closeButton, &QPushButton::clicked, this, &StylesDialog::onCloseClicked);
+    shell::keys::escapeClicks(this, closeButton);
     connect(styleRows, &platform::db::DataControl::failed, this, [](const QString& message) {
         platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
     });

@@ -167,12 +167,8 @@ void MeasurementSheet::buildGridAndNotes()
     sheetGrid->setFetchRowStyle(false);
     layOutSheetGrid(*sheetGrid, sheetMode);
 
-    notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    shell::setGeometryTwips(notesBox, 60, 8840, 14055, 495);
-    notesBox->setFont(QFont(QStringLiteral("Verdana"), 8));
-    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    buildNotesBox({60, 8840, 14055, 495}, 8, file::header::notes);
     shell::setBackColour(*notesBox, infoBackground());
-    platform::db::FieldBinding::bind(notesBox, headerControl, file::header::notes);
 }
 
 void MeasurementSheet::buildMenus()

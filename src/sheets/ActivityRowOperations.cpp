@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace sheets {
 
@@ -217,8 +218,9 @@ void ActivityRowOperations::show()
 {
     for (auto button = controls.buttons.cbegin(); button != controls.buttons.cend(); ++button)
         button.value()->setEnabled(state.enabled.at(std::size_t(button.key())));
-    QAction* entry = controls.buttons.value(entryButton);
-    entry->setChecked(state.entryPressed);
+    // Shown as the state has it: no toggle of the user's.
+    const QSignalBlocker shownOnly(controls.buttons.value(entryButton));
+    controls.buttons.value(entryButton)->setChecked(state.entryPressed);
     controls.buttons.value(updateButton)->setText(state.updating ? updatingCaption : updateCaption);
     controls.grid->setEnabled(state.gridEnabled);
     controls.modeButton->setEnabled(state.gridEnabled);

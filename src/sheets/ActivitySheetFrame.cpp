@@ -1,6 +1,5 @@
 #include "sheets/ActivitySheetFrame.h"
 
-#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
@@ -52,7 +51,8 @@ ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParamet
     setCentralWidget(new QWidget(this));
     buildStrip();
     buildHeaderFrame();
-    buildNotesBox();
+    buildNotesBox(parameters.layout.notes, parameters.layout.notesPointSize,
+                  parameters.header.notes);
     buildEntryArea();
     buildOptionsArea();
 }
@@ -144,15 +144,6 @@ void ActivitySheetFrame::buildHeaderFrame()
     dateButton->setEnabled(false);
 }
 
-void ActivitySheetFrame::buildNotesBox()
-{
-    notesBox = kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
-    shell::setGeometryTwips(notesBox, parameters.layout.notes);
-    notesBox->setFont(QFont(QStringLiteral("Verdana"), parameters.layout.notesPointSize));
-    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::db::FieldBinding::bind(notesBox, headerControl, parameters.header.notes);
-}
-
 void ActivitySheetFrame::buildEntryArea()
 {
     const ActivityEntryArea area = buildActivityEntryArea(centralWidget(), frame, itemControl);
@@ -202,9 +193,18 @@ void ActivitySheetFrame::finishFrame()
     for (QAction* button : toolbar->actions())
         connect(button, &QAction::triggered, this,
                 [this, key = button->data().toString()] { onToolbarClicked(key); });
-    for (QAction* button : rowToolbar->actions())
-        connect(button, &QAction::triggered, this,
-                [this, key = button->data().toString()] { onRowToolbarClicked(key); });
+    // A button that stays down acts as it goes down, whatever puts it down: a click, Space or
+    // a screen reader's toggle, which triggers nothing.
+    for (QAction* button : rowToolbar->actions()) {
+        const QString key = button->data().toString();
+        if (button->isCheckable())
+            connect(button, &QAction::toggled, this, [this, key](bool down) {
+                if (down)
+                    onRowToolbarClicked(key);
+            });
+        else
+            connect(button, &QAction::triggered, this, [this, key] { onRowToolbarClicked(key); });
+    }
     connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
             [this] { close(); });
     // The dialog reads the rows and the header as the file holds them.

@@ -136,7 +136,6 @@ class ActivitySheetFrame : public SheetWindow {
   private:
     void buildStrip();
     void buildHeaderFrame();
-    void buildNotesBox();
     void buildEntryArea();
     void buildOptionsArea();
     // The sheet's own layout, then the header's and the options' controls kept inside them.

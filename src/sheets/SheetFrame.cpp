@@ -1,6 +1,7 @@
 #include "sheets/SheetFrame.h"
 
 #include "platform/binding/FieldBinding.h"
+#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
@@ -86,6 +87,7 @@ void SheetFrame::addToolbarButtons(QToolBar& toolbar, std::span<const ToolbarBut
         action->setToolTip(text(button.tip));
         action->setEnabled(button.enabled);
     }
+    platform::reachToolbarByTab(toolbar);
 }
 
 QList<QLineEdit*> SheetFrame::addHeaderBoxes(QWidget& frame, std::span<const HeaderBox> table,

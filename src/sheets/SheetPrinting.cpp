@@ -5,6 +5,7 @@
 #include "platform/grid/GridPrint.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PdfExport.h"
+#include "platform/report/PreviewKeys.h"
 #include "platform/report/PrintReportTemplate.h"
 #include "platform/report/ReportEngine.h"
 
@@ -46,6 +47,7 @@ void previewTable(platform::grid::DataGrid& grid, const QString& name)
             QStringLiteral("a planilha não pôde ser desenhada"), &failure);
         return failure;
     });
+    platform::report::reachPreviewByKeys(dialog);
     dialog.exec();
 }
 

@@ -1,6 +1,11 @@
 #include "sheets/SheetWindow.h"
 
+#include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "shell/ControlKit.h"
+#include "shell/TwipsGeometry.h"
+
+#include <QPlainTextEdit>
 
 #include <utility>
 
@@ -15,6 +20,17 @@ SheetWindow::SheetWindow(shell::FileKind fileKind, QWidget* parent)
 }
 
 SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::buildNotesBox(const QRect& twips, int pointSize, const QString& field)
+{
+    notesBox = shell::kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
+    shell::setGeometryTwips(notesBox, twips);
+    notesBox->setFont(QFont(QStringLiteral("Verdana"), pointSize));
+    notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A tab typed in a note would keep the user from the controls after it.
+    notesBox->setTabChangesFocus(true);
+    platform::db::FieldBinding::bind(notesBox, headerControl, field);
+}
 
 } // namespace sheets
 

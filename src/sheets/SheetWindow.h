@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QFrame;
+class QRect;
 class QPushButton;
 class QToolBar;
 
@@ -35,6 +36,9 @@ class SheetWindow : public QMainWindow, public SheetView {
 
   protected:
     SheetWindow(shell::FileKind fileKind, QWidget* parent);
+
+    // The notes box at `twips`, in Verdana of `pointSize`, on the header row's `field`.
+    void buildNotesBox(const QRect& twips, int pointSize, const QString& field);
 
     platform::db::DataControl* itemControl;   // Data1
     platform::db::DataControl* headerControl; // Data2

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 
 namespace shell {
 
@@ -11,6 +12,18 @@ ClickablePanel::ClickablePanel(QWidget* parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     presentAsButton(*this);
+    // Its own buddy: a caption's underlined letter (its & hidden) then runs it with Alt.
+    setBuddy(this);
+}
+
+bool ClickablePanel::event(QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return QLabel::event(event);
+    setFocus(Qt::ShortcutFocusReason);
+    if (!static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        click();
+    return true;
 }
 
 void ClickablePanel::click()

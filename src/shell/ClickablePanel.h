@@ -4,9 +4,9 @@
 
 namespace shell {
 
-// A 3-D panel that a window uses as a button: a left click on it, or Enter or Space while it
-// has the focus, runs its command. It takes the focus by Tab and shows it with a dotted frame;
-// assistive technology sees a push button.
+// A 3-D panel that a window uses as a button: a left click on it, Enter or Space while it has
+// the focus, or Alt with the underlined letter of its caption runs its command. It takes the focus
+// by Tab and shows it with a dotted frame; assistive technology sees a push button.
 class ClickablePanel : public QLabel {
     Q_OBJECT
   public:
@@ -20,6 +20,7 @@ class ClickablePanel : public QLabel {
     void clicked();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -5,9 +5,12 @@
 #include "shell/ControlKit.h"
 #include "shell/DateTargets.h"
 #include "shell/MonthCalendarFit.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,6 +42,21 @@ DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const Date
     hiddenLabel->setObjectName(QStringLiteral("Label2"));
     hiddenLabel->hide();
     connect(monthCalendar, &QCalendarWidget::clicked, this, &DatePickerWindow::onDayClicked);
+    // The arrows move the day; Enter (the calendar's activation) or Space picks it, Esc leaves.
+    connect(monthCalendar, &QCalendarWidget::activated, this, &DatePickerWindow::onDayClicked);
+    monthCalendar->findChild<QAbstractItemView*>()->installEventFilter(this);
+    keys::escapeRuns(this, [this] { close(); });
+}
+
+bool DatePickerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        static_cast<const QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        onDayClicked(monthCalendar->selectedDate());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DatePickerWindow::onDayClicked(const QDate& day)

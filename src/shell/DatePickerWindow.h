@@ -20,7 +20,8 @@ class DateTargets;
 
 // The date picker: a month calendar whose clicked day goes into the control that the target
 // code in its hidden box names, in whichever window registered the code; then the picker
-// closes. A module with a picker of its own makes one under its own kind, with its own codes.
+// closes. By keys the arrows move the day, Enter or Space picks it and Esc closes the picker.
+// A module with a picker of its own makes one under its own kind, with its own codes.
 class DatePickerWindow : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +29,9 @@ class DatePickerWindow : public QWidget {
                      const QString& kind = kinds::DatePicker, QWidget* parent = nullptr);
 
     void onDayClicked(const QDate& day);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     platform::WindowRegistry& windows;

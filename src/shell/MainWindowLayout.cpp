@@ -3,6 +3,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
+#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/UpDownButtons.h"
 
@@ -63,6 +64,7 @@ void addButtons(QToolBar* toolbar, const QList<ButtonSpec>& buttons)
         action->setToolTip(button.tip.isEmpty() ? button.caption : button.tip);
         toolbar->addAction(action);
     }
+    platform::reachToolbarByTab(*toolbar);
 }
 
 } // namespace
@@ -98,9 +100,9 @@ void MainWindow::buildMenus()
     visible->setChecked(true);
     visible->setVisible(false);
     addSeparator(toolsMenu, QStringLiteral("ss"));
-    addItem(toolsMenu, QStringLiteral("mnuforn"), QStringLiteral("Cadastro"));
+    addItem(toolsMenu, QStringLiteral("mnuforn"), QStringLiteral("Ca&dastro"));
     addSeparator(toolsMenu, QStringLiteral("dd"));
-    addItem(toolsMenu, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"));
+    addItem(toolsMenu, QStringLiteral("mnucalc"), QStringLiteral("Ca&lculadora"));
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     helpMenu->setObjectName(QStringLiteral("mnuaj"));

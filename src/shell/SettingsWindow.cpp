@@ -180,8 +180,8 @@ void SettingsWindow::buildControls()
                                          QStringLiteral("Barras de ferramentas visíveis"));
     effectsCheck->setChecked(true);
     toolbarsVisibleCheck->setChecked(true);
-    savePanel = kit::panelButton(this, QStringLiteral("SSPanel1"), QStringLiteral("Atualizar"));
-    closePanel = kit::panelButton(this, QStringLiteral("pnlTitle"), QStringLiteral("Fechar"));
+    savePanel = kit::panelButton(this, QStringLiteral("SSPanel1"), QStringLiteral("&Atualizar"));
+    closePanel = kit::panelButton(this, QStringLiteral("pnlTitle"), QStringLiteral("&Fechar"));
     auto* switches = new QVBoxLayout;
     switches->addWidget(effectsCheck);
     switches->addWidget(toolbarsVisibleCheck);

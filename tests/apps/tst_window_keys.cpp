@@ -1,8 +1,14 @@
+#include "DiaryFixture.h"
+#include "KeyWalk.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
+#include "diary/DiaryMainWindow.h"
+#include "diary/DiaryPageWindow.h"
+#include "diary/PasswordWindows.h"
 #include "platform/process/ProgramFolder.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
@@ -43,56 +49,6 @@ enum class Before {
     NotesRefuseWrites, // the notes file refuses every change, and a pasted name waits
 };
 
-// What Alt with a letter reaches in a window: its buttons (a toolbar's included), its menu
-// titles, its tabs, its frames and the boxes named by a caption, as far as they are shown.
-QStringList commandCaptions(const QWidget& window)
-{
-    QStringList captions;
-    // A toolbar's buttons show their commands' captions without the letter's mark.
-    for (const auto* button : window.findChildren<QAbstractButton*>())
-        if (button->isVisibleTo(&window) && !qobject_cast<QToolBar*>(button->parentWidget()))
-            captions.append(button->text());
-    for (const auto* toolbar : window.findChildren<QToolBar*>())
-        if (toolbar->isVisibleTo(&window))
-            for (const QAction* command : toolbar->actions())
-                if (command->isVisible())
-                    captions.append(command->text());
-    for (const auto* menus : window.findChildren<QMenuBar*>())
-        if (menus->isVisibleTo(&window))
-            for (const QAction* menu : menus->actions())
-                if (menu->isVisible())
-                    captions.append(menu->text());
-    for (const auto* tabs : window.findChildren<QTabBar*>())
-        if (tabs->isVisibleTo(&window))
-            for (int tab = 0; tab < tabs->count(); ++tab)
-                if (tabs->isTabVisible(tab))
-                    captions.append(tabs->tabText(tab));
-    for (const auto* frame : window.findChildren<QGroupBox*>())
-        if (frame->isVisibleTo(&window))
-            captions.append(frame->title());
-    for (const auto* label : window.findChildren<QLabel*>())
-        if (label->buddy() && label->isVisibleTo(&window))
-            captions.append(label->text());
-    return captions;
-}
-
-// "Medição: Alt+E: &Editar, &Exibir" for each letter that two captions share.
-QStringList sharedLetters(const QString& kind, const QStringList& captions)
-{
-    QMap<QString, QStringList> byLetter;
-    for (const QString& caption : captions) {
-        const QKeySequence letter = QKeySequence::mnemonic(caption);
-        if (!letter.isEmpty())
-            byLetter[letter.toString()].append(caption);
-    }
-    QStringList shared;
-    for (auto letter = byLetter.cbegin(); letter != byLetter.cend(); ++letter)
-        if (letter.value().size() > 1)
-            shared.append(kind + QStringLiteral(": ") + letter.key() + QStringLiteral(": ") +
-                          letter.value().join(QStringLiteral(", ")));
-    return shared;
-}
-
 } // namespace
 
 class WindowKeysTest : public QObject {
@@ -108,12 +64,16 @@ class WindowKeysTest : public QObject {
     void sheetToolbarLettersRunTheirButtons();
     void tipsBoxTakesNeitherFocusNorText();
     void panelsArePushButtonsToAssistiveTechnology();
-    void noTwoCommandsOfAWindowShareALetter();
+    void keysAloneReachEverySuiteWindow();
+    void keysAloneReachEveryDiaryWindow();
     void altEOpensTheEditMenu();
     void tabLeavesTheChartDataForItsButtons();
 
   private:
     QWidget* shown(const QString& kind);
+    static QStringList walked(QWidget& window, const QString& name);
+    static void report(const QStringList& faults);
+    QStringList escapeFaults(platform::WindowRegistry& windows, const QString& kind) const;
     QString storedCompany() const;
     void prepare(Before before);
 
@@ -145,6 +105,40 @@ QWidget* WindowKeysTest::shown(const QString& kind)
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
+}
+
+void WindowKeysTest::report(const QStringList& faults)
+{
+    for (const QString& fault : faults)
+        qInfo().noquote() << fault;
+    QCOMPARE(faults.size(), 0);
+}
+
+QStringList WindowKeysTest::walked(QWidget& window, const QString& name)
+{
+    if (!window.isActiveWindow()) {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return {name + QStringLiteral(": never active")};
+    }
+    return keyWalkFaults(window, name);
+}
+
+// A dialog or tool window that Esc, pressed where the focus is, leaves open.
+QStringList WindowKeysTest::escapeFaults(platform::WindowRegistry& windows,
+                                         const QString& kind) const
+{
+    QWidget* window = windows.loaded(kind);
+    if (!window || (window->windowType() != Qt::Dialog && window->windowType() != Qt::Tool))
+        return {};
+    QWidget* focused = QApplication::focusWidget();
+    const qsizetype boxes = fixture->prompt().asked().size();
+    QTest::keyClick(focused && focused->window() == window ? focused : window, Qt::Key_Escape);
+    // A window that stays says why, as the notes do for an edited note.
+    if (!windows.loaded(kind) || fixture->prompt().asked().size() > boxes)
+        return {};
+    return {kind + QStringLiteral(": Esc leaves it open")};
 }
 
 QString WindowKeysTest::storedCompany() const
@@ -206,6 +200,13 @@ void WindowKeysTest::escapeRunsTheCloseCommand_data()
         << QStringLiteral("Form100") << Before::Nothing << none << none << none;
     QTest::newRow("flowchart") << QStringLiteral("fluxom") << Before::Nothing << none << none
                                << none;
+    QTest::newRow("styles") << QStringLiteral("configura") << Before::Nothing << none << none
+                            << none;
+    QTest::newRow("flow analysis")
+        << QStringLiteral("Form11") << Before::Nothing << none << none << none;
+    QTest::newRow("file viewer") << QStringLiteral("visualole") << Before::Nothing << none << none
+                                 << none;
+    QTest::newRow("date picker") << DatePicker << Before::Nothing << none << none << none;
     QTest::newRow("settings, edit written") << Settings << Before::Nothing << "Text3"
                                             << "Construtora Esc" << none;
     QTest::newRow("header dialog, edit written")
@@ -273,18 +274,23 @@ void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter_data()
     QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Atualizar, Space") << "SSPanel1" << int(Qt::Key_Space) << false;
-    QTest::newRow("Atualizar, Enter") << "SSPanel1" << int(Qt::Key_Return) << false;
-    QTest::newRow("Fechar, Space") << "pnlTitle" << int(Qt::Key_Space) << true;
-    QTest::newRow("Fechar, Enter") << "pnlTitle" << int(Qt::Key_Return) << true;
+    QTest::addColumn<bool>("fromTheBox"); // Alt with the panel's letter, the focus in the box
+    QTest::newRow("Atualizar, Space") << "SSPanel1" << int(Qt::Key_Space) << false << false;
+    QTest::newRow("Atualizar, Enter") << "SSPanel1" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Atualizar, Alt+A") << "SSPanel1" << int(Qt::Key_A) << false << true;
+    QTest::newRow("Fechar, Space") << "pnlTitle" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Fechar, Enter") << "pnlTitle" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Fechar, Alt+F") << "pnlTitle" << int(Qt::Key_F) << true << true;
 }
 
-// Both panels write what the boxes hold: "Atualizar" at once, "Fechar" as the window goes.
+// Both panels, reached by Tab or run by their letters, write what the boxes hold: "Atualizar" at
+// once, "Fechar" as the window goes.
 void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter()
 {
     QFETCH(QString, panel);
     QFETCH(int, key);
     QFETCH(bool, closes);
+    QFETCH(bool, fromTheBox);
     QWidget* settings = shown(Settings);
     QVERIFY(settings);
     auto* company = settings->findChild<QLineEdit*>(QStringLiteral("Text3"));
@@ -293,11 +299,14 @@ void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter()
     QTest::keyClicks(company, QStringLiteral("Construtora Tab"));
     auto* target = settings->findChild<QLabel*>(panel);
     QVERIFY(target);
-    for (int tabs = 0; tabs < 12 && settings->focusWidget() != target; ++tabs)
-        QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
-    QCOMPARE(settings->focusWidget(), target);
-
-    QTest::keyClick(target, Qt::Key(key));
+    if (fromTheBox) {
+        QTest::keyClick(company, Qt::Key(key), Qt::AltModifier);
+    } else {
+        for (int tabs = 0; tabs < 12 && settings->focusWidget() != target; ++tabs)
+            QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(settings->focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key));
+    }
 
     QCOMPARE(!fixture->windows().loaded(Settings), closes);
     QCOMPARE(storedCompany(), QStringLiteral("Construtora Tab"));
@@ -410,20 +419,60 @@ void WindowKeysTest::panelsArePushButtonsToAssistiveTechnology()
     QCOMPARE(storedCompany(), QStringLiteral("Construtora Leitor"));
 }
 
-// Alt with a letter runs one command: every window of the suite, as it first shows.
-void WindowKeysTest::noTwoCommandsOfAWindowShareALetter()
+// Every window of the suite, as it first shows: Tab and the Alt letters reach every command.
+void WindowKeysTest::keysAloneReachEverySuiteWindow()
 {
-    QStringList shared;
+    std::unique_ptr<shell::MainWindow> main;
+    fixture->suite().mainWindow = [&main] { return main.get(); };
+    shell::MainWindowOptions options;
+    options.endProgram = [] {};
+    main = std::make_unique<shell::MainWindow>(fixture->windows(), options);
+    main->start();
+    fixture->prompt().improvise([](const ScriptedPrompt::Record&) { return QVariant(); });
+    QStringList faults = walked(*main, QStringLiteral("frmMain"));
     for (const QString& kind : fixture->windows().kinds()) {
-        fixture->windows().show(kind);
-        const QWidget* window = fixture->windows().loaded(kind);
-        if (!window)
-            continue;
-        shared.append(sharedLetters(kind, commandCaptions(*window)));
+        if (QWidget* window = shown(kind)) {
+            faults.append(walked(*window, kind));
+            faults.append(escapeFaults(fixture->windows(), kind));
+        }
         fixture->windows().closeAll();
     }
     fixture->prompt().clear();
-    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("\n"))));
+    main.reset();
+    report(faults);
+}
+
+// The diary's gate, its main window with a page open and every window its menus show.
+void WindowKeysTest::keysAloneReachEveryDiaryWindow()
+{
+    DiaryFixture diary;
+    QVERIFY(diary.isValid());
+    diary.prompt().improvise([](const ScriptedPrompt::Record&) { return QVariant(); });
+    diary.start();
+    QWidget* gate = diary.program().gate();
+    QVERIFY(gate);
+    gate->show();
+    QStringList faults = walked(*gate, QStringLiteral("frmPassword"));
+    gate->hide();
+    diary::DiaryMainWindow* main = diary.program().mainWindow();
+    QVERIFY(main);
+    faults.append(walked(*main, QStringLiteral("frmMain")));
+    // Tab keeps to the page, whose letters the main window's menus share.
+    QWidget* page = diary.openPage();
+    QVERIFY(page);
+    faults.append(sharedLetters(QStringLiteral("frmMain with a page"), commandCaptions(*main)));
+    faults.append(keyWalkFaults(*page, QStringLiteral("frmDiary")));
+    platform::WindowRegistry& windows = diary.program().windows();
+    for (const QString& kind : windows.kinds()) {
+        windows.show(kind);
+        if (QWidget* window = windows.loaded(kind)) {
+            faults.append(walked(*window, kind));
+            faults.append(escapeFaults(windows, kind));
+        }
+        windows.close(kind);
+    }
+    diary.prompt().clear();
+    report(faults);
 }
 
 } // namespace tst_window_keys

@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "KeyWalk.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -9,11 +10,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
 
@@ -412,6 +415,100 @@ class ActivitySheetEditsTest : public QObject {
         clickCell({rowOf.value(QStringLiteral("R")), kind.kindColumn, 0}); // the row is written
         QCOMPARE(stored(QStringLiteral("P")).toDouble(), 12.0);
         QVERIFY(stored(QStringLiteral("_")).toString().isEmpty());
+    }
+
+    // A tab typed in the notes would keep the user from the entry area and the commands after
+    // them: Tab goes on to the next control and the note keeps what was typed.
+    void tabLeavesTheNotes_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::newRow("programming") << Sheet::Programming;
+        QTest::newRow("control") << Sheet::Control;
+    }
+    void tabLeavesTheNotes()
+    {
+        QFETCH(Sheet, which);
+        QVERIFY(showSheet(kindOf(which).kind));
+        QVERIFY(!newFile(which).isEmpty());
+        auto* notes = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+        QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), notes);
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Obra nova"));
+
+        typeKey(Qt::Key_Tab);
+
+        QVERIFY(QApplication::focusWidget() != notes);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("Obra nova"));
+    }
+
+    // "Incluir" starts an entry however it goes down: Space on it, reached by Tab, or a screen
+    // reader's toggle; the entry frees "+ Serviço" and "+ Título".
+    void entryButtonStartsAnEntryHoweverPressed_data()
+    {
+        QTest::addColumn<bool>("screenReader");
+        QTest::newRow("Space") << false;
+        QTest::newRow("screen reader") << true;
+    }
+    void entryButtonStartsAnEntryHoweverPressed()
+    {
+        QFETCH(bool, screenReader);
+        QVERIFY(showSheet(kindOf(Sheet::Programming).kind));
+        QVERIFY(!newFile(Sheet::Programming).isEmpty());
+        QAction& entry = sheet->item(QStringLiteral("incluir"));
+        QVERIFY(!sheet->item(QStringLiteral("duplalinha")).isEnabled());
+        QWidget* button =
+            sheet->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->widgetForAction(&entry);
+        QVERIFY(button);
+
+        if (screenReader) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(shown && shown->actionInterface());
+            const QString toggle = QAccessibleActionInterface::toggleAction();
+            QVERIFY(shown->actionInterface()->actionNames().contains(toggle));
+            shown->actionInterface()->doAction(toggle);
+        } else {
+            QVERIFY(tabTo(button));
+            typeKey(Qt::Key_Space);
+        }
+
+        QVERIFY(entry.isChecked());
+        QVERIFY(sheet->item(QStringLiteral("duplalinha")).isEnabled());
+        QVERIFY(sheet->item(QStringLiteral("inserirlinha")).isEnabled());
+        QVERIFY(fixture->prompt().asked().isEmpty());
+    }
+
+    // The new-row line under the rows is in no run of equal cells: typed into under a title
+    // column it shows what is typed, as under a period's quantity.
+    void newRowLineShowsWhatIsTypedUnderEveryColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Item") << 1 << 0 << "07";
+        QTest::newRow("Serviços") << 2 << 0 << "Reboco interno";
+        QTest::newRow("Un") << 3 << 0 << "m2";
+        QTest::newRow("first period")
+            << kindOf(Sheet::Control).firstCell << kindOf(Sheet::Control).firstCellSection << "5";
+    }
+    void newRowLineShowsWhatIsTypedUnderEveryColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(int, section);
+        QFETCH(QString, typed);
+        QVERIFY(showSheet(kindOf(Sheet::Control).kind));
+        QVERIFY(!newFile(Sheet::Control).isEmpty());
+        startDirectEntry(Sheet::Control);
+        fixture->prompt().clear();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        platform::grid::DataGrid& grid = sheet->grid();
+        clickCell({grid.rowCount(), column, section});
+
+        type(typed);
+
+        const QLineEdit* editor = GridDriver::openEditor(GridDriver::sectionTable(grid, section));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
     }
 };
 

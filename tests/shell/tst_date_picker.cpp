@@ -70,6 +70,8 @@ class DatePickerTest : public QObject {
     void saturdayPickedWritesItsDate();
     void showsEveryDayHeadingAndCaptionWhole();
     void typedDigitsPickNoDay();
+    void keysMoveAndPickTheDay_data();
+    void keysMoveAndPickTheDay();
 
   private:
     void pick(const QDate& day);
@@ -253,6 +255,42 @@ void DatePickerTest::typedDigitsPickNoDay()
     QVERIFY(windows->close(shell::kinds::DatePicker));
     QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
              QString());
+}
+
+void DatePickerTest::keysMoveAndPickTheDay_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+}
+
+// Right and Down move a day and a week on from today, as the picker opens on today.
+void DatePickerTest::keysMoveAndPickTheDay()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, picks);
+    windows->show(Programming);
+    shell::DatePicker(*windows, QStringLiteral("1"));
+    QWidget* picker = windows->loaded(shell::kinds::DatePicker);
+    QVERIFY(QTest::qWaitForWindowActive(picker));
+    for (const Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), arrow);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
+    const QDate day = QDate::currentDate().addDays(8);
+    const QString expected = QStringLiteral("%1/%2/%3")
+                                 .arg(day.day(), 2, 10, QChar(u'0'))
+                                 .arg(day.month(), 2, 10, QChar(u'0'))
+                                 .arg(day.year());
+    QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+             picks ? expected : QString());
 }
 
 } // namespace tst_date_picker

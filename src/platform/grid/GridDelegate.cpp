@@ -200,7 +200,8 @@ bool GridDelegate::canEdit(const QModelIndex& index) const
     return !grid->isReadOnly() && grid->isSectionFocusAllowed(section) &&
            index.flags().testFlag(Qt::ItemIsEditable) &&
            !grid->isColumnLocked(index.column(), section) &&
-           !grid->isColumnMerged(index.column(), section);
+           // The new-row line is in no run of equal cells: it takes typing in any column.
+           (!grid->isColumnMerged(index.column(), section) || grid->isAddNewRow(index.row()));
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

@@ -3,6 +3,7 @@
 #include "platform/database/Database.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PdfExport.h"
+#include "platform/report/PreviewKeys.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportTemplate.h"
@@ -213,6 +214,7 @@ bool ReportEngine::preview(const QString& dataFile, const QString& templatePath,
     });
     addPdfExport(dialog, report->title,
                  [&](const QString& path) { return writePdf(*report, path) ? QString() : error; });
+    reachPreviewByKeys(dialog);
     dialog.exec();
     return true;
 }

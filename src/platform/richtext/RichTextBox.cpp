@@ -4,6 +4,7 @@
 #include "platform/richtext/Rtf.h"
 #include "platform/richtext/ShownCharacters.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QStringList>
 #include <QTextCursor>
@@ -46,6 +47,17 @@ QString keptText(QString text)
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
+    setTabChangesFocus(true);
+}
+
+// Ctrl+Tab types the tab that Tab, going on to the next control, does not.
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+        textCursor().insertText(QStringLiteral("\t"));
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
