@@ -10,8 +10,10 @@ namespace platform {
 // Numbers typed by the user and shown to the user, by the user's locale (QLocale()).
 
 // A number typed in a box: surrounding blanks, a leading sign, the currency symbol and the
-// locale's group separators are accepted ("R$ 1.500,00", "-1.500,5"); anything else (empty text,
-// letters, a misplaced separator, an exponent) is not a number.
+// locale's group separators are accepted ("R$ 1.500,00", "-1.500,5"), and a lone group separator
+// not followed by exactly three digits is read as the decimal point ("1234.5", "1.50"; "1.500"
+// is fifteen hundred); anything else (empty text, letters, a misplaced separator, an exponent)
+// is not a number.
 std::optional<double> readNumber(const QString& text);
 
 // As readNumber, and only when the number is whole and fits an int.
