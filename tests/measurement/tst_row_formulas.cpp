@@ -232,7 +232,8 @@ void RowFormulasTest::contractValueAsTheFormulasRead_data()
     QTest::newRow("zero") << "0" << 0.0;
     QTest::newRow("zero with decimals") << "R$ 0,00" << 0.0;
     QTest::newRow("text") << "abc" << 0.0;
-    QTest::newRow("dot as decimal point") << "2000.5" << 0.0;
+    QTest::newRow("dot as decimal point") << "2000.5" << 2000.5;
+    QTest::newRow("dot grouping thousands") << "2.000" << 2000.0;
 }
 
 void RowFormulasTest::contractValueAsTheFormulasRead()
