@@ -199,16 +199,7 @@ void ContractsWindow::connectFileCommands()
 void ContractsWindow::connectReports()
 {
     ContractReportSource source{
-        {},
-        [this] {
-            for (DataNavigator* bar :
-                 {data.contracts, data.addenda, data.measurements, data.firm, data.notes}) {
-                if (!bar->control()->update())
-                    return false;
-            }
-            return true;
-        },
-        data.contracts->control()};
+        {}, [this] { return platform::db::writePendingEdits(*this); }, data.contracts->control()};
     for (const ContractReport& report : contractReports()) {
         connect(menuBar()->findChild<QAction*>(report.menuItem), &QAction::triggered, this,
                 [this, source, name = report.templateName]() mutable {

@@ -188,7 +188,10 @@ void ControlSheet::connectCommands()
         frame.item(QStringLiteral("incluir")).setEnabled(true);
     });
     connect(totalsButton, &QPushButton::clicked, this, &ControlSheet::onTotalsClicked);
-    connect(chartButton, &QPushButton::clicked, this, [this] { showChartWindow(suite.windows); });
+    connect(chartButton, &QPushButton::clicked, this, [this] {
+        if (platform::db::writePendingEdits(*this))
+            showChartWindow(suite.windows);
+    });
     for (DataGrid* grid : {rowsGrid, totalsGrid}) {
         connect(grid, &DataGrid::columnGeometryChanged, this, &ControlSheet::alignTotalsScroll);
         connect(grid, &DataGrid::columnResized, this, [this, grid](int column) {

@@ -1,5 +1,7 @@
 #include "sheets/QuickExport.h"
 
+#include "platform/database/DataControl.h"
+
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Numbers.h"
 #include "platform/process/ProgramStart.h"
@@ -65,6 +67,8 @@ bool writeQuickExport(const DataGrid& grid, const QuickExportChoice& choice, con
 
 bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QString& sheetName)
 {
+    if (!platform::db::writePendingEdits(*grid.window()))
+        return false;
     // Kept after the export: the spreadsheet program reads it while the sheet goes on.
     const QString path = QDir::temp().absoluteFilePath(
         (sheetName.isEmpty() ? choice.fileStem : sheetName) + QStringLiteral(".xlsx"));

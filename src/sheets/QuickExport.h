@@ -38,10 +38,11 @@ QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
 bool writeQuickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                       const QString& path, QString* error);
 
-// Writes the workbook to the temporary folder under the sheet's name (an earlier export of the
-// same sheet is replaced) and has the desktop open it. False, after a box saying why, when the
-// file could not be written; when no program opens it, the box gives the file's full path and
-// the export still counts as made.
+// Every pending edit of the grid's window written (writePendingEdits()), writes the workbook to
+// the temporary folder under the sheet's name (an earlier export of the same sheet is replaced)
+// and has the desktop open it. False, after a box saying why, when an edit or the file could not
+// be written; when no program opens it, the box gives the file's full path and the export still
+// counts as made.
 bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                  const QString& sheetName);
 

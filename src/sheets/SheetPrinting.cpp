@@ -118,7 +118,7 @@ void printSheetReport(platform::report::ReportEngine& engine, platform::db::Data
                       const QString& templateName, QWidget* parent)
 {
     // A row the file refuses stays pending; its control has said why.
-    if (!items.update())
+    if (!platform::db::writePendingEdits(*parent))
         return;
     const QString dataFile = items.database().path();
     const QString templatePath = platform::report::reportTemplatePath(templateName);
@@ -145,6 +145,8 @@ PrintColours paperColours()
 void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours)
 {
+    if (!platform::db::writePendingEdits(*grid.window()))
+        return;
     items.moveFirst();
     grid.refresh();
     const PrintingColours printing(grid, colours);
@@ -158,6 +160,8 @@ void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items
 bool printDraft(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours)
 {
+    if (!platform::db::writePendingEdits(*grid.window()))
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     // Qt's print dialog proposes the document's name for a print to a file.
     printer.setDocName(sheetName(items));

@@ -809,7 +809,7 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds()
         return;
     }
     QCOMPARE(fixture->prompt().last().text,
-             QString("O registro não foi gravado:\r\nO campo data aceita apenas datas, não "
+             QString("O registro não foi gravado:\r\nO campo Data aceita apenas datas, não "
                      "\"%1\".")
                  .arg(typed));
     QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
