@@ -2,6 +2,7 @@
 
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractTotals.h"
+#include "contracts/SavedBanner.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/binding/FieldBinding.h"
@@ -184,7 +185,8 @@ ContractRecordsTab::ContractRecordsTab(ContractRecords records, shell::Suite& su
                                        platform::db::DataNavigator& recordRows, QLabel& banner,
                                        QLineEdit& sortState, QWidget* parent)
     : QWidget(parent), records(records), suite(suite), contractsData(contractList),
-      recordsData(recordRows), banner(banner), sortState(sortState)
+      recordsData(recordRows), banner(banner), sortState(sortState),
+      savedBanner(new SavedBanner(*recordRows.control(), banner, this))
 {
     buildContractSide();
     buildRecordBoxes();

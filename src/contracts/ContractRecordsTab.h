@@ -22,6 +22,7 @@ struct Suite;
 
 namespace contracts {
 
+class SavedBanner;
 class TabPlacer;
 struct ListContract;
 
@@ -103,6 +104,7 @@ class ContractRecordsTab : public QWidget {
     platform::db::DataNavigator& recordsData;   // Data3 or Data2
     QLabel& banner;                             // the window's lblcelula
     QLineEdit& sortState;                       // the window's Text54
+    SavedBanner* savedBanner;
     // After a new measurement the next re-read after a delete lists the whole table, until a
     // move to another contract reads that contract's measurements again.
     bool wholeTableOnNextRead = false;

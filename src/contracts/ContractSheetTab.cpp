@@ -2,6 +2,7 @@
 #include "contracts/ContractSheetTab.h"
 
 #include "contracts/ContractSheetRules.h"
+#include "contracts/SavedBanner.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/binding/FieldBinding.h"
@@ -65,7 +66,8 @@ QComboBox* listWithoutTypedEntries(QWidget* parent, const QString& name)
 ContractSheetTab::ContractSheetTab(shell::Suite& suite, platform::db::DataNavigator& contracts,
                                    platform::db::DataControl& contractChoices, QLabel& banner,
                                    QLineEdit& sortState, QWidget* parent)
-    : QWidget(parent), suite(suite), contracts(contracts), banner(banner), sortState(sortState)
+    : QWidget(parent), suite(suite), contracts(contracts), banner(banner), sortState(sortState),
+      savedBanner(new SavedBanner(*contracts.control(), banner, this))
 {
     buildDetailBoxes();
     buildGrids(contractChoices);

@@ -27,6 +27,7 @@ struct Suite;
 namespace contracts {
 
 struct RecordSource;
+class SavedBanner;
 class TabPlacer;
 
 // The "&Cadastro" tab, the contract sheet: the contracts of the view in a grid, the current
@@ -96,6 +97,7 @@ class ContractSheetTab : public QWidget {
     platform::db::DataNavigator& contracts; // Data6
     QLabel& banner;
     QLineEdit& sortState;
+    SavedBanner* savedBanner;
 
     // The current contract
     QWidget* detailBoxes;             // the groups of boxes above the grid
