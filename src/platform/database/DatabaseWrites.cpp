@@ -122,7 +122,7 @@ std::optional<StoredValue> valueToStore(const TableInfo& table, int index, const
         reason = QStringLiteral(" aceita apenas %1, não \"%2\".").arg(accepted, value.toString());
     }
     *refused = RefusedValue{table.fields[index], reason};
-    return kept;
+    return std::nullopt;
 }
 
 QVariant variantOf(const StoredValue& stored)
