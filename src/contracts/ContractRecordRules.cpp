@@ -4,6 +4,7 @@
 #include "contracts/ContractSheetRules.h"
 #include "platform/database/RowValues.h"
 #include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 
 namespace contracts {
 
@@ -24,8 +25,7 @@ RecordRowNotice savedNotice()
 
 void zeroWhenEmpty(platform::db::RowValues& row, const QString& field)
 {
-    const QVariant value = row.value(field);
-    if (value.isNull() || value.toString().trimmed().isEmpty())
+    if (platform::isBlank(row.value(field)))
         row.setValue(field, 0);
 }
 

@@ -25,8 +25,7 @@ constexpr std::array<Column, 10> percentageCleaned = {
 // Text with something in it; an emptied cell stays empty.
 bool holdsTypedText(const QVariant& value)
 {
-    return !value.isNull() && !platform::holdsNumber(value) &&
-           !value.toString().trimmed().isEmpty();
+    return !platform::holdsNumber(value) && !platform::isBlank(value);
 }
 
 class Row {

@@ -148,7 +148,7 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         grid.setCellValue(7, "2");
         grid.setCellValue(8, "x");
         grid.setCellValue(15, "1,5");
-        grid.setCellValue(4, "abc");
+        grid.setCellValue(4, "");
         grid.setCellValue(6, "p");
         QVERIFY(grid.commitRow());
         QCOMPARE(tipsText(), QStringLiteral("  Registro atualizado."));

@@ -333,6 +333,11 @@ bool holdsNumber(const QVariant& value)
     }
 }
 
+bool isBlank(const QVariant& value)
+{
+    return value.isNull() || (!holdsNumber(value) && value.toString().trimmed().isEmpty());
+}
+
 std::optional<double> heldOrTypedNumber(const QVariant& value)
 {
     if (value.isNull())

@@ -56,6 +56,10 @@ class NumberPattern {
 // read as one.
 bool holdsNumber(const QVariant& value);
 
+// Whether a value holds nothing: null, or text of blanks only. An input left so counts as 0;
+// text that reads as no number is not blank, and a number field refuses it.
+bool isBlank(const QVariant& value);
+
 // A row's value as a number: one held as a number as it is, text as the user typed it
 // (readNumber); nothing for a null value or text that is no number.
 std::optional<double> heldOrTypedNumber(const QVariant& value);

@@ -79,6 +79,25 @@ class NumbersTest : public QObject {
         QCOMPARE(platform::readNumber(QLocale().toCurrencyString(-1500.5)), -1500.5);
     }
 
+    void isBlank_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("null") << QVariant() << true;
+        QTest::newRow("empty text") << QVariant(QString()) << true;
+        QTest::newRow("blanks") << QVariant(QStringLiteral(" \t ")) << true;
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << false;
+        QTest::newRow("zero") << QVariant(0) << false;
+        QTest::newRow("zero as text") << QVariant(QStringLiteral("0")) << false;
+    }
+
+    void isBlank()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, blank);
+        QCOMPARE(platform::isBlank(value), blank);
+    }
+
     void readWholeNumber_data()
     {
         QTest::addColumn<QString>("text");
