@@ -2,11 +2,11 @@
 
 #include "contracts/ContractQueries.h"
 #include "contracts/ContractTotals.h"
-#include "contracts/SavedBanner.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
@@ -186,7 +186,8 @@ ContractRecordsTab::ContractRecordsTab(ContractRecords records, shell::Suite& su
                                        QLineEdit& sortState, QWidget* parent)
     : QWidget(parent), records(records), suite(suite), contractsData(contractList),
       recordsData(recordRows), banner(banner), sortState(sortState),
-      savedBanner(new SavedBanner(*recordRows.control(), banner, this))
+      savedNotice(new platform::db::WriteNotice(
+          *recordRows.control(), [this] { this->banner.setText(savedText); }, this))
 {
     buildContractSide();
     buildRecordBoxes();

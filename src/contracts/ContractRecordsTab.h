@@ -12,6 +12,7 @@ class QPushButton;
 namespace platform::db {
 class DataNavigator;
 class RowValues;
+class WriteNotice;
 } // namespace platform::db
 namespace platform::grid {
 class DataGrid;
@@ -22,7 +23,6 @@ struct Suite;
 
 namespace contracts {
 
-class SavedBanner;
 class TabPlacer;
 struct ListContract;
 
@@ -104,7 +104,8 @@ class ContractRecordsTab : public QWidget {
     platform::db::DataNavigator& recordsData;   // Data3 or Data2
     QLabel& banner;                             // the window's lblcelula
     QLineEdit& sortState;                       // the window's Text54
-    SavedBanner* savedBanner;
+    platform::db::WriteNotice* savedNotice;     // says savedText once the record is written
+    QString savedText;
     // After a new measurement the next re-read after a delete lists the whole table, until a
     // move to another contract reads that contract's measurements again.
     bool wholeTableOnNextRead = false;

@@ -5,11 +5,11 @@
 #include "contracts/ContractRecordsTab.h"
 #include "contracts/ContractRows.h"
 #include "contracts/ContractSheetRules.h"
-#include "contracts/SavedBanner.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/RowValues.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
@@ -279,11 +279,12 @@ void ContractRecordsTab::beforeRecordWrite(platform::db::RowValues& row)
             ? applyAddendumRowRules(row, listContract())
             : applyMeasurementRowRules(row, listContract(), QDate::currentDate());
     for (const RecordRowNotice& notice : check.notices) {
-        if (notice.saysSaved)
-            savedBanner->expect(notice.banner);
-        else if (!notice.banner.isEmpty()) {
+        if (notice.saysSaved) {
+            savedText = notice.banner;
+            savedNotice->expect();
+        } else if (!notice.banner.isEmpty()) {
             banner.setText(notice.banner);
-            savedBanner->drop();
+            savedNotice->drop();
         }
         if (!notice.message.isEmpty())
             showMessage(notice.message, notice.title, notice.icon);

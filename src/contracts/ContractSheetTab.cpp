@@ -2,11 +2,11 @@
 #include "contracts/ContractSheetTab.h"
 
 #include "contracts/ContractSheetRules.h"
-#include "contracts/SavedBanner.h"
 #include "contracts/TabControls.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
@@ -67,7 +67,10 @@ ContractSheetTab::ContractSheetTab(shell::Suite& suite, platform::db::DataNaviga
                                    platform::db::DataControl& contractChoices, QLabel& banner,
                                    QLineEdit& sortState, QWidget* parent)
     : QWidget(parent), suite(suite), contracts(contracts), banner(banner), sortState(sortState),
-      savedBanner(new SavedBanner(*contracts.control(), banner, this))
+      savedNotice(new platform::db::WriteNotice(
+          *contracts.control(),
+          [&banner] { banner.setText(QStringLiteral("  O registro foi atualizado com êxito.  ")); },
+          this))
 {
     buildDetailBoxes();
     buildGrids(contractChoices);

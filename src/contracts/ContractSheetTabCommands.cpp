@@ -9,6 +9,7 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/RowValues.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
@@ -188,12 +189,12 @@ void ContractSheetTab::showSheetView(const RecordSource& source, bool messageFir
 // row was saved only once it was, and a warning's own banner stands in its place.
 void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 {
-    savedBanner->expect(QStringLiteral("  O registro foi atualizado com êxito.  "));
+    savedNotice->expect();
     const RowCheck check = applyContractRowRules(row);
     for (const RowWarning& warning : check.warnings) {
         if (!warning.banner.isEmpty()) {
             banner.setText(warning.banner);
-            savedBanner->drop();
+            savedNotice->drop();
         }
         showMessage(warning.message, warning.title, warning.icon);
         if (warning.rule == RowWarning::Rule::QuoteOutsideParentheses)

@@ -182,9 +182,8 @@ void ControlSheet::connectCommands()
     for (QComboBox* box : {countBox, unitBox})
         connect(box, &QComboBox::currentTextChanged, this, &ControlSheet::applyPeriodLayout);
     connect(highlightBox, &QCheckBox::toggled, this, &ControlSheet::applyFormulaHighlight);
-    itemControl->setWriteRule([this](platform::db::RowValues& row) {
+    setRowRule([this](platform::db::RowValues& row) {
         RecomputeControlRow(row);
-        tips->setPlainText(QStringLiteral("  Registro atualizado."));
         frame.item(QStringLiteral("incluir")).setEnabled(true);
     });
     connect(totalsButton, &QPushButton::clicked, this, &ControlSheet::onTotalsClicked);
