@@ -18,6 +18,14 @@ bool readSource(platform::db::DataControl& control, const RecordSource& source)
     return control.setQuery(source.table, source.clause, source.params);
 }
 
+int nextOrderNumber(const platform::db::DataControl& contracts)
+{
+    platform::db::Database file = contracts.database();
+    const std::vector<platform::db::Row> largest =
+        file.select(QStringLiteral("SELECT MAX(nrordem) FROM contrato"));
+    return largest.empty() ? 1 : int(largest.front().values.value(0).toLongLong()) + 1;
+}
+
 namespace queries {
 
 namespace {

@@ -24,6 +24,10 @@ struct RecordSource {
 // Points the control at the source and reads it; false with the control's error.
 bool readSource(platform::db::DataControl& control, const RecordSource& source);
 
+// The order number a new contract takes: one past the largest the file's contracts hold, 1 in
+// a file without one. The rows a filter hides count too.
+int nextOrderNumber(const platform::db::DataControl& contracts);
+
 // The queries of a contracts file. Patterns take "*" and "?" as wildcards; matching ignores
 // the case of every letter, and a field that holds no value never matches. Text is ordered
 // without regard to case, rows of equal value in stored order.

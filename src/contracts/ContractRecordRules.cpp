@@ -6,8 +6,6 @@
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 
-#include <QLocale>
-
 namespace contracts {
 
 namespace {
@@ -19,24 +17,15 @@ const QString numberField = QStringLiteral("nrcontr");
 
 RecordRowNotice savedNotice()
 {
-    return {QStringLiteral("  O registro foi atualizado com êxito.  "), {}, {}};
+    return {.banner = QStringLiteral("  O registro foi atualizado com êxito.  "),
+            .message = {},
+            .title = {},
+            .saysSaved = true};
 }
 
-// A number as typed by the user, or as a file keeps it in text.
-bool holdsNumber(const QVariant& value)
+void zeroWhenEmpty(platform::db::RowValues& row, const QString& field)
 {
-    if (platform::holdsNumber(value))
-        return true;
-    if (value.typeId() != QMetaType::QString)
-        return false;
-    bool stored = false;
-    QLocale::c().toDouble(value.toString().trimmed(), &stored);
-    return stored || platform::readNumber(value.toString()).has_value();
-}
-
-void zeroUnlessNumber(platform::db::RowValues& row, const QString& field)
-{
-    if (!holdsNumber(row.value(field)))
+    if (platform::isBlank(row.value(field)))
         row.setValue(field, 0);
 }
 
@@ -69,8 +58,8 @@ RecordRowCheck applyAddendumRowRules(platform::db::RowValues& row, const ListCon
     RecordRowCheck check;
     fillFromList(row, row.value(companyField).toString(), row.value(numberField).toString(), list,
                  check.notices);
-    zeroUnlessNumber(row, QStringLiteral("pr"));
-    zeroUnlessNumber(row, valueField);
+    zeroWhenEmpty(row, QStringLiteral("pr"));
+    zeroWhenEmpty(row, valueField);
     check.notices.append(savedNotice());
     return check;
 }
@@ -79,7 +68,7 @@ RecordRowCheck applyMeasurementRowRules(platform::db::RowValues& row, const List
                                         const QDate& today)
 {
     RecordRowCheck check;
-    zeroUnlessNumber(row, valueField);
+    zeroWhenEmpty(row, valueField);
     const QString date = row.value(QStringLiteral("data")).toString();
     if (date.trimmed().isEmpty())
         row.setValue(QStringLiteral("data"), today);

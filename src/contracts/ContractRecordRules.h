@@ -27,6 +27,7 @@ struct RecordRowNotice {
     QString title;
     platform::PromptIcon icon = platform::PromptIcon::None;
     bool redrawsGrid = false; // the records grid is drawn again once the row is written
+    bool saysSaved = false;   // its banner is said only once the row is written
 
     bool operator==(const RecordRowNotice&) const = default;
 };
@@ -38,11 +39,12 @@ struct RecordRowCheck {
 };
 
 // The rules of an addendum row about to be written, whatever writes it: an empty company or
-// contract number is taken from the list's contract after a warning, and an empty or
-// non-numeric value or number of days added becomes 0. They never refuse the row.
+// contract number is taken from the list's contract after a warning, and an empty value or
+// number of days added becomes 0; one that is no number stays as typed, for the file to refuse.
 RecordRowCheck applyAddendumRowRules(platform::db::RowValues& row, const ListContract& list);
 
-// The rules of a measurement row about to be written: an empty or non-numeric value becomes 0,
+// The rules of a measurement row about to be written: an empty value becomes 0 (one that is no
+// number stays as typed, for the file to refuse),
 // an empty date becomes `today`, an empty company or contract number is taken from the list's
 // contract after a warning, and the company and number as they were read get the contract
 // sheet's character checks. The mark of unsaved edits goes off only when the number starts well.

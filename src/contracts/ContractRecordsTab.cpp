@@ -6,6 +6,7 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
@@ -187,7 +188,9 @@ ContractRecordsTab::ContractRecordsTab(ContractRecords records, shell::Suite& su
                                        platform::db::DataNavigator& recordRows, QLabel& banner,
                                        QLineEdit& sortState, QWidget* parent)
     : QWidget(parent), records(records), suite(suite), contractsData(contractList),
-      recordsData(recordRows), banner(banner), sortState(sortState)
+      recordsData(recordRows), banner(banner), sortState(sortState),
+      savedNotice(new platform::db::WriteNotice(
+          *recordRows.control(), [this] { this->banner.setText(savedText); }, this))
 {
     buildContractSide();
     buildRecordBoxes();

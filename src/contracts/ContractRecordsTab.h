@@ -12,6 +12,7 @@ class QPushButton;
 namespace platform::db {
 class DataNavigator;
 class RowValues;
+class WriteNotice;
 } // namespace platform::db
 namespace platform::grid {
 class DataGrid;
@@ -103,6 +104,8 @@ class ContractRecordsTab : public QWidget {
     platform::db::DataNavigator& recordsData;   // Data3 or Data2
     QLabel& banner;                             // the window's lblcelula
     QLineEdit& sortState;                       // the window's Text54
+    platform::db::WriteNotice* savedNotice;     // says savedText once the record is written
+    QString savedText;
     // After a new measurement the next re-read after a delete lists the whole table, until a
     // move to another contract reads that contract's measurements again.
     bool wholeTableOnNextRead = false;

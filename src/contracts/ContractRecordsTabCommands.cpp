@@ -9,6 +9,7 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/RowValues.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
@@ -270,7 +271,7 @@ void ContractRecordsTab::recordsHeaderClicked(int column)
 }
 
 // Before a record is written, whatever writes it: its rules, and what they found shown in
-// order. The grid is redrawn once the write is done, not from inside it.
+// order. The grid is redrawn, and the record said to be saved, once the write is done.
 void ContractRecordsTab::beforeRecordWrite(platform::db::RowValues& row)
 {
     const RecordRowCheck check =
@@ -278,8 +279,13 @@ void ContractRecordsTab::beforeRecordWrite(platform::db::RowValues& row)
             ? applyAddendumRowRules(row, listContract())
             : applyMeasurementRowRules(row, listContract(), QDate::currentDate());
     for (const RecordRowNotice& notice : check.notices) {
-        if (!notice.banner.isEmpty())
+        if (notice.saysSaved) {
+            savedText = notice.banner;
+            savedNotice->expect();
+        } else if (!notice.banner.isEmpty()) {
             banner.setText(notice.banner);
+            savedNotice->drop();
+        }
         if (!notice.message.isEmpty())
             showMessage(notice.message, notice.title, notice.icon);
         if (notice.redrawsGrid)

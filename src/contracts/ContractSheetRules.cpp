@@ -2,7 +2,6 @@
 
 #include "platform/database/RowValues.h"
 #include "platform/grid/GridColumn.h"
-#include "platform/locale/Numbers.h"
 
 #include <QDate>
 
@@ -23,20 +22,6 @@ RowWarning warning(RowWarning::Rule rule, const QString& text)
 bool isEmpty(const QVariant& value)
 {
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-}
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        return true;
-    case QMetaType::QString:
-        return platform::readNumber(value.toString()).has_value();
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -168,7 +153,7 @@ RowCheck applyContractRowRules(platform::db::RowValues& row)
 }
 
 QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
-                                int rowsInView, const QDate& today)
+                                int nextOrderNumber, const QDate& today)
 {
     using namespace sheet;
     QList<CellDefault> defaults;
@@ -185,7 +170,6 @@ QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellV
             defaults.append({column, newValue});
     };
     setIf(isEmpty(value(Valor)), Valor, 0);
-    setIf(!isNumber(value(Valor)), Valor, 0);
     setIf(isEmpty(value(NrContrato)), NrContrato, QStringLiteral("a..."));
     // Text that names no date stays as typed, for the file to refuse with its date message.
     setIf(isEmpty(value(Data)), Data, today);
@@ -195,7 +179,7 @@ QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellV
     setIf(isEmpty(value(Endereco)), Endereco, QStringLiteral("end"));
     setIf(isEmpty(value(Cidade)), Cidade, QStringLiteral("cidade..."));
     setIf(isEmpty(value(Recursos)), Recursos, QStringLiteral("0"));
-    setIf(isEmpty(value(NrOrdem)), NrOrdem, rowsInView);
+    setIf(isEmpty(value(NrOrdem)), NrOrdem, nextOrderNumber);
     return defaults;
 }
 

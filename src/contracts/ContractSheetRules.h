@@ -96,10 +96,11 @@ struct CellDefault {
     QVariant value;
 };
 // The defaults a row of the sheet takes, in the order they are set; `cellValue` gives a column's
-// value: 0 for an empty or non-numeric value, today's date for an empty date, placeholders for an
-// empty company, contract number, address, city and funds, no selection, and the number of rows
-// of the view for an empty order number. Only cells that need a default get one.
+// value: 0 for an empty value, today's date for an empty date, placeholders for an empty company,
+// contract number, address, city and funds, no selection, and `nextOrderNumber` for an empty
+// order number. Only cells that need a default get one; a value that is no amount is left as
+// typed, for the file to refuse naming its column.
 QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
-                                int rowsInView, const QDate& today);
+                                int nextOrderNumber, const QDate& today);
 
 } // namespace contracts

@@ -6,6 +6,7 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
@@ -65,7 +66,11 @@ QComboBox* listWithoutTypedEntries(QWidget* parent, const QString& name)
 ContractSheetTab::ContractSheetTab(shell::Suite& suite, platform::db::DataNavigator& contracts,
                                    platform::db::DataControl& contractChoices, QLabel& banner,
                                    QLineEdit& sortState, QWidget* parent)
-    : QWidget(parent), suite(suite), contracts(contracts), banner(banner), sortState(sortState)
+    : QWidget(parent), suite(suite), contracts(contracts), banner(banner), sortState(sortState),
+      savedNotice(new platform::db::WriteNotice(
+          *contracts.control(),
+          [&banner] { banner.setText(QStringLiteral("  O registro foi atualizado com êxito.  ")); },
+          this))
 {
     buildDetailBoxes();
     buildGrids(contractChoices);

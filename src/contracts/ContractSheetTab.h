@@ -16,6 +16,7 @@ namespace platform::db {
 class DataControl;
 class DataNavigator;
 class RowValues;
+class WriteNotice;
 } // namespace platform::db
 namespace platform::grid {
 class DataGrid;
@@ -96,6 +97,7 @@ class ContractSheetTab : public QWidget {
     platform::db::DataNavigator& contracts; // Data6
     QLabel& banner;
     QLineEdit& sortState;
+    platform::db::WriteNotice* savedNotice; // the banner's saved text, once written
 
     // The current contract
     QWidget* detailBoxes;             // the groups of boxes above the grid

@@ -9,6 +9,7 @@
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/RowValues.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
@@ -35,14 +36,14 @@ using platform::showMessage;
 
 // The row's defaults (cellDefaults), written through the grid's columns into the row of the
 // grid's new current cell.
-void applyCellDefaults(platform::grid::DataGrid& grid, int rowsInView)
+void applyCellDefaults(platform::grid::DataGrid& grid, const platform::db::DataControl& contracts)
 {
     const int row = grid.currentRow();
     if (row < 0 || row >= grid.rowCount())
         return;
     for (const CellDefault& set :
-         cellDefaults([&grid](int column) { return grid.cellValue(column); }, rowsInView,
-                      QDate::currentDate()))
+         cellDefaults([&grid](int column) { return grid.cellValue(column); },
+                      nextOrderNumber(contracts), QDate::currentDate()))
         grid.setCellValue(set.column, set.value);
 }
 
@@ -184,14 +185,17 @@ void ContractSheetTab::showSheetView(const RecordSource& source, bool messageFir
 }
 
 // Before the view writes a contract, whatever writes it: the row's rules, and what they found
-// shown. The grids are redrawn once the write is done, not from inside it.
+// shown. The grids are redrawn once the write is done, not from inside it; the banner says the
+// row was saved only once it was, and a warning's own banner stands in its place.
 void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 {
-    banner.setText(QStringLiteral("  O registro foi atualizado com êxito.  "));
+    savedNotice->expect();
     const RowCheck check = applyContractRowRules(row);
     for (const RowWarning& warning : check.warnings) {
-        if (!warning.banner.isEmpty())
+        if (!warning.banner.isEmpty()) {
             banner.setText(warning.banner);
+            savedNotice->drop();
+        }
         showMessage(warning.message, warning.title, warning.icon);
         if (warning.rule == RowWarning::Rule::QuoteOutsideParentheses)
             QTimer::singleShot(0, this, &ContractSheetTab::refreshSheetGrids);
@@ -205,7 +209,7 @@ void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 void ContractSheetTab::contractCellChanged(int previousRow)
 {
     if (previousRow >= 0)
-        applyCellDefaults(*contractsGrid, contracts.control()->recordCount());
+        applyCellDefaults(*contractsGrid, *contracts.control());
 }
 
 // The date columns' buttons: the picker writes the day into the current contract.

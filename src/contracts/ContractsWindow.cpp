@@ -199,16 +199,7 @@ void ContractsWindow::connectFileCommands()
 void ContractsWindow::connectReports()
 {
     ContractReportSource source{
-        {},
-        [this] {
-            for (DataNavigator* bar :
-                 {data.contracts, data.addenda, data.measurements, data.firm, data.notes}) {
-                if (!bar->control()->update())
-                    return false;
-            }
-            return true;
-        },
-        data.contracts->control()};
+        {}, [this] { return platform::db::writePendingEdits(*this); }, data.contracts->control()};
     for (const ContractReport& report : contractReports()) {
         connect(menuBar()->findChild<QAction*>(report.menuItem), &QAction::triggered, this,
                 [this, source, name = report.templateName]() mutable {
@@ -372,12 +363,18 @@ void ContractsWindow::connectChain()
         if (!(sheet->clause() == whole.clause && choices->readAs(*sheet)))
             readSource(*choices, whole);
     };
-    // A row changes with every keystroke too; only a written one counts.
-    connect(sheet, &DataControl::rowChanged, this, [sheet, rereadChoices] {
-        if (!sheet->isEditing())
-            rereadChoices();
+    // A row changes with every keystroke too; only a written one counts. The sheet's total
+    // follows too.
+    connect(sheet, &DataControl::rowChanged, this, [this, sheet, rereadChoices] {
+        if (sheet->isEditing())
+            return;
+        rereadChoices();
+        showContractsTotal();
     });
-    connect(sheet, &DataControl::rowRemoved, this, rereadChoices);
+    connect(sheet, &DataControl::rowRemoved, this, [this, rereadChoices] {
+        rereadChoices();
+        showContractsTotal();
+    });
     const auto forgetIndex = [this] { contractsByKey.reset(); };
     connect(choices, &DataControl::rowsReset, this, forgetIndex);
     connect(choices, &DataControl::rowChanged, this, forgetIndex);
@@ -403,8 +400,7 @@ void ContractsWindow::onContractMoved()
 {
     DataControl& sheet = *data.contracts->control();
     writeRecordCaption(*data.contracts);
-    const std::optional<double> total = checkedColumnTotal(sheet, QStringLiteral("valor"));
-    sheetTab->showContractsTotal(total ? moneyPanelText(*total) : QString());
+    showContractsTotal();
     if (!hasCurrentRow(sheet))
         return;
     const auto [company, number] = contractOf(sheet);
@@ -422,6 +418,13 @@ void ContractsWindow::onContractMoved()
     }
     showBalance();
     showContractAlerts();
+}
+
+void ContractsWindow::showContractsTotal()
+{
+    const std::optional<double> total =
+        checkedColumnTotal(*data.contracts->control(), QStringLiteral("valor"));
+    sheetTab->showContractsTotal(total ? moneyPanelText(*total) : QString());
 }
 
 void ContractsWindow::onAddendaContractMoved()

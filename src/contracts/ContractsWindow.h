@@ -88,6 +88,7 @@ class ContractsWindow : public QMainWindow {
     void onMeasurementContractMoved(); // Data8
     void onMeasurementMoved();         // Data2
     void onAddendumMoved();            // Data3
+    void showContractsTotal();         // of the sheet's rows, under the sheet
     // The total of a field over a control's rows; a value that is not a number counts as 0
     // after a warning. Nothing when the control has no such field.
     std::optional<double> checkedColumnTotal(const platform::db::DataControl& control,

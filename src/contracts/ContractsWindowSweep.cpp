@@ -85,8 +85,10 @@ bool ContractsWindow::needsMoveTo(int row) const
     if (sheet.isEditing())
         return true;
     const platform::grid::DataGrid& grid = sheetTab->grid();
+    // Whether a default is due, not its value: no order number is looked up for each row.
+    const int anyOrderNumber = 1;
     return !cellDefaults([&grid, row](int column) { return grid.cellValue(row, column); },
-                         sheet.recordCount(), QDate::currentDate())
+                         anyOrderNumber, QDate::currentDate())
                 .isEmpty();
 }
 

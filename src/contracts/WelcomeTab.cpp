@@ -31,6 +31,10 @@ using platform::db::FieldBinding;
 
 namespace {
 
+// The headings of the firm's limits and percentages, which also name their boxes.
+const QString firmLimitsHeading = QStringLiteral("Limites (R$)");
+const QString firmPercentageHeading = QStringLiteral("% Permitida");
+
 // The logo's right edge stays here, in the window's twips.
 constexpr int logoRight = 13400;
 constexpr int logoTop = 1100;
@@ -155,8 +159,8 @@ void WelcomeTab::buildSettingsFrame()
     firmNotesBox->setMaximumHeight(firmNameBox->sizeHint().height() * 2);
     label(QStringLiteral("Alertar quando atingir o percentual permitido pela Lei 8666 / outro"), 7,
           0, 4);
-    label(QStringLiteral("Limites (R$)"), 8, 2);
-    label(QStringLiteral("% Permitida"), 8, 3);
+    label(firmLimitsHeading, 8, 2);
+    label(firmPercentageHeading, 8, 3);
     inviteAlertCheck = check(QStringLiteral("Check3"), QStringLiteral("Carta Convite"), 9, 2);
     inviteLimitBox = box(QStringLiteral("Text33"), 9, 2);
     invitePercentBox = box(QStringLiteral("Text1"), 9, 3);
@@ -218,6 +222,25 @@ void WelcomeTab::bindFirm(platform::db::DataControl& firm)
         {settingsLockedCheck, "bol"}};
     for (const auto& [tick, field] : ticks)
         FieldBinding::bind(tick, &firm, QLatin1String(field));
+    // A refused value is named by the box's label, or by its line's and its column's.
+    const auto lineAndColumn = [](const QCheckBox* line, const QString& column) {
+        return line->text() + QStringLiteral(": ") + column;
+    };
+    const QString& limits = firmLimitsHeading;
+    const QString& percentage = firmPercentageHeading;
+    const std::initializer_list<std::pair<const char*, QString>> captions = {
+        {"data", QStringLiteral("Data")},
+        {"cconvite", lineAndColumn(inviteAlertCheck, limits)},
+        {"l1", lineAndColumn(inviteAlertCheck, percentage)},
+        {"tomada", lineAndColumn(priceQuoteAlertCheck, limits)},
+        {"l2", lineAndColumn(priceQuoteAlertCheck, percentage)},
+        {"concorre", lineAndColumn(publicTenderAlertCheck, limits)},
+        {"l3", lineAndColumn(publicTenderAlertCheck, percentage)},
+        {"limite4", lineAndColumn(userDefinedAlertCheck, limits)},
+        {"l4", lineAndColumn(userDefinedAlertCheck, percentage)},
+        {"dd", QStringLiteral("dias antes")}};
+    for (const auto& [field, caption] : captions)
+        firm.setFieldCaption(QLatin1String(field), caption);
 }
 
 void WelcomeTab::lockAlso(const QList<QWidget*>& controls)
@@ -238,8 +261,9 @@ void WelcomeTab::followBoundFile()
     applyLogoSize();
 }
 
-// Locks or opens the frame, whichever the caption offers, with a date and numeric percentages
-// and limits, and saves the row; a row the file refuses changes nothing of the frame.
+// Locks or opens the frame, whichever the caption offers, with a date and the empty percentages
+// and limits made 0, and saves the row; a row the file refuses (text that is no amount, no
+// date) changes nothing of the frame.
 void WelcomeTab::onLockClicked()
 {
     // Text that names no date stays as typed, for the file to refuse with its date message.
@@ -248,7 +272,7 @@ void WelcomeTab::onLockClicked()
     for (QLineEdit* box :
          {invitePercentBox, inviteLimitBox, priceQuoteLimitBox, publicTenderLimitBox,
           userDefinedLimitBox, priceQuotePercentBox, publicTenderPercentBox, userDefinedPercentBox})
-        if (!platform::readNumber(box->text()))
+        if (box->text().trimmed().isEmpty())
             box->setText(QStringLiteral("0"));
     const bool lock = lockButton->text() == QLatin1String("&Travar e salvar");
     settingsLockedCheck->setChecked(lock);
@@ -269,12 +293,16 @@ void WelcomeTab::onCheckCnpjClicked()
                                             : QStringLiteral("CNPJ inválido!"));
 }
 
-// A limit box keeps a number, shown with thousands and two decimals. Tidying what the binding
-// shows is no edit of the row: the value stays the one stored.
+// A limit box keeps a number, shown with thousands and two decimals, 0 when empty; text that is
+// no amount stays as typed, for the file to refuse. Tidying what the binding shows is no edit of
+// the row: the value stays the one stored.
 void WelcomeTab::tidyAmount(QLineEdit* box, bool asEdit)
 {
-    const QString tidy =
-        platform::formatNumber(platform::readNumber(box->text()).value_or(0), amountFormat);
+    const bool empty = box->text().trimmed().isEmpty();
+    const std::optional<double> amount = platform::readNumber(box->text());
+    if (!empty && !amount)
+        return;
+    const QString tidy = platform::formatNumber(amount.value_or(0), amountFormat);
     if (tidy == box->text())
         return;
     const QSignalBlocker quiet(asEdit ? nullptr : box);
@@ -283,7 +311,7 @@ void WelcomeTab::tidyAmount(QLineEdit* box, bool asEdit)
 
 void WelcomeTab::tidyDays(bool asEdit)
 {
-    if (platform::readNumber(warningDaysBox->text()))
+    if (!warningDaysBox->text().trimmed().isEmpty())
         return;
     const QSignalBlocker quiet(asEdit ? nullptr : warningDaysBox);
     warningDaysBox->setText(QStringLiteral("0"));

@@ -201,9 +201,9 @@ sheets::HeaderDialogSetup headerDialogSetup(shell::Suite& suite, SheetMode mode)
                                 "salvos aqui.");
     setup.notePlace = {120, 4440, 4140, 900};
     // "Em" shows the same field as "Data": either may hold the text the row would refuse.
-    setup.datesBeforeValue = {QStringLiteral("Text6"), QStringLiteral("Text7")};
+    setup.datesFilledOnUpdate = {QStringLiteral("Text6"), QStringLiteral("Text7"),
+                                 QStringLiteral("Text4"), QStringLiteral("Text3")};
     setup.valueBox = QStringLiteral("Text41(1)");
-    setup.datesAfterValue = {QStringLiteral("Text4"), QStringLiteral("Text3")};
     // The company is copied by "Atualizar" only, not on closing.
     setup.copies = {
         {.from = QStringLiteral("Text42(4)"), .to = QStringLiteral("Text42(4)")},

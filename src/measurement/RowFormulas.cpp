@@ -25,8 +25,7 @@ constexpr std::array<Column, 10> percentageCleaned = {
 // Text with something in it; an emptied cell stays empty.
 bool holdsTypedText(const QVariant& value)
 {
-    return !value.isNull() && !platform::holdsNumber(value) &&
-           !value.toString().trimmed().isEmpty();
+    return !platform::holdsNumber(value) && !platform::isBlank(value);
 }
 
 class Row {
@@ -49,26 +48,27 @@ class Row {
         written[cell] = QVariant(value);
     }
 
+    // An empty input becomes 0; typed text that is no number is computed as 0 but stays, for
+    // the file to refuse naming its column.
     void clean(const std::array<Column, 10>& cells)
     {
         for (const Column cell : cells) {
-            if (!numeric[cell])
+            if (!numeric[cell] && !holdsTypedText(original[cell]))
                 written[cell] = QVariant(0);
         }
     }
 
-    // What goes back into the grid: every cell written, and every other cell that holds text,
-    // as its number (0 for text that is none), so the row's write never meets a number in the
-    // user's format, which the file does not read, nor text it would refuse.
+    // What goes back into the grid: every cell written, and every other cell that holds text
+    // reading as a number, as that number, so the row's write never meets a number in the
+    // user's format, which the file does not read.
     platform::db::FieldValues changes() const
     {
         platform::db::FieldValues result;
         for (const Column cell : formulaColumns) {
             if (written[cell].isValid())
                 result.append({itemFields()[cell], written[cell]});
-            else if (holdsTypedText(original[cell]))
-                result.append(
-                    {itemFields()[cell], numeric[cell] ? QVariant(number[cell]) : QVariant(0)});
+            else if (numeric[cell] && holdsTypedText(original[cell]))
+                result.append({itemFields()[cell], QVariant(number[cell])});
         }
         return result;
     }

@@ -26,9 +26,10 @@ std::optional<double> formulaContractValue(const QString& text);
 // Recomputes the derived cells of a row from the cells the user types and the text of the
 // contract-value box, the same after an edit of any column. Gives the cells to write back into
 // the grid, each once: the derived ones as computed, nothing rounded (the file's money fields
-// keep four decimals when the row is written), and every input the user typed as text as the
-// number it reads as, or 0 when it reads as none. A cell that a guard leaves alone (a share
-// while the contracted quantity is 0) is given back only when it held text.
+// keep four decimals when the row is written), an empty input as 0, and every input the user
+// typed as text as the number it reads as. Text that reads as no number is computed as 0 and not
+// given back: the row keeps it, and the file refuses it. A cell that a guard leaves alone (a
+// share while the contracted quantity is 0) is given back only when it held such text.
 platform::db::FieldValues recomputeRow(SheetMode mode, const RowCells& cells,
                                        const QString& contractValueText);
 

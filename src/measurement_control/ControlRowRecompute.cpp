@@ -14,7 +14,9 @@ void RecomputeControlRow(platform::db::RowValues& row)
     const QString priceField = file::field(file::unitPrice);
     const std::optional<double> readPrice = platform::heldOrTypedNumber(row.value(priceField));
     const double price = readPrice.value_or(0);
-    row.setValue(priceField, price);
+    // Text that is no price is computed as 0 but stays, for the file to refuse.
+    if (readPrice || platform::isBlank(row.value(priceField)))
+        row.setValue(priceField, price);
     double quantities = 0;
     for (int period = 1; period <= file::periodCount; ++period) {
         const QString quantityField = file::field(file::quantityColumn(period));

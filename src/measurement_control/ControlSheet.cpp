@@ -182,13 +182,15 @@ void ControlSheet::connectCommands()
     for (QComboBox* box : {countBox, unitBox})
         connect(box, &QComboBox::currentTextChanged, this, &ControlSheet::applyPeriodLayout);
     connect(highlightBox, &QCheckBox::toggled, this, &ControlSheet::applyFormulaHighlight);
-    itemControl->setWriteRule([this](platform::db::RowValues& row) {
+    setRowRule([this](platform::db::RowValues& row) {
         RecomputeControlRow(row);
-        tips->setPlainText(QStringLiteral("  Registro atualizado."));
         frame.item(QStringLiteral("incluir")).setEnabled(true);
     });
     connect(totalsButton, &QPushButton::clicked, this, &ControlSheet::onTotalsClicked);
-    connect(chartButton, &QPushButton::clicked, this, [this] { showChartWindow(suite.windows); });
+    connect(chartButton, &QPushButton::clicked, this, [this] {
+        if (platform::db::writePendingEdits(*this))
+            showChartWindow(suite.windows);
+    });
     for (DataGrid* grid : {rowsGrid, totalsGrid}) {
         connect(grid, &DataGrid::columnGeometryChanged, this, &ControlSheet::alignTotalsScroll);
         connect(grid, &DataGrid::columnResized, this, [this, grid](int column) {

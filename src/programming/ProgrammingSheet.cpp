@@ -112,10 +112,7 @@ void ProgrammingSheet::connectCommands()
         shell::DatePicker(suite.windows, sheetDateCode,
                           QPoint(toTwips(dateButton->x()), toTwips(dateButton->y())));
     });
-    itemControl->setWriteRule([this](platform::db::RowValues& row) {
-        RowRecompute(row);
-        tips->setPlainText(QStringLiteral("  Registro atualizado."));
-    });
+    setRowRule(RowRecompute);
     // "Observações" neither sorts nor changes the sort state; a failed read is said by Data1.
     connect(sheetGrid, &platform::grid::DataGrid::headerClicked, this, [this](int column) {
         shell::sortByHeader(*sheetGrid, column, *itemControl, *sortState, file::itemTable,

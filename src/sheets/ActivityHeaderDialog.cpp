@@ -191,9 +191,9 @@ HeaderDialogSetup activityHeaderDialogSetup(
     setup.note = QStringLiteral("Insira aqui os dados a serem exibidos nos cabeçalhos das "
                                 "planilhas e/ou ficarem armazenados no arquivo.");
     setup.notePlace = {360, 4200, 3660, 675};
-    setup.datesBeforeValue = {QStringLiteral("Text6"), QStringLiteral("Text7")};
+    setup.datesFilledOnUpdate = {QStringLiteral("Text6"), QStringLiteral("Text7"),
+                                 QStringLiteral("Text4")};
     setup.valueBox = QStringLiteral("Text41(1)");
-    setup.datesAfterValue = {QStringLiteral("Text4")};
     setup.copies = {{QStringLiteral("Text42(4)"), QStringLiteral("Text42(4)")},
                     {QStringLiteral("Text41(3)"), QStringLiteral("Text41(0)")},
                     {QStringLiteral("Text41(4)"), QStringLiteral("Text41(4)")},

@@ -1,6 +1,7 @@
 #include "sheets/ActivitySheetFrame.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/WindowRegistry.h"
@@ -258,6 +259,18 @@ void ActivitySheetFrame::colourFrameControls()
         shell::setBackColour(*control, boxColour);
     for (QWidget* area : std::initializer_list<QWidget*>{entryArea, optionsArea, headerFrame})
         shell::setBackColour(*area, shell::backColour(*this));
+}
+
+void ActivitySheetFrame::setRowRule(std::function<void(platform::db::RowValues& row)> recompute)
+{
+    auto* updated = new platform::db::WriteNotice(
+        *itemControl, [this] { tips->setPlainText(QStringLiteral("  Registro atualizado.")); },
+        this);
+    itemControl->setWriteRule(
+        [recompute = std::move(recompute), updated](platform::db::RowValues& row) {
+            recompute(row);
+            updated->expect();
+        });
 }
 
 void ActivitySheetFrame::resizeEvent(QResizeEvent* event)

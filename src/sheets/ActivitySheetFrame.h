@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QRect>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -15,7 +16,8 @@ class QToolBar;
 
 namespace platform::db {
 class DataControl;
-}
+class RowValues;
+} // namespace platform::db
 namespace shell {
 struct Suite;
 }
@@ -99,6 +101,9 @@ class ActivitySheetFrame : public SheetWindow {
     // Once the sheet has its grid, menus and toolbar buttons: the file session's controls and
     // hooks, and the commands every activity sheet shares.
     void finishFrame();
+    // The rows' write rule: `recompute` on each row about to be written, and "Registro
+    // atualizado." in the tips box once the row is written.
+    void setRowRule(std::function<void(platform::db::RowValues& row)> recompute);
 
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -3,7 +3,6 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
-#include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
@@ -45,6 +44,18 @@ void keepDate(QLineEdit& box)
 {
     if (box.text().trimmed().isEmpty())
         box.setText(platform::formatShortDate(QDate::currentDate()));
+}
+
+// The label that sits over a box in its frame names the box; its blanks only place it.
+QString captionOfBox(const HeaderDialogBox& box, const QList<HeaderDialogLabel>& labels)
+{
+    const HeaderDialogLabel* over = nullptr;
+    for (const HeaderDialogLabel& label : labels) {
+        if (label.frame == box.frame && label.left == box.place.left() &&
+            label.top < box.place.top() && (!over || label.top > over->top))
+            over = &label;
+    }
+    return over ? over->text.trimmed() : box.name;
 }
 
 void report(const QString& message)
@@ -108,6 +119,7 @@ QLineEdit* HeaderRowDialog::boundBox(const HeaderDialogBox& made)
         platform::db::FieldBinding::bindDate(box, headerControl, made.field);
     else
         platform::db::FieldBinding::bind(box, headerControl, made.field);
+    headerControl->setFieldCaption(made.field, captionOfBox(made, setup.labels));
     connect(box, &QLineEdit::textChanged, this, [this] { updatePanel->setEnabled(true); });
     if (made.font != HeaderDialogBox::Font::Small) {
         QFont arial(QStringLiteral("Arial"), 9);
@@ -320,19 +332,14 @@ void HeaderRowDialog::updateRow()
         defaultsPanel->setEnabled(true);
 }
 
-// Empty dates become today, a value that is no number 0; the row is written and
-// the sheet shows it and writes its own row.
+// Empty dates become today; the row is written and the sheet shows it and writes its own row.
+// A value that is no amount stays as typed, for the file to refuse naming its box.
 bool HeaderRowDialog::runUpdateSteps()
 {
     // Shown with no file (its sheet had none), it has no row to fill or write.
     if (!headerControl->database().isOpen())
         return true;
-    for (const QString& name : setup.datesBeforeValue)
-        keepDate(box(name));
-    QLineEdit& value = box(setup.valueBox);
-    if (!platform::readNumber(value.text()))
-        value.setText(QStringLiteral("0"));
-    for (const QString& name : setup.datesAfterValue)
+    for (const QString& name : setup.datesFilledOnUpdate)
         keepDate(box(name));
     if (!headerControl->update())
         return false;

@@ -120,11 +120,10 @@ struct HeaderDialogSetup {
     std::optional<HeaderDialogDefaults> defaults;
     QString note;
     QRect notePlace;
-    // The update steps: these dates, when no date, become today, then the value box, when no
-    // number, "0", then these dates.
-    QStringList datesBeforeValue;
+    // The update steps: these date boxes, when empty, get today's date.
+    QStringList datesFilledOnUpdate;
+    // The amount box, shown in money form once its editing ends.
     QString valueBox;
-    QStringList datesAfterValue;
     QList<HeaderDialogCopy> copies;
     HeaderDialogClosing closing = HeaderDialogClosing::WritesAsTyped;
     // A date box checked when its editing ends and when the row is read: text that is no date

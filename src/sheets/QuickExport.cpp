@@ -1,5 +1,6 @@
 #include "sheets/QuickExport.h"
 
+#include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/locale/Numbers.h"
 #include "platform/process/PrivateFolder.h"
@@ -66,6 +67,8 @@ bool writeQuickExport(const DataGrid& grid, const QuickExportChoice& choice, con
 
 bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QString& sheetName)
 {
+    if (!platform::db::writePendingEdits(*grid.window()))
+        return false;
     const QString folder = platform::privateFolder();
     if (folder.isEmpty()) {
         platform::showMessage(QStringLiteral("A exportação não foi gravada: não foi possível criar "

@@ -38,10 +38,11 @@ QList<ExportCell> exportCells(const platform::grid::DataGrid& grid,
 bool writeQuickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                       const QString& path, QString* error);
 
-// Writes the workbook to the user's private folder (platform::privateFolder()) under the sheet's
-// name (an earlier export of the same sheet is replaced), has the desktop open it and tells the
-// file's full path in a box, saying so too when no program opened it. False, after a box saying
-// why, when the file could not be written.
+// Every pending edit of the grid's window written (writePendingEdits()), writes the workbook to
+// the user's private folder (platform::privateFolder()) under the sheet's name (an earlier export
+// of the same sheet is replaced), has the desktop open it and tells the file's full path in a
+// box, saying so too when no program opened it. False, after a box saying why, when an edit or
+// the file could not be written.
 bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                  const QString& sheetName);
 

@@ -114,6 +114,8 @@ QList<QLineEdit*> SheetFrame::addHeaderBoxes(QWidget& frame, std::span<const Hea
             platform::db::FieldBinding::bindDate(box, &header, spec.field);
         else if (spec.binding == HeaderBox::Binding::Text)
             platform::db::FieldBinding::bind(box, &header, spec.field);
+        if (!spec.field.isEmpty())
+            header.setFieldCaption(spec.field, label->text().trimmed());
         box->setEnabled(false);
         if (boxes.contains(box->objectName()))
             qFatal("The sheet's header table names %s twice", spec.name);

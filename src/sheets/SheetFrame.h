@@ -63,8 +63,8 @@ class SheetFrame {
     // The menus of the table in the menu bar, and the buttons of the table in the toolbar.
     void addMenus(QMenuBar& bar, std::span<const MenuEntry> entries);
     void addToolbarButtons(QToolBar& toolbar, std::span<const ToolbarButton> buttons);
-    // The boxes of the table in `frame`, their labels above them, bound to `header` and disabled
-    // until a file is open; in table order.
+    // The boxes of the table in `frame`, their labels above them, bound to `header` (which names
+    // each bound field by its box's label) and disabled until a file is open; in table order.
     QList<QLineEdit*> addHeaderBoxes(QWidget& frame, std::span<const HeaderBox> boxes,
                                      platform::db::DataControl& header);
 

@@ -120,7 +120,7 @@ void printSheetReport(platform::report::ReportEngine& engine, platform::db::Data
                       const QString& templateName, QWidget* parent)
 {
     // A row the file refuses stays pending; its control has said why.
-    if (!items.update())
+    if (!platform::db::writePendingEdits(*parent))
         return;
     const QString dataFile = items.database().path();
     const QString templatePath = platform::report::reportTemplatePath(templateName);
@@ -147,6 +147,8 @@ PrintColours paperColours()
 void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours)
 {
+    if (!platform::db::writePendingEdits(*grid.window()))
+        return;
     items.moveFirst();
     grid.refresh();
     const PrintingColours printing(grid, colours);
@@ -160,6 +162,8 @@ void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items
 bool printDraft(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours)
 {
+    if (!platform::db::writePendingEdits(*grid.window()))
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     // Qt's print dialog proposes the document's name for a print to a file.
     printer.setDocName(sheetName(items));

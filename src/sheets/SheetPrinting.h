@@ -39,9 +39,9 @@ struct PrintOutput {
 };
 void installPrintOutput(PrintOutput output);
 
-// The pending row of the grid written, so the report shows what the sheet shows, then the
-// template run on the file; when the engine fails, its error text in a box with an OK button
-// and the program's title, and the sheet as it was.
+// Every pending edit of the window written (writePendingEdits()), header and rows alike, so the
+// report shows what the sheet shows, then the template run on the file; when the engine fails,
+// its error text in a box with an OK button and the program's title, and the sheet as it was.
 void printSheetReport(platform::report::ReportEngine& engine, platform::db::DataControl& items,
                       const QString& templateName, QWidget* parent);
 
@@ -63,14 +63,15 @@ PrintColours paperColours();
 // print to a file or an export of the sheet is given.
 QString sheetName(const platform::db::DataControl& items);
 
-// "&Imprimir tabela": the first row made current, the grid printed as shown in `colours`, then
-// the colours it had before.
+// "&Imprimir tabela": every pending edit of the window written, the first row made current, the
+// grid printed as shown in `colours`, then the colours it had before.
 void printTable(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours);
 
-// The grid's draft print: the printer dialog (cancelled: nothing printed), then the first row
-// made current and the grid printed as shown in `colours` in landscape, and the colours it had
-// before on every path. False, after a box saying so, when the printer failed.
+// The grid's draft print: every pending edit of the window written, the printer dialog
+// (cancelled: nothing printed), then the first row made current and the grid printed as shown in
+// `colours` in landscape, and the colours it had before on every path. False, after a box saying
+// so, when an edit or the printer failed.
 bool printDraft(platform::grid::DataGrid& grid, platform::db::DataControl& items,
                 const PrintColours& colours);
 

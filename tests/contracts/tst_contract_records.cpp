@@ -130,7 +130,7 @@ class ContractRecordsTest : public QObject {
     void measurementGridSortsOnlyWhenShowingAll();
     void showAllLists_data();
     void showAllLists();
-    void lettersInTheValueCellAreStoredAsZero();
+    void lettersInTheValueCellAreRefusedByItsColumn();
     void newRowLineHoldsTheContractList();
     void escapeGivesUpTheNewRow();
     void listClickListsTheCompanysMeasurements();
@@ -193,8 +193,8 @@ void ContractRecordsTest::addendumRules_data()
         << QVariantList{QString(), QVariant(), 10.5, 3} << QVariantList{"Beta", "B-7", 10.5, 3}
         << QStringList{emptyCompany, emptyNumber, QString()}
         << QStringList{emptyCompanyBanner, emptyNumberBanner, saved};
-    QTest::newRow("letters and empty numbers become 0")
-        << QVariantList{"Alfa", "C-1", "abc", QString()} << QVariantList{"Alfa", "C-1", 0, 0}
+    QTest::newRow("empty numbers become 0, letters stay for the file to refuse")
+        << QVariantList{"Alfa", "C-1", "abc", QString()} << QVariantList{"Alfa", "C-1", "abc", 0}
         << QStringList{QString()} << QStringList{saved};
     QTest::newRow("typed and stored numbers stay") << QVariantList{"Alfa", "C-1", "1.500,25", "12"}
                                                    << QVariantList{"Alfa", "C-1", "1.500,25", "12"}
@@ -247,9 +247,10 @@ void ContractRecordsTest::measurementRules_data()
     QTest::newRow("typed date stays")
         << QVariantList{"Alfa", "C-1", 1, "5/3/24"} << QVariantList{"Alfa", "C-1", 1, "5/3/24"}
         << QStringList{QString()} << QStringList{saved} << true;
-    QTest::newRow("letters become 0, no date becomes today")
-        << QVariantList{"Alfa", "C-1", "abc", QVariant()} << QVariantList{"Alfa", "C-1", 0, today}
-        << QStringList{QString()} << QStringList{saved} << true;
+    QTest::newRow("letters stay, no date becomes today")
+        << QVariantList{"Alfa", "C-1", "abc", QVariant()}
+        << QVariantList{"Alfa", "C-1", "abc", today} << QStringList{QString()} << QStringList{saved}
+        << true;
     // The file refuses it with its date message.
     QTest::newRow("text that is no date is kept, nothing said")
         << QVariantList{"Alfa", "C-1", QString(), "31/02/2024"}
@@ -681,17 +682,33 @@ void ContractRecordsTest::showAllLists()
     QCOMPARE(column(dataName.toLatin1().constData(), "empresa"), companies);
 }
 
-void ContractRecordsTest::lettersInTheValueCellAreStoredAsZero()
+// Letters in the value are no amount: the file refuses the row naming the column, the banner does
+// not call it saved, and the letters stay to be mended; mended, the row is written and said to be.
+void ContractRecordsTest::lettersInTheValueCellAreRefusedByItsColumn()
 {
     QVERIFY(fixture->open());
     showTab(addenda);
     auto* grid = control<DataGrid>("TDBGrid6");
+    const QString before = banner();
     fixture->typeIntoCell(*grid, 0, 0, 4, "abc");
+    fixture->prompt().answer(PromptAnswer::Ok);
     fixture->clickCell(*grid, 0, 1, 2);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O registro não foi gravado:\r\nO campo Valor aceita apenas números, "
+                            "não \"abc\"."));
+    QCOMPARE(banner(), before);
+    QCOMPARE(grid->currentRow(), 0);
+    QCOMPARE(grid->cellText(4), QStringLiteral("abc"));
     QCOMPARE(stored("SELECT count(*) FROM adt WHERE nr = '1' AND nrcontr = 'C-1' AND valor = 0"),
-             1);
+             0);
+
+    fixture->typeIntoCell(*grid, 0, 0, 4, "1234.5");
+    fixture->clickCell(*grid, 0, 1, 2);
+    QCOMPARE(
+        stored("SELECT count(*) FROM adt WHERE nr = '1' AND nrcontr = 'C-1' AND valor = 1234.5"),
+        1);
     QCOMPARE(banner(), saved);
-    QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
 void ContractRecordsTest::newRowLineHoldsTheContractList()
@@ -809,7 +826,7 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds()
         return;
     }
     QCOMPARE(fixture->prompt().last().text,
-             QString("O registro não foi gravado:\r\nO campo data aceita apenas datas, não "
+             QString("O registro não foi gravado:\r\nO campo Data aceita apenas datas, não "
                      "\"%1\".")
                  .arg(typed));
     QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);

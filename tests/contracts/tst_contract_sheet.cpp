@@ -1,6 +1,7 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -66,6 +67,11 @@ class ContractSheetTest : public QObject {
     void cellDefaultsFillTheRowOfTheNewCell();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
+    void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
+    void aRefusedCellIsNamedByItsColumnAndNotCalledSaved();
+    void theTotalFollowsASavedNewContract_data();
+    void theTotalFollowsASavedNewContract();
+    void newContractsNumberOnePastTheLargestInTheFile();
     void deletingTheLastRowMakesThePreviousCurrent();
     void datePickerWritesIntoTheCurrentContract_data();
     void datePickerWritesIntoTheCurrentContract();
@@ -368,14 +374,15 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
     QCOMPARE(grid()->cellText(Endereco), QStringLiteral("end"));
     QCOMPARE(grid()->cellValue(DataTermino).toDate(), QDate::currentDate());
     QCOMPARE(grid()->cellText(Data), QStringLiteral("15/06/2022"));
-    QCOMPARE(grid()->cellText(NrOrdem), QStringLiteral("5"));
+    // One past the largest order number of the file, 5.
+    QCOMPARE(grid()->cellText(NrOrdem), QStringLiteral("6"));
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
     const QVariant stored = querySingle(
         fixture->contractsFile(),
         QStringLiteral(
             "SELECT nrordem || '|' || valor || '|' || ender || '|' || cidade || '|' || recursos "
             "|| '|' || conclu || '|' || adt || '|' || data FROM contrato WHERE rowid = 4"));
-    QCOMPARE(stored.toString(), QStringLiteral("5|0|end|cidade...|0|%1|0|2022-06-15")
+    QCOMPARE(stored.toString(), QStringLiteral("6|0|end|cidade...|0|%1|0|2022-06-15")
                                     .arg(QDate::currentDate().toString(Qt::ISODate)));
 }
 
@@ -429,6 +436,130 @@ void ContractSheetTest::newContractIsWrittenWhenLeft()
              QStringLiteral("6|Lançar|0|0|%1|cidade...")
                  .arg(QDate::currentDate().toString(Qt::ISODate)));
     QCOMPARE(banner(), QStringLiteral("  O registro foi atualizado com êxito.  "));
+}
+
+void ContractSheetTest::aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Data Término") << int(DataTermino) << "31/02/2024"
+                                  << "O campo Data Término aceita apenas datas, não \"31/02/2024\"."
+                                  << "28/02/2024"
+                                  << "conclu"
+                                  << "2024-02-28";
+    QTest::newRow("Data") << int(Data) << "ontem"
+                          << "O campo Data aceita apenas datas, não \"ontem\"."
+                          << "05/03/2024"
+                          << "data"
+                          << "2024-03-05";
+    QTest::newRow("Valor") << int(Valor) << "mil reais"
+                           << "O campo Valor aceita apenas números, não \"mil reais\"."
+                           << "1000,5"
+                           << "valor"
+                           << "1000.5";
+}
+
+// A cell the file refuses is named as the grid heads it, the banner does not call the row saved,
+// and the text stays for the user to mend; once mended, the row is written and said to be.
+void ContractSheetTest::aRefusedCellIsNamedByItsColumnAndNotCalledSaved()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, mended);
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    const QString saved = QStringLiteral("  O registro foi atualizado com êxito.  ");
+    const QString before = banner();
+    QVERIFY(before != saved);
+    ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 0, column, typed);
+    fixture->prompt().answer(PromptAnswer::Ok);
+    ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
+    QCOMPARE(messages(), QStringList{QStringLiteral("O registro não foi gravado:\r\n") + refusal});
+    QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
+    QCOMPARE(view()->position(), 0);
+    QCOMPARE(banner(), before);
+    QCOMPARE(grid()->cellText(column), typed);
+
+    ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 0, column, mended);
+    ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
+    QCOMPARE(view()->position(), 2);
+    QCOMPARE(fixture->storedField(field).first(), stored);
+    QCOMPARE(banner(), saved);
+    // The defaults edited the row now current; closing writes it, and its rules run.
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QVERIFY(fixture->windows().close(shell::kinds::Contracts));
+    QCOMPARE(fixture->prompt().last().text, apostropheInCompany);
+}
+
+void ContractSheetTest::theTotalFollowsASavedNewContract_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("total");
+    // 1500,50 + 0 + 200 + 300 + 400 = 2400,50 before the new contract.
+    QTest::newRow("decimal point") << "1234.5"
+                                   << "1234.5"
+                                   << "3.635,00";
+    QTest::newRow("decimal comma") << "1234,5"
+                                   << "1234.5"
+                                   << "3.635,00";
+    QTest::newRow("grouped") << "1.234,50"
+                             << "1234.5"
+                             << "3.635,00";
+    QTest::newRow("money form") << "R$ 1.234,50"
+                                << "1234.5"
+                                << "3.635,00";
+    QTest::newRow("thousands dot") << "2.000"
+                                   << "2000"
+                                   << "4.400,50";
+}
+
+// The amount typed into a new contract's value box, saved with "Atualizar": the file holds it
+// and the total under the sheet counts it at once, with no other row chosen, shown whole.
+void ContractSheetTest::theTotalFollowsASavedNewContract()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, total);
+    auto* totalPanel = control<QLabel>("SSPanel3");
+    QCOMPARE(totalPanel->text(), QStringLiteral("2.400,50"));
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+    QCOMPARE(grid()->currentRow(), 5);
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text20"), typed);
+    QVERIFY(control<QPushButton>("Command27")->isEnabled());
+    QTest::mouseClick(control<QPushButton>("Command27"), Qt::LeftButton);
+    QCOMPARE(view()->position(), 5);
+    QCOMPARE(fixture->storedField(QStringLiteral("valor")).last(), stored);
+    QCOMPARE(totalPanel->text(), total);
+    for (const QString& cut : cutTexts(*fixture->window()))
+        QVERIFY2(!cut.contains(QStringLiteral("SSPanel3")), qPrintable(cut));
+    QCOMPARE(fixture->prompt().asked().size(), 1); // the question of "Nova"
+}
+
+// The view filtered to one company holds two contracts; each new contract takes the number after
+// the largest of the file's, the hidden ones included.
+void ContractSheetTest::newContractsNumberOnePastTheLargestInTheFile()
+{
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("UPDATE contrato SET nrordem = 12 WHERE rowid = 4")}));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text45"), QStringLiteral("Alfa"));
+    QTest::mouseClick(control<QPushButton>("Command15"), Qt::LeftButton);
+    QCOMPARE(companiesInView(), QStringList{QStringLiteral("Alfa Construções")});
+    for (const QString& number : {QStringLiteral("13"), QStringLiteral("14")}) {
+        fixture->prompt().answer(PromptAnswer::Ok);
+        QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+        QCOMPARE(grid()->cellText(NrOrdem), number);
+        ContractsWindowFixture::retype(*control<QLineEdit>("Text20"), QStringLiteral("10"));
+        QTest::mouseClick(control<QPushButton>("Command27"), Qt::LeftButton);
+    }
+    QCOMPARE(fixture->storedField(QStringLiteral("nrordem")),
+             (QStringList{"1", "2", "3", "12", "5", "13", "14"}));
 }
 
 void ContractSheetTest::deletingTheLastRowMakesThePreviousCurrent()

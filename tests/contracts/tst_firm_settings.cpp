@@ -7,6 +7,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,8 @@ class FirmSettingsTest : public QObject {
     void lockTravelsWithTheFile();
     void lockFollowsTheBoundFileBothWays();
     void lockRepairsPercentagesAndDate();
+    void aLimitThatIsNoAmountIsRefusedByItsLineAndColumn_data();
+    void aLimitThatIsNoAmountIsRefusedByItsLineAndColumn();
     void limitBoxesTidyWhenEditingEnds_data();
     void limitBoxesTidyWhenEditingEnds();
     void storedLimitsShowTidiedWithoutAnEdit();
@@ -134,7 +137,7 @@ void FirmSettingsTest::lockFollowsTheBoundFileBothWays()
 void FirmSettingsTest::lockRepairsPercentagesAndDate()
 {
     QVERIFY(fixture->open());
-    ContractsWindowFixture::retype(*control<QLineEdit>("Text1"), QStringLiteral("x"));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text1"), QString());
     ContractsWindowFixture::retype(*control<QLineEdit>("Text32"), QStringLiteral("12,5"));
     ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QStringLiteral("05/03/2024"));
     clickLock();
@@ -154,7 +157,7 @@ void FirmSettingsTest::lockRepairsPercentagesAndDate()
     fixture->prompt().answer(PromptAnswer::Ok);
     clickLock();
     QCOMPARE(fixture->prompt().last().text,
-             QStringLiteral("O registro não foi gravado:\r\nO campo data aceita apenas datas, "
+             QStringLiteral("O registro não foi gravado:\r\nO campo Data aceita apenas datas, "
                             "não \"ontem\"."));
     QCOMPARE(control<QLineEdit>("Text8")->text(), QStringLiteral("ontem"));
     QCOMPARE(stored("data").toString(), QDate::currentDate().toString(Qt::ISODate));
@@ -163,15 +166,70 @@ void FirmSettingsTest::lockRepairsPercentagesAndDate()
     QCOMPARE(stored("data").toString(), QStringLiteral("2024-04-01"));
 }
 
+void FirmSettingsTest::aLimitThatIsNoAmountIsRefusedByItsLineAndColumn_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("limit") << "Text33"
+                           << "cconvite"
+                           << "abc"
+                           << "Carta Convite: Limites (R$)"
+                           << "1500.5" << 1500.5;
+    QTest::newRow("percentage") << "Text34"
+                                << "l3"
+                                << "dez"
+                                << "Concorreência Pública: % Permitida"
+                                << "12.5" << 12.5;
+    QTest::newRow("days") << "Text3"
+                          << "dd"
+                          << "um mês"
+                          << "dias antes"
+                          << "45" << 45.0;
+}
+
+// Text that is no amount is not made 0: the file refuses it naming the box by its line and its
+// column, and the box keeps it, the frame left open to mend it.
+void FirmSettingsTest::aLimitThatIsNoAmountIsRefusedByItsLineAndColumn()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QString, mended);
+    QFETCH(double, stored);
+    QVERIFY(fixture->open());
+    auto* edit = control<QLineEdit>(box);
+    const double before = this->stored(field).toDouble();
+    edit->setFocus();
+    ContractsWindowFixture::retype(*edit, typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(edit->text(), typed);
+    fixture->prompt().answer(PromptAnswer::Ok);
+    clickLock();
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O registro não foi gravado:\r\nO campo %1 aceita apenas números, "
+                            "não \"%2\".")
+                 .arg(caption, typed));
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(this->stored(field).toDouble(), before);
+    ContractsWindowFixture::retype(*edit, mended);
+    clickLock();
+    QCOMPARE(this->stored(field).toDouble(), stored);
+    QVERIFY(!edit->isEnabled());
+}
+
 void FirmSettingsTest::limitBoxesTidyWhenEditingEnds_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("stored");
-    QTest::newRow("letters") << "Text33"
-                             << "abc"
-                             << "0,00" << 0.0;
     QTest::newRow("whole") << "Text11"
                            << "1500"
                            << "1.500,00" << 1500.0;
@@ -184,9 +242,9 @@ void FirmSettingsTest::limitBoxesTidyWhenEditingEnds_data()
     QTest::newRow("empty") << "Text33"
                            << ""
                            << "0,00" << 0.0;
-    QTest::newRow("days, letters") << "Text3"
-                                   << "abc"
-                                   << "0" << 0.0;
+    QTest::newRow("decimal point") << "Text33"
+                                   << "1234.5"
+                                   << "1.234,50" << 1234.5;
     QTest::newRow("days, a number") << "Text3"
                                     << "12"
                                     << "12" << 12.0;
@@ -231,10 +289,10 @@ void FirmSettingsTest::storedLimitsShowTidiedWithoutAnEdit()
     QVERIFY(!control<DataControl>("Data4")->isEditing());
 
     // A row write takes what is typed, tidied, even without the box being left.
-    ContractsWindowFixture::retype(*control<QLineEdit>("Text33"), QStringLiteral("x"));
+    ContractsWindowFixture::retype(*control<QLineEdit>("Text33"), QStringLiteral("1234.5"));
     QVERIFY(control<DataControl>("Data4")->update());
-    QCOMPARE(control<QLineEdit>("Text33")->text(), QStringLiteral("0,00"));
-    QCOMPARE(stored("cconvite").toDouble(), 0.0);
+    QCOMPARE(control<QLineEdit>("Text33")->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(stored("cconvite").toDouble(), 1234.5);
 }
 
 void FirmSettingsTest::cnpjButtonSaysWhetherItIsValid_data()

@@ -259,8 +259,8 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(fixture->prompt().asked().size(), asked);
     }
 
-    // Text that names no date is refused with the file's date message when the line is
-    // written; the line keeps it, and nothing of it is stored.
+    // Text that names no date is refused with the file's date message, naming the column by its
+    // heading, when the line is written; the line keeps it, and nothing of it is stored.
     // "Data DOC" is refused as the cell is left and again with its line, "Data Neces." with
     // its line.
     void textNamingNoDateIsRefusedAndKept_data()
@@ -269,10 +269,12 @@ class DocumentsSheetTest : public QObject {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("refusals");
         QTest::addColumn<QString>("typed");
-        for (const auto& [column, field, refusals] :
-             {std::tuple{6, "datadoc", 2}, {7, "datanes", 1}}) {
+        QTest::addColumn<QString>("caption");
+        for (const auto& [column, field, refusals, caption] :
+             {std::tuple{6, "datadoc", 2, "Data DOC"}, {7, "datanes", 1, "Data Neces."}}) {
             for (const char* typed : {"abc", "31/02/2024", "29-02-2023"})
-                QTest::addRow("%s %s", field, typed) << column << field << refusals << typed;
+                QTest::addRow("%s %s", field, typed)
+                    << column << field << refusals << typed << QString::fromUtf8(caption);
         }
     }
     void textNamingNoDateIsRefusedAndKept()
@@ -281,6 +283,7 @@ class DocumentsSheetTest : public QObject {
         QFETCH(QString, field);
         QFETCH(int, refusals);
         QFETCH(QString, typed);
+        QFETCH(QString, caption);
         DocumentsSheet* sheet =
             manage({twoLines, "UPDATE itentific SET cb8 = -1, cb9 = -1, cb19 = -1"});
         QVERIFY(sheet);
@@ -292,7 +295,7 @@ class DocumentsSheetTest : public QObject {
         GridDriver::clickCell(grid, 1, 0, column);
         QCOMPARE(fixture->prompt().asked().size(), asked + refusals);
         QCOMPARE(fixture->prompt().last().text,
-                 QString("O campo %1 aceita apenas datas, não \"%2\".").arg(field, typed));
+                 QString("O campo %1 aceita apenas datas, não \"%2\".").arg(caption, typed));
         QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
         QCOMPARE(grid.currentRow(), 1);
         QCOMPARE(grid.cellText(1, column), typed);

@@ -61,6 +61,7 @@ class HeaderDialogTest : public QObject {
     void aTypedStartIsWrittenAsItsDay_data();
     void aTypedStartIsWrittenAsItsDay();
     void aStartNamingNoDateIsRefusedAndKept();
+    void aValueThatIsNoAmountIsRefusedAndKept();
     void closeCopiesAllButTheCompany();
     void newMeasurementsTakeOnlyTheCompanyDefaults();
     void eachDateCodeFillsOnlyItsBox_data();
@@ -126,6 +127,19 @@ void HeaderDialogTest::theValueTypedIsTheValueStored_data()
                            << "R$ 1.234,56" << 1234.56;
     QTest::newRow("zero") << SheetMode::Quantity << "0"
                           << "R$ 0,00" << 0.0;
+    // A lone dot before other than three digits is a decimal point; before three, it groups.
+    QTest::newRow("decimal point") << SheetMode::Quantity << "1234.5"
+                                   << "R$ 1.234,50" << 1234.5;
+    QTest::newRow("decimal comma") << SheetMode::Quantity << "1234,5"
+                                   << "R$ 1.234,50" << 1234.5;
+    QTest::newRow("grouped") << SheetMode::Percentage << "1.234,50"
+                             << "R$ 1.234,50" << 1234.5;
+    QTest::newRow("as money") << SheetMode::Quantity << "R$ 1.234,50"
+                              << "R$ 1.234,50" << 1234.5;
+    QTest::newRow("thousands dot") << SheetMode::Quantity << "1.234"
+                                   << "R$ 1.234,00" << 1234.0;
+    QTest::newRow("two decimals after a dot") << SheetMode::Percentage << "0.75"
+                                              << "R$ 0,75" << 0.75;
 }
 
 // Typed key by key, the value stays as typed until its box is left, then shows as money; the
@@ -225,8 +239,32 @@ void HeaderDialogTest::aTypedStartIsWrittenAsItsDay()
     QCOMPARE(fixture.prompt().asked().size(), asked);
 }
 
-// Text that names no date is not replaced by today: the file refuses it with its date message
+// Text that is no amount is not stored as zero: the file refuses it naming the box by its label,
 // and the box keeps it for the user to mend.
+void HeaderDialogTest::aValueThatIsNoAmountIsRefusedAndKept()
+{
+    MeasurementSheetFixture fixture;
+    HeaderDialog* dialog = openDialog(fixture, SheetMode::Quantity);
+    QVERIFY(dialog);
+    typeIntoBox(dialog, QStringLiteral("Text41(1)"), QStringLiteral("12 mil"));
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    QCOMPARE(fixture.prompt().last().text,
+             QStringLiteral("O campo Valor aceita apenas números, não \"12 mil\"."));
+    QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(text(dialog, QStringLiteral("Text41(1)")), QStringLiteral("12 mil"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT TotalMedido FROM Dados")).toDouble(), 1500.0);
+    QCOMPARE(text(fixture.sheet(SheetMode::Quantity), QStringLiteral("Text41(0)")),
+             QStringLiteral("R$ 1.500,00"));
+    typeIntoBox(dialog, QStringLiteral("Text41(1)"), QStringLiteral("12.000"));
+    clickPanel(dialog, QStringLiteral("SSPanel1"));
+    QCOMPARE(querySingle(path, QStringLiteral("SELECT TotalMedido FROM Dados")).toDouble(),
+             12000.0);
+    QCOMPARE(text(dialog, QStringLiteral("Text41(1)")), QStringLiteral("R$ 12.000,00"));
+}
+
+// Text that names no date is not replaced by today: the file refuses it with its date message
+// naming the box by its label, and the box keeps it for the user to mend.
 void HeaderDialogTest::aStartNamingNoDateIsRefusedAndKept()
 {
     MeasurementSheetFixture fixture;
@@ -236,7 +274,7 @@ void HeaderDialogTest::aStartNamingNoDateIsRefusedAndKept()
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     clickPanel(dialog, QStringLiteral("SSPanel1"));
     QCOMPARE(fixture.prompt().last().text,
-             QStringLiteral("O campo dataini aceita apenas datas, não \"31/02/2004\"."));
+             QStringLiteral("O campo Início do projeto aceita apenas datas, não \"31/02/2004\"."));
     QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Exclamation);
     QCOMPARE(text(dialog, QStringLiteral("Text7")), QStringLiteral("31/02/2004"));
     QVERIFY(querySingle(path, QStringLiteral("SELECT dataini FROM Dados")).isNull());

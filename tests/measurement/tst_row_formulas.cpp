@@ -85,12 +85,13 @@ void RowFormulasTest::recomputesTheRow_data()
 
     const QVariantHash measuredNothing = {{"medv", 0.0},    {"acumulq", 20.0}, {"acumulv", 200.0},
                                           {"saldoq", 80.0}, {"saldov", 800.0}, {"saldop", 0.4}};
+    // Computed as 0; the cell itself is left as typed (leavesGuardedCellsAlone).
     QTest::newRow("quantity, abc typed as this period's quantity")
         << q << with(quantityRow, {{"medq", "abc"}}) << "2000"
-        << worked(q, with(measuredNothing, {{"medq", 0}, {"medperc", 0.0}}));
+        << worked(q, with(measuredNothing, {{"medperc", 0.0}}));
     QTest::newRow("percentage, abc typed as the share")
         << p << with(percentageRow, {{"medperc", "abc"}}) << "2000"
-        << worked(p, with(measuredNothing, {{"medperc", 0}, {"medq", 0.0}}));
+        << worked(p, with(measuredNothing, {{"medq", 0.0}}));
 
     QTest::newRow("regional number, currency and a blank inside")
         << q
@@ -98,12 +99,11 @@ void RowFormulasTest::recomputesTheRow_data()
                         {"qcontrato", "1.234,5"},
                         {"medidoq", "1 234"},
                         {"medq", " 2,5 "}}
-        << "" << QVariantHash{{"prunit", 10.0},       {"qcontrato", 1234.5},
-                              {"medidoq", 0},         {"medq", 2.5},
-                              {"vcontrato", 12345.0}, {"medidov", 0.0},
-                              {"amedirq", 1234.5},    {"medv", 25.0},
-                              {"saldov", 12320.0},    {"medperc", 2.5 / 1234.5},
-                              {"saldop", 0.0}};
+        << ""
+        << QVariantHash{{"prunit", 10.0},       {"qcontrato", 1234.5}, {"medq", 2.5},
+                        {"vcontrato", 12345.0}, {"medidov", 0.0},      {"amedirq", 1234.5},
+                        {"medv", 25.0},         {"saldov", 12320.0},   {"medperc", 2.5 / 1234.5},
+                        {"saldop", 0.0}};
     QTest::newRow("empty row: inputs and derived cells to 0")
         << q << QVariantHash{{"medidoq", ""}} << ""
         << QVariantHash{{"prunit", 0},      {"qcontrato", 0}, {"medidoq", 0},   {"medq", 0},
@@ -192,10 +192,17 @@ void RowFormulasTest::leavesGuardedCellsAlone_data()
     QTest::newRow("percentage, no contracted quantity nor contract value")
         << SheetMode::Percentage << percentageCells << "abc" << with(always, {{"saldop", 0.0}})
         << QStringList{"medq", "saldoq", "saldov"};
-    // A kept cell never goes to the file as text it cannot store.
-    QTest::newRow("kept cells typed as text become numbers")
+    // A kept cell typed as a number goes to the file as that number; text that is no number
+    // stays, for the file to refuse.
+    QTest::newRow("kept cells typed as numbers become numbers, other text stays")
         << SheetMode::Quantity << with(quantityCells, {{"medperc", "0,3"}, {"saldop", "abc"}})
-        << "2000" << with(quantityDerived, {{"medperc", 0.3}, {"saldop", 0}}) << QStringList{};
+        << "2000" << with(quantityDerived, {{"medperc", 0.3}}) << QStringList{"saldop"};
+    QTest::newRow("an input typed as no number stays")
+        << SheetMode::Quantity << with(quantityCells, {{"medq", "abc"}, {"medidoq", "1 234"}})
+        << "2000" << QVariantHash{} << QStringList{"medq", "medidoq"};
+    QTest::newRow("a share typed as no number stays")
+        << SheetMode::Percentage << with(percentageCells, {{"medperc", "metade"}}) << "2000"
+        << QVariantHash{} << QStringList{"medperc"};
     QTest::newRow("an emptied kept cell stays empty")
         << SheetMode::Quantity << with(quantityCells, {{"medperc", ""}, {"saldop", QVariant()}})
         << "2000" << quantityDerived << QStringList{"medperc", "saldop"};
@@ -232,7 +239,8 @@ void RowFormulasTest::contractValueAsTheFormulasRead_data()
     QTest::newRow("zero") << "0" << 0.0;
     QTest::newRow("zero with decimals") << "R$ 0,00" << 0.0;
     QTest::newRow("text") << "abc" << 0.0;
-    QTest::newRow("dot as decimal point") << "2000.5" << 0.0;
+    QTest::newRow("dot as decimal point") << "2000.5" << 2000.5;
+    QTest::newRow("dot grouping thousands") << "2.000" << 2000.0;
 }
 
 void RowFormulasTest::contractValueAsTheFormulasRead()

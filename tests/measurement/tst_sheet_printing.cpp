@@ -1,7 +1,9 @@
 #include "MeasurementSheetFixture.h"
 #include "PdfText.h"
 #include "SheetSamples.h"
+#include "SqlFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "WriteProtection.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
@@ -90,6 +93,7 @@ class SheetPrintingTest : public QObject {
     void reportsPrintPricesAndQuantitiesAsHeld_data();
     void reportsPrintPricesAndQuantitiesAsHeld();
     void reportsPrintWideFiguresWhole();
+    void aHeaderValueTypedAndNotWrittenIsPrinted();
     void aMissingTemplateSaysTheEnginesError();
     void tablePrintsAsShownInPaperColours();
     void previewExportsTheTableToPdf();
@@ -269,6 +273,25 @@ void SheetPrintingTest::reportsPrintWideFiguresWhole()
                          qPrintable(figure + " over " + other.text));
         }
     }
+}
+
+// The contract value typed into the sheet's own box, its row not yet written, is the one the
+// report prints and the file then holds.
+void SheetPrintingTest::aHeaderValueTypedAndNotWrittenIsPrinted()
+{
+    MeasurementSheet* sheet = openSample(SheetMode::Quantity);
+    QVERIFY(sheet);
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QLineEdit* contractValue = sheet->findChild<QLineEdit*>(QStringLiteral("Text41(0)"));
+    QVERIFY(contractValue->isEnabled());
+    retypeFocused(*contractValue, QStringLiteral("2000"));
+    MeasurementSheetFixture::trigger(*sheet, "mnuoficio");
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    const QString text = pdfText(pdf).simplified();
+    QVERIFY2(text.contains(QStringLiteral("R$ 2.000,00")), qPrintable(text));
+    const QString file = sheet->items().database().path();
+    QCOMPARE(querySingle(file, QStringLiteral("SELECT TotalMedido FROM Dados")).toDouble(), 2000.0);
 }
 
 void SheetPrintingTest::aMissingTemplateSaysTheEnginesError()

@@ -62,15 +62,27 @@ void SheetRowsTest::typedCellsRecomputeTheRow()
                                           file::qcontrato, "100");
     QCOMPARE(sheet->items().value(QStringLiteral("vcontrato")).toDouble(), 1000.0);
     QVERIFY(sheet->isSaveEnabled());
-    // Text that is not a number is cleaned to 0 by the formulas, so the row can be written.
+    // Text that is not a number is no silent 0: the row computes with 0 but keeps the text, and
+    // the file refuses it naming the column; mended, the row is written.
     MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 0, file::prunit, "abc");
-    QCOMPARE(sheet->items().value(QStringLiteral("prunit")).toDouble(), 0.0);
+    QCOMPARE(sheet->items().value(QStringLiteral("prunit")).toString(), QStringLiteral("abc"));
     QCOMPARE(sheet->items().value(QStringLiteral("vcontrato")).toDouble(), 0.0);
+    const double stored =
+        querySingle(sheet->filePath(), "SELECT vcontrato FROM med WHERE item = '1'").toDouble();
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "atualizar");
-    QVERIFY(fixture.prompt().asked().isEmpty());
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(fixture.prompt().last().text,
+             QStringLiteral("O campo Pç Unit aceita apenas números, não \"abc\"."));
     QCOMPARE(
         querySingle(sheet->filePath(), "SELECT vcontrato FROM med WHERE item = '1'").toDouble(),
-        0.0);
+        stored);
+    MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::description, 0, file::prunit, "2.5");
+    MeasurementSheetFixture::trigger(*sheet, "atualizar");
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(
+        querySingle(sheet->filePath(), "SELECT vcontrato FROM med WHERE item = '1'").toDouble(),
+        250.0);
 }
 
 void SheetRowsTest::insertNumbersTheNewRowByTheRowsBefore()

@@ -110,24 +110,25 @@ class ControlRulesTest : public QObject {
         QTest::addColumn<QVariant>("price");
         QTest::addColumn<QVariantList>("quantities"); // periods 1, 2, ...; the rest empty
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<double>("priceAfter");
+        QTest::addColumn<QVariant>("priceAfter");
         QTest::addColumn<QVariantList>("quantitiesAfter");
         QTest::addColumn<QVariantList>("valuesAfter"); // the rest 0
         QTest::addColumn<double>("quantityTotal");
         QTest::addColumn<double>("valueTotal");
         QTest::addColumn<QString>("kindAfter");
         QTest::newRow("price 10, comma and mark")
-            << QVariant("10") << QVariantList{"2", "3,5", "."} << "P" << 10.0
+            << QVariant("10") << QVariantList{"2", "3,5", "."} << "P" << QVariant(10.0)
             << QVariantList{2.0, 3.5, "."} << QVariantList{20.0, 35.0, 0.0} << 5.5 << 55.0 << "P";
+        // Computed as 0, the price stays as typed, for the file to refuse.
         QTest::newRow("price of letters")
-            << QVariant("abc") << QVariantList{"2", "1"} << "R" << 0.0 << QVariantList{2.0, 1.0}
-            << QVariantList{0.0, 0.0} << 3.0 << 0.0 << "R";
+            << QVariant("abc") << QVariantList{"2", "1"} << "R" << QVariant("abc")
+            << QVariantList{2.0, 1.0} << QVariantList{0.0, 0.0} << 3.0 << 0.0 << "R";
         QTest::newRow("money text and grouped quantity")
-            << QVariant("R$ 10,00") << QVariantList{"1.234,5", "x", 2.5} << "p" << 10.0
+            << QVariant("R$ 10,00") << QVariantList{"1.234,5", "x", 2.5} << "p" << QVariant(10.0)
             << QVariantList{1234.5, "x", 2.5} << QVariantList{12345.0, 0.0, 25.0} << 1237.0
             << 12370.0 << "P";
-        QTest::newRow("empty row") << QVariant() << QVariantList{} << "r" << 0.0 << QVariantList{}
-                                   << QVariantList{} << 0.0 << 0.0 << "R";
+        QTest::newRow("empty row") << QVariant() << QVariantList{} << "r" << QVariant(0.0)
+                                   << QVariantList{} << QVariantList{} << 0.0 << 0.0 << "R";
         QVariantList lastPeriod(18);
         lastPeriod[17] = "4";
         QVariantList lastPeriodAfter(18);
@@ -135,11 +136,11 @@ class ControlRulesTest : public QObject {
         QVariantList lastValue(18, 0.0);
         lastValue[17] = 8.0;
         QTest::newRow("a hidden period counts")
-            << QVariant(2.0) << lastPeriod << "T" << 2.0 << lastPeriodAfter << lastValue << 4.0
-            << 8.0 << "T";
+            << QVariant(2.0) << lastPeriod << "T" << QVariant(2.0) << lastPeriodAfter << lastValue
+            << 4.0 << 8.0 << "T";
         QTest::newRow("blank before p stays")
-            << QVariant(1) << QVariantList{} << " p" << 1.0 << QVariantList{} << QVariantList{}
-            << 0.0 << 0.0 << " p";
+            << QVariant(1) << QVariantList{} << " p" << QVariant(1.0) << QVariantList{}
+            << QVariantList{} << 0.0 << 0.0 << " p";
     }
     void recomputeBeforeWrite()
     {
@@ -155,7 +156,7 @@ class ControlRulesTest : public QObject {
 
         RecomputeControlRow(row);
 
-        QTEST(row.value("prunit").toDouble(), "priceAfter");
+        QTEST(row.value("prunit"), "priceAfter");
         QFETCH(QVariantList, quantitiesAfter);
         for (int period = 0; period < quantitiesAfter.size(); ++period) {
             const QVariant stored = row.value(file::field(file::quantityColumn(period + 1)));

@@ -560,7 +560,8 @@ class ExchangeWindowTest : public QObject {
     }
 
     // One sheet row among hundreds holds a value its file field refuses: no row is copied and
-    // the reason is told.
+    // the reason is told, naming the field by the heading of the measurement grid's column where
+    // it has one.
     void sheetRowTheFileRefuses_data()
     {
         QTest::addColumn<int>("column");
@@ -568,7 +569,7 @@ class ExchangeWindowTest : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("money beyond its limit")
             << 4 << QVariant(1e16)
-            << QStringLiteral("O campo prunit aceita valores de até 922.337.203.685.477, não "
+            << QStringLiteral("O campo Pr. Unit aceita valores de até 922.337.203.685.477, não "
                               "\"1e+16\".");
         QTest::newRow("fraction in a yes/no field")
             << 9 << QVariant(0.5)

@@ -108,7 +108,7 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
 
     // The value as typed, after "Atualizar": what the file keeps and the box shows once the
     // dialog is active again.
-    void theValueIsAmountOrZero_data()
+    void theValueIsTheAmountTyped_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("kept");
@@ -116,11 +116,11 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
         QTest::newRow("number") << "1234,5" << 1234.5 << "R$ 1.234,50";
         QTest::newRow("below one") << "0,5" << 0.5 << "R$ 0,50";
         QTest::newRow("zero") << "0" << 0.0 << "R$ 0,00";
-        QTest::newRow("letters") << "abc" << 0.0 << "R$ 0,00";
+        QTest::newRow("decimal point") << "1234.5" << 1234.5 << "R$ 1.234,50";
         QTest::newRow("money") << "R$ 1.234,50" << 1234.5 << "R$ 1.234,50";
         QTest::newRow("negative") << "-5" << -5.0 << "-R$ 5,00";
     }
-    void theValueIsAmountOrZero()
+    void theValueIsTheAmountTyped()
     {
         QFETCH(QString, typed);
         QFETCH(double, kept);

@@ -34,8 +34,10 @@ class ProgrammingRulesTest : public QObject {
             << "P";
         QTest::newRow("every day empty")
             << QVariantList{} << none << "R" << 0.0 << QVariant(0) << "R";
-        QTest::newRow("total no number")
-            << QVariantList{"."} << QVariant("abc") << "_" << 0.0 << QVariant(0) << "_";
+        QTest::newRow("total no number stays for the file to refuse")
+            << QVariantList{"."} << QVariant("abc") << "_" << 0.0 << QVariant("abc") << "_";
+        QTest::newRow("total of blanks")
+            << QVariantList{} << QVariant("  ") << "P" << 0.0 << QVariant(0) << "P";
         QTest::newRow("grouped, padded and stored numbers")
             << QVariantList{"1.234,5", " 2 ", 3.25, "abc"} << QVariant(7.5) << "T" << 1239.75
             << QVariant(7.5) << "T";

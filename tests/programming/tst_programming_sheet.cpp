@@ -148,7 +148,7 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         grid.setCellValue(7, "2");
         grid.setCellValue(8, "x");
         grid.setCellValue(15, "1,5");
-        grid.setCellValue(4, "abc");
+        grid.setCellValue(4, "");
         grid.setCellValue(6, "p");
         QVERIFY(grid.commitRow());
         QCOMPARE(tipsText(), QStringLiteral("  Registro atualizado."));
@@ -156,6 +156,19 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(querySingle(path, "SELECT totss FROM med").toDouble(), 0.0);
         QCOMPARE(querySingle(path, "SELECT ter FROM med").toString(), "x");
         QCOMPARE(querySingle(path, "SELECT Un FROM med").toString(), "P");
+
+        // A total the file refuses is named by its column, and the row is not said updated.
+        sheet->tipsBox().clear();
+        grid.setCellValue(4, "abc");
+        fixture->prompt().answer(PromptAnswer::Ok);
+        QVERIFY(!grid.commitRow());
+        QCOMPARE(fixture->prompt().last().text,
+                 QStringLiteral("O campo Total dos serviços aceita apenas números, não \"abc\"."));
+        QCOMPARE(tipsText(), QString());
+        grid.setCellValue(4, "7.5");
+        QVERIFY(grid.commitRow());
+        QCOMPARE(tipsText(), QStringLiteral("  Registro atualizado."));
+        QCOMPARE(querySingle(path, "SELECT totss FROM med").toDouble(), 7.5);
 
         // A "." greys its day cell; cleared, the cell has its column's colour again.
         GridDriver::clickCell(grid, 0, 0, 2);

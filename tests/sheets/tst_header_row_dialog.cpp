@@ -84,7 +84,7 @@ sheets::HeaderDialogSetup smallSetup(SmallSheet& sheet)
     setup.updatePanel = {
         QStringLiteral("Update"), QStringLiteral("Atualizar"), {}, 120, 3000, 1200};
     setup.closePanel = {QStringLiteral("Close"), QStringLiteral("Fechar"), {}, 1500, 3000, 1200};
-    setup.datesBeforeValue = {QStringLiteral("Start")};
+    setup.datesFilledOnUpdate = {QStringLiteral("Start")};
     setup.valueBox = QStringLiteral("Value");
     setup.copies = {{QStringLiteral("Work"), QStringLiteral("SheetWork")},
                     {QStringLiteral("Value"), QStringLiteral("SheetValue"), true}};
@@ -162,14 +162,14 @@ void HeaderRowDialogTest::updateFillsWritesAndCopies()
     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Work"))->text(),
              QStringLiteral("Ponte"));
     type(QStringLiteral("Work"), QStringLiteral("Viaduto"));
-    type(QStringLiteral("Value"), QStringLiteral("abc"));
+    type(QStringLiteral("Value"), QStringLiteral("25"));
     type(QStringLiteral("Start"), QString());
     click(QStringLiteral("Update"));
     QCOMPARE(sheet->box(QStringLiteral("SheetWork")), QStringLiteral("Viaduto"));
-    QCOMPARE(sheet->box(QStringLiteral("SheetValue")), QStringLiteral("0"));
+    QCOMPARE(sheet->box(QStringLiteral("SheetValue")), QStringLiteral("25"));
     QCOMPARE(querySingle(path, QStringLiteral("SELECT Obra || '|' || valor || '|' || dataini "
                                               "FROM Dados")),
-             QVariant(QStringLiteral("Viaduto|0|") + QDate::currentDate().toString(Qt::ISODate)));
+             QVariant(QStringLiteral("Viaduto|25|") + QDate::currentDate().toString(Qt::ISODate)));
     QVERIFY(prompt->asked().isEmpty());
 }
 

@@ -405,7 +405,7 @@ bool DataControl::writeCurrent()
     if (!written && database.lastWriteFoundRowChanged())
         return offerToReload(database.lastError());
     if (!written)
-        return fail(database.lastError());
+        return fail(refusalText(database));
 
     state->rows.setRowid(row, rowid);
     const OrderValues ordered = orderValues(row);
@@ -570,7 +570,7 @@ bool DataControl::writeRows(const QList<RowEdit>& edits)
         return true;
     });
     if (!written)
-        return fail(database.lastError());
+        return fail(refusalText(database));
     for (const RowEdit& edit : edits)
         rereadRow(edit.row);
     state->lastError.clear();
@@ -607,7 +607,7 @@ bool DataControl::appendInserted(const std::function<bool(std::vector<qint64>*)>
     Database& database = state->database;
     std::vector<qint64> rowids;
     if (!database.inTransaction([&] { return insert(&rowids); }))
-        return fail(database.lastError());
+        return fail(refusalText(database));
     const int first = state->count();
     const int last = first + int(rowids.size()) - 1;
     if (!rowids.empty())
@@ -721,11 +721,31 @@ bool DataControl::offerToReload(const QString& message)
     return false;
 }
 
+void DataControl::setFieldCaption(const QString& field, const QString& caption)
+{
+    state->captions.insert(field.toLower(), caption);
+}
+
+QString DataControl::refusalText(const Database& database) const
+{
+    const std::optional<RefusedValue> refused = database.lastRefusedValue();
+    if (!refused)
+        return database.lastError();
+    return refused->message(state->captions.value(refused->field.toLower(), refused->field));
+}
+
 bool DataControl::fail(const QString& message)
 {
     state->lastError = message;
     emit failed(message);
     return false;
+}
+
+bool writePendingEdits(const QObject& window)
+{
+    const QList<DataControl*> controls = window.findChildren<DataControl*>();
+    return std::all_of(controls.begin(), controls.end(),
+                       [](DataControl* control) { return control->update(); });
 }
 
 } // namespace platform::db

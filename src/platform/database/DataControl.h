@@ -150,6 +150,10 @@ class DataControl : public QObject {
     void writePendingOnClose(QObject* window);
 
     void setWriteRule(WriteRule rule);
+    // The name the user knows a field by (a box's label, a column's heading): a write the file
+    // refuses for a value of that field names it so; other fields are named as the file names
+    // them. Field names match ignoring case.
+    void setFieldCaption(const QString& field, const QString& caption);
 
     // Batch writes: many rows in one transaction, all or nothing, without moving the current
     // row and without the write rule (the caller applies its rules to the values). A pending
@@ -210,9 +214,16 @@ class DataControl : public QObject {
     void removeRow(int row);
     void takeOutRow(int row);
     bool fail(const QString& message);
+    // The file's error on a write, a refused value named by its caption.
+    QString refusalText(const Database& database) const;
 
     struct State;
     std::unique_ptr<State> state;
 };
+
+// Every data control `window` holds (its own children and theirs) writes its pending edit, each
+// through its own door, so that a report, print, export or chart made next shows what the window
+// shows; false at the first one the file refuses, which has said why.
+bool writePendingEdits(const QObject& window);
 
 } // namespace platform::db

@@ -40,7 +40,8 @@ struct DataControl::State {
     int rowBeforeNew = -1;
     QString lastError;
     WriteRule writeRule;
-    bool writing = false; // inside the door: moves and re-reads wait for the write
+    QHash<QString, QString> captions; // by field in lower case
+    bool writing = false;             // inside the door: moves and re-reads wait for the write
     bool announcing = false;
     bool movedWhileAnnouncing = false;
     QPointer<QObject> closingWindow;

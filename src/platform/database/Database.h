@@ -62,6 +62,17 @@ struct Row {
 // Field names with the values to write into them.
 using FieldValues = QList<QPair<QString, QVariant>>;
 
+// A value a field cannot hold: the field, and what the refusal says after naming it, so that a
+// window can name the field as its user knows it.
+struct RefusedValue {
+    QString field;
+    QString reason; // " aceita apenas datas, não \"31/02/2026\"."
+    QString message(const QString& name) const
+    {
+        return QStringLiteral("O campo ") + name + reason;
+    }
+};
+
 // A handle on the one shared connection to a data file. Copies share the connection;
 // it closes when the last handle goes. Opening never creates a file and, when it fails,
 // leaves nothing open and the file as it was. Names of tables and fields match without
@@ -131,6 +142,8 @@ class Database {
     bool updateRow(const QString& table, qint64 rowid, const FieldValues& values,
                    const FieldValues& asRead = {}); // false when the row is gone
     bool lastWriteFoundRowChanged() const;
+    // The value the last write could not store in its field, when that is why it failed.
+    std::optional<RefusedValue> lastRefusedValue() const;
     bool deleteRow(const QString& table, qint64 rowid); // a row already gone counts as deleted
 
     // A mark of the rows the file holds, to tell whether what was read from it still stands:

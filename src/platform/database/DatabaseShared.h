@@ -55,10 +55,17 @@ struct Database::Shared {
     QHash<QString, TableInfo> tables; // by folded name; no code alters a table
     int transactionDepth = 0;
     bool rollbackOnly = false;
-    bool rowChangedSinceRead = false; // by the last updateRow()
+    bool rowChangedSinceRead = false;         // by the last updateRow()
+    std::optional<RefusedValue> refusedValue; // by the last insert or update
     QList<DataControl*> controls;
 
     ~Shared();
+    // The refused value's message as the error, naming its field; false.
+    bool refuse()
+    {
+        lastError = refusedValue->message(refusedValue->field);
+        return false;
+    }
     // The engine's handle on the open connection; nothing, with lastError, when it is closed.
     sqlite3* openEngine();
     // Runs a SELECT with bound values, handing each row to `take` while it is current, until

@@ -104,22 +104,25 @@ std::optional<StoredValue> storedValue(const TableInfo& table, int field, const 
     return &value;
 }
 
-// The value as the field at `index` stores it; nothing, with the error, when it cannot be stored.
+// The value as the field at `index` stores it; nothing, with what refused it, when it cannot be
+// stored.
 std::optional<StoredValue> valueToStore(const TableInfo& table, int index, const QVariant& value,
-                                        QString* error)
+                                        std::optional<RefusedValue>* refused)
 {
     std::optional<StoredValue> kept = storedValue(table, index, value);
-    if (!kept && table.isMoney(index) && beyondMoney(value)) {
-        *error = QStringLiteral("O campo %1 aceita valores de até 922.337.203.685.477, não "
-                                "\"%2\".")
-                     .arg(table.fields[index], value.toString());
-    } else if (!kept) {
+    if (kept)
+        return kept;
+    QString reason;
+    if (table.isMoney(index) && beyondMoney(value)) {
+        reason = QStringLiteral(" aceita valores de até 922.337.203.685.477, não \"%1\".")
+                     .arg(value.toString());
+    } else {
         const QString accepted =
             table.isDate(index) ? QStringLiteral("datas") : QStringLiteral("números");
-        *error = QStringLiteral("O campo %1 aceita apenas %2, não \"%3\".")
-                     .arg(table.fields[index], accepted, value.toString());
+        reason = QStringLiteral(" aceita apenas %1, não \"%2\".").arg(accepted, value.toString());
     }
-    return kept;
+    *refused = RefusedValue{table.fields[index], reason};
+    return std::nullopt;
 }
 
 QVariant variantOf(const StoredValue& stored)
@@ -165,11 +168,11 @@ int bindStored(sqlite3_stmt* statement, int position, const StoredValue& stored,
 
 // The values of a write in field order; false with the error when one cannot be stored.
 bool valuesToStore(const TableInfo& table, const FieldValues& values, QVariantList* stored,
-                   QString* error)
+                   std::optional<RefusedValue>* refused)
 {
     for (const auto& [field, value] : values) {
         const std::optional<StoredValue> kept =
-            valueToStore(table, table.indexOf(field), value, error);
+            valueToStore(table, table.indexOf(field), value, refused);
         if (!kept)
             return false;
         stored->append(variantOf(*kept));
@@ -337,6 +340,7 @@ bool Database::insertRows(const QString& table, const QStringList& fields,
 {
     if (!shared)
         return false;
+    shared->refusedValue.reset();
     sqlite3* engine = shared->openEngine();
     if (!engine)
         return false;
@@ -361,9 +365,9 @@ bool Database::insertRows(const QString& table, const QStringList& fields,
         }
         for (int i = 0; i < values.size(); ++i) {
             const std::optional<StoredValue> kept =
-                valueToStore(*info, insert.indexes[i], values[i], &shared->lastError);
+                valueToStore(*info, insert.indexes[i], values[i], &shared->refusedValue);
             if (!kept)
-                return false;
+                return shared->refuse();
             if (bindStored(statement, i + 1, *kept, insert.texts[size_t(i)]) != SQLITE_OK) {
                 shared->lastError = errorText(engine, insert.sql, shared->path);
                 return false;
@@ -389,13 +393,14 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
     if (!info)
         return false;
     shared->rowChangedSinceRead = false;
+    shared->refusedValue.reset();
     if (values.isEmpty())
         return true;
     if (!shared->tableToWrite(table, namesOf(asRead)))
         return false;
     QVariantList params;
-    if (!valuesToStore(*info, values, &params, &shared->lastError))
-        return false;
+    if (!valuesToStore(*info, values, &params, &shared->refusedValue))
+        return shared->refuse();
     QStringList assignments;
     QStringList writtenFields;
     for (const auto& [field, value] : values) {
@@ -436,6 +441,11 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
 bool Database::lastWriteFoundRowChanged() const
 {
     return shared && shared->rowChangedSinceRead;
+}
+
+std::optional<RefusedValue> Database::lastRefusedValue() const
+{
+    return shared ? shared->refusedValue : std::nullopt;
 }
 
 bool Database::deleteRow(const QString& table, qint64 rowid)

@@ -94,6 +94,11 @@ void DataControlModel::cancelRecord()
     control->cancelUpdate();
 }
 
+void DataControlModel::nameField(const QString& field, const QString& caption)
+{
+    control->setFieldCaption(field, caption);
+}
+
 int DataControlModel::addRecord()
 {
     control->addNew();

@@ -30,6 +30,7 @@ class DataControlModel : public RecordModel {
     int addRecord() override;
     bool isRecordEdited() const override;
     void cancelRecord() override;
+    void nameField(const QString& field, const QString& caption) override;
 
   private:
     bool holds(const QModelIndex& index) const;

@@ -91,6 +91,7 @@ void DataGrid::setModel(QAbstractItemModel* model)
         connect(records, &RecordModel::currentRecordChanged, this, &DataGrid::followRecord);
         connect(records, &RecordModel::aboutToWriteRecord, this, &DataGrid::prepareWrite);
     }
+    nameFieldsByCaption();
 }
 
 QAbstractItemModel* DataGrid::model() const

@@ -280,6 +280,7 @@ class DataGrid : public QFrame {
 
   private:
     void showCaption();
+    void nameFieldsByCaption();
     template <typename T> void changeTheme(T GridTheme::*field, const T& value)
     {
         look.*field = value;

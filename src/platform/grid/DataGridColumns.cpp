@@ -3,6 +3,7 @@
 #include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/RecordModel.h"
 #include "platform/grid/SectionView.h"
 
 #include <QScopedValueRollback>
@@ -35,6 +36,19 @@ void DataGrid::setColumns(std::vector<GridColumn> columns)
     }
     const QScopedValueRollback newColumns(changingColumns, true);
     gridModel->setColumns(std::move(columns));
+    nameFieldsByCaption();
+}
+
+// A write the rows refuse names a column's field by the heading the user sees over it.
+void DataGrid::nameFieldsByCaption()
+{
+    RecordModel* records = gridModel->records();
+    if (!records)
+        return;
+    for (const GridColumn& shown : gridModel->columns()) {
+        if (!shown.dataField.isEmpty() && !shown.caption.isEmpty())
+            records->nameField(shown.dataField, shown.caption);
+    }
 }
 
 int DataGrid::columnCount() const
@@ -49,7 +63,10 @@ const GridColumn& DataGrid::column(int index) const
 
 bool DataGrid::setColumnCaption(int column, const QString& caption)
 {
-    return gridModel->setColumnCaption(column, caption);
+    if (!gridModel->setColumnCaption(column, caption))
+        return false;
+    nameFieldsByCaption();
+    return true;
 }
 
 // Sections

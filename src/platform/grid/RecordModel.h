@@ -20,6 +20,9 @@ class RecordModel : public QAbstractTableModel {
     // The pending edit of the current record given up; a new record goes, and the record
     // current before it returns.
     virtual void cancelRecord() = 0;
+    // The heading a grid shows over a field, for the messages of the writes it refuses; a
+    // model whose writes refuse no value has no use for it.
+    virtual void nameField(const QString& /*field*/, const QString& /*caption*/) {}
 
   signals:
     // Also after rows were inserted or removed, and after a reset.

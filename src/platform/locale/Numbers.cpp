@@ -43,6 +43,21 @@ bool onlyDigitsAndSeparators(QString text, const QLocale& locale)
     return true;
 }
 
+// Users type amounts with the other decimal point too ("1234.5" where the locale writes
+// "1234,5"). A text without the locale's decimal point whose one group separator is followed by
+// other than exactly three digits cannot be a grouped number, so that separator is its decimal
+// point: "1234.5" and "1.50" are 1234,5 and 1,5, while "1.234" stays one thousand two hundred and
+// thirty-four and "1.234.5" is no number.
+void readLoneSeparatorAsPoint(QString& text, const QLocale& locale)
+{
+    const QString group = locale.groupSeparator();
+    const qsizetype at = text.indexOf(group);
+    if (at < 0 || text.contains(locale.decimalPoint()) || text.indexOf(group, at + 1) >= 0)
+        return;
+    if (text.size() - (at + group.size()) != 3)
+        text.replace(at, group.size(), locale.decimalPoint());
+}
+
 // A number's decimal digits as ASCII characters, on the stack for any usual number: a text is
 // made of them once, at the end.
 using Digits = QVarLengthArray<char, 400>;
@@ -227,6 +242,7 @@ std::optional<double> readNumber(const QString& text)
     }
     if (!onlyDigitsAndSeparators(body, locale))
         return std::nullopt;
+    readLoneSeparatorAsPoint(body, locale);
     bool ok = false;
     const double value = locale.toDouble(body, &ok);
     if (!ok)
@@ -315,6 +331,11 @@ bool holdsNumber(const QVariant& value)
     default:
         return false;
     }
+}
+
+bool isBlank(const QVariant& value)
+{
+    return value.isNull() || (!holdsNumber(value) && value.toString().trimmed().isEmpty());
 }
 
 std::optional<double> heldOrTypedNumber(const QVariant& value)

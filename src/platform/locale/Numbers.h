@@ -10,8 +10,10 @@ namespace platform {
 // Numbers typed by the user and shown to the user, by the user's locale (QLocale()).
 
 // A number typed in a box: surrounding blanks, a leading sign, the currency symbol and the
-// locale's group separators are accepted ("R$ 1.500,00", "-1.500,5"); anything else (empty text,
-// letters, a misplaced separator, an exponent) is not a number.
+// locale's group separators are accepted ("R$ 1.500,00", "-1.500,5"), and a lone group separator
+// not followed by exactly three digits is read as the decimal point ("1234.5", "1.50"; "1.500"
+// is fifteen hundred); anything else (empty text, letters, a misplaced separator, an exponent)
+// is not a number.
 std::optional<double> readNumber(const QString& text);
 
 // As readNumber, and only when the number is whole and fits an int.
@@ -53,6 +55,10 @@ class NumberPattern {
 // Whether the value is held as a number (any integer or floating type), not as text that may
 // read as one.
 bool holdsNumber(const QVariant& value);
+
+// Whether a value holds nothing: null, or text of blanks only. An input left so counts as 0;
+// text that reads as no number is not blank, and a number field refuses it.
+bool isBlank(const QVariant& value);
 
 // A row's value as a number: one held as a number as it is, text as the user typed it
 // (readNumber); nothing for a null value or text that is no number.

@@ -40,8 +40,19 @@ class NumbersTest : public QObject {
         QTest::newRow("letters") << "abc" << QVariant();
         QTest::newRow("digits and letters") << "12a" << QVariant();
         QTest::newRow("two decimal commas") << "1,2,3" << QVariant();
-        QTest::newRow("dot as decimal point") << "1500.5" << QVariant();
-        QTest::newRow("group of two") << "1.50" << QVariant();
+        // A lone dot followed by other than exactly three digits is a decimal point.
+        QTest::newRow("dot as decimal point") << "1234.5" << QVariant(1234.5);
+        QTest::newRow("dot before two digits") << "1.50" << QVariant(1.5);
+        QTest::newRow("dot before four digits") << "12.3456" << QVariant(12.3456);
+        QTest::newRow("dot at the end") << "1234." << QVariant(1234.0);
+        QTest::newRow("dot with sign") << "-0.75" << QVariant(-0.75);
+        QTest::newRow("dot with currency") << "R$ 1234.5" << QVariant(1234.5);
+        QTest::newRow("dot before three digits groups") << "1.234" << QVariant(1234.0);
+        QTest::newRow("comma as decimal point") << "1234,5" << QVariant(1234.5);
+        QTest::newRow("grouped with decimals") << "1.234,50" << QVariant(1234.5);
+        QTest::newRow("grouped with currency") << "R$ 1.234,50" << QVariant(1234.5);
+        QTest::newRow("two dots, last group short") << "1.234.5" << QVariant();
+        QTest::newRow("comma before dot") << "1,234.5" << QVariant();
         QTest::newRow("blank inside") << "1 500" << QVariant();
         QTest::newRow("exponent") << "1e5" << QVariant();
         QTest::newRow("infinity") << "inf" << QVariant();
@@ -66,6 +77,25 @@ class NumbersTest : public QObject {
     void readNumberTakesTheLocalesOwnCurrencyText()
     {
         QCOMPARE(platform::readNumber(QLocale().toCurrencyString(-1500.5)), -1500.5);
+    }
+
+    void isBlank_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("null") << QVariant() << true;
+        QTest::newRow("empty text") << QVariant(QString()) << true;
+        QTest::newRow("blanks") << QVariant(QStringLiteral(" \t ")) << true;
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << false;
+        QTest::newRow("zero") << QVariant(0) << false;
+        QTest::newRow("zero as text") << QVariant(QStringLiteral("0")) << false;
+    }
+
+    void isBlank()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, blank);
+        QCOMPARE(platform::isBlank(value), blank);
     }
 
     void readWholeNumber_data()
