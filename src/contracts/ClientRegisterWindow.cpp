@@ -266,7 +266,7 @@ void ClientRegisterWindow::load()
     move(x(), 0);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
-    theme.ApplyControlTheme(*this, 1, 0, 0, 0, 1, 0);
+    theme.ApplyControlTheme(*this, {.text = 1, .data = 1});
     theme.ApplyFormTheme(*this);
     shell::CentreForm(*this);
 }

@@ -283,7 +283,7 @@ void ContractsWindow::applyTheme()
     shell::Theme& theme = suite.theme;
     for (const int grid : {1, 2, 6})
         theme.ApplyGridTheme(*this, grid);
-    theme.ApplyControlTheme(*this, 20, 8, 31, 0, 8, 0);
+    theme.ApplyControlTheme(*this, {.text = 20, .ssCommand = 8, .command = 31, .data = 8});
     theme.ApplyFormTheme(*this);
     // The colour the control theme gave Text1 goes to the boxes it does not reach.
     const QColor boxColour = shell::backColour(*findChild<QLineEdit*>(QStringLiteral("Text1")));
