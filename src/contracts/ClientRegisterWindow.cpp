@@ -318,7 +318,7 @@ void ClientRegisterWindow::onNewClicked()
     control->addNew();
     if (!control->isAddingNew())
         return;
-    for (const auto& [field, value] : entries::newEntryValues(suite.today()))
+    for (const auto& [field, value] : entries::newEntryValues(suite.clock.today()))
         control->setValue(field, value);
     if (!control->update())
         return;

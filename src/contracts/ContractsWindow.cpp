@@ -630,7 +630,7 @@ void ContractsWindow::checkAlertsOf(const platform::db::RowValues& contract,
     figures.addendaValues = addendaValues;
     figures.addendaDays = addendaDays;
     const AlertSettings settings = alertSettingsOf(currentRow(*data.firm->control()));
-    const ContractAlertCheck check = checkContractAlerts(figures, settings, suite.today());
+    const ContractAlertCheck check = checkContractAlerts(figures, settings, suite.clock.today());
     for (const ContractAlert& alert : check.alerts)
         showAlert(alert);
     if (check.stopped)

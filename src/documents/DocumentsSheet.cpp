@@ -182,7 +182,7 @@ void DocumentsSheet::buildGrid()
 void DocumentsSheet::connectRules()
 {
     documentRows->setWriteRule([this](platform::db::RowValues& row) {
-        applyLineSaveRules(row, suite.today(), sectorSource());
+        applyLineSaveRules(row, suite.clock.today(), sectorSource());
         lineBeingSaved = true;
     });
     // The search locks once a line is in the file: a write the file refused, or a line read

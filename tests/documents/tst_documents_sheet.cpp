@@ -115,7 +115,7 @@ class DocumentsSheetTest : public QObject {
             documents::registerDocumentWindows(suite);
         });
         QVERIFY(fixture->isValid());
-        fixture->suite().today = [] { return QDate(2024, 3, 15); };
+        fixture->suite().clock.now = [] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); };
         home = fixture->windows().window<DocumentsHome>(shell::kinds::DocumentsHome);
         QVERIFY(home);
         home->show();
