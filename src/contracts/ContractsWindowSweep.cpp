@@ -86,7 +86,7 @@ bool ContractsWindow::needsMoveTo(int row) const
         return true;
     const platform::grid::DataGrid& grid = sheetTab->grid();
     return !cellDefaults([&grid, row](int column) { return grid.cellValue(row, column); },
-                         sheet.recordCount(), QDate::currentDate())
+                         sheet.recordCount(), suite.clock.today())
                 .isEmpty();
 }
 
