@@ -9,6 +9,7 @@
 #include "platform/window/Twips.h"
 #include "sheets/SheetView.h"
 #include "shell/ClickablePanel.h"
+#include "shell/Clock.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/LogoPicture.h"
@@ -41,10 +42,10 @@ const QColor releasedText(0, 0, 255);
 
 // An empty date box gets today's date. Text that names no date stays as typed: the file refuses
 // it with its date message when the row is written.
-void keepDate(QLineEdit& box)
+void keepDate(QLineEdit& box, const QDate& today)
 {
     if (box.text().trimmed().isEmpty())
-        box.setText(platform::formatShortDate(QDate::currentDate()));
+        box.setText(platform::formatShortDate(today));
 }
 
 void report(const QString& message)
@@ -55,10 +56,11 @@ void report(const QString& message)
 } // namespace
 
 HeaderRowDialog::HeaderRowDialog(HeaderDialogSetup dialogSetup, shell::Theme& theme,
-                                 QWidget* parent)
+                                 const shell::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      setup(std::move(dialogSetup)), headerControl(new platform::db::DataControl(this)),
+      setup(std::move(dialogSetup)), clock(clock),
+      headerControl(new platform::db::DataControl(this)),
       templateControl(new platform::db::DataControl(this))
 {
     setObjectName(setup.kind);
@@ -262,7 +264,7 @@ void HeaderRowDialog::closeEvent(QCloseEvent* event)
 void HeaderRowDialog::keepCheckedDate()
 {
     if (headerControl->position() >= 0)
-        keepDate(box(setup.checkedDateBox));
+        keepDate(box(setup.checkedDateBox), clock.today());
 }
 
 // Text that is no number stays as typed.
@@ -328,12 +330,12 @@ bool HeaderRowDialog::runUpdateSteps()
     if (!headerControl->database().isOpen())
         return true;
     for (const QString& name : setup.datesBeforeValue)
-        keepDate(box(name));
+        keepDate(box(name), clock.today());
     QLineEdit& value = box(setup.valueBox);
     if (!platform::readNumber(value.text()))
         value.setText(QStringLiteral("0"));
     for (const QString& name : setup.datesAfterValue)
-        keepDate(box(name));
+        keepDate(box(name), clock.today());
     if (!headerControl->update())
         return false;
     copyToSheet(true);
