@@ -264,7 +264,8 @@ int main(int argc, char** argv)
     platform::WindowRegistry windows;
     shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
     shell::Suite suite{windows, theme, [] { return nullptr; }};
-    suite.today = [] { return QDate(2000, 1, 1); }; // before every contract: no due-date box
+    // Before every contract: no due-date box.
+    suite.clock.now = [] { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)); };
     contracts::registerContractWindows(suite);
     // The first window a process shows pays Qt's one-time costs (the font database, the style,
     // the platform plugin, the shared pictures), which the suite pays when its main window

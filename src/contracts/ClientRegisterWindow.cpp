@@ -267,7 +267,7 @@ void ClientRegisterWindow::load()
     move(x(), 0);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
-    theme.ApplyControlTheme(*this, 1, 0, 0, 0, 1, 0);
+    theme.ApplyControlTheme(*this, {.text = 1, .data = 1});
     theme.ApplyFormTheme(*this);
     shell::CentreForm(*this);
 }
@@ -319,7 +319,7 @@ void ClientRegisterWindow::onNewClicked()
     control->addNew();
     if (!control->isAddingNew())
         return;
-    for (const auto& [field, value] : entries::newEntryValues(suite.today()))
+    for (const auto& [field, value] : entries::newEntryValues(suite.clock.today()))
         control->setValue(field, value);
     if (!control->update())
         return;

@@ -12,6 +12,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
+#include "shell/Suite.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -228,7 +229,7 @@ void ContractRecordsTab::buildRecordBoxes()
     recordDateBox = kit::box(this, design.dateBox);
     kit::keepRoomFor(recordDateBox, longestDate());
     todayButton =
-        kit::button(this, design.todayButton, platform::formatShortDate(QDate::currentDate()));
+        kit::button(this, design.todayButton, platform::formatShortDate(suite.clock.today()));
     if (addenda)
         addedDaysBox = kit::box(this, QStringLiteral("Text53"));
     recordValueBox = kit::box(this, design.valueBox);

@@ -146,7 +146,7 @@ void ContractRecordsTab::newRecord()
         return;
     rows.setValue(QStringLiteral("empresa"), contract.company);
     rows.setValue(QStringLiteral("nrcontr"), contract.number);
-    rows.setValue(QStringLiteral("data"), QDate::currentDate());
+    rows.setValue(QStringLiteral("data"), suite.clock.today());
     rows.setValue(QStringLiteral("valor"), 0);
     if (addenda)
         rows.setValue(QStringLiteral("pr"), 0);
@@ -277,7 +277,7 @@ void ContractRecordsTab::beforeRecordWrite(platform::db::RowValues& row)
     const RecordRowCheck check =
         records == ContractRecords::Addenda
             ? applyAddendumRowRules(row, listContract())
-            : applyMeasurementRowRules(row, listContract(), QDate::currentDate());
+            : applyMeasurementRowRules(row, listContract(), suite.clock.today());
     for (const RecordRowNotice& notice : check.notices) {
         if (notice.saysSaved) {
             savedText = notice.banner;
@@ -332,7 +332,7 @@ void ContractRecordsTab::checkDateBox()
         return;
     const QString typed = recordDateBox->text();
     const std::optional<QDate> date =
-        typed.trimmed().isEmpty() ? std::optional(QDate::currentDate()) : platform::readDate(typed);
+        typed.trimmed().isEmpty() ? std::optional(suite.clock.today()) : platform::readDate(typed);
     if (!date)
         return;
     if (const QString text = platform::formatShortDate(*date); typed != text)

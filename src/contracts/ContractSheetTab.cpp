@@ -11,6 +11,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
+#include "shell/Suite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,7 +107,7 @@ void ContractSheetTab::buildDetailBoxes()
     objectBox = box(QStringLiteral("Text19"));
     dateBox = box(QStringLiteral("Text12"));
     todayButton = kit::button(this, QStringLiteral("Command10"),
-                              platform::formatShortDate(QDate::currentDate()));
+                              platform::formatShortDate(suite.clock.today()));
     termBox = box(QStringLiteral("Text22"));
     completionDateBox = box(QStringLiteral("Text13"));
     workingDaysBox = box(QStringLiteral("Text27"));

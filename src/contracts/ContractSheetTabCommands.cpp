@@ -36,14 +36,15 @@ using platform::showMessage;
 
 // The row's defaults (cellDefaults), written through the grid's columns into the row of the
 // grid's new current cell.
-void applyCellDefaults(platform::grid::DataGrid& grid, const platform::db::DataControl& contracts)
+void applyCellDefaults(platform::grid::DataGrid& grid, const platform::db::DataControl& contracts,
+                       const QDate& today)
 {
     const int row = grid.currentRow();
     if (row < 0 || row >= grid.rowCount())
         return;
     for (const CellDefault& set :
          cellDefaults([&grid](int column) { return grid.cellValue(column); },
-                      nextOrderNumber(contracts), QDate::currentDate()))
+                      nextOrderNumber(contracts), today))
         grid.setCellValue(set.column, set.value);
 }
 
@@ -102,7 +103,7 @@ void ContractSheetTab::onNewClicked()
     if (!view->isAddingNew())
         return;
     contractsGrid->setCellValue(sheet::Valor, 0);
-    contractsGrid->setCellValue(sheet::Data, QDate::currentDate());
+    contractsGrid->setCellValue(sheet::Data, suite.clock.today());
     contractsGrid->setCellValue(sheet::NrContrato, QStringLiteral("0"));
     contractsGrid->setCellValue(sheet::Empresa, QStringLiteral("Lançar"));
     refreshSheetGrids();
@@ -209,7 +210,7 @@ void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 void ContractSheetTab::contractCellChanged(int previousRow)
 {
     if (previousRow >= 0)
-        applyCellDefaults(*contractsGrid, *contracts.control());
+        applyCellDefaults(*contractsGrid, *contracts.control(), suite.clock.today());
 }
 
 // The date columns' buttons: the picker writes the day into the current contract.

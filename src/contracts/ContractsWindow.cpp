@@ -274,7 +274,7 @@ void ContractsWindow::applyTheme()
     shell::Theme& theme = suite.theme;
     for (const int grid : {1, 2, 6})
         theme.ApplyGridTheme(*this, grid);
-    theme.ApplyControlTheme(*this, 20, 8, 31, 0, 8, 0);
+    theme.ApplyControlTheme(*this, {.text = 20, .ssCommand = 8, .command = 31, .data = 8});
     theme.ApplyFormTheme(*this);
     // The colour the control theme gave Text1 goes to the boxes it does not reach.
     const QColor boxColour = shell::backColour(*findChild<QLineEdit*>(QStringLiteral("Text1")));
@@ -633,7 +633,7 @@ void ContractsWindow::checkAlertsOf(const platform::db::RowValues& contract,
     figures.addendaValues = addendaValues;
     figures.addendaDays = addendaDays;
     const AlertSettings settings = alertSettingsOf(currentRow(*data.firm->control()));
-    const ContractAlertCheck check = checkContractAlerts(figures, settings, suite.today());
+    const ContractAlertCheck check = checkContractAlerts(figures, settings, suite.clock.today());
     for (const ContractAlert& alert : check.alerts)
         showAlert(alert);
     if (check.stopped)

@@ -61,7 +61,7 @@ void ContractsWindow::buildDataControls()
 
 void ContractsWindow::buildTabs()
 {
-    welcomeTab = new WelcomeTab(*data.firm->control(), *centralWidget());
+    welcomeTab = new WelcomeTab(*data.firm->control(), *centralWidget(), suite.clock);
     tabs->addTab(welcomeTab, QStringLiteral("&Bem-vindo"));
     sheetTab = new ContractSheetTab(suite, *data.contracts, *data.contractChoices->control(),
                                     *banner, welcomeTab->sortState());

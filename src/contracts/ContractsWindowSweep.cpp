@@ -88,7 +88,7 @@ bool ContractsWindow::needsMoveTo(int row) const
     // Whether a default is due, not its value: no order number is looked up for each row.
     const int anyOrderNumber = 1;
     return !cellDefaults([&grid, row](int column) { return grid.cellValue(row, column); },
-                         anyOrderNumber, QDate::currentDate())
+                         anyOrderNumber, suite.clock.today())
                 .isEmpty();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
+#include "shell/Clock.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 
@@ -48,8 +49,9 @@ const QString logoHint = QStringLiteral("   Arraste com o botão direito ou esqu
 
 } // namespace
 
-WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWidget* parent)
-    : QWidget(parent), firmRow(firm)
+WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer,
+                       const shell::Clock& clock, QWidget* parent)
+    : QWidget(parent), clock(clock), firmRow(firm)
 {
     buildSettingsFrame();
     lockButton = kit::button(this, QStringLiteral("Command5"), QStringLiteral("&Travar e salvar"),
@@ -147,9 +149,9 @@ void WelcomeTab::buildSettingsFrame()
     firmReferenceBox = box(QStringLiteral("Text5"), 3, 1, 3);
     label(QStringLiteral("Data"), 4, 0);
     firmDateBox = box(QStringLiteral("Text8"), 4, 1);
-    todayButton = add(kit::button(frame, QStringLiteral("Command4"),
-                                  platform::formatShortDate(QDate::currentDate())),
-                      4, 2);
+    todayButton = add(
+        kit::button(frame, QStringLiteral("Command4"), platform::formatShortDate(clock.today())), 4,
+        2);
     label(QStringLiteral("Usuário"), 5, 0);
     userBox = box(QStringLiteral("Text4"), 5, 1, 3);
     label(QStringLiteral("Observações"), 6, 0);
@@ -268,7 +270,7 @@ void WelcomeTab::onLockClicked()
 {
     // Text that names no date stays as typed, for the file to refuse with its date message.
     if (firmDateBox->text().trimmed().isEmpty())
-        firmDateBox->setText(platform::formatShortDate(QDate::currentDate()));
+        firmDateBox->setText(platform::formatShortDate(clock.today()));
     for (QLineEdit* box :
          {invitePercentBox, inviteLimitBox, priceQuoteLimitBox, publicTenderLimitBox,
           userDefinedLimitBox, priceQuotePercentBox, publicTenderPercentBox, userDefinedPercentBox})

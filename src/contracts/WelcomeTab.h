@@ -14,6 +14,10 @@ namespace platform::db {
 class DataControl;
 }
 
+namespace shell {
+struct Clock;
+}
+
 namespace contracts {
 
 // The "&Bem-vindo" tab: the user's firm and the alert settings on the file's one firm row,
@@ -23,7 +27,8 @@ class WelcomeTab : public QWidget {
     Q_OBJECT
   public:
     // The logo stands on `logoLayer`, in the window's own place over the tabs.
-    WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, QWidget* parent = nullptr);
+    WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer, const shell::Clock& clock,
+               QWidget* parent = nullptr);
 
     // The sort state that the header sorts of the window's grids share ("1" at first).
     QLineEdit& sortState() const { return *sortStateBox; }
@@ -104,6 +109,7 @@ class WelcomeTab : public QWidget {
     QLabel* logo;                     // Image1
 
     QList<QWidget*> settingsLockControls;
+    const shell::Clock& clock;
     platform::db::DataControl& firmRow;
     // The logo's size in twips, kept unrounded so that steps add up as they do on screen.
     double logoHeight = 240;

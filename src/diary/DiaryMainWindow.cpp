@@ -184,7 +184,7 @@ void DiaryMainWindow::makeStatusBar()
 
 void DiaryMainWindow::showClock()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = state.clock.now();
     statusPanels.value(1)->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
     statusPanels.value(2)->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
 }

@@ -1,6 +1,7 @@
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
+#include "diary/DiaryWindowKinds.h"
 #include "diary/ErrorReports.h"
 #include "platform/longtext/LongParagraphs.h"
 #include "platform/process/ProgramFolder.h"
@@ -55,15 +56,6 @@ QString whyNotOpened(const platform::db::OpenError& error, const QString& path)
 }
 
 } // namespace
-
-// Window kinds the diary's menus show; those not registered are not built yet.
-namespace kinds {
-inline const QString Search = QStringLiteral("frmFind");
-inline const QString About = QStringLiteral("frmAbout");
-inline const QString SupplierBook = QStringLiteral("agen");
-inline const QString ReadMe = QStringLiteral("frmReadMe");
-inline const QString PasswordChange = QStringLiteral("frmPasswordChange");
-} // namespace kinds
 
 QAction* DiaryMainWindow::menuItem(QMenu* menu, const QString& name, const QString& caption,
                                    const std::function<void()>& handler,

@@ -82,7 +82,7 @@ DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidg
     connect(pageBox, &QTextEdit::selectionChanged, this, &DiaryPageWindow::onSelectionChanged);
 
     const FontGuard guard(state);
-    setWindowTitle(longDate(QDate::currentDate()));
+    setWindowTitle(longDate(state.clock.today()));
     main.enablePageCommands(true);
     main.setSaveEnabled(false);
     unsavedEdits = false;
@@ -138,7 +138,7 @@ void DiaryPageWindow::onActivated()
     if (!activatedOnce) {
         activatedOnce = true;
         if (!state.openingFromSearch) {
-            const QDate today = QDate::currentDate();
+            const QDate today = state.clock.today();
             monthCalendar->setSelectedDate(today);
             openDay(today);
         }

@@ -5,6 +5,7 @@
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiarySearchWindow.h"
+#include "diary/DiaryWindowKinds.h"
 #include "diary/ErrorReports.h"
 #include "diary/PasswordWindows.h"
 #include "diary/ReadMeWindow.h"
@@ -43,12 +44,12 @@ DiaryProgram::DiaryProgram(std::function<void()> endProgram, QStringList calcula
 {
     registerDiaryWindows(registry);
     // The search stays above the main window, which owns it.
-    registry.add(QStringLiteral("frmFind"), [this]() -> QWidget* {
+    registry.add(kinds::Search, [this]() -> QWidget* {
         if (!mainForm)
             return nullptr;
         return new DiarySearchWindow(diaryState, *mainForm, mainForm.get());
     });
-    registry.add(QStringLiteral("frmReadMe"), [this] {
+    registry.add(kinds::ReadMe, [this] {
         return new ReadMeWindow(files::programFile(files::ReadMe), mainForm ? mainForm->y() : 0);
     });
 }
@@ -128,10 +129,10 @@ void registerDiaryWindows(platform::WindowRegistry& windows)
         return new shell::NotesWindow({path, QStringLiteral(" ") + QDir::toNativeSeparators(path),
                                        [](QWidget& window) { CentreFormHorizontally(window); }});
     });
-    windows.add(QStringLiteral("frmAbout"), [] { return new DiaryAboutWindow; });
-    windows.add(QStringLiteral("agen"),
+    windows.add(kinds::About, [] { return new DiaryAboutWindow; });
+    windows.add(kinds::SupplierBook,
                 [] { return new SupplierBookWindow(files::programFile(files::SupplierBook)); });
-    windows.add(QStringLiteral("frmPasswordChange"),
+    windows.add(kinds::PasswordChange,
                 [] { return new PasswordChangeWindow(files::programFile(files::Models)); });
 }
 

@@ -231,7 +231,7 @@ void DiarySearchWindow::load()
 {
     clearResults();
     resultsGrid->setColumnWidth(0, platform::twips(1500));
-    const QDate today = QDate::currentDate();
+    const QDate today = state.clock.today();
     for (QDateEdit* edit : {dayPicker, monthPicker, yearPicker, otherToPicker})
         edit->setDate(today);
     otherFromPicker->setDate(today.addMonths(-1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diary/DiaryConnection.h"
+#include "shell/Clock.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ inline constexpr double LargestFontSize = 1638;
 // What the diary's windows share for the whole run of the program.
 struct DiaryState {
     DiaryConnection connection;
+    // Today's date and the time for every window of the diary; tests set it.
+    shell::Clock clock{};
     QString defaultPageFont = QStringLiteral("Arial");
     int defaultPageSize = 10;
     // Set while the program itself writes a page or the font and size boxes, so that the

@@ -182,7 +182,7 @@ void DocumentsSheet::buildGrid()
 void DocumentsSheet::connectRules()
 {
     documentRows->setWriteRule([this](platform::db::RowValues& row) {
-        applyLineSaveRules(row, suite.today(), sectorSource());
+        applyLineSaveRules(row, suite.clock.today(), sectorSource());
         lineBeingSaved = true;
     });
     // The search locks once a line is in the file: a write the file refused, or a line read
@@ -229,7 +229,7 @@ void DocumentsSheet::load()
                          static_cast<QWidget*>(searchFieldBox)})
         shell::setBackColour(*box, cream);
     suite.theme.ApplyGridTheme(*this, 1);
-    suite.theme.ApplyControlTheme(*this, 1, 0, 0, 0, 1, 0);
+    suite.theme.ApplyControlTheme(*this, {.text = 1, .data = 1});
     suite.theme.ApplyFormTheme(*this);
     bindToHomeFile();
     fillSearchFields();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ContractDatabase.h"
 #include "platform/database/Database.h"
 
 #include <QString>
@@ -9,8 +10,10 @@
 namespace files {
 
 namespace helpTopics {
-// The main window's help; the modules' help reads the same table in the contracts template.
+// The main window's help, and the modules' help, which the contracts template holds in the
+// same table.
 inline const QString mainHelpFile = QStringLiteral("\\Bancos_Dados\\001.mdb");
+inline const QString& modulesHelpFile = contractDatabase::templateFile;
 inline const QString table = QStringLiteral("Ajuda");
 inline const QString titleField = QStringLiteral("tit");
 inline const QString textField = QStringLiteral("memo");

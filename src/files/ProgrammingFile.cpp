@@ -33,12 +33,4 @@ QList<platform::db::TableRequirement> requirements()
     };
 }
 
-bool isTitleKind(const QString& kind)
-{
-    if (kind.isEmpty())
-        return false;
-    const QChar last = kind.back();
-    return last == u'_' || last == u'-' || last == u'T' || last == u'G';
-}
-
 } // namespace files::programmingFile

@@ -81,8 +81,5 @@ QList<platform::db::TableRequirement> requirements();
 inline const QString planned = QStringLiteral("P");
 inline const QString realized = QStringLiteral("R");
 inline const QString titleMarker = QStringLiteral("_");
-// The grid draws a row as a title when the last character of its kind is "_", "-", "T" or "G"
-// (case counts: "t" is no title).
-bool isTitleKind(const QString& kind);
 
 } // namespace files::programmingFile

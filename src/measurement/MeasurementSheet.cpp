@@ -156,7 +156,7 @@ void MeasurementSheet::load()
     shell::CentreForm(*this);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
-    theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);
+    theme.ApplyControlTheme(*this, {.text = 10, .ssCommand = 5, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     const QColor boxColour = shell::backColour(frame.headerBox(QStringLiteral("Text1")));
     for (QWidget* control :

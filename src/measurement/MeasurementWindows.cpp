@@ -62,7 +62,8 @@ void registerMeasurementWindows(shell::Suite& suite)
             return new sheets::ColumnChooser(chooserSetup(suite, mode));
         });
         suite.windows.add(headerDialogKind(mode), [&suite, mode] {
-            return new sheets::HeaderRowDialog(headerDialogSetup(suite, mode), suite.theme);
+            return new sheets::HeaderRowDialog(headerDialogSetup(suite, mode), suite.theme,
+                                               suite.clock);
         });
     }
     registerSheetDatePicker(suite);

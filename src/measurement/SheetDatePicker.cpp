@@ -32,7 +32,8 @@ void registerSheetDatePicker(shell::Suite& suite)
         add(DateBox::HeaderMadeOn, headerDialogKind(mode), QStringLiteral("Text3"));
     }
     suite.windows.add(sheetDatePickerKind, [&suite, targets] {
-        auto* picker = new shell::DatePickerWindow(suite.windows, *targets, sheetDatePickerKind);
+        auto* picker =
+            new shell::DatePickerWindow(suite.windows, *targets, suite.clock, sheetDatePickerKind);
         shell::CentreForm(*picker);
         return picker;
     });

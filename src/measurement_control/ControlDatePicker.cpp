@@ -24,7 +24,8 @@ void registerControlDatePicker(shell::Suite& suite)
     add(headerDialogKind, dateCodes::headerStart, QStringLiteral("Text7"));
     add(headerDialogKind, dateCodes::headerEnd, QStringLiteral("Text6"));
     suite.windows.add(controlDatePickerKind, [&suite, targets] {
-        auto* picker = new shell::DatePickerWindow(suite.windows, *targets, controlDatePickerKind);
+        auto* picker = new shell::DatePickerWindow(suite.windows, *targets, suite.clock,
+                                                   controlDatePickerKind);
         shell::CentreForm(*picker);
         return picker;
     });

@@ -225,7 +225,7 @@ void ControlSheet::load()
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
     theme.ApplyGridTheme(*this, 2);
-    theme.ApplyControlTheme(*this, 10, 0, 0, 0, 1, 5);
+    theme.ApplyControlTheme(*this, {.text = 10, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     colourFrameControls();
 }

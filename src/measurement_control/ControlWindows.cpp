@@ -18,7 +18,8 @@ void registerControlWindows(shell::Suite& suite)
     suite.windows.add(shell::kinds::MeasurementControl,
                       [&suite] { return new ControlSheet(suite); });
     suite.windows.add(headerDialogKind, [&suite] {
-        return new sheets::HeaderRowDialog(controlHeaderDialogSetup(suite), suite.theme);
+        return new sheets::HeaderRowDialog(controlHeaderDialogSetup(suite), suite.theme,
+                                           suite.clock);
     });
     registerControlDatePicker(suite);
     // The chart reads the control sheet while it is open; once it has closed, nothing.

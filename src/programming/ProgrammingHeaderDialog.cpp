@@ -68,7 +68,8 @@ sheets::HeaderDialogSetup programmingHeaderDialogSetup(shell::Suite& suite)
 void registerProgrammingHeaderDialog(shell::Suite& suite)
 {
     suite.windows.add(headerDialogKind, [&suite] {
-        return new sheets::HeaderRowDialog(programmingHeaderDialogSetup(suite), suite.theme);
+        return new sheets::HeaderRowDialog(programmingHeaderDialogSetup(suite), suite.theme,
+                                           suite.clock);
     });
     const auto add = [&suite](const QString& code, const QString& box) {
         suite.dateTargets.add(code, shell::textBoxDate(headerDialogKind, box));

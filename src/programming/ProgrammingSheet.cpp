@@ -147,7 +147,7 @@ void ProgrammingSheet::load()
     sheetGrid->setColumnVisible(file::conclusion, false);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
-    theme.ApplyControlTheme(*this, 10, 5, 0, 0, 1, 5);
+    theme.ApplyControlTheme(*this, {.text = 10, .ssCommand = 5, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     colourFrameControls();
 }

@@ -41,6 +41,14 @@ EntryMode entryModeOf(const QString& modeButtonCaption)
     return modeButtonCaption == boxEntryCaption ? EntryMode::Boxes : EntryMode::Direct;
 }
 
+bool isTitleKind(const QString& kind)
+{
+    if (kind.isEmpty())
+        return false;
+    const QChar last = kind.back();
+    return last == u'_' || last == u'-' || last == u'T' || last == u'G';
+}
+
 QString itemNumberText(int number)
 {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));

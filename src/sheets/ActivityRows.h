@@ -34,6 +34,10 @@ enum class EntryMode { Direct, Boxes };
 inline const QString boxEntryCaption = QStringLiteral("Editar títulos diretamente na planilha");
 EntryMode entryModeOf(const QString& modeButtonCaption);
 
+// The grid draws an activity row as a title when the last character of its kind is "_", "-",
+// "T" or "G" (case counts: "t" is no title), in the programming and the control file alike.
+bool isTitleKind(const QString& kind);
+
 // An item number as the sheet writes it: 1 to 9 as "01" to "09", 10 and above as they are,
 // 0 as "00".
 QString itemNumberText(int number);

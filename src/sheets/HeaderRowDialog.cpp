@@ -8,6 +8,7 @@
 #include "platform/window/Twips.h"
 #include "sheets/SheetView.h"
 #include "shell/ClickablePanel.h"
+#include "shell/Clock.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
 #include "shell/LogoPicture.h"
@@ -40,10 +41,10 @@ const QColor releasedText(0, 0, 255);
 
 // An empty date box gets today's date. Text that names no date stays as typed: the file refuses
 // it with its date message when the row is written.
-void keepDate(QLineEdit& box)
+void keepDate(QLineEdit& box, const QDate& today)
 {
     if (box.text().trimmed().isEmpty())
-        box.setText(platform::formatShortDate(QDate::currentDate()));
+        box.setText(platform::formatShortDate(today));
 }
 
 // The label that sits over a box in its frame names the box; its blanks only place it.
@@ -66,10 +67,11 @@ void report(const QString& message)
 } // namespace
 
 HeaderRowDialog::HeaderRowDialog(HeaderDialogSetup dialogSetup, shell::Theme& theme,
-                                 QWidget* parent)
+                                 const shell::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      setup(std::move(dialogSetup)), headerControl(new platform::db::DataControl(this)),
+      setup(std::move(dialogSetup)), clock(clock),
+      headerControl(new platform::db::DataControl(this)),
       templateControl(new platform::db::DataControl(this))
 {
     setObjectName(setup.kind);
@@ -274,7 +276,7 @@ void HeaderRowDialog::closeEvent(QCloseEvent* event)
 void HeaderRowDialog::keepCheckedDate()
 {
     if (headerControl->position() >= 0)
-        keepDate(box(setup.checkedDateBox));
+        keepDate(box(setup.checkedDateBox), clock.today());
 }
 
 // Text that is no number stays as typed.
@@ -340,7 +342,7 @@ bool HeaderRowDialog::runUpdateSteps()
     if (!headerControl->database().isOpen())
         return true;
     for (const QString& name : setup.datesFilledOnUpdate)
-        keepDate(box(name));
+        keepDate(box(name), clock.today());
     if (!headerControl->update())
         return false;
     copyToSheet(true);

@@ -18,6 +18,7 @@ class DataControl;
 }
 namespace shell {
 class ClickablePanel;
+struct Clock;
 class Theme;
 } // namespace shell
 
@@ -144,7 +145,9 @@ struct HeaderDialogSetup {
 class HeaderRowDialog : public QWidget {
     Q_OBJECT
   public:
-    HeaderRowDialog(HeaderDialogSetup setup, shell::Theme& theme, QWidget* parent = nullptr);
+    // The clock gives the date the update steps put into empty date boxes.
+    HeaderRowDialog(HeaderDialogSetup setup, shell::Theme& theme, const shell::Clock& clock,
+                    QWidget* parent = nullptr);
 
     void replaceLogo();       // a double click on the logo
     void updateRow();         // "Atualizar"
@@ -171,6 +174,7 @@ class HeaderRowDialog : public QWidget {
     bool sheetWritesItsRow();
 
     HeaderDialogSetup setup;
+    const shell::Clock& clock;
     platform::db::DataControl* headerControl;   // Data2
     platform::db::DataControl* templateControl; // Data1
     QList<QWidget*> frames;

@@ -1,6 +1,5 @@
 #include "sheets/TitleRowOptions.h"
 
-#include "files/ProgrammingFile.h"
 #include "platform/grid/DataGrid.h"
 #include "sheets/ActivityRows.h"
 #include "sheets/RowHeightStep.h"
@@ -18,14 +17,13 @@ TitleRowOptions::TitleRowOptions(TitleRowSetup rowSetup, QObject* parent)
 {
     using platform::grid::DataGrid;
     DataGrid* grid = setup.grid;
-    // The control file's rows are activity rows too: one title test serves both sheets.
     grid->setRowStyleHandler([grid, kind = setup.lock.kind,
                               own = grid->rowStyleHandler()](int section, int row, int column,
                                                              platform::grid::CellStyle& style) {
         if (own)
             own(section, row, column, style);
         styleTitleRow(*grid, row, style, [kind](const DataGrid& shown, int shownRow) {
-            return files::programmingFile::isTitleKind(shown.cellValue(shownRow, kind).toString());
+            return isTitleKind(shown.cellValue(shownRow, kind).toString());
         });
     });
     connect(setup.modeButton, &QAbstractButton::clicked, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "shell/Clock.h"
 #include "shell/ControlKit.h"
 #include "shell/DateTargets.h"
 #include "shell/MonthCalendarFit.h"
@@ -17,7 +18,7 @@
 namespace shell {
 
 DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const DateTargets& targets,
-                                   const QString& kind, QWidget* parent)
+                                   const Clock& clock, const QString& kind, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       windows(windows), targets(targets)
@@ -29,7 +30,7 @@ DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const Date
 
     monthCalendar = kit::monthCalendar(this, QStringLiteral("MonthView1"));
     monthCalendar->setGeometry(0, 0, platform::twips(2490), platform::twips(2370));
-    monthCalendar->setSelectedDate(QDate::currentDate());
+    monthCalendar->setSelectedDate(clock.today());
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     fitMonthCalendar(*monthCalendar);
     targetCodeBox = new QLineEdit(this);

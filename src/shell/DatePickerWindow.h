@@ -16,6 +16,7 @@ class WindowRegistry;
 
 namespace shell {
 
+struct Clock;
 class DateTargets;
 
 // The date picker: a month calendar whose clicked day goes into the control that the target
@@ -25,8 +26,10 @@ class DateTargets;
 class DatePickerWindow : public QWidget {
     Q_OBJECT
   public:
+    // The calendar opens on the clock's today.
     DatePickerWindow(platform::WindowRegistry& windows, const DateTargets& targets,
-                     const QString& kind = kinds::DatePicker, QWidget* parent = nullptr);
+                     const Clock& clock, const QString& kind = kinds::DatePicker,
+                     QWidget* parent = nullptr);
 
     void onDayClicked(const QDate& day);
 

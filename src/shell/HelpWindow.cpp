@@ -1,6 +1,5 @@
 #include "shell/HelpWindow.h"
 
-#include "files/ContractDatabase.h"
 #include "files/PagesFiles.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
@@ -65,7 +64,7 @@ HelpWindowOptions modulesHelpOptions(Theme& theme)
 {
     return {.name = kinds::ModulesHelp,
             .caption = QStringLiteral(" Ajuda do Talvoran Vadrel"),
-            .path = platform::programPath(files::contractDatabase::templateFile),
+            .path = platform::programPath(files::helpTopics::modulesHelpFile),
             .text = HelpText::Rich,
             .theme = &theme};
 }
@@ -158,7 +157,7 @@ void HelpWindow::placeControls()
 
 void HelpWindow::applyTheme(Theme& theme)
 {
-    theme.ApplyControlTheme(*this, 1, 0, 0, 0, 1, 0);
+    theme.ApplyControlTheme(*this, {.text = 1, .data = 1});
     theme.ApplyFormTheme(*this);
     setBackColour(*navigationStrip, backColour(*this));
     setBackColour(*textBox, backColour(*titleBox));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/DataControl.h"
+#include "shell/Clock.h"
 #include "shell/LockKeys.h"
 #include "shell/ProgramStarts.h"
 #include "shell/Theme.h"
@@ -34,6 +35,8 @@ struct MainWindowOptions {
     std::function<void()> endProgram;
     // The caps-lock and num-lock states shown in the status bar.
     std::function<std::optional<bool>(LockKey)> lockKeyState = readLockKey;
+    // The suite's clock, whose date and time the status bar shows.
+    Clock clock{};
 };
 
 // The suite's main window: top strip with the main toolbar, tools strip, background frame and

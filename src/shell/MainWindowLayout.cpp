@@ -244,7 +244,7 @@ void MainWindow::buildStatusBar()
         statusPanels.append(label);
     }
     const auto showClock = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = options.clock.now();
         statusPanels[1]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
         statusPanels[2]->setText(QLocale().toString(now.time(), QStringLiteral("HH:mm")));
         // The locks may also change while another program has the keyboard.

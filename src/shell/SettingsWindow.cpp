@@ -242,7 +242,7 @@ void SettingsWindow::load()
 
 void SettingsWindow::applyTheme()
 {
-    suite.theme.ApplyControlTheme(*this, 7, 0, 0, 0, 0, 0);
+    suite.theme.ApplyControlTheme(*this, {.text = 7});
     suite.theme.ApplyFormTheme(*this);
     const QColor windowColour = backColour(*this);
     for (QWidget* control :

@@ -14,8 +14,9 @@ namespace shell {
 void registerShellWindows(Suite& suite)
 {
     suite.windows.add(kinds::About, [] { return new AboutWindow; });
-    suite.windows.add(kinds::DatePicker,
-                      [&suite] { return new DatePickerWindow(suite.windows, suite.dateTargets); });
+    suite.windows.add(kinds::DatePicker, [&suite] {
+        return new DatePickerWindow(suite.windows, suite.dateTargets, suite.clock);
+    });
     suite.windows.add(kinds::Settings, [&suite] { return new SettingsWindow(suite); });
     suite.windows.add(kinds::MainHelp, [] { return new HelpWindow(mainHelpOptions()); });
     suite.windows.add(kinds::ModulesHelp,

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/Clock.h"
 #include "shell/DateTargets.h"
-
-#include <QDate>
 
 #include <functional>
 
@@ -23,8 +22,8 @@ struct Suite {
     std::function<MainWindow*()> mainWindow;
     // The date picker's codes, which the windows owning the target controls register.
     DateTargets dateTargets{};
-    // Today's date for the due-date alerts; tests fix it.
-    std::function<QDate()> today = &QDate::currentDate;
+    // Today's date and the time for every window; tests set it.
+    Clock clock{};
 
     // The main window's effects switch, set beside mainWindow; empty (off) without one. A
     // function of its own, so the windows read it without linking the main window.

@@ -153,16 +153,16 @@ void Theme::ApplyGridTheme(QWidget& form, int gridNumber)
     grid->setTheme(look);
 }
 
-void Theme::ApplyControlTheme(QWidget& form, int nText, int nSSCommand, int nCommand, int nSSFrame,
-                              int nData, int nCombo)
+void Theme::ApplyControlTheme(QWidget& form, const ControlCounts& counts)
 {
     LoadThemePalette(form);
-    const std::array<std::pair<Family, int>, 6> families = {{{{"Text", 30, 8}, nText},
-                                                             {{"SSCommand", 20, 10}, nSSCommand},
-                                                             {{"Command", 10, 10}, nCommand},
-                                                             {{"SSFrame", 7, 9}, nSSFrame},
-                                                             {{"Data", 7, 10}, nData},
-                                                             {{"Combo", 7, 8}, nCombo}}};
+    const std::array<std::pair<Family, int>, 6> families = {
+        {{{"Text", 30, 8}, counts.text},
+         {{"SSCommand", 20, 10}, counts.ssCommand},
+         {{"Command", 10, 10}, counts.command},
+         {{"SSFrame", 7, 9}, counts.ssFrame},
+         {{"Data", 7, 10}, counts.data},
+         {{"Combo", 7, 8}, counts.combo}}};
     // One walk over the form's controls, not one per name: a window holds hundreds.
     QHash<QString, QList<QWidget*>> byName;
     for (QWidget* control : form.findChildren<QWidget*>())

@@ -47,8 +47,16 @@ class Theme {
     // Colours the window's grid TDBGrid<gridNumber> (1, 2 or 6); a setting that cannot be made
     // (no such grid or column, a custom colour that is no colour number) is skipped.
     void ApplyGridTheme(QWidget& form, int gridNumber);
-    void ApplyControlTheme(QWidget& form, int nText, int nSSCommand, int nCommand, int nSSFrame,
-                           int nData, int nCombo);
+    // How many controls of each family a window numbers from 1 ("Text1" to "Text<text>"...).
+    struct ControlCounts {
+        int text = 0;
+        int ssCommand = 0;
+        int command = 0;
+        int ssFrame = 0;
+        int data = 0;
+        int combo = 0;
+    };
+    void ApplyControlTheme(QWidget& form, const ControlCounts& counts);
     void ApplyFormTheme(QWidget& form);
 
   private:

@@ -1,8 +1,8 @@
 #include "ActivitySheetFixture.h"
 #include "ContractsWindowFixture.h"
 #include "DiaryFixture.h"
+#include "LongTextBoxes.h"
 #include "MeasurementSheetFixture.h"
-#include "ProcessorTime.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -12,6 +12,7 @@
 #include "diary/DiaryPageWindow.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement_control/ControlWindows.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/Rtf.h"
 #include "programming/ProgrammingWindows.h"
@@ -55,8 +56,8 @@ QString sqlText(QString text)
 } // namespace
 
 // Every box that holds a long text, over a file made from the shipped template holding a
-// megabyte in one line: it opens, takes keys one by one and writes what was typed, each step
-// at once.
+// megabyte in one line: it opens, takes keys one by one and writes what was typed, laying out no
+// paragraph longer than a piece at any step.
 class LongTextsTest : public QObject {
     Q_OBJECT
 
@@ -225,27 +226,20 @@ void LongTextsTest::aMegabyteInOneLineOpensAndTakesKeysAtOnce()
     const QString text = megabyteText();
     Editor driven = this->editor(editor, rtf ? rtfOf(text) : text);
     QVERIFY(driven.open);
-    StepClock step;
     QWidget* box = driven.open();
     QVERIFY(box);
-    qInfo("%s: opened in %ld ms", qPrintable(editor), long(step.elapsed()));
-    QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
-    step.restart();
+    // A key costs the laying out of its paragraph: the box holds the long line in pieces.
+    QVERIFY2(longestLaidOutParagraph(*box) >= 0, qPrintable(box->metaObject()->className()));
+    QVERIFY2(longestLaidOutParagraph(*box) <= platform::text::longestPiece,
+             qPrintable(QString::number(longestLaidOutParagraph(*box))));
     QVERIFY(clickToFocus(*box));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-    QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
-    std::clock_t slowest = 0;
-    for (const auto key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_F,
-                           Qt::Key_I, Qt::Key_M}) {
-        step.restart();
+    for (const auto key :
+         {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_F, Qt::Key_I, Qt::Key_M})
         QTest::keyClick(QApplication::focusWidget(), key);
-        slowest = std::max(slowest, step.elapsed());
-        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
-    }
-    qInfo("%s: slowest key %ld ms", qPrintable(editor), long(slowest));
-    step.restart();
+    QVERIFY2(longestLaidOutParagraph(*box) <= platform::text::longestPiece,
+             qPrintable(QString::number(longestLaidOutParagraph(*box))));
     driven.save();
-    QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
     const QString value = querySingle(file, driven.query).toString();
     QVERIFY(!rtf || platform::rtf::isRtf(value));
     const QString kept = rtf ? platform::rtf::plainTextOfRtf(value) : value;

@@ -13,13 +13,12 @@ ContractsWindowFixture::ContractsWindowFixture()
           contracts::registerRegisterWindow(suite);
       })
 {
-    // Before every contract the tests write, so no due-date alert shows unless a test moves it.
-    setToday(QDate(2000, 1, 1));
+    setToday(defaultToday);
 }
 
 void ContractsWindowFixture::setToday(const QDate& date)
 {
-    fixture.suite().today = [date] { return date; };
+    fixture.suite().clock.now = [date] { return QDateTime(date, QTime(12, 0)); };
 }
 
 ContractsWindowFixture::~ContractsWindowFixture()

@@ -21,8 +21,10 @@ class ContractsWindowFixture : public GridDriver {
 
     QString contractsFile() const;
     QString programFile(const QString& relative) const; // a file of the program folder's copy
-    // The date the window takes for today.
+    // The date the window takes for today: defaultToday, set before every contract the tests
+    // write so that no due-date alert shows, unless a test moves it.
     void setToday(const QDate& date);
+    static inline const QDate defaultToday{2000, 1, 1};
     // Rows for table contrato, each the SQL values of (nrordem, empresa, nrcontr, valor, data,
     // prazo, cidade, ano, cnpj, adt); false when they could not be written.
     bool addContracts(const QStringList& rows);

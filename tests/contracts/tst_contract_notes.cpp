@@ -340,8 +340,8 @@ void ContractNotesTest::contractMoveListsNotesByTitle()
     QCOMPARE(shownTitles(), (QStringList{shippedTitle, "Zeta", "alfa", "Beta"}));
 
     QVERIFY(fixture->addContracts(
-        {QStringLiteral("1, 'Alfa', 'C-1', 10, NULL, NULL, NULL, NULL, '', 0"),
-         QStringLiteral("2, 'Beta', 'C-2', 20, NULL, NULL, NULL, NULL, '', 0")}));
+        {QStringLiteral("1, 'Alfa', 'C-1', 10, '2024-03-05', 30, NULL, NULL, '', 0"),
+         QStringLiteral("2, 'Beta', 'C-2', 20, '2024-03-05', 30, NULL, NULL, '', 0")}));
     auto* sheet = control<platform::db::DataControl>("Data6");
     QVERIFY(sheet->refresh());
     QCOMPARE(shownTitles(), (QStringList{"alfa", shippedTitle, "Beta", "Zeta"}));

@@ -334,7 +334,7 @@ void ContractRecordsTest::newRecordBelongsToTheListsContract()
     QCOMPARE(fixture->prompt().last().title, title);
     QCOMPARE(fixture->prompt().last().icon, PromptIcon::Question);
     QCOMPARE(fixture->prompt().last().buttons, PromptButtons::OkCancel);
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = ContractsWindowFixture::defaultToday.toString(Qt::ISODate);
     const QString days = table == QLatin1String("adt") ? " AND pr = 0" : "";
     QCOMPARE(stored("SELECT count(*) FROM " + table +
                     " WHERE empresa = 'Alfa' AND nrcontr = "
@@ -347,7 +347,7 @@ void ContractRecordsTest::newRecordBelongsToTheListsContract()
     const DataControl* rows = data(tab.rows);
     QCOMPARE(rows->position(), rows->recordCount() - 1);
     QVERIFY(!rows->isEditing());
-    QCOMPARE(rows->value("data").toDate(), QDate::currentDate());
+    QCOMPARE(rows->value("data").toDate(), ContractsWindowFixture::defaultToday);
     QCOMPARE(banner(), saved);
 }
 
@@ -774,7 +774,7 @@ void ContractRecordsTest::measurementDateCheckedWhenEditingEnds_data()
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("stored"); // empty: the file refuses the record
-    const QDate today = QDate::currentDate();
+    const QDate today = ContractsWindowFixture::defaultToday;
     const QString todayShown = platform::formatShortDate(today);
     const QString todayStored = today.toString(Qt::ISODate);
     QTest::newRow("a date, reformatted on Enter") << "5/3/24" << true << "05/03/2024"

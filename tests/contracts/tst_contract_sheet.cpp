@@ -372,7 +372,7 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
     ContractsWindowFixture::clickCell(*grid(), companySide, 3, Empresa);
     QCOMPARE(grid()->cellText(Cidade), QStringLiteral("cidade..."));
     QCOMPARE(grid()->cellText(Endereco), QStringLiteral("end"));
-    QCOMPARE(grid()->cellValue(DataTermino).toDate(), QDate::currentDate());
+    QCOMPARE(grid()->cellValue(DataTermino).toDate(), ContractsWindowFixture::defaultToday);
     QCOMPARE(grid()->cellText(Data), QStringLiteral("15/06/2022"));
     // One past the largest order number of the file, 5.
     QCOMPARE(grid()->cellText(NrOrdem), QStringLiteral("6"));
@@ -382,8 +382,9 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
         QStringLiteral(
             "SELECT nrordem || '|' || valor || '|' || ender || '|' || cidade || '|' || recursos "
             "|| '|' || conclu || '|' || adt || '|' || data FROM contrato WHERE rowid = 4"));
-    QCOMPARE(stored.toString(), QStringLiteral("6|0|end|cidade...|0|%1|0|2022-06-15")
-                                    .arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(stored.toString(),
+             QStringLiteral("6|0|end|cidade...|0|%1|0|2022-06-15")
+                 .arg(ContractsWindowFixture::defaultToday.toString(Qt::ISODate)));
 }
 
 void ContractSheetTest::textInANumberColumnIsRefused()
@@ -421,7 +422,12 @@ void ContractSheetTest::newContractIsWrittenWhenLeft()
     QCOMPARE(fixture->prompt().last().buttons, platform::PromptButtons::OkCancel);
 
     fixture->prompt().answer(PromptAnswer::Ok);
+    // The new contract is dated today with no term: the due-date alert says it ends today.
+    fixture->prompt().answer(PromptAnswer::Ok);
     QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+    QVERIFY2(fixture->prompt().last().text.startsWith(
+                 QStringLiteral("Faltam 0 dias para a conclusão do contrato")),
+             qPrintable(fixture->prompt().last().text));
     QCOMPARE(view()->recordCount(), 6);
     QCOMPARE(grid()->currentRow(), 5);
     QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Lançar"));
@@ -434,7 +440,7 @@ void ContractSheetTest::newContractIsWrittenWhenLeft()
                              "|| '|' || data || '|' || cidade FROM contrato WHERE rowid = 6"))
                  .toString(),
              QStringLiteral("6|Lançar|0|0|%1|cidade...")
-                 .arg(QDate::currentDate().toString(Qt::ISODate)));
+                 .arg(ContractsWindowFixture::defaultToday.toString(Qt::ISODate)));
     QCOMPARE(banner(), QStringLiteral("  O registro foi atualizado com êxito.  "));
 }
 
@@ -700,7 +706,8 @@ void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
     auto* save = control<QPushButton>("Command27");
     QVERIFY(!save->isEnabled());
     QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
-    QCOMPARE(control<QLineEdit>("Text12")->text(), platform::formatShortDate(QDate::currentDate()));
+    QCOMPARE(control<QLineEdit>("Text12")->text(),
+             platform::formatShortDate(ContractsWindowFixture::defaultToday));
     QVERIFY(!save->isEnabled());
     QTest::keyClick(control<QLineEdit>("Text13"), Qt::Key_End);
     QVERIFY(!save->isEnabled());
@@ -709,7 +716,7 @@ void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(!save->isEnabled());
     QCOMPARE(fixture->storedField(QStringLiteral("data")).first(),
-             QDate::currentDate().toString(Qt::ISODate));
+             ContractsWindowFixture::defaultToday.toString(Qt::ISODate));
 }
 
 } // namespace tst_contract_sheet

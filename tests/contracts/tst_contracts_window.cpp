@@ -106,7 +106,7 @@ void ContractsWindowTest::opensOnTheDefaultFile()
     QCOMPARE(control<QLineEdit>("Text20")->text(), QStringLiteral("1500,5"));
     QCOMPARE(control<QLineEdit>("Text28")->text(), QStringLiteral("Alfa"));
     QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("30"));
-    const QString today = platform::formatShortDate(QDate::currentDate());
+    const QString today = platform::formatShortDate(ContractsWindowFixture::defaultToday);
     for (const char* todayButton : {"Command4", "Command10", "Command12", "Command19"})
         QCOMPARE(control<QPushButton>(todayButton)->text(), today);
     QCOMPARE(control<QComboBox>("Combo1")->count(), 9);

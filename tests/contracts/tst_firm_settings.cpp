@@ -149,7 +149,8 @@ void FirmSettingsTest::lockRepairsPercentagesAndDate()
     clickLock();
     ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QString());
     clickLock();
-    QCOMPARE(control<QLineEdit>("Text8")->text(), platform::formatShortDate(QDate::currentDate()));
+    QCOMPARE(control<QLineEdit>("Text8")->text(),
+             platform::formatShortDate(ContractsWindowFixture::defaultToday));
 
     // Text that names no date is refused with the file's date message, and kept.
     clickLock();
@@ -160,7 +161,7 @@ void FirmSettingsTest::lockRepairsPercentagesAndDate()
              QStringLiteral("O registro não foi gravado:\r\nO campo Data aceita apenas datas, "
                             "não \"ontem\"."));
     QCOMPARE(control<QLineEdit>("Text8")->text(), QStringLiteral("ontem"));
-    QCOMPARE(stored("data").toString(), QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(stored("data").toString(), ContractsWindowFixture::defaultToday.toString(Qt::ISODate));
     ContractsWindowFixture::retype(*control<QLineEdit>("Text8"), QStringLiteral("1.4.24"));
     clickLock();
     QCOMPARE(stored("data").toString(), QStringLiteral("2024-04-01"));
@@ -338,7 +339,8 @@ void FirmSettingsTest::todayButtonFillsTheDate()
 {
     QVERIFY(fixture->open());
     QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
-    QCOMPARE(control<QLineEdit>("Text8")->text(), platform::formatShortDate(QDate::currentDate()));
+    QCOMPARE(control<QLineEdit>("Text8")->text(),
+             platform::formatShortDate(ContractsWindowFixture::defaultToday));
 }
 
 void FirmSettingsTest::logoGrowsAndShrinksWithinItsBounds()

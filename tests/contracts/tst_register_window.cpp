@@ -115,7 +115,7 @@ class RegisterWindowTest : public QObject {
             contracts::registerRegisterWindow(suite);
         });
         QVERIFY(fixture->isValid());
-        fixture->suite().today = [] { return today; };
+        fixture->suite().clock.now = [] { return QDateTime(today, QTime(12, 0)); };
     }
     void cleanup()
     {

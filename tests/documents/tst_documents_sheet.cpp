@@ -1,5 +1,5 @@
 #include "GridDriver.h"
-#include "ProcessorTime.h"
+#include "LongTextBoxes.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -9,6 +9,7 @@
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/window/Twips.h"
 #include "shell/WindowKinds.h"
 
@@ -116,7 +117,7 @@ class DocumentsSheetTest : public QObject {
             documents::registerDocumentWindows(suite);
         });
         QVERIFY(fixture->isValid());
-        fixture->suite().today = [] { return QDate(2024, 3, 15); };
+        fixture->suite().clock.now = [] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); };
         home = fixture->windows().window<DocumentsHome>(shell::kinds::DocumentsHome);
         QVERIFY(home);
         home->show();
@@ -433,24 +434,23 @@ class DocumentsSheetTest : public QObject {
         int section = 0;
         while (GridDriver::sectionTable(sheet->grid(), section)->isColumnHidden(observa))
             ++section;
-        StepClock step;
         GridDriver::clickCell(sheet->grid(), section, 0, observa);
-        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
-        step.restart();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
+        // The editor holds the note in pieces: a key lays out one piece, not the megabyte.
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        QVERIFY2(longestLaidOutParagraph(*editor) >= 0, editor->metaObject()->className());
+        QVERIFY2(longestLaidOutParagraph(*editor) <= platform::text::longestPiece,
+                 qPrintable(QString::number(longestLaidOutParagraph(*editor))));
         // The note is beyond the column's limit: it stays whole, and typing takes the place of
         // what was taken off.
         for (const auto key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_F,
-                               Qt::Key_I, Qt::Key_M}) {
-            step.restart();
+                               Qt::Key_I, Qt::Key_M})
             QTest::keyClick(QApplication::focusWidget(), key);
-            QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
-        }
-        step.restart();
+        QVERIFY2(longestLaidOutParagraph(*editor) <= platform::text::longestPiece,
+                 qPrintable(QString::number(longestLaidOutParagraph(*editor))));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         GridDriver::clickCell(sheet->grid(), section, 1, observa);
-        QVERIFY2(step.elapsed() < longestStep, qPrintable(QString::number(step.elapsed())));
         QCOMPARE(stored("SELECT observa FROM Docs WHERE rowid = 1").toString(),
                  note.chopped(3) + "fim");
     }

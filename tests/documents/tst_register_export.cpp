@@ -80,7 +80,7 @@ class RegisterExportTest : public QObject {
             document_tools::registerTransferWindows(suite);
         });
         QVERIFY(fixture->isValid());
-        fixture->suite().today = [] { return QDate(2024, 3, 15); };
+        fixture->suite().clock.now = [] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); };
         home = fixture->windows().window<DocumentsHome>(shell::kinds::DocumentsHome);
         QVERIFY(home);
         home->show();

@@ -87,6 +87,23 @@ QString headingAbove(const QList<PdfWord>& headings, const PdfWord& word)
     return nearest == headings.end() ? QString() : nearest->text;
 }
 
+// The heading of the period that shows a typed quantity in the row of the kind: the rightmost
+// of the row's words that show it, as "Quant.Total" may show the same figure further left.
+QString headingOver(const QList<PdfWord>& words, const QList<PdfWord>& headings,
+                    const QString& shown, const QString& kind)
+{
+    const PdfWord* rightmost = nullptr;
+    for (const PdfWord& word : words) {
+        const bool inRow = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.text == kind && qAbs(w.box.center().y() - word.box.center().y()) < 1;
+        });
+        if (word.text == shown && inRow &&
+            (!rightmost || word.box.right() > rightmost->box.right()))
+            rightmost = &word;
+    }
+    return rightmost ? headingAbove(headings, *rightmost) : QString();
+}
+
 } // namespace
 
 // The control sheet's special-paper report, draft print and quick export, driven offscreen.
@@ -191,19 +208,8 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         for (const PdfWord& heading : headings)
             headingTexts << heading.text;
         QCOMPARE(headingTexts, QStringList({"1", "2", "3", "4", "5", "6"}));
-        // Each typed quantity under its period: the rightmost of its row's words that show it,
-        // as "Quant.Total" may show the same figure further left.
         const auto placed = [&](const QString& shown, const QString& kind) {
-            const PdfWord* rightmost = nullptr;
-            for (const PdfWord& word : words) {
-                const bool inRow = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
-                    return w.text == kind && qAbs(w.box.center().y() - word.box.center().y()) < 1;
-                });
-                if (word.text == shown && inRow &&
-                    (!rightmost || word.box.right() > rightmost->box.right()))
-                    rightmost = &word;
-            }
-            return rightmost ? headingAbove(headings, *rightmost) : QString();
+            return headingOver(words, headings, shown, kind);
         };
         QCOMPARE(placed(quantity(3), "P"), QStringLiteral("2"));
         QCOMPARE(placed(quantity(0.125), "P"), QStringLiteral("6"));
@@ -217,6 +223,25 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
                  money(wholePrice * 3.125));
         QCOMPARE(text.section("Total realizado", 1, 1).section('\n', 0, 0).simplified(),
                  money(wholePrice * 0.001));
+    }
+
+    // Every one of the eighteen periods prints its own quantity under its own heading: the
+    // planned row takes a figure of its own in each, 1,5 more than the period's number.
+    void specialPaperReportPlacesEveryPeriodUnderItsHeading()
+    {
+        QVERIFY(!bindFile(sampleRows).isEmpty());
+        QMap<int, QString> planned;
+        for (int period = 1; period <= 18; ++period)
+            planned.insert(period, brazil.toString(period + 1.5, 'f', 1));
+        enterQuantities(planned, {});
+        click("mnu18");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        const QList<PdfWord> words = pdfWords(pdf);
+        const QList<PdfWord> headings = periodHeadings(words);
+        QCOMPARE(headings.size(), 18);
+        for (int period = 1; period <= 18; ++period)
+            QCOMPARE(headingOver(words, headings, planned.value(period), "P"),
+                     QString::number(period));
     }
 
     // The headings are the periods the sheet lays out: the header's count, or all eighteen

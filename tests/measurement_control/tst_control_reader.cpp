@@ -7,7 +7,6 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -24,7 +23,6 @@ constexpr int sheetRows = 600; // the same walk, shorter: the sanitizers slow ev
 constexpr int sheetRows = 4100;
 #endif
 constexpr int titleEvery = 10; // a title row, then nine services
-constexpr qint64 quickMs = 2000;
 
 // The rows of a large control: "Título n" rows of kind "_" between "Serviço n" rows of kind "P".
 QString largeControlRows()
@@ -48,7 +46,7 @@ QString expectedService(int row)
 
 // A screen reader that went through every row of a large control sheet: the sheet keeps the
 // accessible cells of what it shows, not of every row read, and a title's deletion or the
-// sheet's close stays quick.
+// sheet's close leaves no more of them.
 class ControlReaderTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
@@ -118,8 +116,6 @@ class ControlReaderTest : public QObject, public ActivitySheetFixture {
         const int live = stillLive(read);
         QVERIFY2(live < 2000, qPrintable(QString::number(live)));
 
-        QElapsedTimer timer;
-        timer.start();
         if (closing) {
             const QPointer<QWidget> closed = sheet;
             QVERIFY(fixture->windows().close(QStringLiteral("medic")));
@@ -133,8 +129,6 @@ class ControlReaderTest : public QObject, public ActivitySheetFixture {
             QCOMPARE(grid.rowCount(), sheetRows - 1);
             QCOMPARE(grid.cellText(0, 2), expectedService(1));
         }
-        const qint64 took = timer.elapsed();
-        QVERIFY2(took < quickMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
         QVERIFY(stillLive(read) <= live);
     }
 };

@@ -146,22 +146,6 @@ class ProgrammingRulesTest : public QObject {
             QVERIFY2(tips.value(number + 1).startsWith(QStringLiteral(" %1. ").arg(number)),
                      qPrintable(tips.value(number + 1)));
     }
-
-    void titleKindsByTheirLastCharacter_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("title");
-        for (const char* kind : {"_", "-", "T", "G", "Etapa_", "xG"})
-            QTest::newRow(kind) << kind << true;
-        for (const char* kind : {"", "P", "R", "t", "g", "_ ", "T1"})
-            QTest::newRow(*kind ? kind : "empty") << kind << false;
-    }
-    void titleKindsByTheirLastCharacter()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, title);
-        QCOMPARE(file::isTitleKind(kind), title);
-    }
 };
 
 } // namespace tst_programming_rules

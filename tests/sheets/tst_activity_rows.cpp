@@ -66,6 +66,22 @@ class ActivityRowsTest : public QObject {
     }
 
     // Each insertion under the three kinds of caption: the rows appended, in order.
+    void titleKindsByTheirLastCharacter_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("title");
+        for (const char* kind : {"_", "-", "T", "G", "Etapa_", "xG"})
+            QTest::newRow(kind) << kind << true;
+        for (const char* kind : {"", "P", "R", "t", "g", "_ ", "T1"})
+            QTest::newRow(*kind ? kind : "empty") << kind << false;
+    }
+    void titleKindsByTheirLastCharacter()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, title);
+        QCOMPARE(sheets::isTitleKind(kind), title);
+    }
+
     void insertions_data()
     {
         QTest::addColumn<QString>("caption");

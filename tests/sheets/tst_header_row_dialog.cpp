@@ -6,6 +6,7 @@
 #include "platform/locale/Dates.h"
 #include "sheets/HeaderRowDialog.h"
 #include "sheets/SheetView.h"
+#include "shell/Clock.h"
 #include "shell/FileSession.h"
 #include "shell/Theme.h"
 
@@ -19,6 +20,10 @@
 #include <QTest>
 
 namespace tst_header_row_dialog {
+
+// The suite's clock, which the dialog takes today's date from.
+const QDate today(2031, 7, 9);
+const shell::Clock clock{[] { return QDateTime(today, QTime(12, 0)); }};
 
 // The least a sheet is for its header dialog: its rows on a file and two header boxes.
 class SmallSheet : public QMainWindow, public sheets::SheetView {
@@ -143,7 +148,7 @@ void HeaderRowDialogTest::init()
     path = makeFile(QStringLiteral("obra%1.mdb").arg(QTest::currentTestFunction()));
     sheet = std::make_unique<SmallSheet>();
     QVERIFY(sheet->bind(path));
-    dialog = new sheets::HeaderRowDialog(smallSetup(*sheet), *theme, sheet.get());
+    dialog = new sheets::HeaderRowDialog(smallSetup(*sheet), *theme, clock, sheet.get());
     dialog->show();
 }
 
@@ -169,7 +174,7 @@ void HeaderRowDialogTest::updateFillsWritesAndCopies()
     QCOMPARE(sheet->box(QStringLiteral("SheetValue")), QStringLiteral("25"));
     QCOMPARE(querySingle(path, QStringLiteral("SELECT Obra || '|' || valor || '|' || dataini "
                                               "FROM Dados")),
-             QVariant(QStringLiteral("Viaduto|25|") + QDate::currentDate().toString(Qt::ISODate)));
+             QVariant(QStringLiteral("Viaduto|25|") + today.toString(Qt::ISODate)));
     QVERIFY(prompt->asked().isEmpty());
 }
 

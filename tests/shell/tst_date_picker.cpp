@@ -26,6 +26,8 @@ using shell::kinds::Programming;
 namespace {
 
 const QDate picked(2026, 3, 9);
+// The suite's clock's today, which the calendar opens on.
+const QDate today(2031, 7, 9);
 const QString programmingHeader = QStringLiteral("dadosprog");
 
 QWidget* windowWithBoxes(const QStringList& names)
@@ -82,6 +84,7 @@ class DatePickerTest : public QObject {
 void DatePickerTest::init()
 {
     fixture = std::make_unique<SuiteFixture>();
+    fixture->suite().clock.now = [] { return QDateTime(today, QTime(12, 0)); };
     windows = &fixture->windows();
     windows->add(Programming, [] { return windowWithBoxes({QStringLiteral("Text3")}); });
     windows->add(programmingHeader, [] {
@@ -116,7 +119,7 @@ void DatePickerTest::pick(const QDate& day)
     auto* picker = windows->loaded(shell::kinds::DatePicker);
     QVERIFY(picker);
     QCOMPARE(picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(),
-             QDate::currentDate());
+             today);
     static_cast<shell::DatePickerWindow*>(picker)->onDayClicked(day);
     QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
 }
@@ -251,7 +254,7 @@ void DatePickerTest::typedDigitsPickNoDay()
     const QList<QLabel*> labels = calendar->findChildren<QLabel*>();
     QVERIFY(std::none_of(labels.begin(), labels.end(),
                          [](const QLabel* label) { return label->isVisible(); }));
-    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    QCOMPARE(calendar->selectedDate(), today);
     QVERIFY(windows->close(shell::kinds::DatePicker));
     QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
              QString());

@@ -128,7 +128,7 @@ void ThemeTest::controlThemeNameRules()
     const QColor designBox = text3->palette().color(QPalette::Base);
     const QColor designButton = command11->palette().color(QPalette::Button);
 
-    theme.ApplyControlTheme(form, 40, 0, 31, 1, 8, 0);
+    theme.ApplyControlTheme(form, {.text = 40, .command = 31, .ssFrame = 1, .data = 8});
 
     QCOMPARE(shell::backColour(*text3), boxes);
     QCOMPARE(shell::backColour(*text7), boxes);
@@ -155,7 +155,7 @@ void ThemeTest::badCustomColourSkipsOnlyItsFamilies()
     auto* button = addControl<QPushButton>(form, QStringLiteral("SSCommand1"));
     const QColor designBox = text1->palette().color(QPalette::Base);
 
-    theme.ApplyControlTheme(form, 1, 1, 0, 0, 0, 0);
+    theme.ApplyControlTheme(form, {.text = 1, .ssCommand = 1});
 
     QCOMPARE(shell::backColour(*text1), designBox);
     QCOMPARE(shell::backColour(*button), QColor(232, 241, 201));

@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     auto* splash = new shell::SplashWindow([&] {
         shell::MainWindowOptions options;
         options.anotherInstanceRuns = instance.anotherInstanceRuns();
+        options.clock = suite.clock;
         mainWindow = std::make_unique<shell::MainWindow>(windows, options);
         mainWindow->start();
     });

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -63,7 +62,8 @@ class RichTextBindingTest : public QObject {
     // Table2 with one note per page, the control on the first.
     void openPages(const QStringList& pages);
     QString storedPage() const;
-    // A rich box in the window over the first note's page, its font "Base" 11 pt.
+    // A rich box in the window, its font "Base" 11 pt; bound, over the first note's page.
+    RichTextBox* unboundBox();
     RichTextBox* boundBox();
 
   private slots:
@@ -110,11 +110,17 @@ QString RichTextBindingTest::storedPage() const
         .toString();
 }
 
-RichTextBox* RichTextBindingTest::boundBox()
+RichTextBox* RichTextBindingTest::unboundBox()
 {
     auto* box = new RichTextBox(window.get());
     box->resize(500, 300);
     useBaseFont(*box->document());
+    return box;
+}
+
+RichTextBox* RichTextBindingTest::boundBox()
+{
+    RichTextBox* box = unboundBox();
     RichTextBinding::bind(box, control.get(), QStringLiteral("Memo"));
     return box;
 }
@@ -127,13 +133,13 @@ void RichTextBindingTest::opensAParagraphOfManyFormatChangesAtOnce()
     openPages({rtf});
     window->show();
 
-    QElapsedTimer timer;
-    timer.start();
-    RichTextBox* box = boundBox();
+    RichTextBox* box = unboundBox();
+    const QSignalSpy changes(box->document(), &QTextDocument::contentsChange);
+    RichTextBinding::bind(box, control.get(), QStringLiteral("Memo"));
     QCoreApplication::processEvents();
-    // Building it change by change took over a minute; the bound leaves room for the
-    // sanitizer build and a busy machine.
-    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    // The page comes in as a handful of changes of the document, each laid out once, not as a
+    // change for each of its twenty thousand runs.
+    QVERIFY2(changes.count() < 10, qPrintable(QString::number(changes.count())));
     // The box holds the long paragraph in pieces; read and written, it is the one paragraph.
     QCOMPARE(platform::text::plainText(*box->document()), text);
     QCOMPARE(plainTextOfRtf(writeRtf(*box->document())), text);

@@ -2,8 +2,8 @@
 #include "TestMain.h"
 #include "platform/richtext/Rtf.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
@@ -259,14 +259,13 @@ void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
 {
     QString text;
     const QString rtf = manyFormatChangesRtf(&text);
-    QElapsedTimer timer;
-    timer.start();
     QTextDocument document;
+    document.documentLayout(); // laid out at every change, as a shown document is
+    const QSignalSpy changes(&document, &QTextDocument::contentsChange);
     readRtf(rtf, document);
     QCOMPARE(document.toPlainText(), text);
-    // Building it change by change took over a minute; the bound leaves room for the
-    // sanitizer build and a busy machine.
-    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    // A handful of changes, each laid out once, not a change for each of the twenty thousand runs.
+    QVERIFY2(changes.count() < 10, qPrintable(QString::number(changes.count())));
 }
 
 } // namespace tst_rtf_robustness
