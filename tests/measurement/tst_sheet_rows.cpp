@@ -7,8 +7,10 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tst_sheet_rows {
@@ -42,6 +44,8 @@ class SheetRowsTest : public QObject {
     void deleteOnAnEmptySheetSaysSo();
     void totalsGoToTheFootersAndCheckTheContractValue();
     void totalsOnAnEmptySheetSaySo();
+    void newRowLineTakesEnterThenAMoveQuietly_data();
+    void newRowLineTakesEnterThenAMoveQuietly();
 
   private:
     MeasurementSheet* openOn(MeasurementSheetFixture& fixture, const QStringList& statements)
@@ -165,6 +169,41 @@ void SheetRowsTest::totalsOnAnEmptySheetSaySo()
     fixture.prompt().answer(PromptAnswer::Ok);
     sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"))->click();
     QCOMPARE(fixture.prompt().last().text, QStringLiteral("Não há valores a serem totalizados"));
+}
+
+// A service typed into the new-row line, confirmed with Enter and left at once, as a user's keys
+// come one on the heels of the other: the sheet takes them without a complaint, and the new row
+// keeps the text and is written once the user clicks another row.
+void SheetRowsTest::newRowLineTakesEnterThenAMoveQuietly_data()
+{
+    QTest::addColumn<Qt::Key>("move");
+    QTest::newRow("Right") << Qt::Key_Right;
+    QTest::newRow("Up") << Qt::Key_Up;
+    QTest::newRow("Tab") << Qt::Key_Tab;
+}
+void SheetRowsTest::newRowLineTakesEnterThenAMoveQuietly()
+{
+    QFETCH(Qt::Key, move);
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    platform::grid::DataGrid& grid = sheet->grid();
+    MeasurementSheetFixture::clickCell(grid, file::description, grid.rowCount(), file::servicos);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+    for (const QChar c : QStringLiteral("Muro novo"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), move);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.cellText(3, file::servicos), QStringLiteral("Muro novo"));
+    MeasurementSheetFixture::clickCell(grid, file::description, 0, file::servicos);
+    QCOMPARE(
+        querySingle(sheet->filePath(), "SELECT \"serviços\" FROM med ORDER BY rowid DESC LIMIT 1")
+            .toString(),
+        QStringLiteral("Muro novo"));
+    QVERIFY(fixture.prompt().asked().isEmpty());
 }
 
 } // namespace tst_sheet_rows

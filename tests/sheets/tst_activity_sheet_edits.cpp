@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 
@@ -509,6 +510,68 @@ class ActivitySheetEditsTest : public QObject {
         const QLineEdit* editor = GridDriver::openEditor(GridDriver::sectionTable(grid, section));
         QVERIFY(editor);
         QCOMPARE(editor->text(), typed);
+    }
+
+    // What is typed into the new-row line under a pair becomes a row of the file once the user
+    // goes up off the line, confirmed with Enter first or not, the keys coming one on the heels
+    // of the other without a complaint: the row is recomputed as it is written (its total
+    // quantity) and the status box says so.
+    void newRowLineTypedIntoIsWritten_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("totalQuantity"); // "Quant.Total"
+        QTest::addColumn<bool>("confirmed");       // with Enter before the arrow
+        const SheetKind control = kindOf(Sheet::Control);
+        for (const bool confirmed : {true, false}) {
+            const QByteArray keys = confirmed ? ", Enter and Up" : ", Up";
+            QTest::newRow("Serviços" + keys) << 2 << 0 << "\"Serviços\""
+                                             << "Reboco interno" << 0.0 << confirmed;
+            QTest::newRow("first period" + keys) << control.firstCell << control.firstCellSection
+                                                 << control.firstField << "5" << 5.0 << confirmed;
+        }
+    }
+    void newRowLineTypedIntoIsWritten()
+    {
+        QFETCH(int, column);
+        QFETCH(int, section);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, totalQuantity);
+        QFETCH(bool, confirmed);
+        const SheetKind kind = kindOf(Sheet::Control);
+        QVERIFY(showSheet(kind.kind));
+        const QString path = newFile(Sheet::Control);
+        QVERIFY(!path.isEmpty());
+        for (int message = 0; message < kind.messages; ++message)
+            fixture->prompt().answer(platform::PromptAnswer::Ok);
+        for (const QString& step : kind.firstRows)
+            press(step);
+        QCOMPARE(fixture->prompt().pending(), 0);
+        const int rowsBefore = querySingle(path, "SELECT count(*) FROM med").toInt();
+        QCOMPARE(rowsBefore, 3);
+        const auto* status = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text27"));
+        const QString updated = QStringLiteral("  Registro atualizado.");
+        QVERIFY(status->toPlainText() != updated);
+        clickCell({sheet->grid().rowCount(), column, section});
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+        type(typed);
+        if (confirmed)
+            typeKey(Qt::Key_Return);
+        typeKey(Qt::Key_Up);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(querySingle(path, "SELECT count(*) FROM med").toInt(), rowsBefore + 1);
+        QCOMPARE(querySingle(path, "SELECT " + field + " FROM med ORDER BY rowid DESC LIMIT 1")
+                     .toString(),
+                 typed);
+        QCOMPARE(querySingle(path, "SELECT totss FROM med ORDER BY rowid DESC LIMIT 1").toDouble(),
+                 totalQuantity);
+        QCOMPARE(status->toPlainText(), updated);
+        QCOMPARE(fixture->prompt().pending(), 0);
     }
 };
 
