@@ -535,6 +535,8 @@ void ContractSheetTest::theTotalFollowsASavedNewContract()
     auto* totalPanel = control<QLabel>("SSPanel3");
     QCOMPARE(totalPanel->text(), QStringLiteral("2.400,50"));
     fixture->prompt().answer(PromptAnswer::Ok);
+    // The new contract is dated today with no term: the due-date alert says so.
+    fixture->prompt().answer(PromptAnswer::Ok);
     QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
     QCOMPARE(grid()->currentRow(), 5);
     ContractsWindowFixture::retype(*control<QLineEdit>("Text20"), typed);
@@ -545,7 +547,7 @@ void ContractSheetTest::theTotalFollowsASavedNewContract()
     QCOMPARE(totalPanel->text(), total);
     for (const QString& cut : cutTexts(*fixture->window()))
         QVERIFY2(!cut.contains(QStringLiteral("SSPanel3")), qPrintable(cut));
-    QCOMPARE(fixture->prompt().asked().size(), 1); // the question of "Nova"
+    QCOMPARE(fixture->prompt().asked().size(), 2); // the question of "Nova" and the alert
 }
 
 // The view filtered to one company holds two contracts; each new contract takes the number after
@@ -557,6 +559,8 @@ void ContractSheetTest::newContractsNumberOnePastTheLargestInTheFile()
     ContractsWindowFixture::retype(*control<QLineEdit>("Text45"), QStringLiteral("Alfa"));
     QTest::mouseClick(control<QPushButton>("Command15"), Qt::LeftButton);
     QCOMPARE(companiesInView(), QStringList{QStringLiteral("Alfa Construções")});
+    // The first new contract is dated today with no term: the due-date alert says so once.
+    fixture->prompt().answer(PromptAnswer::Ok);
     for (const QString& number : {QStringLiteral("13"), QStringLiteral("14")}) {
         fixture->prompt().answer(PromptAnswer::Ok);
         QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);

@@ -287,7 +287,7 @@ void DatePickerTest::keysMoveAndPickTheDay()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
-    const QDate day = QDate::currentDate().addDays(8);
+    const QDate day = today.addDays(8);
     const QString expected = QStringLiteral("%1/%2/%3")
                                  .arg(day.day(), 2, 10, QChar(u'0'))
                                  .arg(day.month(), 2, 10, QChar(u'0'))
