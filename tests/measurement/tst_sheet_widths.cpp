@@ -4,14 +4,21 @@
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
+
+#include <utility>
 
 namespace tst_sheet_widths {
 
 namespace file = files::measurementFile;
 using measurement::MeasurementSheet;
 using measurement::SheetMode;
+using platform::PromptAnswer;
 
 // Amounts typed into a service row of either sheet, at its own size and maximised on the
 // screen the test runs on (CTest runs it on a 1366x768 and on a 1920x1080 screen): each money
@@ -22,6 +29,8 @@ class SheetWidthsTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
     void valuesShowWhole_data();
     void valuesShowWhole();
+    void figuresAtTheViewsEdgeShowWholeOrMarked_data();
+    void figuresAtTheViewsEdgeShowWholeOrMarked();
 };
 
 void SheetWidthsTest::valuesShowWhole_data()
@@ -83,6 +92,64 @@ void SheetWidthsTest::valuesShowWhole()
     const QString fault = MeasurementSheetFixture::wholeValueFault(grid, file::homeSection(column),
                                                                    serviceRow, column, shown);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void SheetWidthsTest::figuresAtTheViewsEdgeShowWholeOrMarked_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("measured");
+    QTest::newRow("Valor R$ 250,00") << "25"
+                                     << "10";
+    QTest::newRow("Valor R$ 1.000.000,00") << "1000"
+                                           << "1000";
+}
+
+// A new sheet, maximised, a row inserted and its amounts typed: the money columns that run past
+// their section's right edge show, in the part in view, their figure whole or the mark.
+void SheetWidthsTest::figuresAtTheViewsEdgeShowWholeOrMarked()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, measured);
+    const QLocale brazil;
+    const auto money = [&](double value) { return "R$ " + brazil.toString(value, 'f', 2); };
+    constexpr double contracted = 1000;
+    const QString value = money(price.toDouble() * measured.toDouble());
+    const QString toMeasure = money(price.toDouble() * contracted);
+
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    QVERIFY(sheet);
+    fixture.prompt().answer(PromptAnswer::Ok);
+    fixture.prompt().answerFile(platform::programPath(QStringLiteral("Medições/Nova.mdb")));
+    MeasurementSheetFixture::trigger(*sheet, QStringLiteral("nova"));
+    QVERIFY(!sheet->filePath().isEmpty());
+    sheet->showMaximized();
+    QTRY_VERIFY(sheet->isMaximized());
+    MeasurementSheetFixture::trigger(*sheet, QStringLiteral("inserir"));
+    platform::grid::DataGrid& grid = sheet->grid();
+    const int row = grid.currentRow();
+    QVERIFY(row >= 0);
+    const QStringList typed = {QString::number(contracted), price, measured};
+    const int columns[] = {file::qcontrato, file::prunit, file::medq};
+    for (int i = 0; i < typed.size(); ++i)
+        MeasurementSheetFixture::typeIntoCell(grid, file::homeSection(columns[i]), row, columns[i],
+                                              typed[i]);
+    // "A medir (R$)" lies beyond the first columns of its section: scrolled to where it runs
+    // past the right edge by more than it keeps in view.
+    QTableView* history = MeasurementSheetFixture::sectionTable(grid, file::history);
+    history->horizontalScrollBar()->setValue(history->columnViewportPosition(file::amedirr) -
+                                             history->viewport()->width() + 40);
+    QCoreApplication::processEvents();
+
+    QStringList faults;
+    for (const auto& [column, expected] :
+         {std::pair{int(file::medv), value}, std::pair{int(file::amedirr), toMeasure}}) {
+        const QString fault = MeasurementSheetFixture::shownInViewFault(
+            grid, file::homeSection(column), row, column, expected);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("column %1 %2").arg(column).arg(fault);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 } // namespace tst_sheet_widths

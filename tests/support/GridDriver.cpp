@@ -1,5 +1,7 @@
 #include "GridDriver.h"
 
+#include "TextFit.h"
+
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 
@@ -48,15 +50,25 @@ QRect GridDriver::cellRect(QTableView* table, int row, int column)
     return table->visualRect(index);
 }
 
-QString GridDriver::wholeValueFault(platform::grid::DataGrid& grid, int section, int row,
-                                    int column, const QString& expected)
+namespace {
+
+// The fault of the cell's part in view; a mark passes when `markPasses` and its tip is whole.
+QString inViewFault(platform::grid::DataGrid& grid, int section, int row, int column,
+                    const QString& expected, bool markPasses)
 {
     using platform::grid::GridColumn;
-    QTableView* table = sectionTable(grid, section);
-    const QRect inView = cellRect(table, row, column).intersected(table->viewport()->rect());
+    QTableView* table = GridDriver::sectionTable(grid, section);
+    const QModelIndex index = table->model()->index(row, column);
+    const QRect inView = table->visualRect(index).intersected(table->viewport()->rect());
     if (inView.isEmpty())
-        return QStringLiteral("not in view");
+        return markPasses ? QString() : QStringLiteral("not in view");
     const QString shown = grid.shownTextAt(table->viewport()->mapTo(&grid, inView.center()));
+    if (markPasses && shown == QStringLiteral("###")) {
+        QTest::mouseMove(table->viewport(), inView.center());
+        const QString tip = tipAt(*table, inView.center());
+        return tip == expected ? QString()
+                               : QStringLiteral("shows \"###\" with tip \"%1\"").arg(tip);
+    }
     const GridColumn& described = grid.column(column);
     const bool button =
         (described.button || described.presentation == GridColumn::Presentation::ValueList) &&
@@ -66,6 +78,21 @@ QString GridDriver::wholeValueFault(platform::grid::DataGrid& grid, int section,
     if (shown == expected && needed <= room)
         return {};
     return QStringLiteral("shows \"%1\" (%2 px) in %3 px").arg(shown).arg(needed).arg(room);
+}
+
+} // namespace
+
+QString GridDriver::wholeValueFault(platform::grid::DataGrid& grid, int section, int row,
+                                    int column, const QString& expected)
+{
+    cellRect(sectionTable(grid, section), row, column);
+    return inViewFault(grid, section, row, column, expected, false);
+}
+
+QString GridDriver::shownInViewFault(platform::grid::DataGrid& grid, int section, int row,
+                                     int column, const QString& expected)
+{
+    return inViewFault(grid, section, row, column, expected, true);
 }
 
 void GridDriver::clickHeader(platform::grid::DataGrid& grid, int section, int column)

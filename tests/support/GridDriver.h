@@ -34,6 +34,11 @@ class GridDriver {
     // sixteen and the pixel beside it); empty when it shows it whole.
     static QString wholeValueFault(platform::grid::DataGrid& grid, int section, int row, int column,
                                    const QString& expected);
+    // The same of the cell as it lies, not scrolled: the part of it in view shows `expected`
+    // whole, or "###" with `expected` in the tip where the pointer rests on it, or none of it
+    // is in view.
+    static QString shownInViewFault(platform::grid::DataGrid& grid, int section, int row,
+                                    int column, const QString& expected);
 
     static void clickHeader(platform::grid::DataGrid& grid, int section, int column);
     static void clickCell(platform::grid::DataGrid& grid, int section, int row, int column);

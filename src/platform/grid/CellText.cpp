@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace platform::grid {
 
 namespace {
@@ -34,6 +36,13 @@ FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics
         text.size() > longestShown || (!text.isEmpty() && metrics.horizontalAdvance(text) > width);
     fitted.marked = fitted.cut && number;
     return fitted;
+}
+
+QRect numberArea(const QRect& area, int viewWidth)
+{
+    QRect inView = area;
+    inView.setRight(std::min(area.right(), viewWidth - 1 - textMargin));
+    return inView;
 }
 
 bool readsAsNumber(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QFontMetrics;
@@ -27,6 +28,11 @@ inline constexpr QStringView tooWideMark = u"###";
 inline constexpr int textMargin = 3;
 
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width);
+
+// The part of a cell's text area a number is fitted and drawn in. A cell that runs past the
+// right edge of its view ends there for a number: right-aligned text would fall out of view
+// digits first, so the number shows whole in the part in view or as the mark.
+QRect numberArea(const QRect& area, int viewWidth);
 
 // Whether a footer's or a heading's text is a number ("51768,07", "R$ 1.500,00", "12,50%").
 bool readsAsNumber(const QString& text);

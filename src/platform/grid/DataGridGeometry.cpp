@@ -132,6 +132,7 @@ FittedText DataGrid::fittedTextAt(const QPoint& pos) const
     option.initFrom(table);
     option.rect = table->visualRect(index);
     option.font = table->font();
+    option.widget = table;
     return views[section]->delegate()->fitOf(option, index);
 }
 

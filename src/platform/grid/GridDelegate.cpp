@@ -62,7 +62,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         if (!grid->isAddNewRow(index.row()))
             paintCheckBox(painter, option, index);
     } else if (merge.showsText) {
-        const QRect area = textRect(cell, index);
+        const QRect area = textRect(option, index);
         const QFont font = fontOf(option, style);
         painter->setFont(font);
         painter->setPen(style.foreColor);
@@ -152,11 +152,15 @@ QRect GridDelegate::buttonRect(const QRect& cell) const
     return QRect(cell.right() - width, cell.top(), width, cell.height() - 1);
 }
 
-QRect GridDelegate::textRect(const QRect& cell, const QModelIndex& index) const
+QRect GridDelegate::textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const QRect& cell = option.rect;
     QRect area = cell.adjusted(textMargin, 0, -textMargin, 0);
     if (hasButton(index))
         area.setRight(buttonRect(cell).left() - 1);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view && holdsNumber(index.data(GridModel::ValueRole)))
+        return numberArea(area, view->viewport()->width());
     return area;
 }
 
@@ -356,7 +360,7 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 FittedText GridDelegate::fitOf(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const CellStyle style = styleOf(index, mergeOf(index, option));
-    return fitIn(index, textRect(option.rect, index).width(), fontOf(option, style));
+    return fitIn(index, textRect(option, index).width(), fontOf(option, style));
 }
 
 FittedText GridDelegate::fitIn(const QModelIndex& index, int width, const QFont& font) const

@@ -66,7 +66,7 @@ class GridDelegate : public QStyledItemDelegate {
     bool canEdit(const QModelIndex& index) const;
     bool hasButton(const QModelIndex& index) const;
     QRect buttonRect(const QRect& cell) const;
-    QRect textRect(const QRect& cell, const QModelIndex& index) const;
+    QRect textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintButton(QPainter* painter, const QStyleOptionViewItem& option,
                      const QModelIndex& index) const;
     void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
