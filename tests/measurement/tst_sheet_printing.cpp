@@ -377,6 +377,9 @@ void SheetPrintingTest::previewExportsTheTableToPdf()
     QCOMPARE(asked.kind, ScriptedPrompt::Kind::SaveFile);
     QCOMPARE(asked.text, QStringLiteral("Exportar para PDF"));
     QCOMPARE(asked.proposed, QStringLiteral("amostra.pdf"));
+    // Where the user's files are, not the home folder.
+    QVERIFY(!asked.folder.isEmpty());
+    QVERIFY(QDir(asked.folder) != QDir::home());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("tabela.pdf")});
     const QString text = pdfText(path).simplified();

@@ -60,8 +60,11 @@ void addPdfExport(QPrintPreviewDialog& dialog, const QString& name,
         return;
     tools->addSeparator();
     tools->addAction(QStringLiteral("Exportar PDF"), &dialog, [name, exportTo] {
+        // No folder of its own: the dialog opens where the user last chose a file, or in the
+        // user's folder.
         const QString path = prompt().saveFileName({QStringLiteral("Exportar para PDF"),
-                                                    QStringLiteral("PDF (*.pdf)"), QDir::homePath(),
+                                                    QStringLiteral("PDF (*.pdf)"),
+                                                    {},
                                                     name + QStringLiteral(".pdf")});
         if (path.isEmpty())
             return;
