@@ -1,6 +1,7 @@
 #include "GridDriver.h"
 #include "KeyWalk.h"
 #include "PdfText.h"
+#include "PreviewSteps.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
@@ -121,22 +122,7 @@ QWidget* KeyboardUserTest::newQuantitySheet(const QString& path)
 QString KeyboardUserTest::inPreview(const std::function<void(QPrintPreviewDialog&)>& steps)
 {
     QString title;
-    QTimer::singleShot(0, this, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(shown);
-        if (!preview) {
-            // Whatever shows must still close, or the test would hang instead of failing.
-            if (shown)
-                shown->close();
-            return;
-        }
-        title = preview->windowTitle();
-        QApplication::setActiveWindow(preview);
-        if (QTest::qWaitForWindowActive(preview))
-            steps(*preview);
-        if (preview->isVisible())
-            preview->reject();
-    });
+    inNextPreview(this, title, steps);
     key(Qt::Key_P, Qt::ControlModifier);
     return title;
 }

@@ -1,5 +1,6 @@
 #include "MeasurementSheetFixture.h"
 #include "PdfText.h"
+#include "PreviewSteps.h"
 #include "SheetSamples.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -117,23 +118,13 @@ class SheetPrintingTest : public QObject {
     {
         sheets::installPrintOutput({});
         QString previewTitle;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(shown);
-            if (!preview) {
-                // Whatever shows must still close, or the test would hang instead of failing.
-                if (shown)
-                    shown->close();
-                return;
-            }
-            previewTitle = preview->windowTitle();
-            // At the preview's first size its last tools, this one among them, are in the menu
-            // of the toolbar's extension button.
-            for (QAction* action : preview->findChild<QToolBar*>()->actions()) {
+        // At the preview's first size its last tools, this one among them, are in the menu of
+        // the toolbar's extension button.
+        inNextPreview(this, previewTitle, [](QPrintPreviewDialog& preview) {
+            for (QAction* action : preview.findChild<QToolBar*>()->actions()) {
                 if (action->text() == QStringLiteral("Exportar PDF"))
                     action->trigger();
             }
-            preview->reject();
         });
         MeasurementSheetFixture::trigger(sheet, "mnuimprimir");
         return previewTitle;
