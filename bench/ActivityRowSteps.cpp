@@ -79,15 +79,17 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
     // The floor's file holds the rows as made, the window's file too before its buttons.
     const QList<qint64> itemRowids = rowidsOf(rows, item);
 
+    // The window writes on the connection it holds open: so do the floors.
+    FloorConnection floor(floorPath, FloorConnection::Access::ReadWrite);
     startEntry();
     const auto addClick = [&] { sheet.item(QStringLiteral("duplalinha")).trigger(); };
     times.adding = clickTimesOf(addClick);
     const FloorRead insert{"INSERT INTO med (Item, \"Serviços\", Un) VALUES (?, ?, ?)"};
     times.addingFloor = medianOf([&] {
-        sqliteWrite(floorPath, {{"BEGIN"},
-                                {insert.sql, {"999", "Nova atividade", "P"}},
-                                {insert.sql, {"999", "Nova atividade", "R"}},
-                                {"COMMIT"}});
+        floor.run({{"BEGIN"},
+                   {insert.sql, {"999", "Nova atividade", "P"}},
+                   {insert.sql, {"999", "Nova atividade", "R"}},
+                   {"COMMIT"}});
     });
 
     constexpr int cap = 4; // the rows one click deletes at most
@@ -125,7 +127,7 @@ RowButtonTimes timeRowButtons(sheets::SheetView& sheet, ScriptedPrompt& prompt,
         for (const qint64 rowid : itemRowids.mid(cap * run++, cap))
             statements.push_back({"DELETE FROM med WHERE rowid = ?", {QString::number(rowid)}});
         statements.push_back({"COMMIT"});
-        sqliteWrite(floorPath, statements);
+        floor.run(statements);
     });
     return times;
 }

@@ -55,35 +55,42 @@ bool runRead(sqlite3* connection, const FloorRead& read, int* count)
     return ok;
 }
 
-} // namespace
-
-namespace {
-
-int runAll(const QString& path, const std::vector<FloorRead>& statements, int access)
+void failOn(const QString& path, sqlite3* connection)
 {
-    sqlite3* connection = nullptr;
-    int count = 0;
-    bool failed =
-        sqlite3_open_v2(path.toUtf8().constData(), &connection, access, nullptr) != SQLITE_OK ||
-        !bench::installFoldingText(connection);
-    for (auto statement = statements.begin(); !failed && statement != statements.end(); ++statement)
-        failed = !runRead(connection, *statement, &count);
-    if (failed) {
-        std::printf("floor on %s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
-        std::exit(1);
-    }
-    sqlite3_close(connection);
-    return count;
+    std::printf("floor on %s: %s\n", qPrintable(path), sqlite3_errmsg(connection));
+    std::exit(1);
 }
 
 } // namespace
 
+FloorConnection::FloorConnection(const QString& path, Access access) : path(path)
+{
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, flags, nullptr) != SQLITE_OK ||
+        !bench::installFoldingText(connection))
+        failOn(path, connection);
+}
+
+FloorConnection::~FloorConnection()
+{
+    sqlite3_close(connection);
+}
+
+int FloorConnection::run(const std::vector<FloorRead>& statements)
+{
+    int count = 0;
+    for (const FloorRead& statement : statements)
+        if (!runRead(connection, statement, &count))
+            failOn(path, connection);
+    return count;
+}
+
 int sqliteFloor(const QString& path, const std::vector<FloorRead>& reads)
 {
-    return runAll(path, reads, SQLITE_OPEN_READONLY);
+    return FloorConnection(path, FloorConnection::Access::ReadOnly).run(reads);
 }
 
 int sqliteWrite(const QString& path, const std::vector<FloorRead>& statements)
 {
-    return runAll(path, statements, SQLITE_OPEN_READWRITE);
+    return FloorConnection(path, FloorConnection::Access::ReadWrite).run(statements);
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+struct sqlite3;
+
 // One statement of a floor, with its parameters bound as text in order.
 struct FloorRead {
     QByteArray sql;
@@ -23,3 +25,23 @@ int sqliteFloor(const QString& path, const std::vector<FloorRead>& reads);
 // rollback journal, every commit on disk before it returns): statements that change the file,
 // each its own transaction unless they hold BEGIN and COMMIT.
 int sqliteWrite(const QString& path, const std::vector<FloorRead>& statements);
+
+// A floor's connection of its own, opened once before the timed runs, as a window holds its file
+// open from one step to the next: each run() then does the data work alone, preparing its
+// statements as sqliteFloor() does. A file that cannot be opened, or a statement that fails,
+// ends the program, naming it.
+class FloorConnection {
+  public:
+    enum class Access { ReadOnly, ReadWrite };
+    FloorConnection(const QString& path, Access access);
+    ~FloorConnection();
+    FloorConnection(const FloorConnection&) = delete;
+    FloorConnection& operator=(const FloorConnection&) = delete;
+
+    // The statements in turn, as sqliteFloor() or sqliteWrite() runs them; the rows they read.
+    int run(const std::vector<FloorRead>& statements);
+
+  private:
+    QString path;
+    sqlite3* connection = nullptr;
+};

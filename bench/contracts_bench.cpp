@@ -341,7 +341,10 @@ int main(int argc, char** argv)
     const bench::Timing openFloor = floorOf(openReads, &openFloorRows);
     const bench::Timing filterFloor = floorOf(filterReads, &filterFloorRows);
     const bench::Timing sortFloor = floorOf(sortReads, &sortFloorRows);
-    const bench::Timing moveFloor = floorOf(moveReads, &moveFloorRows);
+    // The window reads each move on the connection it holds open: so does the move's floor.
+    FloorConnection moveConnection(path, FloorConnection::Access::ReadOnly);
+    const bench::Timing moveFloor =
+        bench::medianOf([&] { moveFloorRows = moveConnection.run(moveReads); });
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
                 "of %d runs\n",

@@ -1,11 +1,11 @@
 // Times the register's transfers and reports: --drops N drops (1,000) of rows of a register of
 // --documents N entries (10,000) onto a copy of it in "Form100", each drop one transaction;
 // --sheetdrops N drops (50) of the register's rows in "Excel2" onto the sheet "Exporta" of a
-// workbook of --sheetrows N rows (10,000), each drop a save of the workbook, each drop timed
-// alone for its median and slowest; and the register report "Recebimentos" over that register
-// written as a PDF. The floors: the same drops by the SQLite C library alone (each source row
-// read by rowid and inserted by one prepared, bound INSERT in a transaction of its own, the
-// register's journal and sync settings); the same sheet rewrites by minizip and
+// workbook of --sheetrows N rows (10,000), each drop a save of the workbook, each drop's handler
+// timed alone for its median and slowest, its repaint apart; and the register report "Recebimentos"
+// over that register written as a PDF. The floors: the same drops by the SQLite C library alone
+// (each source row read by rowid and inserted by one prepared, bound INSERT in a transaction of its
+// own, the register's journal and sync settings); the same sheet rewrites by minizip and
 // QXmlStreamWriter alone (SheetRewriteFloor.h); and the report's query run by the C library with
 // the bench's own collation (FloorText.h), each row's texts drawn by a QPainter on a QPdfWriter.
 #include "BenchRun.h"
@@ -235,12 +235,17 @@ struct Transfer {
     std::vector<std::pair<QString, QString>> openings; // button, file
 };
 
-// The window's drops of the source's rows, row i % sourceRows for drop i, each timed with its
-// events handled, then the window closed; nothing when a file could not be opened or a drop
-// failed.
-std::optional<std::vector<double>> timeDrops(platform::WindowRegistry& windows,
-                                             ScriptedPrompt& prompt, const Transfer& transfer,
-                                             int drops, int sourceRows)
+// A window's drops: each drop's handler alone, in CPU time, beside the floor; and then the
+// events it posted handled (the grids' repaint), which no floor draws.
+struct DropTimes {
+    std::vector<double> handlerCpuMs;
+    std::vector<bench::Timing> posted;
+};
+
+// The window's drops of the source's rows, row i % sourceRows for drop i, each timed, then the
+// window closed; nothing when a file could not be opened or a drop failed.
+std::optional<DropTimes> timeDrops(platform::WindowRegistry& windows, ScriptedPrompt& prompt,
+                                   const Transfer& transfer, int drops, int sourceRows)
 {
     windows.show(transfer.window);
     QWidget* window = windows.window(transfer.window);
@@ -254,14 +259,14 @@ std::optional<std::vector<double>> timeDrops(platform::WindowRegistry& windows,
         std::printf("%s could not open its files\n", qPrintable(transfer.window));
         return std::nullopt;
     }
-    std::vector<double> times;
+    DropTimes times;
     for (int drop = 0; drop < drops; ++drop) {
         const int row = drop % sourceRows;
         source->setCurrentCell(row, 0);
-        times.push_back(bench::measure([&] {
-                            emit drag->dropped(row);
-                            QCoreApplication::processEvents();
-                        }).cpuMs);
+        // The move to the row and its repaint come before the drop.
+        QCoreApplication::processEvents();
+        times.handlerCpuMs.push_back(bench::measure([&] { emit drag->dropped(row); }).cpuMs);
+        times.posted.push_back(bench::measure([] { QCoreApplication::processEvents(); }));
     }
     windows.close(transfer.window);
     if (messageCount(prompt) > 0) {
@@ -350,15 +355,19 @@ int main(int argc, char** argv)
     std::printf("record transfers and reports on %d documents, %d drops; %d drops onto a sheet "
                 "of %d rows; median of %d runs\n",
                 documentCount, drops, sheetDrops, sheetRows, bench::runs);
-    bench::printStep("a drop into a register (Form100)", bench::spreadOf(*dropping), droppingFloor,
-                     QStringLiteral("(floor: the median drop)"));
-    bench::printStep("a drop onto a sheet (Excel2)", bench::spreadOf(*exporting), exportingFloor,
-                     QStringLiteral("(floor: the median drop; workbook %1 MB before, %2 MB after, "
-                                    "floor's %3 MB; %4, floor's %5)")
-                         .arg(workbookMb, 0, 'f', 1)
-                         .arg(QFileInfo(workbook).size() / 1048576.0, 0, 'f', 1)
-                         .arg(QFileInfo(floorWorkbook).size() / 1048576.0, 0, 'f', 1)
-                         .arg(alongTheDrops(*exporting), alongTheDrops(cpuTimes(exportingFloors))));
+    const QString frame = QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)");
+    bench::printStep("a drop into a register (Form100)", bench::spreadOf(dropping->handlerCpuMs),
+                     droppingFloor, QStringLiteral("(floor: the median drop)"));
+    bench::printStep("  then the repaint", bench::median(dropping->posted), frame);
+    bench::printStep(
+        "a drop onto a sheet (Excel2)", bench::spreadOf(exporting->handlerCpuMs), exportingFloor,
+        QStringLiteral("(floor: the median drop; workbook %1 MB before, %2 MB after, "
+                       "floor's %3 MB; %4, floor's %5)")
+            .arg(workbookMb, 0, 'f', 1)
+            .arg(QFileInfo(workbook).size() / 1048576.0, 0, 'f', 1)
+            .arg(QFileInfo(floorWorkbook).size() / 1048576.0, 0, 'f', 1)
+            .arg(alongTheDrops(exporting->handlerCpuMs), alongTheDrops(cpuTimes(exportingFloors))));
+    bench::printStep("  then the repaint", bench::median(exporting->posted), frame);
     bench::printStep(
         "Recebimentos report to PDF", reporting, reportingFloor,
         QStringLiteral("(%1 MB, floor %2 MB)")
