@@ -98,6 +98,18 @@ bool enabled(QWidget& window, const char* action)
     return window.findChild<QAction*>(QLatin1String(action))->isEnabled();
 }
 
+// A quantity sheet on a sample file, "exportar.mdb", with no box asked yet.
+MeasurementSheet* exportableSheet(MeasurementSheetFixture& fixture, QString* path = nullptr)
+{
+    const QString file = fixture.makeFile("exportar.mdb", sampleMeasurement);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, file);
+    fixture.prompt().clear();
+    if (path)
+        *path = file;
+    return sheet;
+}
+
 // Where the test's session keeps the files of its user alone.
 QString inRuntimeFolder(const QString& name)
 {
@@ -264,10 +276,8 @@ void QuickExportTest::exportsEveryCellOfEveryRow()
 void QuickExportTest::theExportCanBeMadeAgain()
 {
     MeasurementSheetFixture fixture;
-    const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
-    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
-    fixture.openFile(*sheet, path);
-    fixture.prompt().clear();
+    QString path;
+    MeasurementSheet* sheet = exportableSheet(fixture, &path);
     for (int repeat = 1; repeat <= 2; ++repeat) {
         fixture.prompt().answer(platform::PromptAnswer::Ok);
         MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
@@ -288,10 +298,7 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
 {
     opens = false;
     MeasurementSheetFixture fixture;
-    const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
-    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
-    fixture.openFile(*sheet, path);
-    fixture.prompt().clear();
+    MeasurementSheet* sheet = exportableSheet(fixture);
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
     const QString written = inRuntimeFolder("exportar.xlsx");
@@ -335,10 +342,7 @@ void QuickExportTest::exportLiesInAFolderOfTheUsersAlone()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
 
     MeasurementSheetFixture fixture;
-    const QString path = fixture.makeFile("exportar.mdb", sampleMeasurement);
-    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
-    fixture.openFile(*sheet, path);
-    fixture.prompt().clear();
+    MeasurementSheet* sheet = exportableSheet(fixture);
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
     qputenv("XDG_RUNTIME_DIR", sessionRuntime);
