@@ -9,10 +9,12 @@
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/settings/UserSettingsStore.h"
+#include "platform/window/MenuItems.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Colours.h"
 #include "shell/ErrorReport.h"
+#include "shell/MainMenuNames.h"
 #include "shell/ShrinkAndUnload.h"
 #include "shell/WindowCentring.h"
 
@@ -135,7 +137,7 @@ QImage MainWindow::backgroundPicture() const
 
 bool MainWindow::toolbarsVisibleTicked() const
 {
-    return toolsMenu->findChild<QAction*>(QStringLiteral("mnuvisiveis"))->isChecked();
+    return platform::menuItemNamed(*toolsMenu, menu::ToolbarsVisible).isChecked();
 }
 
 void MainWindow::setEffectsFlag(bool set)
@@ -180,7 +182,7 @@ void MainWindow::loadSteps()
     CentreForm(*this);
     move(x(), platform::twips(25));
     // The calculator item is offered whether or not one of the calculator paths exists.
-    toolsMenu->findChild<QAction*>(QStringLiteral("mnucalc"))->setVisible(true);
+    platform::menuItemNamed(*toolsMenu, menu::Calculator).setVisible(true);
     topStrip->setFixedHeight(platform::twips(stripHeightMain));
     setBackColour(*this, defaultBackColour);
     bindSettingsFiles();

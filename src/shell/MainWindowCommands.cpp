@@ -1,4 +1,6 @@
 // The commands of the main window: menus, main toolbar, tools strip and background steps.
+#include "platform/window/MenuItems.h"
+#include "shell/MainMenuNames.h"
 #include "shell/MainWindow.h"
 
 #include "artwork/Artwork.h"
@@ -28,22 +30,21 @@ const QString documentsStatus = QStringLiteral("Gerenciamento de projetos e docu
 void MainWindow::connectCommands()
 {
     const auto onMenu = [this](const QString& name, auto handler) {
-        connect(menuBar()->findChild<QAction*>(name), &QAction::triggered, this, handler);
+        connect(&platform::menuItemNamed(*menuBar(), name), &QAction::triggered, this, handler);
     };
-    onMenu(QStringLiteral("mnuDemonstrat"),
-           [this] { showModule(kinds::DocumentsHome, documentsStatus); });
-    onMenu(QStringLiteral("mnuvadrel"), [this] { windows.show(kinds::Contracts); });
-    onMenu(QStringLiteral("mnuquant"), [this] { windows.show(kinds::QuantitySheet); });
-    onMenu(QStringLiteral("mnupercentuais"), [this] { windows.show(kinds::PercentageSheet); });
-    onMenu(QStringLiteral("mnuacomp"), [this] { windows.show(kinds::MeasurementControl); });
-    onMenu(QStringLiteral("mnudo"), [] { StartSiteDiary(); });
-    onMenu(QStringLiteral("mnuprogram"), [this] { windows.show(kinds::Programming); });
-    onMenu(QStringLiteral("mnusair"), [this] { exitCommand(); });
-    onMenu(QStringLiteral("mnuconfig"), [this] { showSettings(); });
-    onMenu(QStringLiteral("mnuforn"), [this] { windows.show(kinds::Register); });
-    onMenu(QStringLiteral("mnucalc"), [this] { LaunchCalculator(options.calculatorPaths); });
-    onMenu(QStringLiteral("mnuajuda"), [this] { windows.show(kinds::MainHelp); });
-    onMenu(QStringLiteral("mnusobre"), [this] { windows.show(kinds::About); });
+    onMenu(menu::Documents, [this] { showModule(kinds::DocumentsHome, documentsStatus); });
+    onMenu(menu::Contracts, [this] { windows.show(kinds::Contracts); });
+    onMenu(menu::QuantitySheet, [this] { windows.show(kinds::QuantitySheet); });
+    onMenu(menu::PercentageSheet, [this] { windows.show(kinds::PercentageSheet); });
+    onMenu(menu::MeasurementControl, [this] { windows.show(kinds::MeasurementControl); });
+    onMenu(menu::SiteDiary, [] { StartSiteDiary(); });
+    onMenu(menu::Programming, [this] { windows.show(kinds::Programming); });
+    onMenu(menu::Exit, [this] { exitCommand(); });
+    onMenu(menu::Settings, [this] { showSettings(); });
+    onMenu(menu::Register, [this] { windows.show(kinds::Register); });
+    onMenu(menu::Calculator, [this] { LaunchCalculator(options.calculatorPaths); });
+    onMenu(menu::HelpContents, [this] { windows.show(kinds::MainHelp); });
+    onMenu(menu::About, [this] { windows.show(kinds::About); });
 
     const auto onButtons = [this](QToolBar* toolbar, void (MainWindow::*handler)(const QString&)) {
         for (QAction* button : toolbar->actions())

@@ -1,4 +1,5 @@
 // The main window's menus, top strip and status bar, and how they follow its size.
+#include "shell/MainMenuNames.h"
 #include "shell/MainWindow.h"
 
 #include "artwork/Artwork.h"
@@ -72,43 +73,39 @@ void addButtons(QToolBar* toolbar, const QList<ButtonSpec>& buttons)
 void MainWindow::buildMenus()
 {
     principalMenu = menuBar()->addMenu(QStringLiteral("&Principal"));
-    principalMenu->setObjectName(QStringLiteral("mnuger"));
-    addItem(principalMenu, QStringLiteral("mnuDemonstrat"),
-            QStringLiteral("&Gerenciamento de documentos"));
-    addItem(principalMenu, QStringLiteral("mnuvadrel"),
-            QStringLiteral("Gerenciamento de &contratos"));
+    principalMenu->setObjectName(menu::Principal);
+    addItem(principalMenu, menu::Documents, QStringLiteral("&Gerenciamento de documentos"));
+    addItem(principalMenu, menu::Contracts, QStringLiteral("Gerenciamento de &contratos"));
     measurementsSubmenu = principalMenu->addMenu(QStringLiteral("&Medições de obras"));
-    measurementsSubmenu->setObjectName(QStringLiteral("mnumed"));
-    measurementsSubmenu->menuAction()->setObjectName(QStringLiteral("mnumed"));
-    addItem(measurementsSubmenu, QStringLiteral("mnuquant"), QStringLiteral("Por &quantidade"));
-    addItem(measurementsSubmenu, QStringLiteral("mnupercentuais"),
-            QStringLiteral("Por &percentuais"));
+    measurementsSubmenu->setObjectName(menu::Measurements);
+    measurementsSubmenu->menuAction()->setObjectName(menu::Measurements);
+    addItem(measurementsSubmenu, menu::QuantitySheet, QStringLiteral("Por &quantidade"));
+    addItem(measurementsSubmenu, menu::PercentageSheet, QStringLiteral("Por &percentuais"));
     addSeparator(measurementsSubmenu, QStringLiteral("ssss"));
-    addItem(measurementsSubmenu, QStringLiteral("mnuacomp"),
+    addItem(measurementsSubmenu, menu::MeasurementControl,
             QStringLiteral("&Acompanhamento das medições"));
-    addItem(principalMenu, QStringLiteral("mnudo"), QStringLiteral("&Diário de obras (Serventa)"));
-    addItem(principalMenu, QStringLiteral("mnuprogram"), QStringLiteral("&Programações de obras"));
+    addItem(principalMenu, menu::SiteDiary, QStringLiteral("&Diário de obras (Serventa)"));
+    addItem(principalMenu, menu::Programming, QStringLiteral("&Programações de obras"));
     addSeparator(principalMenu, QStringLiteral("asdf"));
-    addItem(principalMenu, QStringLiteral("mnusair"), QStringLiteral("&Sair"));
+    addItem(principalMenu, menu::Exit, QStringLiteral("&Sair"));
 
     toolsMenu = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
-    toolsMenu->setObjectName(QStringLiteral("mnuf"));
-    addItem(toolsMenu, QStringLiteral("mnuconfig"), QStringLiteral("&Configurações"));
-    QAction* visible = addItem(toolsMenu, QStringLiteral("mnuvisiveis"),
+    toolsMenu->setObjectName(menu::Tools);
+    addItem(toolsMenu, menu::Settings, QStringLiteral("&Configurações"));
+    QAction* visible = addItem(toolsMenu, menu::ToolbarsVisible,
                                QStringLiteral("&Barras de ferramentas visíveis"));
     visible->setCheckable(true);
     visible->setChecked(true);
     visible->setVisible(false);
     addSeparator(toolsMenu, QStringLiteral("ss"));
-    addItem(toolsMenu, QStringLiteral("mnuforn"), QStringLiteral("Ca&dastro"));
+    addItem(toolsMenu, menu::Register, QStringLiteral("Ca&dastro"));
     addSeparator(toolsMenu, QStringLiteral("dd"));
-    addItem(toolsMenu, QStringLiteral("mnucalc"), QStringLiteral("Ca&lculadora"));
+    addItem(toolsMenu, menu::Calculator, QStringLiteral("Ca&lculadora"));
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Ajuda"));
-    helpMenu->setObjectName(QStringLiteral("mnuaj"));
-    addItem(helpMenu, QStringLiteral("mnuajuda"), QStringLiteral("&Ajuda"))
-        ->setShortcut(Qt::Key_F1);
-    addItem(helpMenu, QStringLiteral("mnusobre"), QStringLiteral("&Sobre..."));
+    helpMenu->setObjectName(menu::Help);
+    addItem(helpMenu, menu::HelpContents, QStringLiteral("&Ajuda"))->setShortcut(Qt::Key_F1);
+    addItem(helpMenu, menu::About, QStringLiteral("&Sobre..."));
 }
 
 void MainWindow::buildTopStrip()

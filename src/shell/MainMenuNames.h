@@ -1,0 +1,28 @@
+#pragma once
+
+// The given names of the main window's menus and menu items, each written once here: the menus
+// are made, hooked and found again by these.
+namespace shell::menu {
+
+inline constexpr char Principal[] = "mnuger";
+inline constexpr char Documents[] = "mnuDemonstrat";
+inline constexpr char Contracts[] = "mnuvadrel";
+inline constexpr char Measurements[] = "mnumed";
+inline constexpr char QuantitySheet[] = "mnuquant";
+inline constexpr char PercentageSheet[] = "mnupercentuais";
+inline constexpr char MeasurementControl[] = "mnuacomp";
+inline constexpr char SiteDiary[] = "mnudo";
+inline constexpr char Programming[] = "mnuprogram";
+inline constexpr char Exit[] = "mnusair";
+
+inline constexpr char Tools[] = "mnuf";
+inline constexpr char Settings[] = "mnuconfig";
+inline constexpr char ToolbarsVisible[] = "mnuvisiveis";
+inline constexpr char Register[] = "mnuforn";
+inline constexpr char Calculator[] = "mnucalc";
+
+inline constexpr char Help[] = "mnuaj";
+inline constexpr char HelpContents[] = "mnuajuda";
+inline constexpr char About[] = "mnusobre";
+
+} // namespace shell::menu
