@@ -1,5 +1,6 @@
 #include "contracts/ContractReports.h"
 
+#include "contracts/ContractsMenuNames.h"
 #include "platform/database/DataControl.h"
 #include "platform/report/PrintReportTemplate.h"
 
@@ -10,16 +11,16 @@ namespace contracts {
 const QList<ContractReport>& contractReports()
 {
     static const QList<ContractReport> reports = {
-        {QStringLiteral("mnutodoscont"), QStringLiteral("Contratos"), false},
-        {QStringLiteral("mnucarta"), QStringLiteral("Carta Convite"), false},
-        {QStringLiteral("mnupublicas"), QStringLiteral("Concorrencia Publica"), false},
-        {QStringLiteral("mnuproprios"), QStringLiteral("Investimento Próprio"), false},
-        {QStringLiteral("mnuconvenio"), QStringLiteral("Convênios"), false},
-        {QStringLiteral("mnuleila"), QStringLiteral("Leilões"), false},
-        {QStringLiteral("mnuadt"), QStringLiteral("Aditivos"), false},
-        {QStringLiteral("mnumed"), QStringLiteral("Medicoes"), false},
-        {QStringLiteral("mnuprov"), QStringLiteral("Provisorio"), true},
-        {QStringLiteral("mnudefin"), QStringLiteral("Definitivo"), true},
+        {menu::AllContracts, QStringLiteral("Contratos"), false},
+        {menu::InvitationLetters, QStringLiteral("Carta Convite"), false},
+        {menu::PublicTenders, QStringLiteral("Concorrencia Publica"), false},
+        {menu::OwnInvestments, QStringLiteral("Investimento Próprio"), false},
+        {menu::Agreements, QStringLiteral("Convênios"), false},
+        {menu::Auctions, QStringLiteral("Leilões"), false},
+        {menu::Addenda, QStringLiteral("Aditivos"), false},
+        {menu::Measurements, QStringLiteral("Medicoes"), false},
+        {menu::ProvisionalAcceptance, QStringLiteral("Provisorio"), true},
+        {menu::FinalAcceptance, QStringLiteral("Definitivo"), true},
     };
     return reports;
 }

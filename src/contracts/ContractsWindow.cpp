@@ -10,6 +10,7 @@
 #include "contracts/ContractSheetTab.h"
 #include "contracts/ContractTips.h"
 #include "contracts/ContractTotals.h"
+#include "contracts/ContractsMenuNames.h"
 #include "contracts/TabControls.h"
 #include "contracts/WelcomeTab.h"
 #include "files/ContractDatabase.h"
@@ -20,6 +21,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/MenuItems.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -109,11 +111,11 @@ ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
     connect(welcomeTab, &WelcomeTab::sweepSwitched, measurementsTab,
             &ContractRecordsTab::setSweepEnabled);
     connect(welcomeTab, &WelcomeTab::hinted, banner, &QLabel::setText);
-    connect(menuBar()->findChild<QAction*>(QStringLiteral("mnucalc")), &QAction::triggered, this,
+    connect(&platform::menuItemNamed(*menuBar(), menu::Calculator), &QAction::triggered, this,
             [] { shell::LaunchCalculator(shell::defaultCalculatorPaths()); });
-    connect(menuBar()->findChild<QAction*>(QStringLiteral("mnuinstruc")), &QAction::triggered, this,
+    connect(&platform::menuItemNamed(*menuBar(), menu::Instructions), &QAction::triggered, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
-    connect(menuBar()->findChild<QAction*>(QStringLiteral("mnusobre")), &QAction::triggered, this,
+    connect(&platform::menuItemNamed(*menuBar(), menu::About), &QAction::triggered, this,
             [this] { this->suite.windows.show(shell::kinds::About); });
     for (DataNavigator* bar :
          {data.contractChoices, data.measurements, data.addenda, data.firm, data.notes,
@@ -183,12 +185,12 @@ void ContractsWindow::connectFileCommands()
                                                    [this] { welcomeTab->followBoundFile(); },
                                                    [this] { welcomeTab->applyLogoSize(); }});
     const auto onTriggered = [this](const char* name, void (ContractFileCommands::*command)()) {
-        connect(menuBar()->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                [this, command] { (fileCommands.get()->*command)(); });
+        connect(&platform::menuItemNamed(*menuBar(), QLatin1String(name)), &QAction::triggered,
+                this, [this, command] { (fileCommands.get()->*command)(); });
     };
-    onTriggered("mnunovo", &ContractFileCommands::newFile);
-    onTriggered("mnuabrir", &ContractFileCommands::openFile);
-    onTriggered("mnusalvar", &ContractFileCommands::saveAs);
+    onTriggered(menu::New, &ContractFileCommands::newFile);
+    onTriggered(menu::Open, &ContractFileCommands::openFile);
+    onTriggered(menu::SaveAs, &ContractFileCommands::saveAs);
     for (ContractRecordsTab* tab : {addendaTab, measurementsTab})
         connect(tab, &ContractRecordsTab::reloadClicked, this, [this] { fileCommands->reload(); });
     connect(sheetTab, &ContractSheetTab::totalizeClicked, this,
@@ -201,7 +203,7 @@ void ContractsWindow::connectReports()
     ContractReportSource source{
         {}, [this] { return platform::db::writePendingEdits(*this); }, data.contracts->control()};
     for (const ContractReport& report : contractReports()) {
-        connect(menuBar()->findChild<QAction*>(report.menuItem), &QAction::triggered, this,
+        connect(&platform::menuItemNamed(*menuBar(), report.menuItem), &QAction::triggered, this,
                 [this, source, name = report.templateName]() mutable {
                     source.dataFile = session.path();
                     PrintReportTemplate(reportEngine, source, name, this);

@@ -4,6 +4,7 @@
 #include "contracts/ContractNotesTab.h"
 #include "contracts/ContractRecordsTab.h"
 #include "contracts/ContractSheetTab.h"
+#include "contracts/ContractsMenuNames.h"
 #include "contracts/WelcomeTab.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/window/Twips.h"
@@ -86,35 +87,33 @@ void ContractsWindow::buildMenus()
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-    item(file, QStringLiteral("mnunovo"), QStringLiteral("Novo"))->setShortcut(QKeySequence::New);
-    item(file, QStringLiteral("mnuabrir"), QStringLiteral("Abrir"))
-        ->setShortcut(QKeySequence::Open);
+    item(file, menu::New, QStringLiteral("Novo"))->setShortcut(QKeySequence::New);
+    item(file, menu::Open, QStringLiteral("Abrir"))->setShortcut(QKeySequence::Open);
     file->addSeparator();
-    item(file, QStringLiteral("mnusalvar"), QStringLiteral("&Salvar como..."));
+    item(file, menu::SaveAs, QStringLiteral("&Salvar como..."));
     file->addSeparator();
-    connect(item(file, QStringLiteral("mnusair"), QStringLiteral("Sa&ir")), &QAction::triggered,
-            this, &QWidget::close);
+    connect(item(file, menu::Exit, QStringLiteral("Sa&ir")), &QAction::triggered, this,
+            &QWidget::close);
 
     QMenu* sheets = menuBar()->addMenu(QStringLiteral("&Planilhas"));
     QMenu* contractReports = sheets->addMenu(QStringLiteral("&Contratos"));
-    item(contractReports, QStringLiteral("mnutodoscont"), QStringLiteral("&Todos"));
-    item(contractReports, QStringLiteral("mnucarta"), QStringLiteral("&Cartas Convites"));
-    item(contractReports, QStringLiteral("mnupublicas"), QStringLiteral("Concorrências &Públicas"));
-    item(contractReports, QStringLiteral("mnuproprios"), QStringLiteral("&Investimentos Próprios"));
-    item(contractReports, QStringLiteral("mnuconvenio"), QStringLiteral("C&onvênios"));
-    item(contractReports, QStringLiteral("mnuleila"), QStringLiteral("&Leilões"));
-    item(sheets, QStringLiteral("mnuadt"), QStringLiteral("&Aditivos"));
-    item(sheets, QStringLiteral("mnumed"), QStringLiteral("&Medições"));
+    item(contractReports, menu::AllContracts, QStringLiteral("&Todos"));
+    item(contractReports, menu::InvitationLetters, QStringLiteral("&Cartas Convites"));
+    item(contractReports, menu::PublicTenders, QStringLiteral("Concorrências &Públicas"));
+    item(contractReports, menu::OwnInvestments, QStringLiteral("&Investimentos Próprios"));
+    item(contractReports, menu::Agreements, QStringLiteral("C&onvênios"));
+    item(contractReports, menu::Auctions, QStringLiteral("&Leilões"));
+    item(sheets, menu::Addenda, QStringLiteral("&Aditivos"));
+    item(sheets, menu::Measurements, QStringLiteral("&Medições"));
     QMenu* terms = sheets->addMenu(QStringLiteral("Relató&rios"));
-    item(terms, QStringLiteral("mnuprov"), QStringLiteral("Termo de Recebimento Provisório"));
-    item(terms, QStringLiteral("mnudefin"), QStringLiteral("Termo de Recebimento &Definitivo"));
+    item(terms, menu::ProvisionalAcceptance, QStringLiteral("Termo de Recebimento Provisório"));
+    item(terms, menu::FinalAcceptance, QStringLiteral("Termo de Recebimento &Definitivo"));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Utilitários"));
-    item(tools, QStringLiteral("mnucalc"), QStringLiteral("&Calculadora"));
+    item(tools, menu::Calculator, QStringLiteral("&Calculadora"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("Aju&da"));
-    item(help, QStringLiteral("mnuinstruc"), QStringLiteral("&Instruções"))
-        ->setShortcut(Qt::Key_F1);
-    item(help, QStringLiteral("mnusobre"), QStringLiteral("&Sobre"));
+    item(help, menu::Instructions, QStringLiteral("&Instruções"))->setShortcut(Qt::Key_F1);
+    item(help, menu::About, QStringLiteral("&Sobre"));
 }
 
 } // namespace contracts
