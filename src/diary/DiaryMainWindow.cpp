@@ -3,6 +3,7 @@
 #include "artwork/CommandPictures.h"
 #include "artwork/WritingPictures.h"
 #include "diary/DiaryFiles.h"
+#include "diary/DiaryMenuNames.h"
 #include "diary/DiaryPageWindow.h"
 #include "diary/ErrorReports.h"
 #include "diary/PageSelection.h"
@@ -10,6 +11,7 @@
 #include "platform/process/ProgramFolder.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/FramePlacement.h"
+#include "platform/window/MenuItems.h"
 #include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/ProgramStarts.h"
@@ -45,9 +47,9 @@ const QStringList sizes{"8",  "9",  "10", "11", "12", "14", "16", "18",
                         "20", "22", "24", "26", "28", "36", "48", "72"};
 
 // The controls that follow whether a page window is open.
-const QStringList switchedItems{"mnuFileSave",   "mnuExport",    "mnuFilePrint", "mnuEditCut",
-                                "mnuEditCopy",   "mnuEditPaste", "mnuAlignLeft", "mnuCenter",
-                                "mnuAlignRight", "mnuBold",      "mnuItalic",    "mnuUnderline"};
+const QStringList switchedItems{menu::Save,       menu::Export, menu::Print,     menu::Cut,
+                                menu::Copy,       menu::Paste,  menu::AlignLeft, menu::Centre,
+                                menu::AlignRight, menu::Bold,   menu::Italic,    menu::Underline};
 const QStringList switchedButtons{"Save",        "Print",  "Cut",       "Copy",       "Paste",
                                   "Bold",        "Italic", "Underline", "Align Left", "Center",
                                   "Align Right", "Color",  "Previous",  "Next"};
@@ -192,11 +194,11 @@ void DiaryMainWindow::showClock()
 void DiaryMainWindow::load()
 {
     setCaptionPath(files::programFile(files::DefaultDiary));
-    items.value(QStringLiteral("mnuHelpAbout"))->setText(QStringLiteral("Sobre ") + DiaryTitle);
+    platform::menuItemNamed(*menuBar(), menu::About).setText(QStringLiteral("Sobre ") + DiaryTitle);
     toolBar->setVisible(true);
     statusBar()->setVisible(true);
-    items.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
-    items.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
+    platform::menuItemNamed(*menuBar(), menu::Toolbar).setChecked(true);
+    platform::menuItemNamed(*menuBar(), menu::StatusBar).setChecked(true);
     showClock();
     // The date and time panels keep up with the clock while the diary is open.
     auto* clock = new QTimer(this);
@@ -237,7 +239,7 @@ void DiaryMainWindow::load()
     const bool calculatorFound =
         std::any_of(options.calculatorPaths.cbegin(), options.calculatorPaths.cend(),
                     [](const QString& path) { return QFileInfo(path).isFile(); });
-    items.value(QStringLiteral("mnucalc"))->setVisible(calculatorFound);
+    platform::menuItemNamed(*menuBar(), menu::Calculator).setVisible(calculatorFound);
     enablePageCommands(false);
     workArea->setBackground(QColor(217, 236, 255));
 }
@@ -251,7 +253,7 @@ void DiaryMainWindow::setCaptionPath(const QString& path)
 void DiaryMainWindow::enablePageCommands(bool enabled)
 {
     for (const QString& name : switchedItems)
-        items.value(name)->setEnabled(enabled);
+        platform::menuItemNamed(*menuBar(), name).setEnabled(enabled);
     for (const QString& key : switchedButtons)
         buttons.value(key)->setEnabled(enabled);
     fontCombo->setEnabled(enabled);
@@ -275,7 +277,7 @@ QList<DiaryPageWindow*> DiaryMainWindow::pages() const
 
 void DiaryMainWindow::setSaveEnabled(bool enabled)
 {
-    items.value(QStringLiteral("mnuFileSave"))->setEnabled(enabled);
+    platform::menuItemNamed(*menuBar(), menu::Save).setEnabled(enabled);
     buttons.value(QStringLiteral("Save"))->setEnabled(enabled);
 }
 
@@ -284,7 +286,7 @@ void DiaryMainWindow::pageWindowsChanged()
     const bool anyOpen = state.openPageCount != 0;
     buttons.value(QStringLiteral("Close"))
         ->setToolTip(anyOpen ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
-    items.value(QStringLiteral("mnuFileClose"))->setEnabled(anyOpen);
+    platform::menuItemNamed(*menuBar(), menu::Close).setEnabled(anyOpen);
     if (!anyOpen)
         enablePageCommands(false);
 }

@@ -122,7 +122,6 @@ class DiaryMainWindow : public QMainWindow {
     QComboBox* fontCombo;             // cmbFonts
     QComboBox* sizeCombo;             // cmbSize
     QLabel* colourSwatch;             // pctColor
-    QHash<QString, QAction*> items;   // menu items by name
     QHash<QString, QAction*> buttons; // toolbar buttons by key
     QList<QLabel*> statusPanels;      // sbStatusBar's panels
 };

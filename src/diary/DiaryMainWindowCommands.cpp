@@ -1,5 +1,6 @@
 #include "diary/DiaryFiles.h"
 #include "diary/DiaryMainWindow.h"
+#include "diary/DiaryMenuNames.h"
 #include "diary/DiaryPageWindow.h"
 #include "diary/DiaryWindowKinds.h"
 #include "diary/ErrorReports.h"
@@ -66,7 +67,6 @@ QAction* DiaryMainWindow::menuItem(QMenu* menu, const QString& name, const QStri
     item->setShortcut(shortcut);
     if (handler)
         connect(item, &QAction::triggered, this, handler);
-    items.insert(name, item);
     return item;
 }
 
@@ -77,69 +77,64 @@ void DiaryMainWindow::makeMenus()
         made->setObjectName(name);
         return made;
     };
-    QMenu* file = menu(QStringLiteral("mnuFile"), QStringLiteral("&Arquivo"));
+    QMenu* file = menu(menu::File, QStringLiteral("&Arquivo"));
     menuItem(
-        file, QStringLiteral("mnuOpenDiary"), QStringLiteral("&Abrir Diário..."),
-        [this] { openPageWindow(); }, QKeySequence(QStringLiteral("Ctrl+O")));
-    menuItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Fechar"),
-             [this] { onCloseTriggered(); });
+        file, menu::OpenDiary, QStringLiteral("&Abrir Diário..."), [this] { openPageWindow(); },
+        QKeySequence(QStringLiteral("Ctrl+O")));
+    menuItem(file, menu::Close, QStringLiteral("&Fechar"), [this] { onCloseTriggered(); });
     file->addSeparator();
     menuItem(
-        file, QStringLiteral("mnuFileSave"), QStringLiteral("&Salvar"), [this] { savePage(); },
+        file, menu::Save, QStringLiteral("&Salvar"), [this] { savePage(); },
         QKeySequence(QStringLiteral("Ctrl+S")));
-    menuItem(file, QStringLiteral("mnuExport"), QStringLiteral("&Exportar como RTF..."),
-             [this] { exportPage(); });
+    menuItem(file, menu::Export, QStringLiteral("&Exportar como RTF..."), [this] { exportPage(); });
     file->addSeparator();
-    menuItem(file, QStringLiteral("mnusalvarcomo"), QStringLiteral("Criar &Nova Obra..."),
+    menuItem(file, menu::NewWork, QStringLiteral("Criar &Nova Obra..."),
              [this] { createNewWork(); });
-    menuItem(file, QStringLiteral("close"), QStringLiteral("Carregar &Outra Obra"),
+    menuItem(file, menu::OtherWork, QStringLiteral("Carregar &Outra Obra"),
              [this] { openOtherWork(); });
     file->addSeparator();
     menuItem(
-        file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Imprimir..."),
-        [this] { printPage(); }, QKeySequence(QStringLiteral("Ctrl+P")));
+        file, menu::Print, QStringLiteral("&Imprimir..."), [this] { printPage(); },
+        QKeySequence(QStringLiteral("Ctrl+P")));
     file->addSeparator();
     // Leaving asks about unsaved pages like the close box, so no typed text is lost.
-    menuItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("Sai&r"), [this] { close(); });
+    menuItem(file, menu::Exit, QStringLiteral("Sai&r"), [this] { close(); });
 
-    QMenu* edit = menu(QStringLiteral("mnuEdit"), QStringLiteral("&Editar"));
-    menuItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Recor&tar"),
-             [this] { cutSelection(); });
-    menuItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copiar"),
-             [this] { copySelection(); });
-    menuItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("C&olar"),
-             [this] { pasteClipboard(); });
+    QMenu* edit = menu(menu::Edit, QStringLiteral("&Editar"));
+    menuItem(edit, menu::Cut, QStringLiteral("Recor&tar"), [this] { cutSelection(); });
+    menuItem(edit, menu::Copy, QStringLiteral("&Copiar"), [this] { copySelection(); });
+    menuItem(edit, menu::Paste, QStringLiteral("C&olar"), [this] { pasteClipboard(); });
     edit->addSeparator();
     menuItem(
-        edit, QStringLiteral("mnuEditFind"), QStringLiteral("&Localizar..."),
+        edit, menu::Find, QStringLiteral("&Localizar..."),
         [this] { this->windows.show(kinds::Search); }, QKeySequence(QStringLiteral("Ctrl+F")));
 
-    QMenu* format = menu(QStringLiteral("mnuFormat"), QStringLiteral("For&matar"));
+    QMenu* format = menu(menu::Format, QStringLiteral("For&matar"));
     menuItem(
-        format, QStringLiteral("mnuBold"), QStringLiteral("Negrito"),
-        [this] { toggleStyle(Style::Bold); }, QKeySequence(QStringLiteral("Ctrl+B")));
+        format, menu::Bold, QStringLiteral("Negrito"), [this] { toggleStyle(Style::Bold); },
+        QKeySequence(QStringLiteral("Ctrl+B")));
     menuItem(
-        format, QStringLiteral("mnuItalic"), QStringLiteral("Itálico"),
-        [this] { toggleStyle(Style::Italic); }, QKeySequence(QStringLiteral("Ctrl+I")));
+        format, menu::Italic, QStringLiteral("Itálico"), [this] { toggleStyle(Style::Italic); },
+        QKeySequence(QStringLiteral("Ctrl+I")));
     menuItem(
-        format, QStringLiteral("mnuUnderline"), QStringLiteral("Underline"),
+        format, menu::Underline, QStringLiteral("Underline"),
         [this] { toggleStyle(Style::Underline); }, QKeySequence(QStringLiteral("Ctrl+U")));
     format->addSeparator();
     menuItem(
-        format, QStringLiteral("mnuAlignLeft"), QStringLiteral("Alinhar a &Esquerda"),
+        format, menu::AlignLeft, QStringLiteral("Alinhar a &Esquerda"),
         [this] { setPageAlignment(Qt::AlignLeft); }, QKeySequence(QStringLiteral("Ctrl+L")));
     menuItem(
-        format, QStringLiteral("mnuCenter"), QStringLiteral("Centralizar"),
+        format, menu::Centre, QStringLiteral("Centralizar"),
         [this] { setPageAlignment(Qt::AlignHCenter); }, QKeySequence(QStringLiteral("Ctrl+E")));
     menuItem(
-        format, QStringLiteral("mnuAlignRight"), QStringLiteral("Alinhar a &Direita"),
+        format, menu::AlignRight, QStringLiteral("Alinhar a &Direita"),
         [this] { setPageAlignment(Qt::AlignRight); }, QKeySequence(QStringLiteral("Ctrl+R")));
 
-    QMenu* view = menu(QStringLiteral("mnuView"), QStringLiteral("E&xibir"));
-    QAction* toolbarItem = menuItem(view, QStringLiteral("mnuViewToolbar"),
-                                    QStringLiteral("Exibir &Barra de Ferramentas"), {});
-    QAction* statusItem = menuItem(view, QStringLiteral("mnuViewStatusBar"),
-                                   QStringLiteral("Exibir Barra de &Status"), {});
+    QMenu* view = menu(menu::View, QStringLiteral("E&xibir"));
+    QAction* toolbarItem =
+        menuItem(view, menu::Toolbar, QStringLiteral("Exibir &Barra de Ferramentas"), {});
+    QAction* statusItem =
+        menuItem(view, menu::StatusBar, QStringLiteral("Exibir Barra de &Status"), {});
     for (QAction* item : {toolbarItem, statusItem}) {
         item->setCheckable(true);
         item->setChecked(true);
@@ -147,29 +142,28 @@ void DiaryMainWindow::makeMenus()
     connect(toolbarItem, &QAction::toggled, this, [this](bool on) { toolBar->setVisible(on); });
     connect(statusItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    QMenu* tools = menu(QStringLiteral("mnuTools"), QStringLiteral("&Ferramentas"));
-    menuItem(tools, QStringLiteral("mnucalc"), QStringLiteral("Calculadora"),
+    QMenu* tools = menu(menu::Tools, QStringLiteral("&Ferramentas"));
+    menuItem(tools, menu::Calculator, QStringLiteral("Calculadora"),
              [this] { shell::LaunchCalculator(options.calculatorPaths); });
-    menuItem(tools, QStringLiteral("agend"), QStringLiteral("Agenda Endereços"),
+    menuItem(tools, menu::AddressBook, QStringLiteral("Agenda Endereços"),
              [this] { this->windows.show(kinds::SupplierBook); });
-    menuItem(tools, QStringLiteral("mnuapont"), QStringLiteral("Aponta&mentos"),
+    menuItem(tools, menu::Notes, QStringLiteral("Aponta&mentos"),
              [this] { this->windows.show(shell::kinds::Notes); });
     tools->addSeparator();
-    menuItem(tools, QStringLiteral("mnuChangePassword"), QStringLiteral("&Senha do Zefira..."),
+    menuItem(tools, menu::ChangePassword, QStringLiteral("&Senha do Zefira..."),
              [this] { this->windows.show(kinds::PasswordChange); });
 
-    QMenu* windowMenu = menu(QStringLiteral("mnuWindow"), QStringLiteral("&Janelas"));
-    menuItem(windowMenu, QStringLiteral("mnuWindowNewWindow"), QStringLiteral("&Nova Janela"),
+    QMenu* windowMenu = menu(menu::Windows, QStringLiteral("&Janelas"));
+    menuItem(windowMenu, menu::NewWindow, QStringLiteral("&Nova Janela"),
              [this] { openPageWindow(); });
     windowMenu->addSeparator();
-    menuItem(windowMenu, QStringLiteral("mnuWindowCascade"), QStringLiteral("E&m cascata"),
-             [this] { arrange(0); });
-    menuItem(windowMenu, QStringLiteral("mnuWindowTileHorizontal"),
-             QStringLiteral("Na &Horizontal"), [this] { arrange(1); });
-    menuItem(windowMenu, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Na &Vertical"),
+    menuItem(windowMenu, menu::Cascade, QStringLiteral("E&m cascata"), [this] { arrange(0); });
+    menuItem(windowMenu, menu::TileHorizontally, QStringLiteral("Na &Horizontal"),
+             [this] { arrange(1); });
+    menuItem(windowMenu, menu::TileVertically, QStringLiteral("Na &Vertical"),
              [this] { arrange(2); });
-    menuItem(windowMenu, QStringLiteral("mnuWindowArrangeIcons"),
-             QStringLiteral("&Arranjar Ícones"), [this] { arrange(3); });
+    menuItem(windowMenu, menu::ArrangeIcons, QStringLiteral("&Arranjar Ícones"),
+             [this] { arrange(3); });
     // The open page windows, listed at the menu's end.
     windowMenu->addSeparator();
     connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] {
@@ -190,14 +184,14 @@ void DiaryMainWindow::makeMenus()
         }
     });
 
-    QMenu* help = menu(QStringLiteral("mnuHelp"), QStringLiteral("Aj&uda"));
+    QMenu* help = menu(menu::Help, QStringLiteral("Aj&uda"));
     menuItem(
-        help, QStringLiteral("mnuinst"), QStringLiteral("&Instruções"),
+        help, menu::Instructions, QStringLiteral("&Instruções"),
         [this] { shell::OpenHelpWindow(this->windows, *this, shell::kinds::MainHelp); },
         QKeySequence(Qt::Key_F1));
-    menuItem(help, QStringLiteral("mnuleiame"), QStringLiteral("Leiame"),
+    menuItem(help, menu::ReadMe, QStringLiteral("Leiame"),
              [this] { this->windows.show(kinds::ReadMe); });
-    menuItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&Sobre"),
+    menuItem(help, menu::About, QStringLiteral("&Sobre"),
              [this] { this->windows.show(kinds::About); });
 }
 
