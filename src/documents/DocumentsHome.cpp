@@ -4,6 +4,7 @@
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentFileKind.h"
 #include "documents/DocumentKinds.h"
+#include "documents/DocumentsMenuNames.h"
 #include "documents/DocumentsSheet.h"
 #include "documents/HomePageRules.h"
 #include "documents/PictureButton.h"
@@ -50,28 +51,28 @@ constexpr int frameLeft = 120;
 constexpr int frameTop = 60;
 
 constexpr std::array menuTable = {
-    MenuEntry{"", "mnuarq", "&Arquivo", MenuEntry::Kind::Menu},
-    MenuEntry{"mnuarq", "mnunov", "&Novo"},
-    MenuEntry{"mnuarq", "mnuabr", "&Abrir"},
-    MenuEntry{"mnuarq", "mnusalv", "&Salvar como..."},
-    MenuEntry{"mnuarq", "", "", MenuEntry::Kind::Separator},
-    MenuEntry{"mnuarq", "mnusair", "&Fechar"},
-    MenuEntry{"", "mnurelat", "&Relatórios", MenuEntry::Kind::Menu},
-    MenuEntry{"mnurelat", "mnurecebe", "&Recebimentos"},
-    MenuEntry{"mnurelat", "mnuremessas", "R&emessas"},
-    MenuEntry{"mnurelat", "mnudesenvolv", "&Desenvolvimento"},
-    MenuEntry{"mnurelat", "mnuexport", "E&xportar"},
-    MenuEntry{"", "mnuferam", "&Ferramentas", MenuEntry::Kind::Menu},
-    MenuEntry{"mnuferam", "mnuagenda", "&Apontamentos"},
-    MenuEntry{"mnuferam", "mnuimportar", "&Importar dados", MenuEntry::Kind::Menu},
-    MenuEntry{"mnuimportar", "mnuoutro", "&BD Existente"},
-    MenuEntry{"mnuimportar", "mnuexcel", "Do &Excel"},
-    MenuEntry{"", "mnuajuda", "Aj&uda", MenuEntry::Kind::Menu},
-    MenuEntry{"mnuajuda", "mnuajuda2", "&Ajuda do Morvik"},
+    MenuEntry{"", menu::File, "&Arquivo", MenuEntry::Kind::Menu},
+    MenuEntry{menu::File, menu::New, "&Novo"},
+    MenuEntry{menu::File, menu::Open, "&Abrir"},
+    MenuEntry{menu::File, menu::SaveAs, "&Salvar como..."},
+    MenuEntry{menu::File, "", "", MenuEntry::Kind::Separator},
+    MenuEntry{menu::File, menu::Close, "&Fechar"},
+    MenuEntry{"", menu::Reports, "&Relatórios", MenuEntry::Kind::Menu},
+    MenuEntry{menu::Reports, menu::Receipts, "&Recebimentos"},
+    MenuEntry{menu::Reports, menu::Dispatches, "R&emessas"},
+    MenuEntry{menu::Reports, menu::Development, "&Desenvolvimento"},
+    MenuEntry{menu::Reports, menu::Export, "E&xportar"},
+    MenuEntry{"", menu::Tools, "&Ferramentas", MenuEntry::Kind::Menu},
+    MenuEntry{menu::Tools, menu::Notes, "&Apontamentos"},
+    MenuEntry{menu::Tools, menu::Import, "&Importar dados", MenuEntry::Kind::Menu},
+    MenuEntry{menu::Import, menu::ImportDatabase, "&BD Existente"},
+    MenuEntry{menu::Import, menu::ImportWorkbook, "Do &Excel"},
+    MenuEntry{"", menu::Help, "Aj&uda", MenuEntry::Kind::Menu},
+    MenuEntry{menu::Help, menu::HelpContents, "&Ajuda do Morvik"},
 };
 
 // The menus that wait for a file.
-const std::array fileMenus = {"mnusalv", "mnurelat", "mnuferam"};
+const std::array fileMenus = {menu::SaveAs, menu::Reports, menu::Tools};
 
 } // namespace
 
@@ -189,25 +190,25 @@ void DocumentsHome::buildMenus()
     menus.addMenus(*menuBar(), menuTable);
     // A command of the menu bar itself, between the file menu and the reports.
     auto* manage = new QAction(QStringLiteral("&Gerenciar"), menuBar());
-    manage->setObjectName(QStringLiteral("mnugeren"));
-    menuBar()->insertAction(&menus.item(QStringLiteral("mnurelat")), manage);
+    manage->setObjectName(menu::Manage);
+    menuBar()->insertAction(&menus.item(menu::Reports), manage);
     connect(manage, &QAction::triggered, this, &DocumentsHome::onMainButtonClicked);
     const auto on = [this](const char* name, auto handler) {
         connect(&menus.item(QString::fromLatin1(name)), &QAction::triggered, this, handler);
     };
-    on("mnunov", [this] { onNewClicked(); });
-    on("mnuabr", [this] { onOpenClicked(); });
-    on("mnusalv", [this] { onSaveAsClicked(); });
-    on("mnusair", [this] { close(); });
+    on(menu::New, [this] { onNewClicked(); });
+    on(menu::Open, [this] { onOpenClicked(); });
+    on(menu::SaveAs, [this] { onSaveAsClicked(); });
+    on(menu::Close, [this] { close(); });
     using document_tools::RegisterReport;
-    on("mnurecebe", [this] { runReport(RegisterReport::Receipts); });
-    on("mnuremessas", [this] { runReport(RegisterReport::Dispatches); });
-    on("mnudesenvolv", [this] { runReport(RegisterReport::Development); });
-    on("mnuexport", [this] { runReport(RegisterReport::Export); });
-    on("mnuagenda", [this] { suite.windows.show(shell::kinds::Notes); });
-    on("mnuoutro", [this] { suite.windows.show(kinds::DatabaseImport); });
-    on("mnuexcel", [this] { suite.windows.show(kinds::WorkbookImport); });
-    on("mnuajuda2", [this] { shell::OpenHelpWindow(suite.windows, *this); });
+    on(menu::Receipts, [this] { runReport(RegisterReport::Receipts); });
+    on(menu::Dispatches, [this] { runReport(RegisterReport::Dispatches); });
+    on(menu::Development, [this] { runReport(RegisterReport::Development); });
+    on(menu::Export, [this] { runReport(RegisterReport::Export); });
+    on(menu::Notes, [this] { suite.windows.show(shell::kinds::Notes); });
+    on(menu::ImportDatabase, [this] { suite.windows.show(kinds::DatabaseImport); });
+    on(menu::ImportWorkbook, [this] { suite.windows.show(kinds::WorkbookImport); });
+    on(menu::HelpContents, [this] { shell::OpenHelpWindow(suite.windows, *this); });
 }
 
 void DocumentsHome::onNewClicked()
