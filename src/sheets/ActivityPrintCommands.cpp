@@ -2,6 +2,7 @@
 
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "sheets/SheetMenuNames.h"
 #include "sheets/SheetView.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ ActivityPrintCommands::ActivityPrintCommands(SheetView& sheet, ActivityPrintSetu
         onItem(report.menuItem, [this, name = report.templateName] {
             printSheetReport(reportEngine, this->sheet.items(), name, &this->sheet.window());
         });
-    onItem(QStringLiteral("mnuexcel"), [this] { exportRows(); });
+    onItem(menu::QuickExport, [this] { exportRows(); });
     if (!this->setup.draftItem.isEmpty())
         onItem(this->setup.draftItem, [this] { printGridDraft(); });
 }

@@ -20,8 +20,8 @@ struct ActivityPrintSetup {
     QString draftItem; // empty: the sheet has no draft print
 };
 
-// The activity sheets' reports, quick export ("mnuexcel") and draft print, hooked to their
-// items by name.
+// The activity sheets' reports, quick export (`menu::QuickExport`) and draft print, hooked to
+// their items by name.
 class ActivityPrintCommands : public QObject {
     Q_OBJECT
   public:

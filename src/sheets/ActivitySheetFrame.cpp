@@ -8,6 +8,7 @@
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityRowOperations.h"
 #include "sheets/RowKindFilter.h"
+#include "sheets/SheetMenuNames.h"
 #include "sheets/TitleEditMode.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
@@ -206,10 +207,9 @@ void ActivitySheetFrame::finishFrame()
         else
             connect(button, &QAction::triggered, this, [this, key] { onRowToolbarClicked(key); });
     }
-    connect(&frame.item(QStringLiteral("mnufechar")), &QAction::triggered, this,
-            [this] { close(); });
+    connect(&frame.item(menu::Close), &QAction::triggered, this, [this] { close(); });
     // The dialog reads the rows and the header as the file holds them.
-    connect(&frame.item(QStringLiteral("mnucabecalho")), &QAction::triggered, this, [this] {
+    connect(&frame.item(menu::Header), &QAction::triggered, this, [this] {
         if (itemControl->update() && headerControl->update())
             suite.windows.show(parameters.headerDialogKind);
     });
@@ -223,9 +223,9 @@ void ActivitySheetFrame::finishFrame()
                                       .table = parameters.itemTable,
                                       .kindField = parameters.kindField,
                                       .messageTitle = parameters.rowViewsTitle};
-    for (const auto& [name, view] : {std::pair{"mnuprevistas", RowKindView::Planned},
-                                     std::pair{"mnurealizadas", RowKindView::Realized},
-                                     std::pair{"mnutodas", RowKindView::All}})
+    for (const auto& [name, view] : {std::pair{menu::PlannedOnly, RowKindView::Planned},
+                                     std::pair{menu::RealizedOnly, RowKindView::Realized},
+                                     std::pair{menu::AllActivities, RowKindView::All}})
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this,
                 [rowKinds, view] { showRowKind(rowKinds, view); });
     rowOperations = new ActivityRowOperations(
@@ -351,7 +351,7 @@ void ActivitySheetFrame::playTransition()
 void ActivitySheetFrame::enableFileCommands()
 {
     for (const char* name :
-         {"mnucabecalho", "mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnuvis"})
+         {menu::Header, menu::SaveAs, menu::Print, menu::QuickExport, menu::Edit, menu::View})
         frame.item(QLatin1String(name)).setEnabled(true);
     dateButton->setEnabled(true);
     modeButton->setEnabled(true);

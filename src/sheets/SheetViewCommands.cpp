@@ -4,6 +4,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
+#include "sheets/SheetMenuNames.h"
 #include "sheets/SheetView.h"
 
 #include <QAction>
@@ -40,18 +41,18 @@ SheetViewCommands::SheetViewCommands(SheetView& sheet, ViewCommandsSetup setup)
             markBeforeClick(clicked);
             toggleSection(grid, clicked, section);
         });
-    onItem(QStringLiteral("mnudivisorias"), [this] { toggleDivisions(); });
-    onItem(QStringLiteral("mnusimplex"), [this] { showSimplifiedModel(); });
-    onItem(QStringLiteral("mnusinal"), [this] { toggleTitleValues(); });
+    onItem(menu::Divisions, [this] { toggleDivisions(); });
+    onItem(menu::SimplifiedModel, [this] { showSimplifiedModel(); });
+    onItem(menu::HiddenTitleValues, [this] { toggleTitleValues(); });
     for (const SheetReport& report : this->setup.reports)
         onItem(report.menuItem, [this, name = report.templateName] {
             printSheetReport(reportEngine, this->sheet.items(), name, &this->sheet.window());
         });
-    onItem(QStringLiteral("mnuimprimir"),
+    onItem(menu::Print,
            [this] { printTable(this->sheet.grid(), this->sheet.items(), paperColours()); });
-    onItem(QStringLiteral("mnuexcel"), [this] { exportQuickly(); });
+    onItem(menu::QuickExport, [this] { exportQuickly(); });
 
-    QAction* hideTitles = &sheet.item(QStringLiteral("mnusinal"));
+    QAction* hideTitles = &sheet.item(menu::HiddenTitleValues);
     grid.setRowStyleHandler([&grid, hideTitles, isTitle = this->setup.isTitle](
                                 int, int row, int, platform::grid::CellStyle& style) {
         if (hideTitles->isChecked())
@@ -75,7 +76,7 @@ void SheetViewCommands::showNextTip()
 
 void SheetViewCommands::toggleDivisions()
 {
-    QAction& divisions = sheet.item(QStringLiteral("mnudivisorias"));
+    QAction& divisions = sheet.item(menu::Divisions);
     if (markBeforeClick(divisions)) {
         divisions.setChecked(false);
         setup.showWithoutDivisions(sheet.grid());
@@ -94,7 +95,7 @@ void SheetViewCommands::showSimplifiedModel()
 
 void SheetViewCommands::toggleTitleValues()
 {
-    QAction& hideTitles = sheet.item(QStringLiteral("mnusinal"));
+    QAction& hideTitles = sheet.item(menu::HiddenTitleValues);
     const bool hidden = markBeforeClick(hideTitles);
     platform::showMessage(titleValuesMessage(!hidden));
     hideTitles.setChecked(!hidden);

@@ -41,8 +41,8 @@ struct ViewCommandsSetup {
 };
 
 // A sheet's commands of layout, title rows, printing, quick export, sorting and tips, hooked to
-// its items by the family's given names: the section items, "mnudivisorias", "mnusimplex",
-// "mnusinal", the reports' items, "mnuimprimir" and "mnuexcel".
+// its items by the family's given names: the section items, the reports' items and the view,
+// print and quick export items of sheets/SheetMenuNames.h.
 class SheetViewCommands : public QObject {
     Q_OBJECT
   public:
