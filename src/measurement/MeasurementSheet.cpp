@@ -2,6 +2,7 @@
 
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementFileSetup.h"
+#include "measurement/MeasurementMenuNames.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetDatePicker.h"
 #include "measurement/SheetDesign.h"
@@ -12,6 +13,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TransitionEffect.h"
@@ -112,31 +114,31 @@ void MeasurementSheet::connectCommands()
     const auto onMenu = [this](const char* name, auto handler) {
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
-    onMenu("mnuabr", [this] { onOpenClicked(); });
-    onMenu("mnunovo", [this] { sheets::newSheetFile(*this, fileSetup(sheetMode)); });
+    onMenu(sheets::menu::Open, [this] { onOpenClicked(); });
+    onMenu(sheets::menu::New, [this] { sheets::newSheetFile(*this, fileSetup(sheetMode)); });
     // Save as, next period and backup load the sheet afresh: nothing of this one is used after.
-    onMenu("mnusalvarcomo", [this] {
+    onMenu(sheets::menu::SaveAs, [this] {
         sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy(false));
     });
-    onMenu("mnuseguinte", [this] {
+    onMenu(menu::SaveAsNextPeriod, [this] {
         sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy(true));
     });
-    onMenu("backup", [this] {
+    onMenu(menu::Backup, [this] {
         sheets::backUpSheet(suite.windows, fileSetup(sheetMode), measurementBackup(sheetMode));
     });
-    onMenu("mnucabecalhos", [this] {
+    onMenu(menu::Headers, [this] {
         if (itemControl->update())
             suite.windows.show(headerDialogKind(sheetMode));
     });
     connect(dateButton, &QPushButton::clicked, this, [this] {
         showSheetDatePicker(suite, dateCode(sheetMode, DateBox::SheetDate), *dateButton);
     });
-    onMenu("mnufechar", [this] { close(); });
-    onMenu("mnucolunas", [this] { suite.windows.show(chooserKind(sheetMode)); });
-    onMenu("insere", [this] { onInsertRowClicked(); });
-    onMenu("exclue", [this] { onDeleteRowClicked(); });
+    onMenu(sheets::menu::Close, [this] { close(); });
+    onMenu(sheets::menu::Columns, [this] { suite.windows.show(chooserKind(sheetMode)); });
+    onMenu(menu::InsertRow, [this] { onInsertRowClicked(); });
+    onMenu(menu::DeleteRow, [this] { onDeleteRowClicked(); });
     connect(totalsButton, &QPushButton::clicked, this, &MeasurementSheet::onTotalsClicked);
-    onMenu("impexcel", [this] { suite.windows.show(shell::kinds::Exchange); });
+    onMenu(menu::ExcelTransactions, [this] { suite.windows.show(shell::kinds::Exchange); });
     for (QLineEdit* box : boxes)
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
@@ -248,8 +250,9 @@ void MeasurementSheet::onSaveClicked()
 
 void MeasurementSheet::enterFileOpenState()
 {
-    for (const char* name : {"mnueditar", "mnuexibir", "mnucabecalhos", "mnusalvarcomo",
-                             "mnuseguinte", "backup", "mnuim", "mnuexcel", "impexcel"})
+    for (const char* name :
+         {menu::Edit, menu::View, menu::Headers, sheets::menu::SaveAs, menu::SaveAsNextPeriod,
+          menu::Backup, menu::Printing, sheets::menu::QuickExport, menu::ExcelTransactions})
         frame.item(QLatin1String(name)).setEnabled(true);
     for (const char* key : {"excluir", "inserir"})
         frame.item(QLatin1String(key)).setEnabled(true);

@@ -2,11 +2,13 @@
 #include "measurement/MeasurementSheet.h"
 
 #include "files/MeasurementFile.h"
+#include "measurement/MeasurementMenuNames.h"
 #include "measurement/SheetDesign.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "sheets/ContractValue.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -176,45 +178,47 @@ void MeasurementSheet::buildMenus()
     using Entry = sheets::MenuEntry;
     using Kind = Entry::Kind;
     const Entry menus[] = {
-        {"", "mnuarquivo", "&Arquivo", Kind::Menu},
-        {"mnuarquivo", "mnunovo", "&Novo", Kind::Item, QKeySequence::New},
-        {"mnuarquivo", "mnuabr", "&Abrir", Kind::Item, QKeySequence::Open},
-        {"mnuarquivo", "mnusalvarcomo", "&Salvar como..."},
-        {"mnuarquivo", "mnuseguinte", "Salvar &como...(período seguinte)"},
-        {"mnuarquivo", "backup", "Backup"},
-        {"mnuarquivo", "", "", Kind::Separator},
-        {"mnuarquivo", "mnuim", "&Imprimir", Kind::Menu},
-        {"mnuim", "mnusimplific", "&Modelo simplificado"},
-        {"mnuim", "mnua4", "&A4 / Leter"},
-        {"mnuim", "mnuoficio", "&Ofício"},
-        {"mnuim", "mnuimprimir", "&Imprimir tabela", Kind::Item, QKeySequence::Print},
-        {"mnuarquivo", "impexcel", "&Transações com o Excel"},
-        {"mnuarquivo", "mnuexcel", "&Exportação rápida para o Excel"},
-        {"mnuarquivo", "", "", Kind::Separator},
-        {"mnuarquivo", "mnufechar", "&Fechar"},
+        {"", menu::File, "&Arquivo", Kind::Menu},
+        {menu::File, sheets::menu::New, "&Novo", Kind::Item, QKeySequence::New},
+        {menu::File, sheets::menu::Open, "&Abrir", Kind::Item, QKeySequence::Open},
+        {menu::File, sheets::menu::SaveAs, "&Salvar como..."},
+        {menu::File, menu::SaveAsNextPeriod, "Salvar &como...(período seguinte)"},
+        {menu::File, menu::Backup, "Backup"},
+        {menu::File, "", "", Kind::Separator},
+        {menu::File, menu::Printing, "&Imprimir", Kind::Menu},
+        {menu::Printing, menu::PrintSimplified, "&Modelo simplificado"},
+        {menu::Printing, menu::PrintA4, "&A4 / Leter"},
+        {menu::Printing, menu::PrintLegal, "&Ofício"},
+        {menu::Printing, sheets::menu::Print, "&Imprimir tabela", Kind::Item, QKeySequence::Print},
+        {menu::File, menu::ExcelTransactions, "&Transações com o Excel"},
+        {menu::File, sheets::menu::QuickExport, "&Exportação rápida para o Excel"},
+        {menu::File, "", "", Kind::Separator},
+        {menu::File, sheets::menu::Close, "&Fechar"},
 
-        {"", "mnueditar", "&Editar", Kind::Menu},
-        {"mnueditar", "mnucabecalhos", "&Cabeçalhos das planilhas"},
-        {"mnueditar", "insere", "&Inserir linha"},
-        {"mnueditar", "exclue", "&Excluir linha"},
+        {"", menu::Edit, "&Editar", Kind::Menu},
+        {menu::Edit, menu::Headers, "&Cabeçalhos das planilhas"},
+        {menu::Edit, menu::InsertRow, "&Inserir linha"},
+        {menu::Edit, menu::DeleteRow, "&Excluir linha"},
 
-        {"", "mnuexibir", "E&xibir", Kind::Menu},
-        {"mnuexibir", "mnudivisorias", "&Divisórias", Kind::CheckedItem},
-        {"mnuexibir", "mnusecoes", "&Seções", Kind::Menu},
-        {"mnusecoes", "mnudesc", "&Descrição", Kind::CheckedItem},
-        {"mnusecoes", "mnuhist", "&Histórico", Kind::CheckedItem},
-        {"mnusecoes", "mnuestamed", "&Esta Medição", Kind::CheckedItem},
-        {"mnusecoes", "mnusaldo", "&Saldo", Kind::CheckedItem},
-        {"mnuexibir", "mnusimplex", "&Modelo simplificado"},
-        {"mnuexibir", "mnucolunas", "&Colunas..."},
-        {"mnuexibir", "", "", Kind::Separator},
-        {"mnuexibir", "mnusinal", "&Valores dos títulos ocultos", Kind::CheckedItem},
+        {"", menu::View, "E&xibir", Kind::Menu},
+        {menu::View, sheets::menu::Divisions, "&Divisórias", Kind::CheckedItem},
+        {menu::View, menu::Sections, "&Seções", Kind::Menu},
+        {menu::Sections, menu::DescriptionSection, "&Descrição", Kind::CheckedItem},
+        {menu::Sections, menu::HistorySection, "&Histórico", Kind::CheckedItem},
+        {menu::Sections, menu::ThisMeasurementSection, "&Esta Medição", Kind::CheckedItem},
+        {menu::Sections, menu::BalanceSection, "&Saldo", Kind::CheckedItem},
+        {menu::View, sheets::menu::SimplifiedModel, "&Modelo simplificado"},
+        {menu::View, sheets::menu::Columns, "&Colunas..."},
+        {menu::View, "", "", Kind::Separator},
+        {menu::View, sheets::menu::HiddenTitleValues, "&Valores dos títulos ocultos",
+         Kind::CheckedItem},
     };
     frame.addMenus(*menuBar(), menus);
 
     // Before a file is open.
-    for (const char* name : {"mnusalvarcomo", "mnuseguinte", "backup", "mnuim", "mnuexcel",
-                             "mnueditar", "mnucabecalhos", "mnuexibir"})
+    for (const char* name :
+         {sheets::menu::SaveAs, menu::SaveAsNextPeriod, menu::Backup, menu::Printing,
+          sheets::menu::QuickExport, menu::Edit, menu::Headers, menu::View})
         frame.item(QLatin1String(name)).setEnabled(false);
 }
 

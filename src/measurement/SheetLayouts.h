@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measurement/MeasurementMenuNames.h"
 #include "measurement/SheetMode.h"
 #include "sheets/SectionToggles.h"
 
@@ -15,8 +16,10 @@ namespace measurement {
 
 // The items of "&Seções", each with its section and the size that showing it gives (the
 // design's 295 is not given back).
-inline const QList<sheets::SectionItem> sectionItems = {
-    {"mnudesc", 0, 405}, {"mnuhist", 1, 255}, {"mnuestamed", 2, 275}, {"mnusaldo", 3, 265}};
+inline const QList<sheets::SectionItem> sectionItems = {{menu::DescriptionSection, 0, 405},
+                                                        {menu::HistorySection, 1, 255},
+                                                        {menu::ThisMeasurementSection, 2, 275},
+                                                        {menu::BalanceSection, 3, 265}};
 
 // All 22 columns in the first section, the other three collapsed. The first section keeps its
 // caption and its widths; the columns stay shown in their own (collapsed) sections too.

@@ -1,6 +1,7 @@
 #include "measurement/SheetViewSetup.h"
 
 #include "files/MeasurementFile.h"
+#include "measurement/MeasurementMenuNames.h"
 #include "measurement/SheetLayouts.h"
 #include "measurement/SheetSorting.h"
 #include "platform/grid/DataGrid.h"
@@ -13,9 +14,9 @@ namespace file = files::measurementFile;
 const QList<sheets::SheetReport>& sheetReports()
 {
     static const QList<sheets::SheetReport> reports = {
-        {QStringLiteral("mnusimplific"), QStringLiteral("medic3")},
-        {QStringLiteral("mnua4"), QStringLiteral("medic2")},
-        {QStringLiteral("mnuoficio"), QStringLiteral("medic1")},
+        {menu::PrintSimplified, QStringLiteral("medic3")},
+        {menu::PrintA4, QStringLiteral("medic2")},
+        {menu::PrintLegal, QStringLiteral("medic1")},
     };
     return reports;
 }
@@ -37,7 +38,7 @@ sheets::ViewCommandsSetup viewCommandsSetup(SheetMode mode)
         showSimplifiedModel(grid, mode);
     };
     setup.quickExport = {{}, QStringLiteral("Medição"), {}};
-    setup.disabledAfterExport = {QStringLiteral("impexcel"), QStringLiteral("backup")};
+    setup.disabledAfterExport = {menu::ExcelTransactions, menu::Backup};
     setup.sortByHeader = [](sheets::SheetView& sheet, int column) {
         sortSheetByHeader(sheet.grid(), column, sheet.items(), sheet.sortBox());
     };
