@@ -1,14 +1,16 @@
 #include "measurement_control/ControlPrintSetup.h"
 
+#include "measurement_control/ControlMenuNames.h"
+
 namespace measurement_control {
 
 sheets::ActivityPrintSetup controlPrintSetup()
 {
-    return {.reports = {{QStringLiteral("mnu18"), QStringLiteral("medic18")}},
+    return {.reports = {{menu::SpecialPaperPrint, QStringLiteral("medic18")}},
             .quickExport = {.sections = {0},
                             .fileStem = QStringLiteral("Controle"),
                             .typedNumberColumns = {}},
-            .draftItem = QStringLiteral("mnurascunho")};
+            .draftItem = menu::DraftPrint};
 }
 
 } // namespace measurement_control

@@ -15,6 +15,7 @@
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "sheets/SheetFileCommands.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
@@ -166,13 +167,13 @@ ControlSheet::~ControlSheet() = default;
 void ControlSheet::connectCommands()
 {
     // The menu's new and open are the toolbar's buttons.
-    connect(&frame.item(QStringLiteral("mnunovo")), &QAction::triggered,
+    connect(&frame.item(sheets::menu::New), &QAction::triggered,
             &frame.item(QStringLiteral("nova")), &QAction::trigger);
-    connect(&frame.item(QStringLiteral("mnuabr")), &QAction::triggered,
+    connect(&frame.item(sheets::menu::Open), &QAction::triggered,
             &frame.item(QStringLiteral("abrir")), &QAction::trigger);
     new sheets::ActivityPrintCommands(*this, controlPrintSetup());
     // Save as loads the sheet afresh on the copy: nothing of this one is used after.
-    connect(&frame.item(QStringLiteral("mnusalvarcomo")), &QAction::triggered, this, [this] {
+    connect(&frame.item(sheets::menu::SaveAs), &QAction::triggered, this, [this] {
         sheets::saveSheetAs(suite.windows, fileSetup(), {session.kind().saveAs, nullptr});
     });
     connect(titleBox, &QComboBox::activated, this, [this] {

@@ -3,12 +3,14 @@
 
 #include "files/ControlFile.h"
 #include "measurement_control/AmountFormats.h"
+#include "measurement_control/ControlMenuNames.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/PeriodLayout.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowKeys.h"
@@ -181,30 +183,31 @@ void ControlSheet::buildMenus()
     using Entry = sheets::MenuEntry;
     using Kind = Entry::Kind;
     const Entry menus[] = {
-        {"", "mnuarq", "&Arquivo", Kind::Menu},
-        {"mnuarq", "mnunovo", "&Novo", Kind::Item, QKeySequence::New},
-        {"mnuarq", "mnuabr", "&Abrir", Kind::Item, QKeySequence::Open},
-        {"mnuarq", "mnusalvarcomo", "&Salvar como..."},
-        {"mnuarq", "mnuimprimir", "&Imprimir", Kind::Menu},
-        {"mnuimprimir", "mnurascunho", "&Imprimir"},
-        {"mnuimprimir", "mnu18", "Imprimir em &papel especial"},
-        {"mnuarq", "mnuexcel", "&Exportar para o Excel"},
-        {"mnuarq", "mnufechar", "&Fechar"},
+        {"", sheets::menu::File, "&Arquivo", Kind::Menu},
+        {sheets::menu::File, sheets::menu::New, "&Novo", Kind::Item, QKeySequence::New},
+        {sheets::menu::File, sheets::menu::Open, "&Abrir", Kind::Item, QKeySequence::Open},
+        {sheets::menu::File, sheets::menu::SaveAs, "&Salvar como..."},
+        {sheets::menu::File, sheets::menu::Print, "&Imprimir", Kind::Menu},
+        {sheets::menu::Print, menu::DraftPrint, "&Imprimir"},
+        {sheets::menu::Print, menu::SpecialPaperPrint, "Imprimir em &papel especial"},
+        {sheets::menu::File, sheets::menu::QuickExport, "&Exportar para o Excel"},
+        {sheets::menu::File, sheets::menu::Close, "&Fechar"},
 
-        {"", "mnuedit", "&Editar", Kind::Menu},
-        {"mnuedit", "mnucabecalho", "&Cabeçalho da planilha"},
+        {"", sheets::menu::Edit, "&Editar", Kind::Menu},
+        {sheets::menu::Edit, sheets::menu::Header, "&Cabeçalho da planilha"},
 
-        {"", "mnuvis", "E&xibir", Kind::Menu},
-        {"mnuvis", "mnucolunas", "&Colunas..."},
-        {"mnuvis", "mnuatividades", "Por &atividades", Kind::Menu},
-        {"mnuatividades", "mnuprevistas", "Somente &previstas"},
-        {"mnuatividades", "mnurealizadas", "Somente &realizadas"},
-        {"mnuatividades", "mnutodas", "&Todas"},
+        {"", sheets::menu::View, "E&xibir", Kind::Menu},
+        {sheets::menu::View, sheets::menu::Columns, "&Colunas..."},
+        {sheets::menu::View, sheets::menu::Activities, "Por &atividades", Kind::Menu},
+        {sheets::menu::Activities, sheets::menu::PlannedOnly, "Somente &previstas"},
+        {sheets::menu::Activities, sheets::menu::RealizedOnly, "Somente &realizadas"},
+        {sheets::menu::Activities, sheets::menu::AllActivities, "&Todas"},
     };
     frame.addMenus(*menuBar(), menus);
-    frame.item(QStringLiteral("mnucolunas")).setVisible(false);
+    frame.item(sheets::menu::Columns).setVisible(false);
     // Before a file is open.
-    for (const char* name : {"mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnucabecalho", "mnuvis"})
+    for (const char* name : {sheets::menu::SaveAs, sheets::menu::Print, sheets::menu::QuickExport,
+                             sheets::menu::Header, sheets::menu::View})
         frame.item(QLatin1String(name)).setEnabled(false);
 }
 
