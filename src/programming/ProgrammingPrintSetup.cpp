@@ -1,6 +1,7 @@
 #include "programming/ProgrammingPrintSetup.h"
 
 #include "files/ProgrammingFile.h"
+#include "programming/ProgrammingMenuNames.h"
 
 namespace programming {
 
@@ -21,8 +22,8 @@ QList<int> typedNumberColumns()
 
 sheets::ActivityPrintSetup programmingPrintSetup()
 {
-    return {.reports = {{QStringLiteral("mnuquinzenalimp"), QStringLiteral("programacao15")},
-                        {QStringLiteral("mnusemanalimp"), QStringLiteral("programacao7")}},
+    return {.reports = {{menu::FortnightPrint, QStringLiteral("programacao15")},
+                        {menu::WeekPrint, QStringLiteral("programacao7")}},
             .quickExport = {.sections = {0},
                             .fileStem = QStringLiteral("Programação"),
                             .typedNumberColumns = typedNumberColumns()},

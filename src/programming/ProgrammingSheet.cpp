@@ -7,6 +7,7 @@
 #include "platform/window/WindowRegistry.h"
 #include "programming/FlowchartWindow.h"
 #include "programming/ProgrammingFileSetup.h"
+#include "programming/ProgrammingMenuNames.h"
 #include "programming/ProgrammingPrintSetup.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
@@ -14,6 +15,7 @@
 #include "sheets/ActivityPrintCommands.h"
 #include "sheets/PeriodViews.h"
 #include "sheets/SheetFileCommands.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
@@ -100,12 +102,12 @@ void ProgrammingSheet::connectCommands()
     const auto onMenu = [this](const char* name, auto handler) {
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
-    onMenu("mnunovo", [this] { onNewClicked(); });
-    onMenu("mnuabr", [this] { onOpenClicked(); });
-    onMenu("flugr", [this] { showFlowchart(suite.windows, *this); });
+    onMenu(sheets::menu::New, [this] { onNewClicked(); });
+    onMenu(sheets::menu::Open, [this] { onOpenClicked(); });
+    onMenu(menu::Flowchart, [this] { showFlowchart(suite.windows, *this); });
     new sheets::ActivityPrintCommands(*this, programmingPrintSetup());
     // Save as loads the sheet afresh: nothing of this one is used after.
-    onMenu("mnusalvarcomo", [this] {
+    onMenu(sheets::menu::SaveAs, [this] {
         sheets::saveSheetAs(suite.windows, programmingFileSetup(), programmingCopy());
     });
     connect(dateButton, &QPushButton::clicked, this, [this] {

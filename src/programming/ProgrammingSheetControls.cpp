@@ -6,6 +6,8 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "programming/ColumnCaptions.h"
+#include "programming/ProgrammingMenuNames.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -118,36 +120,36 @@ void ProgrammingSheet::buildMenus()
     using Entry = sheets::MenuEntry;
     using Kind = Entry::Kind;
     const Entry menus[] = {
-        {"", "mnuarq", "&Arquivo", Kind::Menu},
-        {"mnuarq", "mnunovo", "&Novo", Kind::Item, QKeySequence::New},
-        {"mnuarq", "mnuabr", "&Abrir", Kind::Item, QKeySequence::Open},
-        {"mnuarq", "mnusalvarcomo", "&Salvar como..."},
-        {"mnuarq", "mnuimprimir", "&Imprimir", Kind::Menu},
-        {"mnuimprimir", "mnuquinzenalimp", "&Programação quinzenal"},
-        {"mnuimprimir", "mnusemanalimp", "Programação &semanal"},
-        {"mnuarq", "mnuexcel", "&Exportar para o Excel"},
-        {"mnuarq", "mnufechar", "&Fechar"},
+        {"", sheets::menu::File, "&Arquivo", Kind::Menu},
+        {sheets::menu::File, sheets::menu::New, "&Novo", Kind::Item, QKeySequence::New},
+        {sheets::menu::File, sheets::menu::Open, "&Abrir", Kind::Item, QKeySequence::Open},
+        {sheets::menu::File, sheets::menu::SaveAs, "&Salvar como..."},
+        {sheets::menu::File, sheets::menu::Print, "&Imprimir", Kind::Menu},
+        {sheets::menu::Print, menu::FortnightPrint, "&Programação quinzenal"},
+        {sheets::menu::Print, menu::WeekPrint, "Programação &semanal"},
+        {sheets::menu::File, sheets::menu::QuickExport, "&Exportar para o Excel"},
+        {sheets::menu::File, sheets::menu::Close, "&Fechar"},
 
-        {"", "mnuedit", "&Editar", Kind::Menu},
-        {"mnuedit", "mnucabecalho", "&Cabeçalho da planilha"},
+        {"", sheets::menu::Edit, "&Editar", Kind::Menu},
+        {sheets::menu::Edit, sheets::menu::Header, "&Cabeçalho da planilha"},
 
-        {"", "mnuvis", "E&xibir", Kind::Menu},
-        {"mnuvis", "mnucolunas", "&Colunas..."},
-        {"mnuvis", "mnuperiodos", "&Períodos", Kind::Menu},
-        {"mnuperiodos", "mnuquinzena", "&Quinzenal", Kind::CheckedItem},
-        {"mnuperiodos", "mnusemana", "&Semanal", Kind::CheckedItem},
-        {"mnuvis", "mnuatividades", "Por &atividades", Kind::Menu},
-        {"mnuatividades", "mnuprevistas", "Somente &previstas"},
-        {"mnuatividades", "mnurealizadas", "Somente &realizadas"},
-        {"mnuatividades", "mnutodas", "&Todas"},
+        {"", sheets::menu::View, "E&xibir", Kind::Menu},
+        {sheets::menu::View, sheets::menu::Columns, "&Colunas..."},
+        {sheets::menu::View, menu::Periods, "&Períodos", Kind::Menu},
+        {menu::Periods, menu::Fortnight, "&Quinzenal", Kind::CheckedItem},
+        {menu::Periods, menu::Week, "&Semanal", Kind::CheckedItem},
+        {sheets::menu::View, sheets::menu::Activities, "Por &atividades", Kind::Menu},
+        {sheets::menu::Activities, sheets::menu::PlannedOnly, "Somente &previstas"},
+        {sheets::menu::Activities, sheets::menu::RealizedOnly, "Somente &realizadas"},
+        {sheets::menu::Activities, sheets::menu::AllActivities, "&Todas"},
 
-        {"", "flugr", "Fl&uxograma"},
+        {"", menu::Flowchart, "Fl&uxograma"},
     };
     frame.addMenus(*menuBar(), menus);
-    frame.item(QStringLiteral("mnusemana")).setChecked(false);
+    frame.item(menu::Week).setChecked(false);
     // Before a file is open.
-    for (const char* name :
-         {"mnusalvarcomo", "mnuimprimir", "mnuexcel", "mnuedit", "mnucabecalho", "mnuvis"})
+    for (const char* name : {sheets::menu::SaveAs, sheets::menu::Print, sheets::menu::QuickExport,
+                             sheets::menu::Edit, sheets::menu::Header, sheets::menu::View})
         frame.item(QLatin1String(name)).setEnabled(false);
 }
 

@@ -4,9 +4,11 @@
 #include "files/ProgrammingFile.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/WindowRegistry.h"
+#include "programming/ProgrammingMenuNames.h"
 #include "programming/ProgrammingRules.h"
 #include "programming/ProgrammingWindows.h"
 #include "sheets/PeriodViews.h"
+#include "sheets/SheetMenuNames.h"
 #include "sheets/TitleRowOptions.h"
 #include "shell/Suite.h"
 
@@ -63,12 +65,11 @@ void ProgrammingSheet::connectTitlesAndViews()
                                           .services = file::services,
                                           .firstSecondWeek = file::monday2,
                                           .lastSecondWeek = file::sunday2,
-                                          .fortnightItem =
-                                              &frame.item(QStringLiteral("mnuquinzena")),
-                                          .weekItem = &frame.item(QStringLiteral("mnusemana"))};
-    onMenu("mnuquinzena", [periods] { sheets::showFortnight(periods); });
-    onMenu("mnusemana", [periods] { sheets::showWeek(periods); });
-    onMenu("mnucolunas", [this] { suite.windows.show(columnChooserKind); });
+                                          .fortnightItem = &frame.item(menu::Fortnight),
+                                          .weekItem = &frame.item(menu::Week)};
+    onMenu(menu::Fortnight, [periods] { sheets::showFortnight(periods); });
+    onMenu(menu::Week, [periods] { sheets::showWeek(periods); });
+    onMenu(sheets::menu::Columns, [this] { suite.windows.show(columnChooserKind); });
 }
 
 } // namespace programming
