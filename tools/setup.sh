@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ lld ccache pkg-config sqlite3 libsqlite3-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev qt6-translations-l10n
-  libqt6opengl6-dev libgl-dev fonts-dejavu-core xvfb xauth openbox libxlsxwriter-dev libminizip-dev poppler-utils libssl-dev cppcheck clang-format
+  libqt6opengl6-dev libgl-dev fonts-dejavu-core xvfb xauth x11-utils openbox libxlsxwriter-dev libminizip-dev poppler-utils libssl-dev cppcheck clang-format
 )
 
 missing=()
