@@ -25,7 +25,8 @@ namespace tst_window_frames {
 namespace {
 
 // The window's frame once the window manager has framed it and it stopped moving (a window
-// may correct its place once it knows its frame); an empty rectangle when it never was framed.
+// may correct its place once it knows its frame, later on a busy machine, so the frame must hold
+// for ten looks); an empty rectangle when it never was framed.
 QRect settledFrame(QWidget& window)
 {
     if (!QTest::qWaitForWindowExposed(&window))
@@ -35,7 +36,7 @@ QRect settledFrame(QWidget& window)
     waited.start();
     QRect last;
     int steadyFor = 0;
-    while (waited.elapsed() < 3000) {
+    while (waited.elapsed() < 10000) {
         QTest::qWait(20);
         if (!handle)
             return {};
@@ -43,7 +44,7 @@ QRect settledFrame(QWidget& window)
         const bool framed = frame.top() < handle->geometry().top();
         steadyFor = framed && frame == last ? steadyFor + 1 : 0;
         last = frame;
-        if (steadyFor == 5)
+        if (steadyFor == 10)
             return frame;
     }
     return {};
