@@ -4,6 +4,7 @@
 #include "diary/DiaryPageWindow.h"
 #include "diary/DiarySearchWindow.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/settings/UserSettingsStore.h"
 
 #include <QAction>
@@ -205,7 +206,8 @@ void DiarySearchTest::typedWordByWholeWordAndCase_data()
 
 // The word typed key by key, the boxes ticked and the whole diary chosen by clicks, Enter in
 // the box: a whole word never counts inside a longer one, and exact case tells "Laje" from
-// "laje", whatever the formats and line breaks of the page.
+// "laje", whatever the formats and line breaks of the page. The pages' words are read without a
+// rich-text document built for each, which took most of a search's time on a diary of years.
 void DiarySearchTest::typedWordByWholeWordAndCase()
 {
     QFETCH(QString, typed);
@@ -232,8 +234,10 @@ void DiarySearchTest::typedWordByWholeWordAndCase()
     for (const QChar key : typed)
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     QCOMPARE(findBox->toPlainText(), typed);
+    const int documentsBefore = platform::rtf::documentsFilled();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(results(), rows);
+    QCOMPARE(platform::rtf::documentsFilled(), documentsBefore);
     QCOMPARE(control<QLabel>("lblResultsFound")->text(),
              QStringLiteral("Results Found : ") + total);
 }

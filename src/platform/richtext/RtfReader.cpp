@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace platform::rtf {
@@ -22,6 +23,8 @@ namespace {
 constexpr std::size_t maxGroupDepth = 512;
 constexpr int maxHalfPoints = 3276;
 constexpr int maxUnicodeSkip = 16;
+
+std::atomic<int> filledDocuments = 0;
 
 struct CharState {
     int font = -1;      // -1: the document's default font (\deff)
@@ -66,10 +69,38 @@ QString shownText(const QString& text)
     return shown;
 }
 
+// The characters a document's text gives for text inserted into it, as its plain text shows
+// them: what starts a paragraph or breaks a line becomes a line feed, a no-break space a space.
+void appendAsPlainText(QString& plainText, QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\n':
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // what a document takes for the start and the end of a frame
+        case 0xFDD1:
+            plainText += u'\n';
+            break;
+        case QChar::Nbsp:
+            plainText += u' ';
+            break;
+        default:
+            plainText += c;
+        }
+    }
+}
+
+// Reads into a document at a cursor, or into plain text alone: the text the document would
+// hold, without building it.
 class RtfReader {
   public:
     RtfReader(QTextCursor& cursor, Placement placement)
-        : cursor(cursor), placement(placement), targetParagraph(cursor.blockFormat())
+        : cursor(&cursor), placement(placement), targetParagraph(cursor.blockFormat())
+    {
+    }
+    explicit RtfReader(QString& plainText)
+        : plainText(&plainText), placement(Placement::WholeDocument)
     {
     }
 
@@ -96,7 +127,8 @@ class RtfReader {
     QTextCharFormat format(const CharState& chars) const;
     GroupState& state() { return groups.back(); }
 
-    QTextCursor& cursor;
+    QTextCursor* cursor = nullptr;
+    QString* plainText = nullptr;
     Placement placement;
     QTextBlockFormat targetParagraph;
     std::vector<GroupState> groups;
@@ -466,23 +498,31 @@ void RtfReader::endParagraph()
 
 void RtfReader::applyAlignment()
 {
+    if (!cursor)
+        return;
     QTextBlockFormat format;
     format.setAlignment(state().alignment);
-    cursor.mergeBlockFormat(format);
+    cursor->mergeBlockFormat(format);
 }
 
 void RtfReader::flushText()
 {
     if (text.isEmpty())
         return;
-    cursor.insertText(shownText(text), format(textChars));
+    if (cursor)
+        cursor->insertText(shownText(text), format(textChars));
+    else
+        appendAsPlainText(*plainText, shownText(text));
     text.clear();
 }
 
 void RtfReader::flushBreak()
 {
     if (breakPending) {
-        cursor.insertBlock();
+        if (cursor)
+            cursor->insertBlock();
+        else
+            *plainText += u'\n';
         paragraphsInserted = true;
     }
     breakPending = false;
@@ -496,9 +536,9 @@ void RtfReader::finish()
     flushText();
     if (placement == Placement::AtCursor) {
         if (breakPending)
-            cursor.insertBlock(targetParagraph);
+            cursor->insertBlock(targetParagraph);
         else if (paragraphsInserted)
-            cursor.setBlockFormat(targetParagraph);
+            cursor->setBlockFormat(targetParagraph);
     } else if (!breakPending && !groups.empty()) {
         applyAlignment();
     }
@@ -537,6 +577,7 @@ void insertInto(const QString& rtf, QTextCursor& cursor, Placement placement)
 
 void replaceContent(const QString& rtf, QTextDocument& into, bool inPieces)
 {
+    ++filledDocuments;
     const bool undoRedo = into.isUndoRedoEnabled();
     into.setUndoRedoEnabled(false);
     into.clear();
@@ -578,9 +619,17 @@ void insertRtf(const QString& rtf, QTextCursor& at)
 
 QString plainTextOfRtf(const QString& rtf)
 {
-    QTextDocument document;
-    readRtf(rtf, document);
-    return document.toPlainText();
+    QString plainText;
+    if (isRtf(rtf))
+        RtfReader(plainText).read(rtf);
+    else
+        appendAsPlainText(plainText, shownText(withUnixLineEnds(rtf)));
+    return plainText;
+}
+
+int documentsFilled()
+{
+    return filledDocuments;
 }
 
 } // namespace platform::rtf
