@@ -53,6 +53,10 @@ enum class Placement { WholeDocument, AtCursor };
 // lone surrogates (from a damaged \u pair), which would make the document's text invalid.
 QString shownText(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) {
+            return !c.isSurrogate() && (isShownCharacter(c) || c == u'\n');
+        }))
+        return text;
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -73,20 +77,21 @@ QString shownText(const QString& text)
 // them: what starts a paragraph or breaks a line becomes a line feed, a no-break space a space.
 void appendAsPlainText(QString& plainText, QStringView text)
 {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\n':
+    const qsizetype start = plainText.size();
+    plainText.append(text);
+    for (auto c = plainText.begin() + start; c != plainText.end(); ++c) {
+        switch (c->unicode()) {
         case QChar::ParagraphSeparator:
         case QChar::LineSeparator:
         case 0xFDD0: // what a document takes for the start and the end of a frame
         case 0xFDD1:
-            plainText += u'\n';
+            *c = u'\n';
             break;
         case QChar::Nbsp:
-            plainText += u' ';
+            *c = u' ';
             break;
         default:
-            plainText += c;
+            break;
         }
     }
 }
@@ -114,7 +119,9 @@ class RtfReader {
     bool closeGroup();
     void controlWord(QStringView name, std::optional<int> parameter);
     void controlSymbol(QChar symbol);
+    void characters(QStringView run);
     void character(QChar c);
+    void startText();
     void unicodeCharacter(int code);
     void endParagraph();
     void applyAlignment();
@@ -175,9 +182,16 @@ bool RtfReader::take(const RtfToken& token)
     }
     if (groups.empty())
         return true;
+    QStringView run = token.text;
     if (charactersToSkip > 0) {
-        --charactersToSkip;
-        return true;
+        // The stand-ins of a \u character: characters of a run, or whole tokens.
+        const qsizetype skipped = token.kind == RtfToken::Kind::Text
+                                      ? std::min<qsizetype>(charactersToSkip, run.size())
+                                      : 1;
+        charactersToSkip -= int(skipped);
+        if (token.kind != RtfToken::Kind::Text || skipped == run.size())
+            return true;
+        run = run.sliced(skipped);
     }
     if (groupsBeyondDepth > 0 && !takesBeyondDepth(token))
         return true;
@@ -189,7 +203,7 @@ bool RtfReader::take(const RtfToken& token)
         controlSymbol(token.character);
         break;
     case RtfToken::Kind::Text:
-        character(token.character);
+        characters(run);
         break;
     case RtfToken::Kind::Byte:
         character(fromCodePage(byteCodePage(), token.byte));
@@ -432,6 +446,28 @@ void RtfReader::unicodeCharacter(int code)
     charactersToSkip = state().unicodeSkip;
 }
 
+// Shown text takes each stretch of shown characters at once; a table takes them one by one.
+void RtfReader::characters(QStringView run)
+{
+    if (state().destination != Destination::Text) {
+        for (const QChar c : run)
+            character(c);
+        return;
+    }
+    if (state().chars.hidden)
+        return;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= run.size(); ++at) {
+        if (at < run.size() && isShownCharacter(run[at]))
+            continue;
+        if (at > from) {
+            startText();
+            text.append(run.sliced(from, at - from));
+        }
+        from = at + 1;
+    }
+}
+
 void RtfReader::character(QChar c)
 {
     if (!isShownCharacter(c))
@@ -442,10 +478,7 @@ void RtfReader::character(QChar c)
         // shows the text after it.
         if (state().chars.hidden)
             return;
-        if (!text.isEmpty() && textChars != state().chars)
-            flushText();
-        flushBreak();
-        textChars = state().chars;
+        startText();
         text.append(c);
         break;
     case Destination::FontTable:
@@ -461,6 +494,16 @@ void RtfReader::character(QChar c)
     case Destination::Skipped:
         break;
     }
+}
+
+// Text of another format goes in before the text about to be added, and so does a paragraph
+// break that waited for more text.
+void RtfReader::startText()
+{
+    if (!text.isEmpty() && textChars != state().chars)
+        flushText();
+    flushBreak();
+    textChars = state().chars;
 }
 
 void RtfReader::commitFontName()
@@ -513,7 +556,7 @@ void RtfReader::flushText()
         cursor->insertText(shownText(text), format(textChars));
     else
         appendAsPlainText(*plainText, shownText(text));
-    text.clear();
+    text.resize(0); // keeping its room for the next run
 }
 
 void RtfReader::flushBreak()
@@ -620,6 +663,7 @@ void insertRtf(const QString& rtf, QTextCursor& at)
 QString plainTextOfRtf(const QString& rtf)
 {
     QString plainText;
+    plainText.reserve(rtf.size());
     if (isRtf(rtf))
         RtfReader(plainText).read(rtf);
     else

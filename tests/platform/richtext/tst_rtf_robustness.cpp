@@ -1,6 +1,7 @@
 #include "DocumentDescription.h"
 #include "TestMain.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/richtext/RtfTokenizer.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -119,6 +120,7 @@ class RtfRobustnessTest : public QObject {
     void groupsPastTheDepthCapLeaveNoStateBehind();
     void fuzzedTextNeverBreaksReadingOrWriting();
     void readsAParagraphOfManyFormatChangesAtOnce();
+    void takesTheTextBetweenControlsAsOneToken();
     void plainTextHoldsWhatADocumentHolds_data();
     void plainTextHoldsWhatADocumentHolds();
 };
@@ -279,6 +281,25 @@ void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
     QCOMPARE(document.toPlainText(), text);
     // A handful of changes, each laid out once, not a change for each of the twenty thousand runs.
     QVERIFY2(changes.count() < 10, qPrintable(QString::number(changes.count())));
+}
+
+// A page's text is taken in runs, not a token for each of its thousands of characters; a line
+// break in the text ends a run, and the text after it starts another.
+void RtfRobustnessTest::takesTheTextBetweenControlsAsOneToken()
+{
+    RtfTokenizer tokenizer(u"{\\rtf1 Dia 1: concretagem da laje,\r\n armação\\par}");
+    QStringList tokens;
+    for (RtfToken token = tokenizer.next(); token.kind != RtfToken::Kind::End;
+         token = tokenizer.next()) {
+        if (token.kind == RtfToken::Kind::Text)
+            tokens << u'"' + token.text.toString() + u'"';
+        else if (token.kind == RtfToken::Kind::Word)
+            tokens << u'\\' + token.word.toString() +
+                          (token.parameter ? QString::number(*token.parameter) : QString());
+        else
+            tokens << (token.kind == RtfToken::Kind::GroupStart ? "{" : "}");
+    }
+    QCOMPARE(tokens.join(u' '), "{ \\rtf1 \"Dia 1: concretagem da laje,\" \" armação\" \\par }");
 }
 
 void RtfRobustnessTest::plainTextHoldsWhatADocumentHolds_data()
