@@ -4,7 +4,7 @@
 // floor: the SQLite C library reading or writing the same rows by the same statements
 // (bench/SqliteFloor.h), the page's text put in a document or the document's text written out.
 // The whole-diary search stands beside the C library reading every page and the bench's own
-// reading of its RTF finding the same word in its text.
+// reading of its RTF counting the same word in its text.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -188,29 +188,41 @@ int main(int argc, char** argv)
     program.windows().show(QStringLiteral("frmFind"));
     auto* search = program.windows().loaded<diary::DiarySearchWindow>(QStringLiteral("frmFind"));
     search->findChild<QRadioButton*>(QStringLiteral("optFullDiary"))->setChecked(true);
-    search->findChild<QTextEdit*>(QStringLiteral("txtFind"))->setPlainText(QStringLiteral("laje"));
+    // Any case, anywhere in a word: the window's options when no one ticked them, and the floor's.
+    for (const QString& option : {QStringLiteral("chkWholeWord"), QStringLiteral("chkMatchCase")})
+        search->findChild<QAbstractButton*>(option)->setChecked(false);
+    const QString word = QStringLiteral("laje");
+    search->findChild<QTextEdit*>(QStringLiteral("txtFind"))->setPlainText(word);
     const bench::Timing find = bench::medianOf([&] { search->findInRange(); });
-    if (search->findChild<QTableWidget*>(QStringLiteral("msfgResults"))->rowCount() != pageCount)
-        std::fprintf(stderr, "the search missed pages\n");
+    const auto* results = search->findChild<QTableWidget*>(QStringLiteral("msfgResults"));
+    int listed = 0;
+    for (int row = 0; row < results->rowCount(); ++row)
+        listed += results->item(row, 1)->text().toInt();
+    // Every occurrence on every page, never overlapping, on a connection opened once as the
+    // window's diary is.
     int found = 0;
+    sqlite3* searched = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &searched, SQLITE_OPEN_READONLY, nullptr);
     const bench::Timing findFloor = bench::medianOf([&] {
         found = 0;
-        sqlite3* connection = nullptr;
         sqlite3_stmt* pages = nullptr;
-        sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_prepare_v2(connection, "SELECT dtDate, DDiary FROM tbDiary ORDER BY dtDate", -1,
+        sqlite3_prepare_v2(searched, "SELECT dtDate, DDiary FROM tbDiary ORDER BY dtDate", -1,
                            &pages, nullptr);
         while (sqlite3_step(pages) == SQLITE_ROW) {
+            sqlite3_column_text(pages, 0);
             const QString text =
                 rtfText(reinterpret_cast<const char*>(sqlite3_column_text(pages, 1)),
                         sqlite3_column_bytes(pages, 1));
-            found += text.contains(QStringLiteral("laje"), Qt::CaseInsensitive);
+            for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+                 at = text.indexOf(word, at + word.size(), Qt::CaseInsensitive))
+                ++found;
         }
         sqlite3_finalize(pages);
-        sqlite3_close(connection);
     });
-    if (found != pageCount)
-        std::fprintf(stderr, "the search floor found %d pages\n", found);
+    sqlite3_close(searched);
+    if (results->rowCount() != pageCount || listed != found)
+        std::fprintf(stderr, "the search listed %d occurrences on %d pages, the floor found %d\n",
+                     listed, int(results->rowCount()), found);
 
     std::printf("diary of %d pages, median of %d runs\n", pageCount, bench::runs);
     bench::printStep("start to the main window", start,
@@ -220,7 +232,8 @@ int main(int argc, char** argv)
     bench::printStep("a move to another month (bold days)", move, moveFloor);
     bench::printStep("save of a page", save, saveFloor);
     bench::printStep("whole-diary search", find, findFloor,
-                     QStringLiteral("(floor: every page's text found by the bench)"));
+                     QStringLiteral("(floor: every occurrence in every page's text found by "
+                                    "the bench)"));
     bench::printUsage(path);
     return 0;
 }

@@ -155,18 +155,20 @@ bool DiaryConnection::readPages(
     if (!database.isOpen())
         return fail();
     QVariantList params;
-    const auto rows = database.select(
-        QStringLiteral("SELECT %1, %2 FROM %3")
+    // Each page is handed over as it is read: the pages of years held at once would take twice
+    // the file's size in memory.
+    const bool read = database.eachTextRow(
+        QStringLiteral("SELECT rowid, %1, %2 FROM %3")
                 .arg(quoted(files::DayField), quoted(files::PageField), quoted(files::DiaryTable)) +
             spanCondition(span, &params) +
             QStringLiteral(" ORDER BY %1").arg(quoted(files::DayField)),
-        params);
-    if (!database.lastError().isEmpty())
-        return fail();
-    for (const auto& row : rows)
-        take(QDate::fromString(row.values.value(0).toString().left(10), Qt::ISODate),
-             row.values.value(1).toString());
-    return true;
+        params, [&take](qint64, const platform::db::Database::TextCells& cells) {
+            const auto text = [&cells](int column) {
+                return QString::fromUtf8(cells[column].value_or(QByteArrayView()));
+            };
+            take(QDate::fromString(text(0).left(10), Qt::ISODate), text(1));
+        });
+    return read || fail();
 }
 
 } // namespace diary

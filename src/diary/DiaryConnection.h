@@ -39,7 +39,8 @@ class DiaryConnection {
 
     // The number of pages in the span; nothing on a failed query.
     std::optional<int> countPages(const std::optional<DaySpan>& span);
-    // Hands each page of the span to `take` in date order; false on a failed query.
+    // Hands each page of the span to `take` in date order as it reads it; false on a failed
+    // query, possibly after some pages.
     bool readPages(const std::optional<DaySpan>& span,
                    const std::function<void(const QDate& day, const QString& rtf)>& take);
 

@@ -394,8 +394,7 @@ int DiarySearchWindow::scanPages()
     int total = 0;
     const bool read =
         state.connection.readPages(countedSpan, [&](const QDate& day, const QString& rtf) {
-            platform::rtf::readRtf(rtf, scannedPage);
-            const int count = countOccurrences(scannedPage, word, flags);
+            const int count = countOccurrences(platform::rtf::plainTextOfRtf(rtf), word, flags);
             if (count != 0) {
                 const int row = resultsGrid->rowCount();
                 resultsGrid->insertRow(row);

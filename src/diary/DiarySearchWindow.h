@@ -2,7 +2,6 @@
 
 #include "diary/DiaryConnection.h"
 
-#include <QTextDocument>
 #include <QWidget>
 
 class QCheckBox;
@@ -78,9 +77,7 @@ class DiarySearchWindow : public QWidget {
     QFrame* progressFrame;               // frPB
     QProgressBar* progressBar;           // PB1
     QLabel* resultsFoundLabel;           // lblResultsFound
-    // Each scanned page is read into it and searched there.
-    QTextDocument scannedPage;          // rtfDummy
-    std::optional<DaySpan> countedSpan; // the range of the last count
+    std::optional<DaySpan> countedSpan;  // the range of the last count
 };
 
 namespace texts {

@@ -1,7 +1,5 @@
 #include "diary/PageFind.h"
 
-#include <QTextCursor>
-
 namespace diary {
 
 QTextDocument::FindFlags findFlags(bool wholeWord, bool matchCase)
@@ -14,18 +12,28 @@ QTextDocument::FindFlags findFlags(bool wholeWord, bool matchCase)
     return flags;
 }
 
-int countOccurrences(const QTextDocument& page, const QString& text, QTextDocument::FindFlags flags)
+int countOccurrences(QStringView pageText, QStringView text, QTextDocument::FindFlags flags)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.contains(u'\n'))
         return 0;
+    const Qt::CaseSensitivity sensitivity = flags.testFlag(QTextDocument::FindCaseSensitively)
+                                                ? Qt::CaseSensitive
+                                                : Qt::CaseInsensitive;
+    const auto wordCharacterAt = [&pageText](qsizetype at) {
+        return at >= 0 && at < pageText.size() && pageText[at].isLetterOrNumber();
+    };
     int count = 0;
-    int start = 0;
-    for (;;) {
-        const QTextCursor hit = page.find(text, start, flags);
-        if (hit.isNull())
+    for (qsizetype from = 0;;) {
+        const qsizetype hit = pageText.indexOf(text, from, sensitivity);
+        if (hit < 0)
             return count;
+        if (flags.testFlag(QTextDocument::FindWholeWords) &&
+            (wordCharacterAt(hit - 1) || wordCharacterAt(hit + text.size()))) {
+            from = hit + 1;
+            continue;
+        }
         ++count;
-        start = hit.selectionStart() + static_cast<int>(text.size());
+        from = hit + text.size();
     }
 }
 

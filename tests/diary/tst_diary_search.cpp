@@ -4,6 +4,7 @@
 #include "diary/DiaryPageWindow.h"
 #include "diary/DiarySearchWindow.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/settings/UserSettingsStore.h"
 
 #include <QAction>
@@ -42,6 +43,8 @@ class DiarySearchTest : public QObject {
     void cleanup();
     void countsByOptionsAndRange_data();
     void countsByOptionsAndRange();
+    void typedWordByWholeWordAndCase_data();
+    void typedWordByWholeWordAndCase();
     void emptyTextAndRangeWithoutPages();
     void pagesWithoutTheText();
     void savedCriteriaOnLoading_data();
@@ -176,6 +179,67 @@ void DiarySearchTest::countsByOptionsAndRange()
     QCOMPARE(setting("Default_Search_Criteria"), range);
     QCOMPARE(setting("WholeWord"), wholeWord ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(setting("MatchCase"), matchCase ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DiarySearchTest::typedWordByWholeWordAndCase_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("any case, inside longer words")
+        << "Laje" << false << false << "02-05-2025:3,03-05-2025:3,04-05-2025:1"
+        << "7";
+    QTest::newRow("whole words") << "Laje" << true << false << "02-05-2025:2,03-05-2025:2"
+                                 << "4";
+    QTest::newRow("capital initial") << "Laje" << false << true << "02-05-2025:1,04-05-2025:1"
+                                     << "2";
+    QTest::newRow("small letters") << "laje" << false << true << "02-05-2025:2,03-05-2025:2"
+                                   << "4";
+    QTest::newRow("whole words, capital initial") << "Laje" << true << true << "02-05-2025:1"
+                                                  << "1";
+    QTest::newRow("whole words, small letters")
+        << "laje" << true << true << "02-05-2025:1,03-05-2025:1"
+        << "2";
+}
+
+// The word typed key by key, the boxes ticked and the whole diary chosen by clicks, Enter in
+// the box: a whole word never counts inside a longer one, and exact case tells "Laje" from
+// "laje", whatever the formats and line breaks of the page. The pages' words are read without a
+// rich-text document built for each, which took most of a search's time on a diary of years.
+void DiarySearchTest::typedWordByWholeWordAndCase()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, matchCase);
+    QFETCH(QString, rows);
+    QFETCH(QString, total);
+    diary->addPage(QDate(2025, 5, 2),
+                   "{\\rtf1\\ansi Laje do t\\'e9rreo; a {\\b la}je e as lajes\\par}");
+    diary->addPage(QDate(2025, 5, 3), "{\\rtf1\\ansi lajeado, LAJE\\line laje\\par}");
+    diary->addPage(QDate(2025, 5, 4), "{\\rtf1\\ansi Lajeamento\\par}");
+    QVERIFY(QTest::qWaitForWindowExposed(showSearch()));
+    auto* wholeWordBox = control<QCheckBox>("chkWholeWord");
+    auto* matchCaseBox = control<QCheckBox>("chkMatchCase");
+    QVERIFY(!wholeWordBox->isChecked() && !matchCaseBox->isChecked());
+    QTest::mouseClick(control<QRadioButton>("optFullDiary"), Qt::LeftButton);
+    if (wholeWord)
+        QTest::mouseClick(wholeWordBox, Qt::LeftButton);
+    if (matchCase)
+        QTest::mouseClick(matchCaseBox, Qt::LeftButton);
+    auto* findBox = control<platform::rtf::RichTextBox>("txtFind");
+    QTest::mouseClick(findBox->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), findBox);
+    for (const QChar key : typed)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QCOMPARE(findBox->toPlainText(), typed);
+    const int documentsBefore = platform::rtf::documentsFilled();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(results(), rows);
+    QCOMPARE(platform::rtf::documentsFilled(), documentsBefore);
+    QCOMPARE(control<QLabel>("lblResultsFound")->text(),
+             QStringLiteral("Results Found : ") + total);
 }
 
 void DiarySearchTest::emptyTextAndRangeWithoutPages()

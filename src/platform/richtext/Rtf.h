@@ -36,7 +36,13 @@ QString writeRtf(const QTextDocument& document);
 // The selection; a paragraph ends with \par only when the selection holds its end.
 QString writeRtf(const QTextCursor& selection);
 
+// The text a document read from the RTF would hold (as its toPlainText gives it), read without
+// building one: a search over many pages needs their words alone.
 QString plainTextOfRtf(const QString& rtf);
+
+// How many documents readRtf and showRtf have filled in this program, for tests of steps that
+// must read their text without building documents.
+int documentsFilled();
 
 // The text of an RTF file's bytes: bytes above 0x7F are in the code page the file's header
 // declares (\ansicpgN; Windows-1252 when it declares none), as writers that do not escape

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace platform::rtf {
@@ -22,6 +23,8 @@ namespace {
 constexpr std::size_t maxGroupDepth = 512;
 constexpr int maxHalfPoints = 3276;
 constexpr int maxUnicodeSkip = 16;
+
+std::atomic<int> filledDocuments = 0;
 
 struct CharState {
     int font = -1;      // -1: the document's default font (\deff)
@@ -50,6 +53,10 @@ enum class Placement { WholeDocument, AtCursor };
 // lone surrogates (from a damaged \u pair), which would make the document's text invalid.
 QString shownText(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) {
+            return !c.isSurrogate() && (isShownCharacter(c) || c == u'\n');
+        }))
+        return text;
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -66,10 +73,39 @@ QString shownText(const QString& text)
     return shown;
 }
 
+// The characters a document's text gives for text inserted into it, as its plain text shows
+// them: what starts a paragraph or breaks a line becomes a line feed, a no-break space a space.
+void appendAsPlainText(QString& plainText, QStringView text)
+{
+    const qsizetype start = plainText.size();
+    plainText.append(text);
+    for (auto c = plainText.begin() + start; c != plainText.end(); ++c) {
+        switch (c->unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // what a document takes for the start and the end of a frame
+        case 0xFDD1:
+            *c = u'\n';
+            break;
+        case QChar::Nbsp:
+            *c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Reads into a document at a cursor, or into plain text alone: the text the document would
+// hold, without building it.
 class RtfReader {
   public:
     RtfReader(QTextCursor& cursor, Placement placement)
-        : cursor(cursor), placement(placement), targetParagraph(cursor.blockFormat())
+        : cursor(&cursor), placement(placement), targetParagraph(cursor.blockFormat())
+    {
+    }
+    explicit RtfReader(QString& plainText)
+        : plainText(&plainText), placement(Placement::WholeDocument)
     {
     }
 
@@ -83,7 +119,9 @@ class RtfReader {
     bool closeGroup();
     void controlWord(QStringView name, std::optional<int> parameter);
     void controlSymbol(QChar symbol);
+    void characters(QStringView run);
     void character(QChar c);
+    void startText();
     void unicodeCharacter(int code);
     void endParagraph();
     void applyAlignment();
@@ -96,7 +134,8 @@ class RtfReader {
     QTextCharFormat format(const CharState& chars) const;
     GroupState& state() { return groups.back(); }
 
-    QTextCursor& cursor;
+    QTextCursor* cursor = nullptr;
+    QString* plainText = nullptr;
     Placement placement;
     QTextBlockFormat targetParagraph;
     std::vector<GroupState> groups;
@@ -143,9 +182,16 @@ bool RtfReader::take(const RtfToken& token)
     }
     if (groups.empty())
         return true;
+    QStringView run = token.text;
     if (charactersToSkip > 0) {
-        --charactersToSkip;
-        return true;
+        // The stand-ins of a \u character: characters of a run, or whole tokens.
+        const qsizetype skipped = token.kind == RtfToken::Kind::Text
+                                      ? std::min<qsizetype>(charactersToSkip, run.size())
+                                      : 1;
+        charactersToSkip -= int(skipped);
+        if (token.kind != RtfToken::Kind::Text || skipped == run.size())
+            return true;
+        run = run.sliced(skipped);
     }
     if (groupsBeyondDepth > 0 && !takesBeyondDepth(token))
         return true;
@@ -157,7 +203,7 @@ bool RtfReader::take(const RtfToken& token)
         controlSymbol(token.character);
         break;
     case RtfToken::Kind::Text:
-        character(token.character);
+        characters(run);
         break;
     case RtfToken::Kind::Byte:
         character(fromCodePage(byteCodePage(), token.byte));
@@ -400,6 +446,28 @@ void RtfReader::unicodeCharacter(int code)
     charactersToSkip = state().unicodeSkip;
 }
 
+// Shown text takes each stretch of shown characters at once; a table takes them one by one.
+void RtfReader::characters(QStringView run)
+{
+    if (state().destination != Destination::Text) {
+        for (const QChar c : run)
+            character(c);
+        return;
+    }
+    if (state().chars.hidden)
+        return;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= run.size(); ++at) {
+        if (at < run.size() && isShownCharacter(run[at]))
+            continue;
+        if (at > from) {
+            startText();
+            text.append(run.sliced(from, at - from));
+        }
+        from = at + 1;
+    }
+}
+
 void RtfReader::character(QChar c)
 {
     if (!isShownCharacter(c))
@@ -410,10 +478,7 @@ void RtfReader::character(QChar c)
         // shows the text after it.
         if (state().chars.hidden)
             return;
-        if (!text.isEmpty() && textChars != state().chars)
-            flushText();
-        flushBreak();
-        textChars = state().chars;
+        startText();
         text.append(c);
         break;
     case Destination::FontTable:
@@ -429,6 +494,16 @@ void RtfReader::character(QChar c)
     case Destination::Skipped:
         break;
     }
+}
+
+// Text of another format goes in before the text about to be added, and so does a paragraph
+// break that waited for more text.
+void RtfReader::startText()
+{
+    if (!text.isEmpty() && textChars != state().chars)
+        flushText();
+    flushBreak();
+    textChars = state().chars;
 }
 
 void RtfReader::commitFontName()
@@ -466,23 +541,31 @@ void RtfReader::endParagraph()
 
 void RtfReader::applyAlignment()
 {
+    if (!cursor)
+        return;
     QTextBlockFormat format;
     format.setAlignment(state().alignment);
-    cursor.mergeBlockFormat(format);
+    cursor->mergeBlockFormat(format);
 }
 
 void RtfReader::flushText()
 {
     if (text.isEmpty())
         return;
-    cursor.insertText(shownText(text), format(textChars));
-    text.clear();
+    if (cursor)
+        cursor->insertText(shownText(text), format(textChars));
+    else
+        appendAsPlainText(*plainText, shownText(text));
+    text.resize(0); // keeping its room for the next run
 }
 
 void RtfReader::flushBreak()
 {
     if (breakPending) {
-        cursor.insertBlock();
+        if (cursor)
+            cursor->insertBlock();
+        else
+            *plainText += u'\n';
         paragraphsInserted = true;
     }
     breakPending = false;
@@ -496,9 +579,9 @@ void RtfReader::finish()
     flushText();
     if (placement == Placement::AtCursor) {
         if (breakPending)
-            cursor.insertBlock(targetParagraph);
+            cursor->insertBlock(targetParagraph);
         else if (paragraphsInserted)
-            cursor.setBlockFormat(targetParagraph);
+            cursor->setBlockFormat(targetParagraph);
     } else if (!breakPending && !groups.empty()) {
         applyAlignment();
     }
@@ -537,6 +620,7 @@ void insertInto(const QString& rtf, QTextCursor& cursor, Placement placement)
 
 void replaceContent(const QString& rtf, QTextDocument& into, bool inPieces)
 {
+    ++filledDocuments;
     const bool undoRedo = into.isUndoRedoEnabled();
     into.setUndoRedoEnabled(false);
     into.clear();
@@ -578,9 +662,18 @@ void insertRtf(const QString& rtf, QTextCursor& at)
 
 QString plainTextOfRtf(const QString& rtf)
 {
-    QTextDocument document;
-    readRtf(rtf, document);
-    return document.toPlainText();
+    QString plainText;
+    plainText.reserve(rtf.size());
+    if (isRtf(rtf))
+        RtfReader(plainText).read(rtf);
+    else
+        appendAsPlainText(plainText, shownText(withUnixLineEnds(rtf)));
+    return plainText;
+}
+
+int documentsFilled()
+{
+    return filledDocuments;
 }
 
 } // namespace platform::rtf

@@ -38,27 +38,45 @@ RtfToken token(RtfToken::Kind kind, QChar character = {})
     return token;
 }
 
+bool endsTextRun(QChar c)
+{
+    return c == u'{' || c == u'}' || c == u'\\' || c == u'\r' || c == u'\n';
+}
+
 } // namespace
 
 RtfToken RtfTokenizer::next()
 {
     while (position < input.size()) {
-        const QChar c = input[position++];
-        switch (c.unicode()) {
+        switch (input[position].unicode()) {
         case u'{':
+            ++position;
             return token(RtfToken::Kind::GroupStart);
         case u'}':
+            ++position;
             return token(RtfToken::Kind::GroupEnd);
         case u'\\':
+            ++position;
             return control();
         case u'\r':
         case u'\n':
+            ++position;
             continue;
         default:
-            return token(RtfToken::Kind::Text, c);
+            return textRun();
         }
     }
     return token(RtfToken::Kind::End);
+}
+
+RtfToken RtfTokenizer::textRun()
+{
+    const qsizetype start = position;
+    while (position < input.size() && !endsTextRun(input[position]))
+        ++position;
+    RtfToken run = token(RtfToken::Kind::Text);
+    run.text = input.sliced(start, position - start);
+    return run;
 }
 
 RtfToken RtfTokenizer::control()

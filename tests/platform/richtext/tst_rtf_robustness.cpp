@@ -1,6 +1,7 @@
 #include "DocumentDescription.h"
 #include "TestMain.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/richtext/RtfTokenizer.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -98,6 +99,15 @@ void checkSurvivesRoundTrip(const QString& input)
     QVERIFY2(describeDocument(back) == describeDocument(document), context.constData());
 }
 
+// The plain text read without a document is the text a document read from the same input holds.
+void checkPlainTextIsTheDocuments(const QString& input)
+{
+    QTextDocument document;
+    readRtf(input, document);
+    QVERIFY2(plainTextOfRtf(input) == document.toPlainText(),
+             ("input: " + input.toUtf8().toPercentEncoding(" {}\\;'?")).constData());
+}
+
 } // namespace
 
 class RtfRobustnessTest : public QObject {
@@ -110,6 +120,9 @@ class RtfRobustnessTest : public QObject {
     void groupsPastTheDepthCapLeaveNoStateBehind();
     void fuzzedTextNeverBreaksReadingOrWriting();
     void readsAParagraphOfManyFormatChangesAtOnce();
+    void takesTheTextBetweenControlsAsOneToken();
+    void plainTextHoldsWhatADocumentHolds_data();
+    void plainTextHoldsWhatADocumentHolds();
 };
 
 void RtfRobustnessTest::readsWhatItCanOfMalformedText_data()
@@ -188,6 +201,7 @@ void RtfRobustnessTest::readsWhatItCanOfMalformedText()
     QFETCH(QString, text);
     QCOMPARE(plainTextOfRtf(rtf), text);
     checkSurvivesRoundTrip(rtf);
+    checkPlainTextIsTheDocuments(rtf);
 }
 
 void RtfRobustnessTest::groupsPastTheDepthCapLeaveNoStateBehind_data()
@@ -239,6 +253,7 @@ void RtfRobustnessTest::fuzzedTextNeverBreaksReadingOrWriting()
         const QString input = i % 2 == 0 ? randomRtf(random)
                                          : mutated(samples[random.bounded(samples.size())], random);
         checkSurvivesRoundTrip(input);
+        checkPlainTextIsTheDocuments(input);
         if (QTest::currentTestFailed())
             return;
         if (i % 10 == 0) {
@@ -266,6 +281,57 @@ void RtfRobustnessTest::readsAParagraphOfManyFormatChangesAtOnce()
     QCOMPARE(document.toPlainText(), text);
     // A handful of changes, each laid out once, not a change for each of the twenty thousand runs.
     QVERIFY2(changes.count() < 10, qPrintable(QString::number(changes.count())));
+}
+
+// A page's text is taken in runs, not a token for each of its thousands of characters; a line
+// break in the text ends a run, and the text after it starts another.
+void RtfRobustnessTest::takesTheTextBetweenControlsAsOneToken()
+{
+    RtfTokenizer tokenizer(u"{\\rtf1 Dia 1: concretagem da laje,\r\n armação\\par}");
+    QStringList tokens;
+    for (RtfToken token = tokenizer.next(); token.kind != RtfToken::Kind::End;
+         token = tokenizer.next()) {
+        if (token.kind == RtfToken::Kind::Text)
+            tokens << u'"' + token.text.toString() + u'"';
+        else if (token.kind == RtfToken::Kind::Word)
+            tokens << u'\\' + token.word.toString() +
+                          (token.parameter ? QString::number(*token.parameter) : QString());
+        else
+            tokens << (token.kind == RtfToken::Kind::GroupStart ? "{" : "}");
+    }
+    QCOMPARE(tokens.join(u' '), "{ \\rtf1 \"Dia 1: concretagem da laje,\" \" armação\" \\par }");
+}
+
+void RtfRobustnessTest::plainTextHoldsWhatADocumentHolds_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    const QString start = "{\\rtf1\\ansi ";
+    QTest::newRow("no-break spaces") << start + "a\\~b\\u160?c}"
+                                     << "a b c";
+    QTest::newRow("line breaks") << start + "a\\line b\\u8232?c}"
+                                 << "a\nb\nc";
+    QTest::newRow("paragraph and frame marks") << start + "a\\u8233?b\\u64976?c\\u64977?d}"
+                                               << "a\nb\nc\nd";
+    QTest::newRow("empty paragraphs") << start + "\\par a\\par\\par b\\par}"
+                                      << "\na\n\nb";
+    QTest::newRow("hyphens, tabs and cells") << start + "a\\-b\\_c\\tab d\\cell e}"
+                                             << "a\u00adb\u2011c\td\te";
+    QTest::newRow("formats, hidden text and skipped groups")
+        << start + "{\\fonttbl{\\f0 Arial;}}{\\b a}{\\v b}{\\*\\x c}\\'e7\\u233?}"
+        << "açé";
+    QTest::newRow("plain text") << "a\r\nb\rc\u00a0d\u2028e\u2029f\x01g"
+                                << "a\nb\nc d\ne\nfg";
+}
+
+// A search reads a page's plain text without building a document: the same text, paragraph
+// for paragraph.
+void RtfRobustnessTest::plainTextHoldsWhatADocumentHolds()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QCOMPARE(plainTextOfRtf(input), text);
+    checkPlainTextIsTheDocuments(input);
 }
 
 } // namespace tst_rtf_robustness
