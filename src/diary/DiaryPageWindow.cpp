@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -73,6 +74,7 @@ DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidg
     setGeometryTwips(pageBox, 3720, 120, 6360, 6435);
     modelBox = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     modelBox->hide();
+    pageBox->setLineWrapMode(QTextEdit::FixedPixelWidth);
 
     connect(monthCalendar, &QCalendarWidget::clicked, this, &DiaryPageWindow::onDayClicked);
     connect(monthCalendar, &QCalendarWidget::currentPageChanged, this,
@@ -270,6 +272,12 @@ void DiaryPageWindow::fitPage()
     const int width = std::max(platform::toTwips(this->width()) - leftFrameWidth - 100, 0);
     const int height = std::max(platform::toTwips(this->height()) - 100, 0);
     setGeometryTwips(pageBox, left, 50, width, height);
+    // The page wraps at the width it has beside its scroll bar, whether the bar shows or not: a
+    // page read in is then laid out once, where a bar that came or went with the page's length
+    // laid the whole page out again at the other width.
+    const int besideScrollBar = pageBox->width() - 2 * pageBox->frameWidth() -
+                                pageBox->verticalScrollBar()->sizeHint().width();
+    pageBox->setLineWrapColumnOrWidth(std::max(besideScrollBar, 1));
     loadRtfButton->move(loadRtfButton->x(), twips(height - loadButtonHeight));
     modelBox->setGeometry(pageBox->geometry());
 }

@@ -7,6 +7,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/window/Twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -81,6 +83,7 @@ class DiaryPagesTest : public QObject {
     void twoWindowsSaveUnderTheirOwnDays();
     void boldDaysAreTheShownMonthsOnly();
     void damagedPageShowsWhatCanBeRead();
+    void longPageIsLaidOutOnceBesideItsScrollBar();
     void dayClickWithUnsavedPage_data();
     void dayClickWithUnsavedPage();
     void closingWithUnsavedPage_data();
@@ -237,6 +240,34 @@ void DiaryPagesTest::boldDaysAreTheShownMonthsOnly()
     page->calendar()->setCurrentPage(2026, 4);
     QVERIFY(isBold(page->calendar(), QDate(2026, 4, 1)));
     QVERIFY(!isBold(page->calendar(), QDate(2026, 3, 31)));
+}
+
+void DiaryPagesTest::longPageIsLaidOutOnceBesideItsScrollBar()
+{
+    const QDate first(today.year(), today.month(), 1);
+    const QDate second = first.addDays(1);
+    QString rtf = QStringLiteral("{\\rtf1\\ansi ");
+    for (int line = 1; line <= 200; ++line)
+        rtf += QStringLiteral("Linha %1 da concretagem da laje\\par ").arg(line);
+    rtf += QLatin1Char('}');
+    addPage(*diary, first, rtf);
+    addPage(*diary, second, rtf);
+    diary::DiaryPageWindow* page = diary->openPage();
+    clickDay(page->calendar(), first.day());
+    QVERIFY(page->page()->verticalScrollBar()->isVisible());
+
+    QList<qreal> widths;
+    connect(page->page()->document()->documentLayout(),
+            &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [&](const QSizeF& size) { widths.append(size.width()); });
+    clickDay(page->calendar(), second.day());
+    QCOMPARE(page->shownDay, second);
+    QVERIFY(page->page()->toPlainText().startsWith(QStringLiteral("Linha 1 da concretagem")));
+    // Emptied and filled, the page is laid out at the one width it shows beside its scroll bar,
+    // never at the wider one it has while the bar is away and then again at this one.
+    const qreal shownWidth = page->page()->viewport()->width();
+    QVERIFY(!widths.isEmpty());
+    QCOMPARE(widths, QList<qreal>(widths.size(), shownWidth));
 }
 
 void DiaryPagesTest::damagedPageShowsWhatCanBeRead()
