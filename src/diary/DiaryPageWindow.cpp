@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -74,7 +73,10 @@ DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidg
     setGeometryTwips(pageBox, 3720, 120, 6360, 6435);
     modelBox = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     modelBox->hide();
-    pageBox->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    // The page keeps its scroll bar in place whatever its length: a bar that went as the page was
+    // emptied to read a day in, and came back with a long page, changed the page's width twice,
+    // and Qt laid the whole page out again each time.
+    pageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     connect(monthCalendar, &QCalendarWidget::clicked, this, &DiaryPageWindow::onDayClicked);
     connect(monthCalendar, &QCalendarWidget::currentPageChanged, this,
@@ -272,12 +274,6 @@ void DiaryPageWindow::fitPage()
     const int width = std::max(platform::toTwips(this->width()) - leftFrameWidth - 100, 0);
     const int height = std::max(platform::toTwips(this->height()) - 100, 0);
     setGeometryTwips(pageBox, left, 50, width, height);
-    // The page wraps at the width it has beside its scroll bar, whether the bar shows or not: a
-    // page read in is then laid out once, where a bar that came or went with the page's length
-    // laid the whole page out again at the other width.
-    const int besideScrollBar = pageBox->width() - 2 * pageBox->frameWidth() -
-                                pageBox->verticalScrollBar()->sizeHint().width();
-    pageBox->setLineWrapColumnOrWidth(std::max(besideScrollBar, 1));
     loadRtfButton->move(loadRtfButton->x(), twips(height - loadButtonHeight));
     modelBox->setGeometry(pageBox->geometry());
 }

@@ -83,7 +83,7 @@ class DiaryPagesTest : public QObject {
     void twoWindowsSaveUnderTheirOwnDays();
     void boldDaysAreTheShownMonthsOnly();
     void damagedPageShowsWhatCanBeRead();
-    void longPageIsLaidOutOnceBesideItsScrollBar();
+    void longPageIsLaidOutAsOftenAsAShortOne();
     void dayClickWithUnsavedPage_data();
     void dayClickWithUnsavedPage();
     void closingWithUnsavedPage_data();
@@ -242,32 +242,40 @@ void DiaryPagesTest::boldDaysAreTheShownMonthsOnly()
     QVERIFY(!isBold(page->calendar(), QDate(2026, 3, 31)));
 }
 
-void DiaryPagesTest::longPageIsLaidOutOnceBesideItsScrollBar()
+// The layout asks the box to repaint the page each time it lays the page out: a day's page
+// opened after another is laid out as often whether the two fit the box or need its scroll bar.
+void DiaryPagesTest::longPageIsLaidOutAsOftenAsAShortOne()
 {
     const QDate first(today.year(), today.month(), 1);
-    const QDate second = first.addDays(1);
-    QString rtf = QStringLiteral("{\\rtf1\\ansi ");
+    QString longPage = QStringLiteral("{\\rtf1\\ansi ");
     for (int line = 1; line <= 200; ++line)
-        rtf += QStringLiteral("Linha %1 da concretagem da laje\\par ").arg(line);
-    rtf += QLatin1Char('}');
-    addPage(*diary, first, rtf);
-    addPage(*diary, second, rtf);
+        longPage += QStringLiteral("Linha %1 da concretagem da laje\\par ").arg(line);
+    longPage += QLatin1Char('}');
+    const QString shortPage = QStringLiteral("{\\rtf1\\ansi Linha 1 da concretagem\\par}");
+    const QDate days[] = {first, first.addDays(1), first.addDays(2), first.addDays(3)};
+    for (int n = 0; n < 4; ++n)
+        addPage(*diary, days[n], n < 2 ? shortPage : longPage);
     diary::DiaryPageWindow* page = diary->openPage();
-    clickDay(page->calendar(), first.day());
-    QVERIFY(page->page()->verticalScrollBar()->isVisible());
+    QScrollBar* bar = page->page()->verticalScrollBar();
+    int layouts = 0;
+    connect(page->page()->document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            [&] { ++layouts; });
+    const auto layoutsOpening = [&](const QDate& day) {
+        layouts = 0;
+        clickDay(page->calendar(), day.day());
+        return layouts;
+    };
 
-    QList<qreal> widths;
-    connect(page->page()->document()->documentLayout(),
-            &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [&](const QSizeF& size) { widths.append(size.width()); });
-    clickDay(page->calendar(), second.day());
-    QCOMPARE(page->shownDay, second);
+    layoutsOpening(days[0]);
+    const int shortAfterShort = layoutsOpening(days[1]);
+    QCOMPARE(bar->maximum(), 0); // the page fits the box
+    layoutsOpening(days[2]);
+    const int longAfterLong = layoutsOpening(days[3]);
+    QVERIFY(bar->maximum() > 0); // the page needs the scroll bar
+    QCOMPARE(page->shownDay, days[3]);
     QVERIFY(page->page()->toPlainText().startsWith(QStringLiteral("Linha 1 da concretagem")));
-    // Emptied and filled, the page is laid out at the one width it shows beside its scroll bar,
-    // never at the wider one it has while the bar is away and then again at this one.
-    const qreal shownWidth = page->page()->viewport()->width();
-    QVERIFY(!widths.isEmpty());
-    QCOMPARE(widths, QList<qreal>(widths.size(), shownWidth));
+    QVERIFY(shortAfterShort > 0);
+    QCOMPARE(longAfterLong, shortAfterShort);
 }
 
 void DiaryPagesTest::damagedPageShowsWhatCanBeRead()
