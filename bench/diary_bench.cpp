@@ -1,8 +1,9 @@
 // Times the site diary on a diary of 10 years of daily pages (3,650 pages of about 4 KB of RTF;
 // --pages N): the start to the main window, which has no floor; a page window opening on a day
-// with its month's bold days, a move to the next month, and a page's save, each beside its
-// floor: the SQLite C library reading or writing the same rows by the same statements
+// of another month with that month's bold days, a move to the next month, and a page's save, each
+// beside its floor: the SQLite C library reading or writing the same rows by the same statements
 // (bench/SqliteFloor.h), the page's text put in a document or the document's text written out.
+// The open and the move are timed apart from the repaint they post, which has no floor.
 // The whole-diary search stands beside the C library reading every page and the bench's own
 // reading of its RTF counting the same word in its text.
 #include "BenchRun.h"
@@ -154,24 +155,41 @@ int main(int argc, char** argv)
     diary::DiaryMainWindow* main = program.mainWindow();
     main->openPageWindow();
     diary::DiaryPageWindow* page = main->activePage();
-    const bench::Timing open = bench::medianOf([&] {
-        page->calendar()->setSelectedDate(day);
-        page->onDayClicked(day);
+    // The window keeps the diary open, so its floors read on a connection opened once; each run
+    // of the open goes to the other of two months, so that it reads its month's days as the
+    // floor does, and Qt's own calendar moves to that month in the floor as the window's does.
+    FloorConnection diaryFloor(path, FloorConnection::Access::ReadOnly);
+    QCalendarWidget floorCalendar;
+    floorCalendar.setGeometry(page->calendar()->geometry());
+    floorCalendar.show();
+    const QDate days[] = {day, day.addMonths(1)};
+    int opened = 0;
+    const bench::ClickTimes open = bench::clickTimesOf([&] {
+        const QDate shown = days[opened++ % 2];
+        page->calendar()->setSelectedDate(shown);
+        page->onDayClicked(shown);
     });
     const QByteArray pageRtf = samplePage(pageCount / 2).toUtf8();
-    const int pageWidth = page->page()->viewport()->width();
-    const bench::Timing openFloor = bench::medianOf([&] {
-        sqliteFloor(path, {pageRead, monthRead(day)});
+    const int pageWidth = page->page()->viewport()->width(); // as the page shows, scroll bar in
+    int floorOpened = 0;
+    const bench::ClickTimes openFloor = bench::clickTimesOf([&] {
+        const QDate shown = days[floorOpened++ % 2];
+        diaryFloor.run({pageRead, monthRead(shown)});
+        floorCalendar.setCurrentPage(shown.year(), shown.month());
         QTextDocument document;
         document.setPlainText(rtfText(pageRtf.constData(), pageRtf.size()));
         document.setTextWidth(pageWidth); // laid out as the page box shows it
         document.size();
     });
     int month = 0;
-    const bench::Timing move =
-        bench::medianOf([&] { page->calendar()->setCurrentPage(2020, 1 + (month++ % 12)); });
-    const bench::Timing moveFloor =
-        bench::medianOf([&] { sqliteFloor(path, {monthRead(QDate(2020, 3, 1))}); });
+    const bench::ClickTimes move =
+        bench::clickTimesOf([&] { page->calendar()->setCurrentPage(2020, 1 + (month++ % 12)); });
+    int floorMonth = 0;
+    const bench::ClickTimes moveFloor = bench::clickTimesOf([&] {
+        const QDate first(2021, 1 + (floorMonth++ % 12), 1);
+        diaryFloor.run({monthRead(first)});
+        floorCalendar.setCurrentPage(first.year(), first.month());
+    });
     page->page()->append(QStringLiteral("Mais uma linha."));
     const bench::Timing save = bench::medianOf([&] { main->savePage(page); });
     QTextDocument saved;
@@ -228,8 +246,14 @@ int main(int argc, char** argv)
     bench::printStep("start to the main window", start,
                      QStringLiteral("(no floor: its data work is opening two files, the rest "
                                     "is building the window)"));
-    bench::printStep("a day's page with its month's bold days", open, openFloor);
-    bench::printStep("a move to another month (bold days)", move, moveFloor);
+    const QString frameAim =
+        QStringLiteral("(no floor: the window's repaint; aim a frame, 16.7 ms)");
+    bench::printStep("a day's page with its month's bold days", open.handler, openFloor.handler,
+                     QStringLiteral("(floor: the reads, Qt's calendar moved, the text laid out)"));
+    bench::printStep("  then the repaint", open.posted, frameAim);
+    bench::printStep("a move to another month (bold days)", move.handler, moveFloor.handler,
+                     QStringLiteral("(floor: the month's read and Qt's calendar moved)"));
+    bench::printStep("  then the repaint", move.posted, frameAim);
     bench::printStep("save of a page", save, saveFloor);
     bench::printStep("whole-diary search", find, findFloor,
                      QStringLiteral("(floor: every occurrence in every page's text found by "

@@ -73,6 +73,10 @@ DiaryPageWindow::DiaryPageWindow(DiaryMainWindow& main, DiaryState& state, QWidg
     setGeometryTwips(pageBox, 3720, 120, 6360, 6435);
     modelBox = shell::kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     modelBox->hide();
+    // The page keeps its scroll bar in place whatever its length: a bar that went as the page was
+    // emptied to read a day in, and came back with a long page, changed the page's width twice,
+    // and Qt laid the whole page out again each time.
+    pageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     connect(monthCalendar, &QCalendarWidget::clicked, this, &DiaryPageWindow::onDayClicked);
     connect(monthCalendar, &QCalendarWidget::currentPageChanged, this,

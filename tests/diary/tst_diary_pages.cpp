@@ -7,6 +7,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/window/Twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -81,6 +83,7 @@ class DiaryPagesTest : public QObject {
     void twoWindowsSaveUnderTheirOwnDays();
     void boldDaysAreTheShownMonthsOnly();
     void damagedPageShowsWhatCanBeRead();
+    void longPageIsLaidOutAsOftenAsAShortOne();
     void dayClickWithUnsavedPage_data();
     void dayClickWithUnsavedPage();
     void closingWithUnsavedPage_data();
@@ -237,6 +240,42 @@ void DiaryPagesTest::boldDaysAreTheShownMonthsOnly()
     page->calendar()->setCurrentPage(2026, 4);
     QVERIFY(isBold(page->calendar(), QDate(2026, 4, 1)));
     QVERIFY(!isBold(page->calendar(), QDate(2026, 3, 31)));
+}
+
+// The layout asks the box to repaint the page each time it lays the page out: a day's page
+// opened after another is laid out as often whether the two fit the box or need its scroll bar.
+void DiaryPagesTest::longPageIsLaidOutAsOftenAsAShortOne()
+{
+    const QDate first(today.year(), today.month(), 1);
+    QString longPage = QStringLiteral("{\\rtf1\\ansi ");
+    for (int line = 1; line <= 200; ++line)
+        longPage += QStringLiteral("Linha %1 da concretagem da laje\\par ").arg(line);
+    longPage += QLatin1Char('}');
+    const QString shortPage = QStringLiteral("{\\rtf1\\ansi Linha 1 da concretagem\\par}");
+    const QDate days[] = {first, first.addDays(1), first.addDays(2), first.addDays(3)};
+    for (int n = 0; n < 4; ++n)
+        addPage(*diary, days[n], n < 2 ? shortPage : longPage);
+    diary::DiaryPageWindow* page = diary->openPage();
+    QScrollBar* bar = page->page()->verticalScrollBar();
+    int layouts = 0;
+    connect(page->page()->document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
+            [&] { ++layouts; });
+    const auto layoutsOpening = [&](const QDate& day) {
+        layouts = 0;
+        clickDay(page->calendar(), day.day());
+        return layouts;
+    };
+
+    layoutsOpening(days[0]);
+    const int shortAfterShort = layoutsOpening(days[1]);
+    QCOMPARE(bar->maximum(), 0); // the page fits the box
+    layoutsOpening(days[2]);
+    const int longAfterLong = layoutsOpening(days[3]);
+    QVERIFY(bar->maximum() > 0); // the page needs the scroll bar
+    QCOMPARE(page->shownDay, days[3]);
+    QVERIFY(page->page()->toPlainText().startsWith(QStringLiteral("Linha 1 da concretagem")));
+    QVERIFY(shortAfterShort > 0);
+    QCOMPARE(longAfterLong, shortAfterShort);
 }
 
 void DiaryPagesTest::damagedPageShowsWhatCanBeRead()
