@@ -83,7 +83,12 @@ class ControlReaderTest : public QObject, public ActivitySheetFixture {
                 if (services && row < sheetRows)
                     QCOMPARE(cell->text(QAccessible::Name), expectedService(row));
                 QVERIFY(!cell->state().invalid);
-                cell->rect();
+                const QRect shownAt = cell->rect();
+                if (row == 0) { // in view: where the user sees it on the screen
+                    const QRect place = table.visualRect(table.model()->index(row, column));
+                    QCOMPARE(shownAt,
+                             QRect(table.viewport()->mapToGlobal(place.topLeft()), place.size()));
+                }
                 const QList<QAccessibleInterface*> marker =
                     cell->tableCellInterface()->rowHeaderCells();
                 QCOMPARE(marker.size(), 1);

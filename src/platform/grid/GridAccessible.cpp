@@ -304,6 +304,15 @@ QString CellAccess::text(QAccessible::Text kind) const
     return index().data(Qt::DisplayRole).toString();
 }
 
+// Where a widget's top left corner is on the screen: its place in its window, then the window's
+// on the screen. Qt's own mapping from the widget itself builds a transform through every
+// widget above it, which a reader pays for each cell it reads.
+QPoint screenOrigin(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    return window->mapToGlobal(widget.mapTo(window, QPoint(0, 0)));
+}
+
 QRect CellAccess::rect() const
 {
     if (!view)
@@ -317,10 +326,10 @@ QRect CellAccess::rect() const
                                             header->sectionSize(section), header->height())
                                     : QRect(0, header->sectionViewportPosition(section),
                                             header->width(), header->sectionSize(section));
-        return place.translated(header->viewport()->mapToGlobal(QPoint(0, 0)));
+        return place.translated(screenOrigin(*header->viewport()));
     }
     const QRect cell = view->visualRect(index());
-    return cell.isValid() ? cell.translated(view->viewport()->mapToGlobal(QPoint(0, 0))) : QRect();
+    return cell.isValid() ? cell.translated(screenOrigin(*view->viewport())) : QRect();
 }
 
 QAccessible::Role CellAccess::role() const
