@@ -44,9 +44,9 @@ QString expectedService(int row)
 
 } // namespace
 
-// A screen reader that went through every row of a large control sheet: the sheet keeps the
-// accessible cells of what it shows, not of every row read, and a title's deletion or the
-// sheet's close leaves no more of them.
+// A screen reader that went through every row of a large control sheet: the sheet makes one
+// accessible cell per cell read and keeps the cells of what it shows, not of every row read,
+// and a title's deletion or the sheet's close leaves no more of them.
 class ControlReaderTest : public QObject, public ActivitySheetFixture {
     Q_OBJECT
 
@@ -59,9 +59,12 @@ class ControlReaderTest : public QObject, public ActivitySheetFixture {
     }
 
   private:
-    // Reads the text of every cell the section shows of every row, as a reader walking the
-    // table does; the ids of the cells read go into `read`.
-    void readEveryRow(QTableView& table, int section, QList<QAccessible::Id>& read)
+    // Reads every cell the section shows of every row as a reader walking the table does: its
+    // name, state and place and its row marker, then the cell asked for again (a reader goes
+    // back to the cell it reads) and its column heading. The ids of the cells read go into
+    // `read`; the cells the second ask made anew, rather than handing back the cell being read,
+    // are counted in `madeAgain`.
+    void readEveryRow(QTableView& table, int section, QList<QAccessible::Id>& read, int& madeAgain)
     {
         QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&table);
         QVERIFY(rows && rows->tableInterface());
@@ -75,9 +78,30 @@ class ControlReaderTest : public QObject, public ActivitySheetFixture {
                     continue;
                 QAccessibleInterface* cell = cells->cellAt(row, column);
                 QVERIFY(cell);
-                if (column == files::controlFile::services && row < sheetRows)
+                const QAccessible::Id id = QAccessible::uniqueId(cell);
+                const bool services = column == files::controlFile::services;
+                if (services && row < sheetRows)
                     QCOMPARE(cell->text(QAccessible::Name), expectedService(row));
-                read.append(QAccessible::uniqueId(cell));
+                QVERIFY(!cell->state().invalid);
+                const QRect shownAt = cell->rect();
+                if (row == 0) { // in view: where the user sees it on the screen
+                    const QRect place = table.visualRect(table.model()->index(row, column));
+                    QCOMPARE(shownAt,
+                             QRect(table.viewport()->mapToGlobal(place.topLeft()), place.size()));
+                }
+                const QList<QAccessibleInterface*> marker =
+                    cell->tableCellInterface()->rowHeaderCells();
+                QCOMPARE(marker.size(), 1);
+                QCOMPARE(marker.first()->text(QAccessible::Name), QString::number(row + 1));
+
+                QAccessibleInterface* again = cells->cellAt(row, column);
+                madeAgain += QAccessible::uniqueId(again) == id ? 0 : 1;
+                const QList<QAccessibleInterface*> heading =
+                    again->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(heading.size(), 1);
+                if (services)
+                    QCOMPARE(heading.first()->text(QAccessible::Name), QStringLiteral("Serviços"));
+                read.append(id);
             }
         }
     }
@@ -108,10 +132,13 @@ class ControlReaderTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(grid.rowCount(), sheetRows);
         QTableView* table = GridDriver::sectionTable(grid, 0);
         QList<QAccessible::Id> read;
-        readEveryRow(*table, 0, read);
+        int madeAgain = 0;
+        readEveryRow(*table, 0, read, madeAgain);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(read.size() >= sheetRows, qPrintable(QString::number(read.size())));
+        // One cell made per cell read: the cell being read stays while its marker is read.
+        QCOMPARE(madeAgain, 0);
         // What the section shows and a few more cells at most; not every row read.
         const int live = stillLive(read);
         QVERIFY2(live < 2000, qPrintable(QString::number(live)));

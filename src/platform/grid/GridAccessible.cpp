@@ -17,14 +17,21 @@ namespace platform::grid::accessibility {
 // Cells of rows out of view kept beyond those of the rows shown, so that a reader going back
 // and forth near the view finds the same cells.
 constexpr size_t spareCells = 256;
+// The cells last asked for stay, whatever their row: a reader still holds them (a cell it reads
+// while it asks for the cell's headings).
+constexpr quint64 recentCells = 64;
 
 class RowsAccess;
 
 // A cell, a column heading (row -1) or a row marker (column -1) of a section's table. It reads
-// its text and place from the view each time it is asked.
+// its text and place from the view each time it is asked. The table's interface deletes its
+// cells before it goes, so a cell holds it directly.
 class CellAccess : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
-    CellAccess(QTableView* view, int row, int column) : view(view), row(row), column(column) {}
+    CellAccess(RowsAccess* table, QTableView* view, int row, int column)
+        : view(view), row(row), column(column), owner(table)
+    {
+    }
 
     bool isValid() const override
     {
@@ -34,10 +41,7 @@ class CellAccess : public QAccessibleInterface, public QAccessibleTableCellInter
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view ? view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(view.data());
-    }
+    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -74,7 +78,8 @@ class CellAccess : public QAccessibleInterface, public QAccessibleTableCellInter
     {
         return view && view->model() ? view->model()->index(row, column) : QModelIndex();
     }
-    RowsAccess* owner() const;
+
+    RowsAccess* const owner;
 };
 
 // A section's table. Its children are numbered as Qt's table views number them in the events
@@ -212,12 +217,16 @@ class RowsAccess : public QAccessibleObject, public QAccessibleTableInterface {
     // The cell, heading or row marker at a place, made and registered on first asking.
     QAccessibleInterface* placeChild(int row, int column) const
     {
+        ++asks;
         const quint64 key = placeKey(row, column);
-        if (const auto known = children.find(key); known != children.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto* made = new CellAccess(view(), row, column);
-        children.emplace(key, QAccessible::registerAccessibleInterface(made));
-        keepBounded(key);
+        if (const auto known = children.find(key); known != children.end()) {
+            known->second.lastAsked = asks;
+            return known->second.cell;
+        }
+        // The cells are this table's children, handed out as the table's own.
+        auto* made = new CellAccess(const_cast<RowsAccess*>(this), view(), row, column);
+        children.emplace(key, Kept{made, QAccessible::registerAccessibleInterface(made), asks});
+        keepBounded();
         return made;
     }
 
@@ -235,21 +244,26 @@ class RowsAccess : public QAccessibleObject, public QAccessibleTableInterface {
                                         : QModelIndexList();
     }
 
-    // Past the cells of the rows shown and the spare ones, those of rows out of view go, all
-    // but the one just asked for.
-    void keepBounded(quint64 kept) const
+    // Past the cells of the rows shown and the spare ones, those of rows out of view go, but
+    // for the recent ones. The rows shown are looked up only once the cells kept outgrow the
+    // room the view last had, and then every cell that goes goes in one pass.
+    void keepBounded() const
     {
+        if (children.size() <= sweepAbove)
+            return;
         const int first = view()->rowAt(0);
         int last = first < 0 ? -1 : view()->rowAt(std::max(view()->viewport()->height() - 1, 0));
         if (first >= 0 && last < 0)
             last = rowCount() - 1;
         const size_t shown = size_t(std::max(last - first + 1, 0) + 1) * size_t(columnCount() + 1);
-        if (children.size() <= shown + spareCells)
+        sweepAbove = shown + spareCells;
+        if (children.size() <= sweepAbove)
             return;
         for (auto child = children.begin(); child != children.end();) {
             const int row = rowOf(child->first);
-            if (child->first != kept && row >= 0 && (row < first || row > last)) {
-                QAccessible::deleteAccessibleInterface(child->second);
+            if (asks - child->second.lastAsked >= recentCells && row >= 0 &&
+                (row < first || row > last)) {
+                QAccessible::deleteAccessibleInterface(child->second.id);
                 child = children.erase(child);
             } else {
                 ++child;
@@ -260,16 +274,23 @@ class RowsAccess : public QAccessibleObject, public QAccessibleTableInterface {
     void forgetChildren() const
     {
         for (const auto& child : children)
-            QAccessible::deleteAccessibleInterface(child.second);
+            QAccessible::deleteAccessibleInterface(child.second.id);
         children.clear();
     }
 
-    mutable std::unordered_map<quint64, QAccessible::Id> children;
+    struct Kept {
+        CellAccess* cell;
+        QAccessible::Id id;
+        quint64 lastAsked; // the count of asks when it was last asked for
+    };
+    mutable std::unordered_map<quint64, Kept> children;
+    mutable quint64 asks = 0;
+    mutable size_t sweepAbove = spareCells; // the cells the view last had room for, and spare
 };
 
-RowsAccess* CellAccess::owner() const
+QAccessibleInterface* CellAccess::parent() const
 {
-    return dynamic_cast<RowsAccess*>(parent());
+    return owner;
 }
 
 QString CellAccess::text(QAccessible::Text kind) const
@@ -281,6 +302,15 @@ QString CellAccess::text(QAccessible::Text kind) const
     if (column < 0)
         return QString::number(row + 1);
     return index().data(Qt::DisplayRole).toString();
+}
+
+// Where a widget's top left corner is on the screen: its place in its window, then the window's
+// on the screen. Qt's own mapping from the widget itself builds a transform through every
+// widget above it, which a reader pays for each cell it reads.
+QPoint screenOrigin(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    return window->mapToGlobal(widget.mapTo(window, QPoint(0, 0)));
 }
 
 QRect CellAccess::rect() const
@@ -296,10 +326,10 @@ QRect CellAccess::rect() const
                                             header->sectionSize(section), header->height())
                                     : QRect(0, header->sectionViewportPosition(section),
                                             header->width(), header->sectionSize(section));
-        return place.translated(header->viewport()->mapToGlobal(QPoint(0, 0)));
+        return place.translated(screenOrigin(*header->viewport()));
     }
     const QRect cell = view->visualRect(index());
-    return cell.isValid() ? cell.translated(view->viewport()->mapToGlobal(QPoint(0, 0))) : QRect();
+    return cell.isValid() ? cell.translated(screenOrigin(*view->viewport())) : QRect();
 }
 
 QAccessible::Role CellAccess::role() const
@@ -332,16 +362,12 @@ QAccessible::State CellAccess::state() const
 
 QList<QAccessibleInterface*> CellAccess::columnHeaderCells() const
 {
-    RowsAccess* table = owner();
-    return table ? QList<QAccessibleInterface*>{table->placeChild(-1, column)}
-                 : QList<QAccessibleInterface*>();
+    return {owner->placeChild(-1, column)};
 }
 
 QList<QAccessibleInterface*> CellAccess::rowHeaderCells() const
 {
-    RowsAccess* table = owner();
-    return table ? QList<QAccessibleInterface*>{table->placeChild(row, -1)}
-                 : QList<QAccessibleInterface*>();
+    return {owner->placeChild(row, -1)};
 }
 
 // The rows of a grid's sections; every other table keeps Qt's own interface.

@@ -1,0 +1,261 @@
+// Times a screen reader walking the control sheet on a file of 1,952 activities (--activities N;
+// 196 title rows and 3,904 planned and realized rows, 4,100 in all, 18 periods; 19520 makes
+// 40,992): every cell of every column group read through the accessibility interface of its
+// table, as a reader reads a table (its rows and columns, each cell's name, state and place, its
+// column heading and row marker), beside its floor, the SQLite C library reading the same rows in
+// the shown order with the texts of the same cells formatted here as the sheet shows them; then
+// the current cell moved down every row of the description, the reader reading the cell it lands
+// on, which has no floor.
+#include "ActivityFile.h"
+#include "BenchRun.h"
+#include "FloorText.h"
+#include "GridDriver.h"
+#include "ProgramFolderFixture.h"
+#include "ScriptedPrompt.h"
+#include "files/ControlFile.h"
+#include "measurement_control/AmountFormats.h"
+#include "measurement_control/ControlSheet.h"
+#include "measurement_control/ControlWindows.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/window/WindowRegistry.h"
+#include "shell/Suite.h"
+#include "shell/Theme.h"
+#include "shell/WindowKinds.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTableView>
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+namespace file = files::controlFile;
+using platform::grid::DataGrid;
+
+// The grid columns each column group shows, in order.
+QList<QList<int>> shownColumns(const DataGrid& grid)
+{
+    QList<QList<int>> groups;
+    for (int section = 0; section < grid.sectionCount(); ++section) {
+        QList<int>& columns = groups.emplace_back();
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.isColumnVisible(column, section))
+                columns.append(column);
+    }
+    return groups;
+}
+
+// What a reader takes of one cell: its name, state and place, and the names of its column
+// heading and row marker; the cell's name goes into `texts`.
+void readCell(QAccessibleInterface& cell, QStringList& texts)
+{
+    texts.append(cell.text(QAccessible::Name));
+    cell.state();
+    cell.rect();
+    QAccessibleTableCellInterface* place = cell.tableCellInterface();
+    for (QAccessibleInterface* heading : place->columnHeaderCells() + place->rowHeaderCells())
+        heading->text(QAccessible::Name);
+}
+
+// Every cell of every column group, row by row, through the tables' accessibility interfaces.
+QStringList readEveryCell(DataGrid& grid, const QList<QList<int>>& groups)
+{
+    QStringList texts;
+    for (int section = 0; section < groups.size(); ++section) {
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(GridDriver::sectionTable(grid, section))
+                ->tableInterface();
+        const int rows = table->rowCount();
+        for (int row = 0; row < rows; ++row)
+            for (const int column : groups[section])
+                readCell(*table->cellAt(row, column), texts);
+    }
+    return texts;
+}
+
+// How a column shows a value, written here: money grouped the Brazilian way with two decimals,
+// quantities grouped with the decimals they have, texts as stored, the check box no text.
+class ShownText {
+  public:
+    enum class Form { Text, Money, Quantity, Nothing };
+    explicit ShownText(Form form) : form(form) {}
+
+    QString operator()(sqlite3_stmt* row, int field) const
+    {
+        const int type = sqlite3_column_type(row, field);
+        if (form == Form::Nothing || type == SQLITE_NULL)
+            return {};
+        if (form == Form::Text || (type != SQLITE_INTEGER && type != SQLITE_FLOAT))
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, field)),
+                                     sqlite3_column_bytes(row, field));
+        const double value = sqlite3_column_double(row, field);
+        if (form == Form::Money)
+            return locale.toString(value, 'f', 2);
+        QString digits = locale.toString(value, 'f', 10);
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(locale.decimalPoint()))
+            digits.chop(1);
+        return digits;
+    }
+
+  private:
+    Form form;
+    QLocale locale;
+};
+
+ShownText::Form formOf(const platform::grid::GridColumn& column)
+{
+    using Form = ShownText::Form;
+    if (column.presentation == platform::grid::GridColumn::Presentation::CheckBox)
+        return Form::Nothing;
+    if (column.numberFormat == measurement_control::moneyFormat)
+        return Form::Money;
+    return column.numberFormat == measurement_control::quantityFormat ? Form::Quantity : Form::Text;
+}
+
+// The floor: the sheet's rows read in the order shown by the SQLite C library on a connection
+// opened once, as the window holds its file, each shown cell's text made as the sheet shows it.
+class CellTextFloor {
+  public:
+    CellTextFloor(const QString& path, const DataGrid& grid, const QList<QList<int>>& groups)
+        : newRowLine(grid.allowAddNew())
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK ||
+            !bench::installFoldingText(connection))
+            fail();
+        sqlite3_stmt* statement = prepare();
+        for (const QList<int>& columns : groups) {
+            QList<Cell>& cells = sections.emplace_back();
+            for (const int column : columns)
+                cells.append({fieldOf(statement, grid.column(column).dataField),
+                              ShownText(formOf(grid.column(column)))});
+        }
+        sqlite3_finalize(statement);
+    }
+    ~CellTextFloor() { sqlite3_close(connection); }
+    CellTextFloor(const CellTextFloor&) = delete;
+    CellTextFloor& operator=(const CellTextFloor&) = delete;
+
+    // The texts group by group, row by row, as the walk reads them, from one read of the rows.
+    QStringList read() const
+    {
+        sqlite3_stmt* statement = prepare();
+        std::vector<QStringList> texts(size_t(sections.size()));
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (qsizetype section = 0; section < sections.size(); ++section)
+                for (const Cell& cell : sections[section])
+                    texts[size_t(section)].append(
+                        cell.field < 0 ? QString() : cell.shown(statement, cell.field));
+        sqlite3_finalize(statement);
+        QStringList all;
+        for (qsizetype section = 0; section < sections.size(); ++section) {
+            all += texts[size_t(section)];
+            if (newRowLine)
+                all += QStringList(sections[section].size());
+        }
+        return all;
+    }
+
+  private:
+    struct Cell {
+        int field; // -1: the column is bound to no field
+        ShownText shown;
+    };
+    sqlite3_stmt* prepare() const
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection,
+                               "SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, Un COLLATE "
+                               "FOLDED, rowid",
+                               -1, &statement, nullptr) != SQLITE_OK)
+            fail();
+        return statement;
+    }
+    static int fieldOf(sqlite3_stmt* statement, const QString& name)
+    {
+        for (int field = 0; field < sqlite3_column_count(statement); ++field)
+            if (name.compare(QString::fromUtf8(sqlite3_column_name(statement, field)),
+                             Qt::CaseInsensitive) == 0)
+                return field;
+        return -1;
+    }
+    [[noreturn]] void fail() const
+    {
+        std::printf("floor: %s\n", sqlite3_errmsg(connection));
+        std::exit(1);
+    }
+
+    sqlite3* connection = nullptr;
+    QList<QList<Cell>> sections;
+    bool newRowLine; // the empty line under the rows, where the user adds one
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bench::Sizes sizes(argc, argv, {{"activities", 1952}});
+    const int activityCount = sizes["activities"];
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ProgramFolderFixture folder;
+    ScriptedPrompt prompt;
+    const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
+    if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount)) {
+        std::fprintf(stderr, "could not make the control file\n");
+        return 1;
+    }
+    platform::WindowRegistry windows;
+    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
+    shell::Suite suite{windows, theme, {}};
+    measurement_control::registerControlWindows(suite);
+    windows.show(shell::kinds::MeasurementControl);
+    auto* sheet =
+        windows.loaded<measurement_control::ControlSheet>(shell::kinds::MeasurementControl);
+    sheet->fileSession().bindFile(path);
+    sheet->enterFileOpenState();
+    sheet->applyFileSettings();
+    QApplication::processEvents();
+    QAccessible::setActive(true); // as a screen reader running does
+
+    DataGrid& grid = sheet->grid();
+    const QList<QList<int>> groups = shownColumns(grid);
+    QStringList read;
+    // Every group holds the rows before the walk, as one in view does: the rows a group takes as
+    // it comes into view are the grid's work, not the reader's.
+    const bench::Timing reading =
+        bench::medianOf([&] { read = readEveryCell(grid, groups); }, {[&] {
+                            for (int section = 0; section < grid.sectionCount(); ++section)
+                                GridDriver::sectionTable(grid, section);
+                        }});
+    const CellTextFloor floor(path, grid, groups);
+    QStringList made;
+    const bench::Timing readingFloor = bench::medianOf([&] { made = floor.read(); });
+
+    QAccessibleInterface* rows =
+        QAccessible::queryAccessibleInterface(GridDriver::sectionTable(grid, 0));
+    QStringList landed;
+    const bench::Timing moving = bench::medianOf(
+        [&] {
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                grid.setCurrentCell(row, file::services);
+                readCell(*rows->focusChild(), landed);
+            }
+        },
+        {[&] { landed.clear(); }, {}});
+
+    std::printf("control sheet on %d activities (%d rows, %lld cells read), median of %d runs\n",
+                activityCount, grid.rowCount(), qlonglong(read.size()), bench::runs);
+    bench::printStep("read every cell through the accessibility interface", reading, readingFloor,
+                     read == made ? QString() : QStringLiteral("(the floor's texts differ!)"));
+    bench::printStep(
+        "the current cell down every row, read", moving,
+        QStringLiteral("(no floor; %1 moves, aim a frame, 16.7 ms, each)").arg(grid.rowCount()));
+    windows.closeAll();
+    bench::printUsage(path);
+    return 0;
+}
