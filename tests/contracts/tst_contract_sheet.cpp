@@ -8,6 +8,7 @@
 #include "platform/locale/Dates.h"
 #include "shell/DatePickerWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,8 @@ class ContractSheetTest : public QObject {
     void rowRulesRunWhateverWritesTheRow_data();
     void rowRulesRunWhateverWritesTheRow();
     void cellDefaultsFillTheRowOfTheNewCell();
+    void theArrowKeyReadsTheNextContractByKey_data();
+    void theArrowKeyReadsTheNextContractByKey();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -385,6 +388,30 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
     QCOMPARE(stored.toString(),
              QStringLiteral("6|0|end|cidade...|0|%1|0|2022-06-15")
                  .arg(ContractsWindowFixture::defaultToday.toString(Qt::ISODate)));
+}
+
+void ContractSheetTest::theArrowKeyReadsTheNextContractByKey_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("contracts") << QStringLiteral("contrato");
+    QTest::newRow("addenda") << QStringLiteral("adt");
+    QTest::newRow("measurements") << QStringLiteral("med");
+}
+
+// A move shows one contract's rows: none of the tables it reads them from is read whole.
+void ContractSheetTest::theArrowKeyReadsTheNextContractByKey()
+{
+    QFETCH(QString, table);
+    // Rows that take no default, so that the move writes nothing.
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("UPDATE contrato SET ender = 'Rua 1', cidade = 'Mariana', "
+                                   "recursos = 'Próprios', conclu = '2025-01-31'")}));
+    QVERIFY(view()->refresh());
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    const ScannedRows scanned(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
+    QCOMPARE(scanned.in(table), 0);
 }
 
 void ContractSheetTest::textInANumberColumnIsRefused()

@@ -1,9 +1,12 @@
 #include "SqlFixture.h"
 
-#include <QSqlDatabase>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,4 +53,43 @@ QVariant querySingle(const QString& path, const QString& sql)
             return query.value(0);
         return QVariant();
     });
+}
+
+ScannedRows::ScannedRows(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        engine = *static_cast<sqlite3* const*>(handle.constData());
+    if (!engine)
+        qWarning("no engine behind the connection %s", qPrintable(connection.connectionName()));
+    else
+        sqlite3_trace_v2(engine, SQLITE_TRACE_PROFILE, &ScannedRows::onStatementEnd, this);
+}
+
+ScannedRows::~ScannedRows()
+{
+    if (engine)
+        sqlite3_trace_v2(engine, 0, nullptr, nullptr);
+}
+
+int ScannedRows::onStatementEnd(unsigned, void* self, void* statement, void*)
+{
+    auto* prepared = static_cast<sqlite3_stmt*>(statement);
+    static_cast<ScannedRows*>(self)->scans.append(
+        {QString::fromUtf8(sqlite3_sql(prepared)),
+         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0)});
+    return 0;
+}
+
+int ScannedRows::in(const QString& table) const
+{
+    const QRegularExpression readsTable(
+        QStringLiteral("\\bFROM\\s+\"?%1\"?(\\s|$)").arg(QRegularExpression::escape(table)),
+        QRegularExpression::CaseInsensitiveOption);
+    int rows = 0;
+    for (const auto& [sql, scanned] : scans) {
+        if (readsTable.match(sql).hasMatch())
+            rows += scanned;
+    }
+    return rows;
 }
