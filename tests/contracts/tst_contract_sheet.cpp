@@ -68,6 +68,7 @@ class ContractSheetTest : public QObject {
     void cellDefaultsFillTheRowOfTheNewCell();
     void theArrowKeyReadsTheNextContractByKey_data();
     void theArrowKeyReadsTheNextContractByKey();
+    void theArrowKeyFindsWhatItReadsInTheEnginesCache();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -96,6 +97,7 @@ class ContractSheetTest : public QObject {
     QStringList companiesInView() const;
     QStringList messages() const;
     void showSheet();
+    void takeNoDefaults();
 
     std::unique_ptr<ContractsWindowFixture> fixture;
 };
@@ -402,16 +404,34 @@ void ContractSheetTest::theArrowKeyReadsTheNextContractByKey_data()
 void ContractSheetTest::theArrowKeyReadsTheNextContractByKey()
 {
     QFETCH(QString, table);
-    // Rows that take no default, so that the move writes nothing.
+    takeNoDefaults();
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    const EngineReads reads(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
+    QCOMPARE(reads.rowsScannedIn(table), 0);
+}
+
+// The pages of a small file, once read, stay in the engine's cache from one move to the next.
+void ContractSheetTest::theArrowKeyFindsWhatItReadsInTheEnginesCache()
+{
+    takeNoDefaults();
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const EngineReads reads(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("D'Ávila 50% Obras"));
+    QCOMPARE(reads.pagesRead(), 0);
+}
+
+// Every contract gets the values a row without them takes on a move, so that a move writes
+// nothing.
+void ContractSheetTest::takeNoDefaults()
+{
     QVERIFY(runSql(fixture->contractsFile(),
                    {QStringLiteral("UPDATE contrato SET ender = 'Rua 1', cidade = 'Mariana', "
                                    "recursos = 'Próprios', conclu = '2025-01-31'")}));
     QVERIFY(view()->refresh());
-    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
-    const ScannedRows scanned(view()->database().connection());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
-    QCOMPARE(scanned.in(table), 0);
 }
 
 void ContractSheetTest::textInANumberColumnIsRefused()

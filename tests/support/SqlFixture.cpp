@@ -55,33 +55,35 @@ QVariant querySingle(const QString& path, const QString& sql)
     });
 }
 
-ScannedRows::ScannedRows(const QSqlDatabase& connection)
+EngineReads::EngineReads(const QSqlDatabase& connection)
 {
     const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         engine = *static_cast<sqlite3* const*>(handle.constData());
-    if (!engine)
+    if (!engine) {
         qWarning("no engine behind the connection %s", qPrintable(connection.connectionName()));
-    else
-        sqlite3_trace_v2(engine, SQLITE_TRACE_PROFILE, &ScannedRows::onStatementEnd, this);
+        return;
+    }
+    sqlite3_trace_v2(engine, SQLITE_TRACE_PROFILE, &EngineReads::onStatementEnd, this);
+    pagesBefore = pagesReadInAll();
 }
 
-ScannedRows::~ScannedRows()
+EngineReads::~EngineReads()
 {
     if (engine)
         sqlite3_trace_v2(engine, 0, nullptr, nullptr);
 }
 
-int ScannedRows::onStatementEnd(unsigned, void* self, void* statement, void*)
+int EngineReads::onStatementEnd(unsigned, void* self, void* statement, void*)
 {
     auto* prepared = static_cast<sqlite3_stmt*>(statement);
-    static_cast<ScannedRows*>(self)->scans.append(
+    static_cast<EngineReads*>(self)->scans.append(
         {QString::fromUtf8(sqlite3_sql(prepared)),
          sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0)});
     return 0;
 }
 
-int ScannedRows::in(const QString& table) const
+int EngineReads::rowsScannedIn(const QString& table) const
 {
     const QRegularExpression readsTable(
         QStringLiteral("\\bFROM\\s+\"?%1\"?(\\s|$)").arg(QRegularExpression::escape(table)),
@@ -92,4 +94,18 @@ int ScannedRows::in(const QString& table) const
             rows += scanned;
     }
     return rows;
+}
+
+int EngineReads::pagesReadInAll() const
+{
+    int pages = 0;
+    int highest = 0;
+    if (engine)
+        sqlite3_db_status(engine, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 0);
+    return pages;
+}
+
+int EngineReads::pagesRead() const
+{
+    return pagesReadInAll() - pagesBefore;
 }

@@ -15,21 +15,25 @@ bool runSql(const QString& path, const QStringList& statements);
 // The first column of the first row of a query, or an invalid value.
 QVariant querySingle(const QString& path, const QString& sql);
 
-// While it lives, counts the rows the engine steps through in scans of whole tables on a
-// connection, statement by statement: what tells a read by key from a read of every row.
-class ScannedRows {
+// While it lives, counts what the engine reads on a connection: the rows it steps through in
+// scans of whole tables, statement by statement, which tell a read by key from a read of every
+// row; and the pages it reads from the file, not finding them in its cache.
+class EngineReads {
   public:
-    explicit ScannedRows(const QSqlDatabase& connection);
-    ~ScannedRows();
-    ScannedRows(const ScannedRows&) = delete;
-    ScannedRows& operator=(const ScannedRows&) = delete;
+    explicit EngineReads(const QSqlDatabase& connection);
+    ~EngineReads();
+    EngineReads(const EngineReads&) = delete;
+    EngineReads& operator=(const EngineReads&) = delete;
 
     // The rows scanned by the statements that read the table (named after FROM).
-    int in(const QString& table) const;
+    int rowsScannedIn(const QString& table) const;
+    int pagesRead() const;
 
   private:
     static int onStatementEnd(unsigned event, void* self, void* statement, void*);
+    int pagesReadInAll() const;
 
     sqlite3* engine = nullptr;
+    int pagesBefore = 0;
     QList<QPair<QString, int>> scans; // each statement's text and the rows it scanned
 };
