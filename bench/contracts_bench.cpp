@@ -335,16 +335,17 @@ int main(int argc, char** argv)
     windows.close(QStringLiteral("Demonstrat"));
 
     int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
-    const auto floorOf = [&path](const std::vector<FloorRead>& reads, int* rows) {
-        return bench::medianOf([&] { *rows = sqliteFloor(path, reads); });
+    // The open opens the file, as the window does; a filter, a sort and a move read on the
+    // connection the window holds open: so do their floors.
+    const bench::Timing openFloor =
+        bench::medianOf([&] { openFloorRows = sqliteFloor(path, openReads); });
+    FloorConnection openFile(path, FloorConnection::Access::ReadOnly);
+    const auto floorOf = [&openFile](const std::vector<FloorRead>& reads, int* rows) {
+        return bench::medianOf([&] { *rows = openFile.run(reads); });
     };
-    const bench::Timing openFloor = floorOf(openReads, &openFloorRows);
     const bench::Timing filterFloor = floorOf(filterReads, &filterFloorRows);
     const bench::Timing sortFloor = floorOf(sortReads, &sortFloorRows);
-    // The window reads each move on the connection it holds open: so does the move's floor.
-    FloorConnection moveConnection(path, FloorConnection::Access::ReadOnly);
-    const bench::Timing moveFloor =
-        bench::medianOf([&] { moveFloorRows = moveConnection.run(moveReads); });
+    const bench::Timing moveFloor = floorOf(moveReads, &moveFloorRows);
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
                 "of %d runs\n",

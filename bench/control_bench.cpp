@@ -80,7 +80,9 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
     for (int period = 1; period <= file::periodCount; ++period)
         sums += ", SUM(v" + QByteArray::number(period) + ")";
     const FloorRead totalsRead{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"};
-    const bench::Timing totalsFloor = bench::medianOf([&] { sqliteFloor(path, {totalsRead}); });
+    // The window totals and writes on the file it holds open: so do the floors.
+    FloorConnection openFile(path, FloorConnection::Access::ReadOnly);
+    const bench::Timing totalsFloor = bench::medianOf([&] { openFile.run({totalsRead}); });
     auto* totalsButton = sheet.findChild<QPushButton*>(QStringLiteral("SSCommand5"));
     const bench::Timing totalling = bench::medianOf([&] { totalsButton->click(); });
 
@@ -138,8 +140,9 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
             QApplication::processEvents();
         }});
     const qint64 writtenRowid = sheet.items().rowidAt(10);
+    FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     const bench::Timing writeFloor =
-        bench::medianOf([&] { sqliteWrite(floorPath, {rowWrite(writtenRowid, ++edit)}); });
+        bench::medianOf([&] { floorFile.run({rowWrite(writtenRowid, ++edit)}); });
     bench::printStep("totals run, 18 periods", totalling, totalsFloor);
     bench::printStep("chart: open, generate, draw", charting, chartFloor,
                      QStringLiteral("(%1 periods)").arg(chartRows));

@@ -82,9 +82,10 @@ int main(int argc, char** argv)
     const bench::Timing opening = bench::medianOf(
         [&] { sheet->item(QStringLiteral("abrir")).trigger(); },
         {[&] { prompt.answerFile(path); }, bench::keepFirstPeak(peak, &openingMemory)});
+    // The window sorts, filters and writes on the file it holds open: so do the floors.
+    FloorConnection openFile(path, FloorConnection::Access::ReadOnly);
     const bench::Timing sortFloor = bench::medianOf([&] {
-        sqliteFloor(path,
-                    {{"SELECT rowid, * FROM med ORDER BY \"Serviços\" COLLATE FOLDED, rowid"}});
+        openFile.run({{"SELECT rowid, * FROM med ORDER BY \"Serviços\" COLLATE FOLDED, rowid"}});
     });
     const bench::Timing sorting =
         bench::medianOf([&] { emit sheet->grid().headerClicked(file::services); });
@@ -104,17 +105,17 @@ int main(int argc, char** argv)
         }});
     const qint64 writtenRowid = sheet->items().rowidAt(10);
     // A value of its own each time: the engine writes nothing for one the row already holds.
+    FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     const bench::Timing writeFloor = bench::medianOf([&] {
-        sqliteWrite(floorPath,
-                    {{"UPDATE med SET seg = ? WHERE rowid = ?",
-                      {QStringLiteral("3,%1").arg(++edit), QString::number(writtenRowid)}}});
+        floorFile.run({{"UPDATE med SET seg = ? WHERE rowid = ?",
+                        {QStringLiteral("3,%1").arg(++edit), QString::number(writtenRowid)}}});
     });
 
     int filterRows = 0;
     const bench::Timing filterFloor = bench::medianOf([&] {
-        filterRows = sqliteFloor(
-            path, {{"SELECT rowid, * FROM med WHERE Un LIKE 'P' OR Un LIKE '\\_' ESCAPE '\\' OR "
-                    "Un LIKE '-' OR Un LIKE 'T' OR Un LIKE 'G' ORDER BY rowid"}});
+        filterRows = openFile.run(
+            {{"SELECT rowid, * FROM med WHERE Un LIKE 'P' OR Un LIKE '\\_' ESCAPE '\\' OR "
+              "Un LIKE '-' OR Un LIKE 'T' OR Un LIKE 'G' ORDER BY rowid"}});
     });
     const bench::Timing filtering =
         bench::medianOf([&] { sheet->item(QStringLiteral("mnuprevistas")).trigger(); },

@@ -153,7 +153,7 @@ RowCheck applyContractRowRules(platform::db::RowValues& row)
 }
 
 QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
-                                int nextOrderNumber, const QDate& today)
+                                const std::function<int()>& nextOrderNumber, const QDate& today)
 {
     using namespace sheet;
     QList<CellDefault> defaults;
@@ -179,7 +179,8 @@ QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellV
     setIf(isEmpty(value(Endereco)), Endereco, QStringLiteral("end"));
     setIf(isEmpty(value(Cidade)), Cidade, QStringLiteral("cidade..."));
     setIf(isEmpty(value(Recursos)), Recursos, QStringLiteral("0"));
-    setIf(isEmpty(value(NrOrdem)), NrOrdem, nextOrderNumber);
+    if (isEmpty(value(NrOrdem)))
+        defaults.append({NrOrdem, nextOrderNumber()});
     return defaults;
 }
 

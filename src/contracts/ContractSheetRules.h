@@ -97,10 +97,11 @@ struct CellDefault {
 };
 // The defaults a row of the sheet takes, in the order they are set; `cellValue` gives a column's
 // value: 0 for an empty value, today's date for an empty date, placeholders for an empty company,
-// contract number, address, city and funds, no selection, and `nextOrderNumber` for an empty
-// order number. Only cells that need a default get one; a value that is no amount is left as
-// typed, for the file to refuse naming its column.
+// contract number, address, city and funds, no selection, and `nextOrderNumber()` for an empty
+// order number, asked for only then (finding it reads every contract of the file). Only cells
+// that need a default get one; a value that is no amount is left as typed, for the file to refuse
+// naming its column.
 QList<CellDefault> cellDefaults(const std::function<QVariant(int column)>& cellValue,
-                                int nextOrderNumber, const QDate& today);
+                                const std::function<int()>& nextOrderNumber, const QDate& today);
 
 } // namespace contracts

@@ -44,7 +44,7 @@ void applyCellDefaults(platform::grid::DataGrid& grid, const platform::db::DataC
         return;
     for (const CellDefault& set :
          cellDefaults([&grid](int column) { return grid.cellValue(column); },
-                      nextOrderNumber(contracts), today))
+                      [&contracts] { return nextOrderNumber(contracts); }, today))
         grid.setCellValue(set.column, set.value);
 }
 

@@ -86,7 +86,7 @@ bool ContractsWindow::needsMoveTo(int row) const
         return true;
     const platform::grid::DataGrid& grid = sheetTab->grid();
     // Whether a default is due, not its value: no order number is looked up for each row.
-    const int anyOrderNumber = 1;
+    const auto anyOrderNumber = [] { return 1; };
     return !cellDefaults([&grid, row](int column) { return grid.cellValue(row, column); },
                          anyOrderNumber, suite.clock.today())
                 .isEmpty();

@@ -198,9 +198,8 @@ void DisplayOptionsArea::bindAll(platform::db::DataControl& options)
     FieldBinding::bind(headerTextBox, &options, optionFields::headerText);
     FieldBinding::bind(identificationBox, &options, optionFields::identification);
     FieldBinding::bind(identificationTextBox, &options, optionFields::identificationText);
-    // After the bindings: the loaded row is shown whole before the rules look at it.
-    connect(&options, &platform::db::DataControl::rowsReset, this,
-            &DisplayOptionsArea::applyAllRules);
+    // After the bindings: the loaded row is shown whole before the rules look at it (a re-read
+    // is announced as a move too).
     connect(&options, &platform::db::DataControl::repositioned, this,
             &DisplayOptionsArea::applyAllRules);
     // A click on any box shows the row again, the identification blank when the row has none.

@@ -200,9 +200,7 @@ void HeaderRowDialog::build()
     if (!setup.checkedDateBox.isEmpty()) {
         connect(&box(setup.checkedDateBox), &QLineEdit::editingFinished, this,
                 &HeaderRowDialog::keepCheckedDate);
-        // After the bindings have shown the row.
-        connect(headerControl, &platform::db::DataControl::rowsReset, this,
-                &HeaderRowDialog::keepCheckedDate);
+        // After the bindings have shown the row, a re-read's included.
         connect(headerControl, &platform::db::DataControl::repositioned, this,
                 &HeaderRowDialog::keepCheckedDate);
     }

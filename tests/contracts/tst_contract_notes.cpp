@@ -7,9 +7,12 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/MousePointer.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -132,6 +135,7 @@ class ContractNotesTest : public QObject {
     void refusedSaveKeepsTheEdit();
     void refusedNewNoteGoes();
     void contractMoveListsNotesByTitle();
+    void contractMoveKeepsTheNoteShownAsItIs();
 };
 
 void ContractNotesTest::opensBrowsingTheFirstNote()
@@ -349,6 +353,25 @@ void ContractNotesTest::contractMoveListsNotesByTitle()
     QVERIFY(sheet->moveNext());
     QCOMPARE(shownTitles(), (QStringList{"alfa", shippedTitle, "Beta", "Zeta"}));
     QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+// A move on the sheet reads the notes again: the note shown, the same row holding the same text,
+// keeps its document, which is not built anew from the rich text at every move.
+void ContractNotesTest::contractMoveKeepsTheNoteShownAsItIs()
+{
+    QVERIFY(fixture->addContracts(
+        {QStringLiteral("1, 'Alfa', 'C-1', 10, '2024-03-05', 30, 'Mariana', '2024', '', 0"),
+         QStringLiteral("2, 'Beta', 'C-2', 20, '2024-03-05', 30, 'Mariana', '2024', '', 0")}));
+    openWithNotes({QStringLiteral("Beta")});
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    ContractsWindowFixture::clickCell(*control<DataGrid>("TDBGrid1"), 0, 0, 1);
+    const QSignalSpy rebuilt(textBox()->document(), &QTextDocument::contentsChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(control<platform::db::DataControl>("Data6")->position(), 1);
+    QCOMPARE(rebuilt.count(), 0);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(notesTab);
+    QCOMPARE(titles()->cellText(titleColumn), shippedTitle);
+    QCOMPARE(textBox()->toPlainText(), newNoteText);
 }
 
 } // namespace tst_contract_notes

@@ -8,6 +8,7 @@
 #include "platform/locale/Dates.h"
 #include "shell/DatePickerWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,9 @@ class ContractSheetTest : public QObject {
     void rowRulesRunWhateverWritesTheRow_data();
     void rowRulesRunWhateverWritesTheRow();
     void cellDefaultsFillTheRowOfTheNewCell();
+    void theArrowKeyReadsTheNextContractByKey_data();
+    void theArrowKeyReadsTheNextContractByKey();
+    void theArrowKeyFindsWhatItReadsInTheEnginesCache();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -93,6 +97,7 @@ class ContractSheetTest : public QObject {
     QStringList companiesInView() const;
     QStringList messages() const;
     void showSheet();
+    void takeNoDefaults();
 
     std::unique_ptr<ContractsWindowFixture> fixture;
 };
@@ -385,6 +390,48 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
     QCOMPARE(stored.toString(),
              QStringLiteral("6|0|end|cidade...|0|%1|0|2022-06-15")
                  .arg(ContractsWindowFixture::defaultToday.toString(Qt::ISODate)));
+}
+
+void ContractSheetTest::theArrowKeyReadsTheNextContractByKey_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("contracts") << QStringLiteral("contrato");
+    QTest::newRow("addenda") << QStringLiteral("adt");
+    QTest::newRow("measurements") << QStringLiteral("med");
+}
+
+// A move shows one contract's rows: none of the tables it reads them from is read whole.
+void ContractSheetTest::theArrowKeyReadsTheNextContractByKey()
+{
+    QFETCH(QString, table);
+    takeNoDefaults();
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    const EngineReads reads(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
+    QCOMPARE(reads.rowsScannedIn(table), 0);
+}
+
+// The pages of a small file, once read, stay in the engine's cache from one move to the next.
+void ContractSheetTest::theArrowKeyFindsWhatItReadsInTheEnginesCache()
+{
+    takeNoDefaults();
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const EngineReads reads(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("D'Ávila 50% Obras"));
+    QCOMPARE(reads.pagesRead(), 0);
+}
+
+// Every contract gets the values a row without them takes on a move, so that a move writes
+// nothing.
+void ContractSheetTest::takeNoDefaults()
+{
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("UPDATE contrato SET ender = 'Rua 1', cidade = 'Mariana', "
+                                   "recursos = 'Próprios', conclu = '2025-01-31'")}));
+    QVERIFY(view()->refresh());
 }
 
 void ContractSheetTest::textInANumberColumnIsRefused()

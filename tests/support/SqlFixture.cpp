@@ -1,9 +1,12 @@
 #include "SqlFixture.h"
 
-#include <QSqlDatabase>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,4 +53,59 @@ QVariant querySingle(const QString& path, const QString& sql)
             return query.value(0);
         return QVariant();
     });
+}
+
+EngineReads::EngineReads(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        engine = *static_cast<sqlite3* const*>(handle.constData());
+    if (!engine) {
+        qWarning("no engine behind the connection %s", qPrintable(connection.connectionName()));
+        return;
+    }
+    sqlite3_trace_v2(engine, SQLITE_TRACE_PROFILE, &EngineReads::onStatementEnd, this);
+    pagesBefore = pagesReadInAll();
+}
+
+EngineReads::~EngineReads()
+{
+    if (engine)
+        sqlite3_trace_v2(engine, 0, nullptr, nullptr);
+}
+
+int EngineReads::onStatementEnd(unsigned, void* self, void* statement, void*)
+{
+    auto* prepared = static_cast<sqlite3_stmt*>(statement);
+    static_cast<EngineReads*>(self)->scans.append(
+        {QString::fromUtf8(sqlite3_sql(prepared)),
+         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0)});
+    return 0;
+}
+
+int EngineReads::rowsScannedIn(const QString& table) const
+{
+    const QRegularExpression readsTable(
+        QStringLiteral("\\bFROM\\s+\"?%1\"?(\\s|$)").arg(QRegularExpression::escape(table)),
+        QRegularExpression::CaseInsensitiveOption);
+    int rows = 0;
+    for (const auto& [sql, scanned] : scans) {
+        if (readsTable.match(sql).hasMatch())
+            rows += scanned;
+    }
+    return rows;
+}
+
+int EngineReads::pagesReadInAll() const
+{
+    int pages = 0;
+    int highest = 0;
+    if (engine)
+        sqlite3_db_status(engine, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 0);
+    return pages;
+}
+
+int EngineReads::pagesRead() const
+{
+    return pagesReadInAll() - pagesBefore;
 }

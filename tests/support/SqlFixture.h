@@ -1,11 +1,39 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+struct sqlite3;
 
 // Runs statements on a data file through a connection of the test's own, so a test can
 // shape a shipped file before a window opens it. False (with a warning) on any failure.
 bool runSql(const QString& path, const QStringList& statements);
 // The first column of the first row of a query, or an invalid value.
 QVariant querySingle(const QString& path, const QString& sql);
+
+// While it lives, counts what the engine reads on a connection: the rows it steps through in
+// scans of whole tables, statement by statement, which tell a read by key from a read of every
+// row; and the pages it reads from the file, not finding them in its cache.
+class EngineReads {
+  public:
+    explicit EngineReads(const QSqlDatabase& connection);
+    ~EngineReads();
+    EngineReads(const EngineReads&) = delete;
+    EngineReads& operator=(const EngineReads&) = delete;
+
+    // The rows scanned by the statements that read the table (named after FROM).
+    int rowsScannedIn(const QString& table) const;
+    int pagesRead() const;
+
+  private:
+    static int onStatementEnd(unsigned event, void* self, void* statement, void*);
+    int pagesReadInAll() const;
+
+    sqlite3* engine = nullptr;
+    int pagesBefore = 0;
+    QList<QPair<QString, int>> scans; // each statement's text and the rows it scanned
+};

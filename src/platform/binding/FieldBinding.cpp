@@ -38,8 +38,9 @@ QString dateTextOf(const QVariant& value)
 FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field, Show show)
     : QObject(widget), control(control), fieldName(std::move(field)), show(std::move(show))
 {
+    // A re-read is announced as a move too: showing the value on rowsReset() as well would lay
+    // out every bound box twice at each read.
     connect(control, &DataControl::repositioned, this, &FieldBinding::showCurrent);
-    connect(control, &DataControl::rowsReset, this, &FieldBinding::showCurrent);
     connect(control, &DataControl::rowChanged, this, [this](int row) {
         if (!editing && row == this->control->position())
             showCurrent();

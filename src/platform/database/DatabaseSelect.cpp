@@ -38,7 +38,8 @@ QVariant valueOf(sqlite3_stmt* statement, int column)
 // While a whole record source is read into a store, the engine keeps only a few pages in its
 // cache: each page is read once in a scan and the store keeps the rows, so a full cache would only
 // hold the file a second time at the read's peak. Outside a transaction only, where the cache
-// holds no page still to be written; the connection's own size returns afterwards.
+// holds no page still to be written; the connection's own size returns afterwards. The few pages
+// stay: a read by key, such as a move to another record, finds its pages there the next time.
 class SmallPageCache {
   public:
     explicit SmallPageCache(sqlite3* engine)
@@ -183,9 +184,6 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     });
     if (!read)
         return RowStore();
-    // The store now holds the rows: the engine's page cache would keep the same data a second
-    // time for as long as the file stays open. A later read takes its pages from the system.
-    sqlite3_db_release_memory(shared->openEngine());
     rows.squeeze();
     // Returned by name, not through a conditional: that would copy every column of the store.
     if (rows.columnCount() != named.size())
@@ -211,8 +209,6 @@ bool Database::eachTextRow(const QString& sql, const QVariantList& params,
         take(sqlite3_column_int64(row, 0), cells);
         return true;
     });
-    if (read)
-        sqlite3_db_release_memory(shared->openEngine());
     return read;
 }
 

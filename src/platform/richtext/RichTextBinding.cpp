@@ -52,8 +52,17 @@ void RichTextBinding::showCurrent()
 {
     if (!control)
         return;
+    const int row = control->position();
+    const qint64 rowid = row >= 0 && row < control->recordCount() ? control->rowidAt(row) : -1;
+    const QString stored = storedText();
+    // The row shown, read again as it was and not edited in the box: building its document
+    // anew (a long page's rich text parsed once more at every move of another control that
+    // re-reads this one) would change nothing but the user's place in the text.
+    if (rowid == shownRowid && stored == shownText && !unstored && !box->document()->isModified())
+        return;
     const QScopedValueRollback guard(showing, true);
-    shownText = storedText();
+    shownRowid = rowid;
+    shownText = stored;
     if (format == Format::Rtf)
         showRtf(shownText, *box->document());
     else

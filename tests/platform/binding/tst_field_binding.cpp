@@ -77,6 +77,25 @@ class TestFieldBinding : public QObject {
         QVERIFY(!control->isEditing());
     }
 
+    // A read of another record source (a filter, a sort, another contract's records) gives each
+    // box its text, laid out anew, once.
+    void aReadShowsEachBoxOnce()
+    {
+        auto* name = new QLineEdit(window.get());
+        QStringList shown;
+        FieldBinding::bind(
+            name, control.get(), QStringLiteral("empresa"),
+            [&shown, name](const QString& text) {
+                shown.append(text);
+                name->setText(text);
+            },
+            [name] { return name->text(); });
+        QVERIFY(control->setQuery(QStringLiteral("contrato"),
+                                  QStringLiteral("WHERE empresa LIKE ? ORDER BY rowid"),
+                                  {QStringLiteral("B%")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("Alfa"), QStringLiteral("Beta")}));
+    }
+
     void typingIsThePendingEdit()
     {
         auto* name = boundTo<QLineEdit>(QStringLiteral("empresa"));
