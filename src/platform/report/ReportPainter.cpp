@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
+#include "platform/print/PageBuffers.h"
 #include "platform/print/PrintedNumber.h"
 #include "platform/report/ReportValues.h"
 #include "platform/window/WorkProgress.h"
@@ -713,6 +714,7 @@ bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPai
 {
     Layout layout(report, data, device, progress);
     const int pages = layout.run(nullptr, 0);
+    print::keepPageBuffers();
     QPainter painter;
     if (layout.wasStopped() || !painter.begin(&device))
         return false;

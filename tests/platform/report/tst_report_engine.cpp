@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <malloc.h>
+
 namespace tst_report_engine {
 
 namespace {
@@ -124,6 +126,30 @@ line right "Página {page} de {pages}"
             QVERIFY(text.contains(QStringLiteral("Página %1 de %2").arg(page).arg(pages)));
         }
         QVERIFY(pdfText(pdf, {.page = pages}).contains(QStringLiteral("150")));
+    }
+
+    // Qt compresses each PDF page through two buffers of ten megabytes: a report of many pages
+    // keeps that memory from page to page instead of giving it back to the system after each.
+    void pageBuffersKeptFromPageToPage()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps its own memory");
+#endif
+        QStringList values;
+        for (int i = 1; i <= 200; ++i)
+            values << QStringLiteral("(%1)").arg(i);
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE paginas (n INTEGER)"),
+                                  QStringLiteral("INSERT INTO paginas VALUES ") +
+                                      values.join(QLatin1Char(','))}));
+        const QString pdf = render(QStringLiteral(R"(detail SELECT n FROM paginas ORDER BY n
+column n "Número" 1 whole
+)"));
+        QVERIFY(!pdf.isEmpty());
+        QVERIFY(pdfTool(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages: +([3-9]|\\d\\d+)\\n"))));
+        constexpr size_t pageBuffers = 2 * 10 * 1024 * 1024;
+        QVERIFY2(mallinfo2().fordblks >= pageBuffers,
+                 qPrintable(QString::number(mallinfo2().fordblks)));
     }
 
     // Narrow weights cut nothing, whatever the font: headings wrap at their blanks, the columns
