@@ -7,13 +7,16 @@
 // (each source row read by rowid and inserted by one prepared, bound INSERT in a transaction of its
 // own, the register's journal and sync settings); the same sheet rewrites by minizip and
 // QXmlStreamWriter alone (SheetRewriteFloor.h); and the report's query run by the C library with
-// the bench's own collation (FloorText.h), each row's texts drawn by a QPainter on a QPdfWriter.
+// the bench's own collation and dates (FloorText.h), the texts the report prints drawn by Qt alone
+// on as many pages of the same paper, in the same fonts and at the template's columns
+// (TableFloor.h).
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "FloorText.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SheetRewriteFloor.h"
+#include "TableFloor.h"
 #include "document_tools/RecordTransferWindow.h"
 #include "document_tools/TransferColumns.h"
 #include "files/DocumentDatabase.h"
@@ -29,8 +32,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 
@@ -95,14 +98,15 @@ std::vector<bench::Timing> dropsAlone(const QString& source, const QString& targ
     return times;
 }
 
-// The report's query and a plain drawing of its texts, a line per entry and a page per 40 lines;
-// a failure ends the program.
-void reportAlone(const QString& path, const QString& pdf)
+// The report's query run by the C library and the texts the report prints drawn by Qt alone in
+// a table of the template's columns, header and footer (TableFloor.h), "de" the `pages` the
+// report has; a failure ends the program.
+void reportAlone(const QString& path, const QString& pdf, int pages)
 {
     static const char* const query =
-        "SELECT nossonum, codigo, titulodoc, revisaonum, remdatarec, remqcopias, datanes, notas1 "
-        "FROM Docs ORDER BY nossonum COLLATE FOLDED, codigo COLLATE FOLDED, rowid";
-    constexpr int linesPerPage = 40;
+        "SELECT nossonum, codigo, titulodoc, revisaonum, SHORTDATE(remdatarec), remqcopias, "
+        "SHORTDATE(datanes), notas1 FROM Docs ORDER BY nossonum COLLATE FOLDED, codigo COLLATE "
+        "FOLDED, rowid";
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY,
@@ -113,22 +117,39 @@ void reportAlone(const QString& path, const QString& pdf)
         std::exit(1);
     }
     QPdfWriter writer(pdf);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&writer);
-    painter.setFont(QFont(QStringLiteral("Arial"), 8));
-    const int lineHeight = writer.height() / (linesPerPage + 2);
-    const int columnWidth = writer.width() / 8;
-    for (int line = 0; sqlite3_step(statement) == SQLITE_ROW; ++line) {
-        if (line > 0 && line % linesPerPage == 0)
-            writer.newPage();
-        const int y = (line % linesPerPage + 1) * lineHeight;
+    writer.setPageLayout(bench::wholeSheet(QPageSize::A4, QPageLayout::Landscape));
+    const QString title = QStringLiteral("Recebimento de documentos");
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    bench::TableFloor table(
+        writer,
+        {{QStringLiteral("Nosso Nº"), 20},
+         {QStringLiteral("Número"), 24},
+         {QStringLiteral("Título do documento"), 70, Qt::AlignLeft, true},
+         {QStringLiteral("Revisão"), 14},
+         {QStringLiteral("Recebido em"), 20, centre},
+         {QStringLiteral("Cópias"), 14},
+         {QStringLiteral("Necessário em"), 22, centre},
+         {QStringLiteral("Notas"), 50, Qt::AlignLeft, true}},
+        {QStringLiteral("Arial"),
+         8,
+         QMarginsF(12, 12, 12, 10),
+         {{title, QStringLiteral("Emitido em ") + QDate::currentDate().toString(u"dd/MM/yyyy"), 12,
+           true},
+          {.rule = true}},
+         {title, QStringLiteral("Página %1 de %2"), 7, false, false, 7},
+         pages});
+    int count = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList texts;
         for (int column = 0; column < 8; ++column)
-            painter.drawText(column * columnWidth, y,
-                             QString::fromUtf8(reinterpret_cast<const char*>(
-                                 sqlite3_column_text(statement, column))));
+            texts.append(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                sqlite3_column_bytes(statement, column)));
+        table.addRow(texts);
+        ++count;
     }
-    painter.end();
+    table.finish({{QStringLiteral("%1 anotação(ões) relacionada(s).")
+                       .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(count))}});
     sqlite3_finalize(statement);
     sqlite3_close(connection);
 }
@@ -349,8 +370,9 @@ int main(int argc, char** argv)
         std::printf("report failed: %s\n", qPrintable(engine.lastError()));
         return 1;
     }
-    const bench::Timing reportingFloor =
-        bench::medianOf([&] { reportAlone(source, folder.path(QStringLiteral("Morvik/p.pdf"))); });
+    const int reportPages = bench::pagesOf(folder.path(QStringLiteral("Morvik/r.pdf")));
+    const bench::Timing reportingFloor = bench::medianOf(
+        [&] { reportAlone(source, folder.path(QStringLiteral("Morvik/p.pdf")), reportPages); });
 
     std::printf("record transfers and reports on %d documents, %d drops; %d drops onto a sheet "
                 "of %d rows; median of %d runs\n",

@@ -1,12 +1,13 @@
 // Times the list of all contracts ("Contratos.rpt") over a contracts file of 10,000 contracts
 // (--contracts N): written as PDF and painted into the print preview, each beside its floor: the
-// same query run by the SQLite C library (its text order by the bench's own collation,
-// FloorText.h) and the same cell texts drawn with QPainter on the same kind of page, one line
-// per contract, no layout.
+// same query run by the SQLite C library (its text order and dates by the bench's own text work,
+// FloorText.h) and the texts the report prints drawn by Qt alone on the same pages, in the same
+// fonts and at the template's columns (TableFloor.h).
 #include "BenchRun.h"
 #include "FloorText.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
+#include "TableFloor.h"
 #include "platform/database/Database.h"
 #include "platform/report/PrintReportTemplate.h"
 #include "platform/report/ReportEngine.h"
@@ -30,7 +31,6 @@
 namespace {
 
 int contractCount = 10000; // --contracts
-int linesPerPage = 45;     // as many as the report puts on a page, once its preview has told
 
 const QStringList kinds = {"Carta Convite", "Tomada de Preços", "Concorrência Pública",
                            "Convênios"};
@@ -76,43 +76,78 @@ QString storedText(sqlite3_stmt* statement, int column)
                              sqlite3_column_bytes(statement, column));
 }
 
-// The bare query and the report's cell texts drawn one contract per line on `pages`, the value
-// in money, as many pages as the report's; a failure ends the program.
-void drawFloor(const QString& dataFile, QPagedPaintDevice& pages)
+// The report's query and its texts as the report prints them, drawn by Qt alone in a table of
+// the template's columns, header and footer (TableFloor.h), "de" the `pages` the report has; a
+// failure ends the program.
+void drawFloor(const QString& dataFile, QPagedPaintDevice& device, int pages)
 {
     static const char query[] =
-        "SELECT nrordem, nrcontr, empresa, cnpj, cidade, tipo, data, objeto, recursos, prazo, "
-        "conclu, valor FROM contrato ORDER BY data, empresa COLLATE FOLDED, nrcontr COLLATE "
-        "FOLDED";
+        "SELECT nrordem, nrcontr, empresa, cnpj, cidade, tipo, SHORTDATE(data), objeto, "
+        "recursos, prazo, SHORTDATE(conclu), valor FROM contrato ORDER BY data, empresa COLLATE "
+        "FOLDED, nrcontr COLLATE FOLDED";
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
+    sqlite3_stmt* firm = nullptr;
     if (sqlite3_open_v2(dataFile.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
                         nullptr) != SQLITE_OK ||
         !bench::installFoldingText(connection) ||
+        sqlite3_prepare_v2(connection, "SELECT nome, cnpj, \"end\" FROM empresa LIMIT 1", -1, &firm,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_step(firm) != SQLITE_ROW ||
         sqlite3_prepare_v2(connection, query, -1, &statement, nullptr) != SQLITE_OK) {
         std::printf("floor: %s\n", sqlite3_errmsg(connection));
         std::exit(1);
     }
-    const QLocale money(QLocale::Portuguese, QLocale::Brazil);
-    QPainter painter(&pages);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
-    painter.setFont(font);
-    const double lineHeight = painter.viewport().height() / double(linesPerPage + 4);
-    const double columnWidth = painter.viewport().width() / 12.0;
-    int line = 0;
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QString firmName = storedText(firm, 0);
+    const QString title = QStringLiteral("Relação Geral de Contratos");
+    const auto money = [&](double value) {
+        return QStringLiteral("R$ ") + brazil.toString(value, 'f', 2);
+    };
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    bench::TableFloor table(
+        device,
+        {{QStringLiteral("Nº"), 11, right},
+         {QStringLiteral("Contrato"), 18},
+         {QStringLiteral("Empresa"), 36, Qt::AlignLeft, true},
+         {QStringLiteral("CNPJ"), 30},
+         {QStringLiteral("Cidade / UF"), 22, Qt::AlignLeft, true},
+         {QStringLiteral("Modalidade"), 26, Qt::AlignLeft, true},
+         {QStringLiteral("Data"), 18, centre},
+         {QStringLiteral("Objeto"), 38, Qt::AlignLeft, true},
+         {QStringLiteral("Recursos"), 16, Qt::AlignLeft, true},
+         {QStringLiteral("Prazo"), 11, right},
+         {QStringLiteral("Término"), 18, centre},
+         {QStringLiteral("Valor"), 29, right}},
+        {QStringLiteral("Arial"),
+         8,
+         QMarginsF(12, 12, 12, 10),
+         {{firmName, QStringLiteral("Emitido em ") + QDate::currentDate().toString(u"dd/MM/yyyy"),
+           13, true},
+          {QStringLiteral("CNPJ: %1     Endereço: %2")
+               .arg(storedText(firm, 1), storedText(firm, 2))},
+          {.rule = true},
+          {title, {}, 11, true, true}},
+         {firmName + QStringLiteral(" — ") + title, QStringLiteral("Página %1 de %2"), 7, false,
+          false, 7},
+         pages});
+    double total = 0;
+    int count = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        if (line == linesPerPage) {
-            pages.newPage();
-            line = 0;
-        }
-        const double y = (line++ + 2) * lineHeight;
-        for (int column = 0; column < 11; ++column)
-            painter.drawText(QPointF(column * columnWidth, y), storedText(statement, column));
-        painter.drawText(QPointF(11 * columnWidth, y),
-                         QStringLiteral("R$ ") +
-                             money.toString(sqlite3_column_double(statement, 11), 'f', 2));
+        const double value = sqlite3_column_double(statement, 11);
+        total += value;
+        ++count;
+        table.addRow({brazil.toString(sqlite3_column_int64(statement, 0)), storedText(statement, 1),
+                      storedText(statement, 2), storedText(statement, 3), storedText(statement, 4),
+                      storedText(statement, 5), storedText(statement, 6), storedText(statement, 7),
+                      storedText(statement, 8), brazil.toString(sqlite3_column_int64(statement, 9)),
+                      storedText(statement, 10), money(value)});
     }
+    table.finish({{QStringLiteral("Total dos contratos"), money(total), 0, true},
+                  {QStringLiteral("%1 contrato(s) relacionado(s), somando %2.")
+                       .arg(brazil.toString(count), money(total))}});
+    sqlite3_finalize(firm);
     sqlite3_finalize(statement);
     sqlite3_close(connection);
 }
@@ -160,14 +195,18 @@ int main(int argc, char** argv)
         });
     });
     const int previewPages = pages;
-    linesPerPage = (contractCount + previewPages - 1) / std::max(previewPages, 1);
     const bench::Timing reportFloor = bench::medianOf([&] {
         QPdfWriter writer(floor);
-        writer.setPageOrientation(QPageLayout::Landscape);
-        drawFloor(dataFile, writer);
+        writer.setPageLayout(bench::wholeSheet(QPageSize::A4, QPageLayout::Landscape));
+        drawFloor(dataFile, writer, previewPages);
     });
-    const bench::Timing previewFloor = bench::medianOf(
-        [&] { previewOf([&](QPrinter& printer) { drawFloor(dataFile, printer); }); });
+    const bench::Timing previewFloor = bench::medianOf([&] {
+        previewOf([&](QPrinter& printer) {
+            printer.setFullPage(true);
+            printer.setPageLayout(bench::wholeSheet(QPageSize::A4, QPageLayout::Landscape));
+            drawFloor(dataFile, printer, previewPages);
+        });
+    });
     if (!written) {
         std::printf("the preview failed: %s\n", qPrintable(engine.lastError()));
         return 1;

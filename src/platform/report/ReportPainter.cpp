@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
+#include "platform/print/PageBuffers.h"
 #include "platform/print/PrintedNumber.h"
 #include "platform/report/ReportValues.h"
 #include "platform/window/WorkProgress.h"
@@ -25,6 +26,8 @@ void applyPageLayout(const ReportTemplate& report, QPagedPaintDevice& device)
 }
 
 namespace {
+
+int measuredReportCells = 0;
 
 Qt::Alignment alignmentOf(Align align)
 {
@@ -89,6 +92,11 @@ class Layout {
     void drawBand(const Band& band, const QRectF& area);
     void flow(const Band& band);
 
+    // The width of the cell's text in the row font, measured once for the whole run.
+    double advanceOf(int row, qsizetype column) const
+    {
+        return advances[size_t(row) * size_t(report.columns.size()) + size_t(column)];
+    }
     double neededWidth(qsizetype column) const;
     void fitColumns();
     void table();
@@ -119,6 +127,7 @@ class Layout {
     QList<QStringList> rowTotals; // per totals row, as sumsOf() gives them
     QStringList everyRowTotals;   // of {total.field}
     std::vector<double> rowHeights;
+    std::vector<double> advances; // of every cell, row by row
     QImage headerPicture;
 
     int page = 0;
@@ -153,6 +162,13 @@ Layout::Layout(const ReportTemplate& report, const ReportData& data, QPagedPaint
     for (const TotalsRow& totals : report.totalsRows)
         rowTotals.append(sumsOf(totals.field, totals.value));
     everyRowTotals = sumsOf({}, {});
+    advances.reserve(data.rows.rows.size() * size_t(report.columns.size()));
+    for (const QVariantList& values : data.rows.rows) {
+        for (qsizetype c = 0; c < report.columns.size(); ++c)
+            advances.push_back(rowMetrics.horizontalAdvance(
+                formatValue(values.value(columnFields[c]), report.columns[c].format)));
+    }
+    measuredReportCells += int(advances.size());
     fitColumns();
 }
 
@@ -166,9 +182,8 @@ double Layout::neededWidth(qsizetype c) const
     for (const QString& word : column.heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         needed = std::max(needed, headingMetrics.horizontalAdvance(word));
     if (!column.wrap) {
-        for (const QVariantList& values : data.rows.rows)
-            needed = std::max(needed, rowMetrics.horizontalAdvance(formatValue(
-                                          values.value(columnFields[c]), column.format)));
+        for (int at = 0; at < int(data.rows.rows.size()); ++at)
+            needed = std::max(needed, advanceOf(at, c));
         for (const QStringList& sums : rowTotals)
             needed = std::max(needed, headingMetrics.horizontalAdvance(sums[c]));
     }
@@ -544,10 +559,10 @@ double Layout::rowHeight(int at)
         const QVariant& held = data.rows.rows[at].value(columnFields[c]);
         if (!column.wrap || isTitle(at) || showsFigure(column, held))
             continue;
-        const QString value = formatValue(held, column.format);
         const double width = columnWidths[c] - mm(2);
-        if (metrics.horizontalAdvance(value) <= width)
+        if (advanceOf(at, c) <= width)
             continue;
+        const QString value = formatValue(held, column.format);
         height = std::max(
             height,
             metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, value).height());
@@ -574,9 +589,12 @@ void Layout::drawRow(int at, double height)
         const double width = columnWidths[c] - mm(2);
         const double left = columnLefts[c] + mm(1);
         const bool figure = showsFigure(column, held);
-        const QFont font = figure ? print::printedFont(value, rowFont, &device, width) : rowFont;
-        const QFontMetricsF fontMetrics(font, &device);
-        double advance = fontMetrics.horizontalAdvance(value);
+        double advance = advanceOf(at, c);
+        QFont font = rowFont;
+        if (figure && advance > width) {
+            font = print::printedFont(value, rowFont, &device, width);
+            advance = QFontMetricsF(font, &device).horizontalAdvance(value);
+        }
         if (!figure && column.wrap && advance > width) {
             painter->drawText(QRectF(left, y + mm(0.7), width, height),
                               int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), value);
@@ -708,11 +726,17 @@ int Layout::run(QPainter* target, int pageCount)
 
 } // namespace
 
+int cellsMeasured()
+{
+    return measuredReportCells;
+}
+
 bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
                  WorkProgress& progress)
 {
     Layout layout(report, data, device, progress);
     const int pages = layout.run(nullptr, 0);
+    print::keepPageBuffers();
     QPainter painter;
     if (layout.wasStopped() || !painter.begin(&device))
         return false;

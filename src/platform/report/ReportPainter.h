@@ -22,4 +22,7 @@ void applyPageLayout(const ReportTemplate& report, QPagedPaintDevice& device);
 bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPaintDevice& device,
                  WorkProgress& progress);
 
+// The cells of tables whose text has been measured since the program started; for tests.
+int cellsMeasured();
+
 } // namespace platform::report

@@ -2,6 +2,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPainter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <malloc.h>
 
 namespace tst_report_engine {
 
@@ -124,6 +127,57 @@ line right "Página {page} de {pages}"
             QVERIFY(text.contains(QStringLiteral("Página %1 de %2").arg(page).arg(pages)));
         }
         QVERIFY(pdfText(pdf, {.page = pages}).contains(QStringLiteral("150")));
+    }
+
+    // Qt compresses each PDF page through two buffers of ten megabytes: a report of many pages
+    // keeps that memory from page to page instead of giving it back to the system after each.
+    void pageBuffersKeptFromPageToPage()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator keeps its own memory");
+#endif
+        QStringList values;
+        for (int i = 1; i <= 200; ++i)
+            values << QStringLiteral("(%1)").arg(i);
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE paginas (n INTEGER)"),
+                                  QStringLiteral("INSERT INTO paginas VALUES ") +
+                                      values.join(QLatin1Char(','))}));
+        const QString pdf = render(QStringLiteral(R"(detail SELECT n FROM paginas ORDER BY n
+column n "Número" 1 whole
+)"));
+        QVERIFY(!pdf.isEmpty());
+        QVERIFY(pdfTool(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages: +([3-9]|\\d\\d+)\\n"))));
+        constexpr size_t pageBuffers = 2 * 10 * 1024 * 1024;
+        QVERIFY2(mallinfo2().fordblks >= pageBuffers,
+                 qPrintable(QString::number(mallinfo2().fordblks)));
+    }
+
+    // A table of several pages measures the text of each of its cells once, whether the cell
+    // fits, wraps or is a figure: the columns are fitted, the pages counted and painted on that.
+    void eachCellMeasuredOnce()
+    {
+        QStringList values;
+        for (int i = 1; i <= 120; ++i)
+            values << QStringLiteral("(%1, '%2', %3)")
+                          .arg(i)
+                          .arg(i % 3 ? QStringLiteral("Aterro")
+                                     : QStringLiteral("Aterro compactado em camadas de vinte "
+                                                      "centímetros com controle de umidade"))
+                          .arg(i * 1000.5);
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE servicos (n INTEGER, nome TEXT, "
+                                                 "v CURRENCY)"),
+                                  QStringLiteral("INSERT INTO servicos VALUES ") +
+                                      values.join(QLatin1Char(','))}));
+        const int before = platform::report::cellsMeasured();
+        const QString pdf = render(QStringLiteral(R"(detail SELECT * FROM servicos ORDER BY n
+column n "Item" 1 whole
+column nome "Serviço" 4 wrap
+column v "Valor" 2 money total
+)"));
+        QVERIFY(!pdf.isEmpty());
+        QVERIFY(pdfText(pdf, {.page = 2}).contains(QStringLiteral("Serviço")));
+        QCOMPARE(platform::report::cellsMeasured() - before, 120 * 3);
     }
 
     // Narrow weights cut nothing, whatever the font: headings wrap at their blanks, the columns
