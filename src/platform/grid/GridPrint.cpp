@@ -2,6 +2,7 @@
 
 #include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/print/PageBuffers.h"
 #include "platform/print/PrintedNumber.h"
 #include "platform/window/WorkProgress.h"
 
@@ -280,6 +281,7 @@ class Printer {
 
 bool printGrid(const DataGrid& grid, QPagedPaintDevice& device)
 {
+    print::keepPageBuffers();
     return Printer(grid, device).print();
 }
 
