@@ -1,10 +1,13 @@
 // Times the register on 100,000 documents (--documents N): the home page's open (its check reads
-// no entry), "Gerenciar" loading the sheet, a walk through the sheet's lines (--walk N), a title
-// search, a date search and a header sort on the title, each to the sheet showing its rows, the
-// write of one edited line and save as, each beside its floor: the SQLite C library alone
-// opening the file with the same checks and reading the same rows by the same bound statement
-// (the search and the sort with the bench's own folding LIKE, short date and collation,
-// FloorText.h), writing the line by one bound UPDATE, or making the compacted copy.
+// no entry; its repaint timed apart), "Gerenciar" loading the sheet, a walk through the sheet's
+// lines (--walk N), a title search, a date search and a header sort on the title, each to the sheet
+// showing its rows, the write of one edited line and save as, each beside its floor: the SQLite C
+// library alone opening the file with the same checks, then, on connections opened once as the
+// windows hold their file, reading the same rows by the same bound statement (the search and the
+// sort with the bench's own folding LIKE, short date and collation, FloorText.h), writing the line
+// by one bound UPDATE, or making the compacted copy. The file's pending writes reach the disk
+// before each open, untimed, so that neither open is charged with the write-back of the steps
+// before it.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "SqliteFloor.h"
@@ -24,10 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <sqlite3.h>
-
 #include <cstdio>
-#include <cstdlib>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,30 +39,6 @@ bench::Timing timed(const std::function<void()>& work)
         work();
         QCoreApplication::processEvents();
     });
-}
-
-// One statement run alone by the engine on a read-write connection of its own, with text
-// parameters; a failure ends the program.
-void engineAlone(const QString& path, const char* sql, const QStringList& parameters)
-{
-    sqlite3* connection = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    bool done = sqlite3_open_v2(file.constData(), &connection, SQLITE_OPEN_READWRITE, nullptr) ==
-                    SQLITE_OK &&
-                sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK;
-    for (int i = 0; done && i < parameters.size(); ++i) {
-        const QByteArray value = parameters.at(i).toUtf8();
-        done = sqlite3_bind_text(statement, i + 1, value.constData(), int(value.size()),
-                                 SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    done = done && sqlite3_step(statement) == SQLITE_DONE;
-    if (!done) {
-        std::printf("floor failed: %s\n", sqlite3_errmsg(connection));
-        std::exit(1);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(connection);
 }
 
 struct Step {
@@ -115,6 +92,7 @@ int main(int argc, char** argv)
     ScriptedPrompt& prompt = fixture.prompt();
 
     Step opening{"open (home page)", {}, {}};
+    std::vector<bench::Timing> openingRepaint;
     Step managing{"Gerenciar (sheet loads)", {}, {}};
     Step walking{"walk the lines", {}, {}};
     Step titleSearch{"title search (Título)", {}, {}};
@@ -128,11 +106,15 @@ int main(int argc, char** argv)
     const QString dateCriterion = QStringLiteral("*/03/2021");
     int searchRows[3] = {};
     int floorRows[3] = {};
+    FloorConnection reading(path, FloorConnection::Access::ReadOnly);
+    FloorConnection writing(path, FloorConnection::Access::ReadWrite);
     for (int run = 0; run < bench::runs; ++run) {
         auto* home = windows.window<documents::DocumentsHome>(shell::kinds::DocumentsHome);
         home->show();
         prompt.answerFile(path);
-        opening.window.push_back(timed([&] { home->onOpenClicked(); }));
+        ::sync();
+        opening.window.push_back(bench::measure([&] { home->onOpenClicked(); }));
+        openingRepaint.push_back(bench::measure([] { QCoreApplication::processEvents(); }));
         managing.window.push_back(
             timed([&] { home->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }));
         auto* sheet = windows.loaded<documents::DocumentsSheet>(shell::kinds::DocumentsSheet);
@@ -173,6 +155,7 @@ int main(int argc, char** argv)
 
         // The open's checks and its settings rows: the tables' names, the columns of those it
         // reads, the journal and sync it writes with.
+        ::sync();
         opening.floor.push_back(bench::measure([&] {
             sqliteFloor(path, {{"PRAGMA trusted_schema = OFF"},
                                {"SELECT count(*) FROM sqlite_master"},
@@ -185,37 +168,37 @@ int main(int argc, char** argv)
                                {"SELECT rowid, * FROM itentific"},
                                {"SELECT rowid, * FROM cores"}});
         }));
-        managing.floor.push_back(bench::measure(
-            [&] { sqliteFloor(path, {{"SELECT rowid, * FROM Docs ORDER BY rowid"}}); }));
+        managing.floor.push_back(
+            bench::measure([&] { reading.run({{"SELECT rowid, * FROM Docs ORDER BY rowid"}}); }));
         walking.floor.push_back(bench::measure([&] {
-            sqliteFloor(path, {{"SELECT rowid, * FROM Docs ORDER BY rowid LIMIT " +
-                                QByteArray::number(walk)}});
+            reading.run(
+                {{"SELECT rowid, * FROM Docs ORDER BY rowid LIMIT " + QByteArray::number(walk)}});
         }));
         titleSearch.floor.push_back(bench::measure([&] {
-            floorRows[0] =
-                sqliteFloor(path, {{"SELECT rowid, * FROM \"Docs\" WHERE \"titulodoc\" LIKE ? "
-                                    "ESCAPE '\\' ORDER BY rowid",
-                                    {u'%' + titleCriterion + u'%'}}});
+            floorRows[0] = reading.run({{"SELECT rowid, * FROM \"Docs\" WHERE \"titulodoc\" LIKE ? "
+                                         "ESCAPE '\\' ORDER BY rowid",
+                                         {u'%' + titleCriterion + u'%'}}});
         }));
         dateSearch.floor.push_back(bench::measure([&] {
-            floorRows[1] = sqliteFloor(
-                path, {{"SELECT rowid, * FROM \"Docs\" WHERE SHORTDATE(\"datadoc\") LIKE ? "
-                        "ESCAPE '\\' ORDER BY rowid",
-                        {QString(dateCriterion).replace(u'*', u'%') + u'%'}}});
+            floorRows[1] =
+                reading.run({{"SELECT rowid, * FROM \"Docs\" WHERE SHORTDATE(\"datadoc\") LIKE ? "
+                              "ESCAPE '\\' ORDER BY rowid",
+                              {QString(dateCriterion).replace(u'*', u'%') + u'%'}}});
         }));
         titleSort.floor.push_back(bench::measure([&] {
-            floorRows[2] = sqliteFloor(path, {{"SELECT rowid, * FROM \"Docs\" ORDER BY "
-                                               "\"titulodoc\" COLLATE FOLDED DESC, rowid"}});
+            floorRows[2] = reading.run({{"SELECT rowid, * FROM \"Docs\" ORDER BY "
+                                         "\"titulodoc\" COLLATE FOLDED DESC, rowid"}});
         }));
         // A title of its own: the engine writes nothing (no journal, no sync) for a value the
         // row already holds, as it would for the window's.
         saving.floor.push_back(bench::measure([&] {
-            engineAlone(path, "UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
-                        {title + QStringLiteral(" (piso)"), QString::number(rowid)});
+            writing.run({{"UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
+                          {title + QStringLiteral(" (piso)"), QString::number(rowid)}}});
         }));
         QFile::remove(floorCopy);
-        savingAs.floor.push_back(
-            bench::measure([&] { engineAlone(path, "VACUUM INTO ?", {floorCopy}); }));
+        savingAs.floor.push_back(bench::measure([&] {
+            writing.run({{"VACUUM INTO ?", {floorCopy}}});
+        }));
     }
     std::printf("documents register on %d documents (%d in the sheet), walk of %d lines, median "
                 "of %d runs\n",
@@ -223,6 +206,8 @@ int main(int argc, char** argv)
     for (const Step* step :
          {&opening, &managing, &walking, &titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);
+    bench::printStep("open (home page's repaint)", bench::median(openingRepaint),
+                     QStringLiteral("no floor: the page drawn again"));
     std::printf("rows shown by the title search, date search and sort: %d, %d, %d (floor %d, %d, "
                 "%d)\n",
                 searchRows[0], searchRows[1], searchRows[2], floorRows[0], floorRows[1],
