@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <utility>
+
 namespace documents {
 
 namespace {
@@ -200,7 +202,7 @@ void DocumentsSheet::connectRules()
         platform::showMessage(message, {}, platform::PromptIcon::Exclamation);
     });
     connect(documentRows, &platform::db::DataControl::repositioned, this,
-            &DocumentsSheet::showCurrentTitle);
+            &DocumentsSheet::showTitleAfterMoves);
     connect(documentRows, &platform::db::DataControl::rowInserted, this,
             [this] { deleteButton->setEnabled(true); });
     connect(sheetGrid, &platform::grid::DataGrid::addNew, this,
@@ -405,8 +407,19 @@ void DocumentsSheet::lockSearch()
         control->setEnabled(false);
 }
 
+// Moves come in runs (keys typed ahead of the sheet, a walk through the lines) and nothing is
+// drawn before the run ends: the bar fits the last line's title to its room once, not the title
+// of every line passed on the way.
+void DocumentsSheet::showTitleAfterMoves()
+{
+    if (std::exchange(titlePending, true))
+        return;
+    QMetaObject::invokeMethod(this, &DocumentsSheet::showCurrentTitle, Qt::QueuedConnection);
+}
+
 void DocumentsSheet::showCurrentTitle()
 {
+    titlePending = false;
     if (documentRows->position() < 0)
         return;
     const QVariant title = documentRows->value(file::documentFields().at(titleColumn));

@@ -67,6 +67,7 @@ class DocumentsSheet : public QWidget {
     void onCellButtonClicked(int column);
     void pickPath();
     void lockSearch();
+    void showTitleAfterMoves();
     void showCurrentTitle();
     DocumentsHome* home() const;
     SectorSource sectorSource() const;
@@ -88,6 +89,7 @@ class DocumentsSheet : public QWidget {
     platform::db::DataControl* documentRows; // Data1's control
     platform::grid::DataGrid* sheetGrid;     // TDBGrid1
     bool lineBeingSaved = false;             // its write rules ran, its write has not ended
+    bool titlePending = false;               // a move's title waits for the run's end
 };
 
 } // namespace documents

@@ -54,6 +54,27 @@ QStringList nothingChosen()
         QStringLiteral("UPDATE cores SET estil = 0, estil2 = 0, estil3 = 0")};
 }
 
+// Counts the events of one type a control receives while it lives.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QObject& watched, QEvent::Type type, int& count) : type(type), count(count)
+    {
+        watched.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type)
+            ++count;
+        return false;
+    }
+
+  private:
+    QEvent::Type type;
+    int& count;
+};
+
 } // namespace
 
 // The documents sheet driven offscreen through the home page's "Gerenciar" on registers made
@@ -559,6 +580,40 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(control<QPushButton>(home, "Command2")->text(), QString("Gerenciar"));
     }
 
+    // Keys typed ahead of the sheet move it line after line before it draws again: the bar
+    // fits the title of the line the keys end on to its room once (its tip set once), not the
+    // title of every line passed on the way.
+    void recordCaptionFitsOnceForKeysTypedAhead()
+    {
+        constexpr int lines = 14;
+        QStringList inserts;
+        for (int line = 1; line <= lines; ++line)
+            inserts << QStringLiteral("INSERT INTO Docs (codigo, titulodoc, setor) VALUES "
+                                      "('A-%1', 'Planta %1', 'Obras')")
+                           .arg(line);
+        DocumentsSheet* sheet = manage(inserts);
+        QVERIFY(sheet);
+        DataGrid& grid = sheet->grid();
+        int column = 0;
+        while (!grid.isColumnVisible(column, 1))
+            ++column;
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        GridDriver::clickCell(grid, 1, 0, column);
+        QCoreApplication::processEvents();
+        auto* caption = control<QLabel>(control(sheet, "Data1"), "caption");
+        QCOMPARE(caption->text(), QString("Planta 1"));
+
+        int fits = 0;
+        EventCounter tipChanges(*caption, QEvent::ToolTipChange, fits);
+        for (int line = 1; line < lines; ++line)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.currentRow(), lines - 1);
+        QCOMPARE(caption->text(), QString("Planta %1").arg(lines));
+        QCOMPARE(fits, 1);
+    }
+
     void recordCaptionKeepsToItsLine_data()
     {
         QTest::addColumn<QString>("documentTitle");
@@ -579,6 +634,7 @@ class DocumentsSheetTest : public QObject {
                                                        "setor) VALUES ('A-1', '%1', 'Obras')")
                                             .arg(documentTitle)});
         QVERIFY(sheet);
+        QCoreApplication::processEvents(); // the sheet shows the line's title once it is idle
         auto* caption = control<QLabel>(control(sheet, "Data1"), "caption");
         const QFontMetrics metrics = caption->fontMetrics();
         const QString shown = caption->text();
