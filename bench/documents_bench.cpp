@@ -5,9 +5,9 @@
 // library alone opening the file with the same checks, then, on connections opened once as the
 // windows hold their file, reading the same rows by the same bound statement (the search and the
 // sort with the bench's own folding LIKE, short date and collation, FloorText.h), writing the line
-// by one bound UPDATE, or making the compacted copy. The file's pending writes reach the disk
-// before each open, untimed, so that neither open is charged with the write-back of the steps
-// before it.
+// by one bound UPDATE that holds while the field is as read and reading it back, or making the
+// compacted copy. The file's pending writes reach the disk before each open, untimed, so that
+// neither open is charged with the write-back of the steps before it.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "SqliteFloor.h"
@@ -190,10 +190,15 @@ int main(int argc, char** argv)
                                          "\"titulodoc\" COLLATE FOLDED DESC, rowid"}});
         }));
         // A title of its own: the engine writes nothing (no journal, no sync) for a value the
-        // row already holds, as it would for the window's.
+        // row already holds, as it would for the window's. As the window does, the write holds
+        // only while the field is as read (the window's title) and the row is read back as
+        // stored, which is what the sheet then shows.
         saving.floor.push_back(bench::measure([&] {
-            writing.run({{"UPDATE Docs SET titulodoc = ? WHERE rowid = ?",
-                          {title + QStringLiteral(" (piso)"), QString::number(rowid)}}});
+            writing.run({{"UPDATE Docs SET titulodoc = ? WHERE rowid = ? AND (titulodoc IS ? OR "
+                          "titulodoc IS ?)",
+                          {title + QStringLiteral(" (piso)"), QString::number(rowid), title,
+                           title + QStringLiteral(" (piso)")}},
+                         {"SELECT rowid, * FROM Docs WHERE rowid = ?", {QString::number(rowid)}}});
         }));
         QFile::remove(floorCopy);
         savingAs.floor.push_back(bench::measure([&] {
