@@ -1,7 +1,8 @@
 // Times the register on 100,000 documents (--documents N): the home page's open (its check reads
 // no entry; its repaint timed apart), "Gerenciar" loading the sheet, a walk through the sheet's
 // lines (--walk N), a title search, a date search and a header sort on the title, each to the sheet
-// showing its rows, the write of one edited line and save as, each beside its floor: the SQLite C
+// showing its rows, the write of one edited line (the sheet's repaint after it timed apart) and
+// save as, each beside its floor: the SQLite C
 // library alone opening the file with the same checks, then, on connections opened once as the
 // windows hold their file, reading the same rows by the same bound statement (the search and the
 // sort with the bench's own folding LIKE, short date and collation, FloorText.h), writing the line
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
 
     Step opening{"open (home page)", {}, {}};
     std::vector<bench::Timing> openingRepaint;
+    std::vector<bench::Timing> savingRepaint;
     Step managing{"Gerenciar (sheet loads)", {}, {}};
     Step walking{"walk the lines", {}, {}};
     Step titleSearch{"title search (Título)", {}, {}};
@@ -137,10 +139,11 @@ int main(int argc, char** argv)
         titleSort.window.push_back(timed([&] { emit sheet->grid().headerClicked(titleColumn); }));
         searchRows[2] = lines.recordCount();
         const QString title = QStringLiteral("Planta revista %1").arg(run);
-        saving.window.push_back(timed([&] {
+        saving.window.push_back(bench::measure([&] {
             lines.setValue(QStringLiteral("titulodoc"), title);
             lines.update();
         }));
+        savingRepaint.push_back(bench::measure([] { QCoreApplication::processEvents(); }));
         const qint64 rowid = lines.rowidAt(lines.position());
         windows.close(shell::kinds::DocumentsSheet);
         QFile::remove(copy);
@@ -213,6 +216,8 @@ int main(int argc, char** argv)
         report(*step);
     bench::printStep("open (home page's repaint)", bench::median(openingRepaint),
                      QStringLiteral("no floor: the page drawn again"));
+    bench::printStep("save one line (sheet's repaint)", bench::median(savingRepaint),
+                     QStringLiteral("no floor: the grid's rows drawn again"));
     std::printf("rows shown by the title search, date search and sort: %d, %d, %d (floor %d, %d, "
                 "%d)\n",
                 searchRows[0], searchRows[1], searchRows[2], floorRows[0], floorRows[1],
