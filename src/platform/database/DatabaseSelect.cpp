@@ -35,42 +35,6 @@ QVariant valueOf(sqlite3_stmt* statement, int column)
     }
 }
 
-// While a whole record source is read into a store, the engine keeps only a few pages in its
-// cache: each page is read once in a scan and the store keeps the rows, so a full cache would only
-// hold the file a second time at the read's peak. Outside a transaction only, where the cache
-// holds no page still to be written; the connection's own size returns afterwards. The few pages
-// stay: a read by key, such as a move to another record, finds its pages there the next time.
-class SmallPageCache {
-  public:
-    explicit SmallPageCache(sqlite3* engine)
-        : engine(engine && sqlite3_get_autocommit(engine) ? engine : nullptr)
-    {
-        if (!this->engine)
-            return;
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(this->engine, "PRAGMA cache_size", -1, &query, nullptr);
-        const Statement statement(query);
-        if (!query || sqlite3_step(query) != SQLITE_ROW) {
-            this->engine = nullptr;
-            return;
-        }
-        ownSize = QByteArray::number(sqlite3_column_int64(query, 0));
-        sqlite3_exec(this->engine, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
-    }
-    ~SmallPageCache()
-    {
-        if (engine)
-            sqlite3_exec(engine, ("PRAGMA cache_size = " + ownSize).constData(), nullptr, nullptr,
-                         nullptr);
-    }
-    SmallPageCache(const SmallPageCache&) = delete;
-    SmallPageCache& operator=(const SmallPageCache&) = delete;
-
-  private:
-    sqlite3* engine;
-    QByteArray ownSize;
-};
-
 } // namespace
 
 sqlite3* engineHandle(const QSqlDatabase& connection)
@@ -80,6 +44,52 @@ sqlite3* engineHandle(const QSqlDatabase& connection)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+// While a whole record source is read into a store, the engine keeps only a few pages in its
+// cache: each page is read once in a scan and the store keeps the rows, so a full cache would only
+// hold the file a second time at the read's peak. Outside a transaction only, where the cache
+// holds no page still to be written; the connection's own size returns afterwards. The few pages
+// stay: a read by key, such as a move to another record, finds its pages there the next time.
+class Database::Shared::SmallPageCache {
+  public:
+    explicit SmallPageCache(Shared& shared) : shared(shared)
+    {
+        engine = shared.openEngine();
+        if (!engine || !sqlite3_get_autocommit(engine) || !knowOwnSize()) {
+            engine = nullptr;
+            return;
+        }
+        runPragma("PRAGMA cache_size = -64");
+    }
+    ~SmallPageCache()
+    {
+        if (engine)
+            runPragma("PRAGMA cache_size = " + shared.ownCacheSize);
+    }
+    SmallPageCache(const SmallPageCache&) = delete;
+    SmallPageCache& operator=(const SmallPageCache&) = delete;
+
+  private:
+    bool knowOwnSize()
+    {
+        if (!shared.ownCacheSize.isEmpty())
+            return true;
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(engine, "PRAGMA cache_size", -1, &query, nullptr);
+        const Statement statement(query);
+        if (!query || sqlite3_step(query) != SQLITE_ROW)
+            return false;
+        shared.ownCacheSize = QByteArray::number(sqlite3_column_int64(query, 0));
+        return true;
+    }
+    void runPragma(const QByteArray& pragma)
+    {
+        sqlite3_exec(engine, pragma.constData(), nullptr, nullptr, nullptr);
+    }
+
+    Shared& shared;
+    sqlite3* engine = nullptr;
+};
 
 sqlite3* Database::Shared::openEngine()
 {
@@ -175,7 +185,7 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     QStringList names;
     QStringList& named = columnNames ? *columnNames : names;
     RowStore rows;
-    const SmallPageCache cache(engineHandle(shared->connection));
+    const Shared::SmallPageCache cache(*shared);
     const bool read = shared->eachRow(sql, params, &named, 1, [&](sqlite3_stmt* row) {
         if (rows.columnCount() != named.size())
             rows = RowStore(int(named.size()));
@@ -197,7 +207,7 @@ bool Database::eachTextRow(const QString& sql, const QVariantList& params,
     if (!shared)
         return false;
     TextCells cells;
-    const SmallPageCache cache(engineHandle(shared->connection));
+    const Shared::SmallPageCache cache(*shared);
     const bool read = shared->eachRow(sql, params, nullptr, 1, [&](sqlite3_stmt* row) {
         cells.resize(sqlite3_column_count(row) - 1);
         for (int column = 1; column <= cells.size(); ++column) {

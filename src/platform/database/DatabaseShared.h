@@ -58,6 +58,10 @@ struct Database::Shared {
     bool rowChangedSinceRead = false;         // by the last updateRow()
     std::optional<RefusedValue> refusedValue; // by the last insert or update
     QList<DataControl*> controls;
+    // The page cache size the connection was opened with, asked of the engine once (nothing
+    // changes it): a read into a store shrinks the cache and then gives this size back.
+    QByteArray ownCacheSize;
+    class SmallPageCache; // the cache while a read fills a store (DatabaseSelect.cpp)
 
     ~Shared();
     // The refused value's message as the error, naming its field; false.
