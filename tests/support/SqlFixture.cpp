@@ -81,7 +81,8 @@ int EngineReads::onStatementEnd(unsigned, void* self, void* statement, void*)
     auto* prepared = static_cast<sqlite3_stmt*>(statement);
     static_cast<EngineReads*>(self)->runs.append(
         {QString::fromUtf8(sqlite3_sql(prepared)),
-         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0)});
+         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0),
+         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_RUN, 0) <= 1});
     return 0;
 }
 
@@ -102,6 +103,12 @@ int EngineReads::statementsRun(const QString& sql) const
 {
     return int(
         std::count_if(runs.begin(), runs.end(), [&](const Run& run) { return run.sql == sql; }));
+}
+
+int EngineReads::statementsPrepared() const
+{
+    return int(
+        std::count_if(runs.begin(), runs.end(), [](const Run& run) { return run.firstRun; }));
 }
 
 int EngineReads::pagesReadInAll() const

@@ -18,7 +18,7 @@ QVariant querySingle(const QString& path, const QString& sql);
 // While it lives, counts what the engine reads on a connection: the rows it steps through in
 // scans of whole tables, statement by statement, which tell a read by key from a read of every
 // row; the pages it reads from the file, not finding them in its cache; and the statements it
-// runs, by their text.
+// runs, by their text, and whether each was prepared for that run.
 class EngineReads {
   public:
     explicit EngineReads(const QSqlDatabase& connection);
@@ -31,6 +31,8 @@ class EngineReads {
     int pagesRead() const;
     // The statements run with exactly this text.
     int statementsRun(const QString& sql) const;
+    // The statements run for the first time since the engine prepared them.
+    int statementsPrepared() const;
 
   private:
     static int onStatementEnd(unsigned event, void* self, void* statement, void*);
@@ -41,6 +43,7 @@ class EngineReads {
     struct Run {
         QString sql;
         int rowsScanned = 0;
+        bool firstRun = false;
     };
     QList<Run> runs;
 };

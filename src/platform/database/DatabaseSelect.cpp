@@ -7,6 +7,7 @@
 #include "platform/database/EngineStatement.h"
 #include "platform/database/RowStore.h"
 
+#include <QScopeGuard>
 #include <QSqlDriver>
 
 #include <algorithm>
@@ -59,12 +60,12 @@ class Database::Shared::SmallPageCache {
             engine = nullptr;
             return;
         }
-        runPragma("PRAGMA cache_size = -64");
+        runPragma(QStringLiteral("PRAGMA cache_size = -64"));
     }
     ~SmallPageCache()
     {
         if (engine)
-            runPragma("PRAGMA cache_size = " + shared.ownCacheSize);
+            runPragma(QStringLiteral("PRAGMA cache_size = ") + shared.ownCacheSize);
     }
     SmallPageCache(const SmallPageCache&) = delete;
     SmallPageCache& operator=(const SmallPageCache&) = delete;
@@ -74,17 +75,22 @@ class Database::Shared::SmallPageCache {
     {
         if (!shared.ownCacheSize.isEmpty())
             return true;
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(engine, "PRAGMA cache_size", -1, &query, nullptr);
-        const Statement statement(query);
-        if (!query || sqlite3_step(query) != SQLITE_ROW)
+        const QString sql = QStringLiteral("PRAGMA cache_size");
+        QString error;
+        Statement query = shared.takeStatement(engine, sql, &error);
+        if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
             return false;
-        shared.ownCacheSize = QByteArray::number(sqlite3_column_int64(query, 0));
+        shared.ownCacheSize = QString::number(sqlite3_column_int64(query.get(), 0));
         return true;
     }
-    void runPragma(const QByteArray& pragma)
+    // Run as kept statements, and the read's error left as it is.
+    void runPragma(const QString& sql)
     {
-        sqlite3_exec(engine, pragma.constData(), nullptr, nullptr, nullptr);
+        QString error;
+        if (Statement pragma = shared.takeStatement(engine, sql, &error)) {
+            sqlite3_step(pragma.get());
+            shared.keepStatement(sql, std::move(pragma));
+        }
     }
 
     Shared& shared;
@@ -101,6 +107,42 @@ sqlite3* Database::Shared::openEngine()
     return engine;
 }
 
+Statement Database::Shared::takeStatement(sqlite3* engine, const QString& sql, QString* error)
+{
+    const auto kept =
+        std::find_if(keptStatements.begin(), keptStatements.end(),
+                     [&sql](const auto& statement) { return statement.first == sql; });
+    if (kept != keptStatements.end()) {
+        Statement statement = std::move(kept->second);
+        keptStatements.erase(kept);
+        return statement;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const void* tail = nullptr;
+    const int prepareResult = sqlite3_prepare16_v2(
+        engine, sql.utf16(), int(sql.size() * sizeof(char16_t)), &prepared, &tail);
+    Statement statement(prepared);
+    if (prepareResult != SQLITE_OK) {
+        *error = errorText(engine, sql, path);
+        return nullptr;
+    }
+    if (tail && !QString(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
+        *error = QStringLiteral("O comando de dados tem mais de uma instrução.");
+        return nullptr;
+    }
+    return statement;
+}
+
+void Database::Shared::keepStatement(const QString& sql, Statement statement)
+{
+    constexpr std::size_t statementsKept = 16;
+    sqlite3_reset(statement.get());
+    sqlite3_clear_bindings(statement.get());
+    keptStatements.emplace(keptStatements.begin(), sql, std::move(statement));
+    if (keptStatements.size() > statementsKept)
+        keptStatements.pop_back();
+}
+
 bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
                                QStringList* columnNames, int firstNamedColumn,
                                const std::function<bool(sqlite3_stmt*)>& take)
@@ -108,19 +150,12 @@ bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
     sqlite3* engine = openEngine();
     if (!engine)
         return false;
-    sqlite3_stmt* prepared = nullptr;
-    const void* tail = nullptr;
-    const int prepareResult = sqlite3_prepare16_v2(
-        engine, sql.utf16(), int(sql.size() * sizeof(char16_t)), &prepared, &tail);
-    const Statement statement(prepared);
-    if (prepareResult != SQLITE_OK) {
-        lastError = errorText(engine, sql, path);
+    Statement statement = takeStatement(engine, sql, &lastError);
+    if (!statement)
         return false;
-    }
-    if (tail && !QString(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
-        lastError = QStringLiteral("O comando de dados tem mais de uma instrução.");
-        return false;
-    }
+    sqlite3_stmt* prepared = statement.get();
+    // Back among the kept ones however the read ends, for the next read of this text.
+    const auto keep = qScopeGuard([&] { keepStatement(sql, std::move(statement)); });
     if (sqlite3_bind_parameter_count(prepared) != params.size()) {
         lastError = QStringLiteral("O comando de dados não recebeu o número de valores que pede.");
         return false;
