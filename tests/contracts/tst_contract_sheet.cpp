@@ -69,6 +69,8 @@ class ContractSheetTest : public QObject {
     void theArrowKeyReadsTheNextContractByKey_data();
     void theArrowKeyReadsTheNextContractByKey();
     void theArrowKeyFindsWhatItReadsInTheEnginesCache();
+    void theArrowKeyLeavesThePageCacheSizeAsItKnowsIt();
+    void theArrowKeyRunsTheStatementsOfTheMoveBefore();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -422,6 +424,30 @@ void ContractSheetTest::theArrowKeyFindsWhatItReadsInTheEnginesCache()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("D'Ávila 50% Obras"));
     QCOMPARE(reads.pagesRead(), 0);
+}
+
+// The connection's own page cache size, which a read into a store shrinks and gives back, is
+// asked of the engine once: no move asks it again.
+void ContractSheetTest::theArrowKeyLeavesThePageCacheSizeAsItKnowsIt()
+{
+    takeNoDefaults();
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    const EngineReads reads(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
+    QCOMPARE(reads.statementsRun(QStringLiteral("PRAGMA cache_size")), 0);
+}
+
+// A move reads with the statements the move before prepared, bound to the next contract's key.
+void ContractSheetTest::theArrowKeyRunsTheStatementsOfTheMoveBefore()
+{
+    takeNoDefaults();
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const EngineReads reads(view()->database().connection());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("D'Ávila 50% Obras"));
+    QCOMPARE(reads.statementsPrepared(), 0);
 }
 
 // Every contract gets the values a row without them takes on a move, so that a move writes

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 template <typename Work> auto withConnection(const QString& path, Work work)
@@ -77,9 +79,10 @@ EngineReads::~EngineReads()
 int EngineReads::onStatementEnd(unsigned, void* self, void* statement, void*)
 {
     auto* prepared = static_cast<sqlite3_stmt*>(statement);
-    static_cast<EngineReads*>(self)->scans.append(
+    static_cast<EngineReads*>(self)->runs.append(
         {QString::fromUtf8(sqlite3_sql(prepared)),
-         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0)});
+         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0),
+         sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_RUN, 0) <= 1});
     return 0;
 }
 
@@ -89,11 +92,23 @@ int EngineReads::rowsScannedIn(const QString& table) const
         QStringLiteral("\\bFROM\\s+\"?%1\"?(\\s|$)").arg(QRegularExpression::escape(table)),
         QRegularExpression::CaseInsensitiveOption);
     int rows = 0;
-    for (const auto& [sql, scanned] : scans) {
-        if (readsTable.match(sql).hasMatch())
-            rows += scanned;
+    for (const Run& run : runs) {
+        if (readsTable.match(run.sql).hasMatch())
+            rows += run.rowsScanned;
     }
     return rows;
+}
+
+int EngineReads::statementsRun(const QString& sql) const
+{
+    return int(
+        std::count_if(runs.begin(), runs.end(), [&](const Run& run) { return run.sql == sql; }));
+}
+
+int EngineReads::statementsPrepared() const
+{
+    return int(
+        std::count_if(runs.begin(), runs.end(), [](const Run& run) { return run.firstRun; }));
 }
 
 int EngineReads::pagesReadInAll() const

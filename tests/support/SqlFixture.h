@@ -17,7 +17,8 @@ QVariant querySingle(const QString& path, const QString& sql);
 
 // While it lives, counts what the engine reads on a connection: the rows it steps through in
 // scans of whole tables, statement by statement, which tell a read by key from a read of every
-// row; and the pages it reads from the file, not finding them in its cache.
+// row; the pages it reads from the file, not finding them in its cache; and the statements it
+// runs, by their text, and whether each was prepared for that run.
 class EngineReads {
   public:
     explicit EngineReads(const QSqlDatabase& connection);
@@ -28,6 +29,10 @@ class EngineReads {
     // The rows scanned by the statements that read the table (named after FROM).
     int rowsScannedIn(const QString& table) const;
     int pagesRead() const;
+    // The statements run with exactly this text.
+    int statementsRun(const QString& sql) const;
+    // The statements run for the first time since the engine prepared them.
+    int statementsPrepared() const;
 
   private:
     static int onStatementEnd(unsigned event, void* self, void* statement, void*);
@@ -35,5 +40,10 @@ class EngineReads {
 
     sqlite3* engine = nullptr;
     int pagesBefore = 0;
-    QList<QPair<QString, int>> scans; // each statement's text and the rows it scanned
+    struct Run {
+        QString sql;
+        int rowsScanned = 0;
+        bool firstRun = false;
+    };
+    QList<Run> runs;
 };

@@ -53,8 +53,12 @@ QString DataNavigator::caption() const
     return captionText;
 }
 
+// Windows write the caption on every move, mostly as it was: only a new text is measured, and a
+// new room or font (eventFilter).
 void DataNavigator::setCaption(const QString& caption)
 {
+    if (caption == captionText)
+        return;
     captionText = caption;
     showCaption();
 }

@@ -62,6 +62,7 @@ QSqlError run(QSqlQuery& query, const QString& sql, const QVariantList& params)
 
 Database::Shared::~Shared()
 {
+    keptStatements.clear(); // the engine closes no connection with statements still prepared
     connection.close();
     connection = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName);

@@ -7,6 +7,7 @@
 #include "platform/database/EngineStatement.h"
 #include "platform/database/RowStore.h"
 
+#include <QScopeGuard>
 #include <QSqlDriver>
 
 #include <algorithm>
@@ -35,42 +36,6 @@ QVariant valueOf(sqlite3_stmt* statement, int column)
     }
 }
 
-// While a whole record source is read into a store, the engine keeps only a few pages in its
-// cache: each page is read once in a scan and the store keeps the rows, so a full cache would only
-// hold the file a second time at the read's peak. Outside a transaction only, where the cache
-// holds no page still to be written; the connection's own size returns afterwards. The few pages
-// stay: a read by key, such as a move to another record, finds its pages there the next time.
-class SmallPageCache {
-  public:
-    explicit SmallPageCache(sqlite3* engine)
-        : engine(engine && sqlite3_get_autocommit(engine) ? engine : nullptr)
-    {
-        if (!this->engine)
-            return;
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(this->engine, "PRAGMA cache_size", -1, &query, nullptr);
-        const Statement statement(query);
-        if (!query || sqlite3_step(query) != SQLITE_ROW) {
-            this->engine = nullptr;
-            return;
-        }
-        ownSize = QByteArray::number(sqlite3_column_int64(query, 0));
-        sqlite3_exec(this->engine, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
-    }
-    ~SmallPageCache()
-    {
-        if (engine)
-            sqlite3_exec(engine, ("PRAGMA cache_size = " + ownSize).constData(), nullptr, nullptr,
-                         nullptr);
-    }
-    SmallPageCache(const SmallPageCache&) = delete;
-    SmallPageCache& operator=(const SmallPageCache&) = delete;
-
-  private:
-    sqlite3* engine;
-    QByteArray ownSize;
-};
-
 } // namespace
 
 sqlite3* engineHandle(const QSqlDatabase& connection)
@@ -80,6 +45,57 @@ sqlite3* engineHandle(const QSqlDatabase& connection)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+// While a whole record source is read into a store, the engine keeps only a few pages in its
+// cache: each page is read once in a scan and the store keeps the rows, so a full cache would only
+// hold the file a second time at the read's peak. Outside a transaction only, where the cache
+// holds no page still to be written; the connection's own size returns afterwards. The few pages
+// stay: a read by key, such as a move to another record, finds its pages there the next time.
+class Database::Shared::SmallPageCache {
+  public:
+    explicit SmallPageCache(Shared& shared) : shared(shared)
+    {
+        engine = shared.openEngine();
+        if (!engine || !sqlite3_get_autocommit(engine) || !knowOwnSize()) {
+            engine = nullptr;
+            return;
+        }
+        runPragma(QStringLiteral("PRAGMA cache_size = -64"));
+    }
+    ~SmallPageCache()
+    {
+        if (engine)
+            runPragma(QStringLiteral("PRAGMA cache_size = ") + shared.ownCacheSize);
+    }
+    SmallPageCache(const SmallPageCache&) = delete;
+    SmallPageCache& operator=(const SmallPageCache&) = delete;
+
+  private:
+    bool knowOwnSize()
+    {
+        if (!shared.ownCacheSize.isEmpty())
+            return true;
+        const QString sql = QStringLiteral("PRAGMA cache_size");
+        QString error;
+        Statement query = shared.takeStatement(engine, sql, &error);
+        if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
+            return false;
+        shared.ownCacheSize = QString::number(sqlite3_column_int64(query.get(), 0));
+        return true;
+    }
+    // Run as kept statements, and the read's error left as it is.
+    void runPragma(const QString& sql)
+    {
+        QString error;
+        if (Statement pragma = shared.takeStatement(engine, sql, &error)) {
+            sqlite3_step(pragma.get());
+            shared.keepStatement(sql, std::move(pragma));
+        }
+    }
+
+    Shared& shared;
+    sqlite3* engine = nullptr;
+};
 
 sqlite3* Database::Shared::openEngine()
 {
@@ -91,6 +107,42 @@ sqlite3* Database::Shared::openEngine()
     return engine;
 }
 
+Statement Database::Shared::takeStatement(sqlite3* engine, const QString& sql, QString* error)
+{
+    const auto kept =
+        std::find_if(keptStatements.begin(), keptStatements.end(),
+                     [&sql](const auto& statement) { return statement.first == sql; });
+    if (kept != keptStatements.end()) {
+        Statement statement = std::move(kept->second);
+        keptStatements.erase(kept);
+        return statement;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const void* tail = nullptr;
+    const int prepareResult = sqlite3_prepare16_v2(
+        engine, sql.utf16(), int(sql.size() * sizeof(char16_t)), &prepared, &tail);
+    Statement statement(prepared);
+    if (prepareResult != SQLITE_OK) {
+        *error = errorText(engine, sql, path);
+        return nullptr;
+    }
+    if (tail && !QString(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
+        *error = QStringLiteral("O comando de dados tem mais de uma instrução.");
+        return nullptr;
+    }
+    return statement;
+}
+
+void Database::Shared::keepStatement(const QString& sql, Statement statement)
+{
+    constexpr std::size_t statementsKept = 16;
+    sqlite3_reset(statement.get());
+    sqlite3_clear_bindings(statement.get());
+    keptStatements.emplace(keptStatements.begin(), sql, std::move(statement));
+    if (keptStatements.size() > statementsKept)
+        keptStatements.pop_back();
+}
+
 bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
                                QStringList* columnNames, int firstNamedColumn,
                                const std::function<bool(sqlite3_stmt*)>& take)
@@ -98,19 +150,12 @@ bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
     sqlite3* engine = openEngine();
     if (!engine)
         return false;
-    sqlite3_stmt* prepared = nullptr;
-    const void* tail = nullptr;
-    const int prepareResult = sqlite3_prepare16_v2(
-        engine, sql.utf16(), int(sql.size() * sizeof(char16_t)), &prepared, &tail);
-    const Statement statement(prepared);
-    if (prepareResult != SQLITE_OK) {
-        lastError = errorText(engine, sql, path);
+    Statement statement = takeStatement(engine, sql, &lastError);
+    if (!statement)
         return false;
-    }
-    if (tail && !QString(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
-        lastError = QStringLiteral("O comando de dados tem mais de uma instrução.");
-        return false;
-    }
+    sqlite3_stmt* prepared = statement.get();
+    // Back among the kept ones however the read ends, for the next read of this text.
+    const auto keep = qScopeGuard([&] { keepStatement(sql, std::move(statement)); });
     if (sqlite3_bind_parameter_count(prepared) != params.size()) {
         lastError = QStringLiteral("O comando de dados não recebeu o número de valores que pede.");
         return false;
@@ -175,7 +220,7 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     QStringList names;
     QStringList& named = columnNames ? *columnNames : names;
     RowStore rows;
-    const SmallPageCache cache(engineHandle(shared->connection));
+    const Shared::SmallPageCache cache(*shared);
     const bool read = shared->eachRow(sql, params, &named, 1, [&](sqlite3_stmt* row) {
         if (rows.columnCount() != named.size())
             rows = RowStore(int(named.size()));
@@ -197,7 +242,7 @@ bool Database::eachTextRow(const QString& sql, const QVariantList& params,
     if (!shared)
         return false;
     TextCells cells;
-    const SmallPageCache cache(engineHandle(shared->connection));
+    const Shared::SmallPageCache cache(*shared);
     const bool read = shared->eachRow(sql, params, nullptr, 1, [&](sqlite3_stmt* row) {
         cells.resize(sqlite3_column_count(row) - 1);
         for (int column = 1; column <= cells.size(); ++column) {

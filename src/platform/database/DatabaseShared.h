@@ -3,14 +3,14 @@
 // The connection behind every handle on one data file; for the layer's own sources only.
 
 #include "platform/database/Database.h"
+#include "platform/database/EngineStatement.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include <utility>
+#include <vector>
 
 namespace platform::db {
 
@@ -58,6 +58,13 @@ struct Database::Shared {
     bool rowChangedSinceRead = false;         // by the last updateRow()
     std::optional<RefusedValue> refusedValue; // by the last insert or update
     QList<DataControl*> controls;
+    // The page cache size the connection was opened with, asked of the engine once (nothing
+    // changes it): a read into a store shrinks the cache and then gives this size back.
+    QString ownCacheSize;
+    class SmallPageCache; // the cache while a read fills a store (DatabaseSelect.cpp)
+    // Statements kept prepared by their text, the last run first: a move to another record runs
+    // the same few reads with other values, and parsing them again was a sixth of its reads.
+    std::vector<std::pair<QString, Statement>> keptStatements;
 
     ~Shared();
     // The refused value's message as the error, naming its field; false.
@@ -73,6 +80,11 @@ struct Database::Shared {
     // False with lastError, a read stopped by `take` included.
     bool eachRow(const QString& sql, const QVariantList& params, QStringList* columnNames,
                  int firstNamedColumn, const std::function<bool(sqlite3_stmt*)>& take);
+    // The kept statement with this text, taken out while it runs, or one prepared now; nothing,
+    // with the reason in `error`, when the engine refuses it or it holds more than one statement.
+    Statement takeStatement(sqlite3* engine, const QString& sql, QString* error);
+    // Keeps a statement taken for its text, reset and with its values unbound, for the next run.
+    void keepStatement(const QString& sql, Statement statement);
     // Runs one statement, keeping its error (or none) as lastError.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& params = {});
     bool run(const QString& sql, const QVariantList& params = {});

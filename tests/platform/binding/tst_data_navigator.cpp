@@ -23,6 +23,22 @@ class TestDataNavigator : public QObject {
     void buttonsWriteTheEditWhereTheyCannotMove();
     void captionKeepsToItsBar_data();
     void captionKeepsToItsBar();
+    void aCaptionWrittenAgainIsShownAsItWas_data();
+    void aCaptionWrittenAgainIsShownAsItWas();
+};
+
+// Counts the times the caption is shown anew: each showing gives the caption its tip, or none.
+class CaptionShowings : public QObject {
+  public:
+    explicit CaptionShowings(QLabel& caption) { caption.installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::ToolTipChange ? 1 : 0;
+        return false;
+    }
 };
 
 void TestDataNavigator::buttonsWriteTheEditWhereTheyCannotMove_data()
@@ -149,6 +165,35 @@ void TestDataNavigator::captionKeepsToItsBar()
     QApplication::sendEvent(label, &rest);
     QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), whole ? QString() : caption);
     QToolTip::hideText();
+}
+
+void TestDataNavigator::aCaptionWrittenAgainIsShownAsItWas_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("whole") << QStringLiteral("Registro 2 de 9");
+    QTest::newRow("cut") << QStringLiteral(
+        "Registro número 2 de 9, com as notas, medições e aditivos");
+}
+
+// A window writes the caption on every move, mostly unchanged (the addenda of a contract, say):
+// a caption written again as it was is not measured and shown anew.
+void TestDataNavigator::aCaptionWrittenAgainIsShownAsItWas()
+{
+    QFETCH(QString, caption);
+    DataNavigator navigator(QStringLiteral("Data1"));
+    auto* label = navigator.findChild<QLabel*>(QStringLiteral("caption"));
+    QVERIFY(label);
+    navigator.resize(200, label->fontMetrics().lineSpacing() + 4);
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    navigator.setCaption(caption);
+    const QString shown = label->text();
+    const CaptionShowings showings(*label);
+
+    navigator.setCaption(caption);
+
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(showings.count, 0);
 }
 
 } // namespace tst_data_navigator
