@@ -68,9 +68,8 @@ class ContractSheetTest : public QObject {
     void cellDefaultsFillTheRowOfTheNewCell();
     void theArrowKeyReadsTheNextContractByKey_data();
     void theArrowKeyReadsTheNextContractByKey();
-    void theArrowKeyFindsWhatItReadsInTheEnginesCache();
+    void theArrowKeyReadsWithWhatTheMoveBeforeLeft();
     void theArrowKeyLeavesThePageCacheSizeAsItKnowsIt();
-    void theArrowKeyRunsTheStatementsOfTheMoveBefore();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -414,8 +413,9 @@ void ContractSheetTest::theArrowKeyReadsTheNextContractByKey()
     QCOMPARE(reads.rowsScannedIn(table), 0);
 }
 
-// The pages of a small file, once read, stay in the engine's cache from one move to the next.
-void ContractSheetTest::theArrowKeyFindsWhatItReadsInTheEnginesCache()
+// A move finds the pages of a small file the move before read still in the engine's cache, and
+// reads with the statements it prepared, bound to the next contract's key.
+void ContractSheetTest::theArrowKeyReadsWithWhatTheMoveBeforeLeft()
 {
     takeNoDefaults();
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
@@ -424,6 +424,7 @@ void ContractSheetTest::theArrowKeyFindsWhatItReadsInTheEnginesCache()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("D'Ávila 50% Obras"));
     QCOMPARE(reads.pagesRead(), 0);
+    QCOMPARE(reads.statementsPrepared(), 0);
 }
 
 // The connection's own page cache size, which a read into a store shrinks and gives back, is
@@ -436,18 +437,6 @@ void ContractSheetTest::theArrowKeyLeavesThePageCacheSizeAsItKnowsIt()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
     QCOMPARE(reads.statementsRun(QStringLiteral("PRAGMA cache_size")), 0);
-}
-
-// A move reads with the statements the move before prepared, bound to the next contract's key.
-void ContractSheetTest::theArrowKeyRunsTheStatementsOfTheMoveBefore()
-{
-    takeNoDefaults();
-    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    const EngineReads reads(view()->database().connection());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(grid()->cellText(Empresa), QStringLiteral("D'Ávila 50% Obras"));
-    QCOMPARE(reads.statementsPrepared(), 0);
 }
 
 // Every contract gets the values a row without them takes on a move, so that a move writes
