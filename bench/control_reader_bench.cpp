@@ -10,16 +10,12 @@
 #include "BenchRun.h"
 #include "FloorText.h"
 #include "GridDriver.h"
-#include "ProgramFolderFixture.h"
-#include "ScriptedPrompt.h"
+#include "SuiteFixture.h"
 #include "files/ControlFile.h"
 #include "measurement_control/AmountFormats.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/window/WindowRegistry.h"
-#include "shell/Suite.h"
-#include "shell/Theme.h"
 #include "shell/WindowKinds.h"
 
 #include <QAccessible>
@@ -202,17 +198,14 @@ int main(int argc, char** argv)
     const int activityCount = sizes["activities"];
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    ProgramFolderFixture folder;
-    ScriptedPrompt prompt;
+    SuiteFixture fixture(measurement_control::registerControlWindows);
+    ProgramFolderFixture& folder = fixture.folder();
     const QString path = folder.path(QStringLiteral("ControleMedições/grande.mdb"));
-    if (!folder.isValid() || !bench::makeControlFile(folder, path, activityCount)) {
+    if (!fixture.isValid() || !bench::makeControlFile(folder, path, activityCount)) {
         std::fprintf(stderr, "could not make the control file\n");
         return 1;
     }
-    platform::WindowRegistry windows;
-    shell::Theme theme([] { return shell::StyleSettings{QStringLiteral("1"), {}}; });
-    shell::Suite suite{windows, theme, {}};
-    measurement_control::registerControlWindows(suite);
+    platform::WindowRegistry& windows = fixture.windows();
     windows.show(shell::kinds::MeasurementControl);
     auto* sheet =
         windows.loaded<measurement_control::ControlSheet>(shell::kinds::MeasurementControl);
