@@ -335,7 +335,8 @@ void DiaryMainWindow::createNewWork()
         return;
     const QString folder = platform::programFolder();
     platform::FileRequest request{QStringLiteral("Criar novo Zefira"), diaryFilter, folder,
-                                  QFileInfo(files::newWorkProposal(folder)).fileName()};
+                                  QFileInfo(files::newWorkProposal(folder)).fileName(),
+                                  platform::ExistingFile::RefusedByCaller};
     const QString chosen = platform::prompt().saveFileName(request);
     if (chosen.isEmpty())
         return;

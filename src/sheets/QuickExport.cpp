@@ -7,6 +7,7 @@
 #include "platform/process/ProgramStart.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
+#include "platform/workbook/LockFile.h"
 #include "platform/workbook/NewWorkbook.h"
 
 #include <QDir>
@@ -28,6 +29,18 @@ QVariant exportedValue(const DataGrid& grid, int row, int column, bool typedNumb
             return *number;
     }
     return value;
+}
+
+// The sheet's workbook in `folder`, or while a spreadsheet program holds that one open, the
+// first of "<stem> (2).xlsx", "<stem> (3).xlsx"... that none holds: an earlier export still
+// open never blocks the next.
+QString exportPath(const QString& folder, const QString& stem)
+{
+    const QDir exports(folder);
+    QString path = exports.filePath(stem + QStringLiteral(".xlsx"));
+    for (int number = 2; platform::workbook::heldByAnotherProgram(path); ++number)
+        path = exports.filePath(QStringLiteral("%1 (%2).xlsx").arg(stem).arg(number));
+    return path;
 }
 
 } // namespace
@@ -77,8 +90,7 @@ bool quickExport(const DataGrid& grid, const QuickExportChoice& choice, const QS
         return false;
     }
     // Kept after the export: the spreadsheet program reads it while the sheet goes on.
-    const QString path = QDir(folder).filePath((sheetName.isEmpty() ? choice.fileStem : sheetName) +
-                                               QStringLiteral(".xlsx"));
+    const QString path = exportPath(folder, sheetName.isEmpty() ? choice.fileStem : sheetName);
     QString error;
     bool saved = false;
     {

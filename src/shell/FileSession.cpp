@@ -273,7 +273,8 @@ QString FileSession::chosenNewPath(const FileCommandTexts& texts, const QString&
                                    Release release) const
 {
     const QString chosen =
-        platform::prompt().saveFileName({texts.dialogTitle, fileKind.filter, folder, proposedName});
+        platform::prompt().saveFileName({texts.dialogTitle, fileKind.filter, folder, proposedName,
+                                         platform::ExistingFile::RefusedByCaller});
     if (chosen.isEmpty())
         return {};
     if (release == Release::OnceChosen && !releaseOthers()) {

@@ -11,8 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace tst_quick_export {
 
@@ -122,6 +127,26 @@ QString writtenText(const QString& path)
     return QStringLiteral("A planilha foi gravada em:\n") + path;
 }
 
+// The lock a spreadsheet program keeps beside a workbook it has open: the user's name as shown,
+// the system's user name, the machine, the time and the program's profile.
+bool writeLock(const QString& workbook, const QString& machine)
+{
+    const QFileInfo info(workbook);
+    QFile lock(info.dir().filePath(".~lock." + info.fileName() + "#"));
+    const QString user = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    return lock.open(QIODevice::WriteOnly) &&
+           lock.write(QStringLiteral("Ana Souza,%1,%2,16.12.2026 09:41,file:///home/%1/.config/"
+                                     "planilhas;")
+                          .arg(user, machine)
+                          .toUtf8()) > 0;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions anyone = ownerOnly | QFile::ReadGroup | QFile::WriteGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
@@ -146,8 +171,9 @@ class QuickExportTest : public QObject {
     void cleanup()
     {
         platform::installDesktopOpener({});
-        for (const QString& path : opened)
+        for (const QString& path : opened + made)
             QFile::remove(path);
+        made.clear();
     }
 
     void exportsTheGridAsLaidOut_data();
@@ -155,11 +181,14 @@ class QuickExportTest : public QObject {
     void exportsEveryCellOfEveryRow();
     void theExportCanBeMadeAgain();
     void noSpreadsheetProgramKeepsTheFileAndSaysWhere();
+    void aHeldExportNeverBlocksTheNext_data();
+    void aHeldExportNeverBlocksTheNext();
     void exportLiesInAFolderOfTheUsersAlone_data();
     void exportLiesInAFolderOfTheUsersAlone();
 
   private:
     QStringList opened;
+    QStringList made; // beside the exports
     bool opens = true;
 };
 
@@ -310,6 +339,64 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
                  written);
     QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
     QVERIFY(enabled(*sheet, "mnuexcel"));
+}
+
+void QuickExportTest::aHeldExportNeverBlocksTheNext_data()
+{
+    // The first export as the spreadsheet program left it: no lock, its lock while a process of
+    // this machine still has the workbook open, its lock once that process is gone (a crash, a
+    // kill), a lock written on another machine (whose processes cannot be seen).
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("beside"); // the second export goes beside the first
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("live lock") << "live" << true;
+    QTest::newRow("lock whose program is gone") << "gone" << false;
+    QTest::newRow("lock of another machine") << "other machine" << true;
+}
+
+void QuickExportTest::aHeldExportNeverBlocksTheNext()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, beside);
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = exportableSheet(fixture);
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    const QString first = inRuntimeFolder("exportar.xlsx");
+    QCOMPARE(opened, QStringList{first});
+    // As the spreadsheet program saved it, with the user's changes.
+    QFile saved(first);
+    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write("planilha alterada") > 0);
+    saved.close();
+    const QString lockFile = inRuntimeFolder(".~lock.exportar.xlsx#");
+    made << lockFile;
+    if (lock != "none")
+        QVERIFY(
+            writeLock(first, lock == "other machine" ? "estacao-3" : QSysInfo::machineHostName()));
+    QProcess holder; // ended by its destructor
+    if (lock == "live" || lock == "gone") {
+        holder.setStandardInputFile(first);
+        holder.start("sleep", {"infinity"});
+        QVERIFY(holder.waitForStarted());
+    }
+    if (lock == "gone") {
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+    }
+
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+    const QString second = beside ? inRuntimeFolder("exportar (2).xlsx") : first;
+    QCOMPARE(opened, (QStringList{first, second}));
+    QCOMPARE(fixture.prompt().asked().size(), 2);
+    QCOMPARE(fixture.prompt().last().text, writtenText(second));
+    const SheetCells exported = readSheetCells(second, "xl/worksheets/sheet1.xml");
+    QVERIFY(exported.sound);
+    QCOMPARE(exported.cells.value("A1"), QVariant("Item"));
+    if (beside)
+        QCOMPARE(contentsOf(first), QByteArray("planilha alterada"));
+    // A lock that holds the first export stays; one left by a program that is gone goes with it.
+    QCOMPARE(QFile::exists(lockFile), beside);
 }
 
 void QuickExportTest::exportLiesInAFolderOfTheUsersAlone_data()

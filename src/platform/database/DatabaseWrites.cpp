@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -262,17 +263,40 @@ QString temporaryCopyName(const QFileInfo& target)
 }
 
 // A copy still being made is written to all the time; one untouched this long was left by a
-// copy that never ended (the program ended or the machine stopped).
+// copy that never ended (the program ended or the machine stopped), and so were the engine's
+// files beside it: the rollback journal of the step run on the copy, or a side log and its index.
 constexpr int staleCopySeconds = 60 * 60;
+
+// The files of one copy that never ended, with the time the newest of them was written.
+struct UnfinishedCopy {
+    QDateTime lastWritten;
+    QStringList paths; // the copy itself first: a journal never goes while its copy is there
+};
 
 void removeStaleCopies(const QDir& folder)
 {
-    static const QRegularExpression ours(QStringLiteral(R"(^\..+\.[0-9a-f]{12}\.part$)"));
+    static const QRegularExpression ours(
+        QStringLiteral(R"(^(\..+\.[0-9a-f]{12}\.part)(-journal|-wal|-shm)?$)"));
     const QDateTime staleBefore = QDateTime::currentDateTime().addSecs(-staleCopySeconds);
+    std::map<QString, UnfinishedCopy> copies;
     for (const QFileInfo& entry :
-         folder.entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
-        if (ours.match(entry.fileName()).hasMatch() && entry.lastModified() < staleBefore)
-            QFile::remove(entry.absoluteFilePath());
+         folder.entryInfoList({QStringLiteral(".*.part*")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = ours.match(entry.fileName());
+        if (!match.hasMatch())
+            continue;
+        UnfinishedCopy& copy = copies[match.captured(1)];
+        if (!copy.lastWritten.isValid() || entry.lastModified() > copy.lastWritten)
+            copy.lastWritten = entry.lastModified();
+        if (match.capturedLength(2) == 0)
+            copy.paths.prepend(entry.absoluteFilePath());
+        else
+            copy.paths.append(entry.absoluteFilePath());
+    }
+    // A journal the copy still writes keeps the whole copy.
+    for (const auto& [name, copy] : copies) {
+        if (copy.lastWritten < staleBefore)
+            for (const QString& path : copy.paths)
+                QFile::remove(path);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/process/ProgramFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -96,8 +97,22 @@ QString Prompt::openFileName(const FileRequest& request)
 
 QString Prompt::saveFileName(const FileRequest& request)
 {
-    return remembered(withFilterExtension(chooseSaveFileName(startingWhereTheUserWorks(request)),
-                                          request.filter));
+    const QString chosen = remembered(withFilterExtension(
+        chooseSaveFileName(startingWhereTheUserWorks(request)), request.filter));
+    return mayReplace(chosen, request) ? chosen : QString();
+}
+
+// The dialogs confirm no replacement themselves: Qt's would ask in the machine's language.
+bool Prompt::mayReplace(const QString& chosen, const FileRequest& request)
+{
+    const QFileInfo file(chosen);
+    if (chosen.isEmpty() || request.existing == ExistingFile::RefusedByCaller ||
+        !(file.exists() || file.isSymLink()))
+        return true;
+    const QString question = QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
+                                 .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    return message({question, {}, PromptIcon::Question, PromptButtons::YesNo, 1}) ==
+           PromptAnswer::Yes;
 }
 
 // The working folder of a program started from its image is the image, which a rebuild or an

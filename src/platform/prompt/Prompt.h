@@ -26,11 +26,20 @@ struct InputRequest {
     QString proposed;
 };
 
+// What a save dialog does when the file chosen exists.
+enum class ExistingFile {
+    // "O arquivo <path> já existe. Deseja substituí-lo?"; "Não" answers as a cancelled dialog.
+    AskToReplace,
+    // The caller refuses it with its own message: a new file or a copy never replaces one.
+    RefusedByCaller
+};
+
 struct FileRequest {
     QString title;
     QString filter;       // Qt filter text, "Medições (*.mdb);;Todos (*)"
     QString folder;       // where the dialog opens
     QString proposedName; // file name offered in the name box
+    ExistingFile existing = ExistingFile::AskToReplace; // save dialogs
 };
 
 struct PrinterRequest {
@@ -49,6 +58,8 @@ class Prompt {
     // chose a file, or in the program's folder of the user's files before any choice: never in
     // whatever folder the program was started from. A name saved without the extension of the
     // request's first filter gets it, so that an open dialog of the same filter lists the file.
+    // No file is replaced without the user's word: the save dialog asks about, or leaves to its
+    // caller to refuse, a file that exists (the request's `existing`).
     QString openFileName(const FileRequest& request);
     QString saveFileName(const FileRequest& request);
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
@@ -64,6 +75,7 @@ class Prompt {
   private:
     FileRequest startingWhereTheUserWorks(FileRequest request) const;
     QString remembered(const QString& chosen);
+    bool mayReplace(const QString& chosen, const FileRequest& request);
 
     QString lastChosenFolder;
 };

@@ -194,7 +194,7 @@ QString chosenFile(const FileRequest& request, QFileDialog::AcceptMode mode)
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen)
         dialog.setFileMode(QFileDialog::ExistingFile);
-    else // the callers refuse an existing file with their own message
+    else // Prompt::saveFileName asks about an existing file, or its caller refuses it
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const EveryFileColumnShown everyColumnShown(dialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,6 @@
 #include "platform/workbook/FileReplace.h"
 
+#include "platform/workbook/LockFile.h"
 #include "platform/workbook/Messages.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ bool writable(const QString& path)
     return info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
-// The office suites mark a document they hold open with this file beside it.
-QString lockFileOf(const QFileInfo& target)
-{
-    return target.dir().filePath(QStringLiteral(".~lock.") + target.fileName() + u'#');
-}
-
 } // namespace
 
 QString replaceRefusal(const QString& target)
@@ -35,7 +30,7 @@ QString replaceRefusal(const QString& target)
         return {};
     if (!writable(target))
         return messages::readOnly(target);
-    if (QFileInfo::exists(lockFileOf(info)))
+    if (heldByAnotherProgram(target))
         return messages::openElsewhere();
     return {};
 }
@@ -47,6 +42,10 @@ bool writeThroughTemporary(const QString& target,
     const QFileInfo targetInfo(target);
     if (const QString refusal = replaceRefusal(target); !refusal.isEmpty())
         return messages::fail(error, refusal);
+    // A lock still there holds nothing: it was left by a program that ended with the workbook
+    // open, and goes with the workbook it described.
+    const QString leftLock = lockFileOf(target);
+    const bool lockLeft = QFileInfo::exists(leftLock);
     const QString folder = targetInfo.absolutePath();
     if (!QFileInfo(folder).isDir())
         return messages::fail(error, messages::missingFolder(folder));
@@ -68,6 +67,8 @@ bool writeThroughTemporary(const QString& target,
                     QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0)
         return messages::fail(error, messages::cannotWrite(target));
     temporary.setAutoRemove(false);
+    if (lockLeft)
+        QFile::remove(leftLock);
     return true;
 }
 

@@ -788,6 +788,52 @@ class TestDatabase : public QObject {
         QCOMPARE(entries, expected);
     }
 
+    // The engine's files beside a copy a kill interrupted (the journal of the step run on it, a
+    // side log and its index) go with it once none of them was written for an hour, and after
+    // the copy itself went.
+    void staleCopiesGoWithTheEnginesFiles_data()
+    {
+        QTest::addColumn<QStringList>("endings");
+        QTest::addColumn<QList<int>>("hoursOld");
+        QTest::addColumn<bool>("removed");
+        const QString journal = QStringLiteral("-journal");
+        QTest::newRow("copy and journal, two hours")
+            << QStringList{{}, journal} << QList{2, 2} << true;
+        QTest::newRow("copy and journal, just written")
+            << QStringList{{}, journal} << QList{0, 0} << false;
+        QTest::newRow("old copy, journal just written")
+            << QStringList{{}, journal} << QList{2, 0} << false;
+        QTest::newRow("journal alone, two hours") << QStringList{journal} << QList{2} << true;
+        QTest::newRow("journal alone, just written") << QStringList{journal} << QList{0} << false;
+        QTest::newRow("side log and index, two hours")
+            << QStringList{{}, QStringLiteral("-wal"), QStringLiteral("-shm")} << QList{2, 2, 2}
+            << true;
+    }
+    void staleCopiesGoWithTheEnginesFiles()
+    {
+        QFETCH(QStringList, endings);
+        QFETCH(QList<int>, hoursOld);
+        QFETCH(bool, removed);
+        const QString copy = QStringLiteral(".periodo2.mdb.0f1e2d3c4b5a.part");
+        for (qsizetype index = 0; index < endings.size(); ++index) {
+            const QString path = dir->filePath(copy + endings[index]);
+            QVERIFY(writeText(path, "parte"));
+            makeOld(path, hoursOld[index]);
+        }
+        QStringList left = entriesOf(dir->path());
+        Database database = openData();
+        QString error;
+        QVERIFY2(database.compactedCopy(dir->filePath(QStringLiteral("novo.mdb")), &error),
+                 qPrintable(error));
+        if (removed)
+            left = QStringList{QStringLiteral("contratos.mdb")};
+        left.append(QStringLiteral("novo.mdb"));
+        left.sort();
+        QStringList entries = entriesOf(dir->path());
+        entries.sort();
+        QCOMPARE(entries, left);
+    }
+
     void copyIntoAFolderThatCannotBeWrittenNamesTheTarget()
     {
         Database database = openData();
