@@ -190,7 +190,7 @@ void ContractSheetTab::showSheetView(const RecordSource& source, bool messageFir
 // row was saved only once it was, and a warning's own banner stands in its place.
 void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 {
-    savedNotice->expect();
+    savedNotice->expect(QStringLiteral("  O registro foi atualizado com êxito.  "));
     const RowCheck check = applyContractRowRules(row);
     for (const RowWarning& warning : check.warnings) {
         if (!warning.banner.isEmpty()) {
