@@ -190,8 +190,7 @@ ContractRecordsTab::ContractRecordsTab(ContractRecords records, shell::Suite& su
                                        QLineEdit& sortState, QWidget* parent)
     : QWidget(parent), records(records), suite(suite), contractsData(contractList),
       recordsData(recordRows), banner(banner), sortState(sortState),
-      savedNotice(new platform::db::WriteNotice(
-          *recordRows.control(), [this] { this->banner.setText(savedText); }, this))
+      savedNotice(new platform::db::WriteNotice(*recordRows.control(), bannerBoard(banner), this))
 {
     buildContractSide();
     buildRecordBoxes();

@@ -104,8 +104,7 @@ class ContractRecordsTab : public QWidget {
     platform::db::DataNavigator& recordsData;   // Data3 or Data2
     QLabel& banner;                             // the window's lblcelula
     QLineEdit& sortState;                       // the window's Text54
-    platform::db::WriteNotice* savedNotice;     // says savedText once the record is written
-    QString savedText;
+    platform::db::WriteNotice* savedNotice;     // the banner's saved text, once written
     // After a new measurement the next re-read after a delete lists the whole table, until a
     // move to another contract reads that contract's measurements again.
     bool wholeTableOnNextRead = false;

@@ -280,8 +280,7 @@ void ContractRecordsTab::beforeRecordWrite(platform::db::RowValues& row)
             : applyMeasurementRowRules(row, listContract(), suite.clock.today());
     for (const RecordRowNotice& notice : check.notices) {
         if (notice.saysSaved) {
-            savedText = notice.banner;
-            savedNotice->expect();
+            savedNotice->expect(notice.banner);
         } else if (!notice.banner.isEmpty()) {
             banner.setText(notice.banner);
             savedNotice->drop();

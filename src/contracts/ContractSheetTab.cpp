@@ -68,10 +68,7 @@ ContractSheetTab::ContractSheetTab(shell::Suite& suite, platform::db::DataNaviga
                                    platform::db::DataControl& contractChoices, QLabel& banner,
                                    QLineEdit& sortState, QWidget* parent)
     : QWidget(parent), suite(suite), contracts(contracts), banner(banner), sortState(sortState),
-      savedNotice(new platform::db::WriteNotice(
-          *contracts.control(),
-          [&banner] { banner.setText(QStringLiteral("  O registro foi atualizado com êxito.  ")); },
-          this))
+      savedNotice(new platform::db::WriteNotice(*contracts.control(), bannerBoard(banner), this))
 {
     buildDetailBoxes();
     buildGrids(contractChoices);

@@ -89,7 +89,9 @@ bool ContractSheetTab::writeCurrentContract()
     return contracts.control()->update();
 }
 
-// "&Nova": a new contract with its first values, written when it is left or saved.
+// "&Nova": a new contract with its first values, written when it is left or saved. It takes the
+// row's defaults as it is made, its order number among them, whether or not a row was current
+// before it.
 void ContractSheetTab::onNewClicked()
 {
     if (!confirmed(QStringLiteral(" Cadastrar nova Empresa / Contrato?")))
@@ -102,6 +104,7 @@ void ContractSheetTab::onNewClicked()
     view->addNew();
     if (!view->isAddingNew())
         return;
+    applyCellDefaults(*contractsGrid, *view, suite.clock.today());
     contractsGrid->setCellValue(sheet::Valor, 0);
     contractsGrid->setCellValue(sheet::Data, suite.clock.today());
     contractsGrid->setCellValue(sheet::NrContrato, QStringLiteral("0"));
@@ -190,7 +193,7 @@ void ContractSheetTab::showSheetView(const RecordSource& source, bool messageFir
 // row was saved only once it was, and a warning's own banner stands in its place.
 void ContractSheetTab::beforeContractWrite(platform::db::RowValues& row)
 {
-    savedNotice->expect();
+    savedNotice->expect(QStringLiteral("  O registro foi atualizado com êxito.  "));
     const RowCheck check = applyContractRowRules(row);
     for (const RowWarning& warning : check.warnings) {
         if (!warning.banner.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "contracts/ContractSheetRules.h"
 
 #include "platform/database/DataControl.h"
+#include "platform/database/WriteNotice.h"
 #include "platform/locale/Dates.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
@@ -94,6 +95,12 @@ void showReadError(const platform::db::DataControl& control)
 {
     if (!control.isEditing())
         platform::showMessage(control.lastError());
+}
+
+platform::db::NoticeBoard bannerBoard(QLabel& banner)
+{
+    return {[&banner] { return banner.text(); },
+            [&banner](const QString& text) { banner.setText(text); }};
 }
 
 bool confirmed(const QString& question, int defaultButton)

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace platform::db {
 class DataControl;
-}
+struct NoticeBoard;
+} // namespace platform::db
 
 // What the tabs of the contracts window share: the place of their grids, the placer of the
 // window's layout, and the controls more than one tab makes.
@@ -57,5 +58,8 @@ bool confirmed(const QString& question, int defaultButton = 0);
 
 // A read of a record source that failed, said in a box; a refused write was reported already.
 void showReadError(const platform::db::DataControl& control);
+
+// The window's banner, where a tab says that its row was saved.
+platform::db::NoticeBoard bannerBoard(QLabel& banner);
 
 } // namespace contracts

@@ -1,6 +1,7 @@
 #include "diary/PasswordHash.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QStringList>
 #include <optional>
 
@@ -76,13 +77,35 @@ std::optional<StoredHash> parse(const QString& stored)
 
 } // namespace
 
-bool isHash(const QString& stored)
+Stored storedForm(const QString& stored)
 {
-    return parse(stored).has_value();
+    if (stored.isEmpty())
+        return Stored::None;
+    if (parse(stored))
+        return Stored::Hash;
+    return stored.startsWith(scheme + u'$') ? Stored::Damaged : Stored::Plain;
 }
+
+namespace {
+
+// Digests of equal length compared whole, so that the time taken tells nothing of where the two
+// texts differ or of the stored one's length.
+Check checkPlain(const QString& password, const QString& stored)
+{
+    const QByteArray typed =
+        QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray kept = QCryptographicHash::hash(stored.toUtf8(), QCryptographicHash::Sha256);
+    return CRYPTO_memcmp(typed.constData(), kept.constData(), static_cast<size_t>(kept.size())) == 0
+               ? Check::Matches
+               : Check::DoesNotMatch;
+}
+
+} // namespace
 
 Check checkPassword(const QString& password, const QString& stored)
 {
+    if (storedForm(stored) == Stored::Plain)
+        return checkPlain(password, stored);
     const std::optional<StoredHash> parsed = parse(stored);
     if (!parsed)
         return Check::Unreadable;

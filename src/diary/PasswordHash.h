@@ -9,11 +9,15 @@ namespace diary::password {
 
 QString hashPassword(const QString& password);
 
-enum class Check { Matches, DoesNotMatch, Unreadable };
-// Whether a stored text is such a hash (an empty text is not).
-bool isHash(const QString& stored);
+// What a stored text is: no password (empty), such a hash, a hash damaged past reading (a text
+// of the hash's form that does not read as one), or the password itself as typed, the form the
+// diary's models file kept it in before it was hashed.
+enum class Stored { None, Hash, Damaged, Plain };
+Stored storedForm(const QString& stored);
 
-// Compares in constant time; a stored text that is not such a hash is Unreadable.
+enum class Check { Matches, DoesNotMatch, Unreadable };
+// Compares in constant time with a hash or with a password kept as typed; no password and a
+// damaged hash are Unreadable.
 Check checkPassword(const QString& password, const QString& stored);
 
 } // namespace diary::password

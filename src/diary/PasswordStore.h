@@ -10,7 +10,8 @@ struct OpenError;
 namespace diary {
 
 // The diary's password in the one row of table arq of the models file: a hash made by
-// password::hashPassword, or empty for no password.
+// password::hashPassword, empty for no password, or, in a file kept from before passwords were
+// hashed, the password as typed (password::storedForm).
 class PasswordStore {
   public:
     explicit PasswordStore(QString modelsPath);

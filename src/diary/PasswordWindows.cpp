@@ -118,7 +118,7 @@ bool PasswordWindow::load()
         refuse(unopenedModelsText(fileError, store.filePath()));
         return false;
     }
-    if (!read || (!read->isEmpty() && !password::isHash(*read))) {
+    if (!read || password::storedForm(*read) == password::Stored::Damaged) {
         refuse(texts::UnreadablePassword);
         return false;
     }
@@ -136,6 +136,7 @@ void PasswordWindow::onOkClicked()
         return;
     switch (password::checkPassword(passwordBox->text(), stored)) {
     case password::Check::Matches:
+        hashKeptPassword();
         pass();
         return;
     case password::Check::Unreadable:
@@ -152,6 +153,17 @@ void PasswordWindow::onOkClicked()
                            if (button)
                                button->setEnabled(true);
                        });
+}
+
+// A password the models file still keeps as typed is kept hashed from its first right try on; a
+// file that cannot take it keeps it as it was, and the diary opens all the same.
+void PasswordWindow::hashKeptPassword()
+{
+    if (password::storedForm(stored) != password::Stored::Plain)
+        return;
+    const QString hash = password::hashPassword(passwordBox->text());
+    if (!hash.isEmpty() && store.store(hash))
+        stored = hash;
 }
 
 void PasswordWindow::pass()

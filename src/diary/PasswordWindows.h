@@ -35,6 +35,7 @@ class PasswordWindow : public QDialog {
     void reject() override;
 
   private:
+    void hashKeptPassword();
     void pass();
     void refuse(const QString& message);
 

@@ -263,13 +263,15 @@ void ActivitySheetFrame::colourFrameControls()
 
 void ActivitySheetFrame::setRowRule(std::function<void(platform::db::RowValues& row)> recompute)
 {
-    auto* updated = new platform::db::WriteNotice(
-        *itemControl, [this] { tips->setPlainText(QStringLiteral("  Registro atualizado.")); },
-        this);
+    auto* updated =
+        new platform::db::WriteNotice(*itemControl,
+                                      {[this] { return tips->toPlainText(); },
+                                       [this](const QString& text) { tips->setPlainText(text); }},
+                                      this);
     itemControl->setWriteRule(
         [recompute = std::move(recompute), updated](platform::db::RowValues& row) {
             recompute(row);
-            updated->expect();
+            updated->expect(QStringLiteral("  Registro atualizado."));
         });
 }
 

@@ -19,16 +19,38 @@ namespace {
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
 
+// The decimals a column's numbers go out with, as the file holds them: money to the four of its
+// currency fields, a quantity to three. A sum held unrounded loses its binary noise there
+// (4.999000000000001 goes out as 4.999); other numbers go out as they are.
+std::optional<int> exportedDecimals(GridColumn::Holds holds)
+{
+    switch (holds) {
+    case GridColumn::Holds::Money:
+        return 4;
+    case GridColumn::Holds::Quantity:
+        return 3;
+    case GridColumn::Holds::Anything:
+    case GridColumn::Holds::Date:
+        break;
+    }
+    return std::nullopt;
+}
+
 QVariant exportedValue(const DataGrid& grid, int row, int column, bool typedNumbers)
 {
+    const GridColumn& shown = grid.column(column);
     const QVariant value = grid.cellValue(row, column);
-    if (grid.column(column).presentation == GridColumn::Presentation::CheckBox && !value.isNull())
+    if (shown.presentation == GridColumn::Presentation::CheckBox && !value.isNull())
         return value.toDouble() != 0.0;
-    if (typedNumbers && value.typeId() == QMetaType::QString) {
-        if (const std::optional<double> number = platform::readNumber(value.toString()))
-            return *number;
-    }
-    return value;
+    std::optional<double> number;
+    if (!value.isNull() && platform::holdsNumber(value))
+        number = value.toDouble();
+    else if (typedNumbers && value.typeId() == QMetaType::QString)
+        number = platform::readNumber(value.toString());
+    if (!number)
+        return value;
+    const std::optional<int> decimals = exportedDecimals(shown.holds);
+    return decimals ? platform::roundToDecimals(*number, *decimals) : *number;
 }
 
 // The sheet's workbook in `folder`, or while a spreadsheet program holds that one open, the

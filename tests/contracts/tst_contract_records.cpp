@@ -682,14 +682,17 @@ void ContractRecordsTest::showAllLists()
     QCOMPARE(column(dataName.toLatin1().constData(), "empresa"), companies);
 }
 
-// Letters in the value are no amount: the file refuses the row naming the column, the banner does
-// not call it saved, and the letters stay to be mended; mended, the row is written and said to be.
+// Letters in the value are no amount: the file refuses the row naming the column, the banner no
+// longer says that the row saved before was saved, and the letters stay to be mended; mended, the
+// row is written and said to be.
 void ContractRecordsTest::lettersInTheValueCellAreRefusedByItsColumn()
 {
     QVERIFY(fixture->open());
     showTab(addenda);
     auto* grid = control<DataGrid>("TDBGrid6");
-    const QString before = banner();
+    fixture->typeIntoCell(*grid, 0, 1, 4, "250");
+    fixture->clickCell(*grid, 0, 0, 2);
+    QCOMPARE(banner(), saved);
     fixture->typeIntoCell(*grid, 0, 0, 4, "abc");
     fixture->prompt().answer(PromptAnswer::Ok);
     fixture->clickCell(*grid, 0, 1, 2);
@@ -697,7 +700,7 @@ void ContractRecordsTest::lettersInTheValueCellAreRefusedByItsColumn()
     QCOMPARE(fixture->prompt().last().text,
              QStringLiteral("O registro não foi gravado:\r\nO campo Valor aceita apenas números, "
                             "não \"abc\"."));
-    QCOMPARE(banner(), before);
+    QCOMPARE(banner(), QString());
     QCOMPARE(grid->currentRow(), 0);
     QCOMPARE(grid->cellText(4), QStringLiteral("abc"));
     QCOMPARE(stored("SELECT count(*) FROM adt WHERE nr = '1' AND nrcontr = 'C-1' AND valor = 0"),

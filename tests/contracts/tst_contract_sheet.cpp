@@ -531,8 +531,9 @@ void ContractSheetTest::aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data()
                            << "1000.5";
 }
 
-// A cell the file refuses is named as the grid heads it, the banner does not call the row saved,
-// and the text stays for the user to mend; once mended, the row is written and said to be.
+// A cell the file refuses is named as the grid heads it, the banner no longer says that the row
+// saved before was saved, beside the row refused, and the text stays for the user to mend; once
+// mended, the row is written and said to be.
 void ContractSheetTest::aRefusedCellIsNamedByItsColumnAndNotCalledSaved()
 {
     QFETCH(int, column);
@@ -542,15 +543,19 @@ void ContractSheetTest::aRefusedCellIsNamedByItsColumnAndNotCalledSaved()
     QFETCH(QString, field);
     QFETCH(QString, stored);
     const QString saved = QStringLiteral("  O registro foi atualizado com êxito.  ");
-    const QString before = banner();
-    QVERIFY(before != saved);
+    ContractsWindowFixture::typeIntoCell(*grid(), companySide, 1, Empresa,
+                                         QStringLiteral("Beta Obras"));
+    ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
+    QCOMPARE(fixture->storedField(QStringLiteral("empresa"))[1], QStringLiteral("Beta Obras"));
+    QCOMPARE(banner(), saved);
+
     ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 0, column, typed);
     fixture->prompt().answer(PromptAnswer::Ok);
     ContractsWindowFixture::clickCell(*grid(), companySide, 2, Empresa);
     QCOMPARE(messages(), QStringList{QStringLiteral("O registro não foi gravado:\r\n") + refusal});
     QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
     QCOMPARE(view()->position(), 0);
-    QCOMPARE(banner(), before);
+    QCOMPARE(banner(), QString());
     QCOMPARE(grid()->cellText(column), typed);
 
     ContractsWindowFixture::typeIntoCell(*grid(), contractSide, 0, column, mended);

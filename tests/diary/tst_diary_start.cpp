@@ -275,21 +275,46 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
 
 void DiaryStartTest::gateOpensOnlyOnTheExactPassword_data()
 {
+    // The password as the models file keeps it: hashed, as typed (the form the diary kept it in
+    // before), or none.
+    QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("right") << "obra 12" << true;
-    QTest::newRow("upper case") << "OBRA 12" << false;
-    QTest::newRow("trailing blank") << "obra 12 " << false;
-    QTest::newRow("empty") << "" << false;
+    for (const char* kept : {"hashed", "plain"}) {
+        const auto row = [kept](const char* typed) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kept, typed)));
+        };
+        *row("right") << kept << "obra 12" << true;
+        *row("upper case") << kept << "OBRA 12" << false;
+        *row("trailing blank") << kept << "obra 12 " << false;
+        *row("another") << kept << "obra 21" << false;
+        *row("empty") << kept << "" << false;
+    }
+    QTest::newRow("none") << "none"
+                          << "" << true;
 }
 
+// A right password opens the diary, and one kept as typed is kept hashed from then on; a wrong
+// one leaves the gate and the file as they were.
 void DiaryStartTest::gateOpensOnlyOnTheExactPassword()
 {
+    QFETCH(QString, kept);
     QFETCH(QString, typed);
     QFETCH(bool, opens);
-    storePassword(*diary, diary::password::hashPassword(QStringLiteral("obra 12")));
+    const QString password = QStringLiteral("obra 12");
+    if (kept == QLatin1String("hashed"))
+        storePassword(*diary, diary::password::hashPassword(password));
+    else if (kept == QLatin1String("plain"))
+        storePassword(*diary, password);
+    const QString before = storedPassword(*diary);
     diary->start();
     diary::PasswordWindow* gate = diary->program().gate();
+    if (kept == QLatin1String("none")) {
+        QVERIFY(!gate || !gate->isVisible());
+        QVERIFY(diary->program().mainWindow());
+        QCOMPARE(storedPassword(*diary), QString());
+        return;
+    }
     QVERIFY(gate->isVisible());
     QVERIFY(!diary->program().mainWindow());
     QCOMPARE(gate->windowTitle(), QStringLiteral("Senha do Talvoran Zefira"));
@@ -303,9 +328,14 @@ void DiaryStartTest::gateOpensOnlyOnTheExactPassword()
     click(gate, QStringLiteral("Command1"));
 
     QCOMPARE(diary->program().mainWindow() != nullptr, opens);
+    const QString after = storedPassword(*diary);
     if (opens) {
         QVERIFY(!gate->isVisible());
         QVERIFY(diary->prompt().asked().isEmpty());
+        QCOMPARE(diary::password::storedForm(after), diary::password::Stored::Hash);
+        QVERIFY(!after.contains(password));
+        QCOMPARE(diary::password::checkPassword(password, after), diary::password::Check::Matches);
+        QCOMPARE(after == before, kept == QLatin1String("hashed"));
     } else {
         QCOMPARE(
             diary->prompt().last().text,
@@ -313,6 +343,7 @@ void DiaryStartTest::gateOpensOnlyOnTheExactPassword()
         QCOMPARE(diary->prompt().last().title, QString());
         QVERIFY(gate->isVisible());
         QCOMPARE(gate->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), typed);
+        QCOMPARE(after, before);
     }
     QCOMPARE(diary->ends(), 0);
 }
@@ -344,7 +375,6 @@ void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed_data()
         QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto.");
     const QString damaged =
         QStringLiteral("O arquivo modelosd.mdb está danificado. O diário não será aberto.");
-    QTest::newRow("clear text") << "UPDATE arq SET caminho = 'obra'" << unreadable;
     QTest::newRow("broken hash") << "UPDATE arq SET caminho = 'pbkdf2-sha256$600000$@@$@@'"
                                  << unreadable;
     QTest::newRow("no row") << "DELETE FROM arq" << unreadable;

@@ -312,6 +312,39 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         QCOMPARE(table->record(1).value(3), QVariant(450.5));
     }
 
+    void exportTakesNumbersAsTheirFieldsHoldThem_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // into the planned row's periods from the first
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("value");
+        // 2,5 + 2,499 sums to 4.9990000000000006 in binary; the price is 450,5.
+        QTest::newRow("a sum's binary noise") << QStringList{"2,5", "2,499"} << 4.999 << 2252.0495;
+        QTest::newRow("tenths that make no tenth") << QStringList{"0,1", "0,2"} << 0.3 << 135.15;
+        QTest::newRow("a fourth decimal's half") << QStringList{"1,2345"} << 1.235 << 556.1423;
+        QTest::newRow("whole quantities") << QStringList{"3", "4"} << 7.0 << 3153.5;
+    }
+
+    // "Quant.Total" goes out to the three decimals of a quantity and "Valor Total" to the four
+    // the file keeps money to.
+    void exportTakesNumbersAsTheirFieldsHoldThem()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(double, quantity);
+        QFETCH(double, value);
+        QVERIFY(!bindFile(sampleRows).isEmpty());
+        QMap<int, QString> planned;
+        for (int period = 1; period <= typed.size(); ++period)
+            planned.insert(period, typed[period - 1]);
+        enterQuantities(planned, {});
+        fixture->prompt().answer(PromptAnswer::Ok);
+        click("mnuexcel");
+        QString error;
+        const auto table = firstExport(error);
+        QVERIFY2(table, qPrintable(error));
+        QCOMPARE(table->fields.mid(3, 3), QStringList({"$ Unit", "Quant.Total", "Valor Total"}));
+        QCOMPARE(table->record(1).mid(3, 3), (QVariantList{price, quantity, value}));
+    }
+
     // Quantities print grouped as the money beside them does.
     void draftPrintShowsTheGridsFormats()
     {

@@ -167,14 +167,16 @@ bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
         }
     }
 
+    int result = sqlite3_step(prepared);
+    // Named after the first step: a kept statement is prepared again inside it when another
+    // program changed the table since, and its columns may then be others.
     if (columnNames) {
         columnNames->clear();
         for (int column = firstNamedColumn; column < sqlite3_column_count(prepared); ++column)
             columnNames->append(
                 QString::fromUtf8(sqlite3_column_name(prepared, column)).remove(QLatin1Char('"')));
     }
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+    for (; result == SQLITE_ROW; result = sqlite3_step(prepared)) {
         if (!take(prepared)) {
             lastError = QStringLiteral("A leitura do arquivo de dados foi interrompida.");
             return false;

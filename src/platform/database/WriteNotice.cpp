@@ -2,29 +2,39 @@
 
 #include "platform/database/DataControl.h"
 
+#include <utility>
+
 namespace platform::db {
 
-WriteNotice::WriteNotice(DataControl& rows, std::function<void()> say, QObject* parent)
-    : QObject(parent)
+WriteNotice::WriteNotice(DataControl& rows, NoticeBoard board, QObject* parent)
+    : QObject(parent), board(std::move(board))
 {
     // A row changes with every keystroke too; once written, it is no longer being edited.
-    connect(&rows, &DataControl::rowChanged, this, [this, &rows, say = std::move(say)] {
-        if (rows.isEditing() || !due)
+    connect(&rows, &DataControl::rowChanged, this, [this, &rows] {
+        if (rows.isEditing() || due.isEmpty())
             return;
-        due = false;
-        say();
+        said = std::exchange(due, QString());
+        this->board.show(said);
     });
-    connect(&rows, &DataControl::failed, this, &WriteNotice::drop);
+    connect(&rows, &DataControl::failed, this, &WriteNotice::withdraw);
 }
 
-void WriteNotice::expect()
+void WriteNotice::expect(const QString& word)
 {
-    due = true;
+    due = word;
 }
 
 void WriteNotice::drop()
 {
-    due = false;
+    due.clear();
+}
+
+void WriteNotice::withdraw()
+{
+    drop();
+    if (!said.isEmpty() && board.shown() == said)
+        board.show(QString());
+    said.clear();
 }
 
 } // namespace platform::db

@@ -387,6 +387,20 @@ QString formatFooter(double value, const NumberSigns& signs)
     return text;
 }
 
+double roundToDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const FixedDigits fixed = fixedDigits(significantDigits(std::fabs(value)), decimals);
+    Digits text;
+    text.append(fixed.digits.constData(), fixed.wholeEnd);
+    text.append('.');
+    text.append(fixed.digits.constData() + fixed.wholeEnd, fixed.fractionSize());
+    double rounded = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), rounded);
+    return value < 0 && rounded != 0 ? -rounded : rounded;
+}
+
 double roundHalfEven(double value)
 {
     const double below = std::floor(value);

@@ -73,6 +73,10 @@ std::optional<double> storedNumber(const QVariant& value);
 QString formatFooter(double value);
 QString formatFooter(double value, const NumberSigns& signs); // for many values
 
+// The value to a number of decimals, halves away from zero, on its 15 significant digits as
+// formatNumber() rounds it: 4.999000000000001 to three decimals is 4.999, 2.675 to two is 2.68.
+double roundToDecimals(double value, int decimals);
+
 // To the nearest whole number, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2): the
 // rounding of amounts compared against limits.
 double roundHalfEven(double value);

@@ -326,6 +326,45 @@ class TestDatabase : public QObject {
         QVERIFY(database.lastError().isEmpty());
     }
 
+    void keptStatementsNameTheColumnsTheyRead_data()
+    {
+        QTest::addColumn<bool>("intoStore");
+        QTest::newRow("select") << false;
+        QTest::newRow("select into a store") << true;
+    }
+
+    // A read kept prepared runs again after another connection dropped one column and added
+    // another: the names it gives are those of the values it read.
+    void keptStatementsNameTheColumnsTheyRead()
+    {
+        QFETCH(bool, intoStore);
+        Database database = openData();
+        const QString sql = QStringLiteral("SELECT rowid, * FROM contrato WHERE rowid = ?");
+        const auto read = [&](QStringList& names) {
+            QVariantList values;
+            if (intoStore) {
+                const RowStore rows = database.selectRows(sql, {1}, &names);
+                for (int column = 0; rows.rowCount() == 1 && column < rows.columnCount(); ++column)
+                    values.append(rows.value(0, column));
+            } else {
+                const std::vector<Row> rows = database.select(sql, {1}, true, &names);
+                if (!rows.empty())
+                    values = rows.front().values;
+            }
+            return values;
+        };
+        QStringList names;
+        QCOMPARE(read(names), (QVariantList{"Alfa", 269.34, 0.5, -1, "2024-01-31"}));
+        QCOMPARE(names, (QStringList{"empresa", "valor", "taxa", "adt", "data"}));
+
+        QVERIFY(runSql(path, {QStringLiteral("ALTER TABLE contrato DROP COLUMN taxa"),
+                              QStringLiteral("ALTER TABLE contrato ADD COLUMN obs TEXT DEFAULT "
+                                             "'Nota'")}));
+        QCOMPARE(read(names), (QVariantList{"Alfa", 269.34, -1, "2024-01-31", "Nota"}));
+        QCOMPARE(names, (QStringList{"empresa", "valor", "adt", "data", "obs"}));
+        QVERIFY(database.lastError().isEmpty());
+    }
+
     void failuresGiveTheEngineText()
     {
         Database database = openData();

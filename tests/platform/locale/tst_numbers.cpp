@@ -243,6 +243,34 @@ class NumbersTest : public QObject {
         QCOMPARE(platform::roundHalfEven(value), expected);
     }
 
+    void roundToDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("a sum's binary noise") << 2.5 + 2.499 << 3 << 4.999;
+        QTest::newRow("tenths summed") << 0.1 + 0.2 << 3 << 0.3;
+        QTest::newRow("a half as written") << 2.675 << 2 << 2.68;
+        QTest::newRow("a half of a quantity") << 1.2345 << 3 << 1.235;
+        QTest::newRow("negative half away from zero") << -1.2345 << 3 << -1.235;
+        QTest::newRow("money kept to four") << 556.14225 << 4 << 556.1423;
+        QTest::newRow("below a half") << 0.0004 << 3 << 0.0;
+        QTest::newRow("negative to nothing") << -0.0004 << 3 << 0.0;
+        QTest::newRow("carried into the whole") << 9.9996 << 3 << 10.0;
+        QTest::newRow("large amount") << 99999999.99 << 2 << 99999999.99;
+        QTest::newRow("whole") << 7.0 << 3 << 7.0;
+    }
+
+    void roundToDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        const double rounded = platform::roundToDecimals(value, decimals);
+        QCOMPARE(rounded, expected);
+        QVERIFY(!std::signbit(rounded) || expected < 0);
+    }
+
     // The engine's own writing, never the user's: "1.500,00" is no stored number.
     void storedNumber_data()
     {

@@ -1,0 +1,90 @@
+#include "ContractsWindowFixture.h"
+#include "TestMain.h"
+#include "UserInput.h"
+#include "contracts/ContractsWindow.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tst_new_contracts {
+
+using platform::PromptAnswer;
+
+namespace {
+
+constexpr int orderNumberColumn = 0;
+const QString newContractQuestion = QStringLiteral(" Cadastrar nova Empresa / Contrato?");
+
+} // namespace
+
+// Contracts made one after another with "&Nova", each given a company and saved with
+// "&Atualizar", as a user makes them.
+class NewContractsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ContractsWindowFixture> fixture;
+
+    template <typename Widget> Widget* control(const char* name) const
+    {
+        return fixture->find<Widget>(QLatin1String(name));
+    }
+
+  private slots:
+    void init() { fixture = std::make_unique<ContractsWindowFixture>(); }
+    void cleanup()
+    {
+        QCOMPARE(fixture->prompt().pending(), 0);
+        fixture.reset();
+    }
+    void eachNewContractIsNumberedWhenItIsMade_data();
+    void eachNewContractIsNumberedWhenItIsMade();
+};
+
+void NewContractsTest::eachNewContractIsNumberedWhenItIsMade_data()
+{
+    QTest::addColumn<QStringList>("contracts"); // in the file before
+    QTest::addColumn<QStringList>("numbers");   // the order numbers the three new ones take
+    QTest::newRow("an empty file") << QStringList() << QStringList{"1", "2", "3"};
+    QTest::newRow("numbers with a gap")
+        << QStringList{"2, 'Alfa', 'C-1', 10, '2024-03-05', 30, 'Mariana', '2024', '', 0",
+                       "7, 'Beta', 'C-2', 20, '2024-04-01', 10, 'Ouro Preto', '2024', '', 0"}
+        << QStringList{"8", "9", "10"};
+}
+
+// The number is one past the largest of the file, shown as the contract is made and stored with
+// it: three contracts made in a row are numbered in the order they were made.
+void NewContractsTest::eachNewContractIsNumberedWhenItIsMade()
+{
+    QFETCH(QStringList, contracts);
+    QFETCH(QStringList, numbers);
+    QVERIFY(fixture->addContracts(contracts));
+    const QStringList before = fixture->storedField(QStringLiteral("nrordem"));
+    QVERIFY(fixture->open());
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto& grid = *control<platform::grid::DataGrid>("TDBGrid1");
+    // The question of each "&Nova", and once the due-date alert: a new contract ends today.
+    for (int asked = 0; asked <= numbers.size(); ++asked)
+        fixture->prompt().answer(PromptAnswer::Ok);
+    for (int made = 0; made < numbers.size(); ++made) {
+        QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+        QCOMPARE(grid.cellText(orderNumberColumn), numbers[made]);
+        const QString company = QStringLiteral("Obras %1").arg(made + 1);
+        retypeFocused(*control<QLineEdit>("Text6"), company);
+        QTest::mouseClick(control<QPushButton>("Command27"), Qt::LeftButton);
+        QCOMPARE(fixture->storedField(QStringLiteral("empresa")).last(), company);
+    }
+    QCOMPARE(fixture->storedField(QStringLiteral("nrordem")), before + numbers);
+    int questions = 0;
+    for (const ScriptedPrompt::Record& asked : fixture->prompt().asked())
+        questions += asked.text == newContractQuestion ? 1 : 0;
+    QCOMPARE(questions, numbers.size());
+    QCOMPARE(fixture->prompt().asked().size(), numbers.size() + 1);
+}
+
+} // namespace tst_new_contracts
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_new_contracts, NewContractsTest)
+#include "tst_new_contracts.moc"
