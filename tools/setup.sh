@@ -24,12 +24,18 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# build_folder <folder> [-DOPTION=VALUE ...]: configures (again, so the options always hold)
-# and builds one build folder of the clone. Warnings are errors in every build made here.
+# build_folder <folder> [-DOPTION=VALUE ...] [--target TARGET ...]: configures (again, so the
+# options always hold) and builds one build folder of the clone, every target or those named.
+# Warnings are errors in every build made here.
 build_folder() {
   local folder="$1"
   shift
+  local options=()
+  while (($#)) && [ "$1" != --target ]; do
+    options+=("$1")
+    shift
+  done
   cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSERVENTA_WERROR=ON \
-    "$@" >/dev/null
-  cmake --build "$folder"
+    "${options[@]}" >/dev/null
+  cmake --build "$folder" "$@"
 }

@@ -8,6 +8,7 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/longtext/PlainTextBox.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
@@ -157,7 +158,7 @@ void ClientRegisterWindow::buildEntryBoxes()
     secondAddressBox = box(QStringLiteral("C16"));
     secondStateList = listWithFreeText(entryFrame, QStringLiteral("C17"), {});
     secondPostcodeBox = box(QStringLiteral("C18"));
-    notesBox = kit::named<QPlainTextEdit>(entryFrame, QStringLiteral("C19"));
+    notesBox = kit::named<platform::text::PlainTextBox>(entryFrame, QStringLiteral("C19"));
     notesBox->setTabChangesFocus(true);
     for (QLineEdit* centred : {codeBox, cnpjBox})
         centred->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
+#include "platform/longtext/PlainTextBox.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "shell/Clock.h"
@@ -155,7 +156,8 @@ void WelcomeTab::buildSettingsFrame()
     label(QStringLiteral("Usuário"), 5, 0);
     userBox = box(QStringLiteral("Text4"), 5, 1, 3);
     label(QStringLiteral("Observações"), 6, 0);
-    firmNotesBox = add(kit::named<QPlainTextEdit>(frame, QStringLiteral("Text16")), 6, 1, 3);
+    firmNotesBox =
+        add(kit::named<platform::text::PlainTextBox>(frame, QStringLiteral("Text16")), 6, 1, 3);
     firmNotesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     firmNotesBox->setTabChangesFocus(true);
     firmNotesBox->setMaximumHeight(firmNameBox->sizeHint().height() * 2);

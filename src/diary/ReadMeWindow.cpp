@@ -1,6 +1,7 @@
 #include "diary/ReadMeWindow.h"
 
 #include "diary/Centring.h"
+#include "platform/longtext/PlainTextBox.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "shell/Colours.h"
@@ -35,7 +36,7 @@ ReadMeWindow::ReadMeWindow(const QString& path, int mainTop, QWidget* parent)
     setWindowTitle(QStringLiteral("Leiame do Talvoran Zefira"));
     setFixedSize(platform::twips(7761), platform::twips(5122));
     shell::setBackColour(*this, shell::sand);
-    textBox = named<QPlainTextEdit>(this, QStringLiteral("Text2"));
+    textBox = named<platform::text::PlainTextBox>(this, QStringLiteral("Text2"));
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The file keeps a paragraph on one line and the box wraps it to its own width, once.
     textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);

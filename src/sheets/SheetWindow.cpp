@@ -2,6 +2,7 @@
 
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "platform/longtext/PlainTextBox.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 
@@ -23,7 +24,8 @@ SheetWindow::~SheetWindow() = default;
 
 void SheetWindow::buildNotesBox(const QRect& twips, int pointSize, const QString& field)
 {
-    notesBox = shell::kit::named<QPlainTextEdit>(centralWidget(), QStringLiteral("Text5"));
+    notesBox =
+        shell::kit::named<platform::text::PlainTextBox>(centralWidget(), QStringLiteral("Text5"));
     shell::setGeometryTwips(notesBox, twips);
     notesBox->setFont(QFont(QStringLiteral("Verdana"), pointSize));
     notesBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

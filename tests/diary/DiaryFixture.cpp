@@ -4,25 +4,33 @@
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
 #include "platform/process/ProgramFolder.h"
+#include "shell/ProgramStarts.h"
+#include "shell/UserFolder.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
+// As the program starts: it runs from its folder of the image, a copy of the built program
+// folder apart from the user's, and works in the same folder of the user's own.
 DiaryFixture::DiaryFixture(const QStringList& calculatorPaths) : calculators(calculatorPaths)
 {
-    platform::setProgramFolder(folder.path(QStringLiteral("Diário de obra")));
+    const QString image = QDir(folder.root()).filePath(QStringLiteral("imagem/Serventa2"));
+    laidOut = folder.isValid() && copyFolder(shippedProgramFolder(), image) &&
+              shell::openUserFolder(image, folder.folder(), shell::siteDiaryFolder);
     diaryProgram = std::make_unique<diary::DiaryProgram>([this] { ++endCount; }, calculators);
 }
 
 DiaryFixture::~DiaryFixture()
 {
     diaryProgram.reset();
+    platform::setProgramImageFolder({});
 }
 
 QString DiaryFixture::path(const QString& name) const

@@ -15,15 +15,16 @@ namespace diary {
 class DiaryPageWindow;
 }
 
-// A diary program on a private copy of the program folder, its folder the diary's own, with
-// the scripted prompt; the program's end is counted rather than run.
+// A diary program on a private copy of the program folder, its folder the diary's own, run from
+// an image of its own apart from that copy as the program runs from the build's, with the
+// scripted prompt; the program's end is counted rather than run.
 class DiaryFixture {
   public:
     // The diary's calculators are those given, none by default: never the machine's own.
     explicit DiaryFixture(const QStringList& calculatorPaths = {});
     ~DiaryFixture();
 
-    bool isValid() const { return folder.isValid(); }
+    bool isValid() const { return laidOut; }
     QString path(const QString& name) const;       // a file of the diary's folder
     QString root() const { return folder.root(); } // the temporary folder holding it all
     ScriptedPrompt& prompt() { return scripted; }
@@ -47,6 +48,7 @@ class DiaryFixture {
   private:
     ProgramFolderFixture folder;
     ScriptedPrompt scripted;
+    bool laidOut = false;
     QStringList calculators;
     std::unique_ptr<diary::DiaryProgram> diaryProgram;
     int endCount = 0;

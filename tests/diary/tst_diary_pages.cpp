@@ -515,7 +515,8 @@ void DiaryPagesTest::exportExtension()
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(name)));
 }
 
-// The user types a name and presses Enter in the folder the dialog shows.
+// The user types a name and presses Enter in the folder the dialog shows: the user's own, not
+// the image the program runs from, which the fixture keeps apart.
 void DiaryPagesTest::exportStartsAmongTheUsersFiles()
 {
     diary::DiaryPageWindow* page = diary->openPage();

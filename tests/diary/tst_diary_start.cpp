@@ -507,7 +507,8 @@ void DiaryStartTest::suiteStartsTheBuiltDiaryProgram()
         started.append(path);
         return true;
     });
-    platform::setProgramFolder(shippedProgramFolder());
+    // The suite runs from the build's image, and starts the diary from there.
+    platform::setProgramImageFolder(shippedProgramFolder());
     shell::StartSiteDiary();
     platform::installProgramStarter({});
     QCOMPARE(started.size(), 1);

@@ -1,6 +1,7 @@
 #include "MeasurementSheetFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/database/DataControl.h"
@@ -8,9 +9,12 @@
 #include "platform/window/Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -52,6 +56,8 @@ class MeasurementSheetTest : public QObject {
     void openCancelledOrRefusedKeepsTheFileBound();
     void openingAnotherFileWritesThePendingEditsFirst();
     void saveIsEnabledByHeaderBoxesAndEditsButNotByNotes();
+    void notesPasteWhatTheClipboardHolds_data();
+    void notesPasteWhatTheClipboardHolds();
     void aRowTheFileRefusesStaysPendingWithSave();
     void computedColumnsAreGreyPerMode_data();
     void computedColumnsAreGreyPerMode();
@@ -224,6 +230,36 @@ void MeasurementSheetTest::saveIsEnabledByHeaderBoxesAndEditsButNotByNotes()
     MeasurementSheetFixture::trigger(*sheet, "atualizar");
     QCOMPARE(querySingle(path, "SELECT cod FROM med WHERE item = '1'"), QVariant("C-1"));
     QVERIFY(!sheet->isSaveEnabled());
+}
+
+void MeasurementSheetTest::notesPasteWhatTheClipboardHolds_data()
+{
+    QTest::addColumn<QString>("held"); // null: the clipboard holds nothing at all
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("text") << "da obra"
+                          << "nota da obra";
+    QTest::newRow("nothing") << QString() << "nota ";
+}
+
+// Ctrl+V in the notes box pastes what the clipboard holds; a clipboard that holds nothing, as
+// one whose owner has ended, pastes nothing and the sheet goes on.
+void MeasurementSheetTest::notesPasteWhatTheClipboardHolds()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, notes);
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile("colar.mdb", twoRows);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, path);
+    auto* notesBox = sheet->findChild<QPlainTextEdit*>("Text5");
+    QVERIFY(clickToFocus(*notesBox));
+    auto* data = new QMimeData;
+    if (!held.isNull())
+        data->setText(held);
+    QGuiApplication::clipboard()->setMimeData(data);
+    typeIntoFocus(QStringLiteral("nota "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(notesBox->toPlainText(), notes);
 }
 
 // An amount beyond what the file's money type holds cannot be written: Save says so, keeping the

@@ -131,6 +131,14 @@ QString storedData(const QTemporaryDir& folder, const QStringList& statements = 
     return runSql(path, statements) ? path : QString();
 }
 
+// The work an edit or a print posted (the chart scene's redraw, the items it dropped) run
+// through, as the event loop runs it before the user's next key.
+void redrawn()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct OpenChart {
     platform::WindowRegistry registry;
     std::optional<ChartSource> source = threeMonths();
@@ -442,12 +450,12 @@ void ChartWindowTest::printsADeepChartAfterEdits()
                               grid->visualRect(cell).center());
             typeIntoFocus(QString::number(7 * row + round + 1));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTest::qWait(1);
+            redrawn();
         }
         prompt.answerPrinter(pdf, 1);
         QTest::mouseClick(control<QPushButton>(window, "SSCommand3"), Qt::LeftButton);
         QCOMPARE(pdfPageCount(pdf), 1);
-        QTest::qWait(1);
+        redrawn();
     }
 }
 

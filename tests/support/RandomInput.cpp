@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDrag>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -498,6 +499,8 @@ void RandomInput::drag(QWidget& top, QWidget& widget, const QPoint& from)
              .arg(describe(widget)));
     const QPoint start = inWindow(top, widget, from);
     const QPoint end = inWindow(top, widget, to);
+    dragWindow = &top;
+    dragEnd = end;
     QTest::mousePress(top.windowHandle(), Qt::LeftButton, {}, start);
     for (int part = 1; part <= 3 && window; ++part)
         QTest::mouseMove(window->windowHandle(), start + (end - start) * part / 3);
@@ -505,6 +508,26 @@ void RandomInput::drag(QWidget& top, QWidget& widget, const QPoint& from)
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, end);
     else
         QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    dragWindow = nullptr;
+}
+
+// Under a real display a drag the pointer starts (text, a row) runs the window system's drag
+// loop, which ends only when the button is let go: the user lets it go where the drag was going,
+// once (a drag that ended stays until its loop level is left).
+bool RandomInput::letGoOfDrag()
+{
+    if (!dragWindow || !dragWindow->windowHandle())
+        return false;
+    QDrag* drag = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (!drag)
+            drag = top->findChild<QDrag*>();
+    if (!drag || drag == letGo)
+        return false;
+    letGo = drag;
+    note(QStringLiteral("#%1 drag let go").arg(taken));
+    QTest::mouseRelease(dragWindow->windowHandle(), Qt::LeftButton, {}, dragEnd);
+    return true;
 }
 
 void RandomInput::typeText()
@@ -591,6 +614,8 @@ void RandomInput::actInsideLoop()
     // Only a loop opened by the step under way: the work a step sets off runs events in the loop
     // it was set off in too (a report laid out page by page), and those are no new step's.
     if (actingLevel < 0 || QThread::currentThread()->loopLevel() <= actingLevel)
+        return;
+    if (letGoOfDrag())
         return;
     QWidget* top = windowOnTop();
     if (!top)

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QDrag;
 class ScriptedPrompt;
 
 // Runs an event loop through the work posted so far, in the order it was posted, the objects
@@ -61,6 +62,7 @@ class RandomInput {
     void rest(QWidget& top, QWidget& widget, const QPoint& at);
     void wheel(QWidget& top, QWidget& widget, const QPoint& at);
     void drag(QWidget& top, QWidget& widget, const QPoint& from);
+    bool letGoOfDrag();
     void typeText();
     void pressKey();
     void strike(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
@@ -76,10 +78,13 @@ class RandomInput {
     QStringList steps;  // the last steps, oldest first
     QStringList caught; // warnings
     int taken = 0;
-    int actingLevel = -1;      // the event loop level of the step under way; -1 between steps
-    QPointer<QWidget> looping; // the modal window a step's event loop runs for
-    int loopSteps = 0;         // steps left to it before it is closed
-    int stepsInsideLoops = 0;  // within the step under way
-    QObject loopWatch;         // the looks at event loops go with it
+    int actingLevel = -1;         // the event loop level of the step under way; -1 between steps
+    QPointer<QWidget> looping;    // the modal window a step's event loop runs for
+    int loopSteps = 0;            // steps left to it before it is closed
+    int stepsInsideLoops = 0;     // within the step under way
+    QPointer<QWidget> dragWindow; // the window of the drag under way, and where it goes
+    QPoint dragEnd;
+    QPointer<QDrag> letGo; // the drag let go of
+    QObject loopWatch;     // the looks at event loops go with it
     QtMessageHandler previousHandler = nullptr;
 };

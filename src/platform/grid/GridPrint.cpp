@@ -281,7 +281,7 @@ class Printer {
 
 bool printGrid(const DataGrid& grid, QPagedPaintDevice& device)
 {
-    print::keepPageBuffers();
+    const print::PageBuffers keptFromPageToPage;
     return Printer(grid, device).print();
 }
 

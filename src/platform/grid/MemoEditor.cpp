@@ -9,7 +9,7 @@
 
 namespace platform::grid {
 
-MemoEditor::MemoEditor(QWidget* parent) : QPlainTextEdit(parent)
+MemoEditor::MemoEditor(QWidget* parent) : PlainTextBox(parent)
 {
     setFrameShape(QFrame::Box);
     setTabChangesFocus(true);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "platform/longtext/PlainTextBox.h"
 
 namespace platform::grid {
 
 // The cell editor of a memo column: several lines, taller than the cell. Enter breaks the line;
 // Tab or leaving the editor puts the text into the cell. Typing stops at the limit, but a text
 // that was longer when the editor opened stays whole.
-class MemoEditor : public QPlainTextEdit {
+class MemoEditor : public text::PlainTextBox {
     Q_OBJECT
   public:
     explicit MemoEditor(QWidget* parent = nullptr);

@@ -736,7 +736,7 @@ bool paintReport(const ReportTemplate& report, const ReportData& data, QPagedPai
 {
     Layout layout(report, data, device, progress);
     const int pages = layout.run(nullptr, 0);
-    print::keepPageBuffers();
+    const print::PageBuffers keptFromPageToPage;
     QPainter painter;
     if (layout.wasStopped() || !painter.begin(&device))
         return false;

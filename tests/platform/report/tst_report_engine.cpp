@@ -1,13 +1,16 @@
 #include "PdfText.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "platform/database/Database.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPainter.h"
+#include "platform/window/WorkProgress.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +19,8 @@
 #include <malloc.h>
 
 namespace tst_report_engine {
+
+using namespace platform::report;
 
 namespace {
 
@@ -44,6 +49,20 @@ QString pngHex()
     image.save(&buffer, "PNG");
     return QString::fromLatin1(bytes.toHex());
 }
+
+// What the program's heap holds free as each page is painted (the pages counted first are not).
+struct HeapAtEachPage final : platform::WorkProgress {
+    bool rowsRead(int) override { return true; }
+    bool pagesLaidOut(int, int total) override
+    {
+        if (total > 0)
+            freeAtPaintedPages.append(mallinfo2().fordblks);
+        return true;
+    }
+    void holdToTheEnd() override {}
+
+    QList<size_t> freeAtPaintedPages;
+};
 
 } // namespace
 
@@ -130,8 +149,9 @@ line right "Página {page} de {pages}"
     }
 
     // Qt compresses each PDF page through two buffers of ten megabytes: a report of many pages
-    // keeps that memory from page to page instead of giving it back to the system after each.
-    void pageBuffersKeptFromPageToPage()
+    // keeps that memory from page to page instead of giving it back to the system after each,
+    // and gives it back once its last page is made.
+    void pageBuffersKeptFromPageToPageThenGivenBack()
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator keeps its own memory");
@@ -142,14 +162,30 @@ line right "Página {page} de {pages}"
         QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE paginas (n INTEGER)"),
                                   QStringLiteral("INSERT INTO paginas VALUES ") +
                                       values.join(QLatin1Char(','))}));
-        const QString pdf = render(QStringLiteral(R"(detail SELECT n FROM paginas ORDER BY n
+        TemplateError error;
+        const std::optional<ReportTemplate> report =
+            parseTemplate(QStringLiteral(R"(detail SELECT n FROM paginas ORDER BY n
 column n "Número" 1 whole
-)"));
-        QVERIFY(!pdf.isEmpty());
-        QVERIFY(pdfTool(QStringLiteral("pdfinfo"), {pdf})
-                    .contains(QRegularExpression(QStringLiteral("Pages: +([3-9]|\\d\\d+)\\n"))));
+)"),
+                          &error);
+        QVERIFY(report);
+        platform::db::Database file = platform::db::Database::open(dataFile, {}, nullptr);
+        HeapAtEachPage progress;
+        ReportData data;
+        QString readError;
+        QVERIFY2(readReportData(*report, file, {}, progress, &data, &readError),
+                 qPrintable(readError));
+        QPdfWriter writer(dir.filePath(QStringLiteral("paginas.pdf")));
+        applyPageLayout(*report, writer);
+        QVERIFY(paintReport(*report, data, writer, progress));
+
         constexpr size_t pageBuffers = 2 * 10 * 1024 * 1024;
-        QVERIFY2(mallinfo2().fordblks >= pageBuffers,
+        // Each page after the first found the buffers the page before it freed.
+        QVERIFY(progress.freeAtPaintedPages.size() >= 3);
+        for (qsizetype page = 1; page < progress.freeAtPaintedPages.size(); ++page)
+            QVERIFY2(progress.freeAtPaintedPages[page] >= pageBuffers,
+                     qPrintable(QString::number(progress.freeAtPaintedPages[page])));
+        QVERIFY2(mallinfo2().fordblks < pageBuffers,
                  qPrintable(QString::number(mallinfo2().fordblks)));
     }
 
