@@ -2,9 +2,11 @@
 #include "ProgramsOnFiles.h"
 #include "TestMain.h"
 #include "TextFit.h"
+#include "shell/WindowKinds.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -19,23 +21,23 @@ using namespace runfiles;
 
 namespace {
 
-// The largest values a real file holds: money up to R$ 99.999.999,99, quantities up to
-// 9.999.999,999, negatives and cents.
+// The largest values a real file holds: money up to R$ 99.999.999,99 (the measurement's
+// contract in all), quantities up to 9.999.999,999, negatives and cents.
 const QString measurementRows = QStringLiteral(
     "INSERT INTO med (item, cod, \"serviços\", un, prunit, qcontrato, vcontrato, medidoq, "
     "medidov, medq, medperc, medv, acumulq, acumulv, saldop, saldov, sn1, obs) VALUES "
     "('1', '01.00', 'ESTRUTURA', 'Etapa_', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
     "NULL, NULL, NULL, 0, NULL), "
-    "('1.1', '01.01', 'Concreto estrutural', 'm3', 99999999.99, 1, 99999999.99, 0.25, "
-    "24999999.99, 0.5, 0.5, 49999999.99, 0.75, 74999999.98, 0.25, 25000000.01, -1, NULL), "
-    "('1.2', '01.02', 'Aterro compactado', 'm3', 9.99, 9999999.999, 99899999.99, 1234567.891, "
-    "12333333.23, 2345678.912, 0.2346, 23433332.33, 3580246.803, 35766665.56, 0.642, "
-    "64133334.43, 0, NULL), "
+    "('1.1', '01.01', 'Concreto estrutural', 'm3', 89999999.99, 1, 89999999.99, 0.25, "
+    "22499999.99, 0.5, 0.5, 44999999.99, 0.75, 67499999.98, 0.25, 22500000.01, -1, NULL), "
+    "('1.2', '01.02', 'Aterro compactado', 'm3', 0.99, 9999999.999, 9899999.99, 1234567.891, "
+    "1222222.21, 2345678.912, 0.2346, 2322222.12, 3580246.803, 3544444.33, 0.642, "
+    "6355555.66, 0, NULL), "
     "('1.3', '01.03', 'Desconto', 'vb', -0.01, 1, -0.01, 0, 0, 1, 1, -0.01, 1, -0.01, 0, 0, 0, "
     "NULL)");
 const QString measurementHeader = QStringLiteral(
     "UPDATE Dados SET Obra = 'Hospital Regional', Empresa = 'Construtora Horizonte Ltda', "
-    "Cliente = 'Estado', Contrato = 'CT-99/2024', data = '2024-03-05', TotalMedido = 73433332.31, "
+    "Cliente = 'Estado', Contrato = 'CT-99/2024', data = '2024-03-05', TotalMedido = 99899999.97, "
     "\"Númerodamed\" = '12', \"Período\" = 'fevereiro de 2024', feito = 'Ana Lima'");
 
 const QString activityHeader =
@@ -242,8 +244,27 @@ QStringList cutNumbersOnEveryPage(QWidget& window, const QString& where)
     return faults;
 }
 
+// What a user does before reading a window: the measurement sheets' totals shown under their
+// grids; the chart window opened by the control sheet's button, then its chart made. Each step
+// names the window it is done on and its command.
+using Step = QPair<QString, QString>;
+const QHash<QString, QList<Step>> stepsBefore = {
+    {shell::kinds::QuantitySheet, {{shell::kinds::QuantitySheet, QStringLiteral("SSCommand5")}}},
+    {shell::kinds::PercentageSheet,
+     {{shell::kinds::PercentageSheet, QStringLiteral("SSCommand5")}}},
+    {shell::kinds::ChartGenerator,
+     {{shell::kinds::MeasurementControl, QStringLiteral("SSCommand6")},
+      {shell::kinds::ChartGenerator, QStringLiteral("SSCommand2")}}},
+};
+
 template <typename Program> void checkWindow(Program& program, const QString& name)
 {
+    for (const auto& [on, command] : stepsBefore.value(name)) {
+        QWidget* actedOn = program.show(on);
+        QVERIFY2(actedOn, qPrintable(on));
+        runCommand(*actedOn, command);
+        QApplication::processEvents();
+    }
     QWidget* window = program.show(name);
     QVERIFY2(window, qPrintable(name));
     window = window->window();
