@@ -4,6 +4,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
 #include "shell/ClickablePanel.h"
+#include "shell/NumberFit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -26,6 +27,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
 {
     auto* made = named<QLabel>(parent, name);
     made->setText(text);
+    showNumbersWhole(made);
     return made;
 }
 
@@ -45,6 +47,7 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const 
     auto* made = named<QLineEdit>(parent, name);
     made->setText(text);
     made->setToolTip(tip);
+    showNumbersWhole(made);
     return made;
 }
 
@@ -113,7 +116,9 @@ Panel* bevelled(QWidget* parent, const QString& name, const QString& caption, Be
 
 QLabel* panel(QWidget* parent, const QString& name, const QString& caption, Bevel bevel)
 {
-    return bevelled<QLabel>(parent, name, caption, bevel);
+    QLabel* made = bevelled<QLabel>(parent, name, caption, bevel);
+    showNumbersWhole(made);
+    return made;
 }
 
 ClickablePanel* panelButton(QWidget* parent, const QString& name, const QString& caption)

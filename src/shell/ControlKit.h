@@ -28,7 +28,8 @@ class DataGrid;
 
 // The controls every window is made of, each made with its given name as objectName. Places
 // and sizes given in twips go through platform::twips(); where none are given, the caller lays
-// the control out.
+// the control out. Labels, panels and boxes show a number whole or as the mark with the whole
+// number in their tip (shell/NumberFit).
 namespace shell::kit {
 
 template <typename Widget> Widget* named(QWidget* parent, const QString& name)

@@ -6,6 +6,7 @@
 #include "artwork/CommandPictures.h"
 #include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
+#include "shell/NumberFit.h"
 #include "shell/UpDownButtons.h"
 
 #include <QAction>
@@ -182,6 +183,7 @@ void MainWindow::buildTopStrip()
     backgroundCounterBox->setAlignment(Qt::AlignCenter);
     backgroundCounterBox->setReadOnly(true);
     backgroundCounterBox->setToolTip(QStringLiteral("Ordem do pano de fundo ativo"));
+    showNumbersWhole(backgroundCounterBox);
     backgroundUpDown = new UpDownButtons(backgroundFrame);
     backgroundUpDown->setObjectName(QStringLiteral("UpDown1"));
     backgroundUpDown->setToolTip(

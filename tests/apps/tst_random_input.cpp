@@ -1,27 +1,10 @@
-#include "DiaryFixture.h"
+#include "ProgramsOnFiles.h"
 #include "RandomInput.h"
 #include "SheetSamples.h"
 #include "SqlFixture.h"
-#include "SuiteFixture.h"
 #include "TestMain.h"
-#include "apps/serventa/SuiteWindows.h"
-#include "diary/DiaryMainWindow.h"
-#include "diary/DiaryPageWindow.h"
-#include "diary/PasswordWindows.h"
-#include "documents/DocumentKinds.h"
-#include "measurement/MeasurementWindows.h"
-#include "measurement/SheetDatePicker.h"
-#include "measurement/SheetMode.h"
-#include "measurement_control/ControlDatePicker.h"
-#include "measurement_control/ControlRules.h"
 #include "platform/window/WorkProgress.h"
-#include "programming/ProgrammingWindows.h"
-#include "shell/MainWindow.h"
-#include "shell/WindowKinds.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -29,11 +12,10 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <memory>
 
 namespace tst_random_input {
 
-using namespace shell::kinds;
+using namespace runfiles;
 
 namespace {
 
@@ -75,35 +57,7 @@ bool inThisShard(int index)
 
 const QString longText = QStringLiteral("Concreto usinado bombeado, fck 25 MPa, ").repeated(60);
 
-QString quoted(QString text)
-{
-    return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\'';
-}
-
-// A page as the diary and the notes keep it: rich text.
-QString rtfPage(const QString& text)
-{
-    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 ") +
-           text + QStringLiteral("\\par}");
-}
-
-// The small files every run starts from, in the program folder's copy, each made from its
-// shipped template: a few rows, a title row, an empty date and a long text.
-struct SmallFile {
-    QString path;
-    QString templateFile; // empty: the shipped file itself, shaped in place
-    QStringList statements;
-};
-
-const QString quantityFile = QStringLiteral("Medições/Medição pequena.mdb");
-const QString percentageFile = QStringLiteral("Medições/Medição percentual.mdb");
-const QString controlFile = QStringLiteral("ControleMedições/Controle pequeno.mdb");
-const QString programmingFile = QStringLiteral("Programações/Programação pequena.mdb");
-const QString registerFile = QStringLiteral("Morvik/Obra pequena.mdb");
-const QString otherRegisterFile = QStringLiteral("Morvik/Outra obra.mdb");
-const QString importWorkbook = QStringLiteral("Morvik/Importar do Excel.xlsx");
-
-QList<SmallFile> suiteFiles()
+QList<FileOfKind> suiteFiles()
 {
     const QStringList measurement =
         sampleMeasurement +
@@ -150,7 +104,7 @@ QList<SmallFile> suiteFiles()
                      .arg(quoted(longText))}},
         {registerFile, QStringLiteral("Bancos_Dados/000.mdb"), {documents}},
         {otherRegisterFile, QStringLiteral("Bancos_Dados/000.mdb"), {}},
-        {QStringLiteral("Contratos/contratos.mdb"),
+        {contractsFile,
          {},
          {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
                          "cidade, ano, objeto, adt) VALUES "
@@ -175,17 +129,17 @@ QList<SmallFile> suiteFiles()
                          "Ltda', '05/03/2024', 'Rua das Flores, 120', NULL), ('0002', 'Beta "
                          "Engenharia', NULL, NULL, %1)")
               .arg(quoted(longText))}},
-        {QStringLiteral("Bancos_Dados/apontamentos.mdb"),
+        {notesFile,
          {},
          {QStringLiteral("INSERT INTO Table2 (Item, Memo) VALUES ('Longa', %1), ('Vazia', NULL)")
               .arg(quoted(rtfPage(longText)))}},
     };
 }
 
-QList<SmallFile> diaryFiles()
+QList<FileOfKind> diaryFiles()
 {
     const QDate today = QDate::currentDate();
-    return {{QStringLiteral("Diário de obra/diario.dat"),
+    return {{diaryFile,
              {},
              {QStringLiteral("INSERT INTO tbDiary (dtDate, DDiary) VALUES ('%1', %2), ('%3', %4), "
                              "('%5', NULL)")
@@ -193,92 +147,13 @@ QList<SmallFile> diaryFiles()
                        today.addDays(-1).toString(Qt::ISODate),
                        quoted(rtfPage(QStringLiteral("Concretagem da laje."))),
                        today.addDays(-7).toString(Qt::ISODate))}},
-            {QStringLiteral("Diário de obra/agenda.mdb"),
+            {agendaFile,
              {},
              {QStringLiteral("INSERT INTO agend (fornec, insumo, tel, obser) VALUES ('Areal Rio "
                              "Doce', 'Areia', '(31) 5555-0101', %1), ('Pedreira', NULL, NULL, "
                              "NULL)")
                   .arg(quoted(longText))}}};
 }
-
-bool makeFiles(const QString& programFolder, const QList<SmallFile>& files)
-{
-    const QDir folder(programFolder);
-    for (const SmallFile& file : files) {
-        const QString path = folder.filePath(file.path);
-        if (!file.templateFile.isEmpty() &&
-            (!QFile::copy(folder.filePath(file.templateFile), path) ||
-             !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)))
-            return false;
-        if (!runSql(path, file.statements))
-            return false;
-    }
-    return true;
-}
-
-// How a window comes up on its small file: the window it needs on its file first, then the
-// commands (a menu item's or a button's given name) that open a file, each answered with its
-// file; a window shown by a command of the window before it names that command alone.
-struct Opening {
-    QString after;
-    QList<QPair<QString, QString>> commands; // command, file under the program folder
-    QString shownBy;                         // a command of `after` that shows the window
-};
-
-QHash<QString, Opening> suiteOpenings()
-{
-    using measurement::SheetMode;
-    const QString open = QStringLiteral("mnuabr");
-    const QString button1 = QStringLiteral("Command1");
-    const QString button3 = QStringLiteral("Command3");
-    return {
-        {QuantitySheet, {{}, {{open, quantityFile}}, {}}},
-        {PercentageSheet, {{}, {{open, percentageFile}}, {}}},
-        {MeasurementControl, {{}, {{open, controlFile}}, {}}},
-        {Programming, {{}, {{open, programmingFile}}, {}}},
-        {DocumentsHome, {{}, {{open, registerFile}}, {}}},
-        {DocumentsSheet, {DocumentsHome, {}, QStringLiteral("mnugeren")}},
-        {Exchange, {{}, {{QStringLiteral("Command6"), quantityFile}}, {}}},
-        {documents::kinds::WorkbookImport,
-         {{}, {{button1, importWorkbook}, {button3, otherRegisterFile}}, {}}},
-        {documents::kinds::WorkbookExport,
-         {{}, {{button3, registerFile}, {button1, importWorkbook}}, {}}},
-        {documents::kinds::DatabaseImport,
-         {{}, {{button1, registerFile}, {button3, otherRegisterFile}}, {}}},
-        {measurement::chooserKind(SheetMode::Quantity), {QuantitySheet, {}, {}}},
-        {measurement::headerDialogKind(SheetMode::Quantity), {QuantitySheet, {}, {}}},
-        {measurement::sheetDatePickerKind, {QuantitySheet, {}, {}}},
-        {measurement::chooserKind(SheetMode::Percentage), {PercentageSheet, {}, {}}},
-        {measurement::headerDialogKind(SheetMode::Percentage), {PercentageSheet, {}, {}}},
-        {measurement_control::headerDialogKind, {MeasurementControl, {}, {}}},
-        {measurement_control::controlDatePickerKind, {MeasurementControl, {}, {}}},
-        {ChartGenerator, {MeasurementControl, {}, {}}},
-        {programming::headerDialogKind, {Programming, {}, {}}},
-        {programming::columnChooserKind, {Programming, {}, {}}},
-        {programming::flowchartKind, {Programming, {}, {}}},
-        {documents::kinds::Styles, {DocumentsSheet, {}, {}}},
-        {documents::kinds::FlowAnalysis, {DocumentsSheet, {}, {}}},
-        {documents::kinds::FileViewer, {DocumentsSheet, {}, {}}},
-    };
-}
-
-// Runs a command of the window by its given name, as a click on it does.
-void runCommand(QWidget& window, const QString& name)
-{
-    if (auto* item = window.findChild<QAction*>(name))
-        item->trigger();
-    else if (auto* button = window.findChild<QAbstractButton*>(name))
-        button->click();
-    else
-        QTest::qFail(
-            qPrintable(QStringLiteral("no command %1 in %2").arg(name, window.objectName())),
-            __FILE__, __LINE__);
-}
-
-// The name the windows of a program are given in a run: the registry's kind, or the main
-// window's and the diary page's names.
-const QString mainWindow = QStringLiteral("frmMain");
-const QString diaryPage = QStringLiteral("frmDiary");
 
 // Every SQLite file under `folder` written since `since` that fails its integrity check, with
 // what the check said.
@@ -300,16 +175,6 @@ QStringList damagedFiles(const QString& folder, const QDateTime& since)
             damaged << path + QStringLiteral(": ") + verdict;
     }
     return damaged;
-}
-
-// The windows a program's end left open (one that refused to close, the diary's help and notes)
-// put away before they go with the program: each leaves its edit as a user's switch to another
-// window leaves it, its boxes answered while the run's answers still hold.
-void putAwayWindows()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-    settleEvents();
 }
 
 // The home, the per-user folders and the working folder of the process moved into the run's
@@ -349,144 +214,6 @@ class KeptInside {
     };
     QList<Variable> variables;
     QString workingFolder;
-};
-
-// The suite as the program puts it together, its main window started, on a program folder
-// holding the small files.
-class SuiteRun {
-  public:
-    SuiteRun()
-        : fixture(serventa::registerSuiteWindows, [this] { return main->styleSettings(); }),
-          openings(suiteOpenings())
-    {
-        fixture.suite().mainWindow = [this] { return main.get(); };
-        made = fixture.isValid() && makeFiles(fixture.folder().folder(), suiteFiles());
-    }
-    // What is still open goes with the program, unasked.
-    ~SuiteRun() { main.reset(); }
-
-    bool isValid() const { return made; }
-    QString root() const { return fixture.folder().root(); }
-    ScriptedPrompt& prompt() const { return fixture.prompt(); }
-    // The windows a run can drive: the main window and every kind the suite registers.
-    static QStringList windows()
-    {
-        platform::WindowRegistry registry;
-        shell::Theme theme(SuiteFixture::defaultStyle);
-        shell::Suite suite{registry, theme, {}};
-        serventa::registerSuiteWindows(suite);
-        return QStringList{mainWindow} + registry.kinds();
-    }
-
-    // The window on its small file, the program started again when it had ended.
-    QWidget* show(const QString& window)
-    {
-        if (!main || !main->isVisible())
-            start();
-        if (window == mainWindow)
-            return main.get();
-        return showKind(window);
-    }
-
-    // The windows closed as a user closes them before leaving.
-    void end()
-    {
-        fixture.windows().closeAll();
-        putAwayWindows();
-    }
-
-  private:
-    void start()
-    {
-        main.reset();
-        shell::MainWindowOptions options;
-        options.calculatorPaths = {};
-        options.endProgram = [] {};
-        main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
-        main->start();
-    }
-
-    QWidget* showKind(const QString& kind)
-    {
-        platform::WindowRegistry& registry = fixture.windows();
-        if (QWidget* loaded = registry.loaded(kind); loaded && loaded->isVisible())
-            return loaded;
-        const Opening opening = openings.value(kind);
-        QWidget* before = opening.after.isEmpty() ? nullptr : showKind(opening.after);
-        if (!opening.shownBy.isEmpty() && before)
-            runCommand(*before, opening.shownBy);
-        else
-            registry.show(kind);
-        QWidget* window = registry.loaded(kind);
-        if (!window)
-            return nullptr;
-        for (const auto& [command, file] : opening.commands) {
-            prompt().answerFile(fixture.folder().path(file));
-            runCommand(*window, command);
-        }
-        // The answers a question before a file dialog left unused.
-        prompt().clear();
-        return registry.loaded(kind);
-    }
-
-    std::unique_ptr<shell::MainWindow> main;
-    SuiteFixture fixture;
-    QHash<QString, Opening> openings;
-    bool made = false;
-};
-
-// The diary program started on its folder holding the small files.
-class DiaryRun {
-  public:
-    DiaryRun()
-    {
-        made = diary.isValid() &&
-               makeFiles(QDir(diary.root()).filePath(QStringLiteral("Serventa2")), diaryFiles());
-        diary.start();
-    }
-
-    bool isValid() const { return made; }
-    QString root() const { return diary.root(); }
-    ScriptedPrompt& prompt() { return diary.prompt(); }
-    // The windows a run can drive: the main window, a page and every kind the diary registers.
-    static QStringList windows()
-    {
-        diary::DiaryProgram program({}, {});
-        return QStringList{mainWindow, diaryPage} + program.windows().kinds();
-    }
-
-    // The window, the program started again when it had ended; its password gate while it asks.
-    QWidget* show(const QString& window)
-    {
-        if (diary.ends() > ended) {
-            ended = diary.ends();
-            diary.restart();
-        }
-        diary::DiaryMainWindow* main = diary.program().mainWindow();
-        if (!main)
-            return diary.program().gate();
-        if (!main->isVisible())
-            main->show();
-        if (window == mainWindow)
-            return main;
-        if (window == diaryPage)
-            return diary.openPage();
-        diary.program().windows().show(window);
-        return diary.program().windows().loaded(window);
-    }
-
-    // The program's end as the user asks it of the main window.
-    void end()
-    {
-        if (diary::DiaryMainWindow* main = diary.program().mainWindow(); main && main->isVisible())
-            main->close();
-        putAwayWindows();
-    }
-
-  private:
-    DiaryFixture diary;
-    int ended = 0;
-    bool made = false;
 };
 
 // `--actions N` and `--seed S` after the test's name go to the run, not to Qt Test. A run of a
@@ -556,11 +283,11 @@ void RandomInputTest::windowTakesRandomInput()
     QFETCH(QString, program);
     QFETCH(QString, window);
     if (program == QLatin1String("suite")) {
-        SuiteRun suite;
+        SuiteRun suite(suiteFiles());
         QVERIFY(suite.isValid());
         run(suite, window);
     } else {
-        DiaryRun diary;
+        DiaryRun diary(diaryFiles());
         QVERIFY(diary.isValid());
         run(diary, window);
     }

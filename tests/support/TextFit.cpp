@@ -330,9 +330,13 @@ void checkEvery(QStringList& cuts, const QWidget& window, Check checkOne)
 
 QString tipAt(const QAbstractScrollArea& view, QPoint pos)
 {
-    QWidget* viewport = view.viewport();
-    QHelpEvent rest(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
-    QCoreApplication::sendEvent(viewport, &rest);
+    return tipOver(*view.viewport(), pos);
+}
+
+QString tipOver(QWidget& widget, QPoint pos)
+{
+    QHelpEvent rest(QEvent::ToolTip, pos, widget.mapToGlobal(pos));
+    QCoreApplication::sendEvent(&widget, &rest);
     const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->inherits("QTipLabel"))

@@ -23,3 +23,5 @@ QStringList cutBoxValues(const QWidget& window);
 // The tip a view's viewport shows where the pointer rests at `pos`; empty without one. The tip
 // is closed at once, so the next question cannot read it again.
 QString tipAt(const QAbstractScrollArea& view, QPoint pos);
+// The same for any widget: the tip it shows where the pointer rests at `pos`.
+QString tipOver(QWidget& widget, QPoint pos);
