@@ -5,9 +5,10 @@
 // for the contract that becomes current its row, its addenda and measurements by key and the
 // notes; and the moves to the next contract by the arrow key, pressed in the sheet's grid as a
 // user presses it, which must keep up with the key repeat (median under 30 ms, slowest under
-// 60 ms), beside the floor of one such move: the rows it shows read by key. Each open is counted
-// after one uncounted warm-up open (see main()). Last, the resident memory the window still holds
-// after a round of filters and header sorts, beside the file's size (aim: at most 3 times).
+// 60 ms), beside the floor of one such move: the rows it shows read by key, and the texts its
+// boxes took set in as many bare boxes. Each open is counted after one uncounted warm-up open
+// (see main()). Last, the resident memory the window still holds after a round of filters and
+// header sorts, beside the file's size (aim: at most 3 times).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -231,6 +233,25 @@ void sortAndFilter(const QWidget& window)
     }
 }
 
+// The texts the boxes of the window took on two more moves by the arrow key, a list a move: what
+// a move shows, which its floor shows too.
+std::array<QStringList, 2> textsShownByMoves(QWidget& window, QTableView& table)
+{
+    std::array<QStringList, 2> shown;
+    int move = 0;
+    QList<QMetaObject::Connection> watched;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        watched.append(QObject::connect(box, &QLineEdit::textChanged,
+                                        [&](const QString& text) { shown[move].append(text); }));
+    for (; move < 2; ++move) {
+        QTest::keyClick(&table, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    for (const QMetaObject::Connection& connection : watched)
+        QObject::disconnect(connection);
+    return shown;
+}
+
 bench::Timing timed(const std::function<void()>& work)
 {
     return bench::measure([&] {
@@ -281,6 +302,7 @@ int main(int argc, char** argv)
     int openRows = 0, filterRows = 0, sortRows = 0;
     // The window's reads beside each step's, taken from what the step showed.
     std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
+    std::array<QStringList, 2> movedTexts;
     double openingMemory = 0;
     for (int run = 0; run < bench::runs; ++run) {
         bench::MemoryPeak peak;
@@ -310,6 +332,8 @@ int main(int argc, char** argv)
         if (view.position() != movesPerRun)
             std::printf("the arrow key moved to row %d, not %d\n", view.position(), movesPerRun);
         moveReads = contractMove(*window);
+        if (run == 0)
+            movedTexts = textsShownByMoves(*window, *table);
 
         filtering.push_back(timed([&] { filterBy(*window, QStringLiteral("ções 01")); }));
         filterRows = view.recordCount();
@@ -345,7 +369,19 @@ int main(int argc, char** argv)
     };
     const bench::Timing filterFloor = floorOf(filterReads, &filterFloorRows);
     const bench::Timing sortFloor = floorOf(sortReads, &sortFloorRows);
-    const bench::Timing moveFloor = floorOf(moveReads, &moveFloorRows);
+    // A move also shows its contract in the window's boxes: the floor puts the texts two moves
+    // showed in as many bare boxes, in turn, each run a change as each move is.
+    QWidget bareWindow;
+    QList<QLineEdit*> bareBoxes;
+    while (bareBoxes.size() < std::max(movedTexts[0].size(), movedTexts[1].size()))
+        bareBoxes.append(new QLineEdit(&bareWindow));
+    int floorMove = 0;
+    const bench::Timing moveFloor = bench::medianOf([&] {
+        moveFloorRows = openFile.run(moveReads);
+        const QStringList& texts = movedTexts[size_t(floorMove++ % 2)];
+        for (qsizetype box = 0; box < texts.size(); ++box)
+            bareBoxes[box]->setText(texts[box]);
+    });
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
                 "of %d runs\n",
@@ -358,8 +394,10 @@ int main(int argc, char** argv)
                      rows(sortRows, sortFloorRows));
     bench::printStep("arrow key to the next contract", bench::spreadOf(moving), moveFloor,
                      QStringLiteral("(aim: median under 30 ms, slowest under 60 ms; floor %1 "
-                                    "rows)")
-                         .arg(moveFloorRows));
+                                    "rows, %2 and %3 boxes' texts)")
+                         .arg(moveFloorRows)
+                         .arg(movedTexts[0].size())
+                         .arg(movedTexts[1].size()));
     std::printf("%-40s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
                 openingMemory, bench::fileMegabytes(path),
                 openingMemory / bench::fileMegabytes(path));
