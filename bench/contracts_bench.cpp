@@ -5,10 +5,11 @@
 // for the contract that becomes current its row, its addenda and measurements by key and the
 // notes; and the moves to the next contract by the arrow key, pressed in the sheet's grid as a
 // user presses it, which must keep up with the key repeat (median under 30 ms, slowest under
-// 60 ms), beside the floor of one such move: the rows it shows read by key, and the texts its
-// boxes took set in as many bare boxes. Each open is counted after one uncounted warm-up open
-// (see main()). Last, the resident memory the window still holds after a round of filters and
-// header sorts, beside the file's size (aim: at most 3 times).
+// 60 ms with the repaint it posts, timed apart), beside the floor of one such move: the rows it
+// shows read by key, and the texts its boxes took set in as many bare boxes. Each open is
+// counted after one uncounted warm-up open (see main()). Last, the resident memory the window
+// still holds after a round of filters and header sorts, beside the file's size (aim: at most 3
+// times).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -298,7 +299,7 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     std::vector<bench::Timing> opening, filtering, sorting;
-    std::vector<double> moving;
+    std::vector<double> moving, movingRepaint;
     int openRows = 0, filterRows = 0, sortRows = 0;
     // The window's reads beside each step's, taken from what the step showed.
     std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
@@ -327,8 +328,12 @@ int main(int argc, char** argv)
         table->setFocus();
         // The first cell on display, as a click puts it: the arrow key then moves down a row.
         table->setCurrentIndex(table->indexAt(QPoint(2, 2)));
-        for (int move = 0; move < movesPerRun; ++move)
-            moving.push_back(timed([&] { QTest::keyClick(table, Qt::Key_Down); }).cpuMs);
+        for (int move = 0; move < movesPerRun; ++move) {
+            // The key's handler, then the repaint it posts, which no floor holds.
+            moving.push_back(bench::measure([&] { QTest::keyClick(table, Qt::Key_Down); }).cpuMs);
+            movingRepaint.push_back(
+                bench::measure([] { QCoreApplication::processEvents(); }).cpuMs);
+        }
         if (view.position() != movesPerRun)
             std::printf("the arrow key moved to row %d, not %d\n", view.position(), movesPerRun);
         moveReads = contractMove(*window);
@@ -398,6 +403,8 @@ int main(int argc, char** argv)
                          .arg(moveFloorRows)
                          .arg(movedTexts[0].size())
                          .arg(movedTexts[1].size()));
+    bench::printStep("  then the repaint", bench::spreadOf(movingRepaint),
+                     QStringLiteral("(no floor: the rows and boxes drawn again)"));
     std::printf("%-40s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
                 openingMemory, bench::fileMegabytes(path),
                 openingMemory / bench::fileMegabytes(path));
