@@ -135,6 +135,12 @@ QString besideFloor(double cpuMs, const Timing& floor)
                              floor.wallMs, floor.cpuMs > 0 ? cpuMs / floor.cpuMs : 0.0);
 }
 
+QString spread(const Spread& step)
+{
+    return QString::asprintf("CPU median %7.2f ms, slowest %7.2f ms of %lld", step.medianCpuMs,
+                             step.slowestCpuMs, qlonglong(step.count));
+}
+
 } // namespace
 
 void printStep(const char* what, const Timing& step, const Timing& floor, const QString& note)
@@ -149,11 +155,12 @@ void printStep(const char* what, const Timing& step, const QString& note)
 
 void printStep(const char* what, const Spread& step, const Timing& floor, const QString& note)
 {
-    printLine(what,
-              QString::asprintf("CPU median %7.2f ms, slowest %7.2f ms of %lld", step.medianCpuMs,
-                                step.slowestCpuMs, qlonglong(step.count)) +
-                  besideFloor(step.medianCpuMs, floor),
-              note);
+    printLine(what, spread(step) + besideFloor(step.medianCpuMs, floor), note);
+}
+
+void printStep(const char* what, const Spread& step, const QString& note)
+{
+    printLine(what, spread(step), note);
 }
 
 namespace {

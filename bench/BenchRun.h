@@ -73,6 +73,8 @@ void printStep(const char* what, const Timing& step, const Timing& floor, const 
 void printStep(const char* what, const Timing& step, const QString& note);
 // A step repeated many times, beside the floor of one repetition.
 void printStep(const char* what, const Spread& step, const Timing& floor, const QString& note);
+// A step repeated many times, with no floor.
+void printStep(const char* what, const Spread& step, const QString& note);
 
 // "peak memory 412.3 MB, file 38.1 MB (<path>)": the process's peak resident memory and the
 // size of the file it worked on.

@@ -5,9 +5,11 @@
 // for the contract that becomes current its row, its addenda and measurements by key and the
 // notes; and the moves to the next contract by the arrow key, pressed in the sheet's grid as a
 // user presses it, which must keep up with the key repeat (median under 30 ms, slowest under
-// 60 ms), beside the floor of one such move: the rows it shows read by key. Each open is counted
-// after one uncounted warm-up open (see main()). Last, the resident memory the window still holds
-// after a round of filters and header sorts, beside the file's size (aim: at most 3 times).
+// 60 ms with the repaint it posts, timed apart), beside the floor of one such move: the rows it
+// shows read by key, and the texts its boxes took set in as many bare boxes. Each open is
+// counted after one uncounted warm-up open (see main()). Last, the resident memory the window
+// still holds after a round of filters and header sorts, beside the file's size (aim: at most 3
+// times).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -34,6 +36,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -231,6 +234,25 @@ void sortAndFilter(const QWidget& window)
     }
 }
 
+// The texts the boxes of the window took on two more moves by the arrow key, a list a move: what
+// a move shows, which its floor shows too.
+std::array<QStringList, 2> textsShownByMoves(QWidget& window, QTableView& table)
+{
+    std::array<QStringList, 2> shown;
+    int move = 0;
+    QList<QMetaObject::Connection> watched;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        watched.append(QObject::connect(box, &QLineEdit::textChanged,
+                                        [&](const QString& text) { shown[move].append(text); }));
+    for (; move < 2; ++move) {
+        QTest::keyClick(&table, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    for (const QMetaObject::Connection& connection : watched)
+        QObject::disconnect(connection);
+    return shown;
+}
+
 bench::Timing timed(const std::function<void()>& work)
 {
     return bench::measure([&] {
@@ -277,10 +299,11 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     std::vector<bench::Timing> opening, filtering, sorting;
-    std::vector<double> moving;
+    std::vector<double> moving, movingRepaint;
     int openRows = 0, filterRows = 0, sortRows = 0;
     // The window's reads beside each step's, taken from what the step showed.
     std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
+    std::array<QStringList, 2> movedTexts;
     double openingMemory = 0;
     for (int run = 0; run < bench::runs; ++run) {
         bench::MemoryPeak peak;
@@ -305,11 +328,17 @@ int main(int argc, char** argv)
         table->setFocus();
         // The first cell on display, as a click puts it: the arrow key then moves down a row.
         table->setCurrentIndex(table->indexAt(QPoint(2, 2)));
-        for (int move = 0; move < movesPerRun; ++move)
-            moving.push_back(timed([&] { QTest::keyClick(table, Qt::Key_Down); }).cpuMs);
+        for (int move = 0; move < movesPerRun; ++move) {
+            // The key's handler, then the repaint it posts, which no floor holds.
+            moving.push_back(bench::measure([&] { QTest::keyClick(table, Qt::Key_Down); }).cpuMs);
+            movingRepaint.push_back(
+                bench::measure([] { QCoreApplication::processEvents(); }).cpuMs);
+        }
         if (view.position() != movesPerRun)
             std::printf("the arrow key moved to row %d, not %d\n", view.position(), movesPerRun);
         moveReads = contractMove(*window);
+        if (run == 0)
+            movedTexts = textsShownByMoves(*window, *table);
 
         filtering.push_back(timed([&] { filterBy(*window, QStringLiteral("ções 01")); }));
         filterRows = view.recordCount();
@@ -345,7 +374,19 @@ int main(int argc, char** argv)
     };
     const bench::Timing filterFloor = floorOf(filterReads, &filterFloorRows);
     const bench::Timing sortFloor = floorOf(sortReads, &sortFloorRows);
-    const bench::Timing moveFloor = floorOf(moveReads, &moveFloorRows);
+    // A move also shows its contract in the window's boxes: the floor puts the texts two moves
+    // showed in as many bare boxes, in turn, each run a change as each move is.
+    QWidget bareWindow;
+    QList<QLineEdit*> bareBoxes;
+    while (bareBoxes.size() < std::max(movedTexts[0].size(), movedTexts[1].size()))
+        bareBoxes.append(new QLineEdit(&bareWindow));
+    int floorMove = 0;
+    const bench::Timing moveFloor = bench::medianOf([&] {
+        moveFloorRows = openFile.run(moveReads);
+        const QStringList& texts = movedTexts[size_t(floorMove++ % 2)];
+        for (qsizetype box = 0; box < texts.size(); ++box)
+            bareBoxes[box]->setText(texts[box]);
+    });
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
                 "of %d runs\n",
@@ -358,8 +399,12 @@ int main(int argc, char** argv)
                      rows(sortRows, sortFloorRows));
     bench::printStep("arrow key to the next contract", bench::spreadOf(moving), moveFloor,
                      QStringLiteral("(aim: median under 30 ms, slowest under 60 ms; floor %1 "
-                                    "rows)")
-                         .arg(moveFloorRows));
+                                    "rows, %2 and %3 boxes' texts)")
+                         .arg(moveFloorRows)
+                         .arg(movedTexts[0].size())
+                         .arg(movedTexts[1].size()));
+    bench::printStep("  then the repaint", bench::spreadOf(movingRepaint),
+                     QStringLiteral("(no floor: the rows and boxes drawn again)"));
     std::printf("%-40s %6.1f MB at its peak (file %.1f MB, %.1f x)\n", "memory the open takes",
                 openingMemory, bench::fileMegabytes(path),
                 openingMemory / bench::fileMegabytes(path));

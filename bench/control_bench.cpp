@@ -1,17 +1,18 @@
 // Times the control sheet on a file of 2,000 activities (--activities N; 200 title rows and 4,000
 // planned and realized rows, 18 periods each with a quantity and a value): opening it with 18
 // periods, beside its floor, the SQLite C library reading the same rows in the shown order; the
-// totals run over every row and 18 periods, beside the SQLite C library summing v1 to v18 by
-// kind; the chart window opened, generated from the totals that run left and drawn on 18
-// periods, beside the same chart drawn bare by Qt Charts (bench/ChartFloor.h); the change from
-// 18 to 6 periods and both grids scrolled sideways together, which have no floor; and the write
-// of one edited row with its recompute, beside one bound UPDATE of the same fields; then
-// "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h). `--row-buttons-only 1` times the open and
-// the row buttons alone.
+// totals run over every row and 18 periods, beside the same rows read beforehand by the SQLite C
+// library summed by kind (bench/PeriodTotalsFloor.h); the chart window opened, generated from the
+// totals that run left and drawn on 18 periods, beside the same chart drawn bare by Qt Charts
+// (bench/ChartFloor.h); the change from 18 to 6 periods and both grids scrolled sideways
+// together, which have no floor; and the write of one edited row with its recompute, beside one
+// bound UPDATE of the same fields; then "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h).
+// `--row-buttons-only 1` times the open and the row buttons alone.
 #include "ActivityFile.h"
 #include "ActivityRowSteps.h"
 #include "BenchRun.h"
 #include "ChartFloor.h"
+#include "PeriodTotalsFloor.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -76,13 +77,9 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
                     const QString& floorPath)
 {
     platform::grid::DataGrid& grid = sheet.grid();
-    QByteArray sums("SELECT Un");
-    for (int period = 1; period <= file::periodCount; ++period)
-        sums += ", SUM(v" + QByteArray::number(period) + ")";
-    const FloorRead totalsRead{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"};
-    // The window totals and writes on the file it holds open: so do the floors.
-    FloorConnection openFile(path, FloorConnection::Access::ReadOnly);
-    const bench::Timing totalsFloor = bench::medianOf([&] { openFile.run({totalsRead}); });
+    // The window totals the rows it holds: so does the floor, with rows read before the runs.
+    const bench::PeriodTotalsFloor totals(path);
+    const bench::Timing totalsFloor = bench::medianOf([&] { totals.run(); });
     auto* totalsButton = sheet.findChild<QPushButton*>(QStringLiteral("SSCommand5"));
     const bench::Timing totalling = bench::medianOf([&] { totalsButton->click(); });
 

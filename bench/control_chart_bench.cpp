@@ -1,12 +1,12 @@
 // Times the control sheet's totals run over 2,000 rows of 18 periods (--rows N; the walk over
-// the fetched rows and its 38 texts) beside its floor, the SQLite C library summing v1 to v18 by
-// kind (bench/SqliteFloor.h); and the chart window, starting from the shipped chart data file,
-// generating and drawing 18 periods, beside its floor: the same chart drawn bare by Qt Charts
-// (bench/ChartFloor.h).
+// the fetched rows and its 38 texts) beside its floor, the same rows read beforehand by the SQLite
+// C library summed by kind with their 38 texts (bench/PeriodTotalsFloor.h); and the chart window,
+// starting from the shipped chart data file, generating and drawing 18 periods, beside its floor:
+// the same chart drawn bare by Qt Charts (bench/ChartFloor.h).
 #include "BenchRun.h"
 #include "ChartFloor.h"
+#include "PeriodTotalsFloor.h"
 #include "ProgramFolderFixture.h"
-#include "SqliteFloor.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/PeriodTotals.h"
 #include "measurement_control/StoredChartData.h"
@@ -101,11 +101,9 @@ int main(int argc, char** argv)
                 .last()
                 .header;
     });
-    QByteArray sums("SELECT Un");
-    for (int period = 1; period <= measurement_control::periodCount; ++period)
-        sums += QByteArray(", SUM(v") + QByteArray::number(period) + ")";
-    const bench::Timing totalsFloor = bench::medianOf(
-        [&] { sqliteFloor(path, {{sums + " FROM med WHERE Un IN ('P', 'R') GROUP BY Un"}}); });
+    const bench::PeriodTotalsFloor totals(path);
+    QString floorTotal;
+    const bench::Timing totalsFloor = bench::medianOf([&] { floorTotal = totals.run(); });
 
     platform::WindowRegistry registry;
     const QString storedData = program.path(measurement_control::storedChartDataFile);
@@ -128,8 +126,9 @@ int main(int argc, char** argv)
 
     std::printf("control totals on %d rows of 18 periods, median of %d runs\n", rowCount,
                 bench::runs);
-    bench::printStep("totals run", totalling, totalsFloor,
-                     QStringLiteral("(grand planned %1)").arg(grandTotal));
+    bench::printStep(
+        "totals run", totalling, totalsFloor,
+        QStringLiteral("(grand planned %1, the floor's %2)").arg(grandTotal, floorTotal));
     bench::printStep("chart window: open, generate, draw", charting, chartFloor,
                      QStringLiteral("(18 periods)"));
     bench::printUsage(path);

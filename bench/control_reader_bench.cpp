@@ -2,10 +2,11 @@
 // 196 title rows and 3,904 planned and realized rows, 4,100 in all, 18 periods; 19520 makes
 // 40,992): every cell of every column group read through the accessibility interface of its
 // table, as a reader reads a table (its rows and columns, each cell's name, state and place, its
-// column heading and row marker), beside its floor, the SQLite C library reading the same rows in
-// the shown order with the texts of the same cells formatted here as the sheet shows them; then
+// column heading and row marker), beside its floor, the texts of the same cells formatted here as
+// the sheet shows them from the same rows, read in the shown order by the SQLite C library before
+// the runs as the sheet read them when it opened the file; then
 // the current cell moved down every row of the description, the reader reading the cell it lands
-// on, which has no floor.
+// on and the repaint it posts, each move timed apart, which has no floor.
 #include "ActivityFile.h"
 #include "BenchRun.h"
 #include "FloorText.h"
@@ -78,18 +79,17 @@ class ShownText {
     enum class Form { Text, Money, Quantity, Nothing };
     explicit ShownText(Form form) : form(form) {}
 
-    QString operator()(sqlite3_stmt* row, int field) const
+    QString operator()(const QVariant& value) const
     {
-        const int type = sqlite3_column_type(row, field);
-        if (form == Form::Nothing || type == SQLITE_NULL)
+        if (form == Form::Nothing || value.isNull())
             return {};
-        if (form == Form::Text || (type != SQLITE_INTEGER && type != SQLITE_FLOAT))
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, field)),
-                                     sqlite3_column_bytes(row, field));
-        const double value = sqlite3_column_double(row, field);
+        const bool number =
+            value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
+        if (form == Form::Text || !number)
+            return value.toString();
         if (form == Form::Money)
-            return locale.toString(value, 'f', 2);
-        QString digits = locale.toString(value, 'f', 10);
+            return locale.toString(value.toDouble(), 'f', 2);
+        QString digits = locale.toString(value.toDouble(), 'f', 10);
         while (digits.endsWith(u'0'))
             digits.chop(1);
         if (digits.endsWith(locale.decimalPoint()))
@@ -112,46 +112,51 @@ ShownText::Form formOf(const platform::grid::GridColumn& column)
     return column.numberFormat == measurement_control::quantityFormat ? Form::Quantity : Form::Text;
 }
 
-// The floor: the sheet's rows read in the order shown by the SQLite C library on a connection
-// opened once, as the window holds its file, each shown cell's text made as the sheet shows it.
+// The floor: the sheet's rows read in the order shown by the SQLite C library before the runs,
+// as the window read them when it opened the file, each value in its stored type; each run makes
+// every shown cell's text as the sheet shows it.
 class CellTextFloor {
   public:
     CellTextFloor(const QString& path, const DataGrid& grid, const QList<QList<int>>& groups)
         : newRowLine(grid.allowAddNew())
     {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* statement = nullptr;
         if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY,
                             nullptr) != SQLITE_OK ||
-            !bench::installFoldingText(connection))
-            fail();
-        sqlite3_stmt* statement = prepare();
+            !bench::installFoldingText(connection) ||
+            sqlite3_prepare_v2(connection,
+                               "SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, Un COLLATE "
+                               "FOLDED, rowid",
+                               -1, &statement, nullptr) != SQLITE_OK) {
+            std::printf("floor: %s\n", sqlite3_errmsg(connection));
+            std::exit(1);
+        }
         for (const QList<int>& columns : groups) {
             QList<Cell>& cells = sections.emplace_back();
             for (const int column : columns)
                 cells.append({fieldOf(statement, grid.column(column).dataField),
                               ShownText(formOf(grid.column(column)))});
         }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QVariantList& row = rows.emplace_back();
+            for (int field = 0; field < sqlite3_column_count(statement); ++field)
+                row.append(valueOf(statement, field));
+        }
         sqlite3_finalize(statement);
+        sqlite3_close(connection);
     }
-    ~CellTextFloor() { sqlite3_close(connection); }
-    CellTextFloor(const CellTextFloor&) = delete;
-    CellTextFloor& operator=(const CellTextFloor&) = delete;
 
-    // The texts group by group, row by row, as the walk reads them, from one read of the rows.
+    // The texts group by group, row by row, as the walk reads them.
     QStringList read() const
     {
-        sqlite3_stmt* statement = prepare();
-        std::vector<QStringList> texts(size_t(sections.size()));
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            for (qsizetype section = 0; section < sections.size(); ++section)
-                for (const Cell& cell : sections[section])
-                    texts[size_t(section)].append(
-                        cell.field < 0 ? QString() : cell.shown(statement, cell.field));
-        sqlite3_finalize(statement);
         QStringList all;
-        for (qsizetype section = 0; section < sections.size(); ++section) {
-            all += texts[size_t(section)];
+        for (const QList<Cell>& cells : sections) {
+            for (const QVariantList& row : rows)
+                for (const Cell& cell : cells)
+                    all.append(cell.field < 0 ? QString() : cell.shown(row[cell.field]));
             if (newRowLine)
-                all += QStringList(sections[section].size());
+                all += QStringList(cells.size());
         }
         return all;
     }
@@ -161,16 +166,6 @@ class CellTextFloor {
         int field; // -1: the column is bound to no field
         ShownText shown;
     };
-    sqlite3_stmt* prepare() const
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(connection,
-                               "SELECT rowid, * FROM med ORDER BY Item COLLATE FOLDED, Un COLLATE "
-                               "FOLDED, rowid",
-                               -1, &statement, nullptr) != SQLITE_OK)
-            fail();
-        return statement;
-    }
     static int fieldOf(sqlite3_stmt* statement, const QString& name)
     {
         for (int field = 0; field < sqlite3_column_count(statement); ++field)
@@ -179,14 +174,24 @@ class CellTextFloor {
                 return field;
         return -1;
     }
-    [[noreturn]] void fail() const
+    static QVariant valueOf(sqlite3_stmt* statement, int field)
     {
-        std::printf("floor: %s\n", sqlite3_errmsg(connection));
-        std::exit(1);
+        switch (sqlite3_column_type(statement, field)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return qint64(sqlite3_column_int64(statement, field));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, field);
+        default:
+            return QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, field)),
+                sqlite3_column_bytes(statement, field));
+        }
     }
 
-    sqlite3* connection = nullptr;
     QList<QList<Cell>> sections;
+    std::vector<QVariantList> rows;
     bool newRowLine; // the empty line under the rows, where the user adds one
 };
 
@@ -231,23 +236,23 @@ int main(int argc, char** argv)
 
     QAccessibleInterface* rows =
         QAccessible::queryAccessibleInterface(GridDriver::sectionTable(grid, 0));
+    // Each move with the events it posts handled (the repaint of the cells it leaves and lands
+    // on), as a user walking down by the arrow key pays them at every row.
     QStringList landed;
-    const bench::Timing moving = bench::medianOf(
-        [&] {
-            for (int row = 0; row < grid.rowCount(); ++row) {
-                grid.setCurrentCell(row, file::services);
-                readCell(*rows->focusChild(), landed);
-            }
-        },
-        {[&] { landed.clear(); }, {}});
+    std::vector<double> moves;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        moves.push_back(bench::measure([&] {
+                            grid.setCurrentCell(row, file::services);
+                            readCell(*rows->focusChild(), landed);
+                            QApplication::processEvents();
+                        }).cpuMs);
 
     std::printf("control sheet on %d activities (%d rows, %lld cells read), median of %d runs\n",
                 activityCount, grid.rowCount(), qlonglong(read.size()), bench::runs);
     bench::printStep("read every cell through the accessibility interface", reading, readingFloor,
                      read == made ? QString() : QStringLiteral("(the floor's texts differ!)"));
-    bench::printStep(
-        "the current cell down every row, read", moving,
-        QStringLiteral("(no floor; %1 moves, aim a frame, 16.7 ms, each)").arg(grid.rowCount()));
+    bench::printStep("the current cell down a row, read", bench::spreadOf(moves),
+                     QStringLiteral("(no floor; aim a frame, 16.7 ms)"));
     windows.closeAll();
     bench::printUsage(path);
     return 0;

@@ -2,7 +2,8 @@
 // --pages N): the start to the main window, which has no floor; a page window opening on a day
 // of another month with that month's bold days, a move to the next month, and a page's save, each
 // beside its floor: the SQLite C library reading or writing the same rows by the same statements
-// (bench/SqliteFloor.h), the page's text put in a document or the document's text written out.
+// on a connection opened once (bench/SqliteFloor.h), the page's text put in a document or the
+// document written out as RTF by the bench's own code.
 // The open and the move are timed apart from the repaint they post, which has no floor.
 // The whole-diary search stands beside the C library reading every page and the bench's own
 // reading of its RTF counting the same word in its text.
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <sqlite3.h>
@@ -118,6 +120,48 @@ QString rtfText(const char* rtf, qsizetype size)
     return text;
 }
 
+// A document written out as RTF by the bench: a table of the font families its text uses, then
+// each paragraph's runs with their family, size, weight, slant and underline where they change,
+// "\\par" after every paragraph, braces and backslashes escaped and characters beyond ASCII as
+// "\\uN?".
+QString rtfOf(const QTextDocument& document)
+{
+    QStringList families;
+    QString body;
+    QTextCharFormat written;
+    bool first = true;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            const QFont font = format.font().resolve(document.defaultFont());
+            if (first || format != written) {
+                if (!families.contains(font.family()))
+                    families.append(font.family());
+                body += QStringLiteral("\\f%1\\fs%2%3%4%5 ")
+                            .arg(families.indexOf(font.family()))
+                            .arg(qRound(font.pointSizeF() * 2))
+                            .arg(font.bold() ? "\\b" : "\\b0", font.italic() ? "\\i" : "\\i0",
+                                 font.underline() ? "\\ul" : "\\ulnone");
+                written = format;
+                first = false;
+            }
+            for (const QChar c : fragment.fragment().text()) {
+                if (c == u'\\' || c == u'{' || c == u'}')
+                    body += u'\\';
+                if (c.unicode() < 0x80)
+                    body += c;
+                else
+                    body += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+            }
+        }
+        body += QStringLiteral("\\par\n");
+    }
+    QString fonts;
+    for (qsizetype font = 0; font < families.size(); ++font)
+        fonts += QStringLiteral("{\\f%1 %2;}").arg(font).arg(families[font]);
+    return QStringLiteral("{\\rtf1\\ansi{\\fonttbl%1}\n").arg(fonts) + body + u'}';
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,12 +239,14 @@ int main(int argc, char** argv)
     QTextDocument saved;
     saved.setPlainText(rtfText(pageRtf.constData(), pageRtf.size()) +
                        QStringLiteral("\nMais uma linha."));
+    // The window writes the page as RTF on the diary it keeps open: so does the floor.
+    FloorConnection savedFloor(floorPath, FloorConnection::Access::ReadWrite);
     const bench::Timing saveFloor = bench::medianOf([&] {
-        sqliteWrite(floorPath, {{"BEGIN"},
-                                {"SELECT rowid FROM tbDiary WHERE dtDate = ? LIMIT 1", {dayText}},
-                                {"UPDATE tbDiary SET dtDate = ?, DDiary = ? WHERE dtDate = ?",
-                                 {dayText, saved.toHtml(), dayText}},
-                                {"COMMIT"}});
+        savedFloor.run({{"BEGIN"},
+                        {"SELECT rowid FROM tbDiary WHERE dtDate = ? LIMIT 1", {dayText}},
+                        {"UPDATE tbDiary SET dtDate = ?, DDiary = ? WHERE dtDate = ?",
+                         {dayText, rtfOf(saved), dayText}},
+                        {"COMMIT"}});
     });
 
     program.windows().show(QStringLiteral("frmFind"));

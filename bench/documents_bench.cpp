@@ -1,14 +1,15 @@
 // Times the register on 100,000 documents (--documents N): the home page's open (its check reads
 // no entry; its repaint timed apart), "Gerenciar" loading the sheet, a walk through the sheet's
-// lines (--walk N), a title search, a date search and a header sort on the title, each to the sheet
-// showing its rows, the write of one edited line (the sheet's repaint after it timed apart) and
-// save as, each beside its floor: the SQLite C
-// library alone opening the file with the same checks, then, on connections opened once as the
-// windows hold their file, reading the same rows by the same bound statement (the search and the
-// sort with the bench's own folding LIKE, short date and collation, FloorText.h), writing the line
-// by one bound UPDATE that holds while the field is as read and reading it back, or making the
-// compacted copy. The file's pending writes reach the disk before each open, untimed, so that
-// neither open is charged with the write-back of the steps before it.
+// lines (--walk N, 1,000 by default; each move timed apart from the events it posts, which are
+// timed line by line), a title search, a date search and a header sort on the title, each to the
+// sheet showing its rows, the write of one edited line (the sheet's repaint after it timed apart)
+// and save as, each beside its floor: the SQLite C library alone opening the file with the same
+// checks, then, on connections opened once as the windows hold their file, reading the same rows
+// by the same bound statement (the search and the sort with the bench's own folding LIKE, short
+// date and collation, FloorText.h), writing the line by one bound UPDATE that holds while the
+// field is as read and reading it back, or making the compacted copy. The file's pending writes
+// reach the disk before each open, untimed, so that neither open is charged with the write-back
+// of the steps before it.
 #include "BenchRun.h"
 #include "DocumentsFile.h"
 #include "SqliteFloor.h"
@@ -74,7 +75,7 @@ void report(const Step& step)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bench::Sizes sizes(argc, argv, {{"documents", 100000}, {"walk", 10000}});
+    const bench::Sizes sizes(argc, argv, {{"documents", 100000}, {"walk", 1000}});
     const int documentCount = sizes["documents"];
     const int walk = sizes["walk"];
     QApplication app(argc, argv);
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     Step opening{"open (home page)", {}, {}};
     std::vector<bench::Timing> openingRepaint;
     std::vector<bench::Timing> savingRepaint;
+    std::vector<double> walkEvents; // what each line's move posted, handled, in every walk
     Step managing{"Gerenciar (sheet loads)", {}, {}};
     Step walking{"walk the lines", {}, {}};
     Step titleSearch{"title search (Título)", {}, {}};
@@ -122,11 +124,18 @@ int main(int argc, char** argv)
         auto* sheet = windows.loaded<documents::DocumentsSheet>(shell::kinds::DocumentsSheet);
         platform::db::DataControl& lines = sheet->rows();
         sheetRows = lines.recordCount();
-        walking.window.push_back(timed([&] {
-            lines.moveFirst();
-            for (int step = 1; step < walk && lines.moveNext();)
-                ++step;
-        }));
+        // Each line's move, then the events it posts handled (the title fitted to its bar, the
+        // repaint), as a user walking by the arrow key pays them at every line; the moves are
+        // added up beside the floor's read of the lines, the events held to a frame each.
+        bench::Timing walked;
+        for (int step = 0; step < walk; ++step) {
+            const bench::Timing move =
+                bench::measure([&] { step == 0 ? lines.moveFirst() : lines.moveNext(); });
+            walked.wallMs += move.wallMs;
+            walked.cpuMs += move.cpuMs;
+            walkEvents.push_back(bench::measure([] { QCoreApplication::processEvents(); }).cpuMs);
+        }
+        walking.window.push_back(walked);
         titleSearch.window.push_back(timed([&] { search(*sheet, "Título", titleCriterion); }));
         searchRows[0] = lines.recordCount();
         dateSearch.window.push_back(timed([&] { search(*sheet, "Data DOC", dateCriterion); }));
@@ -214,6 +223,9 @@ int main(int argc, char** argv)
     for (const Step* step :
          {&opening, &managing, &walking, &titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);
+    bench::printStep("  then each line's events", bench::spreadOf(walkEvents),
+                     QStringLiteral("(no floor: the title fitted, the line drawn again; aim a "
+                                    "frame, 16.7 ms)"));
     bench::printStep("open (home page's repaint)", bench::median(openingRepaint),
                      QStringLiteral("no floor: the page drawn again"));
     bench::printStep("save one line (sheet's repaint)", bench::median(savingRepaint),

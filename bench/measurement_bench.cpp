@@ -1,10 +1,11 @@
 // Times the measurement sheet's rules on a measurement file of 5,000 rows (--rows N): "Totalizar"
-// (the walk over the fetched rows, its footer texts and the 1% check) beside its floor, the SQLite
-// C library summing the same seven columns (bench/SqliteFloor.h); and the row formulas of one edit,
-// which must take a small part of a frame.
+// (the walk over the fetched rows, its footer texts and the 1% check) beside its floor, the same
+// seven columns of the same rows, read beforehand by the SQLite C library as the sheet read them
+// when it opened the file, summed with their footers' texts made and the 1% checked
+// (bench/HeldRows.h); and the row formulas of one edit, which must take a small part of a frame.
 #include "BenchRun.h"
+#include "HeldRows.h"
 #include "ProgramFolderFixture.h"
-#include "SqliteFloor.h"
 #include "files/MeasurementFile.h"
 #include "measurement/RowFormulas.h"
 #include "measurement/SheetTotals.h"
@@ -13,9 +14,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -73,6 +76,7 @@ int main(int argc, char** argv)
     }
 
     QString lastFooter;
+    bool differs = false;
     const bench::Timing totalling = bench::medianOf([&] {
         std::array<int, measurement::totalledColumns.size()> fieldIndex{};
         for (std::size_t i = 0; i < fieldIndex.size(); ++i)
@@ -88,11 +92,34 @@ int main(int argc, char** argv)
             measurement::footerTexts(totals, [](mf::Column) { return QStringLiteral("Currency"); })
                 .first()
                 .text;
-        measurement::contractValueDiffers(totals.contracted(), QStringLiteral("R$ 2.000.000,00"));
+        differs = measurement::contractValueDiffers(totals.contracted(),
+                                                    QStringLiteral("R$ 2.000.000,00"));
     });
+    // The window sums the rows it holds: the floor sums the same columns of the rows the C
+    // library read before the runs, then writes each footer's text in money and checks the 1%.
+    QStringList fields;
+    for (const mf::Column column : measurement::totalledColumns)
+        fields.append(mf::itemFields()[column]);
+    const QList<QVariantList> held =
+        bench::heldRows(path, "SELECT * FROM med ORDER BY rowid", fields);
+    const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
+    const auto saldop = std::find(measurement::totalledColumns.cbegin(),
+                                  measurement::totalledColumns.cend(), mf::saldop) -
+                        measurement::totalledColumns.cbegin();
+    QString floorFooter;
+    bool floorDiffers = false;
     const bench::Timing floor = bench::medianOf([&] {
-        sqliteFloor(path, {{"SELECT SUM(vcontrato), SUM(medidov), SUM(amedirr), SUM(medv), "
-                            "SUM(acumulv), SUM(saldop * 100), SUM(saldov) FROM med"}});
+        std::array<double, measurement::totalledColumns.size()> sums{};
+        for (const QVariantList& row : held)
+            for (qsizetype column = 0; column < row.size(); ++column)
+                if (row[column].typeId() == QMetaType::Double)
+                    sums[column] += row[column].toDouble() * (column == saldop ? 100 : 1);
+        QStringList footers;
+        for (int place = 0; place < 2; ++place)
+            for (const double sum : sums)
+                footers.append(QStringLiteral("R$ ") + brazilian.toString(sum, 'f', 2));
+        floorFooter = footers.first();
+        floorDiffers = std::fabs(sums[0] - 2000000) > 20000;
     });
 
     const measurement::RowCells cells = {{"prunit", 10.5},  {"qcontrato", "1.234,5"},
@@ -107,8 +134,10 @@ int main(int argc, char** argv)
 
     std::printf("measurement rules on %d rows, median of %d runs\n", control.recordCount(),
                 bench::runs);
-    bench::printStep("Totalizar", totalling, floor,
-                     QStringLiteral("(first footer %1)").arg(lastFooter));
+    bench::printStep(
+        "Totalizar", totalling, floor,
+        QStringLiteral("(first footer %1, the floor's %2; 1% strayed: %3, the floor's %4)")
+            .arg(lastFooter, floorFooter, differs ? "yes" : "no", floorDiffers ? "yes" : "no"));
     bench::printStep("row formulas, 1,000 edits", formulas,
                      QStringLiteral("(no floor; aim a small part of a frame, 16.7 ms, each)"));
     bench::printUsage(path);

@@ -10,6 +10,7 @@
 // the same values handed to libxlsxwriter alone, read by the C library.
 #include "BenchRun.h"
 #include "GridDriver.h"
+#include "HeldRows.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
@@ -36,7 +37,6 @@
 #include <QTableView>
 #include <QTest>
 
-#include <sqlite3.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -80,53 +80,11 @@ bool makeFile(const ProgramFolderFixture& folder, const QString& path)
     });
 }
 
-// The rows of med in stored order read by the SQLite C library, each row's values of `fields`
-// (by name, in any case; a field the table lacks gives no value) handed to `take` as a number, a
-// text or nothing.
+// The rows of med in stored order read by the SQLite C library, each row's values of `fields`.
 void eachRow(const QString& path, const QStringList& fields,
              const std::function<void(const QVariantList&)>& take)
 {
-    sqlite3* connection = nullptr;
-    sqlite3_stmt* rows = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &connection, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_prepare_v2(connection, "SELECT * FROM med ORDER BY rowid", -1, &rows, nullptr) !=
-            SQLITE_OK) {
-        std::printf("floor: %s\n", sqlite3_errmsg(connection));
-        std::exit(1);
-    }
-    QList<int> columns;
-    for (const QString& field : fields) {
-        int found = -1;
-        for (int column = 0; found < 0 && column < sqlite3_column_count(rows); ++column) {
-            if (field.compare(QString::fromUtf8(sqlite3_column_name(rows, column)),
-                              Qt::CaseInsensitive) == 0)
-                found = column;
-        }
-        columns.append(found);
-    }
-    QVariantList values(fields.size());
-    while (sqlite3_step(rows) == SQLITE_ROW) {
-        for (int i = 0; i < columns.size(); ++i) {
-            const int column = columns[i];
-            switch (column < 0 ? SQLITE_NULL : sqlite3_column_type(rows, column)) {
-            case SQLITE_NULL:
-                values[i] = QVariant();
-                break;
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT:
-                values[i] = sqlite3_column_double(rows, column);
-                break;
-            default:
-                values[i] = QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(rows, column)),
-                    sqlite3_column_bytes(rows, column));
-            }
-        }
-        take(values);
-    }
-    sqlite3_finalize(rows);
-    sqlite3_close(connection);
+    bench::eachRow(path, "SELECT * FROM med ORDER BY rowid", fields, take);
 }
 
 // How a column of the sheet shows its values, written here from the column's format read once:
