@@ -721,10 +721,11 @@ void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
     QCOMPARE(pixel(image, QPoint(first.center().x(), first.bottom())), even); // no line between
     QVERIFY(inkIn(image, third, highlight) > 0);
 
-    // Neither a merged cell nor a locked one is edited.
+    // A merged cell is edited like any other; a locked one is not.
     QTableView* table = GridDriver::sectionTable(grid, 0);
     table->edit(table->model()->index(1, 0));
-    QVERIFY(!GridDriver::openEditor(table));
+    QVERIFY(GridDriver::openEditor(table));
+    QTest::keyClick(GridDriver::openEditor(table), Qt::Key_Escape);
     grid.setColumnMerged(0, false);
     grid.setColumnLocked(0, true);
     table->edit(table->model()->index(1, 0));
