@@ -770,7 +770,6 @@ void DataGridTest::cellsShowTheirColumnFormat()
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the editor commits on a queued call
     };
     typeInto(0, "2.000,25");
     QCOMPARE(model->index(0, 0).data(), QVariant(2000.25));
@@ -995,7 +994,6 @@ void DataGridTest::typingReplacesAndF2EditsInPlace()
     QVERIFY(editor && table->viewport()->isAncestorOf(editor));
     QTest::keyClicks(editor, rest);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
     QCOMPARE(model->index(0, column).data(), stored);
 }
 
