@@ -272,6 +272,12 @@ QStringList registryFaults(platform::WindowRegistry& windows, const ScriptedProm
     return faults;
 }
 
+// A box a key raises is a fault the walk names; it is answered as refused.
+QVariant refused(const ScriptedPrompt::Record&)
+{
+    return int(platform::PromptAnswer::Cancel);
+}
+
 // The faults, none expected, after the grids that had to be walked were.
 void report(const QStringList& faults, const QStringList& walked, const QStringList& grids)
 {
@@ -331,9 +337,7 @@ void GridKeysTest::init()
     QVERIFY(fixture->isValid());
     // Long before any contract's due date: no alert shows.
     fixture->suite().clock.now = [] { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)); };
-    // A box a key raises is a fault the walk names; it is answered as refused.
-    fixture->prompt().improvise(
-        [](const ScriptedPrompt::Record&) { return int(platform::PromptAnswer::Cancel); });
+    fixture->prompt().improvise(refused);
 }
 
 void GridKeysTest::cleanup()
@@ -395,8 +399,7 @@ void GridKeysTest::diaryGridsWalkAsWithoutAnEditor()
     DiaryFixture diary;
     QVERIFY(diary.isValid());
     diary.start();
-    diary.prompt().improvise(
-        [](const ScriptedPrompt::Record&) { return int(platform::PromptAnswer::Cancel); });
+    diary.prompt().improvise(refused);
     QStringList walked;
     const QStringList faults = registryFaults(diary.program().windows(), diary.prompt(), walked);
     report(faults, walked, {QStringLiteral("agen DBGrid1")});
