@@ -6,8 +6,8 @@ class DataGrid;
 
 // The merges of an activity sheet's title columns: the planned and the realized row of an
 // activity repeat its Item, Serviços and Un, and a merged column shows each run of equal
-// neighbouring cells as one. A merged cell is not edited in place, so the sheet lifts merges
-// around edits made directly in the grid.
+// neighbouring cells as one. The sheet lifts merges around edits made directly in the grid, so
+// that the row being edited shows its own cells apart from its neighbours'.
 namespace sheets {
 
 // The title columns of an activity sheet's grid, all in its first section.

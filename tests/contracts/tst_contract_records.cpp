@@ -721,7 +721,6 @@ void ContractRecordsTest::newRowLineHoldsTheContractList()
     auto* grid = control<DataGrid>("TDBGrid6");
     auto* list = control<DataGrid>("TDBGrid5");
     fixture->typeIntoCell(*grid, 0, grid->rowCount(), 2, "3");
-    QCoreApplication::processEvents(); // the editor commits on a queued call
     QVERIFY(data("Data3")->isAddingNew());
     QVERIFY(!list->isEnabled());
     // Leaving the row writes it with the list's contract, after a warning for each half.
@@ -747,7 +746,6 @@ void ContractRecordsTest::escapeGivesUpTheNewRow()
     auto* grid = control<DataGrid>("TDBGrid6");
     const int rows = data("Data3")->recordCount();
     fixture->typeIntoCell(*grid, 0, grid->rowCount(), 2, "3");
-    QCoreApplication::processEvents(); // the editor commits on a queued call
     QVERIFY(data("Data3")->isAddingNew());
     QTest::keyClick(ContractsWindowFixture::sectionTable(*grid, 0), Qt::Key_Escape);
     QVERIFY(!data("Data3")->isAddingNew());

@@ -122,7 +122,6 @@ class DocumentsSheetTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents(); // the editor commits on a queued call
     }
     QWidget* sheetWindow() const
     {

@@ -67,7 +67,6 @@ class RegisterExportTest : public QObject {
         for (const QChar c : typed)
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents(); // the editor commits on a queued call
     }
 
   private slots:

@@ -825,7 +825,6 @@ class ExchangeWindowTest : public QObject {
         editor->selectAll();
         QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the editor commits on a queued call
         QVERIFY(sheetGrid->commitRow());
         const auto records = readSheet(QStringLiteral("Kvt1")).records();
         QCOMPARE(records.size(), 1);

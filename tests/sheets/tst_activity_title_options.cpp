@@ -219,9 +219,9 @@ class ActivityTitleOptionsTest : public QObject {
         QVERIFY(grid.cellText(plannedAlone, 2) != grid.cellText(realizedApart, 2));
     }
 
-    // A double-click in direct mode opens the editor on a merged "Serviços" cell; box entry
-    // mode keeps it merged and closed.
-    void editsInPlaceOnlyInDirectMode()
+    // A double-click opens the editor on a merged "Serviços" cell in either mode: direct mode
+    // lifts the merge around it, box entry mode keeps it.
+    void editsMergedCellsInPlaceInEitherMode()
     {
         for (const bool direct : {false, true}) {
             ActivityGrid shown(*folder, Sheet::Programming);
@@ -230,7 +230,8 @@ class ActivityTitleOptionsTest : public QObject {
                 shown.modeButton->setText(sheets::directModeCaption);
             GridDriver::doubleClickCell(*shown.grid, 0, plannedPair, 2);
             QTableView* table = GridDriver::sectionTable(*shown.grid, 0);
-            QCOMPARE(GridDriver::openEditor(table) != nullptr, direct);
+            QVERIFY(GridDriver::openEditor(table));
+            QCOMPARE(shown.grid->isColumnMerged(2), !direct);
         }
     }
 

@@ -185,7 +185,6 @@ void GridDriver::typeIntoCell(platform::grid::DataGrid& grid, int section, int r
     QLineEdit* editor = openEditor(sectionTable(grid, section));
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
 }
 
 void GridDriver::retype(QLineEdit& box, const QString& text)

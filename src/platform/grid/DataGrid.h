@@ -190,11 +190,13 @@ class DataGrid : public QFrame {
     void setColumnFooters(bool shown);
     bool recordSelectors() const { return selectors; }
     void setRecordSelectors(bool shown);
-    // Tab and Shift+Tab outside a cell editor: by default they leave the grid for the window's
-    // next or previous control. In a grid whose Tab walks its cells (a sheet's) they move the
-    // current cell to the next or previous shown cell, across sections, from a row's last cell to
-    // the next row's first (the new-row line included) and back, and stop at the grid's first
-    // and last cell; Ctrl+Tab and Ctrl+Shift+Tab leave the grid.
+    // Tab and Shift+Tab, in an open cell editor (which commits its edit first) as outside one:
+    // by default they leave the grid, all its sections, for the window's next or previous
+    // control. In a grid whose Tab walks its cells (a sheet's) they move the current cell to the
+    // next or previous shown cell, across sections, from a row's last cell to the next row's
+    // first (the new-row line included) and back, and stop at the grid's first and last cell;
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid. Enter in an open editor commits it and stays
+    // on its cell.
     bool tabWalksCells() const { return walkingCells; }
     void setTabWalksCells(bool on) { walkingCells = on; }
     int headingLines() const { return headingLineCount; }
@@ -268,8 +270,8 @@ class DataGrid : public QFrame {
     void mousePressed();  // a mouse button went down on a section's rows
     void mouseReleased(); // a mouse button went up on a section's rows
     void doubleClicked(); // on a section's rows, before the editor it may open
-    // The user is about to edit a cell of the current row: a handler may still lock or merge
-    // its column, which then keeps the editor from opening.
+    // The user is about to edit a cell of the current row: a handler may still lock its
+    // column, which then keeps the editor from opening.
     void editStarting(int column);
     void focusLeft(); // the input focus went from the grid to a control outside it
 

@@ -11,20 +11,24 @@
 
 namespace platform::grid {
 
-// Tab and Shift+Tab (which the keyboard may send as Backtab), with or without Ctrl, in a grid
-// whose Tab walks its cells; true when the key was the grid's.
+// Tab and Shift+Tab (which the keyboard may send as Backtab), and in a grid whose Tab walks its
+// cells Ctrl+Tab and Ctrl+Shift+Tab too; true when the key was the grid's. A grid whose Tab does
+// not walk its cells is left whole: the focus never stops in another of its sections, whose
+// current cell may lie in a column it does not show.
 bool DataGrid::tabKey(const QObject* watched, const QKeyEvent& key)
 {
-    if (!walkingCells || (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab))
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
         return false;
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier))
+    const Qt::KeyboardModifiers taken =
+        walkingCells ? Qt::ShiftModifier | Qt::ControlModifier : Qt::ShiftModifier;
+    if (modifiers & ~taken)
         return false;
     const bool forward = key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-    if (modifiers & Qt::ControlModifier)
-        leaveGrid(forward);
-    else
+    if (walkingCells && !(modifiers & Qt::ControlModifier))
         walkCells(watched, forward);
+    else
+        leaveGrid(forward);
     return true;
 }
 

@@ -199,13 +199,12 @@ void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& 
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
 }
 
+// Merging is how a column is drawn, never a lock: a merged cell takes typing like any other.
 bool GridDelegate::canEdit(const QModelIndex& index) const
 {
     return !grid->isReadOnly() && grid->isSectionFocusAllowed(section) &&
            index.flags().testFlag(Qt::ItemIsEditable) &&
-           !grid->isColumnLocked(index.column(), section) &&
-           // The new-row line is in no run of equal cells: it takes typing in any column.
-           (!grid->isColumnMerged(index.column(), section) || grid->isAddNewRow(index.row()));
+           !grid->isColumnLocked(index.column(), section);
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -354,6 +353,28 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         QToolTip::hideText();
     else
         QToolTip::showText(event->globalPos(), tip, view, option.rect);
+    return true;
+}
+
+// Tab, Shift+Tab and Enter in an open editor (Enter breaks a memo's line) commit the edit; the
+// key then reaches the rows as if no editor had been open, so the grid moves as it always does
+// with it, never along a path of the editor's own into another cell or a new row.
+bool GridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    QWidget* editor = openEditor;
+    if (event->type() != QEvent::KeyPress || !editor || object != editor)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    QWidget* rows = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+    if (!(tab || (enter && !qobject_cast<MemoEditor*>(editor))) ||
+        !qobject_cast<QAbstractItemView*>(rows))
+        return QStyledItemDelegate::eventFilter(object, event);
+    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                    quint16(key->count()));
+    commitOpenEditor();
+    QCoreApplication::sendEvent(rows, &again);
     return true;
 }
 

@@ -34,6 +34,7 @@ class GridDelegate : public QStyledItemDelegate {
                      const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
     // Puts the open cell editor's text into the model and closes the editor.
     void commitOpenEditor();

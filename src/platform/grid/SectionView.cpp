@@ -40,22 +40,6 @@ class SectionTable : public QTableView {
             cells->placeCursorAtEnd();
         return editing;
     }
-
-    // Enter hands the editor's text over on a queued call; a key that moves the cell before it
-    // comes (an arrow, Tab) has already handed the text over and closed the editor, which the
-    // view hides as it lets it go. The late call finds nothing left to do.
-    void commitData(QWidget* editor) override
-    {
-        if (editor && editor->isHidden())
-            return;
-        QTableView::commitData(editor);
-    }
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
-    {
-        if (editor && editor->isHidden())
-            return;
-        QTableView::closeEditor(editor, hint);
-    }
 };
 
 } // namespace

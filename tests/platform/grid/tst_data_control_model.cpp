@@ -78,7 +78,6 @@ void typeIntoCurrentCell(DataGrid& grid, const QString& text)
         QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
 }
 
 } // namespace

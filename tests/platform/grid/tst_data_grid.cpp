@@ -721,10 +721,11 @@ void DataGridTest::mergingJoinsEqualNeighboursAndCanBeSwitchedOff()
     QCOMPARE(pixel(image, QPoint(first.center().x(), first.bottom())), even); // no line between
     QVERIFY(inkIn(image, third, highlight) > 0);
 
-    // Neither a merged cell nor a locked one is edited.
+    // A merged cell is edited like any other; a locked one is not.
     QTableView* table = GridDriver::sectionTable(grid, 0);
     table->edit(table->model()->index(1, 0));
-    QVERIFY(!GridDriver::openEditor(table));
+    QVERIFY(GridDriver::openEditor(table));
+    QTest::keyClick(GridDriver::openEditor(table), Qt::Key_Escape);
     grid.setColumnMerged(0, false);
     grid.setColumnLocked(0, true);
     table->edit(table->model()->index(1, 0));
@@ -769,7 +770,6 @@ void DataGridTest::cellsShowTheirColumnFormat()
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the editor commits on a queued call
     };
     typeInto(0, "2.000,25");
     QCOMPARE(model->index(0, 0).data(), QVariant(2000.25));
@@ -994,7 +994,6 @@ void DataGridTest::typingReplacesAndF2EditsInPlace()
     QVERIFY(editor && table->viewport()->isAncestorOf(editor));
     QTest::keyClicks(editor, rest);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
     QCOMPARE(model->index(0, column).data(), stored);
 }
 

@@ -179,7 +179,6 @@ void GridAdditionsTest::focusGoesToTheRowsOfTheCurrentCell()
     grid->focusRows();
     QCOMPARE(QApplication::focusWidget(), editor);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
     QCOMPARE(model->index(1, 1).data().toString(), QString("7"));
 
     // The rows of a section barred from the focus take none: the first section that can does.

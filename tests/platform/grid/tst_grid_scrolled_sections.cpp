@@ -236,7 +236,6 @@ void GridScrolledSectionsTest::tabIntoASectionOutOfViewEditsItsRows()
     QCoreApplication::processEvents();
     type(QStringLiteral("xy"));
     press(Qt::Key_Return);
-    QCoreApplication::processEvents(); // the editor commits on a queued call
     QCOMPARE(grid.cellText(2, columnCount - 1), QStringLiteral("xy"));
     QCOMPARE(last->model()->rowCount(), firstRows);
     QCOMPARE(GridDriver::shownText(last, 2, columnCount - 1), QStringLiteral("xy"));

@@ -1,0 +1,588 @@
+#include "DiaryFixture.h"
+#include "GridDriver.h"
+#include "SheetSamples.h"
+#include "SqlFixture.h"
+#include "SuiteFixture.h"
+#include "TestMain.h"
+#include "apps/serventa/SuiteWindows.h"
+#include "documents/DocumentsHome.h"
+#include "platform/grid/DataGrid.h"
+#include "shell/WindowKinds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <optional>
+
+namespace tst_grid_keys {
+
+using platform::grid::DataGrid;
+using namespace shell::kinds;
+
+namespace {
+
+// A cell as the user finds it: its line, the section showing it and its column.
+struct Cell {
+    int row = -1;
+    int section = -1;
+    int column = -1;
+    bool operator==(const Cell&) const = default;
+};
+
+QString named(const std::optional<Cell>& cell)
+{
+    if (!cell)
+        return QStringLiteral("outside the grid");
+    return QStringLiteral("line %1, section %2, column %3")
+        .arg(cell->row)
+        .arg(cell->section)
+        .arg(cell->column);
+}
+
+QString keyName(Qt::Key key)
+{
+    return key == Qt::Key_Tab       ? QStringLiteral("Tab")
+           : key == Qt::Key_Backtab ? QStringLiteral("Shift+Tab")
+                                    : QStringLiteral("Enter");
+}
+
+// The cells of a line as they are shown: section after section, of those shown that can be
+// entered, each in the order its headings show its columns.
+QList<Cell> shownCells(DataGrid& grid, int row)
+{
+    QList<Cell> cells;
+    for (int section = 0; section < grid.sectionCount(); ++section) {
+        if (grid.sectionWeight(section) <= 0 || !grid.isSectionFocusAllowed(section))
+            continue;
+        const QHeaderView* headings = GridDriver::sectionTable(grid, section)->horizontalHeader();
+        for (int visual = 0; visual < headings->count(); ++visual) {
+            const int column = headings->logicalIndex(visual);
+            if (!headings->isSectionHidden(column))
+                cells.append({row, section, column});
+        }
+    }
+    return cells;
+}
+
+// The current cell of the section whose rows, or an editor over them, hold the focus; none when
+// the focus is outside the grid.
+std::optional<Cell> focusedCell(DataGrid& grid)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (int section = 0; focused && section < grid.sectionCount(); ++section) {
+        const QTableView* table = GridDriver::shownTable(grid, section);
+        if (focused == table || table->isAncestorOf(focused))
+            return Cell{grid.currentRow(), section, grid.currentColumn()};
+    }
+    return std::nullopt;
+}
+
+// Where a user expects the key to take the current cell: Enter keeps it; Tab and Shift+Tab walk
+// a sheet's cells, line after line, and stop at the grid's first and last cell; in another grid
+// they leave it.
+std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, int lines)
+{
+    if (key == Qt::Key_Return)
+        return from;
+    if (!grid.tabWalksCells())
+        return std::nullopt;
+    const int step = key == Qt::Key_Tab ? 1 : -1;
+    const QList<Cell> line = shownCells(grid, from.row);
+    const qsizetype next = line.indexOf(from) + step;
+    if (next >= 0 && next < line.size())
+        return line.at(next);
+    const int row = from.row + step;
+    if (row < 0 || row >= lines)
+        return from;
+    const QList<Cell> other = shownCells(grid, row);
+    return step > 0 ? other.first() : other.last();
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key,
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+// Key by key, each to the widget that has the focus as it comes; a letter the test keyboard
+// lacks (an accented one) comes as the text of a key of its own.
+void type(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+    }
+}
+
+bool isTextColumn(const DataGrid& grid, int column)
+{
+    const platform::grid::GridColumn& shown = grid.column(column);
+    return shown.numberFormat.isEmpty() &&
+           shown.presentation == platform::grid::GridColumn::Presentation::Text;
+}
+
+// F2 opens an editor on the cell, which Esc closes again unchanged.
+bool takesTyping(QTableView* table)
+{
+    press(Qt::Key_F2);
+    if (!GridDriver::openEditor(table))
+        return false;
+    press(Qt::Key_Escape);
+    return true;
+}
+
+// What a key does wrong in one grid from one cell, an editor open on it or not: the cell it
+// reaches against the one expected, a line it adds, a question it asks, an editor it leaves
+// open; and the cell reached, typed into, adds to its text rather than replacing it.
+QStringList keyFaults(DataGrid& grid, const Cell& start, bool editing, Qt::Key key,
+                      const ScriptedPrompt& prompt, const QString& name)
+{
+    const QString at = QStringLiteral("%1, %2 from %3%4: ")
+                           .arg(name, keyName(key), named(start),
+                                editing ? QStringLiteral(" in its editor") : QString());
+    GridDriver::clickCell(grid, start.section, start.row, start.column);
+    if (focusedCell(grid) != start)
+        return {at + QStringLiteral("a click reaches ") + named(focusedCell(grid))};
+    QTableView* table = GridDriver::sectionTable(grid, start.section);
+    const QString before = GridDriver::shownText(table, start.row, start.column);
+    if (editing) {
+        press(Qt::Key_F2);
+        if (!GridDriver::openEditor(table))
+            return {}; // a cell no editor opens on: a check box, a locked or read-only cell
+    }
+    const int lines = grid.rowCount() + (grid.allowAddNew() ? 1 : 0);
+    const int rows = grid.rowCount();
+    const qsizetype asked = prompt.asked().size();
+
+    press(key);
+
+    QStringList faults;
+    const std::optional<Cell> expected = expectedAfter(grid, start, key, lines);
+    const std::optional<Cell> reached = focusedCell(grid);
+    if (reached != expected)
+        faults << at + QStringLiteral("reaches %1, not %2").arg(named(reached), named(expected));
+    if (grid.rowCount() != rows)
+        faults << at + QStringLiteral("%1 lines, not %2").arg(grid.rowCount()).arg(rows);
+    for (qsizetype box = asked; box < prompt.asked().size(); ++box)
+        faults << at + QStringLiteral("asks \"%1\"").arg(prompt.asked().at(box).text);
+    if (GridDriver::shownText(table, start.row, start.column) != before)
+        faults << at + QStringLiteral("the cell shows \"%1\", not \"%2\"")
+                           .arg(GridDriver::shownText(table, start.row, start.column), before);
+    if (!reached || reached != expected)
+        return faults;
+    QTableView* rowsReached = GridDriver::sectionTable(grid, reached->section);
+    if (GridDriver::openEditor(rowsReached))
+        return faults << at + QStringLiteral("an editor is open on the cell reached");
+    const QString text = GridDriver::shownText(rowsReached, reached->row, reached->column);
+    if (text.isEmpty() || !isTextColumn(grid, reached->column) || !takesTyping(rowsReached))
+        return faults;
+    type(text);
+    press(Qt::Key_Return);
+    const QString shown = GridDriver::shownText(rowsReached, reached->row, reached->column);
+    if (shown != text)
+        faults << at + QStringLiteral("\"%1\" typed into the cell reached shows \"%2\"")
+                           .arg(text, shown);
+    return faults;
+}
+
+// Every key from every kind of cell of the grid: the middle of its first line, the end of its
+// first section there, the end of its last line and of its new-row line. The grid's name goes
+// into `walked` when it has any of them.
+QStringList gridFaults(DataGrid& grid, const ScriptedPrompt& prompt, const QString& name,
+                       QStringList& walked)
+{
+    QList<Cell> starts;
+    const auto add = [&starts](const Cell& cell) {
+        if (!starts.contains(cell))
+            starts << cell;
+    };
+    if (grid.rowCount() > 0) {
+        const QList<Cell> first = shownCells(grid, 0);
+        if (first.isEmpty())
+            return {};
+        add(first.at(first.size() / 2));
+        const qsizetype inSection =
+            std::count_if(first.cbegin(), first.cend(), [&first](const Cell& cell) {
+                return cell.section == first.first().section;
+            });
+        add(first.at(inSection - 1));
+        add(shownCells(grid, grid.rowCount() - 1).last());
+    }
+    if (grid.allowAddNew() && !shownCells(grid, grid.rowCount()).isEmpty())
+        add(shownCells(grid, grid.rowCount()).last());
+    if (!starts.isEmpty())
+        walked << name;
+    QStringList faults;
+    for (const bool editing : {false, true})
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return})
+            for (const Cell& start : std::as_const(starts))
+                faults << keyFaults(grid, start, editing, key, prompt, name);
+    return faults;
+}
+
+// The grids a window shows, on each of its pages in turn as a user clicks it.
+QStringList windowFaults(QWidget& window, const ScriptedPrompt& prompt, const QString& kind,
+                         QStringList& walked)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return {kind + QStringLiteral(": never active")};
+    QStringList faults;
+    const auto shownGrids = [&] {
+        for (DataGrid* grid : window.findChildren<DataGrid*>())
+            if (grid->isVisible())
+                faults << gridFaults(*grid, prompt, kind + u' ' + grid->objectName(), walked);
+    };
+    shownGrids();
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+        for (int page = 0; page < pages->count(); ++page) {
+            if (!pages->isVisible() || !pages->isTabEnabled(page) || page == pages->currentIndex())
+                continue;
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                              pages->tabBar()->tabRect(page).center());
+            shownGrids();
+        }
+    }
+    return faults;
+}
+
+// Every window of the registry, each as it first shows.
+QStringList registryFaults(platform::WindowRegistry& windows, const ScriptedPrompt& prompt,
+                           QStringList& walked)
+{
+    QStringList faults;
+    for (const QString& kind : windows.kinds()) {
+        windows.show(kind);
+        if (QWidget* window = windows.loaded(kind))
+            faults << windowFaults(*window, prompt, kind, walked);
+        windows.closeAll();
+    }
+    return faults;
+}
+
+// A box a key raises is a fault the walk names; it is answered as refused.
+QVariant refused(const ScriptedPrompt::Record&)
+{
+    return int(platform::PromptAnswer::Cancel);
+}
+
+// The faults, none expected, after the grids that had to be walked were.
+void report(const QStringList& faults, const QStringList& walked, const QStringList& grids)
+{
+    for (const QString& grid : grids)
+        QVERIFY2(walked.contains(grid), qPrintable(grid + u':' + walked.join(u',')));
+    for (const QString& fault : faults)
+        qInfo().noquote() << fault;
+    QCOMPARE(faults.size(), 0);
+}
+
+// How the first cell is entered.
+enum class Entry { Click, F2, DoubleClick };
+
+// A register's two documents, two contracts, and an activity sheet's title with the planned
+// and the realized line of its service.
+const QStringList documentLines = {
+    QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc) VALUES "
+                   "('Obras', 'Civil', 'A-1', 'Planta baixa'), "
+                   "('Obras', 'Civil', 'A-2', 'Corte AA')")};
+const QStringList twoContracts = {
+    QStringLiteral("DELETE FROM contrato"),
+    QStringLiteral("INSERT INTO contrato (nrordem, empresa, ender, cidade, nrcontr, valor, data, "
+                   "prazo, ano) VALUES (1, 'Alfa', 'Rua Velha', 'Mariana', 'CT-1', 100, "
+                   "'2024-01-02', 30, '2024')"),
+    QStringLiteral("INSERT INTO contrato (nrordem, empresa, ender, cidade, nrcontr, valor, data, "
+                   "prazo, ano) VALUES (2, 'Gama', 'Rua Nova', 'Sabará', 'CT-2', 200, "
+                   "'2024-02-01', 60, '2024')")};
+const QStringList activityLines = {
+    QStringLiteral("DELETE FROM med"),
+    QStringLiteral("INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Fundações', '_'), "
+                   "('01.01', 'Forma', 'P'), ('01.01', 'Forma', 'R')")};
+
+} // namespace
+
+class GridKeysTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void suiteGridsWalkAsWithoutAnEditor();
+    void diaryGridsWalkAsWithoutAnEditor();
+    void gridsOnAFileWalkAsWithoutAnEditor_data();
+    void gridsOnAFileWalkAsWithoutAnEditor();
+    void typedValuesLandInTheirFields_data();
+    void typedValuesLandInTheirFields();
+
+  private:
+    QString fileFrom(const QString& from, const QString& to, const QStringList& statements);
+    QWidget* openOn(const QString& kind, const QString& path);
+
+    std::unique_ptr<SuiteFixture> fixture;
+};
+
+void GridKeysTest::init()
+{
+    fixture = std::make_unique<SuiteFixture>(serventa::registerSuiteWindows);
+    QVERIFY(fixture->isValid());
+    // Long before any contract's due date: no alert shows.
+    fixture->suite().clock.now = [] { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)); };
+    fixture->prompt().improvise(refused);
+}
+
+void GridKeysTest::cleanup()
+{
+    fixture->windows().closeAll();
+    fixture.reset();
+}
+
+// A copy of a shipped template (none: the file the window opens on), shaped by the statements;
+// empty when it could not be made.
+QString GridKeysTest::fileFrom(const QString& from, const QString& to,
+                               const QStringList& statements)
+{
+    const QString path = fixture->folder().path(to);
+    if ((!from.isEmpty() && !QFile::copy(fixture->folder().path(from), path)) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
+        (!statements.isEmpty() && !runSql(path, statements)))
+        return {};
+    return path;
+}
+
+// The window of the kind on the file, opened with its own command ("Gerenciar" after "Abrir"
+// on the documents' home page); the contracts window opens on its own file.
+QWidget* GridKeysTest::openOn(const QString& kind, const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    if (kind == Contracts) {
+        fixture->windows().show(kind);
+    } else if (kind == DocumentsSheet) {
+        fixture->prompt().answerFile(path);
+        fixture->windows().show(DocumentsHome);
+        auto* home = fixture->windows().loaded<documents::DocumentsHome>(DocumentsHome);
+        home->onOpenClicked();
+        home->onMainButtonClicked();
+    } else {
+        fixture->prompt().answerFile(path);
+        fixture->windows().show(kind);
+        fixture->windows().loaded(kind)->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
+    }
+    QWidget* window = fixture->windows().loaded(kind);
+    if (!window || fixture->prompt().pending() > 0)
+        return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// Every grid of every window of the suite, as each window first shows.
+void GridKeysTest::suiteGridsWalkAsWithoutAnEditor()
+{
+    QStringList walked;
+    const QStringList faults = registryFaults(fixture->windows(), fixture->prompt(), walked);
+    // The contracts window's notes, the suite's notes and the exchange window's measurements.
+    report(faults, walked, {Contracts + " TDBGrid3", Notes + " DBGrid1", Exchange + " DBGrid2"});
+}
+
+void GridKeysTest::diaryGridsWalkAsWithoutAnEditor()
+{
+    DiaryFixture diary;
+    QVERIFY(diary.isValid());
+    diary.start();
+    diary.prompt().improvise(refused);
+    QStringList walked;
+    const QStringList faults = registryFaults(diary.program().windows(), diary.prompt(), walked);
+    report(faults, walked, {QStringLiteral("agen DBGrid1")});
+}
+
+void GridKeysTest::gridsOnAFileWalkAsWithoutAnEditor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("quantity") << QuantitySheet << "sistema/medicao.kvt"
+                              << "Medições/q.mdb" << sampleMeasurement;
+    QTest::newRow("percentage") << PercentageSheet << "sistema/medicaoperc.kvt"
+                                << "Medições/p.mdb" << sampleMeasurement;
+    QTest::newRow("programming") << Programming << "sistema/programacao.kvt"
+                                 << "Programações/p.mdb" << activityLines;
+    QTest::newRow("control") << MeasurementControl << "sistema/medic.kvt"
+                             << "ControleMedições/c.mdb" << activityLines;
+    QTest::newRow("documents") << DocumentsSheet << "Bancos_Dados/000.mdb"
+                               << "Morvik/obra.mdb" << documentLines;
+    QTest::newRow("contracts") << Contracts << QString() << "Contratos/contratos.mdb"
+                               << twoContracts;
+}
+
+// The grids with lines in them, merged runs and title rows among them.
+void GridKeysTest::gridsOnAFileWalkAsWithoutAnEditor()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, statements);
+    QWidget* window = openOn(kind, fileFrom(from, to, statements));
+    QVERIFY(window);
+    QStringList walked;
+    const QStringList faults = windowFaults(*window, fixture->prompt(), kind, walked);
+    report(faults, walked, {kind + " TDBGrid1"});
+}
+
+void GridKeysTest::typedValuesLandInTheirFields_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<int>("row"); // -1: the new-row line
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Entry>("entry");
+    // Keys in angle brackets, the rest typed.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("stored");
+
+    const QString documents = QStringLiteral(
+        "SELECT count(*) || ':' || group_concat(setor || '|' || ifnull(grupo, '') || '|' || "
+        "ifnull(codigo, '') || '|' || ifnull(titulodoc, ''), ';') FROM Docs");
+    QTest::newRow("documents, Tab from Setor's editor to Número in the new-row line")
+        << DocumentsSheet << "Bancos_Dados/000.mdb"
+        << "Morvik/obra.mdb" << QStringList() << -1 << 0 << Entry::Click
+        << QStringList{"Civil", "<Tab>", "<Tab>", "D-001", "<Tab>", "Planta baixa", "<Enter>"}
+        << documents << "1:Civil||D-001|Planta baixa";
+    QTest::newRow("documents, Tab from Grupo's editor to Número, not the next line")
+        << DocumentsSheet << "Bancos_Dados/000.mdb"
+        << "Morvik/obra.mdb" << documentLines << 0 << 1 << Entry::F2
+        << QStringList{"<Ctrl+A>", "Estrutura", "<Tab>", "B-1", "<Enter>"} << documents
+        << "2:Obras|Estrutura|B-1|Planta baixa;Obras|Civil|A-2|Corte AA";
+
+    const QString lastMeasured =
+        QStringLiteral("SELECT count(*) || ':' || (SELECT item || '|' || ifnull(cod, '') || "
+                       "'|' || \"serviços\" || '|' || ifnull(un, '') || '|' || "
+                       "ifnull(prunit, '') FROM med ORDER BY rowid DESC LIMIT 1) FROM med");
+    const QStringList newLine{"2",
+                              "<Enter>",
+                              "<Right>",
+                              "C01",
+                              "<Enter>",
+                              "<Right>",
+                              "Escavação mecânica de valas",
+                              "<Enter>",
+                              "<Right>",
+                              "m3",
+                              "<Enter>",
+                              "<Right>",
+                              "38,47",
+                              "<Enter>"};
+    QTest::newRow("quantity, a new line by Enter and the arrows, merged Serviços included")
+        << QuantitySheet << "sistema/medicao.kvt"
+        << "Medições/q.mdb" << sampleMeasurement << -1 << 0 << Entry::Click << newLine
+        << lastMeasured << "4:2|C01|Escavação mecânica de valas|m3|38.47";
+    QTest::newRow("percentage, a new line by Enter and the arrows")
+        << PercentageSheet << "sistema/medicaoperc.kvt"
+        << "Medições/p.mdb" << sampleMeasurement << -1 << 0 << Entry::Click << newLine
+        << lastMeasured << "4:2|C01|Escavação mecânica de valas|m3|38.47";
+    QTest::newRow("quantity, a stored line's merged Serviços retyped, Tab leaving the grid")
+        << QuantitySheet << "sistema/medicao.kvt"
+        << "Medições/q.mdb" << sampleMeasurement << 2 << 2 << Entry::Click
+        << QStringList{"Locação geral", "<Tab>"} << lastMeasured
+        << "3:1.2|01.02|Locação geral|m|8.2";
+    QTest::newRow("percentage, a stored line's merged Serviços edited in place by F2")
+        << PercentageSheet << "sistema/medicaoperc.kvt"
+        << "Medições/p.mdb" << sampleMeasurement << 2 << 2 << Entry::F2
+        << QStringList{" da obra", "<Enter>"} << lastMeasured
+        << "3:1.2|01.02|Locação da obra da obra|m|8.2";
+    QTest::newRow("quantity, a stored line's merged Item retyped")
+        << QuantitySheet << "sistema/medicao.kvt"
+        << "Medições/q.mdb" << sampleMeasurement << 2 << 0 << Entry::Click
+        << QStringList{"1.3", "<Enter>"} << lastMeasured << "3:1.3|01.02|Locação da obra|m|8.2";
+
+    QTest::newRow("programming, cells reached by Tab from an editor take typing afresh")
+        << Programming << "sistema/programacao.kvt"
+        << "Programações/p.mdb" << activityLines << 1 << 1 << Entry::F2
+        << QStringList{"<Tab>", "Forma de viga", "<Tab>", "m2", "<Enter>"}
+        << "SELECT Item || '|' || \"Serviços\" || '|' || ifnull(um, '') || '|' || Un FROM med "
+           "WHERE rowid = 2"
+        << "01.01|Forma de viga|m2|P";
+
+    const QString contract =
+        QStringLiteral("SELECT count(*) || ':' || group_concat(empresa || '|' || "
+                       "ifnull(ender, '') || '|' || ifnull(cidade, '')) FROM contrato");
+    const QStringList alfa = twoContracts.mid(0, 2);
+    const QString contracts = QStringLiteral("Contratos/contratos.mdb");
+    QTest::newRow("contracts, cells reached by Enter and an arrow take typing afresh")
+        << Contracts << QString() << contracts << alfa << 0 << 1 << Entry::DoubleClick
+        << QStringList{"<Ctrl+A>", "Beta",    "<Enter>",    "<Right>", "Rua Nova",
+                       "<Enter>",  "<Right>", "Ouro Preto", "<Enter>"}
+        << contract << "1:Beta|Rua Nova|Ouro Preto";
+    QTest::newRow("contracts, Tab from Empresa's editor leaves the grid with the edit")
+        << Contracts << QString() << contracts << alfa << 0 << 1 << Entry::DoubleClick
+        << QStringList{"<Ctrl+A>", "Beta", "<Tab>"} << contract << "1:Beta|Rua Velha|Mariana";
+    QTest::newRow("contracts, a double click edits in place")
+        << Contracts << QString() << contracts << alfa << 0 << 2 << Entry::DoubleClick
+        << QStringList{" 12", "<Enter>"} << contract << "1:Alfa|Rua Velha 12|Mariana";
+}
+
+void GridKeysTest::typedValuesLandInTheirFields()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, statements);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(Entry, entry);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, query);
+    QFETCH(QString, stored);
+    const QString path = fileFrom(from, to, statements);
+    QWidget* window = openOn(kind, path);
+    QVERIFY(window);
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    const qsizetype opening = fixture->prompt().asked().size();
+    const int line = row < 0 ? grid->rowCount() : row;
+    const QList<Cell> cells = shownCells(*grid, line);
+    const auto start = std::find_if(cells.cbegin(), cells.cend(),
+                                    [column](const Cell& cell) { return cell.column == column; });
+    QVERIFY(start != cells.cend());
+    if (entry == Entry::DoubleClick) {
+        GridDriver::doubleClickCell(*grid, start->section, line, column);
+    } else {
+        GridDriver::clickCell(*grid, start->section, line, column);
+        if (entry == Entry::F2)
+            press(Qt::Key_F2);
+    }
+    const QMap<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
+        {"<Shift+Tab>", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"<Enter>", {Qt::Key_Return, Qt::NoModifier}},
+        {"<Right>", {Qt::Key_Right, Qt::NoModifier}},
+        {"<Ctrl+A>", {Qt::Key_A, Qt::ControlModifier}}};
+    for (const QString& step : std::as_const(steps)) {
+        if (keys.contains(step))
+            QTest::keyClick(QApplication::focusWidget(), keys[step].first, keys[step].second);
+        else
+            type(step);
+    }
+    QVERIFY(fixture->windows().close(kind));
+    QCOMPARE(querySingle(path, query).toString(), stored);
+    QVERIFY2(fixture->prompt().asked().size() == opening,
+             qPrintable(fixture->prompt().last().text));
+}
+
+} // namespace tst_grid_keys
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_grid_keys, GridKeysTest)
+#include "tst_grid_keys.moc"
