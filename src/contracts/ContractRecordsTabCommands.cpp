@@ -156,7 +156,7 @@ void ContractRecordsTab::newRecord()
     rows.moveLast();
 }
 
-// "&Deletar": what was typed into the record is written first, so a "no" loses nothing. An
+// "De&letar": what was typed into the record is written first, so a "no" loses nothing. An
 // addendum's neighbour becomes current; the measurements are read again from the first.
 void ContractRecordsTab::deleteRecord()
 {
@@ -185,7 +185,7 @@ void ContractRecordsTab::deleteRecord()
     recordsGrid->refresh();
 }
 
-// "&Atualizar": the record is written; the measurements list is read again, and with it the
+// "Atualiza&r": the record is written; the measurements list is read again, and with it the
 // contract's measurements and totals.
 void ContractRecordsTab::saveRecord()
 {

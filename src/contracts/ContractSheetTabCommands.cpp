@@ -109,7 +109,7 @@ void ContractSheetTab::onNewClicked()
     refreshSheetGrids();
 }
 
-// "&Deletar": the current contract goes; the next one, or the new last one, becomes current.
+// "De&letar": the current contract goes; the next one, or the new last one, becomes current.
 // What was typed into it is written first, so a "no" to the question loses nothing.
 void ContractSheetTab::onDeleteClicked()
 {
@@ -125,7 +125,7 @@ void ContractSheetTab::onDeleteClicked()
         view->moveLast();
 }
 
-// "&Atualizar": the current contract is written with its edits.
+// "Atualiza&r": the current contract is written with its edits.
 void ContractSheetTab::onSaveClicked()
 {
     saveContractButton->setEnabled(false);
