@@ -117,8 +117,9 @@ ListContract ContractRecordsTab::listContract() const
 }
 
 // "&Nova": a record of the list's contract, dated today with nothing added yet, written at
-// once and shown last. A contract without measurements gets its first one among its own
-// records: the other contracts' stay out of the list, its totals and its alert.
+// once and shown last, the focus in its first box. A contract without measurements gets its
+// first one among its own records: the other contracts' stay out of the list, its totals and
+// its alert.
 void ContractRecordsTab::newRecord()
 {
     const bool addenda = records == ContractRecords::Addenda;
@@ -154,6 +155,7 @@ void ContractRecordsTab::newRecord()
         return;
     recordsGrid->refresh();
     rows.moveLast();
+    recordNumberBox->setFocus(Qt::TabFocusReason);
 }
 
 // "De&letar": what was typed into the record is written first, so a "no" loses nothing. An

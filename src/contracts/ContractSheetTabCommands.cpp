@@ -89,7 +89,9 @@ bool ContractSheetTab::writeCurrentContract()
     return contracts.control()->update();
 }
 
-// "&Nova": a new contract with its first values, written when it is left or saved.
+// "&Nova": a new contract with its first values, written when it is left or saved. The focus
+// goes to its first box with its text selected, as Tab leaves a box, so that what is typed next
+// goes into the contract.
 void ContractSheetTab::onNewClicked()
 {
     if (!confirmed(QStringLiteral(" Cadastrar nova Empresa / Contrato?")))
@@ -107,6 +109,7 @@ void ContractSheetTab::onNewClicked()
     contractsGrid->setCellValue(sheet::NrContrato, QStringLiteral("0"));
     contractsGrid->setCellValue(sheet::Empresa, QStringLiteral("Lançar"));
     refreshSheetGrids();
+    orderNumberBox->setFocus(Qt::TabFocusReason);
 }
 
 // "De&letar": the current contract goes; the next one, or the new last one, becomes current.
