@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+
+#include <algorithm>
 #include <memory>
 
 namespace tst_window_keys {
@@ -69,6 +71,8 @@ class WindowKeysTest : public QObject {
     void keysAloneReachEveryDiaryWindow();
     void altEOpensTheEditMenu();
     void tabLeavesTheChartDataForItsButtons();
+    void helpKeyOpensTheHelpWhereAQuestionButtonDoes_data();
+    void helpKeyOpensTheHelpWhereAQuestionButtonDoes();
     void logoLoadsByEnterOrSpace_data();
     void logoLoadsByEnterOrSpace();
 
@@ -394,6 +398,39 @@ void WindowKeysTest::tabLeavesTheChartDataForItsButtons()
     }
     for (const char* caption : {"&Gerar Gráfico", "&Imprimir", "&Fechar"})
         QVERIFY2(reached.contains(QString::fromUtf8(caption)), caption);
+}
+
+void WindowKeysTest::helpKeyOpensTheHelpWhereAQuestionButtonDoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("focusedBox"); // empty: the control that has the focus at first
+    for (const char* kind : {"Excel10", "Excel2", "Form100", "Form11", "visualole", "configura",
+                             "Velmor", "ExcelInsum"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QString();
+    QTest::newRow("Velmor, in the search box") << "Velmor"
+                                               << "Text45";
+}
+
+// F1, pressed wherever the focus is, opens the help on the window, as its "?" button does.
+void WindowKeysTest::helpKeyOpensTheHelpWhereAQuestionButtonDoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, focusedBox);
+    QWidget* window = shown(kind);
+    QVERIFY(window);
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* button) {
+        return button->isVisible() && button->text() == QLatin1String("?");
+    }));
+    if (!focusedBox.isEmpty())
+        window->findChild<QLineEdit*>(focusedBox)->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+
+    QTest::keyClick(focused ? focused : window, Qt::Key_F1);
+
+    QWidget* help = fixture->windows().loaded(ModulesHelp);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->frameGeometry().topLeft(), window->frameGeometry().topLeft());
 }
 
 void WindowKeysTest::logoLoadsByEnterOrSpace_data()
