@@ -59,10 +59,10 @@ ContractNotesTab::ContractNotesTab(platform::db::DataNavigator& notes, QWidget* 
     newNoteButton = kit::button(buttonBar, QStringLiteral("Command6"), QStringLiteral("&Novo"),
                                 QStringLiteral("Cria nova anotação a ser preenchida pelo usuário"));
     deleteNoteButton =
-        kit::button(buttonBar, QStringLiteral("Command7"), QStringLiteral("&Deletar"),
+        kit::button(buttonBar, QStringLiteral("Command7"), QStringLiteral("De&letar"),
                     QStringLiteral("Remove a anotação atual"));
     saveNoteButton =
-        kit::button(buttonBar, QStringLiteral("Command9"), QStringLiteral("&Atualizar"),
+        kit::button(buttonBar, QStringLiteral("Command9"), QStringLiteral("Atualiza&r"),
                     QStringLiteral("Atualiza as modificações do texto no banco de dados (salva)."));
     saveNoteButton->setEnabled(false);
     kit::lineUp(buttonBar, {&notes, newNoteButton, deleteNoteButton, saveNoteButton});

@@ -19,7 +19,7 @@ class TabPlacer;
 
 // The "Te&xtos" tab: the file's free notes, their titles listed on the left and the current
 // note's rich text on the right. Typing a title or a text, or a new note, puts the tab in its
-// editing state ("&Atualizar" enabled, "&Novo" and "&Deletar" disabled) until "&Atualizar"
+// editing state ("Atualiza&r" enabled, "&Novo" and "De&letar" disabled) until "Atualiza&r"
 // writes the note; moving to another note keeps the state. The file keeps at least one note.
 class ContractNotesTab : public QWidget {
     Q_OBJECT
@@ -29,8 +29,8 @@ class ContractNotesTab : public QWidget {
     void layOut(const TabPlacer& tab);
 
     void newNote();     // Command6 "&Novo"
-    void deleteNote();  // Command7 "&Deletar"
-    void saveNote();    // Command9 "&Atualizar"
+    void deleteNote();  // Command7 "De&letar"
+    void saveNote();    // Command9 "Atualiza&r"
     void onNoteMoved(); // Data5
 
     platform::grid::DataGrid& titles() const { return *titlesGrid; }

@@ -34,7 +34,7 @@ struct RecordRowNotice {
 
 struct RecordRowCheck {
     QList<RecordRowNotice> notices;
-    // The row's edits count as saved: "&Atualizar" goes off.
+    // The row's edits count as saved: "Atualiza&r" goes off.
     bool clearsUnsavedMark = true;
 };
 

@@ -294,11 +294,11 @@ void ContractRecordsTab::buildBottomBar()
     const RecordsTabDesign& design = designOf(records);
     buttonBar = kit::buttonBar(this, design.bar, 495);
     newButton = kit::button(buttonBar, design.newButton, QStringLiteral("&Nova"));
-    deleteButton = kit::button(buttonBar, design.deleteButton, QStringLiteral("&Deletar"));
-    saveButton = kit::button(buttonBar, design.saveButton, QStringLiteral("&Atualizar"));
+    deleteButton = kit::button(buttonBar, design.deleteButton, QStringLiteral("De&letar"));
+    saveButton = kit::button(buttonBar, design.saveButton, QStringLiteral("Atualiza&r"));
     kit::setBold(saveButton);
     saveButton->setEnabled(false);
-    showAllButton = kit::button(buttonBar, design.showAll, QStringLiteral("&Exibir todas"));
+    showAllButton = kit::button(buttonBar, design.showAll, QStringLiteral("Exibir &todas"));
     companyFilterBox = filterBox(buttonBar, design.filterBox);
     filterButton = kit::button(buttonBar, design.filterButton, QStringLiteral("Filtrar"));
     if (records == ContractRecords::Addenda)

@@ -83,9 +83,9 @@ class ContractRecordsTab : public QWidget {
     // The commands and grid events (ContractRecordsTabCommands.cpp)
     void connectCommands();
     void newRecord();       // Command16 / Command11 "&Nova"
-    void deleteRecord();    // Command17 / Command3 "&Deletar"
-    void saveRecord();      // Command26 / Command25 "&Atualizar"
-    void showAllRecords();  // Command18 / Command8 "&Exibir todas"
+    void deleteRecord();    // Command17 / Command3 "De&letar"
+    void saveRecord();      // Command26 / Command25 "Atualiza&r"
+    void showAllRecords();  // Command18 / Command8 "Exibir &todas"
     void filterContracts(); // Command20 / Command21 "Filtrar", Enter in the filter box
     void contractListHeaderClicked(int column);
     void contractListClicked();

@@ -117,8 +117,9 @@ ListContract ContractRecordsTab::listContract() const
 }
 
 // "&Nova": a record of the list's contract, dated today with nothing added yet, written at
-// once and shown last. A contract without measurements gets its first one among its own
-// records: the other contracts' stay out of the list, its totals and its alert.
+// once and shown last, the focus in its first box. A contract without measurements gets its
+// first one among its own records: the other contracts' stay out of the list, its totals and
+// its alert.
 void ContractRecordsTab::newRecord()
 {
     const bool addenda = records == ContractRecords::Addenda;
@@ -154,9 +155,10 @@ void ContractRecordsTab::newRecord()
         return;
     recordsGrid->refresh();
     rows.moveLast();
+    recordNumberBox->setFocus(Qt::TabFocusReason);
 }
 
-// "&Deletar": what was typed into the record is written first, so a "no" loses nothing. An
+// "De&letar": what was typed into the record is written first, so a "no" loses nothing. An
 // addendum's neighbour becomes current; the measurements are read again from the first.
 void ContractRecordsTab::deleteRecord()
 {
@@ -185,7 +187,7 @@ void ContractRecordsTab::deleteRecord()
     recordsGrid->refresh();
 }
 
-// "&Atualizar": the record is written; the measurements list is read again, and with it the
+// "Atualiza&r": the record is written; the measurements list is read again, and with it the
 // contract's measurements and totals.
 void ContractRecordsTab::saveRecord()
 {

@@ -189,9 +189,9 @@ void ContractSheetTab::buildBottomBar()
     newContractButton =
         kit::button(buttonBar, QStringLiteral("Command13"), QStringLiteral("&Nova"));
     deleteContractButton =
-        kit::button(buttonBar, QStringLiteral("Command14"), QStringLiteral("&Deletar"));
+        kit::button(buttonBar, QStringLiteral("Command14"), QStringLiteral("De&letar"));
     saveContractButton =
-        kit::button(buttonBar, QStringLiteral("Command27"), QStringLiteral("&Atualizar"));
+        kit::button(buttonBar, QStringLiteral("Command27"), QStringLiteral("Atualiza&r"));
     saveContractButton->setEnabled(false);
     filterKindList = listWithoutTypedEntries(buttonBar, QStringLiteral("Combo3"));
     companyFilterBox = filterBox(buttonBar, QStringLiteral("Text45"));

@@ -78,8 +78,8 @@ class ContractSheetTab : public QWidget {
 
     // The commands and grid events (ContractSheetTabCommands.cpp)
     void onNewClicked();                // Command13 "&Nova"
-    void onDeleteClicked();             // Command14 "&Deletar"
-    void onSaveClicked();               // Command27 "&Atualizar"
+    void onDeleteClicked();             // Command14 "De&letar"
+    void onSaveClicked();               // Command27 "Atualiza&r"
     void onFilterClicked();             // Command15 "Filtrar", Enter in Text45
     void onFilterKindChosen(int index); // Combo3
     void beforeContractWrite(platform::db::RowValues& row);

@@ -91,7 +91,8 @@ bool ContractSheetTab::writeCurrentContract()
 
 // "&Nova": a new contract with its first values, written when it is left or saved. It takes the
 // row's defaults as it is made, its order number among them, whether or not a row was current
-// before it.
+// before it. The focus goes to its first box with its text selected, as Tab leaves a box, so that
+// what is typed next goes into the contract.
 void ContractSheetTab::onNewClicked()
 {
     if (!confirmed(QStringLiteral(" Cadastrar nova Empresa / Contrato?")))
@@ -110,9 +111,10 @@ void ContractSheetTab::onNewClicked()
     contractsGrid->setCellValue(sheet::NrContrato, QStringLiteral("0"));
     contractsGrid->setCellValue(sheet::Empresa, QStringLiteral("Lançar"));
     refreshSheetGrids();
+    orderNumberBox->setFocus(Qt::TabFocusReason);
 }
 
-// "&Deletar": the current contract goes; the next one, or the new last one, becomes current.
+// "De&letar": the current contract goes; the next one, or the new last one, becomes current.
 // What was typed into it is written first, so a "no" to the question loses nothing.
 void ContractSheetTab::onDeleteClicked()
 {
@@ -128,7 +130,7 @@ void ContractSheetTab::onDeleteClicked()
         view->moveLast();
 }
 
-// "&Atualizar": the current contract is written with its edits.
+// "Atualiza&r": the current contract is written with its edits.
 void ContractSheetTab::onSaveClicked()
 {
     saveContractButton->setEnabled(false);

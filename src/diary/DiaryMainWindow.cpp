@@ -194,7 +194,8 @@ void DiaryMainWindow::showClock()
 void DiaryMainWindow::load()
 {
     setCaptionPath(files::programFile(files::DefaultDiary));
-    platform::menuItemNamed(*menuBar(), menu::About).setText(QStringLiteral("Sobre ") + DiaryTitle);
+    platform::menuItemNamed(*menuBar(), menu::About)
+        .setText(QStringLiteral("&Sobre ") + DiaryTitle);
     toolBar->setVisible(true);
     statusBar()->setVisible(true);
     platform::menuItemNamed(*menuBar(), menu::Toolbar).setChecked(true);

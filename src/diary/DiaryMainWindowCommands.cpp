@@ -111,20 +111,20 @@ void DiaryMainWindow::makeMenus()
 
     QMenu* format = menu(menu::Format, QStringLiteral("For&matar"));
     menuItem(
-        format, menu::Bold, QStringLiteral("Negrito"), [this] { toggleStyle(Style::Bold); },
+        format, menu::Bold, QStringLiteral("&Negrito"), [this] { toggleStyle(Style::Bold); },
         QKeySequence(QStringLiteral("Ctrl+B")));
     menuItem(
-        format, menu::Italic, QStringLiteral("Itálico"), [this] { toggleStyle(Style::Italic); },
+        format, menu::Italic, QStringLiteral("&Itálico"), [this] { toggleStyle(Style::Italic); },
         QKeySequence(QStringLiteral("Ctrl+I")));
     menuItem(
-        format, menu::Underline, QStringLiteral("Underline"),
+        format, menu::Underline, QStringLiteral("&Underline"),
         [this] { toggleStyle(Style::Underline); }, QKeySequence(QStringLiteral("Ctrl+U")));
     format->addSeparator();
     menuItem(
         format, menu::AlignLeft, QStringLiteral("Alinhar a &Esquerda"),
         [this] { setPageAlignment(Qt::AlignLeft); }, QKeySequence(QStringLiteral("Ctrl+L")));
     menuItem(
-        format, menu::Centre, QStringLiteral("Centralizar"),
+        format, menu::Centre, QStringLiteral("&Centralizar"),
         [this] { setPageAlignment(Qt::AlignHCenter); }, QKeySequence(QStringLiteral("Ctrl+E")));
     menuItem(
         format, menu::AlignRight, QStringLiteral("Alinhar a &Direita"),
@@ -143,9 +143,9 @@ void DiaryMainWindow::makeMenus()
     connect(statusItem, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
     QMenu* tools = menu(menu::Tools, QStringLiteral("&Ferramentas"));
-    menuItem(tools, menu::Calculator, QStringLiteral("Calculadora"),
+    menuItem(tools, menu::Calculator, QStringLiteral("&Calculadora"),
              [this] { shell::LaunchCalculator(options.calculatorPaths); });
-    menuItem(tools, menu::AddressBook, QStringLiteral("Agenda Endereços"),
+    menuItem(tools, menu::AddressBook, QStringLiteral("&Agenda Endereços"),
              [this] { this->windows.show(kinds::SupplierBook); });
     menuItem(tools, menu::Notes, QStringLiteral("Aponta&mentos"),
              [this] { this->windows.show(shell::kinds::Notes); });
@@ -189,7 +189,7 @@ void DiaryMainWindow::makeMenus()
         help, menu::Instructions, QStringLiteral("&Instruções"),
         [this] { shell::OpenHelpWindow(this->windows, *this, shell::kinds::MainHelp); },
         QKeySequence(Qt::Key_F1));
-    menuItem(help, menu::ReadMe, QStringLiteral("Leiame"),
+    menuItem(help, menu::ReadMe, QStringLiteral("&Leiame"),
              [this] { this->windows.show(kinds::ReadMe); });
     menuItem(help, menu::About, QStringLiteral("&Sobre"),
              [this] { this->windows.show(kinds::About); });

@@ -250,6 +250,7 @@ void RecordTransferWindow::buildStrips()
     connect(lowerOpen, &QPushButton::clicked, this, [this] { lower->open(); });
     connect(helpButton, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
+    shell::keys::helpKeyClicks(this, helpButton);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     shell::keys::escapeClicks(this, closeButton);
 }

@@ -28,6 +28,7 @@
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QCloseEvent>
@@ -134,6 +135,7 @@ void DocumentsSheet::buildTopStrip()
     connect(deleteButton, &QPushButton::clicked, this, &DocumentsSheet::onDeleteClicked);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(suite.windows, *this); });
+    shell::keys::helpKeyClicks(this, help);
     connect(closeButton, &QPushButton::clicked, this, &DocumentsSheet::onCloseClicked);
 }
 

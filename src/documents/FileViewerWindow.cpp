@@ -118,6 +118,7 @@ void FileViewerWindow::buildStrip(const QColor& stripColour)
     kit::setBold(help);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
+    shell::keys::helpKeyClicks(this, help);
     QPushButton* close = button("Command11", QStringLiteral("&Fechar"), 9960, 1095,
                                 QStringLiteral("Fecha o formulário"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);

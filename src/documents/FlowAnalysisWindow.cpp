@@ -187,6 +187,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     shell::setGeometryTwips(help, 9360, 55, 375, 296);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
+    shell::keys::helpKeyClicks(this, help);
     QPushButton* close = kit::button(strip, QStringLiteral("Command7"), QStringLiteral("&Fechar"),
                                      QStringLiteral("Fecha o formulário"));
     shell::setGeometryTwips(close, 9960, 55, 1095, 296);

@@ -136,6 +136,7 @@ void StylesDialog::buildControls()
     connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
+    shell::keys::helpKeyClicks(this, help);
     connect(closeButton, &QPushButton::clicked, this, &StylesDialog::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
     connect(styleRows, &platform::db::DataControl::failed, this, [](const QString& message) {

@@ -164,6 +164,7 @@ void MeasurementExchangeWindow::buildTopStrip()
     connect(openFileButton, &QPushButton::clicked, this,
             &MeasurementExchangeWindow::onOpenFileClicked);
     connect(helpButton, &QPushButton::clicked, this, &MeasurementExchangeWindow::openHelp);
+    shell::keys::helpKeyClicks(this, helpButton);
     connect(closeButton, &QPushButton::clicked, this, &MeasurementExchangeWindow::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
 }
@@ -195,8 +196,6 @@ void MeasurementExchangeWindow::buildGrids()
     fileGrid->setAllowAddNew(true);
     paintRows(fileGrid, boxColour, boxTextColour);
 
-    connect(sheetGrid, &DataGrid::keyPressed, this, [this](int key) { gridKeyDown(key); });
-    connect(fileGrid, &DataGrid::keyPressed, this, [this](int key) { gridKeyDown(key); });
     connect(sheet, &SheetSource::repositioned, this, &MeasurementExchangeWindow::showSheetRowCount);
     connect(sheet, &SheetSource::failed, this, [](const QString& why) {
         platform::showMessage(QStringLiteral("A anotação não foi gravada na planilha.\r\n") + why);
@@ -382,12 +381,6 @@ void MeasurementExchangeWindow::placeControls()
 void MeasurementExchangeWindow::openHelp()
 {
     shell::OpenHelpWindow(suite.windows, *this);
-}
-
-void MeasurementExchangeWindow::gridKeyDown(int key)
-{
-    if (key == Qt::Key_F1)
-        openHelp();
 }
 
 void MeasurementExchangeWindow::onCloseClicked()

@@ -73,7 +73,6 @@ class MeasurementExchangeWindow : public QWidget {
     void showSheetRowCount();
     void onFileRowMoved();
     void openHelp();
-    void gridKeyDown(int key);
     void onCloseClicked();
 
     // The measurement file (MeasurementExchangeWindowFiles.cpp)

@@ -175,12 +175,13 @@ void HeaderRowDialog::build()
     QWidget* logoFrame = frames.at(setup.logoFrame);
     kit::placedLabel(logoFrame, {}, 240, 360,
                      QStringLiteral("Logotipo de 6,5 x 1,7 cm (ou proporcional)"));
-    logoBox = kit::named<QLabel>(logoFrame, QStringLiteral("Picture1"));
+    logoBox = new shell::ClickablePanel(logoFrame, shell::ClickablePanel::Pointer::DoubleClick);
+    logoBox->setObjectName(QStringLiteral("Picture1"));
     shell::setGeometryTwips(logoBox, 240, 600, 2475, 571);
     logoBox->setFrameShape(QFrame::Box);
     logoBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logoBox->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
-    logoBox->installEventFilter(this);
+    connect(logoBox, &shell::ClickablePanel::clicked, this, &HeaderRowDialog::replaceLogo);
     QLabel* logoNote = kit::label(logoFrame, {}, QStringLiteral("Dois cliques para carregar"));
     logoNote->setWordWrap(true);
     // Three lines tall: at this width the note wraps to three in the dialog's font.
@@ -296,11 +297,6 @@ bool HeaderRowDialog::eventFilter(QObject* watched, QEvent* event)
     auto* control = qobject_cast<QLabel*>(watched);
     if (!control || !control->isEnabled())
         return QWidget::eventFilter(watched, event);
-    if (control == logoBox) {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            replaceLogo();
-        return QWidget::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         shell::setBackColour(*control, pressedBack);
         shell::setTextColour(*control, pressedText);

@@ -149,7 +149,7 @@ class HeaderRowDialog : public QWidget {
     HeaderRowDialog(HeaderDialogSetup setup, shell::Theme& theme, const shell::Clock& clock,
                     QWidget* parent = nullptr);
 
-    void replaceLogo();       // a double click on the logo
+    void replaceLogo();       // a double click on the logo, or Enter or Space on it
     void updateRow();         // "Atualizar"
     void closeWritingBoxes(); // "Fechar"
     void makeDefaults();      // the defaults panel
@@ -180,7 +180,7 @@ class HeaderRowDialog : public QWidget {
     QList<QWidget*> frames;
     QList<QLineEdit*> boxes;
     QList<QLineEdit*> defaultBoxes;                 // hidden, in the order of the defaults' table
-    QLabel* logoBox;                                // Picture1
+    shell::ClickablePanel* logoBox;                 // Picture1
     QLabel* loadedLogo;                             // picImagem
     shell::ClickablePanel* updatePanel;             // SSPanel1
     shell::ClickablePanel* closePanel;              // pnlTitle

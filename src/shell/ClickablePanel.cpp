@@ -8,7 +8,7 @@
 
 namespace shell {
 
-ClickablePanel::ClickablePanel(QWidget* parent) : QLabel(parent)
+ClickablePanel::ClickablePanel(QWidget* parent, Pointer pointer) : QLabel(parent), pointer(pointer)
 {
     setFocusPolicy(Qt::StrongFocus);
     presentAsButton(*this);
@@ -42,10 +42,22 @@ void ClickablePanel::keyPressEvent(QKeyEvent* event)
         click();
 }
 
+bool ClickablePanel::onPointer(const QMouseEvent& event) const
+{
+    return event.button() == Qt::LeftButton && rect().contains(event.position().toPoint());
+}
+
 void ClickablePanel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (pointer == Pointer::Click && onPointer(*event))
+        click();
+}
+
+void ClickablePanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (pointer == Pointer::DoubleClick && onPointer(*event))
         click();
 }
 

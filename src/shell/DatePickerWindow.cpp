@@ -21,7 +21,7 @@ DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const Date
                                    const Clock& clock, const QString& kind, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      windows(windows), targets(targets)
+      windows(windows), targets(targets), clock(clock)
 {
     setObjectName(kind);
     setWindowTitle(QStringLiteral("  Vadrel-Medic"));
@@ -60,6 +60,16 @@ bool DatePickerWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void DatePickerWindow::pickFor(const QString& code)
+{
+    targetCodeBox->setText(code);
+    QDate shown;
+    if (const DateTarget* target = targets.find(code))
+        if (const QWidget* window = windows.loaded(target->window))
+            shown = target->read(*window);
+    monthCalendar->setSelectedDate(shown.isValid() ? shown : clock.today());
+}
+
 void DatePickerWindow::onDayClicked(const QDate& day)
 {
     // A caller that has closed meanwhile is not made again: the day goes nowhere.
@@ -76,7 +86,8 @@ void DatePicker(platform::WindowRegistry& windows, const QString& code,
     QWidget* picker = windows.loaded(kind);
     if (!picker)
         return;
-    picker->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(code);
+    if (auto* shown = qobject_cast<DatePickerWindow*>(picker))
+        shown->pickFor(code);
     if (buttonTwips)
         picker->move(platform::twips(buttonTwips->x() + 700),
                      platform::twips(buttonTwips->y() + 1500));

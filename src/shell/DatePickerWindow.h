@@ -26,11 +26,13 @@ class DateTargets;
 class DatePickerWindow : public QWidget {
     Q_OBJECT
   public:
-    // The calendar opens on the clock's today.
     DatePickerWindow(platform::WindowRegistry& windows, const DateTargets& targets,
                      const Clock& clock, const QString& kind = kinds::DatePicker,
                      QWidget* parent = nullptr);
 
+    // Takes the target `code` and shows the date its control holds, or the clock's today when
+    // it holds none.
+    void pickFor(const QString& code);
     void onDayClicked(const QDate& day);
 
   protected:
@@ -39,6 +41,7 @@ class DatePickerWindow : public QWidget {
   private:
     platform::WindowRegistry& windows;
     const DateTargets& targets;
+    const Clock& clock;
     QCalendarWidget* monthCalendar; // MonthView1
     QLineEdit* targetCodeBox;       // Text1
     QLabel* belowCalendarLabel;     // Label1

@@ -9,10 +9,13 @@ class QWidget;
 
 namespace shell {
 
-// Where the date picker writes a picked day: a control of a window of one kind, and how.
+// Where the date picker writes a picked day: a control of a window of one kind, how the day
+// goes in, and the date the control holds now, on which the picker opens (a null date when it
+// holds none).
 struct DateTarget {
     QString window;
     std::function<void(QWidget& window, const QDate& day)> write;
+    std::function<QDate(const QWidget& window)> read;
 };
 
 // A text box that takes the day as text in the short date form, and is repainted.

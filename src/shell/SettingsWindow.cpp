@@ -24,7 +24,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -150,7 +149,7 @@ void SettingsWindow::buildControls()
     clientBox = kit::box(companyDefaultsFrame, QStringLiteral("Text42(11)"), {}, workTip);
     workBox->setMaxLength(boxMaxLength);
     clientBox->setMaxLength(boxMaxLength);
-    logoPicture = kit::named<QLabel>(companyDefaultsFrame, QStringLiteral("Picture3"));
+    logoPicture = kit::named<ClickablePanel>(companyDefaultsFrame, QStringLiteral("Picture3"));
     logoPicture->setFixedSize(platform::twips(logoWidthTwips), platform::twips(logoHeightTwips));
     logoPicture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     logoPicture->setFrameShape(QFrame::Box);
@@ -197,10 +196,10 @@ void SettingsWindow::buildControls()
     modelsTemplateData = new platform::db::DataControl(this);
     modelsTemplateData->setObjectName(QStringLiteral("Data11"));
 
-    for (QWidget* watched :
-         std::initializer_list<QWidget*>{companyBox, workBox, clientBox, logoPicture, savePanel,
-                                         copyToTemplatesPanel, closePanel})
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             companyBox, workBox, clientBox, savePanel, copyToTemplatesPanel, closePanel})
         watched->installEventFilter(this);
+    connect(logoPicture, &ClickablePanel::clicked, this, &SettingsWindow::onLogoClicked);
     connect(savePanel, &ClickablePanel::clicked, this, &SettingsWindow::onSaveClicked);
     connect(copyToTemplatesPanel, &ClickablePanel::clicked, this,
             &SettingsWindow::onCopyToTemplatesClicked);
@@ -283,15 +282,6 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
         if (control == companyBox || control == workBox || control == clientBox)
             savePanel->setEnabled(true);
         break;
-    case QEvent::MouseButtonRelease: {
-        const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        if (control == logoPicture && mouse.button() == Qt::LeftButton &&
-            control->rect().contains(mouse.position().toPoint())) {
-            onLogoClicked();
-            return true;
-        }
-        break;
-    }
     default:
         break;
     }

@@ -51,7 +51,7 @@ class SettingsWindow : public QWidget {
     QLineEdit* companyBox;                              // Text3
     QLineEdit* workBox;                                 // Text42(2)
     QLineEdit* clientBox;                               // Text42(11)
-    QLabel* logoPicture;                                // Picture3
+    ClickablePanel* logoPicture;                        // Picture3
     ClickablePanel* copyToTemplatesPanel;               // SSPanel2
     ClickablePanel* savePanel;                          // SSPanel1
     ClickablePanel* closePanel;                         // pnlTitle

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace shell::keys {
@@ -127,6 +128,12 @@ void escapeClicks(QWidget* window, QAbstractButton* command)
         if (button && button->isEnabled())
             button->click();
     });
+}
+
+void helpKeyClicks(QWidget* window, QAbstractButton* help)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, help, &QAbstractButton::click);
 }
 
 void setDefaultButton(QPushButton* button)

@@ -17,6 +17,9 @@ namespace shell::keys {
 void escapeRuns(QWidget* window, std::function<void()> command);
 void escapeClicks(QWidget* window, QAbstractButton* command);
 
+// F1, wherever the focus is in the window, presses its "?" button, which opens the help.
+void helpKeyClicks(QWidget* window, QAbstractButton* help);
+
 // Enter (Return or the keypad's) presses `button`, unless the focus is on another push button,
 // which Enter presses instead.
 void setDefaultButton(QPushButton* button);

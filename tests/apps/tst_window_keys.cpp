@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+
+#include <algorithm>
 #include <memory>
 
 namespace tst_window_keys {
@@ -68,6 +71,10 @@ class WindowKeysTest : public QObject {
     void keysAloneReachEveryDiaryWindow();
     void altEOpensTheEditMenu();
     void tabLeavesTheChartDataForItsButtons();
+    void helpKeyOpensTheHelpWhereAQuestionButtonDoes_data();
+    void helpKeyOpensTheHelpWhereAQuestionButtonDoes();
+    void logoLoadsByEnterOrSpace_data();
+    void logoLoadsByEnterOrSpace();
 
   private:
     QWidget* shown(const QString& kind);
@@ -391,6 +398,85 @@ void WindowKeysTest::tabLeavesTheChartDataForItsButtons()
     }
     for (const char* caption : {"&Gerar Gráfico", "&Imprimir", "&Fechar"})
         QVERIFY2(reached.contains(QString::fromUtf8(caption)), caption);
+}
+
+void WindowKeysTest::helpKeyOpensTheHelpWhereAQuestionButtonDoes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("focusedBox"); // empty: the control that has the focus at first
+    for (const char* kind : {"Excel10", "Excel2", "Form100", "Form11", "visualole", "configura",
+                             "Velmor", "ExcelInsum"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QString();
+    QTest::newRow("Velmor, in the search box") << "Velmor"
+                                               << "Text45";
+}
+
+// F1, pressed wherever the focus is, opens the help on the window, as its "?" button does.
+void WindowKeysTest::helpKeyOpensTheHelpWhereAQuestionButtonDoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, focusedBox);
+    QWidget* window = shown(kind);
+    QVERIFY(window);
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* button) {
+        return button->isVisible() && button->text() == QLatin1String("?");
+    }));
+    if (!focusedBox.isEmpty())
+        window->findChild<QLineEdit*>(focusedBox)->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+
+    QTest::keyClick(focused ? focused : window, Qt::Key_F1);
+
+    QWidget* help = fixture->windows().loaded(ModulesHelp);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->frameGeometry().topLeft(), window->frameGeometry().topLeft());
+}
+
+void WindowKeysTest::logoLoadsByEnterOrSpace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QString>("logoBox");
+    QTest::addColumn<int>("key");
+    QTest::newRow("settings, Enter")
+        << Settings << Before::Nothing << "Picture3" << int(Qt::Key_Return);
+    QTest::newRow("settings, Space")
+        << Settings << Before::Nothing << "Picture3" << int(Qt::Key_Space);
+    QTest::newRow("sheet header, Enter") << QStringLiteral("dadosmed2") << Before::SheetFileOpen
+                                         << "Picture1" << int(Qt::Key_Return);
+    QTest::newRow("sheet header, Space")
+        << QStringLiteral("dadosmed2") << Before::SheetFileOpen << "Picture1" << int(Qt::Key_Space);
+}
+
+// Tab reaches the logo box, and a key on it loads another picture into the file.
+void WindowKeysTest::logoLoadsByEnterOrSpace()
+{
+    QFETCH(QString, kind);
+    QFETCH(Before, before);
+    QFETCH(QString, logoBox);
+    QFETCH(int, key);
+    prepare(before);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget* window = shown(kind);
+    QVERIFY(window);
+    QVERIFY(tabTo(window->findChild<QWidget*>(logoBox)));
+    const QString picture = fixture->folder().path(QStringLiteral("logotipo teclado.png"));
+    QImage logo(60, 16, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QVERIFY(logo.save(picture, "PNG"));
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->prompt().answerFile(picture);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(fixture->prompt().asked().size(), 2);
+    QCOMPARE(fixture->prompt().asked().first().text,
+             QStringLiteral(" Substituindo o logotipo atual no Banco de Dados. Continuar? "));
+    const QImage stored = QImage::fromData(
+        querySingle(companyFile, QStringLiteral("SELECT logo FROM Dados")).toByteArray());
+    QCOMPARE(stored.size(), logo.size());
 }
 
 // A screen reader finds "Atualizar" and "Fechar" as push buttons and presses them.

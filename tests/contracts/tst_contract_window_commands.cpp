@@ -5,6 +5,7 @@
 #include "platform/database/DataControl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -51,6 +52,8 @@ class ContractWindowCommandsTest : public QObject {
     void sheetSweepVisitsEveryContract();
     void tabSweepOfOneContractOnlyCompletes();
     void missingReportTemplateIsReported();
+    void newLeavesTheFocusInTheFirstBox_data();
+    void newLeavesTheFocusInTheFirstBox();
 
   private:
     void trigger(const char* item)
@@ -203,6 +206,53 @@ void ContractWindowCommandsTest::missingReportTemplateIsReported()
     QCOMPARE(fixture->prompt().asked().size(), 1);
     QVERIFY2(fixture->prompt().last().text.contains(templatePath),
              qPrintable(fixture->prompt().last().text));
+}
+
+void ContractWindowCommandsTest::newLeavesTheFocusInTheFirstBox_data()
+{
+    QTest::addColumn<int>("tabLetter");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Cadastro") << int(Qt::Key_C) << "Text17"
+                              << "contrato"
+                              << "nrordem";
+    QTest::newRow("Aditamentos") << int(Qt::Key_S) << "Text51"
+                                 << "adt"
+                                 << "nr";
+    QTest::newRow("Medições") << int(Qt::Key_M) << "Text39"
+                              << "med"
+                              << "nr";
+}
+
+// A tab chosen by its letter, "Nova" by its own, then digits typed one at a time: they go into
+// the new record's first box and are stored with it when the window closes.
+void ContractWindowCommandsTest::newLeavesTheFocusInTheFirstBox()
+{
+    QFETCH(int, tabLetter);
+    QFETCH(QString, box);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QVERIFY(fixture->open());
+    QWidget* window = reinterpret_cast<QWidget*>(fixture->window());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tabLetter), Qt::AltModifier);
+    // The question, and the alert of a new contract with no term.
+    fixture->prompt().improvise(ScriptedPrompt::okToEveryMessage);
+
+    // The button's letter clicks it as the button shows its press, a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), fixture->find<QWidget>(box));
+    for (const char digit : {'7', '7'})
+        QTest::keyClick(QApplication::focusWidget(), digit);
+    QVERIFY(window->close());
+
+    QCOMPARE(querySingle(
+                 fixture->contractsFile(),
+                 QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1").arg(field, table))
+                 .toString(),
+             QStringLiteral("77"));
 }
 
 } // namespace tst_contract_window_commands

@@ -11,8 +11,12 @@
 #include "platform/process/ProgramStart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -50,6 +54,9 @@ class DiarySmallWindowsTest : public QObject {
     void init();
     void cleanup();
     void aboutFromTheMenu();
+    void menuLettersOpenTheirWindows_data();
+    void menuLettersOpenTheirWindows();
+    void everyMenuItemHasALetterOfItsOwn();
     void aboutLinks_data();
     void aboutLinks();
     void aboutVersionReadsAsBodyText();
@@ -100,6 +107,56 @@ void DiarySmallWindowsTest::aboutFromTheMenu()
     QCOMPARE(about->findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&Sistema..."));
     QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     QVERIFY(!diary->program().windows().loaded(QStringLiteral("frmAbout")));
+}
+
+void DiarySmallWindowsTest::menuLettersOpenTheirWindows_data()
+{
+    QTest::addColumn<int>("menuLetter");
+    QTest::addColumn<int>("itemLetter");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Ferramentas > Agenda Endereços") << int(Qt::Key_F) << int(Qt::Key_A) << "agen";
+    QTest::newRow("Ajuda > Leiame") << int(Qt::Key_U) << int(Qt::Key_L) << "frmReadMe";
+    QTest::newRow("Ajuda > Sobre") << int(Qt::Key_U) << int(Qt::Key_S) << "frmAbout";
+}
+
+// Alt with the menu's letter, then the item's letter in the menu it opens.
+void DiarySmallWindowsTest::menuLettersOpenTheirWindows()
+{
+    QFETCH(int, menuLetter);
+    QFETCH(int, itemLetter);
+    QFETCH(QString, kind);
+    diary->start();
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
+    QVERIFY(main);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : main, Qt::Key(menuLetter), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemLetter));
+    QWidget* shown = diary->program().windows().loaded(kind);
+    QVERIFY(shown && shown->isVisible());
+}
+
+// Each item of the main window's menus runs by a letter that no other item of its menu has.
+void DiarySmallWindowsTest::everyMenuItemHasALetterOfItsOwn()
+{
+    diary->start();
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
+    QVERIFY(main);
+    QStringList faults;
+    for (const QAction* title : main->menuBar()->actions()) {
+        QMap<QString, QString> byLetter;
+        for (const QAction* item : title->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString letter = QKeySequence::mnemonic(item->text()).toString();
+            if (letter.isEmpty() || byLetter.contains(letter))
+                faults << title->text() + QStringLiteral(" > ") + item->text();
+            byLetter.insert(letter, item->text());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void DiarySmallWindowsTest::aboutVersionReadsAsBodyText()

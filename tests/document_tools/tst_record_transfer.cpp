@@ -1,4 +1,5 @@
 #include "GridDriver.h"
+#include "KeyWalk.h"
 #include "SheetCells.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -14,6 +15,7 @@
 #include "platform/workbook/SheetNavigator.h"
 #include "platform/workbook/Workbook.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +142,21 @@ class RecordTransferTest : public QObject {
         QWidget* rows = GridDriver::sectionTable(*lower, 0)->viewport();
         GridDriver::dragCell(*upper, 0, row, 1, *rows, {10, 6});
     }
+    // Tab to the upper grid, then the arrows to the row, as a user without a pointer does;
+    // true when the row is the current one with the focus in the grid.
+    static bool focusUpperRow(QWidget* window, const char* upperGrid, int row)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        auto* upper = window->findChild<DataGrid*>(QLatin1String(upperGrid));
+        if (!tabTo(GridDriver::sectionTable(*upper, 0)))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+        for (int down = 0; down < row; ++down)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        return upper->currentRow() == row;
+    }
     QString caption(QWidget* window, const QString& data) const
     {
         if (auto* sheet = control<platform::workbook::SheetNavigator>(window, data))
@@ -181,9 +198,13 @@ void RecordTransferTest::dropRules_data()
     QTest::addColumn<bool>("targetLoaded");
     QTest::addColumn<int>("drops");
     QTest::addColumn<int>("rowsAfter"); // in the target, which starts with two
-    QTest::newRow("no target") << false << 1 << 2;
-    QTest::newRow("over the first lower row: at the end") << true << 1 << 3;
-    QTest::newRow("one row twice") << true << 2 << 4;
+    QTest::addColumn<bool>("byKeys");   // Ctrl+Down on the upper row instead of a drag
+    for (const bool keys : {false, true}) {
+        const char* way = keys ? ", Ctrl+Down" : ", dragged";
+        QTest::addRow("no target%s", way) << false << 1 << 2 << keys;
+        QTest::addRow("over the first lower row: at the end%s", way) << true << 1 << 3 << keys;
+        QTest::addRow("one row twice%s", way) << true << 2 << 4 << keys;
+    }
 }
 
 void RecordTransferTest::dropRules()
@@ -191,6 +212,7 @@ void RecordTransferTest::dropRules()
     QFETCH(bool, targetLoaded);
     QFETCH(int, drops);
     QFETCH(int, rowsAfter);
+    QFETCH(bool, byKeys);
     const QString source =
         registerWith("fonte.mdb", {{{"titulodoc", "Planta baixa"}}, {{"titulodoc", "Corte AA"}}});
     const QString target =
@@ -200,10 +222,15 @@ void RecordTransferTest::dropRules()
     if (targetLoaded)
         open(window, "Command3", target);
     prompt().clear();
+    if (byKeys)
+        QVERIFY(focusUpperRow(window, "TDBGrid1", 1));
     for (int drop = 0; drop < drops; ++drop) {
         if (!targetLoaded)
             prompt().answer(platform::PromptAnswer::Ok);
-        dragOnto(window, "TDBGrid1", "TDBGrid2", 1);
+        if (byKeys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+        else
+            dragOnto(window, "TDBGrid1", "TDBGrid2", 1);
     }
     const auto rows = docs(target);
     QCOMPARE(int(rows.size()), rowsAfter);
@@ -215,8 +242,10 @@ void RecordTransferTest::dropRules()
                  "'Abrir arquivo...' abaixo.");
         QCOMPARE(prompt().last().title, title);
         QCOMPARE(prompt().last().icon, platform::PromptIcon::Question);
+        // A drag's feedback stays until the pointer moves over the upper grid; keys show none.
         QCOMPARE(control<DataGrid>(window, "TDBGrid1")->marqueeStyle(),
-                 platform::grid::MarqueeStyle::HighlightCell);
+                 byKeys ? platform::grid::MarqueeStyle::SolidCellBorder
+                        : platform::grid::MarqueeStyle::HighlightCell);
         QVERIFY(caption(window, "Data1").isEmpty());
         return;
     }

@@ -74,6 +74,8 @@ class DatePickerTest : public QObject {
     void typedDigitsPickNoDay();
     void keysMoveAndPickTheDay_data();
     void keysMoveAndPickTheDay();
+    void opensOnTheDateItsBoxHolds_data();
+    void opensOnTheDateItsBoxHolds();
 
   private:
     void pick(const QDate& day);
@@ -294,6 +296,68 @@ void DatePickerTest::keysMoveAndPickTheDay()
                                  .arg(day.year());
     QCOMPARE(windows->loaded(Programming)->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
              picks ? expected : QString());
+}
+
+void DatePickerTest::opensOnTheDateItsBoxHolds_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("typed"); // into the box, or the grid's cell by its model
+    QTest::addColumn<QDate>("opensOn");
+    QTest::newRow("box with a date") << "1"
+                                     << "15/08/2027" << QDate(2027, 8, 15);
+    QTest::newRow("box with a short year") << "1"
+                                           << "3/1/28" << QDate(2028, 1, 3);
+    QTest::newRow("empty box") << "1"
+                               << "" << today;
+    QTest::newRow("box with no date") << "1"
+                                      << "ontem" << today;
+    QTest::newRow("grid with a date") << "demo2"
+                                      << "2027-02-28" << QDate(2027, 2, 28);
+    QTest::newRow("grid without a date") << "demo2"
+                                         << "" << today;
+}
+
+// The box's date shows in the calendar: Right and Enter pick the day after it.
+void DatePickerTest::opensOnTheDateItsBoxHolds()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, typed);
+    QFETCH(QDate, opensOn);
+    const bool grid = code == QLatin1String("demo2");
+    windows->show(grid ? Contracts : Programming);
+    QWidget* caller = windows->loaded(grid ? Contracts : Programming);
+    QVERIFY(QTest::qWaitForWindowActive(caller));
+    auto* dates = caller->findChild<platform::grid::DataGrid*>(QStringLiteral("TDBGrid1"));
+    if (grid) {
+        if (!typed.isEmpty())
+            dates->model()->setData(dates->model()->index(1, 16),
+                                    QDate::fromString(typed, Qt::ISODate));
+    } else {
+        auto* box = caller->findChild<QLineEdit*>(QStringLiteral("Text3"));
+        box->setFocus();
+        for (const QChar c : typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+
+    shell::DatePicker(*windows, code);
+
+    QWidget* picker = windows->loaded(shell::kinds::DatePicker);
+    QVERIFY(QTest::qWaitForWindowActive(picker));
+    auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    QCOMPARE(calendar->selectedDate(), opensOn);
+    QCOMPARE(calendar->yearShown(), opensOn.year());
+    QCOMPARE(calendar->monthShown(), opensOn.month());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QDate day = opensOn.addDays(1);
+    if (grid)
+        QCOMPARE(dates->model()->index(1, 16).data().toDate(), day);
+    else
+        QCOMPARE(caller->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+                 QStringLiteral("%1/%2/%3")
+                     .arg(day.day(), 2, 10, QChar(u'0'))
+                     .arg(day.month(), 2, 10, QChar(u'0'))
+                     .arg(day.year()));
 }
 
 } // namespace tst_date_picker

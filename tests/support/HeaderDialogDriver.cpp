@@ -4,6 +4,7 @@
 #include "platform/window/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFrame>
@@ -13,9 +14,12 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cstdlib>
+
 namespace {
 
-// Clicks the button that opens the picker and the day's cell in it; the picker closes.
+// Clicks the button that opens the picker, turns its months with Page Up or Page Down to the
+// day's and clicks the day's cell; the picker closes.
 void pickDay(platform::WindowRegistry& windows, QWidget& window, const QString& pickerKind,
              const QDate& day)
 {
@@ -24,7 +28,13 @@ void pickDay(platform::WindowRegistry& windows, QWidget& window, const QString& 
     QTest::mouseClick(button, Qt::LeftButton);
     QWidget* picker = windows.loaded(pickerKind);
     QVERIFY(picker);
+    QVERIFY(QTest::qWaitForWindowActive(picker));
     auto* calendar = picker->findChild<QCalendarWidget*>();
+    const int months =
+        (day.year() - calendar->yearShown()) * 12 + day.month() - calendar->monthShown();
+    for (int turn = 0; turn < std::abs(months); ++turn)
+        QTest::keyClick(QApplication::focusWidget(),
+                        months > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
     QCOMPARE(calendar->monthShown(), day.month());
     QVERIFY(clickCalendarDay(*calendar, day.day()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -145,6 +146,27 @@ QStringList menuLetterFaults(const QString& name, const QMenu& menu)
     return faults;
 }
 
+// The letters of every other page of each set of pages in `root`, each page shown in its turn
+// with the window's menus, buttons and tabs; the pages shown before are shown again.
+QStringList pageLetterFaults(QWidget& root, const QString& name)
+{
+    QStringList faults;
+    for (QTabWidget* pages : root.findChildren<QTabWidget*>()) {
+        if (!pages->isVisible())
+            continue;
+        const int shown = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (page == shown || !pages->isTabEnabled(page))
+                continue;
+            pages->setCurrentIndex(page);
+            faults.append(sharedLetters(name + QStringLiteral(" > ") + pages->tabText(page),
+                                        commandCaptions(root)));
+        }
+        pages->setCurrentIndex(shown);
+    }
+    return faults;
+}
+
 } // namespace
 
 bool tabTo(const QWidget* target, int keys)
@@ -210,6 +232,7 @@ QStringList keyWalkFaults(QWidget& root, const QString& name)
             for (const QAction* menu : menus->actions())
                 if (menu->isVisible() && menu->menu())
                     faults.append(menuLetterFaults(name, *menu->menu()));
+    faults.append(pageLetterFaults(root, name));
 
     QList<QWidget*> controls;
     for (QWidget* widget : root.findChildren<QWidget*>())

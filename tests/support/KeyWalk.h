@@ -11,8 +11,8 @@ class QWidget;
 // page of a window of pages) as it shows, each line led by `name`: an enabled control that Tab
 // never reaches and that no Alt letter runs, a control that neither Tab nor Ctrl+Tab leaves,
 // and a letter that two visible commands share (buttons, toolbar buttons, menu titles, tabs,
-// frames and labelled boxes together, and the items of each menu apart). Its window must be
-// the active one.
+// frames and labelled boxes together, on each page of a window of pages in its turn, and the
+// items of each menu apart). Its window must be the active one.
 QStringList keyWalkFaults(QWidget& root, const QString& name);
 
 // Presses Tab, or Ctrl+Tab where Tab leaves the focus where it is, until `target` has the focus,

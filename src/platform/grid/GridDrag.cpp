@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform::grid {
@@ -15,20 +16,33 @@ GridDrag::GridDrag(DataGrid& source, DataGrid& target, QObject* parent)
 }
 
 // The rows' areas of every section: a movement without a button reaches them only when they
-// track the mouse.
+// track the mouse. The sections themselves take the keys.
 void GridDrag::watchSource()
 {
     for (QAbstractItemView* view : source.findChildren<QAbstractItemView*>()) {
         view->viewport()->setMouseTracking(true);
         view->viewport()->installEventFilter(this);
+        view->installEventFilter(this);
     }
+}
+
+bool GridDrag::droppedByKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Down || (key.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    const int row = source.currentRow();
+    if (!dragging && row >= 0 && !source.isAddNewRow(row) && !key.isAutoRepeat())
+        emit dropped(row);
+    return true;
 }
 
 bool GridDrag::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return droppedByKey(static_cast<const QKeyEvent&>(*event));
     const auto* viewport = qobject_cast<QWidget*>(watched);
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!viewport || !mouse)
+    if (!viewport || !mouse || qobject_cast<const QAbstractItemView*>(viewport))
         return QObject::eventFilter(watched, event);
     const QPoint global = mouse->globalPosition().toPoint();
     switch (event->type()) {

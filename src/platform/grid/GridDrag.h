@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QPointer>
 
+class QKeyEvent;
+
 namespace platform::grid {
 
 class DataGrid;
@@ -17,7 +19,8 @@ class DataGrid;
 // cell to the cell under the pointer, only as a pointer (a gap keeps the row or column it had);
 // leaving the target highlights its cell. Releasing over the target drops the dragged row;
 // releasing anywhere else drops nothing. The feedback stays until resetFeedback(), which the
-// next movement over the source grid without a button runs too.
+// next movement over the source grid without a button runs too. By keys, Ctrl+Down in the
+// source grid drops its current row as a drag onto the target does.
 class GridDrag : public QObject {
     Q_OBJECT
   public:
@@ -36,6 +39,7 @@ class GridDrag : public QObject {
 
   private:
     void watchSource();
+    bool droppedByKey(const QKeyEvent& key);
     bool pressed(const QPoint& sourcePoint);
     void moved(const QPoint& globalPoint, Qt::MouseButtons buttons);
     void released(const QPoint& globalPoint);

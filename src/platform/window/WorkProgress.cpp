@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -11,6 +15,18 @@ std::chrono::milliseconds& delaySetting()
 {
     static std::chrono::milliseconds delay{2000};
     return delay;
+}
+
+// Wide enough for its title in a title bar's bold letters beside the bar's icon and its three
+// buttons, each as wide as the bar is high (a line and a half): a window manager cuts a title
+// wider than its window.
+int titleWidth(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int barHeight = metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * barHeight;
 }
 
 } // namespace
@@ -41,13 +57,19 @@ void BusyWork::show()
     dialog->setObjectName(QStringLiteral("progressoTrabalho"));
     dialog->setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setCancelButtonText(QStringLiteral("Cancelar"));
-    if (held)
-        dialog->setCancelButton(nullptr);
+    QPushButton* cancel = held ? nullptr : new QPushButton(QStringLiteral("Cancelar"), dialog);
+    dialog->setCancelButton(cancel);
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
     dialog->setMinimumDuration(0);
+    const QRect screen = dialog->screen()->availableGeometry();
+    dialog->setMinimumWidth(std::min(titleWidth(*dialog), screen.width()));
     dialog->show();
+    // Space or Enter stops the work at once, whatever window the user was in: the window and
+    // its button are all the program offers while it works.
+    dialog->activateWindow();
+    if (cancel)
+        cancel->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool BusyWork::rowsRead(int done)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,8 @@ class WindowLayerTest : public QObject {
     void registryDeletesItsWindowsWhenItGoes();
     void busyPointerRestoresTheDefaultOnEveryPath();
     void longWorkGoesOnWhenItsWindowCloses();
+    void progressStopsOnAKeyAndShowsItsTitleWhole_data();
+    void progressStopsOnAKeyAndShowsItsTitleWhole();
     void twipsRoundToPixels();
     void secondLockMeansAnotherInstance();
     void userSettingsGoToTheSettingsSection();
@@ -155,6 +158,50 @@ void WindowLayerTest::longWorkGoesOnWhenItsWindowCloses()
         QVERIFY(!shown);
         QVERIFY(!work.cancelled());
     }
+    platform::setProgressDelay(delay);
+}
+
+void WindowLayerTest::progressStopsOnAKeyAndShowsItsTitleWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("key");
+    QTest::newRow("measurement report, Space") << "Boletim de Medição" << int(Qt::Key_Space);
+    QTest::newRow("measurement report, Enter") << "Boletim de Medição" << int(Qt::Key_Return);
+    QTest::newRow("long title, Space")
+        << "Relação de documentos recebidos e enviados por setor e por grupo" << int(Qt::Key_Space);
+}
+
+// The progress window opens with the focus on "Cancelar", and as wide as its title bar needs:
+// the title in bold letters, and the window's icon and three buttons, each as wide as the bar
+// is high, a line and a half.
+void WindowLayerTest::progressStopsOnAKeyAndShowsItsTitleWhole()
+{
+    QFETCH(QString, title);
+    QFETCH(int, key);
+    const std::chrono::milliseconds delay = platform::progressDelay();
+    platform::setProgressDelay(std::chrono::milliseconds(0));
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    platform::BusyWork work(title);
+    QVERIFY(work.pagesLaidOut(1, 80));
+    auto* progress = window.findChild<QWidget*>(QStringLiteral("progressoTrabalho"));
+    QVERIFY(progress);
+    QFont bold = progress->font();
+    bold.setBold(true);
+    const QFontMetrics letters(bold);
+    const int bar = letters.height() * 3 / 2;
+    QVERIFY2(progress->width() >= letters.horizontalAdvance(title) + 4 * bar,
+             qPrintable(QString::number(progress->width())));
+
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->text(), QStringLiteral("Cancelar"));
+    QTest::keyClick(focused, Qt::Key(key));
+
+    QVERIFY(!work.pagesLaidOut(2, 80));
+    QVERIFY(work.cancelled());
     platform::setProgressDelay(delay);
 }
 
