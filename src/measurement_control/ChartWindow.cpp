@@ -6,6 +6,7 @@
 #include "measurement_control/StoredChartData.h"
 #include "platform/chart/ModelChart.h"
 #include "platform/grid/ColumnFit.h"
+#include "platform/grid/NumberCellDelegate.h"
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PicturePrint.h"
@@ -37,17 +38,14 @@ namespace {
 
 using shell::setGeometryTwips;
 
-// Twips the chart frame and the chart stay narrower than the window.
+// The window's first size, and the twips the chart frame and the chart stay narrower than it.
+constexpr int designWidth = 12720;
+constexpr int designHeight = 6750;
 constexpr int chartFrameMargin = 4335;
 constexpr int chartMargin = 4575;
 constexpr int chartLeft = 4080;
 constexpr int printedChartLeft = 780;
 constexpr int dataColumnWidth = 1000;
-
-void moveLeftTwips(QWidget* control, int left)
-{
-    control->move(platform::twips(left), control->y());
-}
 
 void centreOnScreen(QWidget& window)
 {
@@ -71,7 +69,9 @@ ChartWindow::ChartWindow(ChartSourceReader reader, const QString& storedDataPath
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     buildControls();
-    shell::setOuterSizeTwips(*this, 12720, 6750);
+    shell::setOuterSizeTwips(*this, designWidth, designHeight);
+    firstSize = size();
+    layOut();
     centreOnScreen(*this);
     loaded = loadStoredRows(storedDataPath);
 }
@@ -107,9 +107,9 @@ void ChartWindow::buildControls()
                                       QStringLiteral("Controle..."), headingFont);
 
     dataFrame = shell::kit::frame(this, QStringLiteral("fraGrid"), QStringLiteral("   Dados   "));
-    setGeometryTwips(dataFrame, 75, 480, 3855, 4290);
     dataGrid = shell::kit::named<QTableView>(dataFrame, QStringLiteral("AdoGrdRelatorio"));
     dataGrid->setModel(store);
+    new platform::grid::NumberCellDelegate(dataGrid);
     dataGrid->setToolTip(QStringLiteral("Exibe o relatório do produto"));
     dataGrid->verticalHeader()->hide();
     // Tab goes on to the window's buttons; the arrows walk the cells.
@@ -122,51 +122,68 @@ void ChartWindow::buildControls()
             Qt::QueuedConnection);
     connect(store, &QAbstractItemModel::rowsInserted, this, &ChartWindow::fitAmountColumns,
             Qt::QueuedConnection);
-    setGeometryTwips(dataGrid, 225, 300, 3375, 3015);
-    setGeometryTwips(
-        shell::kit::label(dataFrame, QStringLiteral("lblTotal"), QStringLiteral("Total previsto")),
-        240, 3480, 1500, 315);
+    auto* plannedLabel =
+        shell::kit::label(dataFrame, QStringLiteral("lblTotal"), QStringLiteral("Total previsto"));
     plannedTotalBox = shell::kit::box(dataFrame, QStringLiteral("mskTotal"), QStringLiteral("0"));
-    setGeometryTwips(plannedTotalBox, 1800, 3480, 1815, 315);
-    setGeometryTwips(
-        shell::kit::label(dataFrame, QStringLiteral("lblSold"), QStringLiteral("Total realizado")),
-        240, 3840, 1500, 315);
+    auto* realizedLabel =
+        shell::kit::label(dataFrame, QStringLiteral("lblSold"), QStringLiteral("Total realizado"));
     realizedTotalBox = shell::kit::box(dataFrame, QStringLiteral("txtVendas"), QStringLiteral("0"));
-    setGeometryTwips(realizedTotalBox, 1800, 3840, 1815, 315);
 
     chartFrame = shell::kit::frame(this, QStringLiteral("fraProdutos"),
                                    QStringLiteral("   Resultado por período   "));
-    setGeometryTwips(chartFrame, chartLeft, 480, 8445, 5850);
     chart = new platform::chart::ModelChart(chartFrame);
     chart->setObjectName(QStringLiteral("GraficosProdutos"));
     chart->setToolTip(QStringLiteral("Exibe a estatistica sobre o produto"));
     chart->setModel(store);
-    setGeometryTwips(chart, 120, 240, 8205, 5475);
+    chart->move(platform::twips(120), platform::twips(240));
 
     chartTypeBox = shell::kit::named<QComboBox>(this, QStringLiteral("Combo1"));
     chartTypeBox->setEditable(true);
     chartTypeBox->setInsertPolicy(QComboBox::NoInsert);
     chartTypeBox->addItems(platform::chart::chartTypeNames());
     chartTypeBox->setEditText(QStringLiteral("2dBar"));
-    setGeometryTwips(chartTypeBox, 120, 4920, 3735, 315);
     connect(chartTypeBox, &QComboBox::activated, this, &ChartWindow::onChartTypeChosen);
 
     generateButton =
         shell::kit::button(this, QStringLiteral("SSCommand2"), QStringLiteral("&Gerar Gráfico"));
-    setGeometryTwips(generateButton, 240, 5400, 3615, 375);
     connect(generateButton, &QPushButton::clicked, this, &ChartWindow::onGenerateClicked);
     printButton =
         shell::kit::button(this, QStringLiteral("SSCommand3"), QStringLiteral("&Imprimir"));
-    setGeometryTwips(printButton, 240, 5880, 1695, 375);
     connect(printButton, &QPushButton::clicked, this, &ChartWindow::onPrintClicked);
     closeButton = shell::kit::button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Fechar"));
-    setGeometryTwips(closeButton, 2160, 5880, 1695, 375);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     shell::keys::escapeClicks(this, closeButton);
+    dataSide = {
+        {dataFrame, {{75, 480, 3855, 4290}, true}}, {dataGrid, {{225, 300, 3375, 3015}, true}},
+        {plannedLabel, {{240, 3480, 1500, 315}}},   {plannedTotalBox, {{1800, 3480, 1815, 315}}},
+        {realizedLabel, {{240, 3840, 1500, 315}}},  {realizedTotalBox, {{1800, 3840, 1815, 315}}},
+        {chartTypeBox, {{120, 4920, 3735, 315}}},   {generateButton, {{240, 5400, 3615, 375}}},
+        {printButton, {{240, 5880, 1695, 375}}},    {closeButton, {{2160, 5880, 1695, 375}}}};
 }
 
-// An amount column holds the widest amount of the sheet whole, and widens past it to show a
-// larger one.
+// The data grid grows with the window, so that a larger window shows more of the chart data
+// whole: by the whole height the window gains and by half the width, the chart by the other
+// half. Below the least width the chart would get none: the last valid widths stay.
+void ChartWindow::layOut()
+{
+    using platform::twips;
+    const QSize grown = (size() - firstSize).expandedTo(QSize(0, 0));
+    const int wider = grown.width() / 2;
+    for (const auto& [control, place] : dataSide) {
+        const QRect at(twips(place.twips.x()), twips(place.twips.y()), twips(place.twips.width()),
+                       twips(place.twips.height()));
+        control->setGeometry(place.grows ? at.adjusted(0, 0, wider, grown.height())
+                                         : at.translated(0, grown.height()));
+    }
+    const int left = printing ? twips(printedChartLeft) : twips(chartLeft) + wider;
+    heading->move(left, heading->y());
+    const int outer = shell::outerSizeTwips(*this).width();
+    if (outer - chartMargin <= 0)
+        return;
+    chartFrame->setGeometry(left, twips(480), twips(outer - chartFrameMargin) - wider, twips(5850));
+    chart->resize(twips(outer - chartMargin) - wider, twips(5475));
+}
+
 void ChartWindow::fitAmountColumns()
 {
     using platform::grid::GridColumn;
@@ -218,13 +235,12 @@ void ChartWindow::showForPrinting(bool printing)
     for (QWidget* control : std::initializer_list<QWidget*>{dataFrame, generateButton, printButton,
                                                             closeButton, chartTypeBox})
         control->setVisible(!printing);
-    const int left = printing ? printedChartLeft : chartLeft;
-    moveLeftTwips(chartFrame, left);
-    moveLeftTwips(heading, left);
+    this->printing = printing;
     if (printing)
         showMaximized();
     else
         showNormal();
+    layOut();
 }
 
 void ChartWindow::onPrintClicked()
@@ -244,12 +260,7 @@ void ChartWindow::onPrintClicked()
 void ChartWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int width = shell::outerSizeTwips(*this).width();
-    // Below the least width the chart would get none: the last valid widths stay.
-    if (width - chartMargin <= 0)
-        return;
-    chartFrame->resize(platform::twips(width - chartFrameMargin), chartFrame->height());
-    chart->resize(platform::twips(width - chartMargin), chart->height());
+    layOut();
 }
 
 void registerChartWindow(platform::WindowRegistry& registry, ChartSourceReader readSource,

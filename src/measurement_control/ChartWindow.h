@@ -2,7 +2,11 @@
 
 #include "measurement_control/ChartGeneration.h"
 
+#include <QRect>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -45,8 +49,16 @@ class ChartWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Where a control of the data side stands in the window's first size, in twips, and whether
+    // it grows with the window or follows its bottom edge down.
+    struct DataSidePlace {
+        QRect twips;
+        bool grows = false;
+    };
+
     void buildControls();
     bool loadStoredRows(const QString& path);
+    void layOut();
     void fitAmountColumns();
     void onChartTypeChosen(int entry);
     void onGenerateClicked();
@@ -67,6 +79,9 @@ class ChartWindow : public QWidget {
     QPushButton* printButton;           // SSCommand3
     QPushButton* closeButton;           // SSCommand1
     bool loaded;
+    bool printing = false; // the chart alone, maximised, at the left
+    QSize firstSize;       // the data side grows past it
+    std::vector<std::pair<QWidget*, DataSidePlace>> dataSide;
 };
 
 // Makes the chart window known to the registry under its kind; `readSource` reads the control

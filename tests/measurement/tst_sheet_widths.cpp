@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "MeasurementSheetFixture.h"
 #include "SheetSamples.h"
 #include "TestMain.h"
@@ -7,6 +8,9 @@
 #include "platform/process/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -20,6 +24,66 @@ using measurement::MeasurementSheet;
 using measurement::SheetMode;
 using platform::PromptAnswer;
 
+namespace {
+
+// A service of R$ 74.999.999,99 measured in part, and a service of nothing yet; the contract
+// value is the first's.
+const QStringList largeFigures = {
+    QStringLiteral(
+        "INSERT INTO med (item, cod, \"serviços\", un, prunit, qcontrato, vcontrato, medidoq, "
+        "medidov, amedirq, amedirr, medq, medperc, medv, acumulq, acumulv, saldop, saldoq, "
+        "saldov) VALUES "
+        "('1.1', '01.01', 'Estrutura', 'vb', 74999999.99, 1, 74999999.99, 0, 0, 1, 74999999.99, "
+        "0.13012, 0.13012, 9758824.57, 0.13012, 9758824.57, 4787.3761, 0.86988, 65241175.42), "
+        "('1.2', '01.02', 'Pintura', 'm2', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+    QStringLiteral("UPDATE Dados SET TotalMedido = '74999999,99'")};
+
+// The columns that hold numbers, by section.
+const QList<int> numberColumns = {file::prunit,  file::qcontrato, file::vcontrato, file::medidoq,
+                                  file::medidov, file::amedirq,   file::amedirr,   file::medq,
+                                  file::medperc, file::medv,      file::acumulq,   file::acumulv,
+                                  file::saldop,  file::saldoq,    file::saldov};
+
+// What each number cell of the two rows and each footer of the section shows, as drawn, that
+// is neither its whole text nor "###" with the whole text in its tip.
+QStringList numberFaults(platform::grid::DataGrid& grid, int section)
+{
+    QStringList faults;
+    QTableView* rows = MeasurementSheetFixture::sectionTable(grid, section);
+    QWidget* footer = rows->parentWidget()->findChild<QWidget*>(QStringLiteral("footer"));
+    for (const int column : numberColumns) {
+        if (!grid.isColumnVisible(column, section))
+            continue;
+        for (int row = 0; row < 2; ++row) {
+            const QRect inView = rows->visualRect(rows->model()->index(row, column))
+                                     .intersected(rows->viewport()->rect());
+            if (inView.isEmpty())
+                continue;
+            const QString fault =
+                numberShownFault(*rows->viewport(), inView, grid.cellText(row, column));
+            if (!fault.isEmpty())
+                faults << QStringLiteral("section %1 row %2 column %3 %4")
+                              .arg(section)
+                              .arg(row)
+                              .arg(column)
+                              .arg(fault);
+        }
+        const QString total = grid.columnFooterText(column, section);
+        const QRect cell =
+            rows->visualRect(rows->model()->index(0, column)).intersected(rows->viewport()->rect());
+        if (total.isEmpty() || cell.isEmpty())
+            continue;
+        const QRect under(footer->mapFromGlobal(rows->viewport()->mapToGlobal(cell.topLeft())).x(),
+                          0, cell.width(), footer->height());
+        const QString fault = numberShownFault(*footer, under, total);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("section %1 footer %2 %3").arg(section).arg(column).arg(fault);
+    }
+    return faults;
+}
+
+} // namespace
+
 // Amounts typed into a service row of either sheet, at its own size and maximised on the
 // screen the test runs on (CTest runs it on a 1366x768 and on a 1920x1080 screen): each money
 // and quantity column shows its value whole, in its format, once scrolled into view.
@@ -31,6 +95,8 @@ class SheetWidthsTest : public QObject {
     void valuesShowWhole();
     void figuresAtTheViewsEdgeShowWholeOrMarked_data();
     void figuresAtTheViewsEdgeShowWholeOrMarked();
+    void largeFiguresShowWholeOrMarkedAsDrawn_data();
+    void largeFiguresShowWholeOrMarkedAsDrawn();
 };
 
 void SheetWidthsTest::valuesShowWhole_data()
@@ -148,6 +214,63 @@ void SheetWidthsTest::figuresAtTheViewsEdgeShowWholeOrMarked()
             grid, file::homeSection(column), row, column, expected);
         if (!fault.isEmpty())
             faults << QStringLiteral("column %1 %2").arg(column).arg(fault);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void SheetWidthsTest::largeFiguresShowWholeOrMarkedAsDrawn_data()
+{
+    QTest::addColumn<SheetMode>("mode");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("halfAColumn"); // each section scrolled sideways by half a column
+    for (const auto& [mode, name] : {std::pair{SheetMode::Quantity, "quantity"},
+                                     std::pair{SheetMode::Percentage, "percentage"}}) {
+        for (const bool maximised : {false, true}) {
+            for (const bool half : {false, true}) {
+                QTest::addRow("%s%s%s", name, maximised ? ", maximised" : "",
+                              half ? ", half a column scrolled" : "")
+                    << mode << maximised << half;
+            }
+        }
+    }
+}
+
+// A sheet of large figures totalled with "Σ", at its own size and maximised, as it opens and
+// with each section scrolled sideways by half a column: every number of a cell or a footer,
+// read as drawn in the part of it in view, is whole or "###" with the whole number in its tip.
+void SheetWidthsTest::largeFiguresShowWholeOrMarkedAsDrawn()
+{
+    QFETCH(SheetMode, mode);
+    QFETCH(bool, maximised);
+    QFETCH(bool, halfAColumn);
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile(QStringLiteral("grandes.mdb"), largeFigures);
+    QVERIFY(!path.isEmpty());
+    MeasurementSheet* sheet = fixture.open(mode);
+    QVERIFY(sheet);
+    fixture.openFile(*sheet, path);
+    fixture.prompt().clear();
+    if (maximised) {
+        sheet->showMaximized();
+        QTRY_COMPARE(sheet->frameGeometry().width(), sheet->screen()->availableGeometry().width());
+    }
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5")), Qt::LeftButton);
+    QCOMPARE(fixture.prompt().asked().size(), 0);
+    platform::grid::DataGrid& grid = sheet->grid();
+    QCOMPARE(grid.columnFooterText(file::medv, file::thisMeasurement),
+             QStringLiteral("R$ 9.758.824,57"));
+    QCOMPARE(grid.columnFooterText(file::vcontrato, file::history),
+             QStringLiteral("R$ 74.999.999,99"));
+    QStringList faults;
+    for (int section = 0; section < grid.sectionCount(); ++section) {
+        QTableView* rows = MeasurementSheetFixture::sectionTable(grid, section);
+        if (halfAColumn) {
+            const QHeaderView* header = rows->horizontalHeader();
+            const int first = header->logicalIndex(header->visualIndexAt(0));
+            rows->horizontalScrollBar()->setValue(header->sectionSize(first) / 2);
+            QCoreApplication::processEvents();
+        }
+        faults << numberFaults(grid, section);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

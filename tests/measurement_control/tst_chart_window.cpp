@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "PdfText.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -50,7 +52,10 @@ class ChartWindowTest : public QObject {
     void printsTheWindowPerCopy_data();
     void printsTheWindowPerCopy();
     void printsADeepChartAfterEdits();
-    void chartFollowsTheWindowWidth();
+    void dataAndChartFollowTheWindow_data();
+    void dataAndChartFollowTheWindow();
+    void amountsShowWholeOrMarkedAsDrawn_data();
+    void amountsShowWholeOrMarkedAsDrawn();
     void closingDropsTheWindow();
     void storeTakesTextAndAmounts();
     void startsFromTheFirstStoredOrder();
@@ -459,27 +464,104 @@ void ChartWindowTest::printsADeepChartAfterEdits()
     }
 }
 
-void ChartWindowTest::chartFollowsTheWindowWidth()
+void ChartWindowTest::dataAndChartFollowTheWindow_data()
 {
+    QTest::addColumn<int>("wider"); // twips
+    QTest::addColumn<int>("taller");
+    QTest::addColumn<bool>("dataGrows"); // past the first size: else narrower than it
+    QTest::newRow("wider by 1000") << 1000 << 0 << true;
+    QTest::newRow("taller by 600") << 0 << 600 << true;
+    QTest::newRow("wider by 3000 and taller by 1500") << 3000 << 1500 << true;
+    QTest::newRow("narrower by 1000") << -1000 << 0 << false;
+}
+
+// Past the window's first size the data grid takes half the width it gains and all the height,
+// its boxes and the buttons under it moving down; the chart frame and the chart take the other
+// half of the width. Narrower, the chart alone narrows.
+void ChartWindowTest::dataAndChartFollowTheWindow()
+{
+    QFETCH(int, wider);
+    QFETCH(int, taller);
+    QFETCH(bool, dataGrows);
     OpenChart sheet;
     ChartWindow* window = sheet.show();
+    auto* data = control<QWidget>(window, "AdoGrdRelatorio");
     auto* frame = control<QWidget>(window, "fraProdutos");
     auto* chart = control<QWidget>(window, "GraficosProdutos");
+    auto* close = control<QWidget>(window, "SSCommand1");
     const int outer = shell::outerSizeTwips(*window).width();
     QCOMPARE(frame->width(), platform::twips(outer - 4335));
     QCOMPARE(chart->width(), platform::twips(outer - 4575));
+    QCOMPARE(data->size(), QSize(platform::twips(3375), platform::twips(3015)));
+    const QRect before[] = {data->geometry(), frame->geometry(), chart->geometry(),
+                            close->geometry()};
 
-    const int frameWidth = frame->width();
-    const int chartWidth = chart->width();
-    window->resize(window->width() + platform::twips(1000), window->height());
-    QCOMPARE(frame->width(), frameWidth + platform::twips(1000));
-    QCOMPARE(chart->width(), chartWidth + platform::twips(1000));
+    const QSize grown(platform::twips(wider), platform::twips(taller));
+    window->resize(window->size() + grown);
+    const int dataWider = dataGrows ? grown.width() / 2 : 0;
+    const auto near = [](int shown, int expected) { return std::abs(shown - expected) <= 1; };
+    QVERIFY2(near(data->width(), before[0].width() + dataWider),
+             qPrintable(QString::number(data->width())));
+    QCOMPARE(data->height(), before[0].height() + grown.height());
+    QVERIFY(near(frame->x(), before[1].x() + dataWider));
+    QVERIFY(near(frame->width(), before[1].width() + grown.width() - dataWider));
+    QVERIFY(near(chart->width(), before[2].width() + grown.width() - dataWider));
     QCOMPARE(frame->height(), platform::twips(5850));
+    QCOMPARE(close->geometry(), before[3].translated(0, grown.height()));
 
     // Too narrow for the chart: the last valid widths stay.
+    const int chartWidth = chart->width();
     window->resize(platform::twips(3000), window->height());
-    QCOMPARE(frame->width(), frameWidth + platform::twips(1000));
-    QCOMPARE(chart->width(), chartWidth + platform::twips(1000));
+    QCOMPARE(chart->width(), chartWidth);
+}
+
+void ChartWindowTest::amountsShowWholeOrMarkedAsDrawn_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("halfAColumn"); // scrolled sideways by half a column
+    QTest::newRow("first size") << false << false;
+    QTest::newRow("first size, half a column scrolled") << false << true;
+    QTest::newRow("maximised") << true << false;
+}
+
+// The amounts of a generation, read as the grid draws them: each whole in the part of its cell
+// in view, or "###" with the whole amount in its tip. Maximised, the grid shows them all whole.
+void ChartWindowTest::amountsShowWholeOrMarkedAsDrawn()
+{
+    QFETCH(bool, maximised);
+    QFETCH(bool, halfAColumn);
+    OpenChart sheet;
+    sheet.source = ChartSource{
+        {}, QStringLiteral("2716049,27"), QStringLiteral("1276997,51"), QStringLiteral("Obra")};
+    sheet.source->periods.append({QStringLiteral("Mês 1"), true, QStringLiteral("2716049,27"),
+                                  QStringLiteral("1276997,51")});
+    ChartWindow* window = sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (maximised) {
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+    }
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    auto* grid = control<QTableView>(window, "AdoGrdRelatorio");
+    QApplication::processEvents();
+    if (halfAColumn) {
+        grid->horizontalScrollBar()->setValue(grid->columnWidth(0) / 2);
+        QApplication::processEvents();
+    }
+    QStringList faults;
+    for (const auto& [column, amount] : {std::pair{1, QStringLiteral("2.716.049,27")},
+                                         std::pair{2, QStringLiteral("1.276.997,51")}}) {
+        const QRect cell = grid->visualRect(grid->model()->index(0, column));
+        const QRect inView = cell.intersected(grid->viewport()->rect());
+        if (maximised && inView != cell)
+            faults << QStringLiteral("column %1 is not whole in view").arg(column);
+        if (inView.isEmpty())
+            continue;
+        const QString fault = numberShownFault(*grid->viewport(), inView, amount);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("column %1 %2").arg(column).arg(fault);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void ChartWindowTest::closingDropsTheWindow()

@@ -1,9 +1,14 @@
 #include "ActivitySheetFixture.h"
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "TestMain.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_control_widths {
@@ -75,6 +80,53 @@ class ControlWidthsTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(grid.currentRow(), 1);
         const QString fault = GridDriver::wholeValueFault(grid, groupOf(column), 0, column, shown);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void amountsHalfOutOfViewShowWholeOrMarked_data()
+    {
+        QTest::addColumn<QString>("typed"); // into "$ Unit" of the first row
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("99.999.999,99") << "99999999,99"
+                                       << "99.999.999,99";
+        QTest::newRow("246.913,58") << "246913,58"
+                                    << "246.913,58";
+    }
+    // "$ Unit" scrolled half out at the left of the sheet's scrolling area, as the user drags its
+    // scroll bar a little further: the part in view, as drawn, holds the whole amount or "###" with
+    // the amount in its tip, and nothing of what the cells showed before the scroll.
+    void amountsHalfOutOfViewShowWholeOrMarked()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QVERIFY(!bindFile({"UPDATE Dados SET periodocrono = '18', duracrono = 'Mês'"}).isEmpty());
+        click("incluir");
+        click("duplalinha");
+        DataGrid& grid = sheet->grid();
+        constexpr int unitPrice = 4;
+        GridDriver::typeIntoCell(grid, 0, 0, unitPrice, typed);
+        GridDriver::clickCell(grid, 0, 1, 1);
+        auto* area = sheet->findChild<QScrollArea*>(QStringLiteral("SSScroll1"));
+        QVERIFY(area);
+        QTableView* rows = GridDriver::sectionTable(grid, 0);
+        const QRect cell = rows->visualRect(rows->model()->index(0, unitPrice));
+        const int cellLeft = rows->viewport()->mapTo(area->widget(), cell.topLeft()).x();
+        QScrollBar* bar = area->horizontalScrollBar();
+        bar->setValue(cellLeft + cell.width() / 2 - 20);
+        QApplication::processEvents();
+        bar->setValue(cellLeft + cell.width() / 2);
+        QApplication::processEvents();
+        const QRect seen(rows->viewport()->mapFrom(area->viewport(), QPoint()),
+                         area->viewport()->size());
+        const QRect inView = rows->visualRect(rows->model()->index(0, unitPrice)).intersected(seen);
+        QVERIFY2(inView.width() > 0 && inView.width() < cell.width(),
+                 qPrintable(QStringLiteral("%1 of %2 px in view, the bar at %3 of %4")
+                                .arg(inView.width())
+                                .arg(cell.width())
+                                .arg(bar->value())
+                                .arg(bar->maximum())));
+        const QString fault = numberShownFault(*rows->viewport(), inView, shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(showsAsPaintedAfresh(*rows->viewport()), "fragments of the last paint stay");
     }
 };
 

@@ -1,7 +1,9 @@
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
@@ -10,9 +12,11 @@
 #include "sheets/ColumnChooser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
@@ -81,6 +85,34 @@ class ProgrammingViewsTest : public QObject {
         fixture->windows().closeAll();
         QCOMPARE(fixture->prompt().pending(), 0);
         fixture.reset();
+    }
+
+    void dayFiguresShowWholeOrMarked_data()
+    {
+        QTest::addColumn<QString>("held"); // the text the day holds, as the file keeps it
+        QTest::newRow("a thousandth") << "0,001";
+        QTest::newRow("thousands with three decimals") << "1234,567";
+        QTest::newRow("a whole number") << "7";
+    }
+
+    // A day holds text, and a figure in it is a number all the same: drawn whole in its cell,
+    // or as "###" with the whole figure in its tip, never cut as text is.
+    void dayFiguresShowWholeOrMarked()
+    {
+        QFETCH(QString, held);
+        QVERIFY(!bindFile("dias.prg",
+                          {QStringLiteral("INSERT INTO med (Item, \"Serviços\", Un, seg) VALUES "
+                                          "('01', 'Escavação', 'P', '%1')")
+                               .arg(held)})
+                     .isEmpty());
+        platform::grid::DataGrid& grid = sheet->grid();
+        QCOMPARE(grid.rowCount(), 1);
+        QTableView* rows = GridDriver::sectionTable(grid, 0);
+        const QRect cell = GridDriver::cellRect(rows, 0, files::programmingFile::monday);
+        QApplication::processEvents();
+        const QRect inView = cell.intersected(rows->viewport()->rect());
+        const QString fault = numberShownFault(*rows->viewport(), inView, held);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void loadsWithTheTitleColumnsMerged()

@@ -18,7 +18,7 @@ namespace {
 enum class Control { Panel, Box };
 
 // The texts the window draws in the control, as drawn and as seen.
-QList<DrawnText> drawnIn(QWidget& window, const QWidget& control)
+QList<DrawnText> drawnBy(QWidget& window, const QWidget& control)
 {
     QList<DrawnText> texts;
     for (const DrawnText& drawn : drawnTexts(window))
@@ -104,7 +104,7 @@ void NumberFitTest::numberShowsWholeOrMarked()
     other->setFocus();
     QApplication::processEvents();
 
-    const QList<DrawnText> texts = drawnIn(window, *made);
+    const QList<DrawnText> texts = drawnBy(window, *made);
     QCOMPARE(texts.size(), 1);
     if (shown == QLatin1String("?")) {
         QCOMPARE(texts[0].text, text);
@@ -129,10 +129,10 @@ void NumberFitTest::boxTheUserIsInShowsWhatIsTyped()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     box->setFocus();
     QApplication::processEvents();
-    QCOMPARE(drawnIn(window, *box).value(0).text, total);
+    QCOMPARE(drawnBy(window, *box).value(0).text, total);
     other->setFocus();
     QApplication::processEvents();
-    QCOMPARE(drawnIn(window, *box).value(0).text, QStringLiteral("###"));
+    QCOMPARE(drawnBy(window, *box).value(0).text, QStringLiteral("###"));
 }
 
 } // namespace tst_number_fit

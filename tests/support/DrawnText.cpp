@@ -1,104 +1,123 @@
 #include "DrawnText.h"
 
+#include "TextFit.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
+#include <QTextItem>
+#include <QWidget>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
-// A paint engine that draws nothing and keeps every text item with its place and its clip.
-class TextRecorder : public QPaintEngine {
+// Keeps the texts handed to it and draws nothing else.
+class RecordingEngine : public QPaintEngine {
   public:
-    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
-
-    QList<DrawnText> texts;
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
     Type type() const override { return QPaintEngine::User; }
 
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
-        const QString text = item.text();
-        if (text.trimmed().isEmpty())
+        if (item.text().trimmed().isEmpty())
             return;
-        const QTransform& transform = state->transform();
-        const QRectF logical(at.x(), at.y() - item.ascent(), item.width(),
-                             item.ascent() + item.descent());
-        const QRectF drawn = transform.mapRect(logical);
-        QRectF shown = drawn;
+        const QTransform toDevice = painter()->deviceTransform();
+        QRegion open(bounds);
         if (!systemClip().isEmpty())
-            shown &= QRectF(systemClip().boundingRect());
+            open &= systemClip();
         if (painter()->hasClipping())
-            shown &= transform.mapRect(painter()->clipBoundingRect());
-        QWidget* widget = painter()->device()->devType() == QInternal::Widget
-                              ? static_cast<QWidget*>(painter()->device())
-                              : nullptr;
-        texts.append({text, visiblePart(text, item.font(), drawn, shown), drawn.toRect(), widget});
+            open &= toDevice.map(painter()->clipRegion());
+        DrawnText drawn;
+        drawn.text = item.text();
+        const QFontMetricsF metrics(item.font());
+        drawn.rect = toDevice
+                         .mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(),
+                                         item.ascent() + item.descent()))
+                         .toRect();
+        // Each widget paints through a painter redirected to the recording device, which
+        // still names the widget as its device.
+        if (painter()->device()->devType() == QInternal::Widget)
+            drawn.widget = static_cast<QWidget*>(painter()->device());
+        // Each character's advance, a pixel in from either side for the bearings, at the height
+        // of the middle of the digits.
+        const qreal middle = at.y() - metrics.ascent() / 3;
+        for (qsizetype index = 0; index < drawn.text.size(); ++index) {
+            const qreal left = at.x() + metrics.horizontalAdvance(drawn.text.left(index));
+            const qreal right = at.x() + metrics.horizontalAdvance(drawn.text.left(index + 1));
+            const QPointF from = toDevice.map(QPointF(left, middle));
+            const QPointF to = toDevice.map(QPointF(right, middle));
+            const QChar character = drawn.text[index];
+            if (character.isSpace() || to.x() - from.x() < 5) {
+                // A blank, a comma or a point shows where its middle does.
+                const QPoint middle = ((from + to) / 2).toPoint();
+                if (open.contains(middle) && !(character.isSpace() && drawn.visible.isEmpty())) {
+                    drawn.visible += character;
+                    drawn.box |= QRect(middle, QSize(1, 1));
+                }
+                continue;
+            }
+            const QRect glyph(QPoint(int(std::ceil(from.x())) + 1, int(from.y())),
+                              QPoint(int(std::floor(to.x())) - 2, int(from.y())));
+            if (!glyph.isValid() || !open.intersects(glyph))
+                continue;
+            drawn.box |= glyph;
+            if (open.intersected(glyph) == QRegion(glyph))
+                drawn.visible += character;
+            else
+                drawn.glyphCut = true;
+        }
+        texts.append(drawn);
     }
 
-  private:
-    // The characters that lie wholly inside what is shown; none when the text's middle line is
-    // out of it.
-    static QString visiblePart(const QString& text, const QFont& font, const QRectF& drawn,
-                               const QRectF& shown)
-    {
-        const qreal middle = drawn.center().y();
-        if (shown.isEmpty() || middle < shown.top() || middle > shown.bottom())
-            return {};
-        const QFontMetricsF metrics(font);
-        const qreal scale = metrics.horizontalAdvance(text) > 0
-                                ? drawn.width() / metrics.horizontalAdvance(text)
-                                : 1;
-        constexpr qreal tolerance = 0.5;
-        QString visible;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            const qreal left = drawn.left() + metrics.horizontalAdvance(text.left(at)) * scale;
-            const qreal right = drawn.left() + metrics.horizontalAdvance(text.left(at + 1)) * scale;
-            if (left >= shown.left() - tolerance && right <= shown.right() + tolerance)
-                visible += text[at];
-        }
-        return visible;
-    }
+    QRect bounds;
+    QList<DrawnText> texts;
 };
 
-// A device the size of the window that records what is drawn on it.
 class RecordingDevice : public QPaintDevice {
   public:
-    explicit RecordingDevice(const QWidget& window) : size(window.size()) {}
+    explicit RecordingDevice(const QWidget& widget)
+        : size(widget.size()), dpiX(widget.logicalDpiX()), dpiY(widget.logicalDpiY())
+    {
+        engine.bounds = QRect(QPoint(), size);
+    }
 
-    QPaintEngine* paintEngine() const override { return &recorder; }
-    mutable TextRecorder recorder;
+    QPaintEngine* paintEngine() const override { return &engine; }
+    QList<DrawnText> texts() const { return engine.texts; }
 
   protected:
     int metric(PaintDeviceMetric metric) const override
     {
-        constexpr int dpi = 96;
         switch (metric) {
         case PdmWidth:
             return size.width();
         case PdmHeight:
             return size.height();
         case PdmWidthMM:
-            return int(std::lround(size.width() * 25.4 / dpi));
+            return int(size.width() * 25.4 / dpiX);
         case PdmHeightMM:
-            return int(std::lround(size.height() * 25.4 / dpi));
+            return int(size.height() * 25.4 / dpiY);
         case PdmNumColors:
             return INT_MAX;
         case PdmDepth:
             return 32;
         case PdmDpiX:
-        case PdmDpiY:
         case PdmPhysicalDpiX:
+            return dpiX;
+        case PdmDpiY:
         case PdmPhysicalDpiY:
-            return dpi;
+            return dpiY;
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
@@ -109,23 +128,73 @@ class RecordingDevice : public QPaintDevice {
     }
 
   private:
+    mutable RecordingEngine engine;
     QSize size;
+    int dpiX;
+    int dpiY;
 };
 
 } // namespace
 
-QList<DrawnText> drawnTexts(QWidget& window)
+QList<DrawnText> drawnTexts(QWidget& widget)
 {
-    RecordingDevice device(window);
-    {
-        // Through one painter every widget shares, so that each widget's painting is clipped
-        // to its part in view as on the screen.
-        QPainter painter(&device);
-        window.render(&painter);
-    }
-    QList<DrawnText> texts = device.recorder.texts;
+    QWidget* window = widget.window();
+    RecordingDevice device(*window);
+    window->render(&device);
+    QList<DrawnText> texts = device.texts();
     for (DrawnText& drawn : texts)
         if (!drawn.widget)
-            drawn.widget = window.childAt(drawn.rect.center());
+            drawn.widget = window->childAt(drawn.rect.center());
     return texts;
+}
+
+QString drawnIn(QWidget& widget, const QRect& area)
+{
+    const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
+    QList<DrawnText> found;
+    for (const DrawnText& drawn : drawnTexts(widget)) {
+        if (drawn.box.isValid() && inWindow.contains(drawn.box.center()))
+            found.append(drawn);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.box.left() < b.box.left(); });
+    QString shown;
+    for (const DrawnText& drawn : found)
+        shown += drawn.visible + (drawn.glyphCut ? QStringLiteral("[cut]") : QString());
+    return shown;
+}
+
+QString numberShownFault(QWidget& widget, const QRect& area, const QString& expected)
+{
+    const QString shown = drawnIn(widget, area);
+    if (shown == expected)
+        return {};
+    if (shown == QStringLiteral("###") || shown.isEmpty()) {
+        const QString tip = tipOver(widget, area.center());
+        if (tip == expected)
+            return {};
+        return QStringLiteral("shows \"%1\" with tip \"%2\" for %3").arg(shown, tip, expected);
+    }
+    return QStringLiteral("shows \"%1\" for %2").arg(shown, expected);
+}
+
+QImage onScreen(const QWidget& widget, const QRect& part)
+{
+    const QPoint at = widget.mapTo(widget.window(), part.topLeft());
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool showsAsPaintedAfresh(QWidget& widget)
+{
+    // Only the part of the widget its window shows: the rest of its rectangle shows the widgets
+    // around it.
+    QRect seen = widget.rect();
+    for (const QWidget* child = &widget; !child->isWindow(); child = child->parentWidget())
+        seen &=
+            QRect(widget.mapFrom(child->parentWidget(), QPoint()), child->parentWidget()->size());
+    return onScreen(widget, seen) ==
+           widget.grab(seen).toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -1,20 +1,41 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-// A text as a window draws it, read from the drawing itself rather than from any model: what was
-// drawn, where, and what of it the screen shows once each widget's painting is clipped to the
-// part of the widget in view and to the clip the widget set.
+// A text as a widget paints it, read from the painting itself: each string handed to the paint
+// engine, with the characters of it that land whole inside what the painter lets through (its
+// clip, the widget's own bounds and those of every widget around it).
 struct DrawnText {
-    QString text;             // the whole text drawn
-    QString visible;          // its characters drawn wholly inside what is shown
-    QRect rect;               // where it was drawn, in the window's pixels
+    QString text;             // as handed to the painter
+    QString visible;          // the characters painted whole where they can be seen, in order
+    bool glyphCut = false;    // a character painted partly inside and partly outside
+    QRect box;                // of the visible characters, in the window's coordinates
+    QRect rect;               // of the whole text as drawn, in the window's coordinates
     QPointer<QWidget> widget; // the widget that drew it
 };
 
-// Every text the window draws as it is now, in the order drawn.
-QList<DrawnText> drawnTexts(QWidget& window);
+// Everything the window of `widget` paints, the window as it stands on the screen, in the order
+// painted.
+QList<DrawnText> drawnTexts(QWidget& widget);
+
+// What the window shows within `area` of `widget` (the visible characters of every text whose
+// visible part lies there, left to right), with "[cut]" after a character painted in part.
+QString drawnIn(QWidget& widget, const QRect& area);
+
+// What keeps `area` of `widget` from showing the number `expected` as a number must show: the
+// characters painted whole there must be `expected`, or "###" with `expected` in the tip where
+// the pointer rests in the area's middle; a room too narrow for the mark may show nothing, with
+// the same tip. Empty when it shows so; otherwise what it shows, "[cut]" after a character
+// painted in part.
+QString numberShownFault(QWidget& widget, const QRect& area, const QString& expected);
+
+// What the screen shows of a part of the widget: its window's pixels there as last painted.
+QImage onScreen(const QWidget& widget, const QRect& part);
+// Whether the screen shows the part of the widget in sight as a fresh paint of it would:
+// nothing left over from before a scroll.
+bool showsAsPaintedAfresh(QWidget& widget);

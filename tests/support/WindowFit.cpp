@@ -1,5 +1,6 @@
 #include "WindowFit.h"
 
+#include "DrawnText.h"
 #include "TextFit.h"
 
 #include <QApplication>
@@ -30,16 +31,6 @@ void clickArrow(QScrollBar& bar, QStyle::SubControl arrow)
     QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
     QApplication::processEvents();
     QApplication::processEvents();
-}
-
-// What the screen shows of the widget: its window's pixels as last painted.
-QImage onScreen(const QWidget& widget)
-{
-    const QPoint at = widget.mapTo(widget.window(), QPoint());
-    return widget.screen()
-        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -82,17 +73,21 @@ QStringList staleAfterAScroll(QWidget& window, const QString& name)
             continue;
         const int before = bar->value();
         clickArrow(*bar, QStyle::SC_ScrollBarAddLine);
-        QHeaderView* header = view->horizontalHeader();
-        const QImage shown = onScreen(*header);
-        const QImage fresh = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString grid = view->parentWidget()->objectName();
         if (bar->value() == before)
-            stale << QStringLiteral("%1: %2 did not scroll")
-                         .arg(name, view->parentWidget()->objectName());
-        else if (shown != fresh)
-            stale << QStringLiteral(
-                         "%1: %2's headings after a scroll to %3 are not as painted afresh")
-                         .arg(name, view->parentWidget()->objectName())
-                         .arg(bar->value());
+            stale << QStringLiteral("%1: %2 did not scroll").arg(name, grid);
+        const std::pair<const char*, QWidget*> parts[] = {
+            {"headings", view->horizontalHeader()},
+            {"rows", view->viewport()},
+            {"footers", view->parentWidget()->findChild<QWidget*>(QStringLiteral("footer"))}};
+        for (const auto& [part, widget] : parts) {
+            if (bar->value() != before && widget && widget->isVisible() &&
+                !showsAsPaintedAfresh(*widget))
+                stale << QStringLiteral(
+                             "%1: %2's %3 after a scroll to %4 are not as painted afresh")
+                             .arg(name, grid, QLatin1String(part))
+                             .arg(bar->value());
+        }
         clickArrow(*bar, QStyle::SC_ScrollBarSubLine);
     }
     return stale;

@@ -3,6 +3,7 @@
 #include "platform/locale/Numbers.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -18,7 +19,9 @@ constexpr qsizetype longestShown = 1000;
 
 QString FittedText::shown() const
 {
-    return marked ? tooWideMark.toString() : text.left(longestShown);
+    if (marked)
+        return markFits ? tooWideMark.toString() : QString();
+    return text.left(longestShown);
 }
 
 QString FittedText::tip(bool cutTextTips) const
@@ -31,18 +34,32 @@ QString FittedText::tip(bool cutTextTips) const
 
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width)
 {
-    FittedText fitted{text};
+    FittedText fitted{text, number};
     fitted.cut =
         text.size() > longestShown || (!text.isEmpty() && metrics.horizontalAdvance(text) > width);
     fitted.marked = fitted.cut && number;
+    fitted.markFits = !fitted.marked || metrics.horizontalAdvance(tooWideMark.toString()) <= width;
     return fitted;
 }
 
-QRect numberArea(const QRect& area, int viewWidth)
+QRect numberArea(const QRect& area, int viewLeft, int viewRight)
 {
     QRect inView = area;
-    inView.setRight(std::min(area.right(), viewWidth - 1 - textMargin));
+    inView.setLeft(std::max(area.left(), viewLeft + textMargin));
+    inView.setRight(std::min(area.right(), viewRight - textMargin));
     return inView;
+}
+
+QRect shownPart(const QWidget& widget)
+{
+    QRect shown = widget.rect();
+    QPoint origin; // of the widget, in the coordinates of the ancestor reached
+    for (const QWidget* child = &widget; !child->isWindow() && child->parentWidget();
+         child = child->parentWidget()) {
+        origin += child->pos();
+        shown &= child->parentWidget()->rect().translated(-origin);
+    }
+    return shown.isEmpty() ? widget.rect() : shown;
 }
 
 bool readsAsNumber(const QString& text)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFontMetrics;
+class QWidget;
 
 namespace platform::grid {
 
@@ -12,9 +13,11 @@ namespace platform::grid {
 // that does not fit shows as "###", as spreadsheets show it, and its tip gives the whole number;
 // on paper, which has no tips, it is printed whole in a smaller font (platform/print).
 struct FittedText {
-    QString text;        // the whole text
-    bool cut = false;    // it does not fit
-    bool marked = false; // a number that does not fit: the mark stands for it
+    QString text;         // the whole text
+    bool number = false;  // it is a number, never cut
+    bool cut = false;     // it does not fit
+    bool marked = false;  // a number that does not fit: the mark stands for it
+    bool markFits = true; // a room too narrow even for the mark shows nothing, never part of it
 
     QString shown() const;
     // The whole text where the mark stands for it, or where it is cut and the grid gives tips
@@ -29,10 +32,17 @@ inline constexpr int textMargin = 3;
 
 FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics, int width);
 
-// The part of a cell's text area a number is fitted and drawn in. A cell that runs past the
-// right edge of its view ends there for a number: right-aligned text would fall out of view
-// digits first, so the number shows whole in the part in view or as the mark.
-QRect numberArea(const QRect& area, int viewWidth);
+// The part of a cell's or a footer's text area a number is fitted and drawn in: the part
+// between the edges of its view, from `viewLeft` to `viewRight` and less the margin kept at
+// each. A cell that runs past an edge of its view ends there for a number: the digits beyond
+// would fall out of view and leave another number, so the number shows whole in the part in
+// view or as the mark.
+QRect numberArea(const QRect& area, int viewLeft, int viewRight);
+
+// The part of a widget its window shows, in its own coordinates: its rectangle less what the
+// widgets around it cut off (a grid in a scrolling area shows only the area's part of it). The
+// whole rectangle when none of it shows, as when it is painted away from the screen.
+QRect shownPart(const QWidget& widget);
 
 // Whether a footer's or a heading's text is a number ("51768,07", "R$ 1.500,00", "12,50%").
 bool readsAsNumber(const QString& text);

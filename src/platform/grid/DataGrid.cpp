@@ -625,6 +625,10 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         if (sectionsAttached)
             attachSectionsInView();
+        // A number shows in the part of its cell in view, which a scrolling area around the
+        // grid changes as it moves the grid: the pixels the move carries along are painted anew.
+        if (event->type() == QEvent::Move && widget && !widget->isWindow())
+            refresh();
         break;
     case QEvent::FocusIn:
         // Keys reach the rows of a table that takes the focus, in view or not yet.

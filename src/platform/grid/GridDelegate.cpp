@@ -2,10 +2,8 @@
 
 #include "platform/grid/CellText.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/grid/GridModel.h"
 #include "platform/grid/MemoEditor.h"
 #include "platform/grid/ValueLines.h"
-#include "platform/locale/Numbers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -159,8 +157,10 @@ QRect GridDelegate::textRect(const QStyleOptionViewItem& option, const QModelInd
     if (hasButton(index))
         area.setRight(buttonRect(cell).left() - 1);
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    if (view && holdsNumber(index.data(GridModel::ValueRole)))
-        return numberArea(area, view->viewport()->width());
+    if (view && readsAsNumber(textOf(index))) {
+        const QRect shown = shownPart(*view->viewport());
+        return numberArea(area, shown.left(), shown.right());
+    }
     return area;
 }
 
@@ -386,8 +386,8 @@ FittedText GridDelegate::fitOf(const QStyleOptionViewItem& option, const QModelI
 
 FittedText GridDelegate::fitIn(const QModelIndex& index, int width, const QFont& font) const
 {
-    return fitText(textOf(index), holdsNumber(index.data(GridModel::ValueRole)), QFontMetrics(font),
-                   width);
+    const QString text = textOf(index);
+    return fitText(text, readsAsNumber(text), QFontMetrics(font), width);
 }
 
 } // namespace platform::grid

@@ -11,10 +11,6 @@
 
 namespace platform::grid {
 
-namespace {
-
-} // namespace
-
 GridFooter::GridFooter(DataGrid* grid, int section, QTableView* table, QWidget* parent)
     : QWidget(parent), grid(grid), section(section), table(table)
 {
@@ -43,11 +39,21 @@ QRect GridFooter::cellRect(int column) const
                  header->sectionSize(column), height());
 }
 
+QRect GridFooter::textArea(int column, bool number) const
+{
+    const QRect area = cellRect(column).adjusted(textMargin, 0, -textMargin, 0);
+    if (!number)
+        return area;
+    const QRect underRows(viewportLeft(), 0, table->viewport()->width(), height());
+    const QRect shown = shownPart(*this) & underRows;
+    return numberArea(area, shown.left(), shown.right());
+}
+
 FittedText GridFooter::fitOf(int column) const
 {
     const QString text = grid->columnFooterText(column, section);
-    return fitText(text, readsAsNumber(text), fontMetrics(),
-                   cellRect(column).width() - 2 * textMargin);
+    const bool number = readsAsNumber(text);
+    return fitText(text, number, fontMetrics(), textArea(column, number).width());
 }
 
 FittedText GridFooter::fitAt(const QPoint& pos) const
@@ -90,9 +96,10 @@ void GridFooter::paintEvent(QPaintEvent*)
         painter.setPen(theme.footerForeColor);
         const auto alignment =
             Qt::Alignment(table->model()->index(0, column).data(Qt::TextAlignmentRole).toInt());
-        painter.drawText(cell.adjusted(textMargin, 0, -textMargin, 0),
+        const FittedText fitted = fitOf(column);
+        painter.drawText(textArea(column, fitted.number),
                          int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
-                         fitOf(column).shown());
+                         fitted.shown());
         painter.setPen(theme.gridLineColor);
         painter.drawLine(cell.topRight(), cell.bottomRight());
     }

@@ -28,6 +28,8 @@ class GridFooter : public QWidget {
   private:
     int viewportLeft() const;
     QRect cellRect(int column) const;
+    // Where a footer's text is drawn: a number in the part of its cell in view.
+    QRect textArea(int column, bool number) const;
     FittedText fitOf(int column) const;
 
     DataGrid* grid;

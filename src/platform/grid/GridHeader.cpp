@@ -91,7 +91,7 @@ FittedText GridHeader::fitOf(int column, const QRect& section) const
     const bool number = readsAsNumber(text);
     const QRect room = headingRoom(section, number);
     return number ? fitText(text, true, fontMetrics(), room.width())
-                  : FittedText{text, !textFits(text, room)};
+                  : FittedText{text, false, !textFits(text, room)};
 }
 
 FittedText GridHeader::fitAt(const QPoint& pos) const

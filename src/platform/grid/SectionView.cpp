@@ -76,13 +76,17 @@ SectionView::SectionView(DataGrid* grid, int section, QWidget* parent)
     rowHeader->setSectionResizeMode(QHeaderView::Fixed);
     rowHeader->setHighlightSections(false);
     connect(cellDelegate, &GridDelegate::dropDownClicked, this, &SectionView::openDropDown);
-    // A heading is laid out in the part of its column that shows, so the pixels a sideways
-    // scroll carries along are no longer right: the whole heading row is painted anew.
-    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, columnHeader->viewport(),
-            qOverload<>(&QWidget::update));
     // Made once the view has its own heading, whose moves and resizes the footer follows.
     footerBar = new GridFooter(grid, section, view, this);
     footerBar->setObjectName(QStringLiteral("footer"));
+    // A heading is laid out in the part of its column that shows, and a number in a cell or a
+    // footer in the part of its cell in view: the pixels a sideways scroll carries along are
+    // no longer right, and the headings, rows and footers are painted anew whole.
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        columnHeader->viewport()->update();
+        view->viewport()->update();
+        footerBar->update();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
