@@ -332,9 +332,13 @@ void ControlSheet::onTotalsClicked()
     QList<int> fieldIndex;
     for (const QString& field : totalledFields())
         fieldIndex.append(itemControl->fieldIndex(field));
-    const PeriodTotals totals =
-        sumPeriods(itemControl->recordCount(), [this, &fieldIndex](int row, int field) {
+    const PeriodTotals totals = sumPeriods(
+        itemControl->recordCount(),
+        [this, &fieldIndex](int row, int field) {
             return itemControl->valueAt(row, fieldIndex.at(field));
+        },
+        [this, &fieldIndex](int row, int field) {
+            return itemControl->tenThousandthsAt(row, fieldIndex.at(field));
         });
     itemControl->moveFirst();
     // Each total as the values above it show.
