@@ -62,9 +62,9 @@ const GridColumn& DataGrid::column(int index) const
     return gridModel->columns().at(index);
 }
 
-bool DataGrid::setColumnCaption(int column, const QString& caption)
+bool DataGrid::setColumnCaptions(const QMap<int, QString>& captions)
 {
-    if (!gridModel->setColumnCaption(column, caption))
+    if (!gridModel->setColumnCaptions(captions))
         return false;
     nameFieldsByCaption();
     return true;

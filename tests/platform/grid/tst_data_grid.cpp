@@ -1176,6 +1176,16 @@ void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
                              footer->mapTo(&grid, footer->rect().center()).y());
     QCOMPARE(grid.shownTextAt(footerPoint), QString("30,00"));
     QVERIFY(moved.isEmpty());
+
+    // Headings set together are told to the section's header as one change.
+    QSignalSpy headings(GridDriver::sectionTable(grid, 0)->horizontalHeader()->model(),
+                        &QAbstractItemModel::headerDataChanged);
+    QVERIFY(grid.setColumnCaptions({{0, "Nº"}, {2, "Total"}}));
+    QCOMPARE(headings.count(), 1);
+    QCOMPARE(grid.shownTextAt(grid.columnGeometry(2).topLeft() + QPoint(3, 3)), QString("Total"));
+    QCOMPARE(grid.shownTextAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), QString("Nº"));
+    QVERIFY(!grid.setColumnCaptions({{1, "Firma"}, {3, "Outra"}})); // no column 3: nothing set
+    QCOMPARE(grid.column(1).caption, QString("Empresa"));
 }
 
 // A column shown in two sections at once: its visibility, width, colour, lock and footer are the
