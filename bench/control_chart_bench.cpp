@@ -91,10 +91,10 @@ int main(int argc, char** argv)
         QList<int> fieldIndex;
         for (const QString& field : measurement_control::totalledFields())
             fieldIndex.append(control.fieldIndex(field));
-        const auto totals =
-            measurement_control::sumPeriods(control.recordCount(), [&](int row, int field) {
-                return control.valueAt(row, fieldIndex[field]);
-            });
+        const auto totals = measurement_control::sumPeriods(
+            control.recordCount(),
+            [&](int row, int field) { return control.valueAt(row, fieldIndex[field]); },
+            [&](int row, int field) { return control.tenThousandthsAt(row, fieldIndex[field]); });
         // The sheet shows its totals in its money format.
         grandTotal =
             measurement_control::totalsCells(totals, [](int) { return QStringLiteral("#,##0.00"); })

@@ -78,14 +78,15 @@ int main(int argc, char** argv)
     QString lastFooter;
     bool differs = false;
     const bench::Timing totalling = bench::medianOf([&] {
-        std::array<int, measurement::totalledColumns.size()> fieldIndex{};
-        for (std::size_t i = 0; i < fieldIndex.size(); ++i)
-            fieldIndex[i] = control.fieldIndex(mf::itemFields()[measurement::totalledColumns[i]]);
-        const measurement::SheetTotals totals =
-            measurement::sumRows(control.recordCount(), [&](int row, mf::Column column) {
-                const auto at = std::find(measurement::totalledColumns.cbegin(),
-                                          measurement::totalledColumns.cend(), column);
-                return control.valueAt(row, fieldIndex[at - measurement::totalledColumns.cbegin()]);
+        // As the sheet reads its rows: each column's field found once, each cell by its column.
+        std::array<int, mf::columnCount> fieldIndex{};
+        for (int column = 0; column < mf::columnCount; ++column)
+            fieldIndex[column] = control.fieldIndex(mf::itemFields().at(column));
+        const measurement::SheetTotals totals = measurement::sumRows(
+            control.recordCount(),
+            [&](int row, mf::Column column) { return control.valueAt(row, fieldIndex[column]); },
+            [&](int row, mf::Column column) {
+                return control.tenThousandthsAt(row, fieldIndex[column]);
             });
         // Money, as the sheet's grid shows its totalled columns.
         lastFooter =

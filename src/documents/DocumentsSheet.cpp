@@ -306,8 +306,7 @@ void DocumentsSheet::applyShape(const SheetShape& shape, const QColor& textColou
                                 const QColor& headingColour)
 {
     sheetGrid->setCaption(shape.caption);
-    for (auto spare = shape.spareCaptions.cbegin(); spare != shape.spareCaptions.cend(); ++spare)
-        sheetGrid->setColumnCaption(spare.key(), spare.value());
+    sheetGrid->setColumnCaptions(shape.spareCaptions);
     for (int section = 0; section < sectionCount; ++section) {
         const SectionShape& size = shape.sections.at(section);
         if (size.exact)

@@ -75,9 +75,13 @@ void MeasurementSheet::onTotalsClicked()
     std::array<int, file::columnCount> fieldIndex{};
     for (int column = 0; column < file::columnCount; ++column)
         fieldIndex[column] = itemControl->fieldIndex(file::itemFields().at(column));
-    const SheetTotals totals =
-        sumRows(itemControl->recordCount(), [this, &fieldIndex](int row, file::Column column) {
+    const SheetTotals totals = sumRows(
+        itemControl->recordCount(),
+        [this, &fieldIndex](int row, file::Column column) {
             return itemControl->valueAt(row, fieldIndex[column]);
+        },
+        [this, &fieldIndex](int row, file::Column column) {
+            return itemControl->tenThousandthsAt(row, fieldIndex[column]);
         });
     itemControl->moveFirst();
     const auto formatOf = [this](file::Column column) {

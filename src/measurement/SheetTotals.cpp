@@ -30,14 +30,14 @@ class MoneyTotal {
   public:
     void add(double amount)
     {
-        approximate += amount;
-        qint64 sum = 0;
-        if (exact && std::fabs(amount) <= largestMoney &&
-            !__builtin_add_overflow(*exact, tenThousandthsOf(amount), &sum))
-            exact = sum;
+        if (std::fabs(amount) <= largestMoney)
+            add(amount, tenThousandthsOf(amount));
         else
-            exact.reset();
+            add(amount, std::nullopt);
     }
+
+    // An amount the rows keep in ten-thousandths: the double it reads as, and that number.
+    void addTenThousandths(qint64 amount) { add(platform::db::fromTenThousandths(amount), amount); }
 
     ColumnTotal total() const
     {
@@ -45,6 +45,16 @@ class MoneyTotal {
     }
 
   private:
+    void add(double amount, std::optional<qint64> tenThousandths)
+    {
+        approximate += amount;
+        qint64 sum = 0;
+        if (exact && tenThousandths && !__builtin_add_overflow(*exact, *tenThousandths, &sum))
+            exact = sum;
+        else
+            exact.reset();
+    }
+
     std::optional<qint64> exact = 0;
     double approximate = 0;
 };
@@ -67,17 +77,25 @@ bool isPercent(const QString& format)
 
 } // namespace
 
-SheetTotals sumRows(int rowCount, const StoredValue& value)
+SheetTotals sumRows(int rowCount, const StoredValue& value,
+                    const StoredTenThousandths& tenThousandths)
 {
     std::array<MoneyTotal, totalledColumns.size()> money;
     double openShare = 0;
     for (int row = 0; row < rowCount; ++row) {
         for (std::size_t index = 0; index < totalledColumns.size(); ++index) {
-            const std::optional<double> number =
-                platform::storedNumber(value(row, totalledColumns[index]));
+            const files::measurementFile::Column column = totalledColumns[index];
+            const std::optional<qint64> kept =
+                tenThousandths ? tenThousandths(row, column) : std::nullopt;
+            if (kept && column != files::measurementFile::saldop) {
+                money[index].addTenThousandths(*kept);
+                continue;
+            }
+            const std::optional<double> number = kept ? platform::db::fromTenThousandths(*kept)
+                                                      : platform::storedNumber(value(row, column));
             if (!number)
                 continue;
-            if (totalledColumns[index] == files::measurementFile::saldop)
+            if (column == files::measurementFile::saldop)
                 openShare += *number * 100;
             else
                 money[index].add(*number);

@@ -37,9 +37,16 @@ struct SheetTotals {
 // rows hold them once written: not the grid's text.
 using StoredValue = std::function<QVariant(int row, files::measurementFile::Column column)>;
 
+// A stored value that the rows keep as a whole number of ten-thousandths (most money), read as
+// that number without a QVariant (DataControl::tenThousandthsAt()); nothing for any other value.
+using StoredTenThousandths =
+    std::function<std::optional<qint64>(int row, files::measurementFile::Column column)>;
+
 // Sums the stored rows (every row, title rows included): a value that is empty or not a
 // number is left out of its own total only; the open share adds each row's saldop x 100.
-SheetTotals sumRows(int rowCount, const StoredValue& value);
+// `tenThousandths`, when given, is asked first, and `value` only where it gives nothing.
+SheetTotals sumRows(int rowCount, const StoredValue& value,
+                    const StoredTenThousandths& tenThousandths = {});
 
 // Where a total goes: the footer of its column in one section of the grid.
 struct FooterText {

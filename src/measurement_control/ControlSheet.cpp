@@ -332,9 +332,13 @@ void ControlSheet::onTotalsClicked()
     QList<int> fieldIndex;
     for (const QString& field : totalledFields())
         fieldIndex.append(itemControl->fieldIndex(field));
-    const PeriodTotals totals =
-        sumPeriods(itemControl->recordCount(), [this, &fieldIndex](int row, int field) {
+    const PeriodTotals totals = sumPeriods(
+        itemControl->recordCount(),
+        [this, &fieldIndex](int row, int field) {
             return itemControl->valueAt(row, fieldIndex.at(field));
+        },
+        [this, &fieldIndex](int row, int field) {
+            return itemControl->tenThousandthsAt(row, fieldIndex.at(field));
         });
     itemControl->moveFirst();
     // Each total as the values above it show.
@@ -352,11 +356,13 @@ void ControlSheet::clearTotals()
 // A footer shows in the column group that shows its column, so each is given in every group.
 void ControlSheet::showTotals(const QList<TotalsCell>& cells)
 {
+    QMap<int, QString> headers;
     for (const TotalsCell& cell : cells) {
-        totalsGrid->setColumnCaption(cell.column, cell.header);
+        headers.insert(cell.column, cell.header);
         for (int group = 0; group < groupCount; ++group)
             totalsGrid->setColumnFooterText(cell.column, cell.footer, group);
     }
+    totalsGrid->setColumnCaptions(headers);
 }
 
 ChartSource ControlSheet::chartSource() const

@@ -18,7 +18,8 @@ QStringList totalledFields()
     return fields;
 }
 
-PeriodTotals sumPeriods(int rowCount, const RowField& value)
+PeriodTotals sumPeriods(int rowCount, const RowField& value,
+                        const RowFieldTenThousandths& tenThousandths)
 {
     const QVariant planned = QStringLiteral("P");
     const QVariant realized = QStringLiteral("R");
@@ -37,9 +38,14 @@ PeriodTotals sumPeriods(int rowCount, const RowField& value)
             continue;
         }
         for (int period = 1; period <= periodCount; ++period) {
-            const QVariant amount = value(row, period);
-            if ((*sums)[period - 1].add(amount))
-                grand->add(amount);
+            std::optional<qint64> amount =
+                tenThousandths ? tenThousandths(row, period) : std::nullopt;
+            if (!amount)
+                amount = platform::db::moneyOf(value(row, period));
+            if (amount) {
+                (*sums)[period - 1].addTenThousandths(*amount);
+                grand->addTenThousandths(*amount);
+            }
         }
     }
     return totals;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace measurement_control {
 
@@ -39,10 +40,16 @@ struct PeriodTotals {
     platform::db::MoneySum realizedTotal;
 };
 
+// A field that the record source keeps as a whole number of ten-thousandths (most money), read
+// as that number without a QVariant (DataControl::tenThousandthsAt()); nothing for any other.
+using RowFieldTenThousandths = std::function<std::optional<qint64>(int row, int field)>;
+
 // Sums the rows: a row counts as planned when `Un` is exactly "P" and as realized when it is
 // exactly "R" (no other case, no blanks); other rows, and values that are empty or not
-// numbers, add nothing. Values keep their sign.
-PeriodTotals sumPeriods(int rowCount, const RowField& value);
+// numbers, add nothing. Values keep their sign. `tenThousandths`, when given, is asked first
+// for a period's value, and `value` only where it gives nothing.
+PeriodTotals sumPeriods(int rowCount, const RowField& value,
+                        const RowFieldTenThousandths& tenThousandths = {});
 
 // One column of the totals grid: its header and its footer text.
 struct TotalsCell {

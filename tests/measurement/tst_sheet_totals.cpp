@@ -39,6 +39,7 @@ class SheetTotalsTest : public QObject {
     void initTestCase();
     void sumsTheStoredRows_data();
     void sumsTheStoredRows();
+    void moneyKeptInTenThousandthsIsAddedAsKept();
     void footersInTheirSectionsThenInDescription();
     void footersShowTheirColumnsFormat_data();
     void footersShowTheirColumnsFormat();
@@ -95,6 +96,35 @@ void SheetTotalsTest::sumsTheStoredRows()
     QCOMPARE(platform::formatFooter(byField[field].value), footer);
     QCOMPARE(byField[field].tenThousandths.has_value(), exact);
     QCOMPARE(byField[other].value, double(stored.size()));
+}
+
+// The rows' money kept as whole ten-thousandths is added as kept: its values are never read.
+void SheetTotalsTest::moneyKeptInTenThousandthsIsAddedAsKept()
+{
+    const QMap<mf::Column, QList<qint64>> kept = {{mf::vcontrato, {2693400, 5584900, 1621700}},
+                                                  {mf::saldop, {2500, 1250, 0}}};
+    const StoredRows rows = {{{"medv", 1.5}}, {{"medv", 2.0}}, {{"medv", QString("abc")}}};
+    int valuesRead = 0;
+    const measurement::SheetTotals totals = measurement::sumRows(
+        int(rows.size()),
+        [&](int row, mf::Column column) {
+            valuesRead += kept.contains(column);
+            return rows[row].value(mf::itemFields()[column]);
+        },
+        [&](int row, mf::Column column) -> std::optional<qint64> {
+            if (kept.contains(column))
+                return kept[column][row];
+            return std::nullopt;
+        });
+
+    QCOMPARE(valuesRead, 0);
+    QCOMPARE(totals.contracted().value, 990.0);
+    QCOMPARE(totals.contracted().tenThousandths, std::optional<qint64>(9900000));
+    QStringList footers;
+    for (const measurement::FooterText& footer :
+         measurement::footerTexts(totals, [](mf::Column) { return QString(); }))
+        footers << footer.text;
+    QCOMPARE(footers.first(7), (QStringList{"990", "0", "0", "3,5", "0", "37,5", "0"}));
 }
 
 void SheetTotalsTest::footersInTheirSectionsThenInDescription()

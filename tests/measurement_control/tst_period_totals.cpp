@@ -15,6 +15,7 @@ class PeriodTotalsTest : public QObject {
     void readsTheKindThenThePeriodValues();
     void sumsPeriodsByKind_data();
     void sumsPeriodsByKind();
+    void moneyKeptInTenThousandthsIsAddedAsKept();
     void beforeAnyRunOnlyTheCaptionsStand();
 };
 
@@ -103,6 +104,35 @@ void PeriodTotalsTest::sumsPeriodsByKind()
     for (const TotalsCell& cell : written)
         QCOMPARE(cell.header + "/" + cell.footer,
                  cells.value(cell.column, QStringLiteral("0,00/0,00")));
+}
+
+// The values kept as whole ten-thousandths are added as kept: only the kinds and the values
+// kept otherwise are read.
+void PeriodTotalsTest::moneyKeptInTenThousandthsIsAddedAsKept()
+{
+    const Rows rows = {row(P, {{2, 0.5}}), row(R, {}), row(QStringLiteral("x"), {})};
+    // Period 1 of every row: 269,34, 558,49 and 162,17.
+    const QList<qint64> firstPeriod = {2693400, 5584900, 1621700};
+    int amountsRead = 0;
+    const auto totals = measurement_control::sumPeriods(
+        int(rows.size()),
+        [&](int index, int field) {
+            amountsRead += field == 1;
+            return rows[index][field];
+        },
+        [&](int index, int field) -> std::optional<qint64> {
+            if (field == 1)
+                return firstPeriod[index];
+            return std::nullopt;
+        });
+
+    QCOMPARE(amountsRead, 0);
+    QStringList texts;
+    for (const TotalsCell& cell :
+         measurement_control::totalsCells(totals, [](int) { return QStringLiteral("#,##0.00"); }))
+        texts << cell.header + "/" + cell.footer;
+    QCOMPARE(texts.first(2), (QStringList{"269,34/558,49", "0,50/0,00"}));
+    QCOMPARE(texts.last(), QStringLiteral("269,84/558,49"));
 }
 
 void PeriodTotalsTest::beforeAnyRunOnlyTheCaptionsStand()

@@ -114,8 +114,9 @@ class DataControl : public QObject {
     // A fetched text cell's UTF-8 bytes, read without a QString; nothing where valueAt() does
     // not give stored text (numbers, NULL, the current row's pending edit).
     std::optional<QByteArrayView> textAt(int row, int column) const;
-    // A fetched real number that is a whole number of ten-thousandths, as that number (what
-    // moneyOf() gives of it); nothing for other cells and the current row's pending edit.
+    // A fetched real number that is a whole number of ten-thousandths, or a fetched whole number
+    // within 32 bits, as its whole number of ten-thousandths (what moneyOf() gives of it);
+    // nothing for other cells and the current row's pending edit.
     std::optional<qint64> tenThousandthsAt(int row, int column) const;
     void setValueAt(int row, int column, const QVariant& value); // moves to the row first
     qint64 rowidAt(int row) const;

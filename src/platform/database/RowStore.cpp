@@ -303,9 +303,24 @@ std::vector<int> RowStore::rowsOfCells(std::vector<int> cells) const
 
 std::optional<qint64> RowStore::tenThousandthsAt(int row, int column) const
 {
-    if (const auto place = placeOfKind(row, column, Kind::Decimal))
-        return unzigzag(*place);
-    return std::nullopt;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return std::nullopt;
+    const Column& cells = *columns[size_t(column)];
+    const int cell = cellRow(row);
+    switch (cells.kindOf(cell)) {
+    case Kind::Decimal:
+        return unzigzag(cells.placeOf(cell));
+    case Kind::Whole: {
+        // Ten thousand times a whole number of this size is exact, in a double too.
+        const auto whole = qint64(cells.placeOf(cell));
+        if (whole >= std::numeric_limits<qint32>::min() &&
+            whole <= std::numeric_limits<qint32>::max())
+            return whole * qint64(decimalScale);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<quint64> RowStore::placeOfKind(int row, int column, Kind kind) const

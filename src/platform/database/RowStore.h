@@ -59,8 +59,9 @@ class RowStore {
     std::optional<std::vector<int>>
     taggedTextRowsWhere(int column, TextTag tagOf, quint8 wanted,
                         const std::function<bool(QByteArrayView)>& keep) const;
-    // A real number cell that is a whole number of ten-thousandths (most money), as that whole
-    // number, without making a QVariant; nothing for any other cell.
+    // A real number cell that is a whole number of ten-thousandths (most money), or a whole
+    // number cell within 32 bits, as its whole number of ten-thousandths, without making a
+    // QVariant; nothing for any other cell.
     std::optional<qint64> tenThousandthsAt(int row, int column) const;
     void setValue(int row, int column, const QVariant& value);
     // False where the cell holds no value at all (a NULL is a value), without making a QVariant.

@@ -5,6 +5,7 @@
 #include "platform/grid/GridTheme.h"
 
 #include <QFrame>
+#include <QMap>
 #include <QModelIndex>
 
 #include <functional>
@@ -73,9 +74,9 @@ class DataGrid : public QFrame {
     void setColumns(std::vector<GridColumn> columns);
     int columnCount() const;
     const GridColumn& column(int index) const;
-    // The heading of a column in every section; false, changing nothing, when there is no such
-    // column.
-    bool setColumnCaption(int column, const QString& caption);
+    // The headings of columns, by column, in every section, each section's headings drawn again
+    // once; false, changing nothing, when a column is not the grid's.
+    bool setColumnCaptions(const QMap<int, QString>& captions);
 
     // Sections: the grid starts with one, captionless, of weight 1. A section of an exact width
     // is that wide; each other shown section is exactly its weight's share of the width left

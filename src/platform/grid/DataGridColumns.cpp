@@ -2,6 +2,7 @@
 
 #include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridFooter.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RecordModel.h"
 #include "platform/grid/SectionView.h"
@@ -61,9 +62,9 @@ const GridColumn& DataGrid::column(int index) const
     return gridModel->columns().at(index);
 }
 
-bool DataGrid::setColumnCaption(int column, const QString& caption)
+bool DataGrid::setColumnCaptions(const QMap<int, QString>& captions)
 {
-    if (!gridModel->setColumnCaption(column, caption))
+    if (!gridModel->setColumnCaptions(captions))
         return false;
     nameFieldsByCaption();
     return true;
@@ -269,9 +270,14 @@ QString DataGrid::columnFooterText(int column, int section) const
     return sectionColumnValue(section, column, &SectionColumn::footerText);
 }
 
+// A footer's text moves no column: only the footer is drawn again.
 bool DataGrid::setColumnFooterText(int column, const QString& text, int section)
 {
-    return changeSectionColumn(section, column, &SectionColumn::footerText, text);
+    if (!sectionColumn(section, column))
+        return false;
+    sections[section].columns[column].footerText = text;
+    views.at(section)->footerAsBuilt()->update();
+    return true;
 }
 
 } // namespace platform::grid

@@ -49,12 +49,15 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     endResetModel();
 }
 
-bool GridModel::setColumnCaption(int column, const QString& caption)
+bool GridModel::setColumnCaptions(const QMap<int, QString>& captions)
 {
-    if (column < 0 || column >= columnCount())
+    if (captions.isEmpty())
+        return true;
+    if (captions.firstKey() < 0 || captions.lastKey() >= columnCount())
         return false;
-    gridColumns[column].caption = caption;
-    emit headerDataChanged(Qt::Horizontal, column, column);
+    for (auto caption = captions.cbegin(); caption != captions.cend(); ++caption)
+        gridColumns[caption.key()].caption = caption.value();
+    emit headerDataChanged(Qt::Horizontal, captions.firstKey(), captions.lastKey());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/locale/DisplayFormat.h"
 
 #include <QAbstractTableModel>
+#include <QMap>
 #include <QPointer>
 
 namespace platform::grid {
@@ -26,8 +27,9 @@ class GridModel : public QAbstractTableModel {
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return gridColumns; }
-    // A column's heading; false, changing nothing, for a column the grid lacks.
-    bool setColumnCaption(int column, const QString& caption);
+    // Columns' headings, by column, announced as one change of the columns they span; false,
+    // changing nothing, when a column is one the grid lacks.
+    bool setColumnCaptions(const QMap<int, QString>& captions);
 
     void setAllowAddNew(bool allow);
     bool allowAddNew() const { return addNewLine; }

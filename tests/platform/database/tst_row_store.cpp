@@ -315,6 +315,35 @@ class TestRowStore : public QObject {
         QVERIFY(!rows.value(1, 0).isValid());
     }
 
+    void moneyReadsAsItsTenThousandths_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<std::optional<qint64>>("tenThousandths");
+        QTest::newRow("money") << "269.34" << std::optional<qint64>(2693400);
+        QTest::newRow("negative money") << "-1500.2575" << std::optional<qint64>(-15002575);
+        QTest::newRow("whole") << "42" << std::optional<qint64>(420000);
+        QTest::newRow("negative whole") << "-7" << std::optional<qint64>(-70000);
+        QTest::newRow("largest whole within 32 bits")
+            << "2147483647" << std::optional<qint64>(21474836470000);
+        QTest::newRow("whole past 32 bits") << "2147483648" << std::optional<qint64>();
+        QTest::newRow("real of many places") << "0.1 + 0.2" << std::optional<qint64>();
+        QTest::newRow("past ten-thousandths") << "0.00005" << std::optional<qint64>();
+        QTest::newRow("text of a number") << "'12'" << std::optional<qint64>();
+        QTest::newRow("null") << "NULL" << std::optional<qint64>();
+    }
+
+    // Read without a QVariant, as much as the value's money is: what moneyOf() makes of it.
+    void moneyReadsAsItsTenThousandths()
+    {
+        QFETCH(QString, expression);
+        QFETCH(std::optional<qint64>, tenThousandths);
+        const RowStore rows = rowsOf(expression);
+        QCOMPARE(rows.tenThousandthsAt(0, 1), tenThousandths);
+        if (tenThousandths)
+            QCOMPARE(platform::db::moneyOf(rows.value(0, 1)), tenThousandths);
+        QVERIFY(!rows.tenThousandthsAt(0, 0) && !rows.tenThousandthsAt(1, 1));
+    }
+
     void valuesSetReadBackAsSet_data()
     {
         QTest::addColumn<QVariant>("value");

@@ -1142,6 +1142,7 @@ void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
     DataGrid grid;
     grid.setModel(model.get());
     grid.setColumns({{"NR", "nr"}, {"Empresa", "empresa"}, {"Valor", "valor", "Standard"}});
+    grid.setColumnFooters(true);
     show(grid, {500, 300});
     QSignalSpy resized(&grid, &DataGrid::columnResized);
     QSignalSpy moved(&grid, &DataGrid::columnGeometryChanged);
@@ -1165,6 +1166,25 @@ void DataGridTest::columnGeometryFollowsWidthsAndPointLookups()
     QCOMPARE(grid.columnAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), 0);
     QCOMPARE(grid.rowAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), -1); // the heading
     QCOMPARE(grid.columnAt(QPoint(grid.width() - 3, cell.center().y())), -1);
+
+    // A footer's text moves no column: the footer shows it, and no column is laid out again.
+    moved.clear();
+    grid.setColumnFooterText(2, "30,00");
+    const auto* footer = grid.findChild<QWidget*>("footer");
+    const QPoint footerPoint(grid.columnGeometry(2).center().x(),
+                             footer->mapTo(&grid, footer->rect().center()).y());
+    QCOMPARE(grid.shownTextAt(footerPoint), QString("30,00"));
+    QVERIFY(moved.isEmpty());
+
+    // Headings set together are told to the section's header as one change.
+    QSignalSpy headings(GridDriver::sectionTable(grid, 0)->horizontalHeader()->model(),
+                        &QAbstractItemModel::headerDataChanged);
+    QVERIFY(grid.setColumnCaptions({{0, "Nº"}, {2, "Total"}}));
+    QCOMPARE(headings.count(), 1);
+    QCOMPARE(grid.shownTextAt(grid.columnGeometry(2).topLeft() + QPoint(3, 3)), QString("Total"));
+    QCOMPARE(grid.shownTextAt(grid.columnGeometry(0).topLeft() + QPoint(3, 3)), QString("Nº"));
+    QVERIFY(!grid.setColumnCaptions({{1, "Firma"}, {3, "Outra"}})); // no column 3: nothing set
+    QCOMPARE(grid.column(1).caption, QString("Empresa"));
 }
 
 // A column shown in two sections at once: its visibility, width, colour, lock and footer are the
