@@ -1,11 +1,13 @@
 #include "ContractsWindowFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "contracts/ContractsWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int companySide = 0;
 constexpr int companyColumn = 1;
+constexpr int addressColumn = 2;
 constexpr int contractSide = 1;
 constexpr int objectColumn = 10;
 constexpr int sheetTab = 1;
@@ -143,6 +146,34 @@ class LeavingAnEditTest : public QObject {
                 warnings.append(box.text);
         }
         QCOMPARE(warnings.size(), 1);
+        QCOMPARE(fixture->prompt().pending(), 0);
+    }
+
+    void typingIntoACellIsStoredOnClose_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("list of values, Enter") << companyColumn << "empresa" << true;
+        QTest::newRow("list of values, editor open") << companyColumn << "empresa" << false;
+        QTest::newRow("text, Enter") << addressColumn << "ender" << true;
+        QTest::newRow("text, editor open") << addressColumn << "ender" << false;
+    }
+
+    // The user clicks a cell of the current contract, types, perhaps confirms with Enter, and
+    // closes the window by its close box: the file holds what was typed.
+    void typingIntoACellIsStoredOnClose()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        QFETCH(bool, enter);
+        const QString typed = QStringLiteral("Delta");
+        ContractsWindowFixture::clickCell(*grid(), companySide, 0, column);
+        typeIntoFocus(typed);
+        if (enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(fixture->window()->close());
+        QCOMPARE(fixture->storedField(field).value(0), typed);
         QCOMPARE(fixture->prompt().pending(), 0);
     }
 };
