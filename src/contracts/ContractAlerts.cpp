@@ -196,6 +196,9 @@ void checkDueDates(const ContractFigures& contract, const AlertSettings& setting
         Kind::ContractOverdue, QLatin1String("O Contrato ") + n + QLatin1String(" com a empresa ") +
                                    e + QString::fromUtf8(" venceu há ") +
                                    QString::number(-remaining) + QLatin1String(" dias")));
+    // The addendum alerts speak of the addenda: a contract without one has none to tell of.
+    if (contract.addendaDays.isEmpty())
+        return;
     const qint64 extended = remaining + wholeAwayFromZero(*addendaDays);
     if (extended < 0)
         check.alerts.append(bannerAndBox(Kind::AddendumOverdue,

@@ -46,7 +46,7 @@ struct ContractFigures {
     QVariant date;   // data, a QDate or "YYYY-MM-DD"; empty or not a date: no due-date alert
     QVariant term;   // prazo in days; empty counts as 0
     QVariantList addendaValues; // valor of each addendum
-    QVariantList addendaDays;   // pr of each addendum
+    QVariantList addendaDays;   // pr of each addendum; none: the contract has no addenda
 };
 
 // The number, company, type, value, date and term of a contract row.
@@ -80,8 +80,8 @@ struct ContractAlertCheck {
 };
 
 // The limit and due-date alerts of the contract that has just become current, on `today`.
-// A contract without a number gets none. Amounts are compared as whole numbers rounded half
-// to even from their exact ten-thousandths.
+// A contract without a number gets none; one without addenda, no addendum alert. Amounts are
+// compared as whole numbers rounded half to even from their exact ten-thousandths.
 ContractAlertCheck checkContractAlerts(const ContractFigures& contract,
                                        const AlertSettings& settings, const QDate& today);
 

@@ -52,16 +52,6 @@ const QList<platform::ImageFileRule>& imageFiles()
     return rules;
 }
 
-QString userProgramFolder(const QProcessEnvironment& environment)
-{
-    QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
-    if (!QDir::isAbsolutePath(dataHome)) {
-        const QString home = environment.value(QStringLiteral("HOME"), QDir::homePath());
-        dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
-    }
-    return QDir(dataHome).filePath(QStringLiteral("Quintara/Serventa2"));
-}
-
 bool openUserFolder(const QString& image, const QString& user, const QString& subfolder)
 {
     const QStringList failures = platform::layOutFolder(image, user, rules);

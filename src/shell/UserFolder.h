@@ -3,7 +3,6 @@
 #include "platform/process/FolderLayout.h"
 
 #include <QList>
-#include <QProcessEnvironment>
 #include <QString>
 
 namespace shell {
@@ -12,10 +11,6 @@ namespace shell {
 // user's own folder: the programs run from the image; the files only the program writes are
 // brought up to date; a file the user can change is copied once and never replaced or removed.
 const QList<platform::ImageFileRule>& imageFiles();
-
-// The user's own program folder, outside every build: "Quintara/Serventa2" under
-// $XDG_DATA_HOME, or under ~/.local/share when that is not set to an absolute path.
-QString userProgramFolder(const QProcessEnvironment& environment);
 
 // Lays out `user` from `image` and makes `subfolder` of each the program's folder and its image
 // (the diary program lives in a subfolder of the image); the failures are told the user. False

@@ -50,6 +50,20 @@ QRect settledFrame(QWidget& window)
     return {};
 }
 
+// The window's frame once it has come to `topLeft` and settled there, as settledFrame() waits
+// for it: a window placed on another once it knows its frame moves there after the window
+// manager has framed it, later on a busy machine. Where it stood when the wait ended, when it
+// never came there.
+QRect frameSettledAt(QWidget& window, QPoint topLeft)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QRect frame = settledFrame(window);
+    while (frame.topLeft() != topLeft && !frame.isEmpty() && waited.elapsed() < 10000)
+        frame = settledFrame(window);
+    return frame;
+}
+
 // "kind: frame (x,y w×h) outside the work area" for a window whose frame, title bar included,
 // is not inside its screen's work area.
 QString misplacement(QWidget& window, const QString& kind)
@@ -242,9 +256,9 @@ void WindowFramesTest::helpOpensOnItsCaller()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QWidget* help = fixture->windows().loaded(shell::kinds::ModulesHelp);
     QVERIFY(help);
+    QCOMPARE(frameSettledAt(*help, callerFrame.topLeft()).topLeft(), callerFrame.topLeft());
     const QString misplaced = misplacement(*help, shell::kinds::ModulesHelp);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
-    QCOMPARE(help->windowHandle()->frameGeometry().topLeft(), callerFrame.topLeft());
     fixture->windows().closeAll();
     QCOMPARE(fixture->prompt().pending(), 0);
 }

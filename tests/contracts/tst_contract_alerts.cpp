@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "contracts/ContractAlerts.h"
 #include "platform/database/RowValues.h"
+#include "shell/Clock.h"
 
 #include <QLocale>
 #include <QTest>
@@ -86,6 +87,8 @@ class ContractAlertsTest : public QObject {
     void modalityAlertsAreBoxesWithoutTitleOrIcon();
     void dueDates_data();
     void dueDates();
+    void addendumAlertsOnlyForContractsWithAddenda_data();
+    void addendumAlertsOnlyForContractsWithAddenda();
     void contractWithoutNumberGetsNoAlert();
     void unreadableValueEndsTheChecks_data();
     void unreadableValueEndsTheChecks();
@@ -282,10 +285,9 @@ void ContractAlertsTest::dueDates_data()
                                       "a empresa Construtora Alfa.   ")}
         << QStringList{QStringLiteral("Faltam 3 dias para a conclusão do contrato 07/2026 com a "
                                       "empresa Construtora Alfa")};
-    QTest::newRow("overdue without addendum days")
+    QTest::newRow("overdue without addenda")
         << QVariant(today.addDays(-40)) << QVariant(30) << QVariantList{} << QVariant(20)
-        << QStringList{framed(overdue10), framed(addendumOverdue10)}
-        << QStringList{overdue10, addendumOverdue10};
+        << QStringList{framed(overdue10)} << QStringList{overdue10};
     QTest::newRow("overdue with addendum days of 0")
         << QVariant(today.addDays(-40)) << QVariant(30) << QVariantList{0, 0} << QVariant(20)
         << QStringList{framed(overdue10), framed(addendumOverdue10)}
@@ -331,6 +333,50 @@ void ContractAlertsTest::dueDates()
         QVERIFY(alert.title.isEmpty());
         QCOMPARE(alert.icon, platform::PromptIcon::None);
     }
+}
+
+void ContractAlertsTest::addendumAlertsOnlyForContractsWithAddenda_data()
+{
+    QTest::addColumn<QVariantList>("addendaDays");
+    QTest::addColumn<QStringList>("messages");
+
+    // Contract 045/2026, dated 139 days before today with a term of 30: overdue by 109 days.
+    const QString overdue =
+        QStringLiteral("O Contrato 045/2026 com a empresa Construtora Beta venceu há 109 dias");
+    const auto addendumOverdue = [](int days) {
+        return QStringLiteral("O Aditivo ao contrato 045/2026 com a empresa Construtora Beta "
+                              "venceu há %1 dias")
+            .arg(days);
+    };
+    QTest::newRow("no addenda") << QVariantList{} << QStringList{overdue};
+    QTest::newRow("addenda with days short of today")
+        << QVariantList{30, 50} << QStringList{overdue, addendumOverdue(109 - 80)};
+    QTest::newRow("addenda with days past today")
+        << QVariantList{100, 20}
+        << QStringList{overdue, QStringLiteral("Faltam %1 dias para a conclusão do aditivo ao "
+                                               "contrato 045/2026 com a empresa Construtora Beta")
+                                    .arg(120 - 109)};
+    QTest::newRow("addenda with days ending today") << QVariantList{109} << QStringList{overdue};
+    QTest::newRow("one addendum without days")
+        << QVariantList{0} << QStringList{overdue, addendumOverdue(109)};
+    QTest::newRow("addenda without days")
+        << QVariantList{0, 0} << QStringList{overdue, addendumOverdue(109)};
+}
+
+// Whatever today is, an overdue contract tells of an addendum only when it has one.
+void ContractAlertsTest::addendumAlertsOnlyForContractsWithAddenda()
+{
+    QFETCH(QVariantList, addendaDays);
+    QFETCH(QStringList, messages);
+    const QDate clockToday = shell::Clock().today();
+    ContractFigures figures = dueContract(clockToday.addDays(-139), 30, addendaDays);
+    figures.number = QStringLiteral("045/2026");
+    figures.company = QStringLiteral("Construtora Beta");
+    AlertSettings settings = firmWith(CartaConvite, 80000, 25);
+    settings.warningDays = 30;
+    const ContractAlertCheck check = contracts::checkContractAlerts(figures, settings, clockToday);
+    QCOMPARE(messagesOf(check), messages);
+    QVERIFY(!check.stopped);
 }
 
 void ContractAlertsTest::contractWithoutNumberGetsNoAlert()

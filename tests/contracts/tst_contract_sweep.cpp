@@ -20,8 +20,9 @@ namespace {
 
 // Contracts whose alerts differ: a value over the modality's limit with addenda over its
 // percentage, the same contract again in other case (its measurements already alerted),
-// measurements that do not total, one overdue, measurements over the value found across
-// accented capitals, one without a number (its grid row takes defaults) and one without alerts.
+// measurements that do not total, one overdue without addenda, measurements over the value
+// found across accented capitals, one without a number (its grid row takes defaults) and one
+// without alerts.
 const QStringList contractRows = {
     QStringLiteral("1, 'Alfa', 'C-1', 100000, '2026-01-10', 30, 'Recife', '2026', '', 0"),
     QStringLiteral("2, 'alfa', 'c-1', 100000, '2026-01-10', 30, 'Recife', '2026', '', 0"),
@@ -132,7 +133,6 @@ void ContractSweepTest::sweepShowsEveryContractsAlertsInOrder()
         invalidCells,
         QStringLiteral("Faltam 28 dias para a conclusão do contrato C-3 com a empresa Gama"),
         QStringLiteral("O Contrato D-4 com a empresa Delta venceu há 366 dias"),
-        QStringLiteral("O Aditivo ao contrato D-4 com a empresa Delta venceu há 366 dias"),
         QStringLiteral("As medições da Empresa Épsilon, Contrato nº E-5 ultrapassaram o  valor do "
                        "contrato."),
         QStringLiteral("Faltam 23 dias para a conclusão do contrato E-5 com a empresa Épsilon"),

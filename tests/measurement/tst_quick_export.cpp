@@ -115,11 +115,11 @@ MeasurementSheet* exportableSheet(MeasurementSheetFixture& fixture, QString* pat
     return sheet;
 }
 
-// Where the test's session keeps the files of its user alone.
-QString inRuntimeFolder(const QString& name)
+// Where the exports go in the test's own user folder of the program.
+QString inExportsFolder(const QString& name)
 {
-    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
-        .filePath(QStringLiteral("quintara-serventa/") + name);
+    return QDir(qEnvironmentVariable("XDG_DATA_HOME"))
+        .filePath(QStringLiteral("Quintara/Serventa2/Exportações/") + name);
 }
 
 QString writtenText(const QString& path)
@@ -235,7 +235,7 @@ void QuickExportTest::exportsTheGridAsLaidOut()
     fixture.prompt().clear();
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    const QString written = inRuntimeFolder("exportar.xlsx");
+    const QString written = inExportsFolder("exportar.xlsx");
     QCOMPARE(fixture.prompt().asked().size(), 1);
     QCOMPARE(fixture.prompt().last().text, writtenText(written));
     QCOMPARE(fixture.prompt().last().icon, platform::PromptIcon::Information);
@@ -312,7 +312,7 @@ void QuickExportTest::theExportCanBeMadeAgain()
         MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
         QCOMPARE(opened.size(), repeat);
         QCOMPARE(fixture.prompt().asked().size(), repeat);
-        QCOMPARE(fixture.prompt().last().text, writtenText(inRuntimeFolder("exportar.xlsx")));
+        QCOMPARE(fixture.prompt().last().text, writtenText(inExportsFolder("exportar.xlsx")));
         QVERIFY(enabled(*sheet, "mnuexcel"));
     }
     for (const char* name : {"impexcel", "backup"})
@@ -330,7 +330,7 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
     MeasurementSheet* sheet = exportableSheet(fixture);
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    const QString written = inRuntimeFolder("exportar.xlsx");
+    const QString written = inExportsFolder("exportar.xlsx");
     QCOMPARE(opened, QStringList{written});
     QVERIFY(QFile::exists(written));
     QCOMPARE(fixture.prompt().asked().size(), 1);
@@ -362,13 +362,13 @@ void QuickExportTest::aHeldExportNeverBlocksTheNext()
     MeasurementSheet* sheet = exportableSheet(fixture);
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    const QString first = inRuntimeFolder("exportar.xlsx");
+    const QString first = inExportsFolder("exportar.xlsx");
     QCOMPARE(opened, QStringList{first});
     // As the spreadsheet program saved it, with the user's changes.
     QFile saved(first);
     QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write("planilha alterada") > 0);
     saved.close();
-    const QString lockFile = inRuntimeFolder(".~lock.exportar.xlsx#");
+    const QString lockFile = inExportsFolder(".~lock.exportar.xlsx#");
     made << lockFile;
     if (lock != "none")
         QVERIFY(
@@ -386,7 +386,7 @@ void QuickExportTest::aHeldExportNeverBlocksTheNext()
 
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    const QString second = beside ? inRuntimeFolder("exportar (2).xlsx") : first;
+    const QString second = beside ? inExportsFolder("exportar (2).xlsx") : first;
     QCOMPARE(opened, (QStringList{first, second}));
     QCOMPARE(fixture.prompt().asked().size(), 2);
     QCOMPARE(fixture.prompt().last().text, writtenText(second));
@@ -401,51 +401,67 @@ void QuickExportTest::aHeldExportNeverBlocksTheNext()
 
 void QuickExportTest::exportLiesInAFolderOfTheUsersAlone_data()
 {
-    // The session's runtime folder: none, the user's own (mode 0700), one others may enter, or
-    // the user's own with a link planted where the export's folder goes.
-    QTest::addColumn<QString>("runtime");
-    QTest::addColumn<bool>("inRuntime"); // the export lies there, else in the temporary folder
-    QTest::newRow("the user's own") << "own" << true;
-    QTest::newRow("none") << "none" << false;
-    QTest::newRow("others may enter") << "open" << false;
-    QTest::newRow("a link planted") << "link" << false;
+    // The user's data folder: set, or not set (under the home); the program's folder in it
+    // open to other users; a folder of exports others may enter, or a link planted in its place.
+    QTest::addColumn<QString>("data");
+    // Where the export lies under the test's folder; empty: in a folder of its own in the
+    // temporary folder.
+    QTest::addColumn<QString>("folder");
+    const QString kept = QStringLiteral("Quintara/Serventa2/Exportações");
+    QTest::newRow("the data folder") << "set"
+                                     << "dados/" + kept;
+    QTest::newRow("no data folder: the home's") << "unset"
+                                                << "casa/.local/share/" + kept;
+    QTest::newRow("the program's folder open to others") << "open" << QString();
+    QTest::newRow("exports others may enter") << "entered" << QString();
+    QTest::newRow("a link planted") << "link" << QString();
 }
 
+// The export outlives the session, which empties its runtime folder at a logout.
 void QuickExportTest::exportLiesInAFolderOfTheUsersAlone()
 {
-    QFETCH(QString, runtime);
-    QFETCH(bool, inRuntime);
+    QFETCH(QString, data);
+    QFETCH(QString, folder);
     const QTemporaryDir session;
-    const QString runtimeFolder = session.filePath("run");
+    const QString dataFolder = session.filePath("dados");
+    const QString program = dataFolder + "/Quintara/Serventa2";
+    const QString exports = program + "/Exportações";
     const QString elsewhere = session.filePath("outra");
-    QVERIFY(QDir().mkpath(runtimeFolder) && QDir().mkpath(elsewhere));
-    QVERIFY(QFile::setPermissions(runtimeFolder, runtime == "open" ? anyone : ownerOnly));
-    if (runtime == "link")
-        QVERIFY(QFile::link(elsewhere, runtimeFolder + "/quintara-serventa"));
-    const QByteArray sessionRuntime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime == "none")
-        qunsetenv("XDG_RUNTIME_DIR");
+    QVERIFY(QDir().mkpath(program) && QDir().mkpath(elsewhere));
+    if (data == "open")
+        QVERIFY(QFile::setPermissions(program, anyone));
+    if (data == "entered")
+        QVERIFY(QDir().mkpath(exports) && QFile::setPermissions(exports, anyone));
+    if (data == "link")
+        QVERIFY(QFile::link(elsewhere, exports));
+    const QByteArray sessionData = qgetenv("XDG_DATA_HOME");
+    const QByteArray sessionHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(session.filePath("casa")));
+    if (data == "unset")
+        qunsetenv("XDG_DATA_HOME");
     else
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder));
 
     MeasurementSheetFixture fixture;
     MeasurementSheet* sheet = exportableSheet(fixture);
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    qputenv("XDG_RUNTIME_DIR", sessionRuntime);
+    qputenv("XDG_DATA_HOME", sessionData);
+    qputenv("HOME", sessionHome);
 
     QCOMPARE(opened.size(), 1);
     const QFileInfo written(opened[0]);
     QCOMPARE(fixture.prompt().last().text, writtenText(written.filePath()));
     QCOMPARE(written.fileName(), QStringLiteral("exportar.xlsx"));
     QVERIFY(written.isFile() && !written.isSymLink());
-    const QFileInfo folder(written.path());
-    QVERIFY(!folder.isSymLink());
-    QCOMPARE(folder.permissions() & anyone, ownerOnly);
-    if (inRuntime)
-        QCOMPARE(folder.filePath(), runtimeFolder + "/quintara-serventa");
+    const QFileInfo shown(written.path());
+    QVERIFY(!shown.isSymLink());
+    QCOMPARE(shown.permissions() & anyone, ownerOnly);
+    if (folder.isEmpty())
+        QCOMPARE(shown.dir(), QDir(QDir::tempPath())); // a folder of its own in it
     else
-        QCOMPARE(folder.dir(), QDir(QDir::tempPath())); // a folder of its own in it
+        QCOMPARE(shown.filePath(), session.filePath(folder));
+    QVERIFY(!written.filePath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
     QVERIFY(QDir(elsewhere).isEmpty());
 }
 

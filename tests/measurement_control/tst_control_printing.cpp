@@ -292,8 +292,8 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
     void exportTakesTheDescription()
     {
         QVERIFY(!bindFile(sampleRows).isEmpty());
-        const QString written =
-            QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quintara-serventa/c.xlsx");
+        const QString written = QDir(qEnvironmentVariable("XDG_DATA_HOME"))
+                                    .filePath("Quintara/Serventa2/Exportações/c.xlsx");
         for (int repeat = 1; repeat <= 2; ++repeat) {
             fixture->prompt().answer(PromptAnswer::Ok);
             click("mnuexcel");

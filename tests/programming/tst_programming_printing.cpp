@@ -183,8 +183,8 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
         sheet->items().moveTo(2);
         fixture->prompt().answer(PromptAnswer::Ok);
         click("mnuexcel");
-        const QString written =
-            QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("quintara-serventa/p.xlsx");
+        const QString written = QDir(qEnvironmentVariable("XDG_DATA_HOME"))
+                                    .filePath("Quintara/Serventa2/Exportações/p.xlsx");
         QCOMPARE(fixture->prompt().asked().size(), 1);
         QCOMPARE(fixture->prompt().last().text, "A planilha foi gravada em:\n" + written);
         QCOMPARE(opened, QStringList{written});

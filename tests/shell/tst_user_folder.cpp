@@ -260,7 +260,7 @@ void UserFolderTest::userFolderPlace()
     environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/ana"));
     if (!dataHome.isNull())
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    QCOMPARE(shell::userProgramFolder(environment), expected);
+    QCOMPARE(platform::userProgramFolder(environment), expected);
 }
 
 // The suite opens the whole folder; the diary, from its folder of the image, its own folder of

@@ -56,6 +56,11 @@ int main(int argc, char* argv[])
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     else
         qunsetenv("XDG_RUNTIME_DIR");
+    // And a data folder of its own, where the program keeps the user's files: never the real
+    // user's.
+    const QString data = ownTemporary.filePath(QStringLiteral("data"));
+    if (ownTemporary.isValid() && QDir().mkdir(data))
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     // The test sees its own name where its executable's name was, as when it was a program alone.
     argv[1] = argv[0];
     return found->second(argc - 1, argv + 1);

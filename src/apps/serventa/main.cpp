@@ -1,4 +1,5 @@
 #include "apps/serventa/SuiteWindows.h"
+#include "platform/process/ProgramFolder.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
@@ -23,8 +24,9 @@ int main(int argc, char** argv)
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
     // The executable's folder is the program's image; the user's files live in a folder of
     // their own, laid out from it.
-    if (!shell::openUserFolder(QCoreApplication::applicationDirPath(),
-                               shell::userProgramFolder(QProcessEnvironment::systemEnvironment())))
+    if (!shell::openUserFolder(
+            QCoreApplication::applicationDirPath(),
+            platform::userProgramFolder(QProcessEnvironment::systemEnvironment())))
         return 1;
 
     const platform::SingleInstanceLock instance(QStringLiteral("Quintara_Serventa"));

@@ -1,4 +1,5 @@
 #include "diary/DiaryProgram.h"
+#include "platform/process/ProgramFolder.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/prompt/QtPrompt.h"
@@ -26,9 +27,9 @@ int main(int argc, char** argv)
     // folder in the user's own, which it lays out as the suite does when it starts first.
     const QString image =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    if (!shell::openUserFolder(image,
-                               shell::userProgramFolder(QProcessEnvironment::systemEnvironment()),
-                               shell::siteDiaryFolder))
+    if (!shell::openUserFolder(
+            image, platform::userProgramFolder(QProcessEnvironment::systemEnvironment()),
+            shell::siteDiaryFolder))
         return 1;
 
     // The program ends with its main window or its gate, not with its last window: the help

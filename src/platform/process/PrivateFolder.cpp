@@ -1,5 +1,7 @@
 #include "platform/process/PrivateFolder.h"
 
+#include "platform/process/ProgramFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,12 +21,21 @@ bool enteredByTheUserAlone(const QString& folder)
            entry.st_uid == ::geteuid() && (entry.st_mode & 07777) == S_IRWXU;
 }
 
-QString runtimeFolder()
+// The user's folder, which other users may not write in, so that none of them can put a folder
+// of theirs in the place of one made in it. Its group may, being the user's own on most systems.
+bool keptFromOtherUsers(const QString& folder)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::isAbsolutePath(runtime) || !enteredByTheUserAlone(runtime))
+    struct stat entry {};
+    return ::stat(QFile::encodeName(folder).constData(), &entry) == 0 && S_ISDIR(entry.st_mode) &&
+           entry.st_uid == ::geteuid() && (entry.st_mode & S_IWOTH) == 0;
+}
+
+QString exportsFolder()
+{
+    const QString user = userProgramFolder(QProcessEnvironment::systemEnvironment());
+    if (!QDir().mkpath(user) || !keptFromOtherUsers(user))
         return {};
-    const QString folder = QDir(runtime).filePath(QStringLiteral("quintara-serventa"));
+    const QString folder = QDir(user).filePath(QStringLiteral("Exportações"));
     // An existing one is taken only as the check below finds it.
     ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
     return enteredByTheUserAlone(folder) ? folder : QString();
@@ -47,8 +58,8 @@ QString runFolder()
 
 QString privateFolder()
 {
-    const QString runtime = runtimeFolder();
-    return runtime.isEmpty() ? runFolder() : runtime;
+    const QString exports = exportsFolder();
+    return exports.isEmpty() ? runFolder() : exports;
 }
 
 } // namespace platform

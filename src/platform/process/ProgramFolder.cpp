@@ -30,6 +30,16 @@ void setProgramImageFolder(const QString& folder)
     image = QDir::cleanPath(folder);
 }
 
+QString userProgramFolder(const QProcessEnvironment& environment)
+{
+    QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    if (!QDir::isAbsolutePath(dataHome)) {
+        const QString home = environment.value(QStringLiteral("HOME"), QDir::homePath());
+        dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
+    }
+    return QDir(dataHome).filePath(QStringLiteral("Quintara/Serventa2"));
+}
+
 QString programPath(const QString& relative)
 {
     QString forward = relative;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace platform {
@@ -14,6 +15,10 @@ void setProgramFolder(const QString& folder);
 // no image was named (a test's copy, a program run from its image alone).
 QString programImageFolder();
 void setProgramImageFolder(const QString& folder);
+
+// The user's own program folder, outside every build: "Quintara/Serventa2" under
+// $XDG_DATA_HOME, or under ~/.local/share when that is not set to an absolute path.
+QString userProgramFolder(const QProcessEnvironment& environment);
 
 // A path under the program folder, written with "\" or "/" as the windows name it
 // ("\sistema\atalhos.mdb").

@@ -1,5 +1,6 @@
 #include "GridDriver.h"
 #include "PdfText.h"
+#include "PrintedText.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridHeader.h"
@@ -161,6 +162,8 @@ class DataGridTest : public QObject {
     void cutTextGetsATip();
     void numbersTooWideShowAMarkNeverSomeOfTheirDigits();
     void numbersTooWidePrintWholeInASmallerFont();
+    void printedFiguresLieInsideTheirColumns_data();
+    void printedFiguresLieInsideTheirColumns();
     void columnGeometryFollowsWidthsAndPointLookups();
     void aColumnShownInTwoSectionsKeepsEachSectionsSettings();
     void keyMouseAndFocusNotificationsAndRowStyleFetching();
@@ -1133,6 +1136,49 @@ void DataGridTest::numbersTooWidePrintWholeInASmallerFont()
             if (&other != &*word && other.box.intersects(word->box))
                 faults << figure + " over " + other.text;
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void DataGridTest::printedFiguresLieInsideTheirColumns_data()
+{
+    // The figures' width on the screen over their column's, the column's margins included: from
+    // room to spare to too wide by a little or by much for the room inside the margins.
+    QTest::addColumn<double>("overColumn");
+    QTest::newRow("room to spare") << 0.8;
+    QTest::newRow("5% narrower than the column") << 0.95;
+    QTest::newRow("3% narrower than the column") << 0.97;
+    QTest::newRow("as wide as the column") << 1.0;
+    QTest::newRow("2% wider") << 1.02;
+    QTest::newRow("5% wider") << 1.05;
+    QTest::newRow("9% wider") << 1.09;
+    QTest::newRow("half again as wide") << 1.5;
+}
+
+// On paper a figure in a cell, a heading or a footer lies whole inside its column's box, however
+// little too wide for the column it is, between columns of text on either side.
+void DataGridTest::printedFiguresLieInsideTheirColumns()
+{
+    QFETCH(double, overColumn);
+    const QStringList figures = {"1.012.345,66", "1.598.761,92", "1,50", "1.598.763,42"};
+    auto model = modelOf({"servico", "valor", "obs"},
+                         {{"Aterro", 1598761.92, "Vala aberta"}, {"Vala", 1.5, "Sem obs"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns(
+        {{"Serviço", "servico"}, {figures[0], "valor", "#,##0.00"}, {"Observação", "obs"}});
+    grid.setColumnFooters(true);
+    grid.setColumnFooterText(0, "Total");
+    grid.setColumnFooterText(1, figures[3]);
+    grid.setColumnWidth(0, 60);
+    grid.setColumnWidth(2, 60);
+    show(grid);
+    const QFontMetricsF metrics(GridDriver::sectionTable(grid, 0)->font());
+    grid.setColumnWidth(1, qRound(metrics.horizontalAdvance(figures[1]) / overColumn));
+
+    RecordingPrinter printed;
+    QVERIFY(platform::grid::printGrid(grid, printed));
+    const QStringList faults =
+        figureFaults(printed, {"Serviço", figures[0], "Observação"}, figures);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

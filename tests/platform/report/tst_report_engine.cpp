@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "PrintedText.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/database/Database.h"
@@ -8,6 +9,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPdfWriter>
@@ -301,6 +304,49 @@ column valor "Valor" 1 money
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + (" in " + text)));
     }
 
+    void printedFiguresLieInsideTheirColumns_data()
+    {
+        // The figure's width over the room its column gives it on a page a little too narrow.
+        QTest::addColumn<double>("overRoom");
+        QTest::newRow("room to spare") << 0.9;
+        QTest::newRow("2% wider") << 1.02;
+        QTest::newRow("5% wider") << 1.05;
+        QTest::newRow("9% wider") << 1.09;
+        QTest::newRow("half again as wide") << 1.5;
+    }
+
+    // A figure too wide for the page prints whole inside its column, in its row and in the
+    // total, however little too wide it is.
+    void printedFiguresLieInsideTheirColumns()
+    {
+        QFETCH(double, overRoom);
+        QVERIFY(
+            runSql(dataFile, {QStringLiteral("CREATE TABLE IF NOT EXISTS largos (valor CURRENCY)"),
+                              QStringLiteral("DELETE FROM largos"),
+                              QStringLiteral("INSERT INTO largos VALUES (98765432.1)")}));
+        const QString figure = QStringLiteral("R$ 98.765.432,10");
+        RecordingPrinter printed;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(9);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        const double figureWidth =
+            QFontMetricsF(font, &printed).horizontalAdvance(figure) * 25.4 / printed.resolution();
+        // A column as wide as the page's content, its text a millimetre in from either side.
+        const double content = figureWidth / overRoom + 2;
+        const QString side = QString::number((210 - content) / 2, 'f', 3);
+        QVERIFY(writeTemplate(QStringLiteral("paper A4 portrait\nmargins %1 15 %1 15\n"
+                                             "font \"DejaVu Sans\" 9\n"
+                                             "detail SELECT valor FROM largos\n"
+                                             "column valor \"Valor\" 1 money total\n"
+                                             "totals \"Total\"\n")
+                                  .arg(side)));
+        QVERIFY2(engine.print(dataFile, dir.filePath(QStringLiteral("modelo.rpt")), printed),
+                 qPrintable(engine.lastError()));
+        const QStringList faults =
+            figureFaults(printed, {QStringLiteral("Valor")}, {figure, figure});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // Totals rows of chosen rows, and columns printed only when their record says so.
     void totalsOfChosenRowsAndColumnsShownWhen()
     {
@@ -424,14 +470,15 @@ paragraph justify "A {firm.nome} recebe a obra {nome}, iniciada em {inicio:date}
 
   private:
     // Writes the template and renders it; the PDF's path, or empty on failure.
-    QString render(const QString& text, const QVariantMap& parameters = {})
+    bool writeTemplate(const QString& text)
     {
         QFile file(dir.filePath(QStringLiteral("modelo.rpt")));
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(text.toUtf8());
-        file.close();
-        return renderFile(parameters);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+    }
+
+    QString render(const QString& text, const QVariantMap& parameters = {})
+    {
+        return writeTemplate(text) ? renderFile(parameters) : QString();
     }
 
     QString renderFile(const QVariantMap& parameters = {})
