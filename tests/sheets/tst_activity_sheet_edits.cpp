@@ -487,6 +487,19 @@ class ActivitySheetEditsTest : public QObject {
         const QStringList labels{QString(), "Item:", "Serviços:", "Un:"};
 
         typeIntoRow(place, row, column, labels.value(column), typed);
+        // "Atualizar" wrote the rows: the grid shows both as the file holds them.
+        if (place == Place::RowBoxes) {
+            QFETCH(QStringList, stored);
+            QStringList shown;
+            for (int line = 0; line < sheet->grid().rowCount(); ++line)
+                shown.append(QStringList{
+                    sheet->grid().cellText(line, 1), sheet->grid().cellText(line, 2),
+                    sheet->grid().cellText(line, 3), sheet->grid().cellText(line, kindColumn)}
+                                 .join(u'|'));
+            shown.sort();
+            stored.sort();
+            QCOMPARE(shown, stored);
+        }
         QVERIFY(sheet->close());
 
         QVERIFY2(fixture->prompt().asked().isEmpty(), qPrintable(fixture->prompt().last().text));
