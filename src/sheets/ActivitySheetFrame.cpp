@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityEntryArea.h"
+#include "sheets/ActivityPairs.h"
 #include "sheets/ActivityRowOperations.h"
 #include "sheets/RowKindFilter.h"
 #include "sheets/SheetMenuNames.h"
@@ -269,7 +270,9 @@ void ActivitySheetFrame::setRowRule(std::function<void(platform::db::RowValues& 
                                        [this](const QString& text) { tips->setPlainText(text); }},
                                       this);
     itemControl->setWriteRule(
-        [recompute = std::move(recompute), updated](platform::db::RowValues& row) {
+        [this, recompute = std::move(recompute), updated](platform::db::RowValues& row) {
+            platform::db::Database file = itemControl->database();
+            keepActivityPair(row, file, parameters.itemTable);
             recompute(row);
             updated->expect(QStringLiteral("  Registro atualizado."));
         });

@@ -101,8 +101,9 @@ class ActivitySheetFrame : public SheetWindow {
     // Once the sheet has its grid, menus and toolbar buttons: the file session's controls and
     // hooks, and the commands every activity sheet shares.
     void finishFrame();
-    // The rows' write rule: `recompute` on each row about to be written, and "Registro
-    // atualizado." in the tips box once the row is written.
+    // The rows' write rule: an activity's planned and realized rows written together,
+    // `recompute` on each row about to be written, and "Registro atualizado." in the tips box
+    // once the row is written.
     void setRowRule(std::function<void(platform::db::RowValues& row)> recompute);
 
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "platform/database/DataControl.h"
 #include "programming/ProgrammingRules.h"
+#include "sheets/ActivityPairs.h"
 #include "sheets/ActivityRows.h"
 
 #include <QTemporaryDir>
@@ -40,6 +41,38 @@ bool readSheetRows(const QString& path, const QString& clause, platform::db::Dat
     return file.isOpen() && rows.setDatabase(file) && rows.setQuery(QStringLiteral("med"), clause);
 }
 
+// "~" for a value the file holds none of.
+QVariant cellValue(const QString& text)
+{
+    return text == QLatin1String("~") ? QVariant() : QVariant(text);
+}
+
+// Item, Serviços, Um and Un of a row, as "item|service|unit|kind".
+QVariantList cellValues(const QString& row)
+{
+    QVariantList values;
+    for (const QString& text : row.split(u'|'))
+        values.append(cellValue(text));
+    return values;
+}
+
+// What the pair rule asks of a write: "refused: <why>", or each other row written as
+// "<rowid>: <field>=<value> (<as read>)", joined by "; ".
+QString pairWriteOf(const platform::db::RowValues& row)
+{
+    if (!row.refused().isEmpty())
+        return QStringLiteral("refused: ") + row.refused();
+    QStringList writes;
+    for (const platform::db::RowValues::OtherRow& other : row.otherRows()) {
+        QStringList fields;
+        for (qsizetype at = 0; at < other.values.size(); ++at)
+            fields.append(other.values.at(at).first + u'=' + other.values.at(at).second.toString() +
+                          QStringLiteral(" (") + other.asRead.at(at).second.toString() + u')');
+        writes.append(QString::number(other.rowid) + QStringLiteral(": ") + fields.join(u','));
+    }
+    return writes.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 // The row toolbar's rules of the activity sheets, with the programming sheet's values.
@@ -49,6 +82,81 @@ class ActivityRowsTest : public QObject {
     const ActivityRowParameters parameters = programming::rowParameters();
 
   private slots:
+    // A stored row (rowid 1) written with new values: what the other rows of its item and of
+    // its new item (rowid first) ask of the write.
+    void pairRule_data()
+    {
+        QTest::addColumn<QString>("stored");  // item|service|unit|kind
+        QTest::addColumn<QString>("written"); // item|service|unit|kind, then the first day
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<bool>("readsRows"); // whether the rule needs the rows of its items
+        QTest::addColumn<QString>("asked");
+        const QStringList forma{"2|01.01|Forma|m2|R", "3|01|Estrutura|~|_"};
+        QTest::newRow("service") << "01.01|Forma|m2|P"
+                                 << "01.01|Forma de viga|m2|P|" << forma << true
+                                 << "2: Serviços=Forma de viga (Forma)";
+        QTest::newRow("item and unit, on the realized row")
+            << "01.01|Forma|m2|R"
+            << "01.03|Forma|m3|R|" << QStringList{"2|01.01|Forma|m2|P"} << true
+            << "2: Item=01.03 (01.01),Um=m3 (m2)";
+        QTest::newRow("an empty unit and none are alike")
+            << "01.01|Forma|~|P"
+            << "01.01|Forma|kg|P|" << QStringList{"2|01.01|Forma||R"} << true << "2: Um=kg ()";
+        QTest::newRow("a service the other row does not share")
+            << "01.01|Forma|m2|P"
+            << "01.02|Forma de viga|m2|P|" << QStringList{"2|01.01|Forma de pilar|m2|R"} << true
+            << "2: Item=01.02 (01.01)";
+        QTest::newRow("a day") << "01.01|Forma|m2|P"
+                               << "01.01|Forma|m2|P|3" << forma << false << "";
+        QTest::newRow("a title row") << "01|Estrutura|~|_"
+                                     << "01.01|Fundação|~|_|" << forma << false << "";
+        QTest::newRow("an item without its other row")
+            << "01.01|Forma|m2|P"
+            << "01.02|Forma|m2|P|" << QStringList{"3|01|Estrutura|~|_"} << true << "";
+        QTest::newRow("an item with two realized rows")
+            << "01.01|Forma|m2|P"
+            << "01.01|Forma de viga|m2|P|"
+            << QStringList{"2|01.01|Forma|m2|R", "4|01.01|Forma|m2|R"} << true << "";
+        QTest::newRow("the item of a title row")
+            << "01.01|Forma|m2|P"
+            << "01|Forma|m2|P|" << forma << true << "2: Item=01 (01.01)";
+        QTest::newRow("the item of another activity")
+            << "01.02|Armação|kg|R"
+            << "01.01|Armação|kg|R|"
+            << QStringList{"2|01.02|Armação|kg|P", "5|01.01|Forma|m2|P", "6|01.01|Forma|m2|R"}
+            << true << "refused: O Item 01.01 já pertence a outra atividade.";
+        QTest::newRow("the item of another activity's lone row")
+            << "01.02|Armação|kg|P"
+            << "01.01|Armação|kg|P|" << QStringList{"6|01.01|Forma|m2|R"} << true
+            << "refused: O Item 01.01 já pertence a outra atividade.";
+    }
+    void pairRule()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        QFETCH(QStringList, others);
+        QFETCH(QString, asked);
+        const QStringList fields{"Item", "Serviços", "um", "Un", "seg"};
+        platform::db::RowValues row(fields, cellValues(stored + u'|'), 1,
+                                    cellValues(stored + u'|'));
+        const QVariantList values = cellValues(written);
+        for (qsizetype field = 0; field < fields.size(); ++field)
+            row.setValue(fields.at(field), values.at(field));
+        QList<StoredActivityRow> itemRows;
+        for (const QString& other : others) {
+            const QVariantList cells = cellValues(other);
+            itemRows.append(
+                {cells.at(0).toLongLong(),
+                 cells.at(4).toString(),
+                 {{"Item", cells.at(1)}, {"Serviços", cells.at(2)}, {"Um", cells.at(3)}}});
+        }
+
+        QTEST(!pairItemsOf(row).isEmpty(), "readsRows");
+        keepActivityPair(row, itemRows);
+
+        QCOMPARE(pairWriteOf(row), asked);
+    }
+
     void modeFromTheButtonsCaption_data()
     {
         QTest::addColumn<QString>("caption");

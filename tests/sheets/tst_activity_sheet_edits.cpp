@@ -3,10 +3,12 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
+#include "measurement/MeasurementWindows.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/grid/DataGrid.h"
 #include "programming/ProgrammingWindows.h"
-#include "sheets/ActivitySheetFrame.h"
+#include "sheets/SheetWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -14,8 +16,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,7 +27,8 @@
 
 namespace tst_activity_sheet_edits {
 
-enum class Sheet { Programming, Control };
+// The activity sheets, and the measurement sheet where its merged cells are set beside theirs.
+enum class Sheet { Programming, Control, Measurement };
 
 struct SheetKind {
     QString kind;
@@ -60,6 +65,25 @@ SheetKind kindOf(Sheet sheet)
             "q1"};
 }
 
+// Where the user types a row's value: into its cell in the grid, or into the entry area's box
+// bound to the row, between "Alterar" and "Atualizar".
+enum class Place { Grid, RowBoxes };
+
+// The rows of med as "Item|Serviços|Un|P/R", in stored order.
+QStringList storedActivities(const QString& path)
+{
+    return querySingle(path, "SELECT group_concat(x, ';') FROM (SELECT Item || '|' || "
+                             "\"Serviços\" || '|' || ifnull(um, '') || '|' || Un AS x FROM med "
+                             "ORDER BY rowid)")
+        .toString()
+        .split(u';');
+}
+
+// What fileWithActivities() makes: a title row and two activities, each a planned and a
+// realized row.
+const QStringList twoActivities{"01|Estrutura||_", "01.01|Forma|m2|P", "01.01|Forma|m2|R",
+                                "01.02|Armação|kg|P", "01.02|Armação|kg|R"};
+
 // How the user opens a cell's editor: by typing into it, with F2 or by a double-click.
 enum class Opening { Typing, F2, DoubleClick };
 
@@ -76,12 +100,12 @@ class ActivitySheetEditsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<SuiteFixture> fixture;
-    sheets::ActivitySheetFrame* sheet = nullptr;
+    sheets::SheetWindow* sheet = nullptr;
 
     bool showSheet(const QString& kind)
     {
         fixture->windows().show(kind);
-        sheet = fixture->windows().loaded<sheets::ActivitySheetFrame>(kind);
+        sheet = fixture->windows().loaded<sheets::SheetWindow>(kind);
         return sheet && QTest::qWaitForWindowExposed(sheet);
     }
     // The file made by the toolbar's new-file button from the shipped template.
@@ -117,11 +141,8 @@ class ActivitySheetEditsTest : public QObject {
     // Key by key into whatever has the focus.
     static void type(const QString& text)
     {
-        for (const QChar c : text) {
-            QWidget* focused = QApplication::focusWidget();
-            QVERIFY(focused);
-            QTest::keyClick(focused, c.toLatin1());
-        }
+        QVERIFY(QApplication::focusWidget());
+        typeIntoFocus(text);
     }
     static void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -198,6 +219,66 @@ class ActivitySheetEditsTest : public QObject {
         fixture->prompt().clear();
         QCOMPARE(sheet->fileSession().path(), path);
     }
+    // "Incluir", the item, service and unit boxes typed over, then the button that adds the rows.
+    void enter(const QStringList& texts, const QString& button)
+    {
+        press(QStringLiteral("incluir"));
+        const QStringList labels{"Item:", "Serviços:", "Un:"};
+        for (qsizetype box = 0; box < labels.size(); ++box) {
+            QWidget* entry = boxUnder(labels.at(box));
+            QVERIFY(entry);
+            QTest::mouseClick(entry, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), entry);
+            typeKey(Qt::Key_A, Qt::ControlModifier);
+            typeKey(Qt::Key_Backspace);
+            type(texts.at(box));
+        }
+        press(button);
+    }
+    // A new file with a title row and two activities (twoActivities), all added in box entry
+    // mode, which a new programming leaves direct mode for; empty on a failure.
+    QString fileWithActivities(Sheet which)
+    {
+        const QString path = newFile(which);
+        if (path.isEmpty())
+            return {};
+        if (which == Sheet::Programming)
+            press(QStringLiteral("SSCommand2"));
+        enter({"01", "Estrutura", ""}, QStringLiteral("inserirlinha"));
+        enter({"01.01", "Forma", "m2"}, QStringLiteral("duplalinha"));
+        enter({"01.02", "Armação", "kg"}, QStringLiteral("duplalinha"));
+        return storedActivities(path) == twoActivities ? path : QString();
+    }
+    // The grid row showing the item's row of that kind; -1 when none does.
+    int rowOf(const QString& item, const QString& kind, int kindColumn) const
+    {
+        const platform::grid::DataGrid& grid = sheet->grid();
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.cellText(row, 1) == item && grid.cellText(row, kindColumn) == kind)
+                return row;
+        return -1;
+    }
+    // Typed into the cell and confirmed with Enter, the row's edit pending; or typed into the
+    // row's box under `label` between "Alterar" and "Atualizar", which writes the row.
+    void typeIntoRow(Place place, int row, int column, const QString& label, const QString& text)
+    {
+        if (place == Place::Grid) {
+            clickCell({row, column, 0});
+            type(text);
+            typeKey(Qt::Key_Return);
+            return;
+        }
+        clickCell({row, column, 0});
+        press(QStringLiteral("alterar"));
+        QWidget* box = boxUnder(label);
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), box);
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+        press(QStringLiteral("alterar"));
+    }
+
     // Direct mode, the adding buttons free: a new control opens in box entry mode, and leaves it
     // with a message; the programming sheet frees them with "Incluir".
     void startDirectEntry(Sheet which)
@@ -224,6 +305,7 @@ class ActivitySheetEditsTest : public QObject {
             shell::registerShellWindows(suite);
             programming::registerProgrammingWindows(suite);
             measurement_control::registerControlWindows(suite);
+            measurement::registerMeasurementWindows(suite);
         });
         QVERIFY(fixture->isValid());
     }
@@ -236,8 +318,9 @@ class ActivitySheetEditsTest : public QObject {
     }
 
     // After an entry finished in direct mode the entry boxes still show; a click on a row brings
-    // back the boxes bound to it, so "Alterar", typing and "Atualizar" write the row. "Alterar"
-    // during an entry edits the current row's boxes too.
+    // back the boxes bound to it, so "Alterar", typing and "Atualizar" write the row, and the
+    // service of its activity's other row with it. "Alterar" during an entry edits the current
+    // row's boxes too.
     void updateWritesTheRowShown_data()
     {
         QTest::addColumn<Sheet>("which");
@@ -245,7 +328,7 @@ class ActivitySheetEditsTest : public QObject {
         QTest::addColumn<int>("messages");      // answered with OK on the way
         QTest::addColumn<QString>("clicked");   // the kind of the row clicked then; empty: none
         QTest::addColumn<QStringList>("stored");
-        const QStringList pair = {"00|Atividade_Título|_", "00|Nova atividade0|P",
+        const QStringList pair = {"00|Atividade_Título|_", "00|Forma de pilar|P",
                                   "00|Forma de pilar|R"};
         // A new programming starts in direct mode with "Incluir" free; the empty sheet's first
         // pair comes with its title row and the first-entry message.
@@ -253,7 +336,7 @@ class ActivitySheetEditsTest : public QObject {
             << Sheet::Programming << QStringList{"incluir", "duplalinha"} << 1 << "R" << pair;
         QTest::newRow("programming, + Título")
             << Sheet::Programming << QStringList{"incluir", "inserirlinha"} << 1 << "R"
-            << QStringList{"00|Atividade_Título0|_", "00|Forma de pilar|R", "00|Atividade|P"};
+            << QStringList{"00|Atividade_Título0|_", "00|Forma de pilar|R", "00|Forma de pilar|P"};
         // A new control starts in box entry mode: direct mode is chosen first (its message), a
         // pair frees "Incluir", and a title row added after it frees "Alterar".
         QTest::newRow("control, + Serviço then + Título")
@@ -263,7 +346,7 @@ class ActivitySheetEditsTest : public QObject {
         // "Incluir" pressed again before "Alterar".
         QTest::newRow("programming, Alterar during an entry")
             << Sheet::Programming << QStringList{"SSCommand2", "incluir", "duplalinha", "incluir"}
-            << 0 << QString() << QStringList{"01|Forma de pilar|P", "01|Nova atividade01|R"};
+            << 0 << QString() << QStringList{"01|Forma de pilar|P", "01|Forma de pilar|R"};
     }
     void updateWritesTheRowShown()
     {
@@ -299,6 +382,194 @@ class ActivitySheetEditsTest : public QObject {
         press(QStringLiteral("alterar"));
         QCOMPARE(sheet->item(QStringLiteral("alterar")).text(), QStringLiteral("Alterar"));
         QTEST(storedRows(path), "stored");
+    }
+
+    // A merged Item, Serviços or Un cell of an activity stands for its planned and its realized
+    // row: what is typed into it over either row, in the grid or in the row's box in the entry
+    // area, is in both rows of the file once the window closes by its close box, under a view of
+    // the planned rows alone too; an item that a title row holds is free. The measurement sheet's
+    // merged run over two items of one service stands for two rows: the one typed into changes
+    // alone.
+    void mergedCellTypedIntoWritesTheRowsItStandsFor_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QString>("view"); // a menu item chosen first; empty: none
+        QTest::addColumn<QString>("item"); // of the row typed into
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList forma = twoActivities.mid(0, 3);
+        const QStringList armacao = twoActivities.mid(0, 1) + twoActivities.mid(3);
+        const auto both = [](const QString& row) {
+            return QStringList{row + QStringLiteral("|P"), row + QStringLiteral("|R")};
+        };
+        QTest::newRow("programming, Item over the planned row")
+            << Sheet::Programming << Place::Grid << QString() << "01.02"
+            << "P" << 1 << "01.03" << forma + both("01.03|Armação|kg");
+        QTest::newRow("programming, Serviços over the realized row")
+            << Sheet::Programming << Place::Grid << QString() << "01.01"
+            << "R" << 2 << "Forma de viga"
+            << armacao.mid(0, 1) + both("01.01|Forma de viga|m2") + armacao.mid(1);
+        QTest::newRow("programming, Un over the planned row")
+            << Sheet::Programming << Place::Grid << QString() << "01.01"
+            << "P" << 3 << "m3" << armacao.mid(0, 1) + both("01.01|Forma|m3") + armacao.mid(1);
+        QTest::newRow("programming, the item of a title row")
+            << Sheet::Programming << Place::Grid << QString() << "01.02"
+            << "P" << 1 << "01" << forma + both("01|Armação|kg");
+        QTest::newRow("programming, Serviços with the planned rows alone in view")
+            << Sheet::Programming << Place::Grid << "mnuprevistas"
+            << "01.02"
+            << "P" << 2 << "Aço CA-50" << forma + both("01.02|Aço CA-50|kg");
+        QTest::newRow("control, Item over the realized row")
+            << Sheet::Control << Place::Grid << QString() << "01.02"
+            << "R" << 1 << "01.03" << forma + both("01.03|Armação|kg");
+        QTest::newRow("control, Serviços over the planned row")
+            << Sheet::Control << Place::Grid << QString() << "01.01"
+            << "P" << 2 << "Forma de viga"
+            << armacao.mid(0, 1) + both("01.01|Forma de viga|m2") + armacao.mid(1);
+        QTest::newRow("programming, the realized row's Item box")
+            << Sheet::Programming << Place::RowBoxes << QString() << "01.02"
+            << "R" << 1 << "01.03" << forma + both("01.03|Armação|kg");
+        QTest::newRow("control, the planned row's Serviços box")
+            << Sheet::Control << Place::RowBoxes << QString() << "01.01"
+            << "P" << 2 << "Forma de viga"
+            << armacao.mid(0, 1) + both("01.01|Forma de viga|m2") + armacao.mid(1);
+        QTest::newRow("measurement, Serviços of one of two items")
+            << Sheet::Measurement << Place::Grid << QString() << "1.2" << QString() << 2
+            << "Escavação mecânica"
+            << QStringList{"1.1|Escavação manual|m3", "1.2|Escavação mecânica|m3"};
+    }
+    void mergedCellTypedIntoWritesTheRowsItStandsFor()
+    {
+        QFETCH(Sheet, which);
+        QFETCH(Place, place);
+        QFETCH(QString, view);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QString path;
+        QString query;
+        int kindColumn = 0;
+        if (which == Sheet::Measurement) {
+            QVERIFY(showSheet(QStringLiteral("medicao")));
+            path = fixture->folder().path(QStringLiteral("Medições/obra.mdb"));
+            QVERIFY(
+                QFile::copy(fixture->folder().path(QStringLiteral("sistema/medicao.kvt")), path));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(runSql(path, {"INSERT INTO med (item, cod, \"serviços\", un, prunit, "
+                                  "qcontrato) VALUES ('1.1', '01.01', 'Escavação manual', 'm3', "
+                                  "30, 10), ('1.2', '01.02', 'Escavação manual', 'm3', 45, 20)"}));
+            fixture->prompt().answerFile(path);
+            sheet->findChild<QAction*>(QStringLiteral("mnuabr"))->trigger();
+            QCOMPARE(fixture->prompt().pending(), 0);
+            fixture->prompt().clear();
+            query = "SELECT group_concat(x, ';') FROM (SELECT item || '|' || \"serviços\" || '|' "
+                    "|| un AS x FROM med ORDER BY rowid)";
+        } else {
+            kindColumn = kindOf(which).kindColumn;
+            QVERIFY(showSheet(kindOf(which).kind));
+            path = fileWithActivities(which);
+            QVERIFY(!path.isEmpty());
+        }
+        if (!view.isEmpty())
+            sheet->item(view).trigger();
+        int row = 0;
+        if (which == Sheet::Measurement) {
+            while (row < sheet->grid().rowCount() && sheet->grid().cellText(row, 0) != item)
+                ++row;
+        } else {
+            row = rowOf(item, kind, kindColumn);
+        }
+        QVERIFY(row >= 0 && row < sheet->grid().rowCount());
+        const QStringList labels{QString(), "Item:", "Serviços:", "Un:"};
+
+        typeIntoRow(place, row, column, labels.value(column), typed);
+        // "Atualizar" wrote the rows: the grid shows both as the file holds them.
+        if (place == Place::RowBoxes) {
+            QFETCH(QStringList, stored);
+            QStringList shown;
+            for (int line = 0; line < sheet->grid().rowCount(); ++line)
+                shown.append(QStringList{
+                    sheet->grid().cellText(line, 1), sheet->grid().cellText(line, 2),
+                    sheet->grid().cellText(line, 3), sheet->grid().cellText(line, kindColumn)}
+                                 .join(u'|'));
+            shown.sort();
+            stored.sort();
+            QCOMPARE(shown, stored);
+        }
+        QVERIFY(sheet->close());
+
+        QVERIFY2(fixture->prompt().asked().isEmpty(), qPrintable(fixture->prompt().last().text));
+        QTEST(query.isEmpty() ? storedActivities(path)
+                              : querySingle(path, query).toString().split(u';'),
+              "stored");
+    }
+
+    // An item that the rows of another activity hold is refused as the user goes up off the row,
+    // or presses "Atualizar": the message says why, and neither row of either activity changed in
+    // the file. Esc in the grid gives the edit up, as the old item typed back in the box does,
+    // and the window closes without a word.
+    void itemOfAnotherActivityIsRefused_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("programming, the grid") << Sheet::Programming << Place::Grid << "01.02"
+                                               << "P"
+                                               << "01.01";
+        QTest::newRow("control, the grid") << Sheet::Control << Place::Grid << "01.01"
+                                           << "R"
+                                           << "01.02";
+        QTest::newRow("programming, the Item box")
+            << Sheet::Programming << Place::RowBoxes << "01.02"
+            << "R"
+            << "01.01";
+        QTest::newRow("control, the Item box") << Sheet::Control << Place::RowBoxes << "01.01"
+                                               << "P"
+                                               << "01.02";
+    }
+    void itemOfAnotherActivityIsRefused()
+    {
+        QFETCH(Sheet, which);
+        QFETCH(Place, place);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        const int kindColumn = kindOf(which).kindColumn;
+        QVERIFY(showSheet(kindOf(which).kind));
+        const QString path = fileWithActivities(which);
+        QVERIFY(!path.isEmpty());
+        const int row = rowOf(item, kind, kindColumn);
+        QVERIFY(row >= 0);
+        fixture->prompt().answer(platform::PromptAnswer::Ok);
+
+        typeIntoRow(place, row, 1, QStringLiteral("Item:"), typed);
+        if (place == Place::Grid)
+            typeKey(Qt::Key_Up);
+
+        QCOMPARE(fixture->prompt().pending(), 0);
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QCOMPARE(fixture->prompt().asked().last().text,
+                 QStringLiteral("O Item ") + typed +
+                     QStringLiteral(" já pertence a outra atividade."));
+        QCOMPARE(storedActivities(path), twoActivities);
+        if (place == Place::Grid) {
+            typeKey(Qt::Key_Escape);
+        } else {
+            QCOMPARE(sheet->item(QStringLiteral("alterar")).text(), QStringLiteral("Atualizar"));
+            QTest::mouseClick(boxUnder(QStringLiteral("Item:")), Qt::LeftButton);
+            typeKey(Qt::Key_A, Qt::ControlModifier);
+            type(item);
+            press(QStringLiteral("alterar"));
+        }
+        QVERIFY(sheet->close());
+        QCOMPARE(fixture->prompt().asked().size(), 1);
+        QCOMPARE(storedActivities(path), twoActivities);
     }
 
     // Rows added and taken away with the row toolbar show as the file then holds them: after

@@ -28,7 +28,12 @@ QStringList typeIntoFocus(const QString& text)
         QWidget* focused = QApplication::focusWidget();
         if (!focused)
             return shown << QStringLiteral("(no widget has the focus)");
-        QTest::keyClick(focused, key.toLatin1());
+        // A letter the test keyboard has no key for (an accented one) comes as its text alone,
+        // as from an input method.
+        if (key.unicode() < 128)
+            QTest::keyClick(focused, key.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(key), {});
         const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
         shown << (box ? box->text() : QString());
     }

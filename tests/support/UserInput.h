@@ -14,8 +14,8 @@ class QWidget;
 
 // Clicks the widget's centre; true when it then has the focus.
 bool clickToFocus(QWidget& widget);
-// Types `text` one key at a time, each to the widget that has the focus at that moment; returns
-// what the focused line edit shows after each key.
+// Types `text` one key at a time, each to the widget that has the focus at that moment, accented
+// letters included; returns what the focused line edit shows after each key.
 QStringList typeIntoFocus(const QString& text);
 // Selects what the focused widget holds and types `text` over it, one key at a time.
 void typeOverFocused(const QString& text);

@@ -356,8 +356,10 @@ bool DataControl::update()
     QScopedValueRollback guard(state->writing, true);
     if (!state->editing || !state->onRow())
         return true;
-    applyWriteRule();
-    return writeCurrent();
+    const RowValues ruled = applyWriteRule();
+    if (!ruled.refused().isEmpty())
+        return fail(ruled.refused());
+    return writeCurrent(ruled.otherRows());
 }
 
 // Lets bound editors give up what they hold; false when the control went meanwhile.
@@ -372,22 +374,28 @@ bool DataControl::announceWrite()
     return true;
 }
 
-void DataControl::applyWriteRule()
+RowValues DataControl::applyWriteRule()
 {
     if (!state->writeRule)
-        return;
+        return {};
+    const int current = state->current;
     QVariantList values;
-    for (int column = 0; column < state->fields.size(); ++column)
-        values.append(valueAt(state->current, column));
-    RowValues row(state->fields, values);
+    QVariantList stored;
+    for (int column = 0; column < state->fields.size(); ++column) {
+        values.append(valueAt(current, column));
+        if (!state->addingNew)
+            stored.append(state->rows.value(current, column));
+    }
+    RowValues row(state->fields, values, state->rows.rowid(current), stored);
     state->writeRule(row);
     for (int column : row.changedColumns())
         state->pending.insert(column, row.values().at(column));
     if (!row.changedColumns().isEmpty())
-        emit rowChanged(state->current);
+        emit rowChanged(current);
+    return row;
 }
 
-bool DataControl::writeCurrent()
+bool DataControl::writeCurrent(const QList<RowValues::OtherRow>& others)
 {
     Database& database = state->database;
     const int row = state->current;
@@ -399,8 +407,12 @@ bool DataControl::writeCurrent()
     qint64 rowid = state->rows.rowid(row);
     const bool added = state->addingNew;
     const bool written = database.inTransaction([&] {
-        return added ? database.insertRow(state->table, values, &rowid)
-                     : database.updateRow(state->table, rowid, values, asRead(row, values));
+        if (!(added ? database.insertRow(state->table, values, &rowid)
+                    : database.updateRow(state->table, rowid, values, asRead(row, values))))
+            return false;
+        return std::all_of(others.cbegin(), others.cend(), [&](const RowValues::OtherRow& other) {
+            return database.updateRow(state->table, other.rowid, other.values, other.asRead);
+        });
     });
     if (!written && database.lastWriteFoundRowChanged())
         return offerToReload(database.lastError());
@@ -415,10 +427,13 @@ bool DataControl::writeCurrent()
     rereadRow(row);
     state->dropPending();
     state->lastError.clear();
+    const QPointer<DataControl> self(this);
     emit rowChanged(state->current);
     // A row just added is held by no other control.
-    if (!added)
+    if (self && !added)
         announceWritten({row});
+    if (self)
+        takeOtherRows(others);
     return true;
 }
 
@@ -650,23 +665,45 @@ FieldValues DataControl::asRead(int row, const FieldValues& written) const
 // Tells the other controls on this file of rows this one has just written and read back.
 void DataControl::announceWritten(const std::vector<int>& rows)
 {
+    // The rows as they are now, whatever the others' slots then do to this control.
+    RowStore written(state->rows.columnCount());
+    for (const int row : rows)
+        written.appendRow(state->rows, row);
+    announceRows(written);
+}
+
+void DataControl::announceRows(const RowStore& written)
+{
     QList<QPointer<DataControl>> others;
     for (DataControl* other : state->database.controls()) {
         if (other != this)
             others.append(other);
     }
-    if (others.isEmpty())
-        return;
-    // The rows as they are now, whatever the others' slots then do to this control.
-    RowStore written(state->rows.columnCount());
-    for (const int row : rows)
-        written.appendRow(state->rows, row);
     const QString table = state->table;
     // A control that a slot of another's rowChanged() destroys is left out.
     for (const QPointer<DataControl>& other : others) {
         if (other)
             other->takeWrittenRows(table, written);
     }
+}
+
+// The rows a write rule had written with the current row, as the file now holds them, taken by
+// this control and every other on the file that holds them: a filtered view may hold none.
+void DataControl::takeOtherRows(const QList<RowValues::OtherRow>& others)
+{
+    if (others.isEmpty())
+        return;
+    std::vector<qint64> rowids;
+    for (const RowValues::OtherRow& other : others)
+        rowids.push_back(other.rowid);
+    std::sort(rowids.begin(), rowids.end());
+    RowStore written(state->rows.columnCount());
+    state->database.appendStoredRows(written, state->table, rowids);
+    const QString table = state->table;
+    const QPointer<DataControl> self(this);
+    takeWrittenRows(table, written);
+    if (self)
+        announceRows(written);
 }
 
 // Rows another control of this program wrote, as it read them back; a pending edit of this

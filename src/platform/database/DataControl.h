@@ -27,7 +27,8 @@ class LikePattern;
 // Every write of the current row, whatever causes it (a move, a re-read, add, delete, a file
 // switch, update(), the window's close), passes one door: aboutToWriteRow() lets bound
 // editors put what the user typed into the row, then the write rule runs on the row's values,
-// then the row is written. A write that fails keeps the edit and emits failed().
+// then the row is written, with any other rows the rule has written with it in the same
+// transaction. A write that fails, or that the rule refuses, keeps the edit and emits failed().
 //
 // A row is written only when the file still holds the fields it writes as this control read
 // them: when another user (another program on the same file) changed one meanwhile, nothing is
@@ -38,8 +39,9 @@ class LikePattern;
 class DataControl : public QObject {
     Q_OBJECT
   public:
-    // Reads the row being written, with its edit, and may change its values; what it
-    // changes is written with the rest.
+    // Reads the row being written, with its edit and as the file holds it, and may change its
+    // values; what it changes is written with the rest, and the other rows it asks for with it.
+    // A refusal writes nothing.
     using WriteRule = std::function<void(RowValues& row)>;
     // One row's changes for writeRows(): the row's position and its new values.
     struct RowEdit {
@@ -202,13 +204,16 @@ class DataControl : public QObject {
     void keepOrderAfter(int row, const OrderValues& before);
     bool go(int position);
     bool announceWrite();
-    void applyWriteRule();
-    bool writeCurrent();
+    // The row with its edit as the write rule leaves it, with what the rule asks beside it.
+    RowValues applyWriteRule();
+    bool writeCurrent(const QList<RowValues::OtherRow>& others);
     // Runs `insert` in a transaction and appends the rows it wrote (their rowids) as stored.
     bool appendInserted(const std::function<bool(std::vector<qint64>*)>& insert);
     void rereadRow(int row);
     FieldValues asRead(int row, const FieldValues& written) const;
     void announceWritten(const std::vector<int>& rows);
+    void announceRows(const RowStore& written);
+    void takeOtherRows(const QList<RowValues::OtherRow>& others);
     void takeWrittenRows(const QString& table, const RowStore& written);
     bool offerToReload(const QString& message);
     void announce();

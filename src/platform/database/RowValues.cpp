@@ -1,7 +1,5 @@
 #include "platform/database/RowValues.h"
 
-#include "platform/database/Database.h"
-
 #include <utility>
 
 namespace platform::db {
@@ -13,6 +11,14 @@ RowValues::RowValues(QStringList fields, QVariantList values)
         cells.append(QVariant());
 }
 
+RowValues::RowValues(QStringList fields, QVariantList values, qint64 rowid,
+                     QVariantList storedValues)
+    : RowValues(std::move(fields), std::move(values))
+{
+    storedRowid = rowid;
+    stored = std::move(storedValues);
+}
+
 bool RowValues::has(const QString& field) const
 {
     return nameIndex(names, field) >= 0;
@@ -22,6 +28,12 @@ QVariant RowValues::value(const QString& field) const
 {
     const int column = nameIndex(names, field);
     return column >= 0 ? cells[column] : QVariant();
+}
+
+QVariant RowValues::storedValue(const QString& field) const
+{
+    const int column = nameIndex(names, field);
+    return column >= 0 && column < stored.size() ? stored[column] : QVariant();
 }
 
 void RowValues::setValue(const QString& field, const QVariant& value)

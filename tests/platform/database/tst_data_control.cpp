@@ -676,6 +676,62 @@ class TestDataControl : public QObject {
                  QStringLiteral("1B"));
     }
 
+    // A write rule may refuse the row, or have another row of the table written with it: both
+    // rows in one transaction, taken by this control and by another that holds the other row,
+    // or neither, the edit kept, when the file refuses the other row's value or the rule the
+    // row.
+    void writeRuleWritesOtherRowsWithTheRow_data()
+    {
+        QTest::addColumn<QString>("otherValor"); // written to the third row
+        QTest::addColumn<QString>("refusal");    // the rule's
+        QTest::addColumn<QString>("inFile");     // empresa|valor of the first and third rows
+        QTest::newRow("written together")
+            << "12.5" << QString() << "Alfa S.A.|269.34;Alfa S.A.|12.5";
+        QTest::newRow("the other row's value refused")
+            << "doze" << QString() << "Alfa Ltda|269.34;O'Brien|162.17";
+        QTest::newRow("refused by the rule") << "12.5"
+                                             << "Não."
+                                             << "Alfa Ltda|269.34;O'Brien|162.17";
+    }
+    void writeRuleWritesOtherRowsWithTheRow()
+    {
+        QFETCH(QString, otherValor);
+        QFETCH(QString, refusal);
+        QFETCH(QString, inFile);
+        const qint64 third = control->rowidAt(2);
+        control->setWriteRule([&](RowValues& row) {
+            QCOMPARE(row.rowid(), control->rowidAt(0));
+            QCOMPARE(row.storedValue(QStringLiteral("EMPRESA")).toString(),
+                     QStringLiteral("Alfa Ltda"));
+            row.writeWith({third,
+                           {{QStringLiteral("empresa"), row.value(QStringLiteral("empresa"))},
+                            {QStringLiteral("valor"), otherValor}},
+                           {{QStringLiteral("empresa"), QStringLiteral("O'Brien")}}});
+            if (!refusal.isEmpty())
+                row.refuse(refusal);
+        });
+        DataControl thirdOnly;
+        QVERIFY(thirdOnly.setDatabase(control->database()));
+        QVERIFY(thirdOnly.setQuery(QStringLiteral("med"), QStringLiteral("WHERE nr = '3'")));
+        QSignalSpy failures(control.get(), &DataControl::failed);
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa S.A."));
+
+        const bool written = control->update();
+
+        const QString read = stored("SELECT group_concat(empresa || '|' || valor, ';') FROM med "
+                                    "WHERE nr <> '2'")
+                                 .toString();
+        QCOMPARE(read, inFile);
+        QCOMPARE(written, failures.isEmpty());
+        QCOMPARE(control->isEditing(), !written);
+        if (!refusal.isEmpty())
+            QCOMPARE(failures.value(0).value(0).toString(), refusal);
+        QCOMPARE(control->valueAt(2, 1).toString() + u'|' + control->valueAt(2, 2).toString(),
+                 inFile.section(u';', 1));
+        QCOMPARE(thirdOnly.valueAt(0, 1).toString() + u'|' + thirdOnly.valueAt(0, 2).toString(),
+                 inFile.section(u';', 1));
+    }
+
     void moveRequestedWhileWritingWaits()
     {
         bool moved = true;
