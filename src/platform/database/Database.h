@@ -63,6 +63,13 @@ struct Row {
     QVariantList values;
 };
 
+// What a write says when another user changed its row since it was read, and what the user is
+// asked then.
+inline const QString RowChangedByAnotherUser =
+    QStringLiteral("O registro foi alterado por outro usuário depois de lido.");
+inline const QString DiscardYourEditQuestion =
+    QStringLiteral("Descartar a sua alteração e ler o registro como está agora no arquivo?");
+
 // Field names with the values to write into them.
 using FieldValues = QList<QPair<QString, QVariant>>;
 
