@@ -115,6 +115,7 @@ class DiaryPagesTest : public QObject {
     void newWorkRefusesAnExistingFile();
     void loadAnotherWorkSwitchesOnlyToADiary();
     void aReadOnlyDiaryOpensToBeRead();
+    void aDamagedDiaryIsRefused();
     void exportExtension_data();
     void exportExtension();
     void exportStartsAmongTheUsersFiles();
@@ -596,6 +597,28 @@ void DiaryPagesTest::aReadOnlyDiaryOpensToBeRead()
     QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
     QVERIFY(page->unsavedEdits);
     QCOMPARE(md5Of(other), before);
+}
+
+// Another work's diary that a disk damaged is refused as the suite refuses a damaged file, in
+// one box, and the program stays on the work it had.
+void DiaryPagesTest::aDamagedDiaryIsRefused()
+{
+    diary::DiaryPageWindow* page = diary->openPage();
+    type(page, QStringLiteral("Concretagem"));
+    item(main(), "mnuFileSave")->trigger();
+    page->parentWidget()->close();
+    const QString other = diary->path(QStringLiteral("danificado.dat"));
+    QVERIFY(QFile::copy(diary->path(diaryFile), other));
+    QVERIFY(blankTablePage(other, QStringLiteral("tbDiary")));
+    diary->prompt().answerFile(other);
+    diary->prompt().answer(PromptAnswer::Ok);
+    item(main(), "close")->trigger();
+
+    QCOMPARE(diary->prompt().asked().size(), 2); // the dialog and one box
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("O arquivo %1 está danificado.").arg(other));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
 }
 
 void DiaryPagesTest::exportExtension_data()

@@ -271,15 +271,7 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
         // tables' names, is whole.
         for (int day = 1; day <= 3; ++day)
             diary->addPage(QDate(2026, 3, day), QStringLiteral("{\\rtf1 Dia %1}").arg(day));
-        const int pageSize = querySingle(file, QStringLiteral("PRAGMA page_size")).toInt();
-        const int rowsPage = querySingle(file, QStringLiteral("SELECT rootpage FROM sqlite_master "
-                                                              "WHERE name = 'tbDiary'"))
-                                 .toInt();
-        QVERIFY(rowsPage > 1);
-        QFile damaged(file);
-        QVERIFY(damaged.open(QIODevice::ReadWrite));
-        QVERIFY(damaged.seek(qint64(rowsPage - 1) * pageSize));
-        QCOMPARE(damaged.write(QByteArray(pageSize, '\0')), pageSize);
+        QVERIFY(blankTablePage(file, QStringLiteral("tbDiary")));
     } else {
         QVERIFY(runSql(file, {QStringLiteral("DROP TABLE tbDiary")}));
     }

@@ -212,14 +212,7 @@ void MeasurementSheetTest::refusalSaysWhatTheFileIsNot()
         // A disk that lost the page holding the rows; the first page, naming the tables, is
         // whole.
         QCOMPARE(fixture.makeFile("recusada.mdb", twoRows), bad);
-        const int pageSize = querySingle(bad, "PRAGMA page_size").toInt();
-        const int rowsPage =
-            querySingle(bad, "SELECT rootpage FROM sqlite_master WHERE name = 'med'").toInt();
-        QVERIFY(rowsPage > 1);
-        QFile damaged(bad);
-        QVERIFY(damaged.open(QIODevice::ReadWrite));
-        QVERIFY(damaged.seek(qint64(rowsPage - 1) * pageSize));
-        QCOMPARE(damaged.write(QByteArray(pageSize, '\0')), pageSize);
+        QVERIFY(blankTablePage(bad, "med"));
     }
     fixture.prompt().clear();
     fixture.prompt().answerFile(bad);
