@@ -31,6 +31,7 @@ shell::FileKind contractFileKind()
                      .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::windowRequirements();
+    kind.kindName = file::kindName;
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = QStringLiteral(" Quintara: Serventa");
     kind.captionPrefix = QStringLiteral(" Vadrel: ");

@@ -34,10 +34,15 @@ bool DiaryConnection::open(const QString& path, bool userPicked, platform::db::O
     platform::db::OpenOptions options;
     options.requirements = files::diaryRequirements();
     options.userPicked = userPicked;
-    platform::db::Database opened = platform::db::Database::open(path, options, openError);
+    // A damaged diary is refused whole, as the suite refuses its damaged files, rather than
+    // opened to fail on the pages that cannot be read, or to be written over them.
+    options.checkWhole = true;
+    QString readOnly;
+    platform::db::Database opened = files::openFile(path, options, openError, &readOnly);
     if (!opened.isOpen())
         return false;
     database = opened;
+    readOnlyWhy = readOnly;
     error.clear();
     return true;
 }
@@ -75,35 +80,44 @@ bool DiaryConnection::readPage(const QDate& day, std::optional<QString>* page)
     return true;
 }
 
-bool DiaryConnection::savePage(const QDate& day, const QString& rtf)
+PageSave DiaryConnection::savePage(const QDate& day, const std::optional<QString>& page,
+                                   const std::optional<QString>& asRead,
+                                   std::optional<QString>* found)
 {
-    if (!database.isOpen() || !day.isValid())
-        return fail();
-    const bool saved = database.inTransaction([&] {
+    if (!database.isOpen() || !day.isValid()) {
+        fail();
+        return PageSave::Failed;
+    }
+    PageSave outcome = PageSave::Saved;
+    const bool done = database.inTransaction([&] {
         const auto rows =
-            database.select(QStringLiteral("SELECT rowid FROM %1").arg(quoted(files::DiaryTable)) +
+            database.select(QStringLiteral("SELECT rowid, %1 FROM %2")
+                                    .arg(quoted(files::PageField), quoted(files::DiaryTable)) +
                                 whereDay() + QStringLiteral(" LIMIT 1"),
-                            {storedDay(day)});
+                            {storedDay(day)}, true);
         if (!database.lastError().isEmpty())
             return false;
+        std::optional<QString> stored;
+        if (!rows.empty())
+            stored = rows.front().values.value(0).toString();
+        if (stored != asRead && stored != page) {
+            *found = stored;
+            outcome = PageSave::ChangedByAnother;
+            return true;
+        }
+        if (!page)
+            return rows.empty() || database.deleteRow(files::DiaryTable, rows.front().rowid);
         const platform::db::FieldValues values{{files::DayField, storedDay(day)},
-                                               {files::PageField, rtf}};
+                                               {files::PageField, *page}};
         if (rows.empty())
             return database.insertRow(files::DiaryTable, values);
-        return database.updateRow(files::DiaryTable, rows.front().values.value(0).toLongLong(),
-                                  values);
+        return database.updateRow(files::DiaryTable, rows.front().rowid, values);
     });
-    return saved || fail();
-}
-
-bool DiaryConnection::deletePage(const QDate& day)
-{
-    if (!database.isOpen() || !day.isValid())
-        return fail();
-    return database.exec(QStringLiteral("DELETE FROM %1").arg(quoted(files::DiaryTable)) +
-                             whereDay(),
-                         {storedDay(day)}) ||
-           fail();
+    if (!done) {
+        fail();
+        return PageSave::Failed;
+    }
+    return outcome;
 }
 
 std::optional<QSet<int>> DiaryConnection::daysWithPages(int year, int month)

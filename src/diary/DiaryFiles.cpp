@@ -12,6 +12,24 @@ QList<platform::db::TableRequirement> diaryRequirements()
     return {{DiaryTable, {DayField, PageField}}};
 }
 
+platform::db::Database openFile(const QString& path, platform::db::OpenOptions options,
+                                platform::db::OpenError* error, QString* readOnlyReason)
+{
+    readOnlyReason->clear();
+    platform::db::OpenError refusal;
+    platform::db::Database opened = platform::db::Database::open(path, options, &refusal);
+    if (refusal.failure == platform::db::OpenFailure::ReadOnly) {
+        const QString why = refusal.detail;
+        options.readOnly = true;
+        opened = platform::db::Database::open(path, options, &refusal);
+        if (opened.isOpen())
+            *readOnlyReason = why;
+    }
+    if (error)
+        *error = refusal;
+    return opened;
+}
+
 QString programFile(const QString& name)
 {
     return QDir(platform::programFolder()).filePath(name);

@@ -32,6 +32,15 @@ inline const QString PasswordField = QStringLiteral("caminho");
 
 QList<platform::db::TableRequirement> diaryRequirements();
 
+// What a window on a file that can only be read adds to its title.
+inline const QString ReadOnlyMark = QStringLiteral(" (somente leitura)");
+
+// Opens a file of the diary to be written or, when it cannot be (marked read-only, or in a folder
+// that is, as on a disc or a shared folder), only to be read: `readOnlyReason` then says why in
+// the user's words, and is empty otherwise.
+platform::db::Database openFile(const QString& path, platform::db::OpenOptions options,
+                                platform::db::OpenError* error, QString* readOnlyReason);
+
 // A file of the program's folder by its name.
 QString programFile(const QString& name);
 

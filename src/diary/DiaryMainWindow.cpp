@@ -193,7 +193,7 @@ void DiaryMainWindow::showClock()
 
 void DiaryMainWindow::load()
 {
-    setCaptionPath(files::programFile(files::DefaultDiary));
+    setCaption(state.connection);
     platform::menuItemNamed(*menuBar(), menu::About)
         .setText(QStringLiteral("&Sobre ") + DiaryTitle);
     toolBar->setVisible(true);
@@ -245,10 +245,11 @@ void DiaryMainWindow::load()
     workArea->setBackground(QColor(217, 236, 255));
 }
 
-void DiaryMainWindow::setCaptionPath(const QString& path)
+void DiaryMainWindow::setCaption(const DiaryConnection& work)
 {
     setWindowTitle(QStringLiteral(" ") + DiaryTitle + QStringLiteral(": ") +
-                   QDir::toNativeSeparators(path));
+                   QDir::toNativeSeparators(work.path()) +
+                   (work.readOnlyReason().isEmpty() ? QString() : files::ReadOnlyMark));
 }
 
 void DiaryMainWindow::enablePageCommands(bool enabled)

@@ -109,7 +109,9 @@ class DiaryMainWindow : public QMainWindow {
     // Lines the minimised page windows up along the bottom of the work area; returns the height
     // left above them.
     int arrangeIcons();
-    void setCaptionPath(const QString& path);
+    void setCaption(const DiaryConnection& work);
+    // Writes the page's text (empty: no page) under its day; false when it was not written.
+    bool writePage(DiaryPageWindow& page, const std::optional<QString>& written);
     void setPageFont(const QString& name);
     bool setPageSize(double size, const QString& boxText);
 
@@ -136,6 +138,7 @@ inline const QString FileExists =
 inline const QString NotADiary =
     QStringLiteral("O arquivo escolhido não é um diário do Talvoran Zefira e não foi aberto.");
 inline const QString NewWorkNotCreated = QStringLiteral("O novo diário não pôde ser criado.");
+inline const QString PageNotSaved = QStringLiteral("%1\r\nA página não foi salva.");
 } // namespace texts
 
 } // namespace diary

@@ -41,12 +41,11 @@ namespace {
 const QString diaryFilter = QStringLiteral("Bancos-de-dados *.dat (*.dat)");
 
 // Why a chosen file did not open as a work's diary: a file of another kind is no diary, but a
-// diary that cannot be written, is in use or is damaged is told so, as the suite tells it.
+// diary that is in use or is damaged is told so, as the suite tells it.
 QString whyNotOpened(const platform::db::OpenError& error, const QString& path)
 {
     using platform::db::OpenFailure;
     switch (error.failure) {
-    case OpenFailure::ReadOnly:
     case OpenFailure::Locked:
     case OpenFailure::Damaged:
     case OpenFailure::Missing:
@@ -265,23 +264,56 @@ bool DiaryMainWindow::savePage(DiaryPageWindow* page)
         page = activePage();
     if (!page || page->windowTitle().isEmpty())
         return false;
-    const QDate day = page->shownDay;
-    const QTextDocument& document = *page->page()->document();
-    const bool empty = document.toPlainText().trimmed().isEmpty();
-    const bool written = empty ? state.connection.deletePage(day)
-                               : state.connection.savePage(day, platform::rtf::writeRtf(document));
-    if (!written) {
-        reportError(QStringLiteral("Ocorreu um erro ao salvar!! "),
-                    QStringLiteral("mnuFileSave_Click"), {state.connection.lastError(), 0});
+    if (const QString readOnly = state.connection.readOnlyReason(); !readOnly.isEmpty()) {
+        platform::showMessage(texts::PageNotSaved.arg(readOnly), DiaryTitle,
+                              platform::PromptIcon::Exclamation);
         return false;
     }
+    const QDate day = page->shownDay;
+    const QTextDocument& document = *page->page()->document();
+    std::optional<QString> written;
+    if (!document.toPlainText().trimmed().isEmpty())
+        written = platform::rtf::writeRtf(document);
+    const bool saved = writePage(*page, written);
     if (day.year() == page->calendar()->yearShown() &&
         day.month() == page->calendar()->monthShown())
-        page->setDayBold(day, !empty);
-    page->unsavedEdits = false;
+        page->setDayBold(day, page->pageAsRead.has_value());
     if (page == activePage())
-        setSaveEnabled(false);
-    return true;
+        setSaveEnabled(page->unsavedEdits);
+    return saved;
+}
+
+// A page another program stored, changed or removed since the page window read it is written
+// over only when the user says so; otherwise the window shows it, and the user's text is kept
+// on the clipboard.
+bool DiaryMainWindow::writePage(DiaryPageWindow& page, const std::optional<QString>& written)
+{
+    std::optional<QString> asRead = page.pageAsRead;
+    for (;;) {
+        std::optional<QString> found;
+        switch (state.connection.savePage(page.shownDay, written, asRead, &found)) {
+        case PageSave::Saved:
+            page.pageAsRead = written;
+            page.unsavedEdits = false;
+            return true;
+        case PageSave::Failed:
+            reportError(QStringLiteral("Ocorreu um erro ao salvar!! "),
+                        QStringLiteral("mnuFileSave_Click"), {state.connection.lastError(), 0});
+            return false;
+        case PageSave::ChangedByAnother:
+            break;
+        }
+        const auto answer = platform::showMessage(
+            platform::db::RowChangedByAnotherUser + QStringLiteral("\r\n") +
+                platform::db::DiscardYourEditQuestion,
+            {}, platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
+        if (answer == platform::PromptAnswer::Yes) {
+            page.takeStoredPage(found);
+            return false;
+        }
+        // Written over what the file holds now, and asked again should it change once more.
+        asRead = found;
+    }
 }
 
 void DiaryMainWindow::onCloseTriggered()
@@ -301,7 +333,7 @@ void DiaryMainWindow::onCloseTriggered()
 void DiaryMainWindow::switchWork(DiaryConnection work)
 {
     load();
-    setCaptionPath(work.path());
+    setCaption(work);
     state.connection = std::move(work);
 }
 

@@ -164,6 +164,7 @@ bool DiaryPageWindow::openDay(const QDate& day)
     else
         showDayAsEmpty();
     shownDay = day;
+    pageAsRead = stored;
     main.setStatusText(QStringLiteral("Diário - ") + longDate(day));
     setWindowTitle(longDate(day));
     main.setSaveEnabled(false);
@@ -241,6 +242,23 @@ void DiaryPageWindow::markEdited()
 {
     unsavedEdits = true;
     main.setSaveEnabled(true);
+}
+
+void DiaryPageWindow::takeStoredPage(const std::optional<QString>& stored)
+{
+    pageBox->selectAll();
+    pageBox->copy();
+    {
+        const FontGuard guard(state);
+        if (stored)
+            platform::rtf::showRtf(*stored, *pageBox->document());
+        else
+            showDayAsEmpty();
+    }
+    pageAsRead = stored;
+    unsavedEdits = false;
+    setDayBold(shownDay, stored.has_value());
+    platform::showMessage(texts::EditsOnClipboard, DiaryTitle, platform::PromptIcon::Information);
 }
 
 void DiaryPageWindow::onSelectionChanged()

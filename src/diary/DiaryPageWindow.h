@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <optional>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -35,6 +36,9 @@ class DiaryPageWindow : public QWidget {
     bool unsavedEdits = false;
     // The day whose page the window shows; the main window's save writes under it.
     QDate shownDay;
+    // The day's page as the file held it when the window read or saved it; empty for no page.
+    // A save writes only over this page, so that a page another program stored is not lost.
+    std::optional<QString> pageAsRead;
 
     void onActivated();
     void onDayClicked(const QDate& dateClicked);
@@ -45,6 +49,9 @@ class DiaryPageWindow : public QWidget {
     void setDayBold(const QDate& day, bool bold);
     // The page has edits to save: a change the program made for the user, as typing does.
     void markEdited();
+    // Shows the day's page as another program stored it (`stored`, empty for no page) in place
+    // of the user's edits, which go to the clipboard, as the user is told.
+    void takeStoredPage(const std::optional<QString>& stored);
 
     // The page search: the next hit of the search box's text from where the last one ended.
     void searchPage();
@@ -74,6 +81,8 @@ class DiaryPageWindow : public QWidget {
     void saveModel();         // Command5
     void deleteModel();       // Command6
     void onModelMoved();      // Data1
+    // False, after saying why, when the models file can only be read.
+    bool modelsWritable();
     void closeModelsPanel();
     bool isPageEmpty() const;
     void onPageChanged();
@@ -102,6 +111,8 @@ class DiaryPageWindow : public QWidget {
     QPushButton* newModelButton;               // Command4
     QPushButton* saveModelButton;              // Command5
     QPushButton* deleteModelButton;            // Command6
+    // Why the models file can only be read; empty when it can be written.
+    QString modelsReadOnly;
     // Where the next page search starts; -1 once a pass found no further hit.
     int searchFrom = 0;
     // The current pass found the text at least once.
@@ -111,6 +122,9 @@ class DiaryPageWindow : public QWidget {
 // The texts the page window asks and reports with.
 namespace texts {
 inline const QString SavePageQuestion = QStringLiteral("Salvar Diário - %1 ?");
+inline const QString EditsOnClipboard =
+    QStringLiteral("A página foi lida como está agora no arquivo. O texto que você digitou foi "
+                   "copiado para a área de transferência: cole-o (Ctrl+V) para mantê-lo.");
 inline const QString NoSearchText =
     QStringLiteral("Entre com a palavra ou frase a ser procurada!!");
 inline const QString SearchEnded = QStringLiteral("Final da procura!!");
@@ -136,6 +150,7 @@ inline const QString LastModels =
     QStringLiteral(" Não é possível excluir as 2 últimas anotações deste banco de dados. "
                    "Substitua os dados atuais.");
 inline const QString DeleteModel = QStringLiteral("Deletar definitivamente o Modelo?");
+inline const QString ModelsNotChanged = QStringLiteral("%1\r\nOs modelos não foram alterados.");
 } // namespace texts
 
 } // namespace diary

@@ -193,12 +193,18 @@ bool DiaryPageWindow::prepareModels()
     platform::db::OpenOptions options;
     options.requirements = {{files::ModelsTable, {files::ModelField}}};
     platform::db::OpenError error;
-    const platform::db::Database models = platform::db::Database::open(path, options, &error);
+    const platform::db::Database models = files::openFile(path, options, &error, &modelsReadOnly);
     if (!models.isOpen()) {
         showModelsButton->setEnabled(false);
         reportError(QStringLiteral(" Ocorreu um eero enquanto carregava o Diário!!"),
                     QStringLiteral("Form_Load"), shell::errorInfoOf(error, path));
         return false;
+    }
+    // A model shown from a file that can only be read is not edited, so that no edit waits for a
+    // write that cannot be made.
+    if (!modelsReadOnly.isEmpty()) {
+        modelsFrame->setTitle(modelsFrame->title() + files::ReadOnlyMark);
+        modelBox->setReadOnly(true);
     }
     platform::db::DataControl* control = modelsData->control();
     if (!control->setDatabase(models))
@@ -265,8 +271,19 @@ void DiaryPageWindow::copyModelIntoPage()
     closeModelsPanel();
 }
 
+bool DiaryPageWindow::modelsWritable()
+{
+    if (modelsReadOnly.isEmpty())
+        return true;
+    platform::showMessage(texts::ModelsNotChanged.arg(modelsReadOnly), DiaryTitle,
+                          platform::PromptIcon::Exclamation);
+    return false;
+}
+
 void DiaryPageWindow::newModel()
 {
+    if (!modelsWritable())
+        return;
     saveModelButton->setEnabled(true);
     platform::db::DataControl* control = modelsData->control();
     control->addNew();
@@ -279,6 +296,8 @@ void DiaryPageWindow::newModel()
 
 void DiaryPageWindow::saveModel()
 {
+    if (!modelsWritable())
+        return;
     saveModelButton->setEnabled(false);
     platform::db::DataControl* control = modelsData->control();
     if (!control->update()) {
@@ -290,6 +309,8 @@ void DiaryPageWindow::saveModel()
 
 void DiaryPageWindow::deleteModel()
 {
+    if (!modelsWritable())
+        return;
     platform::db::DataControl* control = modelsData->control();
     if (control->recordCount() < 3) {
         platform::showMessage(texts::LastModels);

@@ -11,10 +11,11 @@ namespace {
 
 using platform::db::quoted;
 
-platform::db::Database openStore(const QString& path, platform::db::OpenError* error = nullptr)
+platform::db::Database openStore(const QString& path, bool readOnly, platform::db::OpenError* error)
 {
     platform::db::OpenOptions options;
     options.requirements = {{files::PasswordTable, {files::PasswordField}}};
+    options.readOnly = readOnly;
     return platform::db::Database::open(path, options, error);
 }
 
@@ -32,7 +33,7 @@ PasswordStore::PasswordStore(QString modelsPath) : path(std::move(modelsPath))
 
 std::optional<QString> PasswordStore::stored(platform::db::OpenError* fileError) const
 {
-    platform::db::Database database = openStore(path, fileError);
+    platform::db::Database database = openStore(path, true, fileError);
     if (!database.isOpen())
         return std::nullopt;
     const auto rows = database.select(firstRowQuery(), {}, true);
@@ -41,11 +42,15 @@ std::optional<QString> PasswordStore::stored(platform::db::OpenError* fileError)
     return rows.front().values.value(0).toString();
 }
 
-bool PasswordStore::store(const QString& hash) const
+bool PasswordStore::store(const QString& hash, QString* readOnlyReason) const
 {
-    platform::db::Database database = openStore(path);
-    if (!database.isOpen())
+    platform::db::OpenError error;
+    platform::db::Database database = openStore(path, false, &error);
+    if (!database.isOpen()) {
+        if (readOnlyReason && error.failure == platform::db::OpenFailure::ReadOnly)
+            *readOnlyReason = error.detail;
         return false;
+    }
     const auto rows = database.select(firstRowQuery(), {}, true);
     if (!database.lastError().isEmpty() || rows.empty())
         return false;

@@ -17,9 +17,12 @@ class PasswordStore {
     explicit PasswordStore(QString modelsPath);
 
     // The stored text; nothing when the file, the table or its row cannot be read. Why the
-    // file itself could not be opened goes to `fileError` when one is given.
+    // file itself could not be opened goes to `fileError` when one is given. The file is only
+    // read: one that cannot be written (a copied disc, a shared folder) still lets the user in.
     std::optional<QString> stored(platform::db::OpenError* fileError = nullptr) const;
-    bool store(const QString& hash) const;
+    // False when the hash was not stored; why the file cannot be written, when that is the
+    // reason, goes to `readOnlyReason`.
+    bool store(const QString& hash, QString* readOnlyReason = nullptr) const;
     const QString& filePath() const { return path; }
 
   private:

@@ -256,8 +256,12 @@ void PasswordChangeWindow::onOkClicked()
     }
     const QString hash = password::hashPassword(newBox->text());
     const bool madeHash = newBox->text().isEmpty() || !hash.isEmpty();
-    if (!madeHash || !store.store(hash)) {
-        platform::showMessage(texts::PasswordNotChanged, {}, platform::PromptIcon::Exclamation);
+    QString readOnly;
+    if (!madeHash || !store.store(hash, &readOnly)) {
+        platform::showMessage(readOnly.isEmpty()
+                                  ? texts::PasswordNotChanged
+                                  : texts::PasswordNotChanged + QStringLiteral("\r\n") + readOnly,
+                              {}, platform::PromptIcon::Exclamation);
         return;
     }
     platform::showMessage(texts::PasswordChanged);

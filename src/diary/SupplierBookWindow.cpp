@@ -89,7 +89,10 @@ SupplierBookWindow::SupplierBookWindow(const QString& path, QWidget* parent)
         fields << QLatin1String(column.field);
     options.requirements = {{files::SupplierTable, fields}};
     platform::db::OpenError error;
-    const platform::db::Database book = platform::db::Database::open(path, options, &error);
+    QString readOnly;
+    const platform::db::Database book = files::openFile(path, options, &error, &readOnly);
+    if (!readOnly.isEmpty())
+        setWindowTitle(windowTitle() + files::ReadOnlyMark);
     if (book.isOpen()) {
         if (control->setDatabase(book))
             setOrder(false);

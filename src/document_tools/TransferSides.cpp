@@ -25,6 +25,7 @@ shell::FileKind registerKind(const SideOpening& opening)
 {
     shell::FileKind kind;
     kind.requirements = {{file::documentsTable, file::documentFields()}};
+    kind.kindName = file::kindName;
     kind.filter = opening.filter;
     kind.messageTitle = shell::programTitle;
     kind.openFile = {.question = {},

@@ -33,6 +33,7 @@ shell::FileKind documentFileKind()
                      .lastNumber = file::lastProposedNumber};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
+    kind.kindName = file::kindName;
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = title;
     kind.openFolder = folder;

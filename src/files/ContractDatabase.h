@@ -9,6 +9,9 @@
 // copy of the contracts template.
 namespace files::contractDatabase {
 
+// What a file of this kind is, as a refusal of a file that is not one says it.
+inline const QString kindName = QStringLiteral("um arquivo de contratos");
+
 // Under the program folder.
 inline const QString defaultFile = QStringLiteral("\\Contratos\\contratos.mdb");
 inline const QString templateFile = QStringLiteral("\\sistema\\vadrel.kvt");

@@ -13,6 +13,9 @@
 // never applies (table exibb).
 namespace files::controlFile {
 
+// What a file of this kind is, as a refusal of a file that is not one says it.
+inline const QString kindName = QStringLiteral("um arquivo de controle de medições");
+
 // Under the program folder.
 inline const QString templateFile = QStringLiteral("\\sistema\\medic.kvt");
 inline const QString folder = QStringLiteral("\\ControleMedições\\");

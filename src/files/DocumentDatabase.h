@@ -13,6 +13,9 @@
 // fields of Docs.
 namespace files::documentDatabase {
 
+// What a file of this kind is, as a refusal of a file that is not one says it.
+inline const QString kindName = QStringLiteral("um cadastro de documentos");
+
 // Under the program folder.
 inline const QString templateFile = QStringLiteral("\\Bancos_Dados\\000.mdb");
 inline const QString folder = QStringLiteral("\\Morvik\\");

@@ -12,6 +12,9 @@
 // modes read and write this one format.
 namespace files::measurementFile {
 
+// What a file of this kind is, as a refusal of a file that is not one says it.
+inline const QString kindName = QStringLiteral("um arquivo de medição");
+
 // Under the program folder.
 inline const QString templateFile = QStringLiteral("\\sistema\\medicao.kvt");
 // Receives the company defaults of the percentage sheet's header dialog; nothing is made from it.

@@ -12,6 +12,9 @@
 // table exibb the one row saying which sheet columns are shown.
 namespace files::programmingFile {
 
+// What a file of this kind is, as a refusal of a file that is not one says it.
+inline const QString kindName = QStringLiteral("um arquivo de programação de serviços");
+
 // Under the program folder.
 inline const QString templateFile = QStringLiteral("\\sistema\\programacao.kvt");
 inline const QString folder = QStringLiteral("\\Programações\\");

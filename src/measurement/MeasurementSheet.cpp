@@ -45,6 +45,7 @@ shell::FileKind measurementFileKind(const SheetDesign& design)
                      .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
+    kind.kindName = file::kindName;
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = QStringLiteral("Medição de Obra");
     kind.captionPrefix = design.captionPrefix;

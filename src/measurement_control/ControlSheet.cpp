@@ -66,6 +66,7 @@ shell::FileKind controlFileKind(const QString& title)
                      .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
+    kind.kindName = file::kindName;
     kind.contentCheck = shell::rowRequired(file::headerTable);
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = QStringLiteral("Lumareth");

@@ -30,6 +30,7 @@ shell::FileKind MeasurementExchangeWindow::fileKind() const
     kind.templatePath = platform::programPath(measurementFile::templateFile);
     // The window shows and fills only the rows of med.
     kind.requirements = {{measurementFile::itemTable, measurementFile::itemFields()}};
+    kind.kindName = measurementFile::kindName;
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.newFile.dialogTitle = QStringLiteral("Criar nova medição de serviços");
     kind.newFile.existsText =

@@ -28,6 +28,7 @@ shell::FileKind programmingFileKind()
                      .lastNumber = {}};
     kind.templatePath = platform::programPath(file::templateFile);
     kind.requirements = file::requirements();
+    kind.kindName = file::kindName;
     kind.contentCheck = shell::rowRequired(file::headerTable);
     kind.filter = QStringLiteral("Bancos-de-dados *.mdb (*.mdb)");
     kind.messageTitle = commandTitle;

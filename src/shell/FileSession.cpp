@@ -243,12 +243,18 @@ FileSession::Outcome FileSession::reload()
     return Outcome::Done;
 }
 
+// The file is checked whole as it is opened: a damaged file is refused here, once, rather than
+// by each control that fails to read it.
 Database FileSession::checkedFile(const QString& path, bool userPicked, QString& why) const
 {
+    platform::db::OpenOptions options;
+    options.requirements = fileKind.requirements;
+    options.userPicked = userPicked;
+    options.checkWhole = true;
     platform::db::OpenError error;
-    Database checked = Database::open(path, {fileKind.requirements, userPicked}, &error);
+    Database checked = Database::open(path, options, &error);
     if (!checked.isOpen()) {
-        why = errorInfoOf(error, path).description;
+        why = refusalOf(error, path);
         return {};
     }
     if (fileKind.contentCheck) {
@@ -257,6 +263,17 @@ Database FileSession::checkedFile(const QString& path, bool userPicked, QString&
             return {};
     }
     return checked;
+}
+
+QString FileSession::refusalOf(const platform::db::OpenError& error, const QString& path) const
+{
+    using platform::db::OpenFailure;
+    const bool otherKind =
+        error.failure == OpenFailure::MissingTable || error.failure == OpenFailure::MissingField;
+    if (otherKind && !fileKind.kindName.isEmpty())
+        return QStringLiteral("O arquivo %1 não é %2.")
+            .arg(QDir::toNativeSeparators(path), fileKind.kindName);
+    return errorInfoOf(error, path).description;
 }
 
 bool FileSession::ask(const FileCommandTexts& texts) const

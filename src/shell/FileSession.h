@@ -57,6 +57,10 @@ struct FileKind {
     NumberedNames newNames;
     QString templatePath; // absolute; a new file is a compacted copy of it
     QList<platform::db::TableRequirement> requirements;
+    // What a file of the kind is ("um arquivo de medição"): a chosen file without the kind's
+    // tables or fields, an empty one included, is refused as not being one. Empty: the refusal
+    // names the table or field that is missing.
+    QString kindName;
     QString filter;       // Qt filter text, "Bancos-de-dados *.mdb (*.mdb)"
     QString messageTitle; // empty: the program's title
     // The window's caption is this followed by the open file's path; empty: the window shows
@@ -164,6 +168,8 @@ class FileSession {
 
     // The file at `path` opened and checked, or a closed handle with the reason in `why`.
     platform::db::Database checkedFile(const QString& path, bool userPicked, QString& why) const;
+    // Why the file at `path` did not open, in the user's words.
+    QString refusalOf(const platform::db::OpenError& error, const QString& path) const;
     // When the other windows let the file go: already before the dialog, or once it gave a name.
     enum class Release { Before, OnceChosen };
     bool ask(const FileCommandTexts& texts) const;

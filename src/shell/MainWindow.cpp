@@ -70,16 +70,6 @@ ErrorInfo damagedFile(const QString& relative)
     return {QStringLiteral("O arquivo %1 está danificado.").arg(shown), 3049};
 }
 
-// The engine finds every page and record of the file in order; a settings file is small enough
-// to be checked whole at every start.
-bool isSound(platform::db::Database& database)
-{
-    const std::vector<platform::db::Row> verdict =
-        database.select(QStringLiteral("PRAGMA quick_check"));
-    return database.lastError().isEmpty() && verdict.size() == 1 &&
-           verdict.front().values.value(0).toString() == QLatin1String("ok");
-}
-
 ErrorInfo invalidPicture(const QString& why)
 {
     return {QStringLiteral("Figura inválida: ") + why, 481};
@@ -224,9 +214,12 @@ void MainWindow::bindSettingsFiles()
                                  const platform::db::TableRequirement& requirement) {
         platform::db::OpenError error;
         const QString path = platform::programPath(relative);
-        auto database = platform::db::Database::open(path, {{requirement}, false}, &error);
-        if (error.failure == platform::db::OpenFailure::Damaged ||
-            (database.isOpen() && !isSound(database)))
+        // A settings file is small enough to be checked whole at every start.
+        platform::db::OpenOptions options;
+        options.requirements = {requirement};
+        options.checkWhole = true;
+        auto database = platform::db::Database::open(path, options, &error);
+        if (error.failure == platform::db::OpenFailure::Damaged)
             throw LoadFailure{damagedFile(relative)};
         if (!database.isOpen())
             throw LoadFailure{errorInfoOf(error, path)};

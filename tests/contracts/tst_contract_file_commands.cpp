@@ -193,7 +193,7 @@ class TestContractFileCommands : public QObject {
         QTest::addColumn<QString>("text");
         QTest::newRow("dialog cancelled") << true << "O arquivo não foi aberto.";
         QTest::newRow("file without contracts")
-            << false << "O arquivo não foi aberto.\r\nTabela não encontrada: contrato";
+            << false << "O arquivo não foi aberto.\r\nO arquivo %1 não é um arquivo de contratos.";
     }
     void openFailureSaysSo()
     {
@@ -208,7 +208,7 @@ class TestContractFileCommands : public QObject {
         commands->openFile();
         QCOMPARE(prompt->asked().first().text, QStringLiteral("Abrir arquivo do Vadrel"));
         QCOMPARE(prompt->asked().first().folder, contractsFolder());
-        QCOMPARE(prompt->last().text, text);
+        QCOMPARE(prompt->last().text, text.contains(u'%') ? text.arg(other) : text);
         QCOMPARE(prompt->last().title, title);
         QCOMPARE(prompt->last().icon, PromptIcon::Question);
         QCOMPARE(boundPath(), defaultFile());

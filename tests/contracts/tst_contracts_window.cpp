@@ -356,7 +356,7 @@ void ContractsWindowTest::damagedFileOpensOnNothing_data()
     QTest::newRow("missing") << Damage::Missing << "Arquivo não encontrado: ";
     QTest::newRow("not a database")
         << Damage::NotADatabase << "Formato de banco de dados não reconhecido: ";
-    QTest::newRow("a table missing") << Damage::NoNotesTable << "Tabela não encontrada: Textos";
+    QTest::newRow("a table missing") << Damage::NoNotesTable << " não é um arquivo de contratos.";
 }
 
 void ContractsWindowTest::damagedFileOpensOnNothing()

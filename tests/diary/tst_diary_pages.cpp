@@ -9,7 +9,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +72,21 @@ QAction* item(diary::DiaryMainWindow* main, const QString& name)
     return main->menuBar()->findChild<QAction*>(name);
 }
 
+QByteArray md5Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+}
+
+// Keys pressed one at a time, each to the widget that has the focus.
+void pressKeys(const QList<QKeyCombination>& keys)
+{
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
 } // namespace
 
 class DiaryPagesTest : public QObject {
@@ -81,6 +98,8 @@ class DiaryPagesTest : public QObject {
     void defaultSizesShowEveryControlWhole();
     void savedPageReopensAndEmptyTextDeletesIt();
     void twoWindowsSaveUnderTheirOwnDays();
+    void pageStoredByAnotherProgramIsNotLost_data();
+    void pageStoredByAnotherProgramIsNotLost();
     void boldDaysAreTheShownMonthsOnly();
     void damagedPageShowsWhatCanBeRead();
     void longPageIsLaidOutAsOftenAsAShortOne();
@@ -95,7 +114,8 @@ class DiaryPagesTest : public QObject {
     void newWorkProposals();
     void newWorkRefusesAnExistingFile();
     void loadAnotherWorkSwitchesOnlyToADiary();
-    void aReadOnlyDiaryIsToldSo();
+    void aReadOnlyDiaryOpensToBeRead();
+    void aDamagedDiaryIsRefused();
     void exportExtension_data();
     void exportExtension();
     void exportStartsAmongTheUsersFiles();
@@ -204,6 +224,79 @@ void DiaryPagesTest::savedPageReopensAndEmptyTextDeletesIt()
     item(main(), "mnuFileSave")->trigger();
     QCOMPARE(pageCount(*diary), 0);
     QVERIFY(!isBold(second->calendar(), today));
+}
+
+void DiaryPagesTest::pageStoredByAnotherProgramIsNotLost_data()
+{
+    QTest::addColumn<bool>("pageBefore");
+    QTest::addColumn<bool>("keepTheirs");
+    QTest::newRow("page changed, theirs read") << true << true;
+    QTest::newRow("page changed, mine written") << true << false;
+    QTest::newRow("page added, theirs read") << false << true;
+    QTest::newRow("page added, mine written") << false << false;
+}
+
+// Today's page open and typed into while another program (a second machine on a shared folder)
+// stores a page for the same day: the save asks, as the sheets ask, and whichever the answer
+// neither text is lost without the user's word.
+void DiaryPagesTest::pageStoredByAnotherProgramIsNotLost()
+{
+    QFETCH(bool, pageBefore);
+    QFETCH(bool, keepTheirs);
+    const QString mine = QStringLiteral("Concretagem da laje");
+    const QString theirs = QStringLiteral("Armacao do pilar P3.");
+    const QString theirsRtf = QStringLiteral("{\\rtf1\\ansi ") + theirs + QStringLiteral("}");
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    diary::DiaryPageWindow* page = diary->openPage();
+    QCOMPARE(QApplication::focusWidget(), page->page());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Concretagem"));
+    if (pageBefore)
+        pressKeys({Qt::CTRL | Qt::Key_S});
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" da laje"));
+    const QString day = today.toString(Qt::ISODate);
+    QVERIFY(
+        runSql(diary->path(diaryFile),
+               {pageBefore ? QStringLiteral("UPDATE tbDiary SET DDiary = '%1' WHERE dtDate = '%2'")
+                                 .arg(theirsRtf, day)
+                           : QStringLiteral("INSERT INTO tbDiary (dtDate, DDiary) VALUES "
+                                            "('%2', '%1')")
+                                 .arg(theirsRtf, day)}));
+
+    diary->prompt().answer(keepTheirs ? PromptAnswer::Yes : PromptAnswer::No);
+    if (keepTheirs)
+        diary->prompt().answer(PromptAnswer::Ok);
+    pressKeys({Qt::CTRL | Qt::Key_S});
+
+    const auto asked = diary->prompt().asked();
+    QCOMPARE(asked.size(), keepTheirs ? 2 : 1);
+    QCOMPARE(asked[0].text,
+             QStringLiteral("O registro foi alterado por outro usuário depois de lido.\r\n"
+                            "Descartar a sua alteração e ler o registro como está agora no "
+                            "arquivo?"));
+    QCOMPARE(asked[0].buttons, platform::PromptButtons::YesNo);
+    QCOMPARE(pageCount(*diary), 1);
+    if (!keepTheirs) {
+        QVERIFY(storedPage(*diary, today).toString().contains(mine));
+        QVERIFY(!storedPage(*diary, today).toString().contains(theirs));
+        QVERIFY(!page->unsavedEdits);
+        return;
+    }
+    QCOMPARE(asked[1].text,
+             QStringLiteral("A página foi lida como está agora no arquivo. O texto que você "
+                            "digitou foi copiado para a área de transferência: cole-o (Ctrl+V) "
+                            "para mantê-lo."));
+    QCOMPARE(storedPage(*diary, today).toString(), theirsRtf);
+    QCOMPARE(page->page()->toPlainText(), theirs);
+    QVERIFY(!page->unsavedEdits);
+
+    // The user keeps both: their own text pasted under the other's, and saved.
+    pressKeys({Qt::CTRL | Qt::Key_End, Qt::Key_Return, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_S});
+    QCOMPARE(diary->prompt().asked().size(), 2);
+    QCOMPARE(page->page()->toPlainText(), theirs + QLatin1Char('\n') + mine);
+    const QString stored = storedPage(*diary, today).toString();
+    QVERIFY(stored.contains(theirs));
+    QVERIFY(stored.contains(mine));
 }
 
 void DiaryPagesTest::twoWindowsSaveUnderTheirOwnDays()
@@ -468,18 +561,62 @@ void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
     QCOMPARE(pageCount(*diary), 1);
 }
 
-void DiaryPagesTest::aReadOnlyDiaryIsToldSo()
+// A work's diary copied from a disc: marked read-only, it opens to be read, says so in the
+// title, and a save says why it cannot be written, the file left as it was.
+void DiaryPagesTest::aReadOnlyDiaryOpensToBeRead()
 {
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    diary::DiaryPageWindow* page = diary->openPage();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Concretagem"));
+    pressKeys({Qt::CTRL | Qt::Key_S});
+    page->parentWidget()->close();
     const QString other = diary->path(QStringLiteral("somente leitura.dat"));
-    QVERIFY(QFile::copy(diary->path(QStringLiteral("000.000")), other));
+    QVERIFY(QFile::copy(diary->path(diaryFile), other));
     QVERIFY(QFile::setPermissions(other, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = md5Of(other);
+    diary->prompt().answerFile(other);
+    item(main(), "close")->trigger();
+    QCOMPARE(diary->prompt().asked().size(), 1);
+    QCOMPARE(main()->windowTitle(), QStringLiteral("  Talvoran Zefira: ") +
+                                        QDir::toNativeSeparators(other) +
+                                        QStringLiteral(" (somente leitura)"));
+
+    page = diary->openPage();
+    QCOMPARE(page->page()->toPlainText(), QStringLiteral("Concretagem"));
+    QCOMPARE(QApplication::focusWidget(), page->page());
+    pressKeys({Qt::CTRL | Qt::Key_End});
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" da laje"));
+    diary->prompt().answer(PromptAnswer::Ok);
+    pressKeys({Qt::CTRL | Qt::Key_S});
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.\r\n"
+                            "A página não foi salva.")
+                 .arg(QDir::toNativeSeparators(other)));
+    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+    QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    QVERIFY(page->unsavedEdits);
+    QCOMPARE(md5Of(other), before);
+}
+
+// Another work's diary that a disk damaged is refused as the suite refuses a damaged file, in
+// one box, and the program stays on the work it had.
+void DiaryPagesTest::aDamagedDiaryIsRefused()
+{
+    diary::DiaryPageWindow* page = diary->openPage();
+    type(page, QStringLiteral("Concretagem"));
+    item(main(), "mnuFileSave")->trigger();
+    page->parentWidget()->close();
+    const QString other = diary->path(QStringLiteral("danificado.dat"));
+    QVERIFY(QFile::copy(diary->path(diaryFile), other));
+    QVERIFY(blankTablePage(other, QStringLiteral("tbDiary")));
     diary->prompt().answerFile(other);
     diary->prompt().answer(PromptAnswer::Ok);
     item(main(), "close")->trigger();
-    QCOMPARE(
-        diary->prompt().last().text,
-        QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.").arg(other));
-    QCOMPARE(diary->prompt().last().title, QStringLiteral(" Talvoran Zefira"));
+
+    QCOMPARE(diary->prompt().asked().size(), 2); // the dialog and one box
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("O arquivo %1 está danificado.").arg(other));
     QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
     QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
 }

@@ -1,8 +1,10 @@
 #include "DiaryFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "WriteProtection.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
+#include "diary/DiaryWindowKinds.h"
 #include "diary/PasswordHash.h"
 #include "diary/PasswordWindows.h"
 #include "platform/process/ProgramFolder.h"
@@ -12,10 +14,14 @@
 #include "shell/ProgramStarts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -53,6 +59,14 @@ void typePassword(QWidget* window, const QString& box, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+QByteArray md5Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+}
+
 void click(QWidget* window, const QString& button)
 {
     auto* found = window->findChild<QPushButton*>(button);
@@ -76,6 +90,8 @@ class DiaryStartTest : public QObject {
     void toolbarShowsItsOwnPictures();
     void diaryThatCannotBeOpenedEndsTheProgram_data();
     void diaryThatCannotBeOpenedEndsTheProgram();
+    void readOnlyFilesOpenToBeRead_data();
+    void readOnlyFilesOpenToBeRead();
     void gateOpensOnlyOnTheExactPassword_data();
     void gateOpensOnlyOnTheExactPassword();
     void wrongTriesWaitLongerEachTime();
@@ -234,6 +250,8 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram_data()
     QTest::newRow("not a database") << "text" << QString() << 3343;
     QTest::newRow("without tbDiary")
         << "table" << QStringLiteral("Tabela não encontrada: tbDiary") << 3078;
+    QTest::newRow("a page blanked")
+        << "blank" << QStringLiteral("O arquivo %1 está danificado.") << 3049;
 }
 
 void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
@@ -248,6 +266,12 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
         QFile text(file);
         QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write(QByteArray(4096, 'x'));
+    } else if (damage == QLatin1String("blank")) {
+        // A disk that lost the page holding the diary's rows; the file's first page, with the
+        // tables' names, is whole.
+        for (int day = 1; day <= 3; ++day)
+            diary->addPage(QDate(2026, 3, day), QStringLiteral("{\\rtf1 Dia %1}").arg(day));
+        QVERIFY(blankTablePage(file, QStringLiteral("tbDiary")));
     } else {
         QVERIFY(runSql(file, {QStringLiteral("DROP TABLE tbDiary")}));
     }
@@ -271,6 +295,108 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
     QVERIFY(!diary->program().mainWindow());
     if (damage == QLatin1String("remove"))
         QVERIFY(!QFileInfo::exists(file)); // opening never creates
+}
+
+void DiaryStartTest::readOnlyFilesOpenToBeRead_data()
+{
+    QTest::addColumn<QString>("protectedFile"); // empty: the diary's folder
+    QTest::newRow("models file") << "modelosd.mdb";
+    QTest::newRow("diary") << "diario.dat";
+    QTest::newRow("address book") << "agenda.mdb";
+    QTest::newRow("folder") << "";
+}
+
+// The diary's files on a copied disc or a shared folder: marked read-only, each file, or the
+// folder that holds them all, opens to be read, says so, and every write says why it cannot be
+// made, the files left as they were. Whoever runs the program, a file or folder marked
+// read-only counts as one.
+void DiaryStartTest::readOnlyFilesOpenToBeRead()
+{
+    QFETCH(QString, protectedFile);
+    const QString folder = QFileInfo(diary->path(QStringLiteral("diario.dat"))).path();
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    const QString mark = QStringLiteral(" (somente leitura)");
+    // Why each file cannot be written, empty for one that can.
+    const auto reason = [&](const QString& name) {
+        const QString shown = QDir::toNativeSeparators(diary->path(name));
+        if (protectedFile.isEmpty())
+            return QStringLiteral("O arquivo %1 não pode ser gravado: a pasta %2 é somente "
+                                  "leitura.")
+                .arg(shown, shownFolder);
+        return name == protectedFile
+                   ? QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.")
+                         .arg(shown)
+                   : QString();
+    };
+    const QStringList names{QStringLiteral("modelosd.mdb"), QStringLiteral("diario.dat"),
+                            QStringLiteral("agenda.mdb")};
+    QHash<QString, QByteArray> before;
+    for (const QString& name : names)
+        before.insert(name, md5Of(diary->path(name)));
+    const WriteProtection protection(protectedFile.isEmpty() ? folder : diary->path(protectedFile));
+
+    diary->start();
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
+    QVERIFY(main);
+    QCOMPARE(diary->prompt().asked().size(), 0);
+    QCOMPARE(diary->ends(), 0);
+    const QString diaryReason = reason(QStringLiteral("diario.dat"));
+    QCOMPARE(main->windowTitle(),
+             QStringLiteral("  Talvoran Zefira: ") +
+                 QDir::toNativeSeparators(diary->path(QStringLiteral("diario.dat"))) +
+                 (diaryReason.isEmpty() ? QString() : mark));
+
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    diary::DiaryPageWindow* page = diary->openPage();
+    const QString modelsReason = reason(QStringLiteral("modelosd.mdb"));
+    QCOMPARE(page->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
+             QStringLiteral("Modelos") + (modelsReason.isEmpty() ? QString() : mark));
+    QCOMPARE(QApplication::focusWidget(), page->page());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Concretagem"));
+    if (!diaryReason.isEmpty())
+        diary->prompt().answer(PromptAnswer::Ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(diary->prompt().asked().size(), diaryReason.isEmpty() ? 0 : 1);
+    if (!diaryReason.isEmpty()) {
+        QCOMPARE(diary->prompt().last().text,
+                 diaryReason + QStringLiteral("\r\nA página não foi salva."));
+        QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
+    }
+    QCOMPARE(page->unsavedEdits, !diaryReason.isEmpty());
+    if (!modelsReason.isEmpty()) {
+        const int boxes = diary->prompt().asked().size();
+        diary->prompt().answer(PromptAnswer::Ok);
+        click(page, QStringLiteral("Command2")); // "Exibir"
+        click(page, QStringLiteral("Command4")); // "Criar novo"
+        QCOMPARE(diary->prompt().asked().size(), boxes + 1);
+        QCOMPARE(diary->prompt().last().text,
+                 modelsReason + QStringLiteral("\r\nOs modelos não foram alterados."));
+    }
+
+    diary->program().windows().show(diary::kinds::SupplierBook);
+    QWidget* book = diary->program().windows().loaded(diary::kinds::SupplierBook);
+    QVERIFY(book);
+    QCOMPARE(book->windowTitle(),
+             QStringLiteral(" Agenda de Fornecedores") +
+                 (reason(QStringLiteral("agenda.mdb")).isEmpty() ? QString() : mark));
+
+    diary::PasswordChangeWindow change(diary->path(QStringLiteral("modelosd.mdb")));
+    change.show();
+    typePassword(&change, QStringLiteral("Text6"), QStringLiteral("Obra"));
+    typePassword(&change, QStringLiteral("Text7"), QStringLiteral("Obra"));
+    diary->prompt().answer(PromptAnswer::Ok);
+    click(&change, QStringLiteral("Command1"));
+    QCOMPARE(diary->prompt().last().text,
+             modelsReason.isEmpty()
+                 ? QStringLiteral("A senha do Talvoran Zefira foi alterada com êxito.")
+                 : QStringLiteral("A senha do Talvoran Zefira não pôde ser gravada. Nada foi "
+                                  "alterado.\r\n") +
+                       modelsReason);
+
+    for (const QString& name : names)
+        if (!reason(name).isEmpty())
+            QCOMPARE(md5Of(diary->path(name)), before.value(name));
 }
 
 void DiaryStartTest::gateOpensOnlyOnTheExactPassword_data()

@@ -55,6 +55,8 @@ class MeasurementSheetTest : public QObject {
     void openCancelledOrRefusedKeepsTheFileBound_data();
     void openCancelledOrRefusedKeepsTheFileBound();
     void openingAnotherFileWritesThePendingEditsFirst();
+    void refusalSaysWhatTheFileIsNot_data();
+    void refusalSaysWhatTheFileIsNot();
     void saveIsEnabledByHeaderBoxesAndEditsButNotByNotes();
     void notesPasteWhatTheClipboardHolds_data();
     void notesPasteWhatTheClipboardHolds();
@@ -174,6 +176,54 @@ void MeasurementSheetTest::openCancelledOrRefusedKeepsTheFileBound()
     QCOMPARE(sheet->filePath(), good);
     QCOMPARE(sheet->grid().rowCount(), 2);
     QCOMPARE(box(*sheet, "Text42(4)")->text(), QString("Escola"));
+}
+
+void MeasurementSheetTest::refusalSaysWhatTheFileIsNot_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notMeasurement = QStringLiteral("O arquivo %1 não é um arquivo de medição.");
+    QTest::newRow("zero bytes") << "zero bytes" << notMeasurement;
+    QTest::newRow("database without tables") << "no tables" << notMeasurement;
+    QTest::newRow("without the notes field") << "no obs" << notMeasurement;
+    QTest::newRow("a page blanked") << "blanked" << QStringLiteral("O arquivo %1 está danificado.");
+}
+
+// A file chosen in the open dialog that is no measurement file, or a damaged one, is refused in
+// one box that says so.
+void MeasurementSheetTest::refusalSaysWhatTheFileIsNot()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    MeasurementSheetFixture fixture;
+    const QString good = fixture.makeFile("boa.mdb", twoRows);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    QVERIFY(sheet);
+    fixture.openFile(*sheet, good);
+    const QString bad = QFileInfo(good).absolutePath() + "/recusada.mdb";
+    if (kind == "zero bytes") {
+        QFile empty(bad);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    } else if (kind == "no tables") {
+        QVERIFY(runSql(bad, {"PRAGMA user_version = 7"}));
+    } else if (kind == "no obs") {
+        QCOMPARE(fixture.makeFile("recusada.mdb", {"ALTER TABLE med DROP COLUMN obs"}), bad);
+    } else {
+        // A disk that lost the page holding the rows; the first page, naming the tables, is
+        // whole.
+        QCOMPARE(fixture.makeFile("recusada.mdb", twoRows), bad);
+        QVERIFY(blankTablePage(bad, "med"));
+    }
+    fixture.prompt().clear();
+    fixture.prompt().answerFile(bad);
+    fixture.prompt().answer(platform::PromptAnswer::Ok);
+    MeasurementSheetFixture::trigger(*sheet, "abrir");
+
+    QCOMPARE(fixture.prompt().asked().size(), 2); // the dialog and one box
+    QCOMPARE(fixture.prompt().last().text,
+             notOpened + "\r\n" + reason.arg(QDir::toNativeSeparators(bad)));
+    QCOMPARE(sheet->filePath(), good);
+    QCOMPARE(sheet->grid().rowCount(), 2);
 }
 
 // The edits of the open file, in a header box and in a grid cell still being typed, reach that

@@ -448,9 +448,10 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         fixture->prompt().answerFile(lacking);
         fixture->prompt().answer(PromptAnswer::Ok);
         click("abrir");
-        QVERIFY(fixture->prompt().last().text.startsWith(
-            QStringLiteral("O arquivo não foi aberto.\r\n")));
-        QVERIFY(fixture->prompt().last().text.contains("exibb"));
+        QCOMPARE(fixture->prompt().last().text,
+                 QStringLiteral("O arquivo não foi aberto.\r\nO arquivo %1 não é um arquivo de "
+                                "controle de medições.")
+                     .arg(QDir::toNativeSeparators(lacking)));
         QCOMPARE(sheet->fileSession().path(), made);
 
         // Open of a file with six weeks: its own layout, the grid's caption kept.

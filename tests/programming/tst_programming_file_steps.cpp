@@ -280,12 +280,12 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
         QTest::newRow("cancelled") << QStringList{} << QByteArray() << true << QString();
         QTest::newRow("no header row") << QStringList{"DELETE FROM Dados"} << QByteArray() << false
                                        << QStringLiteral("A tabela Dados não tem nenhuma linha.");
+        const QString notProgramming =
+            QStringLiteral("O arquivo %1 não é um arquivo de programação de serviços.");
         QTest::newRow("no visibility table")
-            << QStringList{"DROP TABLE exibb"} << QByteArray() << false
-            << QStringLiteral("Tabela não encontrada: exibb");
-        QTest::newRow("no day field")
-            << QStringList{"ALTER TABLE med DROP COLUMN qua"} << QByteArray() << false
-            << QStringLiteral("Item não encontrado nesta coleção: qua");
+            << QStringList{"DROP TABLE exibb"} << QByteArray() << false << notProgramming;
+        QTest::newRow("no day field") << QStringList{"ALTER TABLE med DROP COLUMN qua"}
+                                      << QByteArray() << false << notProgramming;
         QTest::newRow("not a database")
             << QStringList{} << QByteArray("Programação de março\n") << false
             << QStringLiteral("Formato de banco de dados não reconhecido: %1");

@@ -1,5 +1,6 @@
 #include "SqlFixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -55,6 +56,18 @@ QVariant querySingle(const QString& path, const QString& sql)
             return query.value(0);
         return QVariant();
     });
+}
+
+bool blankTablePage(const QString& path, const QString& table)
+{
+    const qint64 pageSize = querySingle(path, QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 page =
+        querySingle(
+            path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table))
+            .toLongLong();
+    QFile file(path);
+    return pageSize > 0 && page > 1 && file.open(QIODevice::ReadWrite) &&
+           file.seek((page - 1) * pageSize) && file.write(QByteArray(pageSize, '\0')) == pageSize;
 }
 
 EngineReads::EngineReads(const QSqlDatabase& connection)

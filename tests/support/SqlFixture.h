@@ -14,6 +14,9 @@ struct sqlite3;
 bool runSql(const QString& path, const QStringList& statements);
 // The first column of the first row of a query, or an invalid value.
 QVariant querySingle(const QString& path, const QString& sql);
+// Fills with zeros the page that holds the rows of `table`, as a disk that lost it: the file's
+// first page, naming the tables, stays whole. False when it could not be done.
+bool blankTablePage(const QString& path, const QString& table);
 
 // While it lives, counts what the engine reads on a connection: the rows it steps through in
 // scans of whole tables, statement by statement, which tell a read by key from a read of every

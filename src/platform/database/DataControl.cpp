@@ -746,10 +746,9 @@ void DataControl::takeWrittenRows(const QString& table, const RowStore& written)
 bool DataControl::offerToReload(const QString& message)
 {
     state->lastError = message;
-    const platform::PromptAnswer answer = platform::showMessage(
-        message + QStringLiteral("\r\nDescartar a sua alteração e ler o registro como está "
-                                 "agora no arquivo?"),
-        {}, platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
+    const platform::PromptAnswer answer =
+        platform::showMessage(message + QStringLiteral("\r\n") + DiscardYourEditQuestion, {},
+                              platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
     if (answer == platform::PromptAnswer::Yes) {
         rereadRow(state->current);
         state->dropPending();

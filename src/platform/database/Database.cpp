@@ -130,6 +130,17 @@ OpenError Database::Shared::check(const OpenOptions& options)
         error.isValid())
         return openErrorOf(error);
     query.finish();
+    if (options.checkWhole) {
+        if (const QSqlError error =
+                platform::db::run(query, QStringLiteral("PRAGMA integrity_check"), {});
+            error.isValid())
+            return openErrorOf(error);
+        const QString verdict = query.next() ? query.value(0).toString() : QString();
+        const bool sound = verdict == QLatin1String("ok") && !query.next();
+        query.finish();
+        if (!sound)
+            return {OpenFailure::Damaged, verdict};
+    }
     for (const TableRequirement& requirement : options.requirements) {
         const TableInfo* info = table(requirement.table);
         if (!info)

@@ -50,6 +50,10 @@ struct OpenOptions {
     // connection, so it cannot write the file whatever runs on it. Any other opening refuses a
     // file that cannot be written, rather than failing at its first write.
     bool readOnly = false;
+    // The engine reads every page, record and index entry of the file before it is opened: a
+    // file that fails is refused as Damaged, rather than failing at the first read of its
+    // damaged part.
+    bool checkWhole = false;
 };
 
 // One row read from a table or query: SQLite's rowid (0 for read-only queries) and the
@@ -58,6 +62,13 @@ struct Row {
     qint64 rowid = 0;
     QVariantList values;
 };
+
+// What a write says when another user changed its row since it was read, and what the user is
+// asked then.
+inline const QString RowChangedByAnotherUser =
+    QStringLiteral("O registro foi alterado por outro usuário depois de lido.");
+inline const QString DiscardYourEditQuestion =
+    QStringLiteral("Descartar a sua alteração e ler o registro como está agora no arquivo?");
 
 // Field names with the values to write into them.
 using FieldValues = QList<QPair<QString, QVariant>>;

@@ -456,9 +456,8 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
                     {rowid}) &&
         query.next();
     shared->rowChangedSinceRead = rowStillThere;
-    shared->lastError =
-        rowStillThere ? QStringLiteral("O registro foi alterado por outro usuário depois de lido.")
-                      : QStringLiteral("O registro não está mais no arquivo.");
+    shared->lastError = rowStillThere ? RowChangedByAnotherUser
+                                      : QStringLiteral("O registro não está mais no arquivo.");
     return false;
 }
 

@@ -75,9 +75,13 @@ QString startPath(const FileRequest& request)
     return QDir(request.folder).filePath(request.proposedName);
 }
 
+// What the file list's type column shows for a folder, whatever the machine's language.
+const QString folderType = QStringLiteral("Pasta");
+
 // Qt's file list writes dates and sizes in the machine's locale whatever the program's: under an
-// English machine "14 Dec" beside "Data de modificação". This view of it writes them in the
-// program's own locale, as every other date and amount of the program.
+// English machine "14 Dec" beside "Data de modificação", and "Folder" as a folder's type. This
+// view of it writes them in the program's own locale and language, as every other date and
+// amount of the program.
 class ProgramLocaleFiles final : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -92,11 +96,14 @@ class ProgramLocaleFiles final : public QIdentityProxyModel {
             return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
         if (index.column() == sizeColumn && !files->isDir(file))
             return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == typeColumn && files->isDir(file))
+            return folderType;
         return QIdentityProxyModel::data(index, role);
     }
 
   private:
     static constexpr int sizeColumn = 1;
+    static constexpr int typeColumn = 2;
     static constexpr int dateColumn = 3;
 };
 
@@ -114,7 +121,7 @@ QStringList widestFileTexts(int column, const QStringList& nameFilters)
     case 2: {
         static const QRegularExpression extension(QStringLiteral("\\*(\\.[^\\s;()]+)"));
         const QMimeDatabase types;
-        QStringList offered;
+        QStringList offered{folderType};
         for (const QString& filter : nameFilters)
             for (const QRegularExpressionMatch& found : extension.globalMatch(filter))
                 offered << types

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
@@ -149,12 +150,13 @@ void QtPromptTest::fileListSpeaksTheProgramsLanguage_data()
     QTest::newRow("save") << true;
 }
 
-// A file of 1536 bytes last written on 14 December 2023 at 09:05, listed under a machine in
-// English by a program that runs in Brazilian Portuguese.
+// A file of 1536 bytes last written on 14 December 2023 at 09:05, beside a folder, listed under
+// a machine in English by a program that runs in Brazilian Portuguese.
 void QtPromptTest::fileListSpeaksTheProgramsLanguage()
 {
     QFETCH(bool, save);
     QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Obras")));
     QFile file(folder.filePath(QStringLiteral("medição.mdb")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(QByteArray(1536, 'x')), 1536);
@@ -167,6 +169,7 @@ void QtPromptTest::fileListSpeaksTheProgramsLanguage()
 
     QString date;
     QString size;
+    QString folderType;
     bool listed = false;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -185,8 +188,10 @@ void QtPromptTest::fileListSpeaksTheProgramsLanguage()
                     size = name.siblingAtColumn(1).data().toString();
                     date = name.siblingAtColumn(3).data().toString();
                 }
+                if (name.data().toString() == QStringLiteral("Obras"))
+                    folderType = name.siblingAtColumn(2).data().toString();
             }
-            return !date.isEmpty();
+            return !date.isEmpty() && !folderType.isEmpty();
         });
         dialog->reject();
     });
@@ -201,6 +206,7 @@ void QtPromptTest::fileListSpeaksTheProgramsLanguage()
     QVERIFY(listed);
     QCOMPARE(date, QStringLiteral("14/12/2023 09:05"));
     QCOMPARE(size, QStringLiteral("1,50 KiB"));
+    QCOMPARE(folderType, QStringLiteral("Pasta"));
 }
 
 // Under Qt's own texts in Portuguese, as the programs run, the dialog opens inside the screen's
