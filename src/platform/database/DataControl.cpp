@@ -712,7 +712,8 @@ bool DataControl::offerToReload(const QString& message)
     const platform::PromptAnswer answer = platform::showMessage(
         message + QStringLiteral("\r\nDescartar a sua alteração e ler o registro como está "
                                  "agora no arquivo?"),
-        {}, platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
+        {}, platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo,
+        platform::keepsDataOnEnter);
     if (answer == platform::PromptAnswer::Yes) {
         rereadRow(state->current);
         state->dropPending();
