@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -54,6 +55,27 @@ QVariant querySingle(const QString& path, const QString& sql)
         if (query.exec(sql) && query.next())
             return query.value(0);
         return QVariant();
+    });
+}
+
+QMap<QString, QString> storedValues(const QString& path)
+{
+    return withConnection(path, [](QSqlDatabase& database) {
+        QMap<QString, QString> values;
+        for (const QString& table : database.tables()) {
+            QSqlQuery query(database);
+            if (!query.exec(QStringLiteral("SELECT rowid, * FROM \"%1\"").arg(table)))
+                continue;
+            while (query.next()) {
+                const QString row = table + u'/' + query.value(0).toString() + u'/';
+                const QSqlRecord fields = query.record();
+                for (int field = 1; field < fields.count(); ++field)
+                    values.insert(row + fields.fieldName(field),
+                                  query.isNull(field) ? QStringLiteral("NULL")
+                                                      : query.value(field).toString());
+            }
+        }
+        return values;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
@@ -14,6 +15,9 @@ struct sqlite3;
 bool runSql(const QString& path, const QStringList& statements);
 // The first column of the first row of a query, or an invalid value.
 QVariant querySingle(const QString& path, const QString& sql);
+
+// Every value of every table of the file, keyed "table/rowid/field", as text; "NULL" for none.
+QMap<QString, QString> storedValues(const QString& path);
 
 // While it lives, counts what the engine reads on a connection: the rows it steps through in
 // scans of whole tables, statement by statement, which tell a read by key from a read of every
