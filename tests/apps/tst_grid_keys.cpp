@@ -491,6 +491,8 @@ class GridKeysTest : public QObject {
     void gridsOnAFileWalkAsWithoutAnEditor();
     void typedValuesLandInTheirFields_data();
     void typedValuesLandInTheirFields();
+    void typingGoesOnAfterAnotherWindowWasActive_data();
+    void typingGoesOnAfterAnotherWindowWasActive();
     void enterKeepsWhatAQuestionWouldDelete_data();
     void enterKeepsWhatAQuestionWouldDelete();
 
@@ -774,6 +776,64 @@ void GridKeysTest::typedValuesLandInTheirFields()
     QCOMPARE(querySingle(path, query).toString(), stored);
     QVERIFY2(fixture->prompt().asked().size() == opening,
              qPrintable(fixture->prompt().last().text));
+}
+
+void GridKeysTest::typingGoesOnAfterAnotherWindowWasActive_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("query");
+    const QString services = QStringLiteral("SELECT \"Serviços\" FROM med WHERE rowid = 2");
+    QTest::newRow("control, Serviços")
+        << MeasurementControl << "sistema/medic.kvt"
+        << "ControleMedições/c.mdb" << activityLines << QString() << 1 << 2 << services;
+    QTest::newRow("programming, Serviços")
+        << Programming << "sistema/programacao.kvt"
+        << "Programações/p.mdb" << activityLines << QString() << 1 << 2 << services;
+    QTest::newRow("contracts, Empresa")
+        << Contracts << QString() << "Contratos/contratos.mdb" << twoContracts.mid(0, 2)
+        << "&Cadastro" << 0 << 1 << "SELECT empresa FROM contrato";
+}
+
+// Another window taking the activation (a message of another program, a click elsewhere) while
+// the user types into a cell, and giving it back: the keys that follow go on in the same text.
+void GridKeysTest::typingGoesOnAfterAnotherWindowWasActive()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, page);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, query);
+    const QString path = fileFrom(from, to, statements);
+    QWidget* window = openOn(kind, path);
+    QVERIFY(window);
+    QVERIFY(page.isEmpty() || clickPage(*window, page));
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    const QList<Cell> cells = shownCells(*grid, row);
+    const auto start = std::find_if(cells.cbegin(), cells.cend(),
+                                    [column](const Cell& cell) { return cell.column == column; });
+    QVERIFY(start != cells.cend());
+    GridDriver::clickCell(*grid, start->section, row, column);
+    type(QStringLiteral("Forma de "));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    type(QStringLiteral("viga"));
+    press(Qt::Key_Return);
+    QVERIFY(fixture->windows().close(kind));
+    QCOMPARE(querySingle(path, query).toString(), QStringLiteral("Forma de viga"));
 }
 
 void GridKeysTest::enterKeepsWhatAQuestionWouldDelete_data()
