@@ -337,7 +337,8 @@ void ClientRegisterWindow::onNewClicked()
 void ClientRegisterWindow::onDeleteClicked()
 {
     DataControl* control = entries->control();
-    if (control->recordCount() == 0 || !confirmed(QStringLiteral(" Excluir a anotação?")))
+    if (control->recordCount() == 0 ||
+        !confirmed(QStringLiteral(" Excluir a anotação?"), platform::keepsDataOnEnter))
         return;
     if (!control->deleteCurrent()) {
         showReadError(*control);

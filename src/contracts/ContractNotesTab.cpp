@@ -25,9 +25,6 @@ namespace contracts {
 
 namespace {
 
-// Both questions answer Cancel to Enter.
-constexpr int cancelOnEnter = 1;
-
 namespace kit = shell::kit;
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -119,7 +116,7 @@ void ContractNotesTab::onNoteMoved()
 // The new note is written at once, with its first text and no title; it is the last note.
 void ContractNotesTab::newNote()
 {
-    if (!confirmed(QStringLiteral("Criar nova anotação?"), cancelOnEnter))
+    if (!confirmed(QStringLiteral("Criar nova anotação?"), platform::keepsDataOnEnter))
         return;
     const platform::BusyPointer busy;
     platform::db::DataControl* control = notes.control();
@@ -144,7 +141,7 @@ void ContractNotesTab::deleteNote()
     if (control->recordCount() < 2) {
         showMessage(QStringLiteral(" Não é possível excluir a última anotação deste banco de "
                                    "dados. Se for o caso substitua os dados atuais."));
-    } else if (confirmed(QStringLiteral("Remover o texto?"), cancelOnEnter)) {
+    } else if (confirmed(QStringLiteral("Remover o texto?"), platform::keepsDataOnEnter)) {
         const platform::BusyPointer busy;
         const int deleted = control->position();
         if (control->deleteCurrent())

@@ -169,7 +169,8 @@ void ContractRecordsTab::deleteRecord()
     if (!confirmed(addenda
                        ? QStringLiteral(" Excluir a anotação?")
                        : QStringLiteral(" Excluir a medição ") +
-                             rows.value(QStringLiteral("empresa")).toString() + QLatin1Char('?')))
+                             rows.value(QStringLiteral("empresa")).toString() + QLatin1Char('?'),
+                   platform::keepsDataOnEnter))
         return;
     if (!rows.deleteCurrent()) {
         showReadError(rows);

@@ -120,7 +120,7 @@ void ContractSheetTab::onDeleteClicked()
 {
     platform::db::DataControl* view = contracts.control();
     if (view->recordCount() == 0 || !writeCurrentContract() ||
-        !confirmed(QStringLiteral(" Excluir a anotação?")))
+        !confirmed(QStringLiteral(" Excluir a anotação?"), platform::keepsDataOnEnter))
         return;
     if (!view->deleteCurrent()) {
         showReadError(*view);

@@ -171,7 +171,6 @@ void DocumentsSheet::buildGrid()
     for (int column = 0; column < columnCount; ++column)
         sheetGrid->setColumnWidth(column, twips(treeSectionWidth(column)), 0);
     sheetGrid->setAllowAddNew(true);
-    sheetGrid->setTabWalksCells(true);
     sheetGrid->setAlternatingRowStyle(true);
     applyShape(designShape());
     // A stored empty date is drawn in the sheet's pale cream, except on the current line.
@@ -458,8 +457,8 @@ void DocumentsSheet::onDeleteClicked()
     if (documentRows->recordCount() == 0)
         return;
     if (platform::showMessage(QStringLiteral(" Excluir a anotação?"), shell::programTitle,
-                              platform::PromptIcon::Question,
-                              platform::PromptButtons::OkCancel) != platform::PromptAnswer::Ok)
+                              platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
+                              platform::keepsDataOnEnter) != platform::PromptAnswer::Ok)
         return;
     if (documentRows->deleteCurrent() && documentRows->isEof())
         documentRows->moveLast();

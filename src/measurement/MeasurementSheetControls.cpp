@@ -164,6 +164,8 @@ void MeasurementSheet::buildGridAndNotes()
     sheetGrid->setRecordSelectors(true);
     sheetGrid->setAlternatingRowStyle(true);
     sheetGrid->setAllowAddNew(true);
+    // Tab leaves the sheet's grid, for the notes box below it (Shift+Tab: the header boxes).
+    sheetGrid->setTabWalksCells(false);
     sheetGrid->setGridLineColor(Qt::darkGray);
     // Rows are styled once the window is first active.
     sheetGrid->setFetchRowStyle(false);

@@ -22,7 +22,7 @@ platform::MessageRequest deleteQuestion(const QVariant& service)
 {
     return {QStringLiteral(" Excluir o Serviço ") + service.toString() + QLatin1Char('?'),
             QStringLiteral(" Quintara: Serventa"), platform::PromptIcon::Question,
-            platform::PromptButtons::OkCancel};
+            platform::PromptButtons::OkCancel, platform::keepsDataOnEnter};
 }
 
 } // namespace measurement

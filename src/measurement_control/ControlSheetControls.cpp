@@ -143,7 +143,6 @@ void ControlSheet::buildGrids()
     shell::setGeometryTwips(rowsGrid, 0, 0, fullGridWidth, 5300);
     designGroups(*rowsGrid, true);
     rowsGrid->setRecordSelectors(true);
-    rowsGrid->setTabWalksCells(true);
     totalsGrid = kit::named<DataGrid>(scrolled, QStringLiteral("TDBGrid2"));
     shell::setGeometryTwips(totalsGrid, 0, 5350, fullGridWidth + 5, 545);
     designGroups(*totalsGrid, false);

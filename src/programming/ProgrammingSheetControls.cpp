@@ -85,7 +85,6 @@ void ProgrammingSheet::buildGrid()
     sheetGrid->setRecordSelectors(true);
     sheetGrid->setGridLineColor(Qt::darkGray);
     sheetGrid->setColumnVisible(file::index, false);
-    sheetGrid->setTabWalksCells(true);
     shell::setBackColour(*notesBox, infoBackground());
 }
 

@@ -151,7 +151,8 @@ void ActivityRowOperations::DeleteCurrentRow()
     const QString question = deleteRowQuestion(rows.value(QStringLiteral("Serviços")).toString(),
                                                rows.value(QStringLiteral("Un")).toString());
     if (platform::showMessage(question, parameters.messageTitle, platform::PromptIcon::Question,
-                              platform::PromptButtons::OkCancel) != platform::PromptAnswer::Ok)
+                              platform::PromptButtons::OkCancel,
+                              platform::keepsDataOnEnter) != platform::PromptAnswer::Ok)
         return;
     if (!rows.deleteCurrent())
         return;
@@ -177,8 +178,8 @@ void ActivityRowOperations::DeleteItemRows()
     }
     const QList<qint64> going = found.mid(0, itemDeletionCap);
     if (platform::showMessage(deleteItemQuestion(item, int(going.size())), parameters.messageTitle,
-                              platform::PromptIcon::Question,
-                              platform::PromptButtons::OkCancel) != platform::PromptAnswer::Ok)
+                              platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
+                              platform::keepsDataOnEnter) != platform::PromptAnswer::Ok)
         return;
     if (found.size() > itemDeletionCap)
         platform::showMessage(itemDeletionCapMessage());

@@ -49,8 +49,6 @@ ColumnChooser::ColumnChooser(ColumnChooserSetup chooserSetup, QWidget* parent)
     }
     chooserGrid->setColumns(std::move(columns));
     chooserGrid->setHeadingLines(headingLines);
-    // The grid is all the window holds: Tab walks its check boxes, stopping at the last.
-    chooserGrid->setTabWalksCells(true);
     visibility->writePendingOnClose(this);
     shell::keys::escapeRuns(this, [this] { close(); });
     bindToSheetFile();

@@ -117,7 +117,8 @@ void backUpSheet(platform::WindowRegistry& windows, SheetFileSetup setup, SheetB
     if ((existing.exists() || existing.isSymLink()) &&
         platform::showMessage(
             QStringLiteral("Já existe este nome de arquivo no diretório Reserva.\nSobrescrevê-lo?"),
-            setup.messageTitle, PromptIcon::Question, PromptButtons::OkCancel) != PromptAnswer::Ok)
+            setup.messageTitle, PromptIcon::Question, PromptButtons::OkCancel,
+            platform::keepsDataOnEnter) != PromptAnswer::Ok)
         return;
     // The backup carries what the windows hold; a row the file refuses stops it, said by its
     // control.

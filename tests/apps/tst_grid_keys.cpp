@@ -9,17 +9,24 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
 
 #include <optional>
 
@@ -52,8 +59,13 @@ QString keyName(Qt::Key key)
 {
     return key == Qt::Key_Tab       ? QStringLiteral("Tab")
            : key == Qt::Key_Backtab ? QStringLiteral("Shift+Tab")
+           : key == Qt::Key_Right   ? QStringLiteral("Right")
                                     : QStringLiteral("Enter");
 }
+
+// What the user types after each key: a text with a space, which would press a button or tick a
+// check box that had the focus.
+const QString typed = QStringLiteral("a b");
 
 // The cells of a line as they are shown: section after section, of those shown that can be
 // entered, each in the order its headings show its columns.
@@ -86,17 +98,23 @@ std::optional<Cell> focusedCell(DataGrid& grid)
     return std::nullopt;
 }
 
-// Where a user expects the key to take the current cell: Enter keeps it; Tab and Shift+Tab walk
-// a sheet's cells, line after line, and stop at the grid's first and last cell; in another grid
-// they leave it.
-std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, int lines)
+// Where a user expects the key to take the current cell: Enter keeps it; Right goes to the next
+// cell its section shows, and stays on the last (in an open editor it moves the text cursor);
+// Tab and Shift+Tab walk the cells, line after line, and stop at the grid's first and last cell;
+// in a grid whose Tab leaves it, they go to a box outside it.
+std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, bool editing,
+                                  int lines)
 {
-    if (key == Qt::Key_Return)
+    if (key == Qt::Key_Return || (key == Qt::Key_Right && editing))
         return from;
+    const QList<Cell> line = shownCells(grid, from.row);
+    if (key == Qt::Key_Right) {
+        const qsizetype next = line.indexOf(from) + 1;
+        return next < line.size() && line.at(next).section == from.section ? line.at(next) : from;
+    }
     if (!grid.tabWalksCells())
         return std::nullopt;
     const int step = key == Qt::Key_Tab ? 1 : -1;
-    const QList<Cell> line = shownCells(grid, from.row);
     const qsizetype next = line.indexOf(from) + step;
     if (next >= 0 && next < line.size())
         return line.at(next);
@@ -129,8 +147,37 @@ void type(const QString& text)
 bool isTextColumn(const DataGrid& grid, int column)
 {
     const platform::grid::GridColumn& shown = grid.column(column);
-    return shown.numberFormat.isEmpty() &&
+    return shown.numberFormat.isEmpty() && !shown.memo &&
            shown.presentation == platform::grid::GridColumn::Presentation::Text;
+}
+
+// A box the user types into, where a space is a space: never a button or a check box.
+bool isTypingBox(const QWidget* widget)
+{
+    const auto* list = qobject_cast<const QComboBox*>(widget);
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || (list && list->isEditable());
+}
+
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
+        return text->toPlainText();
+    if (const auto* text = qobject_cast<const QTextEdit*>(box))
+        return text->toPlainText();
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    return qobject_cast<const QAbstractSpinBox*>(box)->text();
+}
+
+QString described(const QWidget* widget)
+{
+    return widget ? QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()),
+                                                widget->objectName())
+                  : QStringLiteral("nothing");
 }
 
 // F2 opens an editor on the cell, which Esc closes again unchanged.
@@ -143,9 +190,66 @@ bool takesTyping(QTableView* table)
     return true;
 }
 
+// The text with a space and Enter typed where a key led: into a text cell of a stored line that
+// takes typing, or into the box outside the grid that has the focus. A window without a file
+// binds its boxes to no line, and says so to what is typed into them: its boxes take nothing.
+QStringList typingFaults(DataGrid& grid, const std::optional<Cell>& reached, const QString& at)
+{
+    if (!reached) {
+        QWidget* box = QApplication::focusWidget();
+        if (!isTypingBox(box))
+            return {at + QStringLiteral("the focus goes to ") + described(box)};
+        if (grid.rowCount() == 0)
+            return {};
+        type(typed);
+        press(Qt::Key_Return);
+        if (!textOf(box).contains(typed))
+            return {at + QStringLiteral("\"%1\" typed into %2 shows \"%3\"")
+                             .arg(typed, described(box), textOf(box))};
+        return {};
+    }
+    QTableView* rowsReached = GridDriver::sectionTable(grid, reached->section);
+    if (GridDriver::openEditor(rowsReached))
+        return {at + QStringLiteral("an editor is open on the cell reached")};
+    if (grid.isAddNewRow(reached->row) || !isTextColumn(grid, reached->column) ||
+        !takesTyping(rowsReached))
+        return {};
+    type(typed);
+    press(Qt::Key_Return);
+    const QString shown = GridDriver::shownText(rowsReached, reached->row, reached->column);
+    if (shown != typed)
+        return {
+            at +
+            QStringLiteral("\"%1\" typed into the cell reached shows \"%2\"").arg(typed, shown)};
+    return {};
+}
+
+// The text with a space and Enter typed into the editor still open after an arrow: a text cell
+// of a stored line ends with it; any other cell's editor is left with Esc.
+QStringList editorTypingFaults(DataGrid& grid, const Cell& cell, const QString& before,
+                               const QString& at)
+{
+    QTableView* rows = GridDriver::sectionTable(grid, cell.section);
+    if (!GridDriver::openEditor(rows))
+        return {at + QStringLiteral("the editor closed")};
+    if (grid.isAddNewRow(cell.row) || !isTextColumn(grid, cell.column)) {
+        press(Qt::Key_Escape);
+        return {};
+    }
+    type(typed);
+    press(Qt::Key_Return);
+    const QString shown = GridDriver::shownText(rows, cell.row, cell.column);
+    if (shown != before + typed)
+        return {at + QStringLiteral("\"%1\" typed at the end of \"%2\" shows \"%3\"")
+                         .arg(typed, before, shown)};
+    return {};
+}
+
 // What a key does wrong in one grid from one cell, an editor open on it or not: the cell it
 // reaches against the one expected, a line it adds, a question it asks, an editor it leaves
-// open; and the cell reached, typed into, adds to its text rather than replacing it.
+// open; then what a text with a space and Enter typed after it do wrong: a text cell of a stored
+// line reached takes it whole in place of its text, a box reached outside the grid takes it, and
+// nothing else changes or asks.
 QStringList keyFaults(DataGrid& grid, const Cell& start, bool editing, Qt::Key key,
                       const ScriptedPrompt& prompt, const QString& name)
 {
@@ -169,31 +273,38 @@ QStringList keyFaults(DataGrid& grid, const Cell& start, bool editing, Qt::Key k
     press(key);
 
     QStringList faults;
-    const std::optional<Cell> expected = expectedAfter(grid, start, key, lines);
+    const std::optional<Cell> expected = expectedAfter(grid, start, key, editing, lines);
     const std::optional<Cell> reached = focusedCell(grid);
     if (reached != expected)
         faults << at + QStringLiteral("reaches %1, not %2").arg(named(reached), named(expected));
+    if (GridDriver::shownText(table, start.row, start.column) != before)
+        faults << at + QStringLiteral("the cell shows \"%1\", not \"%2\"")
+                           .arg(GridDriver::shownText(table, start.row, start.column), before);
+    if (reached == expected && editing && key == Qt::Key_Right)
+        faults << editorTypingFaults(grid, *reached, before, at);
+    else if (reached == expected)
+        faults << typingFaults(grid, reached, at);
     if (grid.rowCount() != rows)
         faults << at + QStringLiteral("%1 lines, not %2").arg(grid.rowCount()).arg(rows);
     for (qsizetype box = asked; box < prompt.asked().size(); ++box)
         faults << at + QStringLiteral("asks \"%1\"").arg(prompt.asked().at(box).text);
-    if (GridDriver::shownText(table, start.row, start.column) != before)
-        faults << at + QStringLiteral("the cell shows \"%1\", not \"%2\"")
-                           .arg(GridDriver::shownText(table, start.row, start.column), before);
-    if (!reached || reached != expected)
-        return faults;
-    QTableView* rowsReached = GridDriver::sectionTable(grid, reached->section);
-    if (GridDriver::openEditor(rowsReached))
-        return faults << at + QStringLiteral("an editor is open on the cell reached");
-    const QString text = GridDriver::shownText(rowsReached, reached->row, reached->column);
-    if (text.isEmpty() || !isTextColumn(grid, reached->column) || !takesTyping(rowsReached))
-        return faults;
-    type(text);
-    press(Qt::Key_Return);
-    const QString shown = GridDriver::shownText(rowsReached, reached->row, reached->column);
-    if (shown != text)
-        faults << at + QStringLiteral("\"%1\" typed into the cell reached shows \"%2\"")
-                           .arg(text, shown);
+    return faults;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab from a cell leave the grid, whatever its Tab does.
+QStringList leavingFaults(DataGrid& grid, const Cell& start, const QString& name)
+{
+    QStringList faults;
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        GridDriver::clickCell(grid, start.section, start.row, start.column);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        if (const std::optional<Cell> reached = focusedCell(grid))
+            faults << QStringLiteral("%1, Ctrl+%2Tab from %3: reaches %4")
+                          .arg(name,
+                               modifiers & Qt::ShiftModifier ? QStringLiteral("Shift+") : QString(),
+                               named(start), named(reached));
+    }
     return faults;
 }
 
@@ -226,9 +337,11 @@ QStringList gridFaults(DataGrid& grid, const ScriptedPrompt& prompt, const QStri
         walked << name;
     QStringList faults;
     for (const bool editing : {false, true})
-        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return})
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Right})
             for (const Cell& start : std::as_const(starts))
                 faults << keyFaults(grid, start, editing, key, prompt, name);
+    for (const Cell& start : std::as_const(starts))
+        faults << leavingFaults(grid, start, name);
     return faults;
 }
 
@@ -288,6 +401,61 @@ void report(const QStringList& faults, const QStringList& walked, const QStringL
     QCOMPARE(faults.size(), 0);
 }
 
+// Each box answered as Enter answers it: with its default button.
+QVariant enterAnswer(const ScriptedPrompt::Record& asked)
+{
+    using platform::PromptAnswer;
+    using platform::PromptButtons;
+    const bool first = asked.defaultButton == 0;
+    switch (asked.buttons) {
+    case PromptButtons::OkCancel:
+        return int(first ? PromptAnswer::Ok : PromptAnswer::Cancel);
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel:
+        return int(first ? PromptAnswer::Yes : PromptAnswer::No);
+    default:
+        return int(PromptAnswer::Ok);
+    }
+}
+
+// The page of the window's tabs with the caption, clicked.
+bool clickPage(QWidget& window, const QString& caption)
+{
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->tabText(page) != caption)
+                continue;
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                              pages->tabBar()->tabRect(page).center());
+            return pages->currentIndex() == page;
+        }
+    }
+    return false;
+}
+
+// The command's button, or its toolbar button, clicked; the menu item of that name triggered
+// where it has no button.
+bool pressCommand(QWidget& window, const QString& name)
+{
+    if (auto* button = window.findChild<QAbstractButton*>(name)) {
+        if (!button->isVisible() || !button->isEnabled())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    auto* item = window.findChild<QAction*>(name);
+    if (!item || !item->isEnabled())
+        return false;
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (QWidget* button = bar->widgetForAction(item); button && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    item->trigger();
+    return true;
+}
+
 // How the first cell is entered.
 enum class Entry { Click, F2, DoubleClick };
 
@@ -323,6 +491,10 @@ class GridKeysTest : public QObject {
     void gridsOnAFileWalkAsWithoutAnEditor();
     void typedValuesLandInTheirFields_data();
     void typedValuesLandInTheirFields();
+    void typingGoesOnAfterAnotherWindowWasActive_data();
+    void typingGoesOnAfterAnotherWindowWasActive();
+    void enterKeepsWhatAQuestionWouldDelete_data();
+    void enterKeepsWhatAQuestionWouldDelete();
 
   private:
     QString fileFrom(const QString& from, const QString& to, const QStringList& statements);
@@ -360,12 +532,12 @@ QString GridKeysTest::fileFrom(const QString& from, const QString& to,
 }
 
 // The window of the kind on the file, opened with its own command ("Gerenciar" after "Abrir"
-// on the documents' home page); the contracts window opens on its own file.
+// on the documents' home page); the contracts window and the register open on their own file.
 QWidget* GridKeysTest::openOn(const QString& kind, const QString& path)
 {
     if (path.isEmpty())
         return nullptr;
-    if (kind == Contracts) {
+    if (kind == Contracts || kind == Register) {
         fixture->windows().show(kind);
     } else if (kind == DocumentsSheet) {
         fixture->prompt().answerFile(path);
@@ -425,17 +597,41 @@ void GridKeysTest::gridsOnAFileWalkAsWithoutAnEditor_data()
                                << twoContracts;
 }
 
-// The grids with lines in them, merged runs and title rows among them.
+// The grids with lines in them, merged runs and title rows among them; once the window is
+// closed, the file holds the lines it held, each value as it was but those the text was typed
+// into.
 void GridKeysTest::gridsOnAFileWalkAsWithoutAnEditor()
 {
     QFETCH(QString, kind);
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QStringList, statements);
-    QWidget* window = openOn(kind, fileFrom(from, to, statements));
+    const QString path = fileFrom(from, to, statements);
+    QWidget* window = openOn(kind, path);
     QVERIFY(window);
+    const QMap<QString, QString> before = storedValues(path);
     QStringList walked;
-    const QStringList faults = windowFaults(*window, fixture->prompt(), kind, walked);
+    QStringList faults = windowFaults(*window, fixture->prompt(), kind, walked);
+    QVERIFY(fixture->windows().close(kind));
+    const QMap<QString, QString> after = storedValues(path);
+    QCOMPARE(after.keys(), before.keys());
+    // The lines typed into, which their write rules recompute.
+    QSet<QString> typedLines;
+    for (auto value = after.cbegin(); value != after.cend(); ++value) {
+        if (value.value().contains(typed))
+            typedLines.insert(value.key().section(u'/', 0, 1));
+    }
+    // A measurement line the user leaves is computed again: its empty amounts become zeros.
+    const auto computedAgain = [&before](const QString& field, const QString& value) {
+        return before.value(field) == QStringLiteral("NULL") && value == QStringLiteral("0");
+    };
+    for (auto value = after.cbegin(); value != after.cend(); ++value) {
+        if (value.value() != before.value(value.key()) &&
+            !typedLines.contains(value.key().section(u'/', 0, 1)) &&
+            !computedAgain(value.key(), value.value()))
+            faults << QStringLiteral("%1 holds \"%2\", not \"%3\"")
+                          .arg(value.key(), value.value(), before.value(value.key()));
+    }
     report(faults, walked, {kind + " TDBGrid1"});
 }
 
@@ -580,6 +776,164 @@ void GridKeysTest::typedValuesLandInTheirFields()
     QCOMPARE(querySingle(path, query).toString(), stored);
     QVERIFY2(fixture->prompt().asked().size() == opening,
              qPrintable(fixture->prompt().last().text));
+}
+
+void GridKeysTest::typingGoesOnAfterAnotherWindowWasActive_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("query");
+    const QString services = QStringLiteral("SELECT \"Serviços\" FROM med WHERE rowid = 2");
+    QTest::newRow("control, Serviços")
+        << MeasurementControl << "sistema/medic.kvt"
+        << "ControleMedições/c.mdb" << activityLines << QString() << 1 << 2 << services;
+    QTest::newRow("programming, Serviços")
+        << Programming << "sistema/programacao.kvt"
+        << "Programações/p.mdb" << activityLines << QString() << 1 << 2 << services;
+    QTest::newRow("contracts, Empresa")
+        << Contracts << QString() << "Contratos/contratos.mdb" << twoContracts.mid(0, 2)
+        << "&Cadastro" << 0 << 1 << "SELECT empresa FROM contrato";
+}
+
+// Another window taking the activation (a message of another program, a click elsewhere) while
+// the user types into a cell, and giving it back: the keys that follow go on in the same text.
+void GridKeysTest::typingGoesOnAfterAnotherWindowWasActive()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, page);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, query);
+    const QString path = fileFrom(from, to, statements);
+    QWidget* window = openOn(kind, path);
+    QVERIFY(window);
+    QVERIFY(page.isEmpty() || clickPage(*window, page));
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    const QList<Cell> cells = shownCells(*grid, row);
+    const auto start = std::find_if(cells.cbegin(), cells.cend(),
+                                    [column](const Cell& cell) { return cell.column == column; });
+    QVERIFY(start != cells.cend());
+    GridDriver::clickCell(*grid, start->section, row, column);
+    type(QStringLiteral("Forma de "));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    type(QStringLiteral("viga"));
+    press(Qt::Key_Return);
+    QVERIFY(fixture->windows().close(kind));
+    QCOMPARE(querySingle(path, query).toString(), QStringLiteral("Forma de viga"));
+}
+
+void GridKeysTest::enterKeepsWhatAQuestionWouldDelete_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("stored");
+
+    const QString contracts = QStringLiteral("Contratos/contratos.mdb");
+    const QStringList records =
+        twoContracts +
+        QStringList{QStringLiteral("INSERT INTO adt (nrcontr, empresa, nr, valor, pr) VALUES "
+                                   "('CT-1', 'Alfa', '1', 250, 10)"),
+                    QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, valor) VALUES "
+                                   "('CT-1', 'Alfa', '1', 40)")};
+    QTest::newRow("contracts, Deletar on Cadastro")
+        << Contracts << QString() << contracts << records << "&Cadastro"
+        << "Command14"
+        << " Excluir a anotação?"
+        << "SELECT group_concat(empresa) FROM contrato"
+        << "Alfa,Gama";
+    QTest::newRow("contracts, Deletar on Aditamentos")
+        << Contracts << QString() << contracts << records << "Aditamento&s"
+        << "Command17"
+        << " Excluir a anotação?"
+        << "SELECT count(*) FROM adt"
+        << "1";
+    QTest::newRow("contracts, Deletar on Medições")
+        << Contracts << QString() << contracts << records << "&Medições"
+        << "Command3"
+        << " Excluir a medição Alfa?"
+        << "SELECT count(*) FROM med"
+        << "1";
+    QTest::newRow("register, Apaga")
+        << Register << QString() << contracts
+        << QStringList{QStringLiteral("INSERT INTO Cadastro (C1, C2) VALUES ('1', 'Alfa')")}
+        << QString() << "Command4"
+        << " Excluir a anotação?"
+        << "SELECT group_concat(C2) FROM Cadastro"
+        << "Alfa";
+    QTest::newRow("documents, Del") << DocumentsSheet << "Bancos_Dados/000.mdb"
+                                    << "Morvik/obra.mdb" << documentLines << QString() << "Command7"
+                                    << " Excluir a anotação?"
+                                    << "SELECT group_concat(codigo) FROM Docs"
+                                    << "A-1,A-2";
+    const QString services = QStringLiteral("SELECT group_concat(\"serviços\", '|') FROM med");
+    QTest::newRow("quantity, Excluir linha")
+        << QuantitySheet << "sistema/medicao.kvt"
+        << "Medições/q.mdb" << sampleMeasurement << QString() << "exclue"
+        << " Excluir o Serviço SERVIÇOS PRELIMINARES?" << services
+        << "SERVIÇOS PRELIMINARES|Limpeza do terreno|Locação da obra";
+    const QString activities = QStringLiteral(
+        "SELECT group_concat(Item || ' ' || \"Serviços\" || ' ' || Un, '|') FROM med");
+    QTest::newRow("programming, - Título")
+        << Programming << "sistema/programacao.kvt"
+        << "Programações/p.mdb" << activityLines << QString() << "excluirlinha"
+        << " Excluir o Serviço Fundações (_)?" << activities
+        << "01 Fundações _|01.01 Forma P|01.01 Forma R";
+    QTest::newRow("programming, - Serviço")
+        << Programming << "sistema/programacao.kvt"
+        << "Programações/p.mdb" << activityLines << QString() << "excluirpr"
+        << " Excluir as anotações do Item 01?\r\nSerá excluída 1 linha." << activities
+        << "01 Fundações _|01.01 Forma P|01.01 Forma R";
+    QTest::newRow("control, - Título")
+        << MeasurementControl << "sistema/medic.kvt"
+        << "ControleMedições/c.mdb" << activityLines << QString() << "excluirlinha"
+        << " Excluir o Serviço Fundações (_)?" << activities
+        << "01 Fundações _|01.01 Forma P|01.01 Forma R";
+}
+
+// The question of a command that deletes data, answered with Enter on its first line: the data
+// stays in the file.
+void GridKeysTest::enterKeepsWhatAQuestionWouldDelete()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, page);
+    QFETCH(QString, command);
+    QFETCH(QString, question);
+    QFETCH(QString, query);
+    QFETCH(QString, stored);
+    const QString path = fileFrom(from, to, statements);
+    QWidget* window = openOn(kind, path);
+    QVERIFY(window);
+    QVERIFY(page.isEmpty() || clickPage(*window, page));
+    fixture->prompt().improvise(enterAnswer);
+    const qsizetype opening = fixture->prompt().asked().size();
+    QVERIFY(pressCommand(*window, command));
+    QCOMPARE(fixture->prompt().asked().size(), opening + 1);
+    QCOMPARE(fixture->prompt().last().text, question);
+    QVERIFY(fixture->windows().close(kind));
+    QCOMPARE(querySingle(path, query).toString(), stored);
 }
 
 } // namespace tst_grid_keys

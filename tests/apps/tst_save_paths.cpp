@@ -139,8 +139,8 @@ void SavePathsTest::verifyAskedThenKeptOrReplaced(const ScriptedPrompt& prompt,
     QCOMPARE(asked.title, title);
     QCOMPARE(asked.icon, icon);
     QCOMPARE(asked.buttons, buttons);
-    if (buttons == PromptButtons::YesNo)
-        QCOMPARE(asked.defaultButton, 1); // "Não"
+    if (buttons != PromptButtons::Ok)
+        QCOMPARE(asked.defaultButton, 1); // "Não", "Cancelar": Enter keeps the file
     const QByteArray now = contentsOf(target);
     if (replacedBy.isEmpty()) {
         QCOMPARE(now, earlier);

@@ -97,14 +97,15 @@ class RegisterWindowTest : public QObject {
             names.append(grid()->cellText(row, nameColumn));
         return names;
     }
-    void verifyQuestion(const QString& text) const
+    // Enter answers the default button: OK (0) to make an entry, Cancel (1) to delete one.
+    void verifyQuestion(const QString& text, int defaultButton) const
     {
         const ScriptedPrompt::Record asked = fixture->prompt().last();
         QCOMPARE(asked.text, text);
         QCOMPARE(asked.title, questionTitle);
         QCOMPARE(asked.icon, PromptIcon::Question);
         QCOMPARE(asked.buttons, PromptButtons::OkCancel);
-        QCOMPARE(asked.defaultButton, 0);
+        QCOMPARE(asked.defaultButton, defaultButton);
     }
 
   private slots:
@@ -383,7 +384,7 @@ void RegisterWindowTest::newEntry()
     fixture->prompt().answer(answer);
     click("Command7");
     QCOMPARE(fixture->prompt().asked().size(), 1);
-    verifyQuestion(QStringLiteral(" Criar nova anotação?"));
+    verifyQuestion(QStringLiteral(" Criar nova anotação?"), 0);
     QCOMPARE(stored(QStringLiteral("C3")), dates);
     if (answer == PromptAnswer::Cancel)
         return;
@@ -422,7 +423,7 @@ void RegisterWindowTest::deleteEntry()
     ContractsWindowFixture::clickCell(*grid(), 0, row, codeColumn);
     fixture->prompt().answer(answer);
     click("Command4");
-    verifyQuestion(QStringLiteral(" Excluir a anotação?"));
+    verifyQuestion(QStringLiteral(" Excluir a anotação?"), 1);
     QCOMPARE(stored(QStringLiteral("C2")), names);
     QCOMPARE(box(QStringLiteral("C2"))->text(), current);
 }

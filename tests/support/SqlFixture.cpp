@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -68,6 +69,27 @@ bool blankTablePage(const QString& path, const QString& table)
     QFile file(path);
     return pageSize > 0 && page > 1 && file.open(QIODevice::ReadWrite) &&
            file.seek((page - 1) * pageSize) && file.write(QByteArray(pageSize, '\0')) == pageSize;
+}
+
+QMap<QString, QString> storedValues(const QString& path)
+{
+    return withConnection(path, [](QSqlDatabase& database) {
+        QMap<QString, QString> values;
+        for (const QString& table : database.tables()) {
+            QSqlQuery query(database);
+            if (!query.exec(QStringLiteral("SELECT rowid, * FROM \"%1\"").arg(table)))
+                continue;
+            while (query.next()) {
+                const QString row = table + u'/' + query.value(0).toString() + u'/';
+                const QSqlRecord fields = query.record();
+                for (int field = 1; field < fields.count(); ++field)
+                    values.insert(row + fields.fieldName(field),
+                                  query.isNull(field) ? QStringLiteral("NULL")
+                                                      : query.value(field).toString());
+            }
+        }
+        return values;
+    });
 }
 
 EngineReads::EngineReads(const QSqlDatabase& connection)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
@@ -17,6 +18,9 @@ QVariant querySingle(const QString& path, const QString& sql);
 // Fills with zeros the page that holds the rows of `table`, as a disk that lost it: the file's
 // first page, naming the tables, stays whole. False when it could not be done.
 bool blankTablePage(const QString& path, const QString& table);
+
+// Every value of every table of the file, keyed "table/rowid/field", as text; "NULL" for none.
+QMap<QString, QString> storedValues(const QString& path);
 
 // While it lives, counts what the engine reads on a connection: the rows it steps through in
 // scans of whole tables, statement by statement, which tell a read by key from a read of every

@@ -748,7 +748,8 @@ bool DataControl::offerToReload(const QString& message)
     state->lastError = message;
     const platform::PromptAnswer answer =
         platform::showMessage(message + QStringLiteral("\r\n") + DiscardYourEditQuestion, {},
-                              platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
+                              platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo,
+                              platform::keepsDataOnEnter);
     if (answer == platform::PromptAnswer::Yes) {
         rereadRow(state->current);
         state->dropPending();

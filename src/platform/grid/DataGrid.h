@@ -191,13 +191,14 @@ class DataGrid : public QFrame {
     void setColumnFooters(bool shown);
     bool recordSelectors() const { return selectors; }
     void setRecordSelectors(bool shown);
-    // Tab and Shift+Tab, in an open cell editor (which commits its edit first) as outside one:
-    // by default they leave the grid, all its sections, for the window's next or previous
-    // control. In a grid whose Tab walks its cells (a sheet's) they move the current cell to the
-    // next or previous shown cell, across sections, from a row's last cell to the next row's
-    // first (the new-row line included) and back, and stop at the grid's first and last cell;
-    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid. Enter in an open editor commits it and stays
-    // on its cell.
+    // Tab and Shift+Tab, in an open cell editor (which commits its edit first) as outside one,
+    // move the current cell to the next or previous shown cell, across sections, from a row's
+    // last cell to the next row's first (the new-row line included) and back, and stop at the
+    // grid's first and last cell. In a grid whose Tab does not walk its cells they go to the
+    // window's next or previous box the user types into, in reading order: never to a button or
+    // a check box, which the next space typed would press or tick. Ctrl+Tab and Ctrl+Shift+Tab
+    // leave any grid, all its sections, for the window's next or previous control. Enter in an
+    // open editor commits it and stays on its cell.
     bool tabWalksCells() const { return walkingCells; }
     void setTabWalksCells(bool on) { walkingCells = on; }
     int headingLines() const { return headingLineCount; }
@@ -315,6 +316,7 @@ class DataGrid : public QFrame {
     bool tabKey(const QObject* watched, const QKeyEvent& key);
     void walkCells(const QObject* table, bool forward);
     void leaveGrid(bool forward);
+    void goToNextBox(bool forward);
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecord(int row);
     void scrollToCurrentCell();
@@ -350,7 +352,7 @@ class DataGrid : public QFrame {
     std::optional<QFont> headingFontSet;
     bool readOnly = false;
     bool fetchingRowStyle = true;
-    bool walkingCells = false;
+    bool walkingCells = true;
     MarqueeStyle marquee = MarqueeStyle::SolidCellBorder;
     bool notifyingEdit = false;
     bool footers = false;

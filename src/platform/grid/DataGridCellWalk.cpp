@@ -3,32 +3,64 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextEdit>
+
+#include <utility>
 
 namespace platform::grid {
 
-// Tab and Shift+Tab (which the keyboard may send as Backtab), and in a grid whose Tab walks its
-// cells Ctrl+Tab and Ctrl+Shift+Tab too; true when the key was the grid's. A grid whose Tab does
-// not walk its cells is left whole: the focus never stops in another of its sections, whose
-// current cell may lie in a column it does not show.
+namespace {
+
+// A box the user types into: a text, number or date box, or a list that takes typing; never a
+// button or a check box. The line of a list or a number box is the box's own.
+bool isTypingBox(const QWidget& widget)
+{
+    if (!widget.isVisible() || !widget.isEnabled() || !(widget.focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) {
+        const QWidget* holder = widget.parentWidget();
+        return !line->isReadOnly() && !qobject_cast<const QComboBox*>(holder) &&
+               !qobject_cast<const QAbstractSpinBox*>(holder);
+    }
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
+        return !text->isReadOnly();
+    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(&widget))
+        return !number->isReadOnly();
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget))
+        return list->isEditable();
+    return false;
+}
+
+} // namespace
+
+// Tab and Shift+Tab (which the keyboard may send as Backtab), Ctrl+Tab and Ctrl+Shift+Tab; true
+// when the key was the grid's. Leaving, the focus never stops in another of the grid's sections,
+// whose current cell may lie in a column it does not show.
 bool DataGrid::tabKey(const QObject* watched, const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
         return false;
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const Qt::KeyboardModifiers taken =
-        walkingCells ? Qt::ShiftModifier | Qt::ControlModifier : Qt::ShiftModifier;
-    if (modifiers & ~taken)
+    if (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier))
         return false;
     const bool forward = key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-    if (walkingCells && !(modifiers & Qt::ControlModifier))
+    if (modifiers & Qt::ControlModifier)
+        leaveGrid(forward);
+    else if (walkingCells)
         walkCells(watched, forward);
     else
-        leaveGrid(forward);
+        goToNextBox(forward);
     return true;
 }
 
@@ -93,6 +125,34 @@ void DataGrid::leaveGrid(bool forward)
         if (!now || now == start || !isAncestorOf(now))
             return;
     }
+}
+
+// Reading order: line by line from the top of the window, each line from the left, and from the
+// first box again past the last. A window without a box outside the grid keeps the focus in it.
+void DataGrid::goToNextBox(bool forward)
+{
+    QWidget* topLevel = window();
+    const auto placeOf = [topLevel](const QWidget* widget) {
+        const QPoint at = widget->mapTo(topLevel, QPoint());
+        return std::pair(at.y(), at.x());
+    };
+    const auto before = [forward](const auto& one, const auto& other) {
+        return forward ? one < other : other < one;
+    };
+    const auto from = placeOf(this);
+    QWidget* next = nullptr;
+    QWidget* first = nullptr; // going back, the last box: where the order starts again
+    for (QWidget* box : topLevel->findChildren<QWidget*>()) {
+        if (box->window() != topLevel || isAncestorOf(box) || !isTypingBox(*box))
+            continue;
+        const auto at = placeOf(box);
+        if (before(from, at) && (!next || before(at, placeOf(next))))
+            next = box;
+        if (!first || before(at, placeOf(first)))
+            first = box;
+    }
+    if (QWidget* box = next ? next : first)
+        box->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 } // namespace platform::grid

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +32,18 @@ void limitLine(QLineEdit* edit, int limit, const QString& text)
 QString textOf(const QModelIndex& index)
 {
     return index.data(Qt::DisplayRole).toString();
+}
+
+// The window giving its activation to another, or a menu opening over it, takes the keys from an
+// open editor for a while, not for good: the editor stays open with its text, and the keys that
+// come back go on in it. Closing it then, out of step with the keys, would commit part of a
+// text, and the rest typed would open a new editor and replace it.
+bool isPassingFocusLoss(const QEvent& event)
+{
+    if (event.type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
 QFont fontOf(const QStyleOptionViewItem& option, const CellStyle& style)
@@ -361,6 +374,8 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 // with it, never along a path of the editor's own into another cell or a new row.
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    if (isPassingFocusLoss(*event))
+        return false;
     QWidget* editor = openEditor;
     if (event->type() != QEvent::KeyPress || !editor || object != editor)
         return QStyledItemDelegate::eventFilter(object, event);

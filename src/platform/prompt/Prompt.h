@@ -12,6 +12,10 @@ enum class PromptIcon { None, Information, Question, Exclamation, Critical };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 
+// The default button of a question whose first answer (OK, Yes) deletes, replaces or discards
+// data: Enter answers the second (Cancel, No) and the data stays.
+inline constexpr int keepsDataOnEnter = 1;
+
 struct MessageRequest {
     QString text;
     QString title; // empty: the program's title

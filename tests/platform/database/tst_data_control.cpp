@@ -868,6 +868,7 @@ class TestDataControl : public QObject {
                  conflict + QStringLiteral("\r\nDescartar a sua alteração e ler o registro como "
                                            "está agora no arquivo?"));
         QCOMPARE(prompt.last().buttons, platform::PromptButtons::YesNo);
+        QCOMPARE(prompt.last().defaultButton, 1); // "Não": Enter keeps the edit
         QCOMPARE(control->lastError(), conflict);
         QCOMPARE(control->position(), 0);
         QCOMPARE(stored(QStringLiteral("SELECT %1 FROM med WHERE rowid = 1").arg(otherField)),
