@@ -4,6 +4,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/LongParagraphs.h"
+#include "platform/window/FocusToRetype.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,24 @@ FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field,
         if (!editing && row == this->control->position())
             showCurrent();
     });
+    connect(control, &DataControl::mendInBox, this, [this, widget](const QString& refused) {
+        if (refused.compare(fieldName, Qt::CaseInsensitive) == 0)
+            takeFocusToMend(*widget);
+    });
     showCurrent();
+}
+
+// A box the user cannot reach (on a tab not shown, disabled, hidden) leaves the value to another.
+void FieldBinding::takeFocusToMend(QWidget& widget)
+{
+    if (!widget.isVisible() || !widget.isEnabled() || widget.focusPolicy() == Qt::NoFocus ||
+        !control->takeMend())
+        return;
+    auto* combo = qobject_cast<QComboBox*>(&widget);
+    if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&widget))
+        platform::focusToRetype(*box);
+    else
+        widget.setFocus(Qt::OtherFocusReason);
 }
 
 FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QString& field)

@@ -20,8 +20,9 @@ class DataControl;
 // again whenever the control moves, re-reads or changes the row. Every change of a line edit
 // or check box that the binding did not make itself (the user's typing as well as a window's
 // code setting the box) becomes the row's pending edit; a combo box takes only the user's
-// choice from its list or typing. Numbers show and read by the user's locale. The binding
-// lives as long as its widget.
+// choice from its list or typing. Numbers show and read by the user's locale. When the user
+// stays to put right a value of the field the file refused, the widget takes the focus, its
+// text selected. The binding lives as long as its widget.
 class FieldBinding : public QObject {
     Q_OBJECT
   public:
@@ -46,6 +47,7 @@ class FieldBinding : public QObject {
 
     FieldBinding(QWidget* widget, DataControl* control, QString field, Show show);
     void showCurrent();
+    void takeFocusToMend(QWidget& widget);
     void edited(const QVariant& value);
     void editedText(const QString& text);
 
