@@ -34,6 +34,16 @@ QString dateTextOf(const QVariant& value)
     return textOf(value);
 }
 
+// A box shows its value again on every change of its row, the changes of other boxes and of
+// other controls' writes included: a box that already reads so keeps its text untouched, as a new
+// text would take the user's selection and cursor with it, and keys typed over a box selected
+// whole would land beside its text.
+void showText(QLineEdit& edit, const QString& text)
+{
+    if (edit.text() != text)
+        edit.setText(text);
+}
+
 } // namespace
 
 FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field, Show show)
@@ -69,7 +79,7 @@ void FieldBinding::takeFocusToMend(QWidget& widget)
 FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QString& field)
 {
     auto* binding = new FieldBinding(
-        edit, control, field, [edit](const QVariant& value) { edit->setText(textOf(value)); });
+        edit, control, field, [edit](const QVariant& value) { showText(*edit, textOf(value)); });
     connect(edit, &QLineEdit::textChanged, binding, &FieldBinding::editedText);
     return binding;
 }
@@ -98,8 +108,9 @@ FieldBinding* FieldBinding::bind(QPlainTextEdit* edit, DataControl* control, con
 
 FieldBinding* FieldBinding::bindDate(QLineEdit* edit, DataControl* control, const QString& field)
 {
-    auto* binding = new FieldBinding(
-        edit, control, field, [edit](const QVariant& value) { edit->setText(dateTextOf(value)); });
+    auto* binding = new FieldBinding(edit, control, field, [edit](const QVariant& value) {
+        showText(*edit, dateTextOf(value));
+    });
     connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
         if (text.trimmed().isEmpty())
             binding->edited(QVariant());

@@ -17,7 +17,8 @@ namespace platform::db {
 class DataControl;
 
 // A widget showing one field of a data control's current row. The widget shows the value
-// again whenever the control moves, re-reads or changes the row. Every change of a line edit
+// again whenever the control moves, re-reads or changes the row; a line edit that already shows
+// it keeps its text, and with it the user's selection and cursor. Every change of a line edit
 // or check box that the binding did not make itself (the user's typing as well as a window's
 // code setting the box) becomes the row's pending edit; a combo box takes only the user's
 // choice from its list or typing. Numbers show and read by the user's locale. When the user
