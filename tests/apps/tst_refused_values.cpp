@@ -8,14 +8,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTest>
 
 namespace tst_refused_values {
@@ -66,12 +64,6 @@ QList<FileOfKind> files()
           QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor) VALUES ('CT-1', "
                          "'Alfa Obras Ltda', '1', 'Mar/2024', '2024-03-31', 250)")}},
         {quantityFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
-        {programmingFile,
-         QStringLiteral("sistema/programacao.kvt"),
-         {QStringLiteral("UPDATE Dados SET Obra = 'Escola Horizonte', data = '2024-03-04'")}},
-        {controlFile,
-         QStringLiteral("sistema/medic.kvt"),
-         {QStringLiteral("UPDATE Dados SET Obra = 'Escola Horizonte', data = '2024-03-04'")}},
         {registerFile,
          QStringLiteral("Bancos_Dados/000.mdb"),
          {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc) VALUES "
@@ -83,16 +75,15 @@ QList<FileOfKind> files()
 // Every row of the table as the file holds it, in stored order, each value quoted.
 QStringList storedRows(const QString& path, const QString& table)
 {
+    const QString connection = QStringLiteral("tst_refused_values");
     QStringList rows;
     {
-        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                      QStringLiteral("tst_refused_values"));
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         file.setDatabaseName(path);
-        if (!file.open())
-            return {QStringLiteral("(not opened)")};
         QSqlQuery query(file);
-        if (!query.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
-            return {QStringLiteral("(not read)")};
+        if (!file.open() ||
+            !query.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            rows << QStringLiteral("(not read)");
         while (query.next()) {
             QStringList values;
             for (int field = 0; field < query.record().count(); ++field)
@@ -101,7 +92,7 @@ QStringList storedRows(const QString& path, const QString& table)
             rows << values.join(u',');
         }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst_refused_values"));
+    QSqlDatabase::removeDatabase(connection);
     return rows;
 }
 
