@@ -2,11 +2,14 @@
 #include "ProgramsOnFiles.h"
 #include "SheetSamples.h"
 #include "TestMain.h"
+#include "measurement/MeasurementWindows.h"
+#include "measurement/SheetMode.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,10 +30,10 @@ struct Typing {
     bool thenTab = false; // the user goes on to the next box
 };
 
-// How the user leaves the record: the window's close box, a command of the window (a menu
-// item's or a button's given name), or a navigator's button.
+// How the user leaves the record: the window's close box, Esc, a command of the window (a menu
+// item's, a button's or a panel's given name), or a navigator's button.
 struct Leaving {
-    enum class By { CloseBox, Command, Navigator };
+    enum class By { CloseBox, Escape, Command, Navigator };
     By by = By::CloseBox;
     QString name = {};
     QString button = {}; // of the navigator
@@ -185,12 +188,18 @@ void RefusedValuesTest::leave(QWidget& window, const Leaving& leaving)
     case Leaving::By::CloseBox:
         window.close();
         break;
+    case Leaving::By::Escape:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
     case Leaving::By::Command:
-        // A button takes the focus from the box as the user clicks it; a menu item leaves it.
-        if (auto* button = window.findChild<QAbstractButton*>(leaving.name))
-            QTest::mouseClick(button, Qt::LeftButton);
+        // A button or a panel takes the focus from the box as the user clicks it; a menu item
+        // leaves it.
+        if (auto* item = window.findChild<QAction*>(leaving.name))
+            item->trigger();
+        else if (auto* clicked = window.findChild<QWidget*>(leaving.name))
+            QTest::mouseClick(clicked, Qt::LeftButton);
         else
-            runCommand(window, leaving.name);
+            QFAIL(qPrintable(QStringLiteral("no command ") + leaving.name));
         break;
     case Leaving::By::Navigator: {
         auto* bar = window.findChild<platform::db::DataNavigator*>(leaving.name);
@@ -233,6 +242,13 @@ void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice_data()
         << QuantitySheet << -1 << headerDate << Leaving{} << quantityFile << "Dados";
     QTest::newRow("measurement sheet, Fechar")
         << QuantitySheet << -1 << headerDate << Leaving{By::Command, QStringLiteral("mnufechar")}
+        << quantityFile << "Dados";
+    const QString headerDialog = measurement::headerDialogKind(measurement::SheetMode::Quantity);
+    const Typing startDate{.box = QStringLiteral("Text7"), .text = QStringLiteral("31/02/2024")};
+    QTest::newRow("measurement header, Esc")
+        << headerDialog << -1 << startDate << Leaving{By::Escape} << quantityFile << "Dados";
+    QTest::newRow("measurement header, Fechar")
+        << headerDialog << -1 << startDate << Leaving{By::Command, QStringLiteral("pnlTitle")}
         << quantityFile << "Dados";
     const Typing unitPrice{.grid = QStringLiteral("DBGrid2"),
                            .heading = QStringLiteral("Pr. Unit"),
