@@ -14,6 +14,7 @@
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusToRetype.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
@@ -155,7 +156,7 @@ void ContractRecordsTab::newRecord()
         return;
     recordsGrid->refresh();
     rows.moveLast();
-    recordNumberBox->setFocus(Qt::TabFocusReason);
+    platform::focusToRetype(*recordNumberBox);
 }
 
 // "De&letar": what was typed into the record is written first, so a "no" loses nothing. An

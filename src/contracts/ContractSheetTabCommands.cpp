@@ -14,6 +14,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusToRetype.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
@@ -91,8 +92,8 @@ bool ContractSheetTab::writeCurrentContract()
 
 // "&Nova": a new contract with its first values, written when it is left or saved. It takes the
 // row's defaults as it is made, its order number among them, whether or not a row was current
-// before it. The focus goes to its first box with its text selected, as Tab leaves a box, so that
-// what is typed next goes into the contract.
+// before it. The focus goes to the company, the first box the user fills (the order number is
+// proposed), with its placeholder selected, so that what is typed next replaces it.
 void ContractSheetTab::onNewClicked()
 {
     if (!confirmed(QStringLiteral(" Cadastrar nova Empresa / Contrato?")))
@@ -111,7 +112,7 @@ void ContractSheetTab::onNewClicked()
     contractsGrid->setCellValue(sheet::NrContrato, QStringLiteral("0"));
     contractsGrid->setCellValue(sheet::Empresa, QStringLiteral("Lançar"));
     refreshSheetGrids();
-    orderNumberBox->setFocus(Qt::TabFocusReason);
+    platform::focusToRetype(*companyBox);
 }
 
 // "De&letar": the current contract goes; the next one, or the new last one, becomes current.

@@ -350,11 +350,12 @@ void HeaderRowDialog::closeWritingBoxes()
             close();
         return;
     }
-    copyToSheet(false);
-    if (!sheetWritesItsRow())
+    // The boxes go to the sheet once the row holds them: a value the file refuses stays in the
+    // dialog alone, where the user puts it right or leaves it.
+    if (!sheetWritesItsRow() || !headerControl->writeOrLeave())
         return;
-    if (headerControl->update())
-        close();
+    copyToSheet(false);
+    close();
 }
 
 bool HeaderRowDialog::sheetWritesItsRow()

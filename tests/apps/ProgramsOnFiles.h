@@ -81,6 +81,8 @@ class SuiteRun {
 
     bool isValid() const { return made; }
     QString root() const { return fixture.folder().root(); }
+    // A file of the program folder's copy, as FileOfKind names it.
+    QString path(const QString& file) const { return fixture.folder().path(file); }
     ScriptedPrompt& prompt() const { return fixture.prompt(); }
     // The windows a run can drive: the main window and every kind the suite registers.
     static QStringList windows();

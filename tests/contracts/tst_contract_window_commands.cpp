@@ -214,9 +214,9 @@ void ContractWindowCommandsTest::newLeavesTheFocusInTheFirstBox_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("field");
-    QTest::newRow("Cadastro") << int(Qt::Key_C) << "Text17"
+    QTest::newRow("Cadastro") << int(Qt::Key_C) << "Text6"
                               << "contrato"
-                              << "nrordem";
+                              << "empresa";
     QTest::newRow("Aditamentos") << int(Qt::Key_S) << "Text51"
                                  << "adt"
                                  << "nr";
@@ -226,7 +226,8 @@ void ContractWindowCommandsTest::newLeavesTheFocusInTheFirstBox_data()
 }
 
 // A tab chosen by its letter, "Nova" by its own, then digits typed one at a time: they go into
-// the new record's first box and are stored with it when the window closes.
+// the first box the user fills of the new record (the company of a contract, whose order number
+// is proposed) and are stored with it when the window closes.
 void ContractWindowCommandsTest::newLeavesTheFocusInTheFirstBox()
 {
     QFETCH(int, tabLetter);

@@ -4,6 +4,7 @@
 #include "contracts/ContractsWindow.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,6 +42,8 @@ class NewContractsTest : public QObject {
     }
     void eachNewContractIsNumberedWhenItIsMade_data();
     void eachNewContractIsNumberedWhenItIsMade();
+    void whatIsTypedAfterNovaFillsTheNewContract_data();
+    void whatIsTypedAfterNovaFillsTheNewContract();
 };
 
 void NewContractsTest::eachNewContractIsNumberedWhenItIsMade_data()
@@ -82,6 +85,49 @@ void NewContractsTest::eachNewContractIsNumberedWhenItIsMade()
         questions += asked.text == newContractQuestion ? 1 : 0;
     QCOMPARE(questions, numbers.size());
     QCOMPARE(fixture->prompt().asked().size(), numbers.size() + 1);
+}
+
+void NewContractsTest::whatIsTypedAfterNovaFillsTheNewContract_data()
+{
+    QTest::addColumn<bool>("boxesTakeTheActivation");
+    QTest::newRow("the window active throughout") << false;
+    // As on a desktop: each message box is the active window while it is up, and the window
+    // manager gives the activation back to the contracts window once the boxes have closed.
+    QTest::newRow("the window activated again after the boxes") << true;
+}
+
+// "&Nova", the question and the due-date alert answered, then the company name, Tab and the
+// address typed as a user types them: the window closed by its close box stores the contract
+// with both, numbered one past the largest number of the file.
+void NewContractsTest::whatIsTypedAfterNovaFillsTheNewContract()
+{
+    QFETCH(bool, boxesTakeTheActivation);
+    QVERIFY(fixture->addContracts(
+        {QStringLiteral("1, 'Alfa', 'C-1', 10, '2024-03-05', 30, 'Mariana', '2024', '', 0"),
+         QStringLiteral("2, 'Beta', 'C-2', 20, '2024-04-01', 10, 'Ouro Preto', '2024', '', 0")}));
+    auto* window = fixture->open();
+    QVERIFY(window);
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    fixture->prompt().improvise([boxesTakeTheActivation](const ScriptedPrompt::Record&) {
+        if (boxesTakeTheActivation)
+            QApplication::setActiveWindow(nullptr);
+        return QVariant(int(PromptAnswer::Ok));
+    });
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
+    QApplication::setActiveWindow(window);
+    typeIntoFocus(QStringLiteral("Delta Ltda"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    typeIntoFocus(QStringLiteral("Rua Um"));
+    QVERIFY(window->close());
+
+    QCOMPARE(fixture->storedField(QStringLiteral("empresa")),
+             QStringList({"Alfa", "Beta", "Delta Ltda"}));
+    QCOMPARE(fixture->storedField(QStringLiteral("ender")),
+             QStringList({"null", "null", "Rua Um"}));
+    QCOMPARE(fixture->storedField(QStringLiteral("nrordem")), QStringList({"1", "2", "3"}));
+    QCOMPARE(fixture->prompt().asked().constFirst().text, newContractQuestion);
 }
 
 } // namespace tst_new_contracts

@@ -136,16 +136,18 @@ void DataNavigator::moveLast()
 
 // A button that cannot move (the only row, "▶" on the last row, "◀" on the first) still writes
 // the row's edit as a move would, so what the user typed is in the file once a button was
-// pressed.
+// pressed. An edit the file refuses keeps the bar where it is, unless the user leaves it; a new
+// row left so goes, and the row to go to is taken among those that stay.
 void DataNavigator::goTo(int row)
 {
-    const int last = dataControl->recordCount() - 1;
-    if (last < 0)
+    if (dataControl->recordCount() == 0)
         return;
+    const int from = dataControl->position();
+    if (!dataControl->writeOrLeave())
+        return;
+    const int last = dataControl->recordCount() - 1;
     const int target = std::clamp(row, 0, last);
-    if (target == dataControl->position())
-        dataControl->update();
-    else
+    if (last >= 0 && target != from)
         dataControl->moveTo(target);
 }
 

@@ -13,7 +13,8 @@ class DataControl;
 // The visible data control of a window: a bar with the first, previous, next and last buttons
 // around a caption the window writes, over the data control it owns. The control has the
 // bar's object name. Moving before the first row or past the last keeps the row current and
-// writes its edit.
+// writes its edit. A row whose edit the file refuses is left only by the user's choice
+// (DataControl::writeOrLeave()).
 class DataNavigator : public QWidget {
     Q_OBJECT
   public:

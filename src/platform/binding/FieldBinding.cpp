@@ -4,6 +4,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/LongParagraphs.h"
+#include "platform/window/FocusToRetype.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,16 @@ QString dateTextOf(const QVariant& value)
     return textOf(value);
 }
 
+// A box shows its value again on every change of its row, the changes of other boxes and of
+// other controls' writes included: a box that already reads so keeps its text untouched, as a new
+// text would take the user's selection and cursor with it, and keys typed over a box selected
+// whole would land beside its text.
+void showText(QLineEdit& edit, const QString& text)
+{
+    if (edit.text() != text)
+        edit.setText(text);
+}
+
 } // namespace
 
 FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field, Show show)
@@ -45,13 +56,30 @@ FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field,
         if (!editing && row == this->control->position())
             showCurrent();
     });
+    connect(control, &DataControl::mendInBox, this, [this, widget](const QString& refused) {
+        if (refused.compare(fieldName, Qt::CaseInsensitive) == 0)
+            takeFocusToMend(*widget);
+    });
     showCurrent();
+}
+
+// A box the user cannot reach (on a tab not shown, disabled, hidden) leaves the value to another.
+void FieldBinding::takeFocusToMend(QWidget& widget)
+{
+    if (!widget.isVisible() || !widget.isEnabled() || widget.focusPolicy() == Qt::NoFocus ||
+        !control->takeMend())
+        return;
+    auto* combo = qobject_cast<QComboBox*>(&widget);
+    if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&widget))
+        platform::focusToRetype(*box);
+    else
+        widget.setFocus(Qt::OtherFocusReason);
 }
 
 FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QString& field)
 {
     auto* binding = new FieldBinding(
-        edit, control, field, [edit](const QVariant& value) { edit->setText(textOf(value)); });
+        edit, control, field, [edit](const QVariant& value) { showText(*edit, textOf(value)); });
     connect(edit, &QLineEdit::textChanged, binding, &FieldBinding::editedText);
     return binding;
 }
@@ -80,8 +108,9 @@ FieldBinding* FieldBinding::bind(QPlainTextEdit* edit, DataControl* control, con
 
 FieldBinding* FieldBinding::bindDate(QLineEdit* edit, DataControl* control, const QString& field)
 {
-    auto* binding = new FieldBinding(
-        edit, control, field, [edit](const QVariant& value) { edit->setText(dateTextOf(value)); });
+    auto* binding = new FieldBinding(edit, control, field, [edit](const QVariant& value) {
+        showText(*edit, dateTextOf(value));
+    });
     connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
         if (text.trimmed().isEmpty())
             binding->edited(QVariant());

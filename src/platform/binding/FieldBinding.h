@@ -17,11 +17,13 @@ namespace platform::db {
 class DataControl;
 
 // A widget showing one field of a data control's current row. The widget shows the value
-// again whenever the control moves, re-reads or changes the row. Every change of a line edit
+// again whenever the control moves, re-reads or changes the row; a line edit that already shows
+// it keeps its text, and with it the user's selection and cursor. Every change of a line edit
 // or check box that the binding did not make itself (the user's typing as well as a window's
 // code setting the box) becomes the row's pending edit; a combo box takes only the user's
-// choice from its list or typing. Numbers show and read by the user's locale. The binding
-// lives as long as its widget.
+// choice from its list or typing. Numbers show and read by the user's locale. When the user
+// stays to put right a value of the field the file refused, the widget takes the focus, its
+// text selected. The binding lives as long as its widget.
 class FieldBinding : public QObject {
     Q_OBJECT
   public:
@@ -46,6 +48,7 @@ class FieldBinding : public QObject {
 
     FieldBinding(QWidget* widget, DataControl* control, QString field, Show show);
     void showCurrent();
+    void takeFocusToMend(QWidget& widget);
     void edited(const QVariant& value);
     void editedText(const QString& text);
 

@@ -416,8 +416,11 @@ bool DataControl::writeCurrent(const QList<RowValues::OtherRow>& others)
     });
     if (!written && database.lastWriteFoundRowChanged())
         return offerToReload(database.lastError());
-    if (!written)
+    if (!written) {
+        if (const std::optional<RefusedValue> refused = database.lastRefusedValue())
+            state->refusedField = refused->field;
         return fail(refusalText(database));
+    }
 
     state->rows.setRowid(row, rowid);
     const OrderValues ordered = orderValues(row);
@@ -435,6 +438,40 @@ bool DataControl::writeCurrent(const QList<RowValues::OtherRow>& others)
     if (self)
         takeOtherRows(others);
     return true;
+}
+
+bool DataControl::writeOrLeave()
+{
+    state->refusedField.reset();
+    if (update())
+        return true;
+    // No value refused: a write under way, an edit the user kept over another user's change (a
+    // question of its own), a file another program holds, which a later write may find free.
+    const std::optional<QString> refused = std::exchange(state->refusedField, std::nullopt);
+    if (!refused)
+        return false;
+    if (platform::showMessage(QStringLiteral("Descartar as alterações?"), {},
+                              platform::PromptIcon::Question, platform::PromptButtons::YesNo,
+                              1) == platform::PromptAnswer::Yes) {
+        cancelUpdate();
+        return true;
+    }
+    askToMend(*refused);
+    return false;
+}
+
+void DataControl::askToMend(const QString& field)
+{
+    const QPointer<DataControl> self(this);
+    state->mendTaken = false;
+    emit mendInBox(field);
+    if (self && !state->mendTaken)
+        emit mendInCell(field);
+}
+
+bool DataControl::takeMend()
+{
+    return !std::exchange(state->mendTaken, true);
 }
 
 void DataControl::cancelUpdate()
@@ -554,7 +591,10 @@ bool DataControl::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (closing && !update() && event->type() == QEvent::Close) {
+    // A hide cannot be refused: its write says why it failed, if it does.
+    if (closing && event->type() == QEvent::Hide)
+        update();
+    else if (closing && !writeOrLeave()) {
         state->windowClosing = false;
         event->ignore();
         return true; // the window stays open with the edit the file refused

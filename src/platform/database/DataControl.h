@@ -139,6 +139,13 @@ class DataControl : public QObject {
     // Writes the pending edit in one transaction and re-reads the row as stored; on failure
     // false with lastError() and failed(), the edit kept.
     bool update();
+    // Writes the pending edit as update() does, before the user leaves the row (a window's close,
+    // a navigator's move). When the file refuses a value of it the user chooses, "Descartar as
+    // alterações?" answered "Não" by default: to stay, false, with the edit kept and the widget
+    // that shows the refused value asked to take the focus (mendInBox(), then mendInCell()), or
+    // to leave without the edit, true, the edit dropped as cancelUpdate() drops it. Any other
+    // failure keeps the edit and the row, false, as update() does.
+    bool writeOrLeave();
     void cancelUpdate();  // a pending new row goes, and the row current before it returns
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
     // Rows this program deleted from the file without the control (a batch by rowid) taken out
@@ -148,9 +155,14 @@ class DataControl : public QObject {
     QString lastError() const;
 
     // Writes the pending edit when `window` closes, edits its close handler makes included;
-    // a close whose write fails is refused, the edit kept. Any object that is told of its close,
-    // hide and show events, so the data layer needs no widgets.
+    // a close whose write fails is refused, the edit kept, unless the user chooses to leave
+    // without it (writeOrLeave()). Any object that is told of its close, hide and show events, so
+    // the data layer needs no widgets.
     void writePendingOnClose(QObject* window);
+
+    // For a widget that answers mendInBox() or mendInCell(): true to the first that asks after
+    // each of them, which then takes the focus.
+    bool takeMend();
 
     void setWriteRule(WriteRule rule);
     // The name the user knows a field by (a box's label, a column's heading): a write the file
@@ -182,6 +194,10 @@ class DataControl : public QObject {
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void failed(const QString& message);
+    // The user stays to put right the value of `field` the file refused: a box shown bound to the
+    // field takes the focus, or, when none took it, a grid's cell of the field (takeMend()).
+    void mendInBox(const QString& field);
+    void mendInCell(const QString& field);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -220,6 +236,7 @@ class DataControl : public QObject {
     void removeRow(int row);
     void takeOutRow(int row);
     bool fail(const QString& message);
+    void askToMend(const QString& field);
     // The file's error on a write, a refused value named by its caption.
     QString refusalText(const Database& database) const;
 

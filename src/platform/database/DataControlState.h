@@ -39,6 +39,9 @@ struct DataControl::State {
     bool addingNew = false;
     int rowBeforeNew = -1;
     QString lastError;
+    // The field of the value the file refused in the last write, when that is why it failed.
+    std::optional<QString> refusedField;
+    bool mendTaken = false;
     WriteRule writeRule;
     QHash<QString, QString> captions; // by field in lower case
     bool writing = false;             // inside the door: moves and re-reads wait for the write

@@ -18,6 +18,7 @@ DataControlModel::DataControlModel(db::DataControl* control, QObject* parent)
     connect(control, &DataControl::rowRemoved, this, [this] { endRemoveRows(); });
     connect(control, &DataControl::rowChanged, this, &DataControlModel::rowChanged);
     connect(control, &DataControl::aboutToWriteRow, this, &RecordModel::aboutToWriteRecord);
+    connect(control, &DataControl::mendInCell, this, &RecordModel::mendRequested);
     connect(control, &DataControl::repositioned, this,
             [this] { emit currentRecordChanged(this->control->position()); });
 }
@@ -97,6 +98,11 @@ void DataControlModel::cancelRecord()
 void DataControlModel::nameField(const QString& field, const QString& caption)
 {
     control->setFieldCaption(field, caption);
+}
+
+bool DataControlModel::takeMend()
+{
+    return control->takeMend();
 }
 
 int DataControlModel::addRecord()

@@ -31,6 +31,7 @@ class DataControlModel : public RecordModel {
     bool isRecordEdited() const override;
     void cancelRecord() override;
     void nameField(const QString& field, const QString& caption) override;
+    bool takeMend() override;
 
   private:
     bool holds(const QModelIndex& index) const;

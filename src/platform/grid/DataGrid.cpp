@@ -90,6 +90,7 @@ void DataGrid::setModel(QAbstractItemModel* model)
     if (RecordModel* records = gridModel->records()) {
         connect(records, &RecordModel::currentRecordChanged, this, &DataGrid::followRecord);
         connect(records, &RecordModel::aboutToWriteRecord, this, &DataGrid::prepareWrite);
+        connect(records, &RecordModel::mendRequested, this, &DataGrid::takeFocusToMend);
     }
     nameFieldsByCaption();
 }
@@ -591,6 +592,26 @@ void DataGrid::focusRows()
         const int candidate = section < 0 ? current : section;
         if (isSectionFocusAllowed(candidate) && sections[candidate].weight > 0) {
             views[candidate]->table()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// The current row's cell of the field the user stays to put right, in the first section that
+// shows it and takes the focus; a grid the user cannot reach leaves it to another.
+void DataGrid::takeFocusToMend(const QString& field)
+{
+    if (!isVisible() || !isEnabled() || readOnly)
+        return;
+    for (int shown = 0; shown < columnCount(); ++shown) {
+        if (column(shown).dataField.compare(field, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int section = 0; section < sectionCount(); ++section) {
+            if (!isColumnVisible(shown, section) || !isSectionFocusAllowed(section) ||
+                sections[section].weight == 0 || !gridModel->records()->takeMend())
+                continue;
+            setCurrentCell(currentRow(), shown);
+            views[section]->table()->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

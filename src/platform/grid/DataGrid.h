@@ -321,6 +321,7 @@ class DataGrid : public QFrame {
     void followRecord(int row);
     void scrollToCurrentCell();
     void prepareWrite();
+    void takeFocusToMend(const QString& field);
     void restoreCurrentRow();
     void syncVerticalScroll(int value);
     void alignSections();

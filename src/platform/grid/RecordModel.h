@@ -23,6 +23,8 @@ class RecordModel : public QAbstractTableModel {
     // The heading a grid shows over a field, for the messages of the writes it refuses; a
     // model whose writes refuse no value has no use for it.
     virtual void nameField(const QString& /*field*/, const QString& /*caption*/) {}
+    // For a grid answering mendRequested(): true to the first view of the records that asks.
+    virtual bool takeMend() { return false; }
 
   signals:
     // Also after rows were inserted or removed, and after a reset.
@@ -30,6 +32,9 @@ class RecordModel : public QAbstractTableModel {
     // The current record is about to be written, whatever causes the write: a grid commits
     // its open cell editor and runs its row-update notification now.
     void aboutToWriteRecord();
+    // The user stays to put right the value of `field` of the current record that a write
+    // refused, and no box showing it took the focus: a grid showing the field may (takeMend()).
+    void mendRequested(const QString& field);
 };
 
 } // namespace platform::grid
