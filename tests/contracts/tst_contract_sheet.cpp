@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -69,7 +70,7 @@ class ContractSheetTest : public QObject {
     void theArrowKeyReadsTheNextContractByKey_data();
     void theArrowKeyReadsTheNextContractByKey();
     void theArrowKeyReadsWithWhatTheMoveBeforeLeft();
-    void theArrowKeyLeavesThePageCacheSizeAsItKnowsIt();
+    void theArrowKeyRunsNothingButItsReads();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -427,16 +428,19 @@ void ContractSheetTest::theArrowKeyReadsWithWhatTheMoveBeforeLeft()
     QCOMPARE(reads.statementsPrepared(), 0);
 }
 
-// The connection's own page cache size, which a read into a store shrinks and gives back, is
-// asked of the engine once: no move asks it again.
-void ContractSheetTest::theArrowKeyLeavesThePageCacheSizeAsItKnowsIt()
+// Besides its reads a move asks the file only whether it changed since they were last made: it
+// does not touch the engine's settings.
+void ContractSheetTest::theArrowKeyRunsNothingButItsReads()
 {
     takeNoDefaults();
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
-    const EngineReads reads(view()->database().connection());
+    const EngineReads engine(view()->database().connection());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
-    QCOMPARE(reads.statementsRun(QStringLiteral("PRAGMA cache_size")), 0);
+    QStringList others =
+        engine.statements().filter(QRegularExpression(QStringLiteral("^(?!SELECT )")));
+    others.removeAll(QStringLiteral("PRAGMA data_version"));
+    QCOMPARE(others, QStringList());
 }
 
 // Every contract gets the values a row without them takes on a move, so that a move writes

@@ -99,16 +99,18 @@ int EngineReads::rowsScannedIn(const QString& table) const
     return rows;
 }
 
-int EngineReads::statementsRun(const QString& sql) const
-{
-    return int(
-        std::count_if(runs.begin(), runs.end(), [&](const Run& run) { return run.sql == sql; }));
-}
-
 int EngineReads::statementsPrepared() const
 {
     return int(
         std::count_if(runs.begin(), runs.end(), [](const Run& run) { return run.firstRun; }));
+}
+
+QStringList EngineReads::statements() const
+{
+    QStringList texts;
+    for (const Run& run : runs)
+        texts.append(run.sql);
+    return texts;
 }
 
 int EngineReads::pagesReadInAll() const
