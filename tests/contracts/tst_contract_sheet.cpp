@@ -397,21 +397,26 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
 void ContractSheetTest::theArrowKeyReadsTheNextContractByKey_data()
 {
     QTest::addColumn<QString>("table");
-    QTest::newRow("contracts") << QStringLiteral("contrato");
-    QTest::newRow("addenda") << QStringLiteral("adt");
-    QTest::newRow("measurements") << QStringLiteral("med");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("contracts") << QStringLiteral("contrato") << 1;
+    QTest::newRow("addenda") << QStringLiteral("adt") << 1;
+    QTest::newRow("measurements") << QStringLiteral("med") << 1;
+    // The notes follow no contract: the file has not changed since they were read.
+    QTest::newRow("notes") << QStringLiteral("Textos") << 0;
 }
 
-// A move shows one contract's rows: none of the tables it reads them from is read whole.
+// A move shows one contract's rows, reading each table once and by key: none is read whole.
 void ContractSheetTest::theArrowKeyReadsTheNextContractByKey()
 {
     QFETCH(QString, table);
+    QFETCH(int, reads);
     takeNoDefaults();
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
-    const EngineReads reads(view()->database().connection());
+    const EngineReads engine(view()->database().connection());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
-    QCOMPARE(reads.rowsScannedIn(table), 0);
+    QCOMPARE(engine.statementsReading(table), reads);
+    QCOMPARE(engine.rowsScannedIn(table), 0);
 }
 
 // A move finds the pages of a small file the move before read still in the engine's cache, and

@@ -29,6 +29,8 @@ class EngineReads {
     // The rows scanned by the statements that read the table (named after FROM).
     int rowsScannedIn(const QString& table) const;
     int pagesRead() const;
+    // The statements run that read the table (named after FROM).
+    int statementsReading(const QString& table) const;
     // The statements run for the first time since the engine prepared them.
     int statementsPrepared() const;
     // The text of every statement run, in the order they ran.
