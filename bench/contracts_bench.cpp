@@ -379,13 +379,18 @@ int main(int argc, char** argv)
     QList<QLineEdit*> bareBoxes;
     while (bareBoxes.size() < std::max(movedTexts[0].size(), movedTexts[1].size()))
         bareBoxes.append(new QLineEdit(&bareWindow));
-    int floorMove = 0;
-    const bench::Timing moveFloor = bench::medianOf([&] {
-        moveFloorRows = openFile.run(moveReads);
-        const QStringList& texts = movedTexts[size_t(floorMove++ % 2)];
-        for (qsizetype box = 0; box < texts.size(); ++box)
-            bareBoxes[box]->setText(texts[box]);
-    });
+    // Timed as the moves are, a repetition at a time, the median of as many: five runs of a
+    // step this short gave a median that went from one time to nearly three times another.
+    std::vector<bench::Timing> floorMoves;
+    for (size_t move = 0; move < moving.size(); ++move) {
+        floorMoves.push_back(bench::measure([&] {
+            moveFloorRows = openFile.run(moveReads);
+            const QStringList& texts = movedTexts[move % 2];
+            for (qsizetype box = 0; box < texts.size(); ++box)
+                bareBoxes[box]->setText(texts[box]);
+        }));
+    }
+    const bench::Timing moveFloor = bench::median(floorMoves);
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
                 "of %d runs\n",
