@@ -47,8 +47,9 @@ build_folder() {
   cmake --build "$folder" "$@"
 }
 
-# configured_as <folder> OPTION...: the folder was configured from this clone with its
-# generator and, for each -DNAME=VALUE, the last value given for that name.
+# configured_as <folder> OPTION...: the folder was configured from this clone with the generator
+# given and, for each -DNAME=VALUE, the last value given for that name. An option it cannot check
+# in the cache counts as changed.
 configured_as() {
   local folder="$1"
   shift
