@@ -1,15 +1,15 @@
 // Times the contracts window on a contracts file of 10,000 contracts (--contracts N), each with
 // 3 measurements (--measurements N) and 1 addendum (--addenda N), written in turns as a file
 // fills over the years: opening it, one filter and one header sort, each beside its floor: the
-// SQLite C library reading what the window reads (bench/SqliteFloor.h), every table once, and
-// for the contract that becomes current its row, its addenda and measurements by key and the
-// notes; and the moves to the next contract by the arrow key, pressed in the sheet's grid as a
-// user presses it, which must keep up with the key repeat (median under 30 ms, slowest under
-// 60 ms with the repaint it posts, timed apart), beside the floor of one such move: the rows it
-// shows read by key, and the texts its boxes took set in as many bare boxes. Each open is
-// counted after one uncounted warm-up open (see main()). Last, the resident memory the window
-// still holds after a round of filters and header sorts, beside the file's size (aim: at most 3
-// times).
+// SQLite C library reading what the window reads (bench/SqliteFloor.h), every table once, the
+// notes in title order on the open, and for the contract that becomes current its row, its
+// addenda and measurements by key; and the moves to the next contract by the arrow key, pressed in
+// the sheet's grid as a user presses it, which must keep up with the key repeat (median under 30
+// ms, slowest under 60 ms with the repaint it posts, timed apart), beside the floor of one such
+// move: the rows it shows read by key, and the texts its boxes took set in as many bare boxes. Each
+// open is counted after one uncounted warm-up open (see main()). Last, the resident memory the
+// window still holds after a round of filters and header sorts, beside the file's size (aim: at
+// most 3 times).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -168,8 +168,8 @@ QByteArray rowidsOf(const platform::db::DataControl& rows)
 }
 
 // What a move to the sheet's current contract reads, the rows it shows found by key: the
-// contract's rows, its addenda and measurements (each checked against the company and number
-// in any case), and the notes in title order.
+// contract's rows, its addenda and measurements, each checked against the company and number in
+// any case. The notes it shows in title order are read again only after the file changed.
 std::vector<FloorRead> contractMove(const QWidget& window)
 {
     const platform::db::DataControl& sheet = control(window, "Data6");
@@ -183,10 +183,7 @@ std::vector<FloorRead> contractMove(const QWidget& window)
                              "ORDER BY rowid",
                          contract};
     };
-    return {byKey("contrato", "Data8"),
-            byKey("adt", "Data3"),
-            byKey("med", "Data2"),
-            {"SELECT rowid, * FROM Textos ORDER BY titulos COLLATE FOLDED, rowid"}};
+    return {byKey("contrato", "Data8"), byKey("adt", "Data3"), byKey("med", "Data2")};
 }
 
 std::vector<FloorRead> operator+(std::vector<FloorRead> reads, const std::vector<FloorRead>& more)
@@ -319,7 +316,9 @@ int main(int argc, char** argv)
                 {"SELECT rowid, * FROM contrato ORDER BY rowid"},
                 // The addenda and measurements by contract: their keys alone.
                 {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM adt"},
-                {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM med"}} +
+                {"SELECT rowid, CAST(empresa AS TEXT), CAST(nrcontr AS TEXT) FROM med"},
+                // The notes, in title order once the first contract is current.
+                {"SELECT rowid, * FROM Textos ORDER BY titulos COLLATE FOLDED, rowid"}} +
             contractMove(*window);
         window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         QCoreApplication::processEvents();
@@ -380,13 +379,18 @@ int main(int argc, char** argv)
     QList<QLineEdit*> bareBoxes;
     while (bareBoxes.size() < std::max(movedTexts[0].size(), movedTexts[1].size()))
         bareBoxes.append(new QLineEdit(&bareWindow));
-    int floorMove = 0;
-    const bench::Timing moveFloor = bench::medianOf([&] {
-        moveFloorRows = openFile.run(moveReads);
-        const QStringList& texts = movedTexts[size_t(floorMove++ % 2)];
-        for (qsizetype box = 0; box < texts.size(); ++box)
-            bareBoxes[box]->setText(texts[box]);
-    });
+    // Timed as the moves are, a repetition at a time, the median of as many: five runs of a
+    // step this short gave a median that went from one time to nearly three times another.
+    std::vector<bench::Timing> floorMoves;
+    for (size_t move = 0; move < moving.size(); ++move) {
+        floorMoves.push_back(bench::measure([&] {
+            moveFloorRows = openFile.run(moveReads);
+            const QStringList& texts = movedTexts[move % 2];
+            for (qsizetype box = 0; box < texts.size(); ++box)
+                bareBoxes[box]->setText(texts[box]);
+        }));
+    }
+    const bench::Timing moveFloor = bench::median(floorMoves);
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
                 "of %d runs\n",

@@ -9,9 +9,14 @@ packages=(
   libqt6opengl6-dev libgl-dev fonts-dejavu-core xvfb xauth x11-utils openbox libxlsxwriter-dev libminizip-dev poppler-utils libssl-dev cppcheck clang-format
 )
 
+# One query for the whole list: a package it does not name as installed is missing.
+declare -A installed=()
+while read -r package status; do
+  [ "$status" != "install ok installed" ] || installed[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  [ -n "${installed[$package]:-}" ] || missing+=("$package")
 done
 
 if ((${#missing[@]})); then
@@ -24,18 +29,48 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# build_folder <folder> [-DOPTION=VALUE ...] [--target TARGET ...]: configures (again, so the
-# options always hold) and builds one build folder of the clone, every target or those named.
-# Warnings are errors in every build made here.
+# build_folder <folder> [-DOPTION=VALUE ...] [--target TARGET ...]: configures the build folder
+# of the clone when it has not been configured yet or its cache holds other values for the
+# options, then builds every target or those named. A change of a CMakeLists.txt needs no
+# configure here: the build runs CMake again itself. Warnings are errors in every build made here.
 build_folder() {
   local folder="$1"
   shift
-  local options=()
+  local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSERVENTA_WERROR=ON)
   while (($#)) && [ "$1" != --target ]; do
     options+=("$1")
     shift
   done
-  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSERVENTA_WERROR=ON \
-    "${options[@]}" >/dev/null
+  if ! configured_as "$folder" "${options[@]}"; then
+    cmake -S "$root" -B "$folder" "${options[@]}" >/dev/null
+  fi
   cmake --build "$folder" "$@"
+}
+
+# configured_as <folder> OPTION...: the folder was configured from this clone with the generator
+# given and, for each -DNAME=VALUE, the last value given for that name. An option it cannot check
+# in the cache counts as changed.
+configured_as() {
+  local folder="$1"
+  shift
+  local cache="$folder/CMakeCache.txt"
+  [ -f "$cache" ] && [ -f "$folder/build.ninja" ] || return 1
+  local -A wanted=([CMAKE_HOME_DIRECTORY]="$root")
+  local setting
+  while (($#)); do
+    case "$1" in
+      -G) wanted[CMAKE_GENERATOR]="$2"; shift ;;
+      -D*=*) setting="${1#-D}"; setting="${setting%%=*}"; wanted[${setting%%:*}]="${1#*=}" ;;
+      *) return 1 ;;
+    esac
+    shift
+  done
+  local line name
+  while IFS= read -r line; do
+    name="${line%%:*}"
+    if [ "$name" != "$line" ] && [ "${wanted[$name]+set}" ] && [ "${line#*=}" = "${wanted[$name]}" ]; then
+      unset "wanted[$name]"
+    fi
+  done <"$cache"
+  ((${#wanted[@]} == 0))
 }

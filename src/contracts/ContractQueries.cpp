@@ -18,6 +18,11 @@ bool readSource(platform::db::DataControl& control, const RecordSource& source)
     return control.setQuery(source.table, source.clause, source.params);
 }
 
+bool followSource(platform::db::DataControl& control, const RecordSource& source)
+{
+    return control.setQueryUnlessHeld(source.table, source.clause, source.params);
+}
+
 int nextOrderNumber(const platform::db::DataControl& contracts)
 {
     platform::db::Database file = contracts.database();

@@ -23,6 +23,9 @@ struct RecordSource {
 
 // Points the control at the source and reads it; false with the control's error.
 bool readSource(platform::db::DataControl& control, const RecordSource& source);
+// As readSource(), reading nothing when the control holds what the source gives the file as it
+// is (DataControl::setQueryUnlessHeld()): the reads that follow the current contract.
+bool followSource(platform::db::DataControl& control, const RecordSource& source);
 
 // The order number a new contract takes: one past the largest the file's contracts hold, 1 in
 // a file without one. The rows a filter hides count too.

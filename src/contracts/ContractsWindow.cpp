@@ -396,8 +396,9 @@ void ContractsWindow::connectChain()
 }
 
 // A move on the sheet narrows both tab lists to its contract, whose repositions bring their
-// records, and reads the notes again in title order; the balance and the alerts follow once
-// both lists are there.
+// records, and shows the notes from the first in title order; the balance and the alerts follow
+// once both lists are there. Each of them is read from the file only when its contract or the
+// file changed since it was last read.
 void ContractsWindow::onContractMoved()
 {
     DataControl& sheet = *data.contracts->control();
@@ -410,9 +411,9 @@ void ContractsWindow::onContractMoved()
     measurementsTab->showNarrowedTo(company, number);
     sheetMoving = true;
     DataControl& measurementList = *data.measurementContracts->control();
-    const bool narrowed = readSource(measurementList, contractsOf(company, number)) &&
+    const bool narrowed = followSource(measurementList, contractsOf(company, number)) &&
                           data.addendaContracts->control()->readAs(measurementList) &&
-                          readSource(*data.notes->control(), queries::notesByTitle());
+                          followSource(*data.notes->control(), queries::notesByTitle());
     sheetMoving = false;
     if (!narrowed) {
         sheetTab->enableTotalize();
@@ -434,7 +435,8 @@ void ContractsWindow::onAddendaContractMoved()
     DataControl& list = *data.addendaContracts->control();
     const bool current = hasCurrentRow(list);
     const auto [company, number] = current ? contractOf(list) : std::pair<QString, QString>();
-    if (!readSource(*data.addenda->control(), recordsOf(QStringLiteral("adt"), company, number))) {
+    if (!followSource(*data.addenda->control(),
+                      recordsOf(QStringLiteral("adt"), company, number))) {
         sheetTab->enableTotalize();
         return;
     }
@@ -469,8 +471,8 @@ void ContractsWindow::onMeasurementContractMoved()
         measurementListContract = listContract;
         measurementAlertShown = false;
     }
-    if (!readSource(*data.measurements->control(),
-                    recordsOf(QStringLiteral("med"), company, number))) {
+    if (!followSource(*data.measurements->control(),
+                      recordsOf(QStringLiteral("med"), company, number))) {
         sheetTab->enableTotalize();
         return;
     }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -69,7 +70,7 @@ class ContractSheetTest : public QObject {
     void theArrowKeyReadsTheNextContractByKey_data();
     void theArrowKeyReadsTheNextContractByKey();
     void theArrowKeyReadsWithWhatTheMoveBeforeLeft();
-    void theArrowKeyLeavesThePageCacheSizeAsItKnowsIt();
+    void theArrowKeyRunsNothingButItsReads();
     void textInANumberColumnIsRefused();
     void newContractIsWrittenWhenLeft();
     void aRefusedCellIsNamedByItsColumnAndNotCalledSaved_data();
@@ -396,21 +397,26 @@ void ContractSheetTest::cellDefaultsFillTheRowOfTheNewCell()
 void ContractSheetTest::theArrowKeyReadsTheNextContractByKey_data()
 {
     QTest::addColumn<QString>("table");
-    QTest::newRow("contracts") << QStringLiteral("contrato");
-    QTest::newRow("addenda") << QStringLiteral("adt");
-    QTest::newRow("measurements") << QStringLiteral("med");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("contracts") << QStringLiteral("contrato") << 1;
+    QTest::newRow("addenda") << QStringLiteral("adt") << 1;
+    QTest::newRow("measurements") << QStringLiteral("med") << 1;
+    // The notes follow no contract: the file has not changed since they were read.
+    QTest::newRow("notes") << QStringLiteral("Textos") << 0;
 }
 
-// A move shows one contract's rows: none of the tables it reads them from is read whole.
+// A move shows one contract's rows, reading each table once and by key: none is read whole.
 void ContractSheetTest::theArrowKeyReadsTheNextContractByKey()
 {
     QFETCH(QString, table);
+    QFETCH(int, reads);
     takeNoDefaults();
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
-    const EngineReads reads(view()->database().connection());
+    const EngineReads engine(view()->database().connection());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
-    QCOMPARE(reads.rowsScannedIn(table), 0);
+    QCOMPARE(engine.statementsReading(table), reads);
+    QCOMPARE(engine.rowsScannedIn(table), 0);
 }
 
 // A move finds the pages of a small file the move before read still in the engine's cache, and
@@ -427,16 +433,19 @@ void ContractSheetTest::theArrowKeyReadsWithWhatTheMoveBeforeLeft()
     QCOMPARE(reads.statementsPrepared(), 0);
 }
 
-// The connection's own page cache size, which a read into a store shrinks and gives back, is
-// asked of the engine once: no move asks it again.
-void ContractSheetTest::theArrowKeyLeavesThePageCacheSizeAsItKnowsIt()
+// Besides its reads a move asks the file only whether it changed since they were last made: it
+// does not touch the engine's settings.
+void ContractSheetTest::theArrowKeyRunsNothingButItsReads()
 {
     takeNoDefaults();
     ContractsWindowFixture::clickCell(*grid(), companySide, 0, Empresa);
-    const EngineReads reads(view()->database().connection());
+    const EngineReads engine(view()->database().connection());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
-    QCOMPARE(reads.statementsRun(QStringLiteral("PRAGMA cache_size")), 0);
+    QStringList others =
+        engine.statements().filter(QRegularExpression(QStringLiteral("^(?!SELECT )")));
+    others.removeAll(QStringLiteral("PRAGMA data_version"));
+    QCOMPARE(others, QStringList());
 }
 
 // Every contract gets the values a row without them takes on a move, so that a move writes

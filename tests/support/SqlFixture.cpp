@@ -33,6 +33,15 @@ template <typename Work> auto withConnection(const QString& path, Work work)
     return result;
 }
 
+// The statement reads the table: it names it after FROM.
+bool readsTable(const QString& sql, const QString& table)
+{
+    const QRegularExpression from(
+        QStringLiteral("\\bFROM\\s+\"?%1\"?(\\s|$)").arg(QRegularExpression::escape(table)),
+        QRegularExpression::CaseInsensitiveOption);
+    return from.match(sql).hasMatch();
+}
+
 } // namespace
 
 bool runSql(const QString& path, const QStringList& statements)
@@ -123,27 +132,32 @@ int EngineReads::onStatementEnd(unsigned, void* self, void* statement, void*)
 
 int EngineReads::rowsScannedIn(const QString& table) const
 {
-    const QRegularExpression readsTable(
-        QStringLiteral("\\bFROM\\s+\"?%1\"?(\\s|$)").arg(QRegularExpression::escape(table)),
-        QRegularExpression::CaseInsensitiveOption);
     int rows = 0;
     for (const Run& run : runs) {
-        if (readsTable.match(run.sql).hasMatch())
+        if (readsTable(run.sql, table))
             rows += run.rowsScanned;
     }
     return rows;
 }
 
-int EngineReads::statementsRun(const QString& sql) const
+int EngineReads::statementsReading(const QString& table) const
 {
-    return int(
-        std::count_if(runs.begin(), runs.end(), [&](const Run& run) { return run.sql == sql; }));
+    return int(std::count_if(runs.begin(), runs.end(),
+                             [&](const Run& run) { return readsTable(run.sql, table); }));
 }
 
 int EngineReads::statementsPrepared() const
 {
     return int(
         std::count_if(runs.begin(), runs.end(), [](const Run& run) { return run.firstRun; }));
+}
+
+QStringList EngineReads::statements() const
+{
+    QStringList texts;
+    for (const Run& run : runs)
+        texts.append(run.sql);
+    return texts;
 }
 
 int EngineReads::pagesReadInAll() const

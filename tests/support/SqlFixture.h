@@ -36,10 +36,12 @@ class EngineReads {
     // The rows scanned by the statements that read the table (named after FROM).
     int rowsScannedIn(const QString& table) const;
     int pagesRead() const;
-    // The statements run with exactly this text.
-    int statementsRun(const QString& sql) const;
+    // The statements run that read the table (named after FROM).
+    int statementsReading(const QString& table) const;
     // The statements run for the first time since the engine prepared them.
     int statementsPrepared() const;
+    // The text of every statement run, in the order they ran.
+    QStringList statements() const;
 
   private:
     static int onStatementEnd(unsigned event, void* self, void* statement, void*);

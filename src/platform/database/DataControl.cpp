@@ -21,6 +21,11 @@ constexpr int maxFollowUpDeliveries = 16;
 
 DataControl::DataControl(QObject* parent) : QObject(parent), state(std::make_unique<State>())
 {
+    const auto rowsChange = [this] { state->heldSince.reset(); };
+    connect(this, &DataControl::rowsAboutToBeReset, this, rowsChange);
+    connect(this, &DataControl::rowAboutToBeInserted, this, rowsChange);
+    connect(this, &DataControl::rowAboutToBeRemoved, this, rowsChange);
+    connect(this, &DataControl::rowChanged, this, rowsChange);
 }
 
 DataControl::~DataControl()
@@ -81,6 +86,24 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
         return fail(database.lastError());
 
     takeRecordSource(table, clause, params, columns, std::move(rows));
+    return true;
+}
+
+bool DataControl::setQueryUnlessHeld(const QString& table, const QString& clause,
+                                     const QVariantList& params)
+{
+    const std::optional<Database::WriteMark> mark = state->database.writeMark();
+    if (mark && mark == state->heldSince && !isEditing() && table == state->table &&
+        clause == state->clause && params == state->params) {
+        state->current = state->count() == 0 ? -1 : 0;
+        announce();
+        return true;
+    }
+    // The mark before the read: a write the read makes (the pending edit) reads it again next
+    // time, never the other way round.
+    if (!setQuery(table, clause, params))
+        return false;
+    state->heldSince = mark;
     return true;
 }
 

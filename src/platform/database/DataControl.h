@@ -63,6 +63,12 @@ class DataControl : public QObject {
     // SELECT rowid, * FROM table <clause>; clause is our own SQL ("WHERE x LIKE ? ORDER BY y"),
     // every value in it bound.
     bool setQuery(const QString& table, const QString& clause, const QVariantList& params = {});
+    // As setQuery(), reading nothing when the rows held are the ones this call last read for the
+    // same record source and the file has not changed since (Database::writeMark()), with no
+    // pending edit: it then only goes to the first row and announces it, as a read does. For
+    // the controls a move elsewhere points again and again at a source that seldom changes.
+    bool setQueryUnlessHeld(const QString& table, const QString& clause,
+                            const QVariantList& params = {});
     // Re-runs the record source and goes to the first row.
     bool refresh();
     // What refresh() shows of this program's own changes made through the control, without

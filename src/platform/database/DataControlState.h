@@ -55,6 +55,9 @@ struct DataControl::State {
     std::optional<QStringList> order;
     int placed = 0;
     std::optional<KeptOrder> kept;
+    // The file's mark just before setQueryUnlessHeld() read the rows held; forgotten at any
+    // change of the rows.
+    std::optional<Database::WriteMark> heldSince;
 
     int count() const { return rows.rowCount(); }
     bool onRow() const { return current >= 0 && current < count(); }

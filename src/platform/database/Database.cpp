@@ -166,6 +166,24 @@ OpenError Database::Shared::makeWritesDurable()
     return {};
 }
 
+// Reads fill row stores or go by key, so the engine's cache keeps a few of the file's pages (the
+// paths a read by key takes again) instead of its own two megabytes, which would hold the file a
+// second time at a read's peak. A transaction's changed pages still stay out of the file until
+// as many as before, the spill threshold kept at the engine's own. A connection the engine does
+// not take this on keeps its own cache, and reads as well.
+void Database::Shared::keepFewPagesCached()
+{
+    QSqlQuery query(connection);
+    if (platform::db::run(query, QStringLiteral("PRAGMA cache_spill"), {}).isValid() ||
+        !query.next())
+        return;
+    const QString ownSpill = query.value(0).toString();
+    query.finish();
+    for (const QString& pragma : {QStringLiteral("PRAGMA cache_size = -64"),
+                                  QStringLiteral("PRAGMA cache_spill = ") + ownSpill})
+        platform::db::run(query, pragma, {});
+}
+
 const TableInfo* Database::Shared::tableToWrite(const QString& name, const QStringList& fields)
 {
     const TableInfo* info = table(name);
@@ -225,8 +243,11 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
                      "A comparação de textos do banco de dados não pôde ser preparada.")});
     }
     OpenError failure = database.shared->check(options);
-    if (failure.failure == OpenFailure::None && fresh && !options.readOnly)
-        failure = database.shared->makeWritesDurable();
+    if (failure.failure == OpenFailure::None && fresh) {
+        database.shared->keepFewPagesCached();
+        if (!options.readOnly)
+            failure = database.shared->makeWritesDurable();
+    }
     if (failure.failure != OpenFailure::None)
         return failed(failure);
     if (fresh && !options.readOnly)

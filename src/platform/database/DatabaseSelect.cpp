@@ -46,57 +46,6 @@ sqlite3* engineHandle(const QSqlDatabase& connection)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-// While a whole record source is read into a store, the engine keeps only a few pages in its
-// cache: each page is read once in a scan and the store keeps the rows, so a full cache would only
-// hold the file a second time at the read's peak. Outside a transaction only, where the cache
-// holds no page still to be written; the connection's own size returns afterwards. The few pages
-// stay: a read by key, such as a move to another record, finds its pages there the next time.
-class Database::Shared::SmallPageCache {
-  public:
-    explicit SmallPageCache(Shared& shared) : shared(shared)
-    {
-        engine = shared.openEngine();
-        if (!engine || !sqlite3_get_autocommit(engine) || !knowOwnSize()) {
-            engine = nullptr;
-            return;
-        }
-        runPragma(QStringLiteral("PRAGMA cache_size = -64"));
-    }
-    ~SmallPageCache()
-    {
-        if (engine)
-            runPragma(QStringLiteral("PRAGMA cache_size = ") + shared.ownCacheSize);
-    }
-    SmallPageCache(const SmallPageCache&) = delete;
-    SmallPageCache& operator=(const SmallPageCache&) = delete;
-
-  private:
-    bool knowOwnSize()
-    {
-        if (!shared.ownCacheSize.isEmpty())
-            return true;
-        const QString sql = QStringLiteral("PRAGMA cache_size");
-        QString error;
-        Statement query = shared.takeStatement(engine, sql, &error);
-        if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
-            return false;
-        shared.ownCacheSize = QString::number(sqlite3_column_int64(query.get(), 0));
-        return true;
-    }
-    // Run as kept statements, and the read's error left as it is.
-    void runPragma(const QString& sql)
-    {
-        QString error;
-        if (Statement pragma = shared.takeStatement(engine, sql, &error)) {
-            sqlite3_step(pragma.get());
-            shared.keepStatement(sql, std::move(pragma));
-        }
-    }
-
-    Shared& shared;
-    sqlite3* engine = nullptr;
-};
-
 sqlite3* Database::Shared::openEngine()
 {
     sqlite3* engine = engineHandle(connection);
@@ -222,7 +171,6 @@ RowStore Database::selectRows(const QString& sql, const QVariantList& params,
     QStringList names;
     QStringList& named = columnNames ? *columnNames : names;
     RowStore rows;
-    const Shared::SmallPageCache cache(*shared);
     const bool read = shared->eachRow(sql, params, &named, 1, [&](sqlite3_stmt* row) {
         if (rows.columnCount() != named.size())
             rows = RowStore(int(named.size()));
@@ -244,7 +192,6 @@ bool Database::eachTextRow(const QString& sql, const QVariantList& params,
     if (!shared)
         return false;
     TextCells cells;
-    const Shared::SmallPageCache cache(*shared);
     const bool read = shared->eachRow(sql, params, nullptr, 1, [&](sqlite3_stmt* row) {
         cells.resize(sqlite3_column_count(row) - 1);
         for (int column = 1; column <= cells.size(); ++column) {
@@ -267,13 +214,12 @@ void Database::appendStoredRows(RowStore& rows, const QString& table,
     const QString sql = QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ? "
                                        "ORDER BY rowid")
                             .arg(quoted(table));
-    bool anyRead = false;
     auto next = rowids.begin();
     while (next != rowids.end()) {
         const auto runEnd = std::adjacent_find(next, rowids.end(), std::greater_equal<qint64>());
         const auto last = runEnd == rowids.end() ? runEnd - 1 : runEnd;
-        const bool read =
-            shared && shared->eachRow(sql, {*next, *last}, nullptr, 1, [&](sqlite3_stmt* row) {
+        if (shared) {
+            shared->eachRow(sql, {*next, *last}, nullptr, 1, [&](sqlite3_stmt* row) {
                 const qint64 rowid = sqlite3_column_int64(row, 0);
                 for (; next <= last && *next < rowid; ++next)
                     rows.appendRow(*next);
@@ -284,13 +230,10 @@ void Database::appendStoredRows(RowStore& rows, const QString& table,
                 }
                 return true;
             });
-        anyRead = anyRead || read;
+        }
         for (; next <= last; ++next)
             rows.appendRow(*next);
     }
-    // As after selectRows: the store holds the rows, the page cache need not keep them too.
-    if (anyRead)
-        sqlite3_db_release_memory(shared->openEngine());
 }
 
 std::optional<Database::WriteMark> Database::writeMark() const

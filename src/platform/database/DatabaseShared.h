@@ -58,10 +58,6 @@ struct Database::Shared {
     bool rowChangedSinceRead = false;         // by the last updateRow()
     std::optional<RefusedValue> refusedValue; // by the last insert or update
     QList<DataControl*> controls;
-    // The page cache size the connection was opened with, asked of the engine once (nothing
-    // changes it): a read into a store shrinks the cache and then gives this size back.
-    QString ownCacheSize;
-    class SmallPageCache; // the cache while a read fills a store (DatabaseSelect.cpp)
     // Statements kept prepared by their text, the last run first: a move to another record runs
     // the same few reads with other values, and parsing them again was a sixth of its reads.
     std::vector<std::pair<QString, Statement>> keptStatements;
@@ -94,6 +90,7 @@ struct Database::Shared {
     // The file is readable and holds the tables and fields asked for.
     OpenError check(const OpenOptions& options);
     OpenError makeWritesDurable();
+    void keepFewPagesCached();
 };
 
 } // namespace platform::db

@@ -263,6 +263,61 @@ class TestDataControl : public QObject {
         QCOMPARE(elsewhere.recordCount(), 0);
     }
 
+    void heldSourceIsReadAgainOnlyWhenItOrTheFileChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<double>("over");   // the value bound the second time
+        QTest::addColumn<int>("reads");     // of the record source
+        QTest::addColumn<QString>("first"); // the first row's company afterwards
+        QTest::newRow("nothing") << "" << 200.0 << 0 << "Alfa Ltda";
+        QTest::newRow("another value bound") << "" << 300.0 << 1 << "Beta";
+        QTest::newRow("another program wrote") << "program" << 200.0 << 1 << "Alfa Nova";
+        QTest::newRow("another control wrote") << "control" << 200.0 << 1 << "Alfa Nova";
+        QTest::newRow("a pending edit, written first") << "edit" << 200.0 << 1 << "Alfa Nova";
+        QTest::newRow("a row added and dropped") << "added" << 200.0 << 1 << "Alfa Ltda";
+    }
+
+    // A source pointed at again reads nothing while the rows held are what it gives, and goes
+    // to the first row as a read does.
+    void heldSourceIsReadAgainOnlyWhenItOrTheFileChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(double, over);
+        QFETCH(int, reads);
+        QFETCH(QString, first);
+        const QString table = QStringLiteral("med");
+        const QString clause = QStringLiteral("WHERE valor > ? ORDER BY rowid");
+        QVERIFY(control->setQueryUnlessHeld(table, clause, {200.0}));
+        QVERIFY(control->moveLast());
+        const QString renamed = QStringLiteral("Alfa Nova");
+        DataControl other;
+        if (change == QLatin1String("program")) {
+            QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET empresa = 'Alfa Nova' "
+                                                 "WHERE rowid = 1")}));
+        } else if (change == QLatin1String("control")) {
+            QVERIFY(other.setDatabase(control->database()));
+            QVERIFY(other.setTable(table));
+            other.setValue(QStringLiteral("empresa"), renamed);
+            QVERIFY(other.update());
+        } else if (change == QLatin1String("edit")) {
+            control->setValueAt(0, control->fieldIndex(QStringLiteral("empresa")), renamed);
+        } else if (change == QLatin1String("added")) {
+            control->addNew();
+            control->cancelUpdate();
+        }
+        const EngineReads engine(control->database().connection());
+        QSignalSpy moves(control.get(), &DataControl::repositioned);
+        QVERIFY(control->setQueryUnlessHeld(table, clause, {over}));
+        QCOMPARE(engine.statements().filter(clause).size(), reads);
+        QCOMPARE(moves.count(), 1);
+        QCOMPARE(control->position(), 0);
+        QCOMPARE(control->value(QStringLiteral("empresa")).toString(), first);
+        QVERIFY(!control->isEditing());
+        QCOMPARE(stored(QStringLiteral("SELECT empresa FROM med WHERE rowid = 1")).toString(),
+                 change.isEmpty() || change == QLatin1String("added") ? QStringLiteral("Alfa Ltda")
+                                                                      : renamed);
+    }
+
     // After rows are appended, edited or filtered, the rows put in order by item and kind are
     // those a read ordered so gives, ties in stored order, empty values first.
     void orderIsTheOneAReadGives_data()
