@@ -8,10 +8,13 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QGraphicsDropShadowEffect>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QScatterSeries>
+#include <QSet>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -96,10 +99,27 @@ void attachValueAxis(QChart* chart, const ChartTable& table)
     }
 }
 
+// The category axis keeps one category per distinct name and none for an empty one: a label left
+// empty or repeated would take no category of its own and every later label would stand one
+// category to the left of its bars. Blanks around a label, which the axis does not show, keep
+// each label apart.
+QStringList distinctLabels(const QStringList& captions)
+{
+    QStringList labels;
+    QSet<QString> taken;
+    for (QString label : captions) {
+        while (label.isEmpty() || taken.contains(label))
+            label = u' ' + label + u' ';
+        taken.insert(label);
+        labels.append(label);
+    }
+    return labels;
+}
+
 void attachCategoryAxes(QChart* chart, const ChartTable& table)
 {
     auto* categories = new QBarCategoryAxis;
-    categories->append(table.categories);
+    categories->append(distinctLabels(table.categories));
     categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     for (QAbstractSeries* series : chart->series())
@@ -154,17 +174,33 @@ QLineSeries* lineOf(const ChartTable& table, qsizetype series, bool steps, int p
     return line;
 }
 
+// A category's slices share its colour, paler ring by ring outwards, so that the legend names
+// each category once, beside the chart where every name has the legend's width: a marker per
+// slice of every ring above the chart left each name a few pixels, too few for any letter.
 void addPieRings(QChart* chart, const ChartTable& table)
 {
     const qsizetype rings = table.values.size();
+    const qsizetype categories = table.categories.size();
     for (qsizetype series = 0; series < rings; ++series) {
         auto* ring = new QPieSeries;
         ring->setName(table.seriesNames[series]);
-        for (qsizetype category = 0; category < table.categories.size(); ++category)
+        for (qsizetype category = 0; category < categories; ++category)
             ring->append(table.categories[category], table.values[series][category]);
         ring->setHoleSize(0.9 * series / rings);
         ring->setPieSize(0.9 * (series + 1) / rings);
         chart->addSeries(ring);
+        // The chart's theme colours a series as it is added.
+        for (qsizetype category = 0; category < categories; ++category) {
+            const QColor colour = QColor::fromHsv(int(360 * category / categories), 160, 220);
+            ring->slices()[category]->setColor(colour.lighter(100 + 40 * int(series)));
+        }
+    }
+    chart->legend()->setAlignment(Qt::AlignRight);
+    const QList<QAbstractSeries*> drawn = chart->series();
+    for (QLegendMarker* marker : chart->legend()->markers()) {
+        const QPieSlice* slice = static_cast<QPieLegendMarker*>(marker)->slice();
+        marker->setVisible(marker->series() == drawn.first() &&
+                           !slice->label().trimmed().isEmpty());
     }
 }
 
@@ -177,7 +213,7 @@ ModelChart::ModelChart(QWidget* parent) : QChartView(parent)
     // The chart's own background would cast the depth shadow as one rectangle.
     chart()->setBackgroundVisible(false);
     setBackgroundBrush(Qt::white);
-    redraw();
+    buildSoon();
 }
 
 void ModelChart::setModel(QAbstractItemModel* model)
@@ -186,23 +222,39 @@ void ModelChart::setModel(QAbstractItemModel* model)
         source->disconnect(this);
     source = model;
     if (model) {
-        connect(model, &QAbstractItemModel::modelReset, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::dataChanged, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::headerDataChanged, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &ModelChart::redraw);
+        connect(model, &QAbstractItemModel::modelReset, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ModelChart::buildSoon);
     }
-    redraw();
+    buildSoon();
 }
 
 void ModelChart::setType(ChartType type)
 {
     shown = type;
-    redraw();
+    buildSoon();
 }
 
-void ModelChart::redraw()
+// Every series and axis is made anew for a change, so the changes that come together (the rows
+// a generation writes and those it appends, a row added and made current) are built once.
+void ModelChart::buildSoon()
+{
+    if (buildDue)
+        return;
+    buildDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            buildDue = false;
+            build();
+        },
+        Qt::QueuedConnection);
+}
+
+void ModelChart::build()
 {
     QChart* drawing = chart();
     drawing->setLocale(QLocale());
@@ -261,8 +313,11 @@ void ModelChart::redraw()
         attachNumberAxes(drawing, table);
     else if (family != ChartType::Pie)
         attachCategoryAxes(drawing, table);
+    if (family != ChartType::Pie)
+        drawing->legend()->setAlignment(Qt::AlignTop);
     setDepth(drawing, hasDepth(shown));
     fitCategoryLabels();
+    emit built();
 }
 
 // Category labels stand upright when side by side the widest would not fit its category.
@@ -275,7 +330,7 @@ void ModelChart::fitCategoryLabels()
         const QFontMetrics metrics(categories->labelsFont());
         int widest = 0;
         for (const QString& label : categories->categories())
-            widest = std::max(widest, metrics.horizontalAdvance(label));
+            widest = std::max(widest, metrics.horizontalAdvance(label.trimmed()));
         const qreal room = chart()->plotArea().width() / categories->count();
         categories->setLabelsAngle(widest + metrics.averageCharWidth() > room ? -90 : 0);
     }
