@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::grid {
 
@@ -19,14 +20,12 @@ constexpr qsizetype longestShown = 1000;
 
 QString FittedText::shown() const
 {
-    if (marked)
-        return markFits ? tooWideMark.toString() : QString();
-    return text.left(longestShown);
+    return marked ? mark : text.left(longestShown);
 }
 
 QString FittedText::tip(bool cutTextTips) const
 {
-    if (!marked && !(cut && cutTextTips))
+    if (!cut || !(number || cutTextTips))
         return {};
     // A tip of a megabyte took the pointer's rest minutes to lay out.
     return text.size() > longestShown ? text.left(longestShown) + u'…' : text;
@@ -38,7 +37,35 @@ FittedText fitText(const QString& text, bool number, const QFontMetrics& metrics
     fitted.cut =
         text.size() > longestShown || (!text.isEmpty() && metrics.horizontalAdvance(text) > width);
     fitted.marked = fitted.cut && number;
-    fitted.markFits = !fitted.marked || metrics.horizontalAdvance(tooWideMark.toString()) <= width;
+    if (!fitted.marked)
+        return fitted;
+    for (const QStringView mark : {tooWideMark, narrowMark}) {
+        if (metrics.horizontalAdvance(mark.toString()) <= width) {
+            fitted.mark = mark.toString();
+            break;
+        }
+    }
+    return fitted;
+}
+
+FittedText fitText(const QString& text, bool number, const QFont& font, int width)
+{
+    FittedText fitted = fitText(text, number, QFontMetrics(font), width);
+    if (!fitted.marked || text.size() > longestShown || font.pointSizeF() <= 0)
+        return fitted;
+    // Half points: the few sizes a sheet's narrow cells take share their fonts, never one per
+    // cell.
+    QFont smaller = font;
+    for (qreal size = std::ceil(font.pointSizeF() * 2 - 1) / 2; size >= leastNumberPointSize;
+         size -= 0.5) {
+        smaller.setPointSizeF(size);
+        if (QFontMetrics(smaller).horizontalAdvance(text) <= width) {
+            fitted.marked = false;
+            fitted.mark.clear();
+            fitted.smallerFont = smaller;
+            break;
+        }
+    }
     return fitted;
 }
 
