@@ -3,6 +3,7 @@
 #include "platform/locale/Numbers.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QWidget>
 
 #include <algorithm>
@@ -89,11 +90,35 @@ QRect shownPart(const QWidget& widget)
     return shown.isEmpty() ? widget.rect() : shown;
 }
 
+namespace {
+
+// An item's code ("01", "01.02") reads as a number to the reading of typed input, which takes
+// thousands loosely, but is no amount: its whole part leads with a 0 or is grouped other than by
+// thousands.
+bool readsAsCode(const QString& text)
+{
+    const QString separator = QLocale().groupSeparator();
+    const QChar group = separator.isEmpty() ? QChar() : separator.front();
+    qsizetype at = 0;
+    while (at < text.size() && !text[at].isDigit())
+        ++at;
+    QString whole;
+    for (; at < text.size() && (text[at].isDigit() || text[at] == group); ++at)
+        whole += text[at];
+    if (whole.size() > 1 && whole[0] == u'0' && whole[1].isDigit())
+        return true;
+    const QStringList groups = whole.split(group);
+    return std::any_of(groups.begin() + 1, groups.end(),
+                       [](const QString& digits) { return digits.size() != 3; });
+}
+
+} // namespace
+
 bool readsAsNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();
     const QString digits = trimmed.endsWith(u'%') ? trimmed.chopped(1) : trimmed;
-    return readNumber(digits).has_value();
+    return readNumber(digits).has_value() && !readsAsCode(digits);
 }
 
 } // namespace platform::grid

@@ -61,7 +61,8 @@ QRect numberArea(const QRect& area, int viewLeft, int viewRight);
 // whole rectangle when none of it shows, as when it is painted away from the screen.
 QRect shownPart(const QWidget& widget);
 
-// Whether a footer's or a heading's text is a number ("51768,07", "R$ 1.500,00", "12,50%").
+// Whether a footer's or a heading's text is a number ("51768,07", "R$ 1.500,00", "12,50%"); an
+// item's code ("01", "01.02") is not one.
 bool readsAsNumber(const QString& text);
 
 } // namespace platform::grid
