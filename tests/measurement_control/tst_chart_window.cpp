@@ -52,6 +52,7 @@ class ChartWindowTest : public QObject {
     void drawsEveryAmountWithCents();
     void labelsEachBarWithItsOwnPeriod_data();
     void labelsEachBarWithItsOwnPeriod();
+    void pieLegendNamesItsSlices_data();
     void pieLegendNamesItsSlices();
     void buildsTheChartOncePerChange();
     void typedAmountsShowWholeInTheSheetsFormat_data();
@@ -410,11 +411,20 @@ void ChartWindowTest::labelsEachBarWithItsOwnPeriod()
     QCOMPARE(labelsUnderEachCategory(*chart, int(expected.size())), expected);
 }
 
-// Drawn as a pie, the chart's legend names each slice by its period.
+void ChartWindowTest::pieLegendNamesItsSlices_data()
+{
+    QTest::addColumn<int>("periods");
+    QTest::newRow("twelve months") << 12;
+    QTest::newRow("sixteen months, more than the legend's font holds") << 16;
+}
+
+// Drawn as a pie, the chart's legend names each slice by its period, in a smaller font where the
+// names would not all stand beside the pie.
 void ChartWindowTest::pieLegendNamesItsSlices()
 {
+    QFETCH(int, periods);
     OpenChart sheet;
-    sheet.source = periodsCaptioned(months(12));
+    sheet.source = periodsCaptioned(months(periods));
     sheet.show();
     ChartWindow* window = sheet.show(); // an empty row before the twelve months
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -433,7 +443,7 @@ void ChartWindowTest::pieLegendNamesItsSlices()
         if (chart->isAncestorOf(drawn.widget))
             legend.append(drawn.visible.trimmed());
     legend.sort();
-    QStringList expected = months(12);
+    QStringList expected = months(periods);
     expected.sort();
     QCOMPARE(legend, expected);
 }

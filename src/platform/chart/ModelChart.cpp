@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QGraphicsDropShadowEffect>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -25,6 +26,12 @@ namespace {
 
 // The labels of the value axes: the user's number format with cents ("1.500.000,00").
 const QString amountLabels = QStringLiteral("%.2f");
+
+// Of a chart's height, what its legend's names do not have: the chart's margins above and below.
+constexpr int legendMargins = 60;
+// Between two names of a legend, beside their font's height: the marker's margins.
+constexpr int legendRowGap = 9;
+constexpr qreal leastLegendPointSize = 6.5;
 
 // A value held as a number; any other value (the text a grid shows, an empty cell) counts 0.
 double amountOf(const QVariant& value)
@@ -174,6 +181,13 @@ QLineSeries* lineOf(const ChartTable& table, qsizetype series, bool steps, int p
     return line;
 }
 
+// Whether a pie's legend shows the marker: a name of a category, once, for its innermost slice.
+bool namesASlice(const QChart& chart, QLegendMarker& marker)
+{
+    const QPieSlice* slice = static_cast<QPieLegendMarker&>(marker).slice();
+    return marker.series() == chart.series().first() && !slice->label().trimmed().isEmpty();
+}
+
 // A category's slices share its colour, paler ring by ring outwards, so that the legend names
 // each category once, beside the chart where every name has the legend's width: a marker per
 // slice of every ring above the chart left each name a few pixels, too few for any letter.
@@ -196,12 +210,8 @@ void addPieRings(QChart* chart, const ChartTable& table)
         }
     }
     chart->legend()->setAlignment(Qt::AlignRight);
-    const QList<QAbstractSeries*> drawn = chart->series();
-    for (QLegendMarker* marker : chart->legend()->markers()) {
-        const QPieSlice* slice = static_cast<QPieLegendMarker*>(marker)->slice();
-        marker->setVisible(marker->series() == drawn.first() &&
-                           !slice->label().trimmed().isEmpty());
-    }
+    for (QLegendMarker* marker : chart->legend()->markers())
+        marker->setVisible(namesASlice(*chart, *marker));
 }
 
 } // namespace
@@ -213,6 +223,7 @@ ModelChart::ModelChart(QWidget* parent) : QChartView(parent)
     // The chart's own background would cast the depth shadow as one rectangle.
     chart()->setBackgroundVisible(false);
     setBackgroundBrush(Qt::white);
+    legendFont = chart()->legend()->font();
     buildSoon();
 }
 
@@ -317,6 +328,7 @@ void ModelChart::build()
         drawing->legend()->setAlignment(Qt::AlignTop);
     setDepth(drawing, hasDepth(shown));
     fitCategoryLabels();
+    fitLegend();
     emit built();
 }
 
@@ -336,10 +348,35 @@ void ModelChart::fitCategoryLabels()
     }
 }
 
+// A pie's legend lists its categories one under another beside it: its font grows smaller, down
+// to the least size that reads well, until every name stands in the chart's height.
+void ModelChart::fitLegend()
+{
+    QLegend* legend = chart()->legend();
+    QFont font = legendFont;
+    const QList<QLegendMarker*> markers = legend->markers();
+    if (flatFamily(shown) == ChartType::Pie) {
+        const auto names =
+            std::count_if(markers.cbegin(), markers.cend(),
+                          [this](QLegendMarker* marker) { return namesASlice(*chart(), *marker); });
+        const int room = viewport()->height() - legendMargins;
+        for (qreal size = font.pointSizeF();
+             size > leastLegendPointSize &&
+             names * (QFontMetrics(font).height() + legendRowGap) > room;
+             size -= 0.5)
+            font.setPointSizeF(size - 0.5);
+    }
+    // Each name takes the legend's font as it is made; those made before keep theirs.
+    legend->setFont(font);
+    for (QLegendMarker* marker : markers)
+        marker->setFont(font);
+}
+
 void ModelChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     fitCategoryLabels();
+    fitLegend();
 }
 
 } // namespace platform::chart

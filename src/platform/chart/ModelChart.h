@@ -36,10 +36,12 @@ class ModelChart : public QChartView {
     void buildSoon();
     void build();
     void fitCategoryLabels();
+    void fitLegend();
 
     QPointer<QAbstractItemModel> source;
     ChartType shown = ChartType::Bar;
     bool buildDue = false;
+    QFont legendFont; // as the chart's theme gives it
 };
 
 } // namespace platform::chart
