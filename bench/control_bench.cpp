@@ -91,6 +91,8 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
             auto* chart =
                 windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
             chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+            // The chart is built as the event loop runs, before the window paints.
+            QApplication::processEvents();
             chart->grab();
         },
         {{}, [&] {

@@ -2,7 +2,8 @@
 // the fetched rows and its 38 texts) beside its floor, the same rows read beforehand by the SQLite
 // C library summed by kind with their 38 texts (bench/PeriodTotalsFloor.h); and the chart window,
 // starting from the shipped chart data file, generating and drawing 18 periods, beside its floor:
-// the same chart drawn bare by Qt Charts (bench/ChartFloor.h).
+// the same chart drawn bare by Qt Charts (bench/ChartFloor.h), with the count of the chart's
+// builds.
 #include "BenchRun.h"
 #include "ChartFloor.h"
 #include "PeriodTotalsFloor.h"
@@ -10,6 +11,7 @@
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/PeriodTotals.h"
 #include "measurement_control/StoredChartData.h"
+#include "platform/chart/ModelChart.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
 #include "platform/window/WindowRegistry.h"
@@ -109,11 +111,16 @@ int main(int argc, char** argv)
     const QString storedData = program.path(measurement_control::storedChartDataFile);
     measurement_control::registerChartWindow(
         registry, [] { return eighteenPeriods(); }, storedData);
+    int builds = 0;
     const bench::Timing charting = bench::medianOf(
         [&] {
             measurement_control::showChartWindow(registry);
             QWidget* window = registry.window(QStringLiteral("formgrafmed"));
+            QObject::connect(window->findChild<platform::chart::ModelChart*>(),
+                             &platform::chart::ModelChart::built, [&builds] { ++builds; });
             window->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+            // The chart is built as the event loop runs, before the window paints.
+            QApplication::processEvents();
             window->grab();
         },
         {{}, [&] { registry.close(QStringLiteral("formgrafmed")); }});
@@ -130,7 +137,9 @@ int main(int argc, char** argv)
         "totals run", totalling, totalsFloor,
         QStringLiteral("(grand planned %1, the floor's %2)").arg(grandTotal, floorTotal));
     bench::printStep("chart window: open, generate, draw", charting, chartFloor,
-                     QStringLiteral("(18 periods)"));
+                     QStringLiteral("(18 periods, the chart built %1 times in %2 runs)")
+                         .arg(builds)
+                         .arg(bench::runs));
     bench::printUsage(path);
     return 0;
 }

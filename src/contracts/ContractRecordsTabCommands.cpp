@@ -314,9 +314,10 @@ void ContractRecordsTab::recordColumnButtonClicked(int column)
 {
     if (recordsGrid->column(column).caption != QLatin1String("Data"))
         return;
-    shell::DatePicker(suite.windows, records == ContractRecords::Addenda
-                                         ? dateCodes::addendumDate
-                                         : dateCodes::measurementDate);
+    shell::DatePicker(
+        suite.windows,
+        records == ContractRecords::Addenda ? dateCodes::addendumDate : dateCodes::measurementDate,
+        shell::onScreen(*recordsGrid, recordsGrid->cellRect(recordsGrid->currentRow(), column)));
 }
 
 void ContractRecordsTab::releaseContractListAfterNewRow()

@@ -223,10 +223,12 @@ void ContractSheetTab::contractCellChanged(int previousRow)
 void ContractSheetTab::contractColumnButtonClicked(int column)
 {
     const QString caption = contractsGrid->column(column).caption;
+    const QRect cell = shell::onScreen(
+        *contractsGrid, contractsGrid->cellRect(contractsGrid->currentRow(), column));
     if (caption == QLatin1String("Data"))
-        shell::DatePicker(suite.windows, dateCodes::contractDate);
+        shell::DatePicker(suite.windows, dateCodes::contractDate, cell);
     else if (caption == QStringLiteral("Data Término"))
-        shell::DatePicker(suite.windows, dateCodes::completionDate);
+        shell::DatePicker(suite.windows, dateCodes::completionDate, cell);
 }
 
 void ContractSheetTab::contractsHeaderClicked(int column)

@@ -372,7 +372,9 @@ void DocumentsSheet::onCellButtonClicked(int column)
     const QString caption = sheetGrid->column(column).caption;
     const QString code = dateCodeFor(caption);
     if (!code.isEmpty())
-        shell::DatePicker(suite.windows, code);
+        shell::DatePicker(
+            suite.windows, code,
+            shell::onScreen(*sheetGrid, sheetGrid->cellRect(sheetGrid->currentRow(), column)));
     else if (column == pathColumn)
         pickPath();
 }

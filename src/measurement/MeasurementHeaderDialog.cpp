@@ -215,8 +215,8 @@ sheets::HeaderDialogSetup headerDialogSetup(shell::Suite& suite, SheetMode mode)
         {.from = QStringLiteral("Text6"), .to = QStringLiteral("Text1")},
     };
     setup.valueForm = sheets::contractValueForm;
-    setup.showDatePicker = [&suite](const QString& code, QPoint buttonTwips) {
-        shell::DatePicker(suite.windows, code, buttonTwips, sheetDatePickerKind);
+    setup.showDatePicker = [&suite](const QString& code, QRect button) {
+        shell::DatePicker(suite.windows, code, button, sheetDatePickerKind);
     };
     setup.loadedSheet = [&suite, mode]() -> sheets::SheetView* {
         return suite.windows.loaded<MeasurementSheet>(sheetKind(mode));

@@ -1,7 +1,6 @@
 #include "measurement/SheetDatePicker.h"
 
 #include "measurement/MeasurementWindows.h"
-#include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/DateTargets.h"
@@ -41,8 +40,7 @@ void registerSheetDatePicker(shell::Suite& suite)
 
 void showSheetDatePicker(shell::Suite& suite, int code, const QWidget& button)
 {
-    shell::DatePicker(suite.windows, QString::number(code),
-                      QPoint(platform::toTwips(button.x()), platform::toTwips(button.y())),
+    shell::DatePicker(suite.windows, QString::number(code), shell::onScreen(button, button.rect()),
                       sheetDatePickerKind);
 }
 

@@ -56,8 +56,8 @@ sheets::HeaderDialogSetup controlHeaderDialogSetup(shell::Suite& suite)
          .number = header::number,
          .period = header::period,
          .madeBy = header::madeBy},
-        [&suite](const QString& code, QPoint buttonTwips) {
-            shell::DatePicker(suite.windows, code, buttonTwips, controlDatePickerKind);
+        [&suite](const QString& code, QRect button) {
+            shell::DatePicker(suite.windows, code, button, controlDatePickerKind);
         },
         [&suite]() -> sheets::SheetView* {
             return suite.windows.loaded<ControlSheet>(shell::kinds::MeasurementControl);

@@ -5,7 +5,6 @@
 #include "measurement_control/ControlDatePicker.h"
 #include "measurement_control/ControlRules.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/window/Twips.h"
 #include "sheets/TitleRowOptions.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
@@ -64,10 +63,8 @@ void ControlSheet::connectTitlesAndViews()
                             {QStringLiteral("Observações")});
     });
     connect(dateButton, &QPushButton::clicked, this, [this] {
-        shell::DatePicker(
-            suite.windows, sheetDateCode,
-            QPoint(platform::toTwips(dateButton->x()), platform::toTwips(dateButton->y())),
-            controlDatePickerKind);
+        shell::DatePicker(suite.windows, sheetDateCode,
+                          shell::onScreen(*dateButton, dateButton->rect()), controlDatePickerKind);
     });
 }
 

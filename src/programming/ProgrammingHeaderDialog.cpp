@@ -57,8 +57,8 @@ sheets::HeaderDialogSetup programmingHeaderDialogSetup(shell::Suite& suite)
          .number = header::number,
          .period = header::period,
          .madeBy = header::madeBy},
-        [&suite](const QString& code, QPoint buttonTwips) {
-            shell::DatePicker(suite.windows, code, buttonTwips);
+        [&suite](const QString& code, QRect button) {
+            shell::DatePicker(suite.windows, code, button);
         },
         [&suite]() -> sheets::SheetView* {
             return suite.windows.loaded<ProgrammingSheet>(shell::kinds::Programming);

@@ -112,7 +112,7 @@ void ProgrammingSheet::connectCommands()
     });
     connect(dateButton, &QPushButton::clicked, this, [this] {
         shell::DatePicker(suite.windows, sheetDateCode,
-                          QPoint(toTwips(dateButton->x()), toTwips(dateButton->y())));
+                          shell::onScreen(*dateButton, dateButton->rect()));
     });
     setRowRule(RowRecompute);
     // "Observações" neither sorts nor changes the sort state; a failed read is said by Data1.

@@ -111,10 +111,11 @@ QList<HeaderDialogBox> boundBoxes(const ActivityHeaderDialogLayout& layout,
 
 } // namespace
 
-HeaderDialogSetup activityHeaderDialogSetup(
-    const ActivityHeaderDialogParameters& parameters, const ActivityHeaderDialogFields& fields,
-    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker,
-    std::function<SheetView*()> loadedSheet)
+HeaderDialogSetup
+activityHeaderDialogSetup(const ActivityHeaderDialogParameters& parameters,
+                          const ActivityHeaderDialogFields& fields,
+                          std::function<void(const QString& code, QRect button)> showDatePicker,
+                          std::function<SheetView*()> loadedSheet)
 {
     const ActivityHeaderDialogLayout& layout = parameters.layout;
     const auto tip = [&parameters](const char* text) {

@@ -67,9 +67,10 @@ struct ActivityHeaderDialogParameters {
 // The header dialog of an activity sheet (the programming and the control sheet): the
 // companies, the contract and the sheet's own data over the header row; every closing runs the
 // update steps, and six boxes go into the sheet, "Número" into its number box.
-HeaderDialogSetup activityHeaderDialogSetup(
-    const ActivityHeaderDialogParameters& parameters, const ActivityHeaderDialogFields& fields,
-    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker,
-    std::function<SheetView*()> loadedSheet);
+HeaderDialogSetup
+activityHeaderDialogSetup(const ActivityHeaderDialogParameters& parameters,
+                          const ActivityHeaderDialogFields& fields,
+                          std::function<void(const QString& code, QRect button)> showDatePicker,
+                          std::function<SheetView*()> loadedSheet);
 
 } // namespace sheets

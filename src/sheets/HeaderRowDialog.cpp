@@ -11,6 +11,7 @@
 #include "shell/Clock.h"
 #include "shell/Colours.h"
 #include "shell/ControlKit.h"
+#include "shell/DatePickerWindow.h"
 #include "shell/LogoPicture.h"
 #include "shell/Theme.h"
 #include "shell/TwipsGeometry.h"
@@ -222,10 +223,9 @@ void HeaderRowDialog::build()
         QPushButton* button =
             kit::button(frames.at(made.frame), made.name, QStringLiteral("..."), made.tip);
         shell::setGeometryTwips(button, made.left, made.top, 330, 330);
-        connect(button, &QPushButton::clicked, this,
-                [this, code = made.code, place = QPoint(made.left, made.top)] {
-                    setup.showDatePicker(code, place);
-                });
+        connect(button, &QPushButton::clicked, this, [this, button, code = made.code] {
+            setup.showDatePicker(code, shell::onScreen(*button, button->rect()));
+        });
     }
 
     QLabel* note = kit::label(this, {}, setup.note);

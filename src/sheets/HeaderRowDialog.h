@@ -131,8 +131,8 @@ struct HeaderDialogSetup {
     // becomes today's date. Empty: none.
     QString checkedDateBox{};
     std::function<QString(const QString&)> valueForm;
-    // The picker for the code, placed by the button's place in its frame (twips).
-    std::function<void(const QString& code, QPoint buttonTwips)> showDatePicker;
+    // The picker for the code, beside its button's place on the screen.
+    std::function<void(const QString& code, QRect button)> showDatePicker;
     std::function<SheetView*()> loadedSheet;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/DatePickerWindow.h"
 
+#include "platform/window/FramePlacement.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Clock.h"
@@ -11,9 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace shell {
 
@@ -79,8 +82,28 @@ void DatePickerWindow::onDayClicked(const QDate& day)
     close();
 }
 
-void DatePicker(platform::WindowRegistry& windows, const QString& code,
-                std::optional<QPoint> buttonTwips, const QString& kind)
+namespace {
+
+// The gap between the picker's frame and what it fills.
+constexpr int besideGap = 2;
+
+void placeBeside(QWidget& picker, const QRect& beside)
+{
+    const QScreen* screen = QGuiApplication::screenAt(beside.center());
+    if (!screen)
+        screen = picker.screen() ? picker.screen() : QGuiApplication::primaryScreen();
+    const QRect workArea = screen->availableGeometry();
+    const QSize frame = platform::frameRect(picker).size();
+    int left = beside.right() + 1 + besideGap;
+    if (left + frame.width() > workArea.right() + 1)
+        left = beside.left() - besideGap - frame.width();
+    platform::placeFrame(picker, {left, beside.top()});
+}
+
+} // namespace
+
+void DatePicker(platform::WindowRegistry& windows, const QString& code, std::optional<QRect> beside,
+                const QString& kind)
 {
     windows.show(kind);
     QWidget* picker = windows.loaded(kind);
@@ -88,9 +111,18 @@ void DatePicker(platform::WindowRegistry& windows, const QString& code,
         return;
     if (auto* shown = qobject_cast<DatePickerWindow*>(picker))
         shown->pickFor(code);
-    if (buttonTwips)
-        picker->move(platform::twips(buttonTwips->x() + 700),
-                     platform::twips(buttonTwips->y() + 1500));
+    if (!beside)
+        return;
+    placeBeside(*picker, *beside);
+    // Again once the window manager has framed it, with the frame's real size, in place of the
+    // centring its load asked for.
+    platform::whenFramed(*picker,
+                         [beside = *beside](QWidget& framed) { placeBeside(framed, beside); });
+}
+
+QRect onScreen(const QWidget& widget, const QRect& part)
+{
+    return part.translated(widget.mapToGlobal(QPoint(0, 0)));
 }
 
 } // namespace shell

@@ -2,7 +2,7 @@
 
 #include "shell/WindowKinds.h"
 
-#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
@@ -48,10 +48,15 @@ class DatePickerWindow : public QWidget {
     QLabel* hiddenLabel;            // Label2
 };
 
-// Shows the picker for `code`; a button caller places it at the button's left + 700 and
-// top + 1500 twips (the button's place in its window, taken as a place on the screen).
+// Shows the picker for `code` beside `beside`, the place on the screen of the date button or the
+// cell the picked day goes into: to its right, level with its top, or to its left where the
+// screen has no room on the right, and inside the screen's work area. Without a place a picker
+// shows where it is.
 void DatePicker(platform::WindowRegistry& windows, const QString& code,
-                std::optional<QPoint> buttonTwips = std::nullopt,
+                std::optional<QRect> beside = std::nullopt,
                 const QString& kind = kinds::DatePicker);
+
+// The place on the screen of `part` of `widget` (in the widget's coordinates).
+QRect onScreen(const QWidget& widget, const QRect& part);
 
 } // namespace shell

@@ -30,7 +30,7 @@ std::optional<platform::grid::FittedText> fittedNumber(const QWidget& widget, co
 {
     if (!platform::grid::readsAsNumber(room.text))
         return std::nullopt;
-    return platform::grid::fitText(room.text, true, widget.fontMetrics(), room.inView.width());
+    return platform::grid::fitText(room.text, true, widget.font(), room.inView.width());
 }
 
 // The part of `room` the screen shows: a widget partly covered by the edge of its parent shows
@@ -98,6 +98,7 @@ void drawNumber(QWidget& widget, QPainter& painter, const TextRoom& room,
 {
     painter.setPen(
         widget.palette().color(widget.isEnabled() ? QPalette::Active : QPalette::Disabled, role));
+    painter.setFont(fitted.smallerFont.value_or(widget.font()));
     painter.drawText(room.inView, int(room.alignment), fitted.shown());
 }
 
@@ -120,13 +121,13 @@ template <typename Widget> class NumberFit : public QObject {
         const TextRoom room = roomOf(*widget);
         const std::optional<platform::grid::FittedText> fitted = fittedNumber(*widget, room);
         // A number that fits a room wholly in view is drawn by the widget itself.
-        if (!fitted || (!fitted->marked && room.inView == room.room))
+        if (!fitted || (!fitted->cut && room.inView == room.room))
             return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::Paint) {
             paint(room, *fitted);
             return true;
         }
-        if (fitted->marked) {
+        if (fitted->cut) {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), fitted->text, widget);
             return true;
         }

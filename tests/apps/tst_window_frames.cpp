@@ -2,6 +2,7 @@
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "UserInput.h"
+#include "WindowBeside.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "diary/DiaryMainWindow.h"
 #include "platform/window/Twips.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -118,6 +120,8 @@ class WindowFramesTest : public QObject {
     void flowchartOpensLevelWithItsSheet();
     void helpOpensOnItsCaller_data();
     void helpOpensOnItsCaller();
+    void datePickerOpensBesideItsButton_data();
+    void datePickerOpensBesideItsButton();
     void diaryStartsAgainAsItClosed();
 
   private:
@@ -259,6 +263,47 @@ void WindowFramesTest::helpOpensOnItsCaller()
     QCOMPARE(frameSettledAt(*help, callerFrame.topLeft()).topLeft(), callerFrame.topLeft());
     const QString misplaced = misplacement(*help, shell::kinds::ModulesHelp);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    fixture->windows().closeAll();
+    QCOMPARE(fixture->prompt().pending(), 0);
+}
+
+void WindowFramesTest::datePickerOpensBesideItsButton_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("file"); // the new file the sheet's "Novo" makes, for its date
+    QTest::newRow("programming sheet") << shell::kinds::Programming << "Calenda"
+                                       << "Programações/datas.prg";
+    QTest::newRow("control sheet") << shell::kinds::MeasurementControl << "Calenda3"
+                                   << "ControleMedições/datas.mdb";
+}
+
+// The "..." button beside a sheet's date opens the date picker beside itself, its frame, title
+// bar included, on the screen: the user finds the calendar where the date goes.
+void WindowFramesTest::datePickerOpensBesideItsButton()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, picker);
+    QFETCH(QString, file);
+    const std::unique_ptr<SuiteFixture> fixture = suiteFixture();
+    QVERIFY(fixture->isValid());
+    fixture->windows().show(kind);
+    QWidget* sheet = fixture->windows().loaded(kind);
+    QVERIFY(sheet);
+    QVERIFY(!settledFrame(*sheet).isEmpty());
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->prompt().answerFile(fixture->folder().path(file));
+    sheet->findChild<QAction*>(QStringLiteral("mnunovo"))->trigger();
+    auto* dateButton = sheet->findChild<QPushButton*>(QStringLiteral("SSCommand1"));
+    QVERIFY(dateButton && dateButton->isEnabled());
+    QCOMPARE(dateButton->text(), QStringLiteral("..."));
+    QTest::mouseClick(dateButton, Qt::LeftButton);
+    QWidget* calendar = fixture->windows().loaded(picker);
+    QVERIFY(calendar);
+    const QString misplaced = misplacement(*calendar, picker);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    const QString notBeside = besideFault(*calendar, *dateButton);
+    QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
     fixture->windows().closeAll();
     QCOMPARE(fixture->prompt().pending(), 0);
 }

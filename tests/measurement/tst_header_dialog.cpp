@@ -3,6 +3,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "UserInput.h"
+#include "WindowBeside.h"
 #include "measurement/MeasurementSheet.h"
 #include "measurement/SheetDatePicker.h"
 #include "platform/database/DataControl.h"
@@ -330,21 +331,25 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox_data()
     QTest::addColumn<bool>("inDialog");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QPoint>("place"); // twips
     // "Em" and "Data" show the one date of the header row: they stay in step.
     QTest::addColumn<QString>("twin");
     for (const SheetMode mode : {SheetMode::Quantity, SheetMode::Percentage}) {
         const char* prefix = mode == SheetMode::Quantity ? "quantity " : "percentage ";
         QTest::addRow("%ssheet", prefix) << mode << false << "SSCommand1"
-                                         << "Text3" << QPoint(8500, 1860) << "";
+                                         << "Text3"
+                                         << "";
         QTest::addRow("%sData", prefix) << mode << true << "SSCommand2"
-                                        << "Text4" << QPoint(2260, 2820) << "Text3";
+                                        << "Text4"
+                                        << "Text3";
         QTest::addRow("%sstart", prefix) << mode << true << "SSCommand3"
-                                         << "Text7" << QPoint(2260, 3660) << "";
+                                         << "Text7"
+                                         << "";
         QTest::addRow("%send", prefix) << mode << true << "SSCommand4"
-                                       << "Text6" << QPoint(4540, 3660) << "";
+                                       << "Text6"
+                                       << "";
         QTest::addRow("%sEm", prefix) << mode << true << "SSCommand1"
-                                      << "Text3" << QPoint(4420, 4500) << "Text4";
+                                      << "Text3"
+                                      << "Text4";
     }
 }
 
@@ -354,7 +359,6 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
     QFETCH(bool, inDialog);
     QFETCH(QString, button);
     QFETCH(QString, box);
-    QFETCH(QPoint, place);
     QFETCH(QString, twin);
     MeasurementSheetFixture fixture;
     // Both sheets and both dialogs open: a day goes to one box of one window only.
@@ -373,7 +377,8 @@ void HeaderDialogTest::eachDateCodeFillsOnlyItsBox()
         fixture.windows().loaded<shell::DatePickerWindow>(measurement::sheetDatePickerKind);
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QStringLiteral("  Vadrel-Medic"));
-    QCOMPARE(picker->pos(), QPoint(platform::twips(place.x()), platform::twips(place.y())));
+    const QString notBeside = besideFault(*picker, *caller->findChild<QPushButton*>(button));
+    QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
     const QDate day(2026, 12, 25);
     picker->onDayClicked(day);
     QCOMPARE(text(caller, box), QStringLiteral("25/12/2026"));

@@ -25,10 +25,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace tst_chart_window {
 
@@ -47,6 +50,11 @@ class ChartWindowTest : public QObject {
     void generatesOnceFromTheCurrentRow();
     void generatesNothingOnceTheSheetIsClosed();
     void drawsEveryAmountWithCents();
+    void labelsEachBarWithItsOwnPeriod_data();
+    void labelsEachBarWithItsOwnPeriod();
+    void pieLegendNamesItsSlices_data();
+    void pieLegendNamesItsSlices();
+    void buildsTheChartOncePerChange();
     void typedAmountsShowWholeInTheSheetsFormat_data();
     void typedAmountsShowWholeInTheSheetsFormat();
     void printsTheWindowPerCopy_data();
@@ -114,6 +122,42 @@ QStringList chartTexts(ModelChart& chart)
     return texts;
 }
 
+// A control sheet with the periods of the given captions in use, amounts rising with the period.
+ChartSource periodsCaptioned(const QStringList& captions)
+{
+    ChartSource source{{}, QStringLiteral("1000"), QStringLiteral("800"), QStringLiteral("Obra")};
+    for (qsizetype period = 0; period < captions.size(); ++period)
+        source.periods.append({captions[period], true, QString::number(100 * (period + 1)),
+                               QString::number(80 * (period + 1))});
+    return source;
+}
+
+QStringList months(int count)
+{
+    QStringList captions;
+    for (int month = 1; month <= count; ++month)
+        captions.append(QStringLiteral("Mês %1").arg(month));
+    return captions;
+}
+
+// What the chart draws below its plot area in the room of each of `categories` categories side
+// by side: the labels whose middle falls in that room, as read on the screen.
+QStringList labelsUnderEachCategory(ModelChart& chart, int categories)
+{
+    const QRectF plot = chart.chart()->plotArea();
+    const QPoint plotLeft = chart.mapTo(
+        chart.window(), chart.mapFromScene(chart.chart()->mapToScene(plot.bottomLeft())));
+    const double room = plot.width() / categories;
+    QStringList labels(categories);
+    for (const DrawnText& drawn : drawnTexts(chart)) {
+        const QPoint middle = drawn.rect.center();
+        const int category = int(std::floor((middle.x() - plotLeft.x()) / room));
+        if (middle.y() > plotLeft.y() && category >= 0 && category < categories)
+            labels[category] += drawn.visible.trimmed();
+    }
+    return labels;
+}
+
 QStringList rowsOf(const ChartDataStore& store)
 {
     QStringList rows;
@@ -136,10 +180,11 @@ QString storedData(const QTemporaryDir& folder, const QStringList& statements = 
     return runSql(path, statements) ? path : QString();
 }
 
-// The work an edit or a print posted (the chart scene's redraw, the items it dropped) run
-// through, as the event loop runs it before the user's next key.
+// The work an edit or a print posted (the chart's build, then the layout of what it built, the
+// items it dropped) run through, as the event loop runs it before the user's next key.
 void redrawn()
 {
+    QApplication::processEvents();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -259,6 +304,7 @@ void ChartWindowTest::generatesOnceFromTheCurrentRow()
     QCOMPARE(heading->text(), QStringLiteral("Obra"));
     QCOMPARE(heading->width(), heading->sizeHint().width());
     // The chart draws what the grid shows.
+    redrawn();
     auto* bars = qobject_cast<QBarSeries*>(
         control<ModelChart>(window, "GraficosProdutos")->chart()->series().value(0));
     QVERIFY(bars);
@@ -273,7 +319,7 @@ void ChartWindowTest::drawsEveryAmountWithCents()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
     auto* chart = control<ModelChart>(window, "GraficosProdutos");
-    QApplication::processEvents();
+    redrawn();
 
     // Each period's bars stand at its amounts, worked out here from the texts above.
     auto* bars = qobject_cast<QBarSeries*>(chart->chart()->series().value(0));
@@ -332,6 +378,91 @@ void ChartWindowTest::drawsEveryAmountWithCents()
                      qPrintable(text));
         }
     }
+}
+
+void ChartWindowTest::labelsEachBarWithItsOwnPeriod_data()
+{
+    QTest::addColumn<int>("chartPresses"); // of the sheet's chart button before "Gerar Gráfico"
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("chart pressed twice, twelve months") << 2 << months(12);
+    QTest::newRow("a caption repeated") << 1 << QStringList{"Mês 1", "Mês 2", "Mês 2", "Mês 4"};
+    QTest::newRow("chart pressed three times, a caption empty, one repeated")
+        << 3 << QStringList{"Mês 1", "", "Mês 1", "Mês 4"};
+}
+
+// Each bar stands over the label of its own period: a row left empty by a second press of the
+// chart button stands over no label, and two periods of one caption each over that caption.
+void ChartWindowTest::labelsEachBarWithItsOwnPeriod()
+{
+    QFETCH(int, chartPresses);
+    QFETCH(QStringList, captions);
+    OpenChart sheet;
+    sheet.source = periodsCaptioned(captions);
+    ChartWindow* window = nullptr;
+    for (int press = 0; press < chartPresses; ++press)
+        window = sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    redrawn();
+
+    // The rows the presses left empty before the current one, then the periods.
+    const QStringList expected = QStringList(chartPresses - 1) + captions;
+    auto* chart = control<ModelChart>(window, "GraficosProdutos");
+    QCOMPARE(labelsUnderEachCategory(*chart, int(expected.size())), expected);
+}
+
+void ChartWindowTest::pieLegendNamesItsSlices_data()
+{
+    QTest::addColumn<int>("periods");
+    QTest::newRow("twelve months") << 12;
+    QTest::newRow("sixteen months, more than the legend's font holds") << 16;
+}
+
+// Drawn as a pie, the chart's legend names each slice by its period, in a smaller font where the
+// names would not all stand beside the pie.
+void ChartWindowTest::pieLegendNamesItsSlices()
+{
+    QFETCH(int, periods);
+    OpenChart sheet;
+    sheet.source = periodsCaptioned(months(periods));
+    sheet.show();
+    ChartWindow* window = sheet.show(); // an empty row before the twelve months
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    auto* types = control<QComboBox>(window, "Combo1");
+    QVERIFY(clickToFocus(*types));
+    for (int key = 0; key < types->count() && types->currentText() != QStringLiteral("2dPie");
+         ++key)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(types->currentText(), QStringLiteral("2dPie"));
+    redrawn();
+
+    auto* chart = control<ModelChart>(window, "GraficosProdutos");
+    QStringList legend;
+    for (const DrawnText& drawn : drawnTexts(*chart))
+        if (chart->isAncestorOf(drawn.widget))
+            legend.append(drawn.visible.trimmed());
+    legend.sort();
+    QStringList expected = months(periods);
+    expected.sort();
+    QCOMPARE(legend, expected);
+}
+
+// One open of the window and one generation build the chart once each, whatever the number of
+// changes the data announce on the way.
+void ChartWindowTest::buildsTheChartOncePerChange()
+{
+    OpenChart sheet;
+    sheet.source = periodsCaptioned(months(12));
+    ChartWindow* window = sheet.show();
+    auto* chart = control<ModelChart>(window, "GraficosProdutos");
+    QSignalSpy builds(chart, &ModelChart::built);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    redrawn();
+    QCOMPARE(builds.count(), 1);
+    QTest::mouseClick(control<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    redrawn();
+    QCOMPARE(builds.count(), 2);
 }
 
 void ChartWindowTest::typedAmountsShowWholeInTheSheetsFormat_data()

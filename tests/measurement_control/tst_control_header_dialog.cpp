@@ -3,6 +3,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "UserInput.h"
+#include "WindowBeside.h"
 #include "measurement_control/ControlWindows.h"
 #include "platform/window/Twips.h"
 #include "sheets/HeaderRowDialog.h"
@@ -104,27 +105,29 @@ class ControlHeaderDialogTest : public QObject, public ActivitySheetFixture {
                  2500.75);
     }
 
-    // Calenda3 at the button's place in its frame plus 700 and 1500 twips; the day goes into
-    // that button's box only.
+    // Calenda3 beside the button on the screen; the day goes into that button's box only.
     void eachDateButtonAimsThePicker_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QPoint>("place");
         QTest::addColumn<QString>("target");
-        QTest::newRow("Em") << "SSCommand1" << QPoint(4320, 3760) << "Text3";
-        QTest::newRow("Data") << "SSCommand2" << QPoint(2160, 2800) << "Text4";
-        QTest::newRow("Início") << "SSCommand3" << QPoint(2160, 3650) << "Text7";
-        QTest::newRow("Final") << "SSCommand4" << QPoint(4440, 3640) << "Text6";
+        QTest::newRow("Em") << "SSCommand1"
+                            << "Text3";
+        QTest::newRow("Data") << "SSCommand2"
+                              << "Text4";
+        QTest::newRow("Início") << "SSCommand3"
+                                << "Text7";
+        QTest::newRow("Final") << "SSCommand4"
+                               << "Text6";
     }
     void eachDateButtonAimsThePicker()
     {
         QFETCH(QString, button);
-        QFETCH(QPoint, place);
         QFETCH(QString, target);
         pressDateButton(button);
         QVERIFY(picker());
         QCOMPARE(picker()->windowTitle(), QStringLiteral("  Vadrel-Medic"));
-        QCOMPARE(picker()->pos(), QPoint(platform::twips(place.x()), platform::twips(place.y())));
+        const QString notBeside = besideFault(*picker(), *dialog->findChild<QPushButton*>(button));
+        QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
         QMap<QString, QString> before;
         for (const char* name : {"Text3", "Text4", "Text7", "Text6"})
             before[QLatin1String(name)] = box(QLatin1String(name))->text();
@@ -146,7 +149,9 @@ class ControlHeaderDialogTest : public QObject, public ActivitySheetFixture {
         shell::DatePickerWindow* open = picker();
         pressDateButton(QStringLiteral("SSCommand4"));
         QCOMPARE(picker(), open);
-        QCOMPARE(open->pos(), QPoint(platform::twips(4440), platform::twips(3640)));
+        const QString notBeside =
+            besideFault(*open, *dialog->findChild<QPushButton*>(QStringLiteral("SSCommand4")));
+        QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
         open->onDayClicked(QDate(2025, 6, 30));
         QCOMPARE(box(QStringLiteral("Text6"))->text(), QStringLiteral("30/06/2025"));
         QCOMPARE(box(QStringLiteral("Text7"))->text(), QStringLiteral("06/01/2025"));

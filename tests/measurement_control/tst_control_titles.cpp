@@ -2,6 +2,7 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "WindowBeside.h"
 #include "files/ControlFile.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
@@ -193,8 +194,8 @@ class ControlTitlesTest : public QObject {
         QVERIFY(picker);
         QVERIFY(!fixture->windows().loaded("Calenda"));
         QCOMPARE(picker->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("cm1"));
-        QCOMPARE(picker->pos(),
-                 QPoint(button->x() + platform::twips(700), button->y() + platform::twips(1500)));
+        const QString notBeside = besideFault(*picker, *button);
+        QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
         const QDate day(2024, 3, 5);
         picker->onDayClicked(day);
         QCOMPARE(control<QLineEdit>("Text3")->text(),

@@ -3,6 +3,7 @@
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "UserInput.h"
+#include "WindowBeside.h"
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "programming/ProgrammingWindows.h"
@@ -201,17 +202,21 @@ class ProgrammingHeaderDialogTest : public QObject, public ActivitySheetFixture 
         QCOMPARE(sheetBox(QStringLiteral("Text3")), QStringLiteral("05/02/2025"));
     }
 
-    // The shared picker at the button's place plus 700 and 1500 twips; a second button while
-    // it is open sends the next day to its own box only.
+    // The shared picker beside the button on the screen; a second button while it is open moves
+    // it beside itself and sends the next day to its own box only.
     void datesComeFromTheSharedPicker()
     {
-        dialog->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
+        auto* em = dialog->findChild<QPushButton*>(QStringLiteral("SSCommand1"));
+        QTest::mouseClick(em, Qt::LeftButton);
         auto* picker =
             fixture->windows().loaded<shell::DatePickerWindow>(QStringLiteral("Calenda"));
         QVERIFY(picker);
-        QCOMPARE(picker->pos(), QPoint(platform::twips(4430), platform::twips(3780)));
-        dialog->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
-        QCOMPARE(picker->pos(), QPoint(platform::twips(2140), platform::twips(3660)));
+        QString notBeside = besideFault(*picker, *em);
+        QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
+        auto* start = dialog->findChild<QPushButton*>(QStringLiteral("SSCommand3"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        notBeside = besideFault(*picker, *start);
+        QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
         picker->onDayClicked(QDate(2025, 4, 7));
         QCOMPARE(box(QStringLiteral("Text7"))->text(), QStringLiteral("07/04/2025"));
         QCOMPARE(box(QStringLiteral("Text3"))->text(), QStringLiteral("10/03/2025"));

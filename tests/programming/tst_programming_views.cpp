@@ -3,6 +3,7 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "files/ProgrammingFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
@@ -113,6 +114,46 @@ class ProgrammingViewsTest : public QObject {
         const QRect inView = cell.intersected(rows->viewport()->rect());
         const QString fault = numberShownFault(*rows->viewport(), inView, held);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void aDayHoldingAValueNeverLooksEmpty_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1.250") << "1.250";
+        QTest::newRow("0,893") << "0,893";
+        QTest::newRow("37,50") << "37,50";
+        QTest::newRow("1234,567") << "1234,567";
+    }
+
+    // A quantity typed into a day of the planned row is what the file keeps, and the day shows
+    // it whole, smaller where it must, or as a mark with the whole quantity in its tip: never as
+    // a day left empty, nor as one marked ".".
+    void aDayHoldingAValueNeverLooksEmpty()
+    {
+        QFETCH(QString, typed);
+        const QString path = bindFile("dias.prg", pair);
+        QVERIFY(!path.isEmpty());
+        platform::grid::DataGrid& grid = sheet->grid();
+        using files::programmingFile::monday;
+        GridDriver::typeIntoCell(grid, 0, 0, monday, typed);
+        GridDriver::typeIntoCell(grid, 0, 0, monday + 1, QStringLiteral("."));
+        GridDriver::clickCell(grid, 0, 1, monday); // the planned row is written as it is left
+        QCOMPARE(querySingle(path, "SELECT seg FROM med WHERE Un = 'P'").toString(), typed);
+        QCOMPARE(querySingle(path, "SELECT ter FROM med WHERE Un = 'P'").toString(),
+                 QStringLiteral("."));
+
+        QTableView* rows = GridDriver::sectionTable(grid, 0);
+        const auto dayInView = [rows](int column) {
+            return GridDriver::cellRect(rows, 0, column).intersected(rows->viewport()->rect());
+        };
+        const QRect day = dayInView(monday);
+        QCOMPARE(day.width(), platform::twips(500));
+        const QString shown = drawnIn(*rows->viewport(), day);
+        QVERIFY2(shown == typed || shown == QStringLiteral("###") || shown == QStringLiteral("#"),
+                 qPrintable(shown));
+        QCOMPARE(drawnIn(*rows->viewport(), dayInView(monday + 1)), QStringLiteral("."));
+        QCOMPARE(drawnIn(*rows->viewport(), dayInView(monday + 2)), QString());
+        QCOMPARE(tipAt(*rows, day.center()), typed);
     }
 
     void loadsWithTheTitleColumnsMerged()

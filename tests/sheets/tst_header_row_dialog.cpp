@@ -94,7 +94,7 @@ sheets::HeaderDialogSetup smallSetup(SmallSheet& sheet)
     setup.copies = {{QStringLiteral("Work"), QStringLiteral("SheetWork")},
                     {QStringLiteral("Value"), QStringLiteral("SheetValue"), true}};
     setup.valueForm = [](const QString& text) { return text; };
-    setup.showDatePicker = [](const QString&, QPoint) {};
+    setup.showDatePicker = [](const QString&, QRect) {};
     setup.loadedSheet = [&sheet]() -> sheets::SheetView* { return &sheet; };
     return setup;
 }

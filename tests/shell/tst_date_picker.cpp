@@ -159,10 +159,10 @@ void DatePickerTest::writesIntoTheTargetOfTheCode()
 void DatePickerTest::secondShowReplacesTheTarget()
 {
     windows->show(programmingHeader);
-    shell::DatePicker(*windows, QStringLiteral("3"), QPoint(1000, 2000));
-    shell::DatePicker(*windows, QStringLiteral("4"), QPoint(3000, 600));
-    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(),
-             QPoint(platform::twips(3700), platform::twips(2100)));
+    shell::DatePicker(*windows, QStringLiteral("3"), QRect(100, 200, 22, 22));
+    shell::DatePicker(*windows, QStringLiteral("4"), QRect(300, 60, 22, 22));
+    // Beside the second button's place: right of it, level with its top.
+    QCOMPARE(windows->loaded(shell::kinds::DatePicker)->pos(), QPoint(300 + 22 + 2, 60));
     pick(picked);
     auto* dialog = windows->loaded(programmingHeader);
     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text7"))->text(), QString());

@@ -54,11 +54,15 @@ void NumberFitTest::numberShowsWholeOrMarked_data()
         const char* name = control == Control::Panel ? "panel" : "box";
         QTest::addRow("%s, a number that fits", name)
             << control << largest << largest << 0 << largest << QString();
+        // A little too wide: whole in a smaller font; far too wide: the mark.
         QTest::addRow("%s, a number one digit too wide", name)
-            << control << total << largest << 0 << QStringLiteral("###") << total;
+            << control << total << largest << 0 << total << total;
         QTest::addRow("%s, a negative with cents too wide", name)
             << control << QStringLiteral("-9.999.999,999") << QStringLiteral("9.999.999,99") << 0
-            << QStringLiteral("###") << QStringLiteral("-9.999.999,999");
+            << QStringLiteral("-9.999.999,999") << QStringLiteral("-9.999.999,999");
+        QTest::addRow("%s, a number far too wide", name)
+            << control << largest << QStringLiteral("99.999") << 0 << QStringLiteral("###")
+            << largest;
         QTest::addRow("%s, a number half out of its window", name)
             << control << largest << largest.repeated(3) << 120 << largest << QString();
         QTest::addRow("%s, a number whose part in view is too narrow", name)

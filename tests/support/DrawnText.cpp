@@ -41,6 +41,7 @@ class RecordingEngine : public QPaintEngine {
             open &= toDevice.map(painter()->clipRegion());
         DrawnText drawn;
         drawn.text = item.text();
+        drawn.font = item.font();
         const QFontMetricsF metrics(item.font());
         drawn.rect = toDevice
                          .mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(),
@@ -169,7 +170,7 @@ QString numberShownFault(QWidget& widget, const QRect& area, const QString& expe
     const QString shown = drawnIn(widget, area);
     if (shown == expected)
         return {};
-    if (shown == QStringLiteral("###") || shown.isEmpty()) {
+    if (shown == QStringLiteral("###") || shown == QStringLiteral("#") || shown.isEmpty()) {
         const QString tip = tipOver(widget, area.center());
         if (tip == expected)
             return {};

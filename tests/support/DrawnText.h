@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -12,6 +13,7 @@
 // clip, the widget's own bounds and those of every widget around it).
 struct DrawnText {
     QString text;             // as handed to the painter
+    QFont font;               // it was drawn in
     QString visible;          // the characters painted whole where they can be seen, in order
     bool glyphCut = false;    // a character painted partly inside and partly outside
     QRect box;                // of the visible characters, in the window's coordinates
@@ -28,10 +30,10 @@ QList<DrawnText> drawnTexts(QWidget& widget);
 QString drawnIn(QWidget& widget, const QRect& area);
 
 // What keeps `area` of `widget` from showing the number `expected` as a number must show: the
-// characters painted whole there must be `expected`, or "###" with `expected` in the tip where
-// the pointer rests in the area's middle; a room too narrow for the mark may show nothing, with
-// the same tip. Empty when it shows so; otherwise what it shows, "[cut]" after a character
-// painted in part.
+// characters painted whole there must be `expected`, or "###" (in a narrow room "#") with
+// `expected` in the tip where the pointer rests in the area's middle; a room too narrow even for
+// "#" may show nothing, with the same tip. Empty when it shows so; otherwise what it shows,
+// "[cut]" after a character painted in part.
 QString numberShownFault(QWidget& widget, const QRect& area, const QString& expected);
 
 // What the screen shows of a part of the widget: its window's pixels there as last painted.

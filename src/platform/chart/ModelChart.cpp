@@ -8,10 +8,14 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QGraphicsDropShadowEffect>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QScatterSeries>
+#include <QSet>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -22,6 +26,12 @@ namespace {
 
 // The labels of the value axes: the user's number format with cents ("1.500.000,00").
 const QString amountLabels = QStringLiteral("%.2f");
+
+// Of a chart's height, what its legend's names do not have: the chart's margins above and below.
+constexpr int legendMargins = 60;
+// Between two names of a legend, beside their font's height: the marker's margins.
+constexpr int legendRowGap = 9;
+constexpr qreal leastLegendPointSize = 6.5;
 
 // A value held as a number; any other value (the text a grid shows, an empty cell) counts 0.
 double amountOf(const QVariant& value)
@@ -96,10 +106,27 @@ void attachValueAxis(QChart* chart, const ChartTable& table)
     }
 }
 
+// The category axis keeps one category per distinct name and none for an empty one: a label left
+// empty or repeated would take no category of its own and every later label would stand one
+// category to the left of its bars. Blanks around a label, which the axis does not show, keep
+// each label apart.
+QStringList distinctLabels(const QStringList& captions)
+{
+    QStringList labels;
+    QSet<QString> taken;
+    for (QString label : captions) {
+        while (label.isEmpty() || taken.contains(label))
+            label = u' ' + label + u' ';
+        taken.insert(label);
+        labels.append(label);
+    }
+    return labels;
+}
+
 void attachCategoryAxes(QChart* chart, const ChartTable& table)
 {
     auto* categories = new QBarCategoryAxis;
-    categories->append(table.categories);
+    categories->append(distinctLabels(table.categories));
     categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     for (QAbstractSeries* series : chart->series())
@@ -154,18 +181,37 @@ QLineSeries* lineOf(const ChartTable& table, qsizetype series, bool steps, int p
     return line;
 }
 
+// Whether a pie's legend shows the marker: a name of a category, once, for its innermost slice.
+bool namesASlice(const QChart& chart, QLegendMarker& marker)
+{
+    const QPieSlice* slice = static_cast<QPieLegendMarker&>(marker).slice();
+    return marker.series() == chart.series().first() && !slice->label().trimmed().isEmpty();
+}
+
+// A category's slices share its colour, paler ring by ring outwards, so that the legend names
+// each category once, beside the chart where every name has the legend's width: a marker per
+// slice of every ring above the chart left each name a few pixels, too few for any letter.
 void addPieRings(QChart* chart, const ChartTable& table)
 {
     const qsizetype rings = table.values.size();
+    const qsizetype categories = table.categories.size();
     for (qsizetype series = 0; series < rings; ++series) {
         auto* ring = new QPieSeries;
         ring->setName(table.seriesNames[series]);
-        for (qsizetype category = 0; category < table.categories.size(); ++category)
+        for (qsizetype category = 0; category < categories; ++category)
             ring->append(table.categories[category], table.values[series][category]);
         ring->setHoleSize(0.9 * series / rings);
         ring->setPieSize(0.9 * (series + 1) / rings);
         chart->addSeries(ring);
+        // The chart's theme colours a series as it is added.
+        for (qsizetype category = 0; category < categories; ++category) {
+            const QColor colour = QColor::fromHsv(int(360 * category / categories), 160, 220);
+            ring->slices()[category]->setColor(colour.lighter(100 + 40 * int(series)));
+        }
     }
+    chart->legend()->setAlignment(Qt::AlignRight);
+    for (QLegendMarker* marker : chart->legend()->markers())
+        marker->setVisible(namesASlice(*chart, *marker));
 }
 
 } // namespace
@@ -177,7 +223,8 @@ ModelChart::ModelChart(QWidget* parent) : QChartView(parent)
     // The chart's own background would cast the depth shadow as one rectangle.
     chart()->setBackgroundVisible(false);
     setBackgroundBrush(Qt::white);
-    redraw();
+    legendFont = chart()->legend()->font();
+    buildSoon();
 }
 
 void ModelChart::setModel(QAbstractItemModel* model)
@@ -186,23 +233,39 @@ void ModelChart::setModel(QAbstractItemModel* model)
         source->disconnect(this);
     source = model;
     if (model) {
-        connect(model, &QAbstractItemModel::modelReset, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::dataChanged, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::headerDataChanged, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ModelChart::redraw);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &ModelChart::redraw);
+        connect(model, &QAbstractItemModel::modelReset, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ModelChart::buildSoon);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ModelChart::buildSoon);
     }
-    redraw();
+    buildSoon();
 }
 
 void ModelChart::setType(ChartType type)
 {
     shown = type;
-    redraw();
+    buildSoon();
 }
 
-void ModelChart::redraw()
+// Every series and axis is made anew for a change, so the changes that come together (the rows
+// a generation writes and those it appends, a row added and made current) are built once.
+void ModelChart::buildSoon()
+{
+    if (buildDue)
+        return;
+    buildDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            buildDue = false;
+            build();
+        },
+        Qt::QueuedConnection);
+}
+
+void ModelChart::build()
 {
     QChart* drawing = chart();
     drawing->setLocale(QLocale());
@@ -261,8 +324,12 @@ void ModelChart::redraw()
         attachNumberAxes(drawing, table);
     else if (family != ChartType::Pie)
         attachCategoryAxes(drawing, table);
+    if (family != ChartType::Pie)
+        drawing->legend()->setAlignment(Qt::AlignTop);
     setDepth(drawing, hasDepth(shown));
     fitCategoryLabels();
+    fitLegend();
+    emit built();
 }
 
 // Category labels stand upright when side by side the widest would not fit its category.
@@ -275,16 +342,41 @@ void ModelChart::fitCategoryLabels()
         const QFontMetrics metrics(categories->labelsFont());
         int widest = 0;
         for (const QString& label : categories->categories())
-            widest = std::max(widest, metrics.horizontalAdvance(label));
+            widest = std::max(widest, metrics.horizontalAdvance(label.trimmed()));
         const qreal room = chart()->plotArea().width() / categories->count();
         categories->setLabelsAngle(widest + metrics.averageCharWidth() > room ? -90 : 0);
     }
+}
+
+// A pie's legend lists its categories one under another beside it: its font grows smaller, down
+// to the least size that reads well, until every name stands in the chart's height.
+void ModelChart::fitLegend()
+{
+    QLegend* legend = chart()->legend();
+    QFont font = legendFont;
+    const QList<QLegendMarker*> markers = legend->markers();
+    if (flatFamily(shown) == ChartType::Pie) {
+        const auto names =
+            std::count_if(markers.cbegin(), markers.cend(),
+                          [this](QLegendMarker* marker) { return namesASlice(*chart(), *marker); });
+        const int room = viewport()->height() - legendMargins;
+        for (qreal size = font.pointSizeF();
+             size > leastLegendPointSize &&
+             names * (QFontMetrics(font).height() + legendRowGap) > room;
+             size -= 0.5)
+            font.setPointSizeF(size - 0.5);
+    }
+    // Each name takes the legend's font as it is made; those made before keep theirs.
+    legend->setFont(font);
+    for (QLegendMarker* marker : markers)
+        marker->setFont(font);
 }
 
 void ModelChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     fitCategoryLabels();
+    fitLegend();
 }
 
 } // namespace platform::chart

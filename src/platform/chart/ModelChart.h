@@ -9,11 +9,13 @@ class QAbstractItemModel;
 
 namespace platform::chart {
 
-// A chart drawn from a table model: each row is one category, labelled by its column 0, and
-// each further column is one series, named by its header, its values read in the edit role. A
-// value that is not held as a number counts 0. The values are written in the user's number
-// format; every category label shows whole. The chart follows every change of the model and
-// every change of type at once.
+// A chart drawn from a table model: each row is one category, labelled by its column 0 under its
+// own bars whatever the other rows' labels (empty, repeated), and each further column is one
+// series, named by its header, its values read in the edit role. A value that is not held as a
+// number counts 0. The values are written in the user's number format; every category label
+// shows whole; a pie's legend names its slices. The chart follows the changes of its model and
+// of its type once the event loop runs, built once for all the changes made meanwhile: a model
+// announces one edit in several signals.
 class ModelChart : public QChartView {
     Q_OBJECT
   public:
@@ -23,15 +25,23 @@ class ModelChart : public QChartView {
     void setType(ChartType type);
     ChartType type() const { return shown; }
 
+  signals:
+    // The chart was built anew from its model.
+    void built();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void redraw();
+    void buildSoon();
+    void build();
     void fitCategoryLabels();
+    void fitLegend();
 
     QPointer<QAbstractItemModel> source;
     ChartType shown = ChartType::Bar;
+    bool buildDue = false;
+    QFont legendFont; // as the chart's theme gives it
 };
 
 } // namespace platform::chart

@@ -235,11 +235,11 @@ class DataGrid : public QFrame {
     int sectionAt(const QPoint& pos) const;
     int columnAt(const QPoint& pos) const;
     int rowAt(const QPoint& pos) const;
-    // What the cell, heading or footer at a point shows: its text, or "###" for a number too
-    // wide for it.
+    // What the cell, heading or footer at a point shows: its text (a number too wide for it in
+    // a smaller font), or the mark ("###", "#") for a number too wide even so.
     QString shownTextAt(const QPoint& pos) const;
-    // The whole text of the cell, heading or footer at a point where it shows "###" for a
-    // number, or where it cuts its text and cell tips are on; empty otherwise.
+    // The whole text of the cell, heading or footer at a point where it shows a number smaller
+    // or as the mark, or where it cuts its text and cell tips are on; empty otherwise.
     QString cellTipAt(const QPoint& pos) const;
 
     // Gives every section the grid's columns, once, and the sections in view the rows. Sections

@@ -75,12 +75,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     } else if (merge.showsText) {
         const QRect area = textRect(option, index);
         const QFont font = fontOf(option, style);
-        painter->setFont(font);
+        const FittedText fitted = fitIn(index, area.width(), font);
+        painter->setFont(fitted.smallerFont.value_or(font));
         painter->setPen(style.foreColor);
         painter->setClipRect(area);
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(area, int(alignment | Qt::TextSingleLine),
-                          fitIn(index, area.width(), font).shown());
+        painter->drawText(area, int(alignment | Qt::TextSingleLine), fitted.shown());
         painter->setClipping(false);
     }
     if (hasButton(index))
@@ -402,7 +402,7 @@ FittedText GridDelegate::fitOf(const QStyleOptionViewItem& option, const QModelI
 FittedText GridDelegate::fitIn(const QModelIndex& index, int width, const QFont& font) const
 {
     const QString text = textOf(index);
-    return fitText(text, readsAsNumber(text), QFontMetrics(font), width);
+    return fitText(text, readsAsNumber(text), font, width);
 }
 
 } // namespace platform::grid

@@ -45,7 +45,7 @@ class GridDelegate : public QStyledItemDelegate {
     // The open editor keeps the cell's text whole, with the cursor at its end (F2, a double-click).
     void placeCursorAtEnd();
 
-    // The cell's text as it fits the cell: whole, cut, or a number shown as "###".
+    // The cell's text as it fits the cell: whole, cut, or a number shown smaller or as "###".
     FittedText fitOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
   signals:

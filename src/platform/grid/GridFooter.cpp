@@ -53,7 +53,7 @@ FittedText GridFooter::fitOf(int column) const
 {
     const QString text = grid->columnFooterText(column, section);
     const bool number = readsAsNumber(text);
-    return fitText(text, number, fontMetrics(), textArea(column, number).width());
+    return fitText(text, number, font(), textArea(column, number).width());
 }
 
 FittedText GridFooter::fitAt(const QPoint& pos) const
@@ -97,6 +97,7 @@ void GridFooter::paintEvent(QPaintEvent*)
         const auto alignment =
             Qt::Alignment(table->model()->index(0, column).data(Qt::TextAlignmentRole).toInt());
         const FittedText fitted = fitOf(column);
+        painter.setFont(fitted.smallerFont.value_or(font()));
         painter.drawText(textArea(column, fitted.number),
                          int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
                          fitted.shown());

@@ -32,7 +32,7 @@ FittedText NumberCellDelegate::fitOf(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
-    return fitText(text, readsAsNumber(text), option.fontMetrics, numberRect(option).width());
+    return fitText(text, readsAsNumber(text), option.font, numberRect(option).width());
 }
 
 void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -54,7 +54,7 @@ void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     const QRect area = numberRect(shown);
     painter->setClipRect(area);
-    painter->setFont(shown.font);
+    painter->setFont(fitted.smallerFont.value_or(shown.font));
     painter->setPen(shown.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(area, int(shown.displayAlignment | Qt::TextSingleLine), text);
     painter->restore();

@@ -9,8 +9,8 @@ namespace platform::grid {
 struct FittedText;
 
 // The cells of a plain table view (not a data grid) shown by the grid's rule for numbers: a
-// number shows whole in the part of its cell in view, or as "###" with the whole number in its
-// tip; other text is drawn as the view draws it.
+// number shows whole in the part of its cell in view, in a smaller font where it must, or as
+// "###" with the whole number in its tip; other text is drawn as the view draws it.
 class NumberCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:

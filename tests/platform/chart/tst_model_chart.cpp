@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -57,6 +58,12 @@ QList<QAbstractSeries::SeriesType> seriesTypes(const platform::chart::ModelChart
     for (const QAbstractSeries* series : chart.chart()->series())
         types.append(series->type());
     return types;
+}
+
+// The chart's build, posted by the changes, run as the event loop runs it.
+void built()
+{
+    QCoreApplication::processEvents();
 }
 
 int linePenWidth(const platform::chart::ModelChart& chart)
@@ -115,6 +122,7 @@ void ModelChartTest::everyNameDrawsItsOwnType()
     chart.setModel(periods(&chart));
     chart.setType(*named);
     QCOMPARE(chart.type(), *named);
+    built();
     QCOMPARE(seriesTypes(chart), series);
     QCOMPARE(chart.chart()->graphicsEffect() != nullptr, depth);
     if (series.contains(QAbstractSeries::SeriesTypeLine))
@@ -128,11 +136,15 @@ void ModelChartTest::unknownNamesSelectNothing()
         QVERIFY(!platform::chart::chartTypeNamed(name));
 }
 
+// The chart follows its model, built once for the changes made before the event loop runs.
 void ModelChartTest::followsTheModel()
 {
     platform::chart::ModelChart chart;
+    QSignalSpy builds(&chart, &platform::chart::ModelChart::built);
     QStandardItemModel* model = periods(&chart);
     chart.setModel(model);
+    built();
+    QCOMPARE(builds.count(), 1);
     auto bars = [&chart] { return qobject_cast<QBarSeries*>(chart.chart()->series().value(0)); };
     QVERIFY(bars());
     QCOMPARE(bars()->barSets().size(), 2);
@@ -140,11 +152,18 @@ void ModelChartTest::followsTheModel()
     QCOMPARE(bars()->barSets()[1]->at(1), 0.0); // "abc"
 
     model->setData(model->index(1, 2), 35.5);
-    QCOMPARE(bars()->barSets()[1]->at(1), 35.5);
+    model->setData(model->index(0, 1), 120.0);
     model->appendRow(
         {new QStandardItem(QStringLiteral("Mês 3")), new QStandardItem(), new QStandardItem()});
+    chart.setType(ChartType::Bar);
+    built();
+    QCOMPARE(builds.count(), 2);
+    QCOMPARE(bars()->barSets()[1]->at(1), 35.5);
+    QCOMPARE(bars()->barSets()[0]->at(0), 120.0);
     QCOMPARE(bars()->barSets()[0]->count(), 3);
     model->removeRows(0, 3);
+    built();
+    QCOMPARE(builds.count(), 3);
     QCOMPARE(bars()->barSets()[0]->count(), 0);
 }
 
@@ -153,6 +172,7 @@ void ModelChartTest::stepsHoldEachValueAcrossItsCategory()
     platform::chart::ModelChart chart;
     chart.setModel(periods(&chart));
     chart.setType(ChartType::Step);
+    built();
     const auto* planned = qobject_cast<QLineSeries*>(chart.chart()->series().value(0));
     QVERIFY(planned);
     const QList<QPointF> expected{{-0.5, 100}, {0.5, 100}, {0.5, 50}, {1.5, 50}};
@@ -164,6 +184,7 @@ void ModelChartTest::piesAreOneRingPerSeries()
     platform::chart::ModelChart chart;
     chart.setModel(periods(&chart));
     chart.setType(ChartType::Pie);
+    built();
     const auto* inner = qobject_cast<QPieSeries*>(chart.chart()->series().value(0));
     const auto* outer = qobject_cast<QPieSeries*>(chart.chart()->series().value(1));
     QVERIFY(inner && outer);

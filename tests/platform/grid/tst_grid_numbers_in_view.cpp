@@ -1,6 +1,7 @@
 #include "DrawnText.h"
 #include "GridDriver.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
@@ -102,6 +103,8 @@ class GridNumbersInViewTest : public QObject {
     void aNumberShowsWholeInTheCellPartInView();
     void aFooterShowsWholeInThePartInView_data();
     void aFooterShowsWholeInThePartInView();
+    void aNarrowCellShowsItsNumberSmallerOrMarked_data();
+    void aNarrowCellShowsItsNumberSmallerOrMarked();
 };
 
 void GridNumbersInViewTest::aNumberShowsWholeInTheCellPartInView_data()
@@ -183,6 +186,58 @@ void GridNumbersInViewTest::aFooterShowsWholeInThePartInView()
     const QString fault = numberShownFault(*numbers.footer(), inView, expected);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(showsAsPaintedAfresh(*numbers.footer()), "fragments of the last paint stay");
+}
+
+void GridNumbersInViewTest::aNarrowCellShowsItsNumberSmallerOrMarked_data()
+{
+    QTest::addColumn<int>("width"); // of the days' column
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller"); // drawn in a font smaller than the grid's
+    QTest::newRow("12,5 in 34 px") << 34 << "12,5"
+                                   << "12,5" << false;
+    QTest::newRow("1.250 in 34 px") << 34 << "1.250"
+                                    << "1.250" << true;
+    QTest::newRow("37,50 in 34 px") << 34 << "37,50"
+                                    << "37,50" << true;
+    QTest::newRow("0,893 in 34 px") << 34 << "0,893"
+                                    << "0,893" << true;
+    QTest::newRow("1234,567 in 34 px") << 34 << "1234,567"
+                                       << "#" << false;
+    QTest::newRow("1234,567 in 60 px") << 60 << "1234,567"
+                                       << "1234,567" << true;
+    QTest::newRow("99.999.999,99 in 60 px") << 60 << "99.999.999,99"
+                                            << "###" << false;
+    QTest::newRow("1.250 in 26 px") << 26 << "1.250"
+                                    << "#" << false;
+}
+
+// A number too wide for a narrow cell shows whole in a smaller font that still reads well, then
+// as "###", then as "#": never as an empty cell, nor as a day marked ".". Its tip gives it whole.
+void GridNumbersInViewTest::aNarrowCellShowsItsNumberSmallerOrMarked()
+{
+    QFETCH(int, width);
+    QFETCH(QString, days);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+    NumberGrid numbers(QVariant(), days);
+    numbers.grid.setColumnWidth(Days, width);
+    QVERIFY(QTest::qWaitForWindowExposed(&numbers.grid));
+    QTableView* rows = numbers.rows();
+    numbers.scrollTo(Days, "");
+    const QRect cell = numbers.cellInView(Days);
+    QCOMPARE(cell.width(), width);
+
+    QCOMPARE(drawnIn(*rows->viewport(), cell), shown);
+    QList<DrawnText> drawn;
+    for (const DrawnText& text : drawnTexts(*rows->viewport()))
+        if (cell.contains(rows->viewport()->mapFrom(rows->window(), text.box.center())))
+            drawn.append(text);
+    QCOMPARE(drawn.size(), 1);
+    const qreal size = drawn[0].font.pointSizeF();
+    QCOMPARE(size < rows->font().pointSizeF(), smaller);
+    QVERIFY2(size >= 7, qPrintable(QString::number(size)));
+    QCOMPARE(tipAt(*rows, cell.center()), shown == days && !smaller ? QString() : days);
 }
 
 } // namespace grid_numbers_in_view
