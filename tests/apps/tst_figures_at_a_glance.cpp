@@ -1,0 +1,274 @@
+#include "DrawnText.h"
+#include "GridDriver.h"
+#include "ProgramsOnFiles.h"
+#include "TestMain.h"
+#include "files/MeasurementFile.h"
+#include "platform/grid/DataGrid.h"
+#include "shell/WindowKinds.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+namespace tst_figures_at_a_glance {
+
+using namespace runfiles;
+namespace sheet = files::measurementFile;
+using platform::grid::DataGrid;
+
+namespace {
+
+// A public works contract of R$ 1.234.567,89: unit prices from R$ 12,34 to R$ 98.765,43,
+// quantities from 0,001 to 12.345,678, a share of 100%; a title row above the services.
+struct Service {
+    const char* item;
+    const char* code;
+    const char* name;
+    const char* unit;
+    // prunit, qcontrato, vcontrato, medidoq, medidov, amedirq, amedirr, medq, medperc, medv,
+    // acumulq, acumulv, saldop, saldoq, saldov
+    double figures[15];
+};
+
+const Service services[] = {
+    {"1.1",
+     "01.01",
+     "Forma de madeira",
+     "m2",
+     {12.34, 12345.678, 152345.67, 2469.136, 30469.14, 9876.542, 121876.53, 2469.136, 0.2, 30469.14,
+      4938.272, 60938.28, 0.6, 7407.406, 91407.39}},
+    {"1.2",
+     "01.02",
+     "Concreto usinado fck 30 MPa",
+     "m3",
+     {98765.43, 10.95, 1081481.46, 2.19, 216296.29, 8.76, 865185.17, 1.095, 0.1, 108148.15, 3.285,
+      324444.44, 0.7, 7.665, 757037.02}},
+    {"1.3",
+     "01.03",
+     "Chumbador",
+     "un",
+     {5000, 0.001, 5, 0, 0, 0.001, 5, 0.001, 1, 5, 0.001, 5, 0, 0, 0}},
+    {"1.4",
+     "01.04",
+     "Mobilização",
+     "vb",
+     {735.76, 1, 735.76, 1, 735.76, 0, 0, 0, 0, 0, 1, 735.76, 0, 0, 0}},
+};
+constexpr int firstServiceRow = 1; // below the title row
+
+// The columns of the figures, in the order of Service::figures.
+const int figureColumns[] = {sheet::prunit,  sheet::qcontrato, sheet::vcontrato, sheet::medidoq,
+                             sheet::medidov, sheet::amedirq,   sheet::amedirr,   sheet::medq,
+                             sheet::medperc, sheet::medv,      sheet::acumulq,   sheet::acumulv,
+                             sheet::saldop,  sheet::saldoq,    sheet::saldov};
+const QList<int> moneyColumns = {sheet::prunit, sheet::vcontrato, sheet::medidov, sheet::amedirr,
+                                 sheet::medv,   sheet::acumulv,   sheet::saldov};
+const QList<int> shareColumns = {sheet::medperc, sheet::saldop};
+
+QString contractRows()
+{
+    QStringList values = {QStringLiteral("('1', '01.00', 'ESTRUTURA', 'Etapa_', NULL, NULL, NULL, "
+                                         "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                         "NULL, NULL, NULL)")};
+    for (const Service& service : services) {
+        QStringList row = {
+            quoted(QString::fromUtf8(service.item)), quoted(QString::fromUtf8(service.code)),
+            quoted(QString::fromUtf8(service.name)), quoted(QString::fromUtf8(service.unit))};
+        for (const double figure : service.figures)
+            row << QString::number(figure, 'f', 3);
+        values << QStringLiteral("(%1)").arg(row.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("INSERT INTO med (item, cod, \"serviços\", un, prunit, qcontrato, "
+                          "vcontrato, medidoq, medidov, amedirq, amedirr, medq, medperc, medv, "
+                          "acumulq, acumulv, saldop, saldoq, saldov) VALUES ") +
+           values.join(QStringLiteral(", "));
+}
+
+const QString contractHeader = QStringLiteral(
+    "UPDATE Dados SET Obra = 'Escola Municipal', Empresa = 'Construtora Horizonte Ltda', "
+    "TotalMedido = 1234567.89, data = '2024-03-05'");
+
+// A figure as a user reads it in the sheet: money with its symbol and cents, a share in percent
+// (whole in the percentage sheet), a quantity with its decimals and no thousands' points.
+QString shownFigure(int column, double figure, bool wholeShares)
+{
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    if (moneyColumns.contains(column))
+        return QStringLiteral("R$ ") + brazil.toString(figure, 'f', 2);
+    if (shareColumns.contains(column))
+        return brazil.toString(figure * 100, 'f', wholeShares && column == sheet::medperc ? 0 : 2) +
+               u'%';
+    QString quantity = QString::number(figure, 'f', 3);
+    while (quantity.contains(u'.') && (quantity.endsWith(u'0') || quantity.endsWith(u'.')))
+        quantity.chop(1);
+    return quantity.replace(u'.', u',');
+}
+
+// What the window paints inside an area of a widget: the characters of each text whose visible
+// part lies there, left to right, "[cut]" after one painted in part.
+QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area)
+{
+    const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
+    QList<DrawnText> found;
+    for (const DrawnText& drawn : texts) {
+        if (drawn.box.isValid() && inWindow.contains(drawn.box.center()))
+            found << drawn;
+    }
+    std::sort(found.begin(), found.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.box.left() < b.box.left(); });
+    QString shown;
+    for (const DrawnText& drawn : found)
+        shown += drawn.visible + (drawn.glyphCut ? QStringLiteral("[cut]") : QString());
+    return shown;
+}
+
+// Where a column of a section lies as it shows: whole in view, partly or not at all.
+enum class InView { Whole, Partly, Not };
+
+InView columnInView(QTableView& rows, int column)
+{
+    const QHeaderView& header = *rows.horizontalHeader();
+    if (header.isSectionHidden(column))
+        return InView::Not;
+    const int left = header.sectionViewportPosition(column);
+    const int right = left + header.sectionSize(column);
+    const int width = rows.viewport()->width();
+    if (right <= 0 || left >= width)
+        return InView::Not;
+    return left >= 0 && right <= width ? InView::Whole : InView::Partly;
+}
+
+// Every figure of the column in the section, and its total, as painted: empty when each reads
+// whole, as the test computes it.
+QStringList figureFaults(const QList<DrawnText>& texts, DataGrid& grid, int section, int index,
+                         bool wholeShares)
+{
+    const int column = figureColumns[index];
+    QTableView* rows = GridDriver::sectionTable(grid, section);
+    QStringList faults;
+    double total = 0;
+    for (int service = 0; service < int(std::size(services)); ++service) {
+        const double figure = services[service].figures[index];
+        total += figure;
+        const int row = firstServiceRow + service;
+        const QRect cell = rows->visualRect(rows->model()->index(row, column));
+        const QString expected = shownFigure(column, figure, wholeShares);
+        const QString painted = paintedIn(texts, *rows->viewport(), cell);
+        if (painted != expected)
+            faults << QStringLiteral("\"%1\" row %2 shows \"%3\" for \"%4\"")
+                          .arg(grid.column(column).caption)
+                          .arg(row)
+                          .arg(painted, expected);
+    }
+    if (!moneyColumns.contains(column) || column == sheet::prunit) // prices are not added up
+        return faults;
+    auto* footer = grid.findChild<QWidget*>(QStringLiteral("section%1").arg(section))
+                       ->findChild<QWidget*>(QStringLiteral("footer"));
+    const QRect cell = rows->visualRect(rows->model()->index(0, column));
+    const QRect under(footer->mapFromGlobal(rows->viewport()->mapToGlobal(cell.topLeft())).x(), 0,
+                      cell.width(), footer->height());
+    const QString expected = shownFigure(column, total, wholeShares);
+    const QString painted = paintedIn(texts, *footer, under);
+    if (painted != expected)
+        faults << QStringLiteral("\"%1\" total shows \"%2\" for \"%3\"")
+                      .arg(grid.column(column).caption, painted, expected);
+    return faults;
+}
+
+bool onWideScreen()
+{
+    return qgetenv("WINDOW_FIT_SCREEN") == "1920x1080";
+}
+
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// A real contract's measurement in either sheet, its totals made with "Σ", on a laptop's and on
+// a desktop's screen (CTest runs it on both), without scrolling or resting the pointer anywhere:
+// every figure column a section shows is whole in view, each figure and total painted whole.
+// At the window's own size a column that does not fit is out of view, reached by scrolling its
+// section; maximised on a laptop this measurement's figures and the balance show, and on a
+// desktop every column of every section.
+class FiguresAtAGlanceTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void measurementFiguresReadWhole_data();
+    void measurementFiguresReadWhole();
+};
+
+void FiguresAtAGlanceTest::measurementFiguresReadWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("maximised");
+    for (const QString& window : {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet}) {
+        QTest::addRow("%s", qPrintable(window)) << window << false;
+        QTest::addRow("%s maximised", qPrintable(window)) << window << true;
+    }
+}
+
+void FiguresAtAGlanceTest::measurementFiguresReadWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, maximised);
+    const bool percentage = window == shell::kinds::PercentageSheet;
+    const QString file = percentage ? percentageFile : quantityFile;
+    SuiteRun suite(
+        {{file, QStringLiteral("sistema/medicao.kvt"), {contractRows(), contractHeader}}});
+    QVERIFY(suite.isValid());
+    QWidget* sheetWindow = suite.show(window)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(sheetWindow));
+    runCommand(*sheetWindow, QStringLiteral("SSCommand5"));
+    if (maximised)
+        sheetWindow->showMaximized();
+    settle();
+    auto* grid = sheetWindow->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+
+    QList<int> mustShow;
+    if (maximised && onWideScreen()) {
+        for (int column = 0; column < sheet::columnCount; ++column)
+            mustShow << column;
+    } else if (maximised) {
+        mustShow = {sheet::vcontrato, sheet::medq, sheet::medperc, sheet::medv, sheet::saldov};
+    }
+    const QList<DrawnText> texts = drawnTexts(*sheetWindow);
+    QStringList faults;
+    for (int section = 0; section < sheet::sectionCount; ++section) {
+        QTableView* rows = GridDriver::sectionTable(*grid, section);
+        for (int column = 0; column < sheet::columnCount; ++column) {
+            const InView inView = columnInView(*rows, column);
+            if (sheet::homeSection(column) == section && mustShow.contains(column) &&
+                inView != InView::Whole)
+                faults << QStringLiteral("\"%1\" is not whole in view")
+                              .arg(grid->column(column).caption);
+            const int* figure =
+                std::find(std::begin(figureColumns), std::end(figureColumns), column);
+            if (figure == std::end(figureColumns) || inView == InView::Not)
+                continue;
+            if (inView == InView::Partly)
+                faults
+                    << QStringLiteral("\"%1\" is partly in view").arg(grid->column(column).caption);
+            else
+                faults << figureFaults(texts, *grid, section,
+                                       int(figure - std::begin(figureColumns)), percentage);
+        }
+    }
+    suite.end();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+} // namespace tst_figures_at_a_glance
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_figures_at_a_glance, FiguresAtAGlanceTest)
+#include "tst_figures_at_a_glance.moc"
