@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -205,6 +206,8 @@ class FiguresAtAGlanceTest : public QObject {
   private slots:
     void measurementFiguresReadWhole_data();
     void measurementFiguresReadWhole();
+    void contractsTotalReadsWhole_data();
+    void contractsTotalReadsWhole();
 };
 
 void FiguresAtAGlanceTest::measurementFiguresReadWhole_data()
@@ -266,6 +269,49 @@ void FiguresAtAGlanceTest::measurementFiguresReadWhole()
     }
     suite.end();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void FiguresAtAGlanceTest::contractsTotalReadsWhole_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("at its own size") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// Two contracts of R$ 123.456.789,01 in all: "Total dos Contratos" grows into the room beside it
+// and shows the whole total.
+void FiguresAtAGlanceTest::contractsTotalReadsWhole()
+{
+    QFETCH(bool, maximised);
+    const double values[] = {98765432.10, 24691356.91};
+    SuiteRun suite({{contractsFile,
+                     {},
+                     {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, "
+                                     "data, prazo, cidade, ano, objeto) VALUES "
+                                     "(1, 'Alfa Obras Ltda', 'CT-1/2024', %1, '2024-03-05', 9999, "
+                                     "'Mariana', '2024', 'Escola'), "
+                                     "(2, 'Beta Engenharia', 'CT-2/2024', %2, '2024-04-01', 9999, "
+                                     "'Ouro Preto', '2024', 'Hospital')")
+                          .arg(values[0], 0, 'f', 2)
+                          .arg(values[1], 0, 'f', 2)}}});
+    QVERIFY(suite.isValid());
+    QWidget* window = suite.show(shell::kinds::Contracts)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (maximised)
+        window->showMaximized();
+    settle();
+    QTabBar* tabs = window->findChild<QTabBar*>();
+    QVERIFY(tabs);
+    const int sheetTab = 1; // "&Cadastro"
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheetTab).center());
+    settle();
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("SSPanel3"));
+    QVERIFY(panel);
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QString expected = brazil.toString(values[0] + values[1], 'f', 2);
+    const QString painted = paintedIn(drawnTexts(*window), *panel, panel->rect());
+    suite.end();
+    QCOMPARE(painted, expected);
 }
 
 } // namespace tst_figures_at_a_glance
