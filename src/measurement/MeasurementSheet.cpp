@@ -14,6 +14,7 @@
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/SheetMenuNames.h"
+#include "shell/ColumnWidthMemory.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TransitionEffect.h"
@@ -163,6 +164,7 @@ void MeasurementSheet::load()
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
     sheetGrid->fitNumberColumns();
+    shell::keepColumnWidths(*sheetGrid, design.name);
     theme.ApplyControlTheme(*this, {.text = 10, .ssCommand = 5, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     const QColor boxColour = shell::backColour(frame.headerBox(QStringLiteral("Text1")));

@@ -3,12 +3,14 @@
 #include "ProgramsOnFiles.h"
 #include "TestMain.h"
 #include "files/MeasurementFile.h"
+#include "files/ProgrammingFile.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPointer>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -208,6 +210,8 @@ class FiguresAtAGlanceTest : public QObject {
     void measurementFiguresReadWhole();
     void contractsTotalReadsWhole_data();
     void contractsTotalReadsWhole();
+    void draggedWidthIsKeptAcrossAReopen_data();
+    void draggedWidthIsKeptAcrossAReopen();
 };
 
 void FiguresAtAGlanceTest::measurementFiguresReadWhole_data()
@@ -312,6 +316,63 @@ void FiguresAtAGlanceTest::contractsTotalReadsWhole()
     const QString painted = paintedIn(drawnTexts(*window), *panel, panel->rect());
     suite.end();
     QCOMPARE(painted, expected);
+}
+
+void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("other"); // a window of the same grid that keeps its own widths
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Valor Contrato") << shell::kinds::QuantitySheet << shell::kinds::PercentageSheet
+                                    << int(sheet::history) << int(sheet::vcontrato);
+    QTest::newRow("Un of the programming sheet")
+        << shell::kinds::Programming << QString() << 0 << int(files::programmingFile::unit);
+}
+
+// A column widened by dragging its heading's right edge: the window closed by its close box and
+// opened again shows the column as wide as the user left it, and a window of the same kind of
+// grid keeps its own.
+void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, other);
+    QFETCH(int, section);
+    QFETCH(int, column);
+    const QString measurement = QStringLiteral("sistema/medicao.kvt");
+    SuiteRun suite({{quantityFile, measurement, {contractRows()}},
+                    {percentageFile, measurement, {contractRows()}},
+                    {programmingFile, QStringLiteral("sistema/programacao.kvt"), {}}});
+    QVERIFY(suite.isValid());
+    const auto gridOf = [&suite](const QString& kind) {
+        QWidget* shown = suite.show(kind)->window();
+        return shown->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    };
+    DataGrid* grid = gridOf(window);
+    QVERIFY(grid);
+    QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
+    const int designed = grid->columnWidth(column, section);
+    const int othersOwn = other.isEmpty() ? 0 : gridOf(other)->columnWidth(column, section);
+
+    QHeaderView* header = GridDriver::sectionTable(*grid, section)->horizontalHeader();
+    const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    const int middle = header->height() / 2;
+    constexpr int widened = 45;
+    QTest::mouseMove(header->viewport(), QPoint(edge, middle));
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+    QTest::mouseMove(header->viewport(), QPoint(edge + widened, middle));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + widened, middle));
+    QCOMPARE(grid->columnWidth(column, section), designed + widened);
+
+    QPointer<QWidget> closed = grid->window();
+    closed->close();
+    QTRY_VERIFY(!closed);
+    grid = gridOf(window);
+    QVERIFY(grid);
+    QCOMPARE(grid->columnWidth(column, section), designed + widened);
+    if (!other.isEmpty())
+        QCOMPARE(gridOf(other)->columnWidth(column, section), othersOwn);
+    suite.end();
 }
 
 } // namespace tst_figures_at_a_glance

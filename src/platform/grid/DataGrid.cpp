@@ -371,6 +371,7 @@ void DataGrid::storeUserWidth(int section, int column, int width)
         return;
     sections[section].columns[column].width = width;
     emit columnResized(column);
+    emit columnWidthChosen(column, section);
     emit columnGeometryChanged();
 }
 

@@ -274,8 +274,9 @@ class DataGrid : public QFrame {
     void columnButtonClicked(int column);
     void addNew(); // the user started a row in the new-row line; it is the current row
     void columnResized(int column);
-    void columnGeometryChanged(); // a column moved, was resized or scrolled
-    void rowsScrollBarToggled();  // the rows' scroll bar came or went, taking or giving width
+    void columnWidthChosen(int column, int section); // the user dragged its heading's edge
+    void columnGeometryChanged();                    // a column moved, was resized or scrolled
+    void rowsScrollBarToggled(); // the rows' scroll bar came or went, taking or giving width
     // A key pressed in a section's rows (not in an open cell editor).
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void mousePressed();  // a mouse button went down on a section's rows
