@@ -183,6 +183,62 @@ QStringList figureFaults(const QList<DrawnText>& texts, DataGrid& grid, int sect
     return faults;
 }
 
+// The contract's files for every window: its measurement in both sheets, its control and
+// programming sheets, its documents' register and the contracts file holding it.
+QList<FileOfKind> contractFiles()
+{
+    const QString measurement = QStringLiteral("sistema/medicao.kvt");
+    const QString activityHeader = QStringLiteral(
+        "UPDATE Dados SET Obra = 'Escola Municipal', dataini = '2024-03-04', data = NULL, "
+        "dataterm = NULL, TotalMedido = 1234567.89");
+    return {
+        {quantityFile, measurement, {contractRows(), contractHeader}},
+        {percentageFile, measurement, {contractRows(), contractHeader}},
+        {controlFile,
+         QStringLiteral("sistema/medic.kvt"),
+         {QStringLiteral("DELETE FROM med"), activityHeader,
+          QStringLiteral(
+              "INSERT INTO med (i, Item, \"Serviços\", um, prunit, QuantTotal, Un, q1, v1, q2, "
+              "v2) VALUES (1, '01', 'Estrutura', NULL, NULL, NULL, '_', NULL, NULL, NULL, NULL), "
+              "(2, '01.01', 'Forma de madeira', 'm2', 12.34, 152345.67, 'P', 2469.136, "
+              "30469.14, 9876.542, 121876.53), "
+              "(3, '01.02', 'Concreto usinado', 'm3', 98765.43, 1081481.46, 'P', 2.19, "
+              "216296.29, 8.76, 865185.17)")}},
+        {programmingFile,
+         QStringLiteral("sistema/programacao.kvt"),
+         {QStringLiteral("DELETE FROM med"), activityHeader,
+          QStringLiteral("INSERT INTO med (i, Item, \"Serviços\", um, QuantTotal, Un, seg, ter, "
+                         "qua) VALUES (1, '01', 'Estrutura', NULL, NULL, '_', NULL, NULL, NULL), "
+                         "(2, '01.01', 'Forma de madeira', 'm2', 12345.678, 'P', '150', '2', "
+                         "'12,5')")}},
+        {registerFile,
+         QStringLiteral("Bancos_Dados/000.mdb"),
+         {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc, numcopias) "
+                         "VALUES ('Obras', 'Estrutura', 'E-1', 'Planta de formas', '2024-03-05', "
+                         "3)")}},
+        {otherRegisterFile, QStringLiteral("Bancos_Dados/000.mdb"), {}},
+        {contractsFile,
+         {},
+         {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
+                         "cidade, ano, objeto) VALUES (1, 'Construtora Horizonte Ltda', "
+                         "'CT-12/2024', 1234567.89, '2024-03-05', 9999, 'Mariana', '2024', "
+                         "'Escola Municipal')"),
+          QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor) VALUES "
+                         "('CT-12/2024', 'Construtora Horizonte Ltda', '1', 'Mar/2024', "
+                         "'2024-03-31', 247501.19)")}},
+    };
+}
+
+// The given name of the widget or of the nearest widget around it that has one.
+QString namedAround(const QWidget& widget)
+{
+    const QWidget* named = &widget;
+    while (named->parentWidget() &&
+           (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
+        named = named->parentWidget();
+    return named->objectName();
+}
+
 bool onWideScreen()
 {
     return qgetenv("WINDOW_FIT_SCREEN") == "1920x1080";
@@ -210,6 +266,8 @@ class FiguresAtAGlanceTest : public QObject {
     void measurementFiguresReadWhole();
     void contractsTotalReadsWhole_data();
     void contractsTotalReadsWhole();
+    void noWindowMarksAContractsFigure_data();
+    void noWindowMarksAContractsFigure();
     void draggedWidthIsKeptAcrossAReopen_data();
     void draggedWidthIsKeptAcrossAReopen();
 };
@@ -316,6 +374,40 @@ void FiguresAtAGlanceTest::contractsTotalReadsWhole()
     const QString painted = paintedIn(drawnTexts(*window), *panel, panel->rect());
     suite.end();
     QCOMPARE(painted, expected);
+}
+
+void FiguresAtAGlanceTest::noWindowMarksAContractsFigure_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& window : SuiteRun::windows())
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+// Every window of the suite on the files of the same contract, at its own size and maximised,
+// shows no figure as "###": each is within what the window makes room for.
+void FiguresAtAGlanceTest::noWindowMarksAContractsFigure()
+{
+    QFETCH(QString, window);
+    SuiteRun suite(contractFiles());
+    QVERIFY(suite.isValid());
+    QWidget* shown = suite.show(window);
+    QVERIFY(shown);
+    shown = shown->window();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QStringList marks;
+    for (const bool maximised : {false, true}) {
+        if (maximised)
+            shown->showMaximized();
+        settle();
+        for (const DrawnText& drawn : drawnTexts(*shown)) {
+            if (drawn.visible.contains(QStringLiteral("###")) && drawn.widget)
+                marks << QStringLiteral("%1%2").arg(namedAround(*drawn.widget),
+                                                    maximised ? QStringLiteral(", maximised")
+                                                              : QString());
+        }
+    }
+    suite.end();
+    QVERIFY2(marks.isEmpty(), qPrintable(marks.join(u'\n')));
 }
 
 void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen_data()
