@@ -33,6 +33,9 @@ using platform::grid::GridColumn;
 
 namespace {
 
+// Twips between "Totalizar" and the caption of the contracts' total, however wide the total.
+constexpr int besideTotalize = 120;
+
 QStringList distinctValues(const platform::db::DataControl& control, const QString& field)
 {
     QStringList values;
@@ -284,9 +287,15 @@ void ContractSheetTab::layOut(const TabPlacer& tab)
     tab.top(contractsTotalLabel, tab.tabHeight - 1000);
     tab.top(totalizeButton, tab.tabHeight - 1100);
     tab.left(totalizeButton, gridLeft);
-    tab.left(contractsTotalPanel, tab.tabWidth - 1755);
-    tab.captionBefore(contractsTotalLabel, tab.tabWidth - 3300, tab.tabWidth - 1755);
+    totalPanelRight = twips(tab.tabWidth - 1755 + totalPanelWidth);
+    placeContractsTotal();
     tab.width(buttonBar, tab.tabWidth - 410);
+}
+
+void ContractSheetTab::placeContractsTotal()
+{
+    placeTotal(contractsTotalPanel, contractsTotalLabel, totalPanelRight, twips(totalPanelWidth),
+               totalizeButton->geometry().right() + 1 + twips(besideTotalize));
 }
 
 bool ContractSheetTab::eventFilter(QObject* watched, QEvent* event)
@@ -311,6 +320,7 @@ bool ContractSheetTab::eventFilter(QObject* watched, QEvent* event)
 void ContractSheetTab::showContractsTotal(const QString& text)
 {
     contractsTotalPanel->setText(text);
+    placeContractsTotal();
 }
 
 void ContractSheetTab::enableTotalize(bool enabled)

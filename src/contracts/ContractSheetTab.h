@@ -70,6 +70,9 @@ class ContractSheetTab : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // "Total dos Contratos" against the right of the tab, wider than its design where its total
+    // needs it, into the room beside "Totalizar".
+    void placeContractsTotal();
     void buildDetailBoxes();
     void buildGrids(platform::db::DataControl& contractChoices);
     void buildBottomBar();
@@ -129,6 +132,8 @@ class ContractSheetTab : public QWidget {
     platform::grid::DataGrid* contractsGrid;          // TDBGrid1
     platform::grid::DataGrid* contractsCompanionGrid; // TDBGrid1a
     QLabel* contractsTotalPanel;                      // SSPanel3
+    static constexpr int totalPanelWidth = 1440;      // twips, as designed
+    int totalPanelRight = 0;                          // pixels: where the layout ends it
     QLabel* contractsTotalLabel;
 
     // The bottom bar and the commands beside it

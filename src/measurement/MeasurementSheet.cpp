@@ -14,6 +14,7 @@
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/SheetMenuNames.h"
+#include "shell/ColumnWidthMemory.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/TransitionEffect.h"
@@ -144,6 +145,10 @@ void MeasurementSheet::connectCommands()
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
             &MeasurementSheet::onCellEdited);
+    connect(sheetGrid, &platform::grid::DataGrid::rowsScrollBarToggled, this, [this] {
+        if (!isMinimized())
+            shareSheetGridWidth(*sheetGrid);
+    });
     viewCommands = new sheets::SheetViewCommands(*this, viewCommandsSetup(sheetMode));
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {
@@ -159,6 +164,8 @@ void MeasurementSheet::load()
     shell::CentreForm(*this);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
+    sheetGrid->fitNumberColumns();
+    shell::keepColumnWidths(*sheetGrid, design.name);
     theme.ApplyControlTheme(*this, {.text = 10, .ssCommand = 5, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     const QColor boxColour = shell::backColour(frame.headerBox(QStringLiteral("Text1")));
@@ -166,6 +173,8 @@ void MeasurementSheet::load()
          std::initializer_list<QWidget*>{boxes.at(0), boxes.at(1), boxes.at(2), boxes.at(4), tips})
         shell::setBackColour(*control, boxColour);
     shell::setBackColour(*headerFrame, shell::backColour(*this));
+    // The number columns' widths follow the theme's font: the sections share the width anew.
+    layOutControls();
 }
 
 void MeasurementSheet::resizeEvent(QResizeEvent* event)
@@ -192,7 +201,7 @@ void MeasurementSheet::layOutControls()
     setWidth(notesBox, toTwips(sheetGrid->width()));
     setWidth(tips, windowWidth - toTwips(toolbar->width()) - design.tipsMargin);
     strip->resize(width(), strip->height());
-    if (isMinimized())
+    if (isMinimized() || shareSheetGridWidth(*sheetGrid))
         return;
     const int services = windowWidth - (isMaximized() ? 12820 : 12360);
     if (services >= 0)

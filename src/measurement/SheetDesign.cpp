@@ -3,7 +3,9 @@
 #include "files/MeasurementFile.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "sheets/SectionFit.h"
 
+#include <QLayout>
 #include <QPalette>
 #include <QToolTip>
 
@@ -16,6 +18,8 @@ using platform::twips;
 using platform::grid::GridColumn;
 
 constexpr int designSectionSize = 295;
+// The least the services' text keeps while the sections take their figures.
+constexpr int leastServicesWidth = 1800;
 
 const QStringList sectionCaptions = {QStringLiteral("DESCRIÇÃO"), QStringLiteral("HISTÓRICO"),
                                      QStringLiteral("ESTA MEDIÇÃO"),
@@ -81,6 +85,22 @@ SheetDesign percentageDesign()
     return design;
 }
 
+// The sections as the design lays them out, or as sharing the width left them: all four shown,
+// the first taking what the others leave. A section command gives them shares of its own.
+bool sectionsAsLaidOut(const platform::grid::DataGrid& grid)
+{
+    if (grid.sectionCount() != file::sectionCount || grid.sectionWeight(file::description) <= 0 ||
+        grid.isSectionExact(file::description))
+        return false;
+    for (int section = file::history; section < file::sectionCount; ++section) {
+        const bool designed =
+            !grid.isSectionExact(section) && grid.sectionWeight(section) == designSectionSize;
+        if (grid.sectionWeight(section) <= 0 || !(grid.isSectionExact(section) || designed))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const SheetDesign& sheetDesign(SheetMode mode)
@@ -103,11 +123,15 @@ std::vector<GridColumn> sheetColumns(SheetMode mode)
     };
     const Holds money = Holds::Money;
     const Holds quantity = Holds::Quantity;
+    const Holds share = Holds::Share;
+    // The number columns take the width their figures and headings need once the grid has its
+    // font; the short text columns are narrower than the window's first design had them, so
+    // that every column can show whole beside the services on a wide screen.
     const std::vector<Design> designs = {
-        {"Item", {}, 1111},
-        {"Código", {}, 1535},
+        {"Item", {}, 750},
+        {"Código", {}, 960},
         {"Serviços", {}, sheetDesign(mode).servicesWidth},
-        {"Un", {}, 1217},
+        {"Un", {}, 600},
         {"Pç Unit", currency, 1640, money},
         {"Quant. Contrato", general, 1773, quantity},
         {"Valor Contrato", currency, 2117, money},
@@ -115,17 +139,17 @@ std::vector<GridColumn> sheetColumns(SheetMode mode)
         {"Medições anteriores (R$)", currency, 2117, money},
         {"A medir (Q)", general, 1773, quantity},
         {"A medir (R$)", currency, 2117, money},
-        {"S / N", {}, 1217},
+        {"S / N", {}, 600},
         {"Quantid.", general, 1773, quantity},
-        {"%", sheetDesign(mode).shareFormat, 1138},
+        {"%", sheetDesign(mode).shareFormat, 1138, share},
         {"Valor", currency, 2117, money},
         {"Acumulado (Q)", general, 1852, quantity},
         {"Acumulado (R$)", currency, 2117, money},
-        {"% do contrato", QStringLiteral("0.00%"), 1429},
+        {"% do contrato", QStringLiteral("0.00%"), 1429, share},
         {"A medir (Q)", general, 1773, quantity},
         {"A medir (R$)", currency, 2117, money},
-        {"S/N", {}, 873},
-        {"Observações", {}, 2461},
+        {"S/N", {}, 600},
+        {"Observações", {}, 1290},
     };
     std::vector<GridColumn> columns;
     for (int column = 0; column < file::columnCount; ++column) {
@@ -133,6 +157,7 @@ std::vector<GridColumn> sheetColumns(SheetMode mode)
         GridColumn shown(QString::fromUtf8(design.caption), file::itemFields().at(column),
                          design.format, design.holds);
         shown.width = twips(design.width);
+        shown.contractFigures = true;
         if (column == file::sn1 || column == file::sn2)
             shown.presentation = GridColumn::Presentation::CheckBox;
         columns.push_back(std::move(shown));
@@ -157,6 +182,44 @@ void layOutSheetGrid(platform::grid::DataGrid& grid, SheetMode mode)
                             file::description);
     for (const int column : sheetDesign(mode).greyColumns)
         grid.setColumnBackColor(column, computedColour, file::homeSection(column));
+}
+
+bool shareSheetGridWidth(platform::grid::DataGrid& grid)
+{
+    if (!sectionsAsLaidOut(grid))
+        return false;
+    std::vector<sheets::SectionRoom> rooms;
+    for (int section = 0; section < file::sectionCount; ++section) {
+        sheets::SectionRoom room;
+        room.least = grid.sectionCaptionWidth(section);
+        room.frame = grid.sectionFrame(section);
+        for (int column = 0; column < file::columnCount; ++column) {
+            if (!grid.isColumnVisible(column, section))
+                continue;
+            if (column == file::servicos && section == file::description)
+                room.stretching = int(room.columns.size());
+            room.columns.push_back(grid.columnWidth(column, section));
+        }
+        rooms.push_back(std::move(room));
+    }
+    const sheets::SharedWidths shared =
+        sheets::shareByWholeColumns(rooms, grid.contentsRect().width(), twips(leastServicesWidth));
+    grid.setColumnWidth(file::servicos, shared.stretched, file::description);
+    grid.setSectionWeight(file::description, shared.sections[file::description]);
+    for (int section = file::history; section < file::sectionCount; ++section)
+        grid.setSectionExactWidth(section, shared.sections[section]);
+    // The sections side by side at once: an exact width takes effect as it is set, the first
+    // section's share only as the grid lays them out, and till then they would overlap.
+    grid.layout()->activate();
+    return true;
+}
+
+void giveDesignShares(platform::grid::DataGrid& grid)
+{
+    if (!sectionsAsLaidOut(grid))
+        return;
+    for (int section = 0; section < file::sectionCount; ++section)
+        grid.setSectionWeight(section, designSectionSize);
 }
 
 } // namespace measurement

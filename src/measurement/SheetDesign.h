@@ -53,4 +53,12 @@ std::vector<platform::grid::GridColumn> sheetColumns(SheetMode mode);
 // home section, merging of "Item" and "Serviços" in the first, the computed columns grey.
 void layOutSheetGrid(platform::grid::DataGrid& grid, SheetMode mode);
 
+// While the sections are as the design lays them out, shares the grid's width among them so
+// that each shows whole columns, its figures first, and "Serviços" takes the rest; false, changing
+// nothing, once a section command has given them shares of their own.
+bool shareSheetGridWidth(platform::grid::DataGrid& grid);
+// The design's equal shares back, where the width was shared so, for a section command to
+// change.
+void giveDesignShares(platform::grid::DataGrid& grid);
+
 } // namespace measurement

@@ -2,6 +2,7 @@
 
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementMenuNames.h"
+#include "measurement/SheetDesign.h"
 #include "measurement/SheetLayouts.h"
 #include "measurement/SheetSorting.h"
 #include "platform/grid/DataGrid.h"
@@ -33,6 +34,7 @@ sheets::ViewCommandsSetup viewCommandsSetup(SheetMode mode)
     };
     setup.mergedColumn = file::item;
     setup.mergedSection = file::description;
+    setup.designShares = giveDesignShares;
     setup.showWithoutDivisions = showWithoutDivisions;
     setup.showSimplifiedModel = [mode](platform::grid::DataGrid& grid) {
         showSimplifiedModel(grid, mode);

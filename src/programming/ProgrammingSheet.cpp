@@ -16,6 +16,7 @@
 #include "sheets/PeriodViews.h"
 #include "sheets/SheetFileCommands.h"
 #include "sheets/SheetMenuNames.h"
+#include "shell/ColumnWidthMemory.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/HeaderSort.h"
 #include "shell/Suite.h"
@@ -149,6 +150,7 @@ void ProgrammingSheet::load()
     sheetGrid->setColumnVisible(file::conclusion, false);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
+    shell::keepColumnWidths(*sheetGrid, objectName());
     theme.ApplyControlTheme(*this, {.text = 10, .ssCommand = 5, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     colourFrameControls();

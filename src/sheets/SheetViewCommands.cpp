@@ -39,6 +39,7 @@ SheetViewCommands::SheetViewCommands(SheetView& sheet, ViewCommandsSetup setup)
         onItem(QLatin1String(section.name), [this, &grid, section] {
             QAction& clicked = this->sheet.item(QLatin1String(section.name));
             markBeforeClick(clicked);
+            giveDesignShares();
             toggleSection(grid, clicked, section);
         });
     onItem(menu::Divisions, [this] { toggleDivisions(); });
@@ -79,14 +80,22 @@ void SheetViewCommands::toggleDivisions()
     QAction& divisions = sheet.item(menu::Divisions);
     if (markBeforeClick(divisions)) {
         divisions.setChecked(false);
+        giveDesignShares();
         setup.showWithoutDivisions(sheet.grid());
     } else {
         divisions.setChecked(true);
     }
 }
 
+void SheetViewCommands::giveDesignShares()
+{
+    if (setup.designShares)
+        setup.designShares(sheet.grid());
+}
+
 void SheetViewCommands::showSimplifiedModel()
 {
+    giveDesignShares();
     setup.showSimplifiedModel(sheet.grid());
     for (const SectionItem& section : setup.sectionItems)
         sheet.item(QLatin1String(section.name)).setChecked(false);

@@ -33,6 +33,9 @@ struct ViewCommandsSetup {
     TitleTest isTitle;
     int mergedColumn = 0; // merges runs of equal cells, but not while the user works in cells
     int mergedSection = 0;
+    // Before a section command: the sections' shares it works from, where the sheet shares the
+    // width otherwise while its sections are as designed.
+    std::function<void(platform::grid::DataGrid&)> designShares;
     std::function<void(platform::grid::DataGrid&)> showWithoutDivisions;
     std::function<void(platform::grid::DataGrid&)> showSimplifiedModel;
     QuickExportChoice quickExport;
@@ -51,6 +54,7 @@ class SheetViewCommands : public QObject {
     void showNextTip(); // the toolbar button "Dicas"
 
   private:
+    void giveDesignShares();
     void toggleDivisions();
     void showSimplifiedModel();
     void toggleTitleValues();

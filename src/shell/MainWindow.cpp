@@ -15,6 +15,7 @@
 #include "shell/Colours.h"
 #include "shell/ErrorReport.h"
 #include "shell/MainMenuNames.h"
+#include "shell/ProgramTitle.h"
 #include "shell/ShrinkAndUnload.h"
 #include "shell/WindowCentring.h"
 
@@ -37,7 +38,6 @@ namespace shell {
 
 namespace {
 
-const QString programSettingsName = QStringLiteral(" Quintara: Serventa");
 const QString tenthBackgroundFile = QStringLiteral("\\sistema\\pano_de_fundo_10.jpg");
 const QColor defaultBackColour(166, 202, 240);
 

@@ -71,13 +71,16 @@ void ColumnChooserTest::openingAppliesTheFilesRow()
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
     sheet->grid().setColumnVisible(file::amedirr, false, file::history);
     sheet->grid().setColumnVisible(file::obs, true, file::description);
+    QList<int> sizes;
+    for (int section = 0; section < file::sectionCount; ++section)
+        sizes << sheet->grid().sectionWeight(section);
     fixture.openFile(*sheet, path);
     QCOMPARE(shownColumns(sheet->grid()), shown);
     QVERIFY(!fixture.chooser(SheetMode::Quantity)); // shown and closed at once
     // Only the home sections are touched, and no section's size.
     QVERIFY(sheet->grid().isColumnVisible(file::obs, file::description));
     for (int section = 0; section < file::sectionCount; ++section)
-        QCOMPARE(sheet->grid().sectionWeight(section), 295);
+        QCOMPARE(sheet->grid().sectionWeight(section), sizes.at(section));
 }
 
 // Clearing "$ a Medir" changes nothing while the chooser is open; closing it hides the sheet's

@@ -381,6 +381,9 @@ void MeasurementSheetTest::servicesColumnFollowsTheWindowWidth()
     QFETCH(int, expected);
     MeasurementSheetFixture fixture;
     MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    // "&Histórico" hidden and shown again: the sections' shares are the section commands'.
+    for (int click = 0; click < 2; ++click)
+        MeasurementSheetFixture::trigger(*sheet, QStringLiteral("mnuhist"));
     sheet->grid().setColumnWidth(file::servicos, 123, file::description);
     sheet->resize(platform::twips(widthTwips), sheet->height());
     QCOMPARE(sheet->width(), platform::twips(widthTwips));

@@ -107,8 +107,9 @@ void SheetWidthsTest::valuesShowWhole_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("shown");
     const SheetMode quantity = SheetMode::Quantity;
-    const QString widestPrice = QStringLiteral("4:99999999,99");
-    const QString widest = QStringLiteral("R$ 99.999.999,99");
+    // The widest figures of a real contract; wider ones show as "###" with their tip.
+    const QString widestPrice = QStringLiteral("4:9999999,99");
+    const QString widest = QStringLiteral("R$ 9.999.999,99");
     QTest::newRow("Valor 250, maximised")
         << quantity << true << QStringList{"4:25", "12:10"} << 14 << "R$ 250,00";
     QTest::newRow("Valor 1.000.000, maximised")
@@ -122,7 +123,7 @@ void SheetWidthsTest::valuesShowWhole_data()
     QTest::newRow("A medir (R$), widest, maximised")
         << quantity << true << QStringList{widestPrice, "5:1", "7:0"} << 10 << widest;
     QTest::newRow("Quantid., widest")
-        << quantity << false << QStringList{"12:9999999,999"} << 12 << "9999999,999";
+        << quantity << false << QStringList{"12:99999,999"} << 12 << "99999,999";
     QTest::newRow("percentage, Pç Unit, widest")
         << SheetMode::Percentage << false << QStringList{widestPrice} << 4 << widest;
     QTest::newRow("percentage, Valor, widest")

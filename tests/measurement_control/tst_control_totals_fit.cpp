@@ -1,4 +1,5 @@
 #include "ActivitySheetFixture.h"
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "TestMain.h"
 #include "files/ControlFile.h"
@@ -217,6 +218,59 @@ class ControlTotalsFitTest : public QObject, public ActivitySheetFixture {
                                   .arg(name, line, shown, whole)
                                   .arg(cell.rect.width());
             }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void aTotalHalfOutOfViewShowsWholeOrMarked_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<bool>("atTheLeft");
+        QTest::newRow("first period half out at the left") << 1 << true;
+        QTest::newRow("last period half out at the right") << 18 << false;
+    }
+
+    // The scrolling area scrolled sideways until a period's totals are half out of view: the
+    // planned total in the heading, like the realized one in the footer, shows whole in the part
+    // in view or as "###" with the whole total in its tip, never some of its digits.
+    void aTotalHalfOutOfViewShowsWholeOrMarked()
+    {
+        QFETCH(int, period);
+        QFETCH(bool, atTheLeft);
+        newControlWithOneActivity("18", false);
+        if (QTest::currentTestFailed())
+            return;
+        typePriceAndQuantity(plannedRow, "77828,77", "2");
+        typePriceAndQuantity(realizedRow, "50617,28", "1");
+        for (const auto& [row, quantity] : {std::pair{plannedRow, "2"}, {realizedRow, "1"}})
+            GridDriver::typeIntoCell(sheet->grid(), 18, row, file::quantityColumn(18), quantity);
+        QTest::mouseClick(control<QPushButton>("SSCommand5"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        auto* area = control<QScrollArea>("SSScroll1");
+        QScrollBar* bar = area->horizontalScrollBar();
+        const int column = file::valueColumn(period);
+        const TotalCell planned = headingCell(period, column);
+        const int centre = planned.part->mapTo(area->widget(), planned.rect.center()).x();
+        const int scrolled = atTheLeft ? centre : centre - area->viewport()->width();
+        bar->setValue(scrolled);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), scrolled);
+
+        QStringList faults;
+        for (const auto& [cell, whole] :
+             {std::pair{headingCell(period, column), QStringLiteral("155.657,54")},  // 2 x
+              std::pair{footerCell(period, column), QStringLiteral("50.617,28")}}) { // 77.828,77
+            auto* view = qobject_cast<QAbstractScrollArea*>(cell.part);
+            QWidget* drawnOn = view ? view->viewport() : cell.part;
+            const QRect seen(drawnOn->mapFrom(area->viewport(), QPoint(0, 0)),
+                             area->viewport()->size());
+            const QRect inView =
+                QRect(drawnOn->mapFrom(cell.part, cell.rect.topLeft()), cell.rect.size()) & seen;
+            QVERIFY(inView.width() > 0 && inView.width() < cell.rect.width());
+            const QString fault = numberShownFault(*drawnOn, inView, whole);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1: %2").arg(whole, fault);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }

@@ -11,13 +11,15 @@ namespace platform::grid {
 
 namespace {
 
-QVariant widestOf(GridColumn::Holds holds)
+QVariant widestOf(GridColumn::Holds holds, bool contractFigures)
 {
     switch (holds) {
     case GridColumn::Holds::Money:
-        return 99999999.99;
+        return contractFigures ? 9999999.99 : 99999999.99;
     case GridColumn::Holds::Quantity:
-        return 9999999.999;
+        return contractFigures ? 99999.999 : 9999999.999;
+    case GridColumn::Holds::Share:
+        return 1.0;
     case GridColumn::Holds::Date:
         return QDate(2000, 12, 28);
     case GridColumn::Holds::Anything:
@@ -30,7 +32,8 @@ QVariant widestOf(GridColumn::Holds holds)
 
 QString widestValue(const GridColumn& column)
 {
-    return DisplayFormat(column.numberFormat).display(widestOf(column.holds));
+    return DisplayFormat(column.numberFormat)
+        .display(widestOf(column.holds, column.contractFigures));
 }
 
 int widthToHold(const GridColumn& column, const QFontMetrics& metrics)

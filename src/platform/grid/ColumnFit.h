@@ -7,7 +7,7 @@ class QFontMetrics;
 namespace platform::grid {
 
 // The widest value of what a column holds, as its format shows it ("R$ 99.999.999,99",
-// "9.999.999,999", "28/12/2000"); empty for a column that holds anything.
+// "9.999.999,999", "100,00%", "28/12/2000"); empty for a column that holds anything.
 QString widestValue(const GridColumn& column);
 
 // The width a data grid's column needs to show its widest value whole in a font: the text, the

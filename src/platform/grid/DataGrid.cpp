@@ -263,6 +263,7 @@ SectionView* DataGrid::addSectionView(int section)
     connect(view->delegate(), &GridDelegate::editStarting, this, &DataGrid::editStarting);
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
+    table->verticalScrollBar()->installEventFilter(this);
     return view;
 }
 
@@ -371,6 +372,7 @@ void DataGrid::storeUserWidth(int section, int column, int width)
         return;
     sections[section].columns[column].width = width;
     emit columnResized(column);
+    emit columnWidthChosen(column, section);
     emit columnGeometryChanged();
 }
 
@@ -512,6 +514,12 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
+    if (qobject_cast<const QScrollBar*>(widget)) {
+        // Shown and hidden with the box the table keeps it in.
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            emit rowsScrollBarToggled();
+        return false;
+    }
     // A handler may close the grid's window, and an event loop of its own (a message box's)
     // delete it with the grid: the event ends there.
     const QPointer<DataGrid> alive(this);

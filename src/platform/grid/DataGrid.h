@@ -109,6 +109,10 @@ class DataGrid : public QFrame {
     // Never narrower than the column's widest value (GridColumn::holds) in the grid's font; the
     // user's own resizing may make it so.
     bool setColumnWidth(int column, int pixels, int section = 0);
+    // The least width that shows the column's widest value and each word of its heading whole.
+    int snugWidth(int column) const;
+    // Each column that holds numbers (GridColumn::holds) takes its snug width in every section.
+    void fitNumberColumns();
     bool isColumnLocked(int column, int section = 0) const;
     bool setColumnLocked(int column, bool locked, int section = 0);
     bool isColumnMerged(int column, int section = 0) const;
@@ -231,6 +235,11 @@ class DataGrid : public QFrame {
     // Geometry, in the grid's own coordinates
     QRect columnGeometry(int column, int section = -1) const; // heading top to rows bottom
     int columnRoom(int section = 0) const; // the width a section shows its columns in
+    // What a section takes of the grid's width besides its columns: its record selectors and,
+    // in the rightmost section shown, the rows' scroll bar while it shows.
+    int sectionFrame(int section) const;
+    // The width the section's caption needs to show whole; 0 where the grid shows no captions.
+    int sectionCaptionWidth(int section) const;
     QRect cellRect(int row, int column, int section = -1) const;
     int sectionAt(const QPoint& pos) const;
     int columnAt(const QPoint& pos) const;
@@ -266,7 +275,9 @@ class DataGrid : public QFrame {
     void columnButtonClicked(int column);
     void addNew(); // the user started a row in the new-row line; it is the current row
     void columnResized(int column);
-    void columnGeometryChanged(); // a column moved, was resized or scrolled
+    void columnWidthChosen(int column, int section); // the user dragged its heading's edge
+    void columnGeometryChanged();                    // a column moved, was resized or scrolled
+    void rowsScrollBarToggled(); // the rows' scroll bar came or went, taking or giving width
     // A key pressed in a section's rows (not in an open cell editor).
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void mousePressed();  // a mouse button went down on a section's rows

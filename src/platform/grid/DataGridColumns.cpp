@@ -9,6 +9,7 @@
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 // The columns and sections of a grid, and how each section shows each column.
@@ -210,6 +211,32 @@ bool DataGrid::setColumnWidth(int column, int pixels, int section)
         return false;
     return changeSectionColumn(section, column, &SectionColumn::width,
                                std::max(pixels, widthToHold(this->column(column), fontMetrics())));
+}
+
+int DataGrid::snugWidth(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return 0;
+    const QFontMetrics heading(headingFont());
+    int widestWord = 0;
+    for (const QString& word : this->column(column).caption.split(u' ', Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, heading.horizontalAdvance(word));
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return std::max(widthToHold(this->column(column), fontMetrics()), widestWord + 2 * margin + 1);
+}
+
+void DataGrid::fitNumberColumns()
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (this->column(column).holds == GridColumn::Holds::Anything)
+            continue;
+        const int snug = snugWidth(column);
+        for (GridSection& section : sections) {
+            if (column < int(section.columns.size()))
+                section.columns[column].width = snug;
+        }
+    }
+    applyAllSections();
 }
 
 // The cells take the grid's font: a column holding money, quantities or dates widens with it.

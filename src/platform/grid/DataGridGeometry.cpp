@@ -7,6 +7,8 @@
 #include "platform/grid/SectionView.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 
 // Where the grid's parts are, in the grid's own coordinates: for windows that place panels
@@ -41,6 +43,24 @@ QRect DataGrid::columnGeometry(int column, int section) const
 int DataGrid::columnRoom(int section) const
 {
     return hasSection(section) ? views[section]->table()->viewport()->width() : 0;
+}
+
+int DataGrid::sectionFrame(int section) const
+{
+    if (!hasSection(section))
+        return 0;
+    const QTableView* table = views[section]->tableAsBuilt();
+    int frame = recordSelectors() ? table->verticalHeader()->sizeHint().width() : 0;
+    if (section == scrollBarSection && table->verticalScrollBar()->isVisibleTo(table))
+        frame += table->verticalScrollBar()->sizeHint().width();
+    return frame;
+}
+
+int DataGrid::sectionCaptionWidth(int section) const
+{
+    if (!hasSection(section) || views[section]->caption()->isHidden())
+        return 0;
+    return views[section]->caption()->sizeHint().width();
 }
 
 QRect DataGrid::cellRect(int row, int column, int section) const

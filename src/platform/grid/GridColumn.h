@@ -28,8 +28,9 @@ struct ValueLine {
 struct GridColumn {
     enum class Presentation { Text, CheckBox, ValueList };
     // What the column's values are, when its width must hold the widest of them whole: money up
-    // to 99.999.999,99, quantities up to 9.999.999,999, or dates, each shown in its format.
-    enum class Holds { Anything, Money, Quantity, Date };
+    // to 99.999.999,99, quantities up to 9.999.999,999, shares up to 100%, or dates, each shown
+    // in its format.
+    enum class Holds { Anything, Money, Quantity, Share, Date };
 
     GridColumn(QString caption = {}, QString dataField = {}, QString numberFormat = {},
                Holds holds = Holds::Anything)
@@ -44,7 +45,11 @@ struct GridColumn {
     // such as "#,##0.00", "0.00%" or "dd/mm/yyyy"; empty shows the value as it is.
     QString numberFormat;
     Holds holds = Holds::Anything; // no narrower than its widest value, in every section
-    Qt::Alignment alignment = {};  // none: numbers to the right, the rest to the left
+    // Its width holds a real contract's figures (money up to 9.999.999,99, quantities up to
+    // 99.999,999) rather than the largest a file can hold, leaving room for more columns; a
+    // wider number shows as "###" with the whole number in its tip.
+    bool contractFigures = false;
+    Qt::Alignment alignment = {}; // none: numbers to the right, the rest to the left
     Presentation presentation = Presentation::Text;
     QStringList valueItems;                       // the drop-down's fixed list
     std::function<QStringList()> valueSource;     // or the list read each time it opens

@@ -70,12 +70,16 @@ QString GridHeader::headingText(int column) const
     return model() ? model()->headerData(column, Qt::Horizontal).toString() : QString();
 }
 
-// A number is laid out in its whole column and cut by the view's edge alone, as a cell's number
-// is; a text in the part of its column that shows, so that it starts where it can be read.
+// A number is laid out in the part of its column in view, as a cell's number is: within the
+// edges of the header and of any scrolling area around the grid, less the margin kept at each.
+// A text in the part of its column that shows, so that it starts where it can be read.
 QRect GridHeader::headingRoom(const QRect& section, bool number) const
 {
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    return (number ? section : section & viewport()->rect()).adjusted(margin, 0, -margin, 0);
+    if (!number)
+        return (section & viewport()->rect()).adjusted(margin, 0, -margin, 0);
+    const QRect shown = shownPart(*viewport());
+    return numberArea(section.adjusted(margin, 0, -margin, 0), shown.left(), shown.right());
 }
 
 bool GridHeader::textFits(const QString& text, const QRect& room) const
@@ -117,7 +121,7 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
         alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     // The clip holds the text alone: the lines between headings are drawn outside it.
     painter->save();
-    painter->setClipRect(room & viewport()->rect());
+    painter->setClipRect(room & shownPart(*viewport()));
     painter->drawText(room, int(alignment), fitted.shown());
     painter->restore();
 }

@@ -5,10 +5,13 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 namespace grid_heading_fit {
 
@@ -117,44 +120,66 @@ void GridHeadingFitTest::numberHeadingShowsWholeOrTheMark_data()
 {
     QTest::addColumn<int>("firstWidth");
     QTest::addColumn<int>("headingWidth");
+    QTest::addColumn<int>("areaWidth");
+    QTest::addColumn<bool>("columnHolds"); // the whole column has room for the number
     QTest::addColumn<bool>("whole");
 
-    QTest::newRow("fits") << 20 << 120 << true;
-    QTest::newRow("too wide for its column") << 20 << 50 << false;
-    // Measured against its whole column, as a cell's number: the view's edge cuts it.
-    QTest::newRow("at the section's edge") << 100 << 120 << true;
+    // areaWidth 0: the grid stands in its window, not in a scrolling area.
+    QTest::newRow("fits") << 20 << 120 << 0 << true << true;
+    QTest::newRow("too wide for its column") << 20 << 50 << 0 << false << false;
+    // Measured against the part of its column in view, as a cell's number.
+    QTest::newRow("at the section's edge") << 100 << 120 << 0 << true << false;
+    QTest::newRow("at the edge of a scrolling area") << 100 << 120 << 180 << true << false;
+    QTest::newRow("whole in a scrolling area") << 20 << 120 << 180 << true << true;
 }
 
-// A number in a heading is never shown with some of its digits: it shows whole, or as "###"
-// with the whole number in its tip.
+// A number in a heading is never shown with some of its digits: it shows whole in the part of
+// its column in view, or as "###" with the whole number in its tip.
 void GridHeadingFitTest::numberHeadingShowsWholeOrTheMark()
 {
     QFETCH(int, firstWidth);
     QFETCH(int, headingWidth);
+    QFETCH(int, areaWidth);
+    QFETCH(bool, columnHolds);
     QFETCH(bool, whole);
 
     const QString number = QStringLiteral("1.012.345,66");
     QStandardItemModel model(1, 2);
     model.setHorizontalHeaderLabels({"setor", "valor"});
-    DataGrid grid;
-    grid.setModel(&model);
-    grid.setColumns({{"Setor", "setor"}, {number, "valor"}});
-    QVERIFY(grid.setSectionExactWidth(0, treeWidth));
-    QVERIFY(grid.setColumnWidth(0, firstWidth, 0));
-    QVERIFY(grid.setColumnWidth(1, headingWidth, 0));
-    grid.resize(500, 200);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto* grid = new DataGrid;
+    grid->setModel(&model);
+    grid->setColumns({{"Setor", "setor"}, {number, "valor"}});
+    QVERIFY(grid->setColumnWidth(0, firstWidth, 0));
+    QVERIFY(grid->setColumnWidth(1, headingWidth, 0));
+    QScrollArea area;
+    std::unique_ptr<DataGrid> alone;
+    QWidget* window = grid;
+    if (areaWidth > 0) {
+        // The grid is as wide as its columns; the area shows its left part.
+        grid->resize(400, 150);
+        area.setWidget(grid);
+        area.resize(areaWidth, 200);
+        window = &area;
+    } else {
+        alone.reset(grid);
+        QVERIFY(grid->setSectionExactWidth(0, treeWidth));
+        grid->resize(500, 200);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    const QHeaderView& header = *GridDriver::sectionTable(grid, 0)->horizontalHeader();
+    const QHeaderView& header = *GridDriver::sectionTable(*grid, 0)->horizontalHeader();
     const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    const int room = header.sectionSize(1) - 2 * margin;
-    QCOMPARE(header.fontMetrics().horizontalAdvance(number) <= room, whole);
-    const QPoint at = shownRoom(header, 1).center();
-    QCOMPARE(grid.shownTextAt(header.viewport()->mapTo(&grid, at)),
+    QCOMPARE(header.fontMetrics().horizontalAdvance(number) <= header.sectionSize(1) - 2 * margin,
+             columnHolds);
+    const QRect seen = area.viewport()->rect();
+    QRect room = shownRoom(header, 1);
+    if (areaWidth > 0)
+        room &= QRect(header.viewport()->mapFrom(area.viewport(), seen.topLeft()), seen.size());
+    const QPoint at = room.center();
+    QCOMPARE(grid->shownTextAt(header.viewport()->mapTo(grid, at)),
              whole ? number : QStringLiteral("###"));
-    if (!whole)
-        QCOMPARE(tipAt(header, at), number);
+    QCOMPARE(tipAt(header, at), whole ? QString() : number);
 }
 
 void GridHeadingFitTest::plainHeadingAtTheEdgeWithoutATipIsCut()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+namespace sheets {
+
+// A section of a sheet's grid as the grid's width is shared: the pixels it takes besides its
+// columns (its record selectors, and the rows' scroll bar beside the last section), and the widths
+// of its columns in the order shown. One column of one section may stretch: the services' text,
+// which takes whatever the others leave.
+struct SectionRoom {
+    int least = 0; // the width it takes however few columns it shows: its caption's
+    int frame = 0;
+    std::vector<int> columns;
+    int stretching = -1; // the index in `columns` of the column that stretches; -1: none
+};
+
+struct SharedWidths {
+    std::vector<int> sections; // each section's width, in the order given
+    int stretched = 0;         // the stretching column's width
+};
+
+// Shares `room` pixels among the sections so that each shows whole columns, the figures before
+// the text: the section whose columns are narrowest so far takes its next column while the
+// section so widened fits beside the stretching column at `leastStretch`; a section stops at its
+// first column that does not fit, the columns past it reached by scrolling the section. Each
+// section shows at least its first column and is never narrower than its least; the stretching
+// column takes what is left.
+SharedWidths shareByWholeColumns(const std::vector<SectionRoom>& sections, int room,
+                                 int leastStretch);
+
+} // namespace sheets

@@ -1,0 +1,473 @@
+#include "DrawnText.h"
+#include "GridDriver.h"
+#include "ProgramsOnFiles.h"
+#include "TestMain.h"
+#include "files/MeasurementFile.h"
+#include "files/ProgrammingFile.h"
+#include "platform/grid/DataGrid.h"
+#include "shell/WindowKinds.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPointer>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+namespace tst_figures_at_a_glance {
+
+using namespace runfiles;
+namespace sheet = files::measurementFile;
+using platform::grid::DataGrid;
+
+namespace {
+
+// A public works contract of R$ 1.234.567,89: unit prices from R$ 12,34 to R$ 98.765,43,
+// quantities from 0,001 to 12.345,678, a share of 100%; a title row above the services.
+struct Service {
+    const char* item;
+    const char* code;
+    const char* name;
+    const char* unit;
+    // prunit, qcontrato, vcontrato, medidoq, medidov, amedirq, amedirr, medq, medperc, medv,
+    // acumulq, acumulv, saldop, saldoq, saldov
+    double figures[15];
+};
+
+const Service services[] = {
+    {"1.1",
+     "01.01",
+     "Forma de madeira",
+     "m2",
+     {12.34, 12345.678, 152345.67, 2469.136, 30469.14, 9876.542, 121876.53, 2469.136, 0.2, 30469.14,
+      4938.272, 60938.28, 0.6, 7407.406, 91407.39}},
+    {"1.2",
+     "01.02",
+     "Concreto usinado fck 30 MPa",
+     "m3",
+     {98765.43, 10.95, 1081481.46, 2.19, 216296.29, 8.76, 865185.17, 1.095, 0.1, 108148.15, 3.285,
+      324444.44, 0.7, 7.665, 757037.02}},
+    {"1.3",
+     "01.03",
+     "Chumbador",
+     "un",
+     {5000, 0.001, 5, 0, 0, 0.001, 5, 0.001, 1, 5, 0.001, 5, 0, 0, 0}},
+    {"1.4",
+     "01.04",
+     "Mobilização",
+     "vb",
+     {735.76, 1, 735.76, 1, 735.76, 0, 0, 0, 0, 0, 1, 735.76, 0, 0, 0}},
+};
+constexpr int firstServiceRow = 1; // below the title row
+
+// The columns of the figures, in the order of Service::figures.
+const int figureColumns[] = {sheet::prunit,  sheet::qcontrato, sheet::vcontrato, sheet::medidoq,
+                             sheet::medidov, sheet::amedirq,   sheet::amedirr,   sheet::medq,
+                             sheet::medperc, sheet::medv,      sheet::acumulq,   sheet::acumulv,
+                             sheet::saldop,  sheet::saldoq,    sheet::saldov};
+const QList<int> moneyColumns = {sheet::prunit, sheet::vcontrato, sheet::medidov, sheet::amedirr,
+                                 sheet::medv,   sheet::acumulv,   sheet::saldov};
+const QList<int> shareColumns = {sheet::medperc, sheet::saldop};
+
+QString contractRows()
+{
+    QStringList values = {QStringLiteral("('1', '01.00', 'ESTRUTURA', 'Etapa_', NULL, NULL, NULL, "
+                                         "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                         "NULL, NULL, NULL)")};
+    for (const Service& service : services) {
+        QStringList row = {
+            quoted(QString::fromUtf8(service.item)), quoted(QString::fromUtf8(service.code)),
+            quoted(QString::fromUtf8(service.name)), quoted(QString::fromUtf8(service.unit))};
+        for (const double figure : service.figures)
+            row << QString::number(figure, 'f', 3);
+        values << QStringLiteral("(%1)").arg(row.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("INSERT INTO med (item, cod, \"serviços\", un, prunit, qcontrato, "
+                          "vcontrato, medidoq, medidov, amedirq, amedirr, medq, medperc, medv, "
+                          "acumulq, acumulv, saldop, saldoq, saldov) VALUES ") +
+           values.join(QStringLiteral(", "));
+}
+
+const QString contractHeader = QStringLiteral(
+    "UPDATE Dados SET Obra = 'Escola Municipal', Empresa = 'Construtora Horizonte Ltda', "
+    "TotalMedido = 1234567.89, data = '2024-03-05'");
+
+// A figure as a user reads it in the sheet: money with its symbol and cents, a share in percent
+// (whole in the percentage sheet), a quantity with its decimals and no thousands' points.
+QString shownFigure(int column, double figure, bool wholeShares)
+{
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    if (moneyColumns.contains(column))
+        return QStringLiteral("R$ ") + brazil.toString(figure, 'f', 2);
+    if (shareColumns.contains(column))
+        return brazil.toString(figure * 100, 'f', wholeShares && column == sheet::medperc ? 0 : 2) +
+               u'%';
+    QString quantity = QString::number(figure, 'f', 3);
+    while (quantity.contains(u'.') && (quantity.endsWith(u'0') || quantity.endsWith(u'.')))
+        quantity.chop(1);
+    return quantity.replace(u'.', u',');
+}
+
+// What the window paints inside an area of a widget: the characters of each text whose visible
+// part lies there, left to right, "[cut]" after one painted in part.
+QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area)
+{
+    const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
+    QList<DrawnText> found;
+    for (const DrawnText& drawn : texts) {
+        if (drawn.box.isValid() && inWindow.contains(drawn.box.center()))
+            found << drawn;
+    }
+    std::sort(found.begin(), found.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.box.left() < b.box.left(); });
+    QString shown;
+    for (const DrawnText& drawn : found)
+        shown += drawn.visible + (drawn.glyphCut ? QStringLiteral("[cut]") : QString());
+    return shown;
+}
+
+// Where a column of a section lies as it shows: whole in view, partly or not at all.
+enum class InView { Whole, Partly, Not };
+
+InView columnInView(QTableView& rows, int column)
+{
+    const QHeaderView& header = *rows.horizontalHeader();
+    if (header.isSectionHidden(column))
+        return InView::Not;
+    const int left = header.sectionViewportPosition(column);
+    const int right = left + header.sectionSize(column);
+    const int width = rows.viewport()->width();
+    if (right <= 0 || left >= width)
+        return InView::Not;
+    return left >= 0 && right <= width ? InView::Whole : InView::Partly;
+}
+
+// Every figure of the column in the section, and its total, as painted: empty when each reads
+// whole, as the test computes it.
+QStringList figureFaults(const QList<DrawnText>& texts, DataGrid& grid, int section, int index,
+                         bool wholeShares)
+{
+    const int column = figureColumns[index];
+    QTableView* rows = GridDriver::sectionTable(grid, section);
+    QStringList faults;
+    double total = 0;
+    for (int service = 0; service < int(std::size(services)); ++service) {
+        const double figure = services[service].figures[index];
+        total += figure;
+        const int row = firstServiceRow + service;
+        const QRect cell = rows->visualRect(rows->model()->index(row, column));
+        const QString expected = shownFigure(column, figure, wholeShares);
+        const QString painted = paintedIn(texts, *rows->viewport(), cell);
+        if (painted != expected)
+            faults << QStringLiteral("\"%1\" row %2 shows \"%3\" for \"%4\"")
+                          .arg(grid.column(column).caption)
+                          .arg(row)
+                          .arg(painted, expected);
+    }
+    if (!moneyColumns.contains(column) || column == sheet::prunit) // prices are not added up
+        return faults;
+    auto* footer = grid.findChild<QWidget*>(QStringLiteral("section%1").arg(section))
+                       ->findChild<QWidget*>(QStringLiteral("footer"));
+    const QRect cell = rows->visualRect(rows->model()->index(0, column));
+    const QRect under(footer->mapFromGlobal(rows->viewport()->mapToGlobal(cell.topLeft())).x(), 0,
+                      cell.width(), footer->height());
+    const QString expected = shownFigure(column, total, wholeShares);
+    const QString painted = paintedIn(texts, *footer, under);
+    if (painted != expected)
+        faults << QStringLiteral("\"%1\" total shows \"%2\" for \"%3\"")
+                      .arg(grid.column(column).caption, painted, expected);
+    return faults;
+}
+
+// The contract's files for every window: its measurement in both sheets, its control and
+// programming sheets, its documents' register and the contracts file holding it.
+QList<FileOfKind> contractFiles()
+{
+    const QString measurement = QStringLiteral("sistema/medicao.kvt");
+    const QString activityHeader = QStringLiteral(
+        "UPDATE Dados SET Obra = 'Escola Municipal', dataini = '2024-03-04', data = NULL, "
+        "dataterm = NULL, TotalMedido = 1234567.89");
+    return {
+        {quantityFile, measurement, {contractRows(), contractHeader}},
+        {percentageFile, measurement, {contractRows(), contractHeader}},
+        {controlFile,
+         QStringLiteral("sistema/medic.kvt"),
+         {QStringLiteral("DELETE FROM med"), activityHeader,
+          QStringLiteral(
+              "INSERT INTO med (i, Item, \"Serviços\", um, prunit, QuantTotal, Un, q1, v1, q2, "
+              "v2) VALUES (1, '01', 'Estrutura', NULL, NULL, NULL, '_', NULL, NULL, NULL, NULL), "
+              "(2, '01.01', 'Forma de madeira', 'm2', 12.34, 152345.67, 'P', 2469.136, "
+              "30469.14, 9876.542, 121876.53), "
+              "(3, '01.02', 'Concreto usinado', 'm3', 98765.43, 1081481.46, 'P', 2.19, "
+              "216296.29, 8.76, 865185.17)")}},
+        {programmingFile,
+         QStringLiteral("sistema/programacao.kvt"),
+         {QStringLiteral("DELETE FROM med"), activityHeader,
+          QStringLiteral("INSERT INTO med (i, Item, \"Serviços\", um, QuantTotal, Un, seg, ter, "
+                         "qua) VALUES (1, '01', 'Estrutura', NULL, NULL, '_', NULL, NULL, NULL), "
+                         "(2, '01.01', 'Forma de madeira', 'm2', 12345.678, 'P', '150', '2', "
+                         "'12,5')")}},
+        {registerFile,
+         QStringLiteral("Bancos_Dados/000.mdb"),
+         {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc, numcopias) "
+                         "VALUES ('Obras', 'Estrutura', 'E-1', 'Planta de formas', '2024-03-05', "
+                         "3)")}},
+        {otherRegisterFile, QStringLiteral("Bancos_Dados/000.mdb"), {}},
+        {contractsFile,
+         {},
+         {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
+                         "cidade, ano, objeto) VALUES (1, 'Construtora Horizonte Ltda', "
+                         "'CT-12/2024', 1234567.89, '2024-03-05', 9999, 'Mariana', '2024', "
+                         "'Escola Municipal')"),
+          QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor) VALUES "
+                         "('CT-12/2024', 'Construtora Horizonte Ltda', '1', 'Mar/2024', "
+                         "'2024-03-31', 247501.19)")}},
+    };
+}
+
+// The given name of the widget or of the nearest widget around it that has one.
+QString namedAround(const QWidget& widget)
+{
+    const QWidget* named = &widget;
+    while (named->parentWidget() &&
+           (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
+        named = named->parentWidget();
+    return named->objectName();
+}
+
+bool onWideScreen()
+{
+    return qgetenv("WINDOW_FIT_SCREEN") == "1920x1080";
+}
+
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// A real contract's measurement in either sheet, its totals made with "Σ", on a laptop's and on
+// a desktop's screen (CTest runs it on both), without scrolling or resting the pointer anywhere:
+// every figure column a section shows is whole in view, each figure and total painted whole.
+// At the window's own size a column that does not fit is out of view, reached by scrolling its
+// section; maximised on a laptop this measurement's figures and the balance show, and on a
+// desktop every column of every section.
+class FiguresAtAGlanceTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void measurementFiguresReadWhole_data();
+    void measurementFiguresReadWhole();
+    void contractsTotalReadsWhole_data();
+    void contractsTotalReadsWhole();
+    void noWindowMarksAContractsFigure_data();
+    void noWindowMarksAContractsFigure();
+    void draggedWidthIsKeptAcrossAReopen_data();
+    void draggedWidthIsKeptAcrossAReopen();
+};
+
+void FiguresAtAGlanceTest::measurementFiguresReadWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("maximised");
+    for (const QString& window : {shell::kinds::QuantitySheet, shell::kinds::PercentageSheet}) {
+        QTest::addRow("%s", qPrintable(window)) << window << false;
+        QTest::addRow("%s maximised", qPrintable(window)) << window << true;
+    }
+}
+
+void FiguresAtAGlanceTest::measurementFiguresReadWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, maximised);
+    const bool percentage = window == shell::kinds::PercentageSheet;
+    const QString file = percentage ? percentageFile : quantityFile;
+    SuiteRun suite(
+        {{file, QStringLiteral("sistema/medicao.kvt"), {contractRows(), contractHeader}}});
+    QVERIFY(suite.isValid());
+    QWidget* sheetWindow = suite.show(window)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(sheetWindow));
+    runCommand(*sheetWindow, QStringLiteral("SSCommand5"));
+    if (maximised)
+        sheetWindow->showMaximized();
+    settle();
+    auto* grid = sheetWindow->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+
+    QList<int> mustShow;
+    if (maximised && onWideScreen()) {
+        for (int column = 0; column < sheet::columnCount; ++column)
+            mustShow << column;
+    } else if (maximised) {
+        mustShow = {sheet::vcontrato, sheet::medq, sheet::medperc, sheet::medv, sheet::saldov};
+    }
+    const QList<DrawnText> texts = drawnTexts(*sheetWindow);
+    QStringList faults;
+    for (int section = 0; section < sheet::sectionCount; ++section) {
+        QTableView* rows = GridDriver::sectionTable(*grid, section);
+        for (int column = 0; column < sheet::columnCount; ++column) {
+            const InView inView = columnInView(*rows, column);
+            if (sheet::homeSection(column) == section && mustShow.contains(column) &&
+                inView != InView::Whole)
+                faults << QStringLiteral("\"%1\" is not whole in view")
+                              .arg(grid->column(column).caption);
+            const int* figure =
+                std::find(std::begin(figureColumns), std::end(figureColumns), column);
+            if (figure == std::end(figureColumns) || inView == InView::Not)
+                continue;
+            if (inView == InView::Partly)
+                faults
+                    << QStringLiteral("\"%1\" is partly in view").arg(grid->column(column).caption);
+            else
+                faults << figureFaults(texts, *grid, section,
+                                       int(figure - std::begin(figureColumns)), percentage);
+        }
+    }
+    suite.end();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void FiguresAtAGlanceTest::contractsTotalReadsWhole_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("at its own size") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// Two contracts of R$ 123.456.789,01 in all: "Total dos Contratos" grows into the room beside it
+// and shows the whole total.
+void FiguresAtAGlanceTest::contractsTotalReadsWhole()
+{
+    QFETCH(bool, maximised);
+    const double values[] = {98765432.10, 24691356.91};
+    SuiteRun suite({{contractsFile,
+                     {},
+                     {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, "
+                                     "data, prazo, cidade, ano, objeto) VALUES "
+                                     "(1, 'Alfa Obras Ltda', 'CT-1/2024', %1, '2024-03-05', 9999, "
+                                     "'Mariana', '2024', 'Escola'), "
+                                     "(2, 'Beta Engenharia', 'CT-2/2024', %2, '2024-04-01', 9999, "
+                                     "'Ouro Preto', '2024', 'Hospital')")
+                          .arg(values[0], 0, 'f', 2)
+                          .arg(values[1], 0, 'f', 2)}}});
+    QVERIFY(suite.isValid());
+    QWidget* window = suite.show(shell::kinds::Contracts)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (maximised)
+        window->showMaximized();
+    settle();
+    QTabBar* tabs = window->findChild<QTabBar*>();
+    QVERIFY(tabs);
+    const int sheetTab = 1; // "&Cadastro"
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheetTab).center());
+    settle();
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("SSPanel3"));
+    QVERIFY(panel);
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QString expected = brazil.toString(values[0] + values[1], 'f', 2);
+    const QString painted = paintedIn(drawnTexts(*window), *panel, panel->rect());
+    suite.end();
+    QCOMPARE(painted, expected);
+}
+
+void FiguresAtAGlanceTest::noWindowMarksAContractsFigure_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& window : SuiteRun::windows())
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+// Every window of the suite on the files of the same contract, at its own size and maximised,
+// shows no figure as "###": each is within what the window makes room for.
+void FiguresAtAGlanceTest::noWindowMarksAContractsFigure()
+{
+    QFETCH(QString, window);
+    SuiteRun suite(contractFiles());
+    QVERIFY(suite.isValid());
+    QWidget* shown = suite.show(window);
+    QVERIFY(shown);
+    shown = shown->window();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QStringList marks;
+    for (const bool maximised : {false, true}) {
+        if (maximised)
+            shown->showMaximized();
+        settle();
+        for (const DrawnText& drawn : drawnTexts(*shown)) {
+            if (drawn.visible.contains(QStringLiteral("###")) && drawn.widget)
+                marks << QStringLiteral("%1%2").arg(namedAround(*drawn.widget),
+                                                    maximised ? QStringLiteral(", maximised")
+                                                              : QString());
+        }
+    }
+    suite.end();
+    QVERIFY2(marks.isEmpty(), qPrintable(marks.join(u'\n')));
+}
+
+void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("other"); // a window of the same grid that keeps its own widths
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Valor Contrato") << shell::kinds::QuantitySheet << shell::kinds::PercentageSheet
+                                    << int(sheet::history) << int(sheet::vcontrato);
+    QTest::newRow("Un of the programming sheet")
+        << shell::kinds::Programming << QString() << 0 << int(files::programmingFile::unit);
+}
+
+// A column widened by dragging its heading's right edge: the window closed by its close box and
+// opened again shows the column as wide as the user left it, and a window of the same kind of
+// grid keeps its own.
+void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, other);
+    QFETCH(int, section);
+    QFETCH(int, column);
+    const QString measurement = QStringLiteral("sistema/medicao.kvt");
+    SuiteRun suite({{quantityFile, measurement, {contractRows()}},
+                    {percentageFile, measurement, {contractRows()}},
+                    {programmingFile, QStringLiteral("sistema/programacao.kvt"), {}}});
+    QVERIFY(suite.isValid());
+    const auto gridOf = [&suite](const QString& kind) {
+        QWidget* shown = suite.show(kind)->window();
+        return shown->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    };
+    DataGrid* grid = gridOf(window);
+    QVERIFY(grid);
+    QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
+    const int designed = grid->columnWidth(column, section);
+    const int othersOwn = other.isEmpty() ? 0 : gridOf(other)->columnWidth(column, section);
+
+    QHeaderView* header = GridDriver::sectionTable(*grid, section)->horizontalHeader();
+    const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    const int middle = header->height() / 2;
+    constexpr int widened = 45;
+    QTest::mouseMove(header->viewport(), QPoint(edge, middle));
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+    QTest::mouseMove(header->viewport(), QPoint(edge + widened, middle));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + widened, middle));
+    QCOMPARE(grid->columnWidth(column, section), designed + widened);
+
+    QPointer<QWidget> closed = grid->window();
+    closed->close();
+    QTRY_VERIFY(!closed);
+    grid = gridOf(window);
+    QVERIFY(grid);
+    QCOMPARE(grid->columnWidth(column, section), designed + widened);
+    if (!other.isEmpty())
+        QCOMPARE(gridOf(other)->columnWidth(column, section), othersOwn);
+    suite.end();
+}
+
+} // namespace tst_figures_at_a_glance
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_figures_at_a_glance, FiguresAtAGlanceTest)
+#include "tst_figures_at_a_glance.moc"
