@@ -14,8 +14,10 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
+#include "sheets/SectionFit.h"
 #include "sheets/SheetFileCommands.h"
 #include "sheets/SheetMenuNames.h"
+#include "shell/ColumnWidthMemory.h"
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
@@ -197,8 +199,11 @@ void ControlSheet::connectCommands()
         connect(grid, &DataGrid::columnGeometryChanged, this, &ControlSheet::alignTotalsScroll);
         connect(grid, &DataGrid::columnResized, this, [this, grid](int column) {
             copyGroupSizes(*grid, grid == rowsGrid ? *totalsGrid : *rowsGrid, column);
+            fitGroupsToColumns();
         });
     }
+    // The rows' scroll bar comes or goes in the rightmost group, taking or giving width.
+    connect(rowsGrid, &DataGrid::rowsScrollBarToggled, this, &ControlSheet::fitGroupsToColumns);
     connectTitlesAndViews();
 }
 
@@ -227,6 +232,9 @@ void ControlSheet::load()
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
     theme.ApplyGridTheme(*this, 2);
+    shell::keepColumnWidths({rowsGrid, totalsGrid}, objectName());
+    // The columns' widths follow the theme's font and the user's own widths.
+    fitGroupsToColumns();
     theme.ApplyControlTheme(*this, {.text = 10, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
     colourFrameControls();
@@ -397,14 +405,11 @@ void ControlSheet::applyPeriodLayout()
         if (headerControl->database().isOpen())
             headerControl->setValue(file::header::periods, most);
     }
-    rowsGrid->resize(twips(layout->gridWidth), rowsGrid->height());
-    scrolled->resize(twips(layout->scrollExtent), scrolled->height());
     for (auto size = layout->periodSizes.begin(); size != layout->periodSizes.end(); ++size)
         rowsGrid->setSectionWeight(size.key(), size.value());
     for (auto caption = layout->captions.begin(); caption != layout->captions.end(); ++caption)
         rowsGrid->setSectionCaption(caption.key(), caption.value());
-    totalsGrid->resize(rowsGrid->width(), totalsGrid->height());
-    copyGroupSizes(*rowsGrid, *totalsGrid);
+    fitGroupsToColumns();
     // The scroll bar comes or goes with the sheet's new width.
     layOutControls();
 }
@@ -448,10 +453,41 @@ void ControlSheet::copyGroupSizes(const DataGrid& from, DataGrid& to, int resize
         return;
     QScopedValueRollback guard(aligning, true);
     for (int group = 0; group < groupCount; ++group) {
-        to.setSectionWeight(group, from.sectionWeight(group));
+        if (from.isSectionExact(group))
+            to.setSectionExactWidth(group, from.sectionWeight(group));
+        else
+            to.setSectionWeight(group, from.sectionWeight(group));
         if (resizedColumn >= 0)
             to.setColumnWidth(resizedColumn, from.columnWidth(resizedColumn, group), group);
     }
+}
+
+void ControlSheet::fitGroupsToColumns()
+{
+    if (fitting)
+        return;
+    QScopedValueRollback guard(fitting, true);
+    int width = rowsGrid->width() - rowsGrid->contentsRect().width();
+    for (int group = 0; group < groupCount; ++group) {
+        if (rowsGrid->sectionWeight(group) == 0) {
+            totalsGrid->setSectionWeight(group, 0);
+            continue;
+        }
+        sheets::SectionRoom room;
+        room.least = rowsGrid->sectionCaptionWidth(group);
+        room.frame = rowsGrid->sectionFrame(group);
+        for (int column = 0; column < file::columnCount; ++column) {
+            if (rowsGrid->isColumnVisible(column, group))
+                room.columns.push_back(rowsGrid->columnWidth(column, group));
+        }
+        const int groupWidth = sheets::wholeWidth(room);
+        for (DataGrid* grid : {rowsGrid, totalsGrid})
+            grid->setSectionExactWidth(group, groupWidth);
+        width += groupWidth;
+    }
+    for (DataGrid* grid : {rowsGrid, totalsGrid})
+        grid->resize(width, grid->height());
+    scrolled->resize(width + twips(extentBeyondGrids), scrolled->height());
 }
 
 void ControlSheet::enterFileOpenState()

@@ -74,6 +74,10 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     int totalsLinesHeight() const;
     void copyGroupSizes(const platform::grid::DataGrid& from, platform::grid::DataGrid& to,
                         int resizedColumn = -1);
+    // Each shown column group exactly as wide as its columns and its caption need, the same in
+    // both grids, so that no group cuts a column; the grids as wide as their groups side by side
+    // and the scrolling area's extent beyond them.
+    void fitGroupsToColumns();
 
     QComboBox* titleBox;                  // Combo3
     QComboBox* countBox;                  // Combo4
@@ -88,6 +92,7 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     sheets::TitleRowOptions* titleOptions = nullptr;
     bool layingOut = false; // the count box set back to the most periods
     bool aligning = false;  // one grid following the other
+    bool fitting = false;   // the groups taking their columns' widths
 };
 
 } // namespace measurement_control

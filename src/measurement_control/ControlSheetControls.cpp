@@ -37,6 +37,8 @@ using platform::grid::DataGrid;
 using platform::grid::GridColumn;
 
 inline constexpr int notesGroup = file::periodCount + 1;
+// Twips, till the groups take their columns' widths.
+inline constexpr int designedGridWidth = 50050;
 
 std::vector<GridColumn> sheetColumns()
 {
@@ -137,14 +139,14 @@ void ControlSheet::buildGrids()
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrolled = new QWidget;
-    scrolled->resize(platform::twips(fullScrollExtent), platform::twips(6200));
+    scrolled->resize(platform::twips(designedGridWidth + extentBeyondGrids), platform::twips(6200));
     scrollArea->setWidget(scrolled);
     rowsGrid = kit::dataGrid(scrolled, QStringLiteral("TDBGrid1"), itemControl);
-    shell::setGeometryTwips(rowsGrid, 0, 0, fullGridWidth, 5300);
+    shell::setGeometryTwips(rowsGrid, 0, 0, designedGridWidth, 5300);
     designGroups(*rowsGrid, true);
     rowsGrid->setRecordSelectors(true);
     totalsGrid = kit::named<DataGrid>(scrolled, QStringLiteral("TDBGrid2"));
-    shell::setGeometryTwips(totalsGrid, 0, 5350, fullGridWidth + 5, 545);
+    shell::setGeometryTwips(totalsGrid, 0, 5350, designedGridWidth, 545);
     designGroups(*totalsGrid, false);
     totalsGrid->setRecordSelectors(true);
     totalsGrid->setColumnFooters(true); // the realized totals

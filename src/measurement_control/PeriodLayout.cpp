@@ -32,13 +32,9 @@ std::optional<PeriodLayout> periodLayoutFor(const QString& countText, const QStr
     for (int period = 1; period <= mostPeriods; ++period) {
         const bool shown = period <= periods;
         layout.periodSizes.insert(period, shown ? shownPeriodSize : 0);
-        if (shown) {
+        if (shown)
             layout.captions.insert(period,
                                    unitText + QStringLiteral(" ") + QString::number(period));
-        } else {
-            layout.gridWidth -= hiddenPeriodWidth;
-            layout.scrollExtent -= hiddenPeriodWidth;
-        }
     }
     return layout;
 }

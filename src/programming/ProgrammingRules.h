@@ -24,8 +24,8 @@ const QMap<int, QString>& tips();
 inline constexpr int tipsReset = 20;
 
 // The sheet's layout for a window of `width` x `height` twips. Widths that would fall under a
-// column's least width (a fortnightly service column on a narrow maximised window) are left out
-// and the control keeps its own.
+// column's least width are left out and the control keeps its own. In the fortnightly view the
+// service column takes what the grid leaves beside the other columns: the sheet shares it.
 struct LayoutInput {
     int width;
     int height;
@@ -44,12 +44,12 @@ struct ProgrammingLayout {
     std::optional<int> dayWidth;
     int gridHeight;
     std::optional<int> gridWidth;
-    std::optional<int> serviceWidth;
-    std::optional<int> headerWidth; // Frame3
-    int tipsWidth;                  // Text27
-    Place notes;                    // Text5
-    Place entry;                    // Frame1
-    Place options;                  // Frame2
+    std::optional<int> serviceWidth; // the weekly view's
+    std::optional<int> headerWidth;  // Frame3
+    int tipsWidth;                   // Text27
+    Place notes;                     // Text5
+    Place entry;                     // Frame1
+    Place options;                   // Frame2
 };
 inline constexpr int leastWidth = 15; // twips: one pixel
 inline constexpr int notesHeight = 495;

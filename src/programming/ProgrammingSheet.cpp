@@ -14,6 +14,7 @@
 #include "programming/RowRecompute.h"
 #include "sheets/ActivityPrintCommands.h"
 #include "sheets/PeriodViews.h"
+#include "sheets/SectionFit.h"
 #include "sheets/SheetFileCommands.h"
 #include "sheets/SheetMenuNames.h"
 #include "shell/ColumnWidthMemory.h"
@@ -121,8 +122,14 @@ void ProgrammingSheet::connectCommands()
         shell::sortByHeader(*sheetGrid, column, *itemControl, *sortState, file::itemTable,
                             {QStringLiteral("Observações")});
     });
-    connect(sheetGrid, &platform::grid::DataGrid::columnResized, this,
-            [this] { sheetGrid->setColumnVisible(file::index, false); });
+    connect(sheetGrid, &platform::grid::DataGrid::columnResized, this, [this](int column) {
+        sheetGrid->setColumnVisible(file::index, false);
+        // "Serviços" gives or takes what another column took or gave.
+        if (column != file::services)
+            shareServiceWidth();
+    });
+    connect(sheetGrid, &platform::grid::DataGrid::rowsScrollBarToggled, this,
+            &ProgrammingSheet::shareServiceWidth);
     sheetGrid->setRowStyleHandler(
         [this](int, int row, int column, platform::grid::CellStyle& style) {
             styleDayCell(row, column, style);
@@ -150,6 +157,7 @@ void ProgrammingSheet::load()
     sheetGrid->setColumnVisible(file::conclusion, false);
     shell::Theme& theme = suite.theme;
     theme.ApplyGridTheme(*this, 1);
+    sheetGrid->fitNumberColumns();
     shell::keepColumnWidths(*sheetGrid, objectName());
     theme.ApplyControlTheme(*this, {.text = 10, .ssCommand = 5, .data = 1, .combo = 5});
     theme.ApplyFormTheme(*this);
@@ -184,12 +192,32 @@ void ProgrammingSheet::layOutControls()
     setWidth(sheetGrid, layout.gridWidth);
     if (layout.serviceWidth)
         sheetGrid->setColumnWidth(file::services, twips(*layout.serviceWidth));
+    else
+        shareServiceWidth();
     setWidth(headerFrame, layout.headerWidth);
     setWidth(tips, layout.tipsWidth);
     place(notesBox, layout.notes);
     place(entryArea, layout.entry);
     place(optionsArea, layout.options);
     strip->resize(width(), strip->height());
+}
+
+void ProgrammingSheet::shareServiceWidth()
+{
+    if (isMinimized() || sheetGrid->sectionCaption(0) != sheets::fortnightCaption)
+        return;
+    sheets::SectionRoom room;
+    room.frame = sheetGrid->sectionFrame(0);
+    for (int column = 0; column < file::columnCount; ++column) {
+        if (!sheetGrid->isColumnVisible(column))
+            continue;
+        if (column == file::services)
+            room.stretching = int(room.columns.size());
+        room.columns.push_back(sheetGrid->columnWidth(column));
+    }
+    const sheets::SharedWidths shared = sheets::shareByWholeColumns(
+        {room}, sheetGrid->contentsRect().width(), twips(sheets::leastServiceWidth));
+    sheetGrid->setColumnWidth(file::services, shared.stretched);
 }
 
 void ProgrammingSheet::onActivated()
@@ -242,6 +270,7 @@ void ProgrammingSheet::applyFileSettings()
     }
     for (sheets::WeekendHighlight* weekend : weekendHighlights)
         weekend->apply();
+    shareServiceWidth();
 }
 
 } // namespace programming

@@ -41,6 +41,10 @@ class ProgrammingSheet : public sheets::ActivitySheetFrame {
     void connectCommands();
     void load();
     void layOutControls() override;
+    // In the fortnightly view the figures take their room first: "Serviços" is as wide as the
+    // grid leaves beside the other columns it shows whole, never under a width that still shows
+    // a few words; the columns past them are reached by scrolling.
+    void shareServiceWidth();
     void onActivated() override;
     void onNewClicked() override;
     void onOpenClicked() override;

@@ -5,6 +5,7 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/Twips.h"
 #include "programming/ColumnCaptions.h"
 #include "programming/ProgrammingMenuNames.h"
 #include "sheets/SheetMenuNames.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +40,12 @@ QColor infoBackground()
     return QToolTip::palette().color(QPalette::ToolTipBase);
 }
 
+// Twips: the short texts' columns as narrow as their headings and values, so that the figures
+// of both weeks show beside the services; the sums take the width a real contract's quantities
+// need once the grid has its font.
+const QMap<int, int> shortTextWidths = {
+    {file::item, 750}, {file::unit, 600}, {file::kind, 600}, {file::flag, 600}};
+
 std::vector<GridColumn> sheetColumns()
 {
     std::vector<GridColumn> columns;
@@ -45,8 +53,12 @@ std::vector<GridColumn> sheetColumns()
         GridColumn shown(columnCaptions().at(column), file::itemFields().at(column));
         if (column == file::flag)
             shown.presentation = GridColumn::Presentation::CheckBox;
-        if (column == file::serviceTotal || column == file::daySum)
+        if (column == file::serviceTotal || column == file::daySum) {
             shown.holds = GridColumn::Holds::Quantity;
+            shown.contractFigures = true;
+        }
+        if (shortTextWidths.contains(column))
+            shown.width = platform::twips(shortTextWidths.value(column));
         columns.push_back(std::move(shown));
     }
     return columns;

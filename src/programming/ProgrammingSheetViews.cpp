@@ -60,14 +60,16 @@ void ProgrammingSheet::connectTitlesAndViews()
         connect(&frame.item(QLatin1String(name)), &QAction::triggered, this, handler);
     };
     const sheets::PeriodViewSetup periods{.grid = sheetGrid,
-                                          .window = this,
                                           .hiddenColumn = file::index,
                                           .services = file::services,
                                           .firstSecondWeek = file::monday2,
                                           .lastSecondWeek = file::sunday2,
                                           .fortnightItem = &frame.item(menu::Fortnight),
                                           .weekItem = &frame.item(menu::Week)};
-    onMenu(menu::Fortnight, [periods] { sheets::showFortnight(periods); });
+    onMenu(menu::Fortnight, [this, periods] {
+        sheets::showFortnight(periods);
+        shareServiceWidth();
+    });
     onMenu(menu::Week, [periods] { sheets::showWeek(periods); });
     onMenu(sheets::menu::Columns, [this] { suite.windows.show(columnChooserKind); });
 }

@@ -7,9 +7,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QToolTip>
-#include <QWidget>
-
-#include <algorithm>
 
 namespace sheets {
 
@@ -34,17 +31,9 @@ void markView(const PeriodViewSetup& setup, bool weekly)
 
 } // namespace
 
-int fortnightServiceWidth(int windowWidth)
-{
-    return std::max(windowWidth - fortnightMargin, leastServiceWidth);
-}
-
 void showFortnight(const PeriodViewSetup& setup)
 {
     setSecondWeekShown(setup, true);
-    if (!setup.window->isMinimized())
-        setup.grid->setColumnWidth(setup.services, platform::twips(fortnightServiceWidth(
-                                                       platform::toTwips(setup.window->width()))));
     markView(setup, false);
 }
 

@@ -6,7 +6,6 @@
 
 class QAbstractButton;
 class QAction;
-class QWidget;
 
 namespace platform::grid {
 class DataGrid;
@@ -24,7 +23,6 @@ inline const QString weekCaption = QStringLiteral("PROGRAMAÇÃO SEMANAL");
 
 struct PeriodViewSetup {
     platform::grid::DataGrid* grid;
-    QWidget* window; // its width sizes "Serviços" in the fortnightly view
     int hiddenColumn;
     int services;
     int firstSecondWeek; // the second week's day columns
@@ -33,12 +31,11 @@ struct PeriodViewSetup {
     QAction* weekItem;      // "&Semanal"
 };
 
-// "Serviços" in twips: the window's width less the two weeks' columns, never under a width that
-// still shows a few words; one week gives it a fixed width.
-inline constexpr int fortnightMargin = 12820;
+// "Serviços" in twips: in the fortnightly view what the grid leaves beside the other columns
+// (the sheet shares it), never under a width that still shows a few words; one week gives it a
+// fixed width.
 inline constexpr int leastServiceWidth = 1500;
 inline constexpr int weekServiceWidth = 4000;
-int fortnightServiceWidth(int windowWidth);
 
 void showFortnight(const PeriodViewSetup& setup);
 void showWeek(const PeriodViewSetup& setup);

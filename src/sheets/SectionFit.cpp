@@ -21,6 +21,14 @@ int sectionWidth(const SectionRoom& section, int columns)
 
 } // namespace
 
+int wholeWidth(const SectionRoom& section)
+{
+    int columns = 0;
+    for (const int width : section.columns)
+        columns += width;
+    return sectionWidth(section, columns);
+}
+
 SharedWidths shareByWholeColumns(const std::vector<SectionRoom>& sections, int room,
                                  int leastStretch)
 {

@@ -15,6 +15,9 @@ struct SectionRoom {
     int stretching = -1; // the index in `columns` of the column that stretches; -1: none
 };
 
+// The width that shows every column of the section whole, each as wide as it is now.
+int wholeWidth(const SectionRoom& section);
+
 struct SharedWidths {
     std::vector<int> sections; // each section's width, in the order given
     int stretched = 0;         // the stretching column's width

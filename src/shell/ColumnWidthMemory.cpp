@@ -22,23 +22,36 @@ QString widthKey(const QString& windowName, const QString& grid, int section, in
 
 void keepColumnWidths(platform::grid::DataGrid& grid, const QString& windowName)
 {
+    keepColumnWidths(QList<platform::grid::DataGrid*>{&grid}, windowName);
+}
+
+void keepColumnWidths(const QList<platform::grid::DataGrid*>& inStep, const QString& windowName)
+{
+    if (inStep.isEmpty())
+        return;
+    const QString gridName = inStep.first()->objectName();
     const platform::UserSettingsStore store(programSettingsName);
-    for (int section = 0; section < grid.sectionCount(); ++section) {
-        for (int column = 0; column < grid.columnCount(); ++column) {
+    const platform::grid::DataGrid& first = *inStep.first();
+    for (int section = 0; section < first.sectionCount(); ++section) {
+        for (int column = 0; column < first.columnCount(); ++column) {
             bool kept = false;
             const int width =
-                store.value(widthKey(windowName, grid.objectName(), section, column)).toInt(&kept);
-            if (kept && width > 0)
-                grid.setColumnWidth(column, platform::twips(width), section);
+                store.value(widthKey(windowName, gridName, section, column)).toInt(&kept);
+            if (!kept || width <= 0)
+                continue;
+            for (platform::grid::DataGrid* grid : inStep)
+                grid->setColumnWidth(column, platform::twips(width), section);
         }
     }
-    QObject::connect(
-        &grid, &platform::grid::DataGrid::columnWidthChosen, &grid,
-        [&grid, windowName](int column, int section) {
-            platform::UserSettingsStore(programSettingsName)
-                .setValue(widthKey(windowName, grid.objectName(), section, column),
-                          QString::number(platform::toTwips(grid.columnWidth(column, section))));
-        });
+    for (platform::grid::DataGrid* grid : inStep) {
+        QObject::connect(grid, &platform::grid::DataGrid::columnWidthChosen, grid,
+                         [grid, gridName, windowName](int column, int section) {
+                             platform::UserSettingsStore(programSettingsName)
+                                 .setValue(widthKey(windowName, gridName, section, column),
+                                           QString::number(platform::toTwips(
+                                               grid->columnWidth(column, section))));
+                         });
+    }
 }
 
 } // namespace shell

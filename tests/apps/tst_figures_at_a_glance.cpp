@@ -2,6 +2,7 @@
 #include "GridDriver.h"
 #include "ProgramsOnFiles.h"
 #include "TestMain.h"
+#include "files/ControlFile.h"
 #include "files/MeasurementFile.h"
 #include "files/ProgrammingFile.h"
 #include "platform/grid/DataGrid.h"
@@ -11,6 +12,8 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -23,6 +26,9 @@ namespace tst_figures_at_a_glance {
 using namespace runfiles;
 namespace sheet = files::measurementFile;
 using platform::grid::DataGrid;
+using platform::grid::GridColumn;
+namespace control = files::controlFile;
+namespace programming = files::programmingFile;
 
 namespace {
 
@@ -96,6 +102,15 @@ const QString contractHeader = QStringLiteral(
     "UPDATE Dados SET Obra = 'Escola Municipal', Empresa = 'Construtora Horizonte Ltda', "
     "TotalMedido = 1234567.89, data = '2024-03-05'");
 
+// A quantity with its decimals and no thousands' points.
+QString plainQuantity(double figure)
+{
+    QString quantity = QString::number(figure, 'f', 3);
+    while (quantity.contains(u'.') && (quantity.endsWith(u'0') || quantity.endsWith(u'.')))
+        quantity.chop(1);
+    return quantity.replace(u'.', u',');
+}
+
 // A figure as a user reads it in the sheet: money with its symbol and cents, a share in percent
 // (whole in the percentage sheet), a quantity with its decimals and no thousands' points.
 QString shownFigure(int column, double figure, bool wholeShares)
@@ -106,10 +121,7 @@ QString shownFigure(int column, double figure, bool wholeShares)
     if (shareColumns.contains(column))
         return brazil.toString(figure * 100, 'f', wholeShares && column == sheet::medperc ? 0 : 2) +
                u'%';
-    QString quantity = QString::number(figure, 'f', 3);
-    while (quantity.contains(u'.') && (quantity.endsWith(u'0') || quantity.endsWith(u'.')))
-        quantity.chop(1);
-    return quantity.replace(u'.', u',');
+    return plainQuantity(figure);
 }
 
 // What the window paints inside an area of a widget: the characters of each text whose visible
@@ -183,6 +195,51 @@ QStringList figureFaults(const QList<DrawnText>& texts, DataGrid& grid, int sect
     return faults;
 }
 
+// The contract's control: the planned row of two of its services, a value and a quantity in each
+// of its first two periods.
+struct Activity {
+    const char* item;
+    const char* name;
+    const char* unit;
+    double price;
+    double value;
+    double quantities[2];
+    double values[2];
+};
+
+const Activity activities[] = {
+    {"01.01",
+     "Forma de madeira",
+     "m2",
+     12.34,
+     152345.67,
+     {2469.136, 9876.542},
+     {30469.14, 121876.53}},
+    {"01.02", "Concreto usinado", "m3", 98765.43, 1081481.46, {2.19, 8.76}, {216296.29, 865185.17}},
+};
+constexpr int firstActivityRow = 1; // below the title row
+
+QString activityRows()
+{
+    QStringList values = {QStringLiteral("(1, '01', 'Estrutura', NULL, NULL, NULL, '_', NULL, "
+                                         "NULL, NULL, NULL)")};
+    int index = 2;
+    for (const Activity& activity : activities)
+        values << QStringLiteral("(%1, '%2', '%3', '%4', %5, %6, 'P', %7, %8, %9, %10)")
+                      .arg(index++)
+                      .arg(QString::fromUtf8(activity.item), QString::fromUtf8(activity.name),
+                           QString::fromUtf8(activity.unit))
+                      .arg(activity.price, 0, 'f', 2)
+                      .arg(activity.value, 0, 'f', 2)
+                      .arg(activity.quantities[0], 0, 'f', 3)
+                      .arg(activity.values[0], 0, 'f', 2)
+                      .arg(activity.quantities[1], 0, 'f', 3)
+                      .arg(activity.values[1], 0, 'f', 2);
+    return QStringLiteral("INSERT INTO med (i, Item, \"Serviços\", um, prunit, QuantTotal, Un, "
+                          "q1, v1, q2, v2) VALUES ") +
+           values.join(QStringLiteral(", "));
+}
+
 // The contract's files for every window: its measurement in both sheets, its control and
 // programming sheets, its documents' register and the contracts file holding it.
 QList<FileOfKind> contractFiles()
@@ -196,14 +253,7 @@ QList<FileOfKind> contractFiles()
         {percentageFile, measurement, {contractRows(), contractHeader}},
         {controlFile,
          QStringLiteral("sistema/medic.kvt"),
-         {QStringLiteral("DELETE FROM med"), activityHeader,
-          QStringLiteral(
-              "INSERT INTO med (i, Item, \"Serviços\", um, prunit, QuantTotal, Un, q1, v1, q2, "
-              "v2) VALUES (1, '01', 'Estrutura', NULL, NULL, NULL, '_', NULL, NULL, NULL, NULL), "
-              "(2, '01.01', 'Forma de madeira', 'm2', 12.34, 152345.67, 'P', 2469.136, "
-              "30469.14, 9876.542, 121876.53), "
-              "(3, '01.02', 'Concreto usinado', 'm3', 98765.43, 1081481.46, 'P', 2.19, "
-              "216296.29, 8.76, 865185.17)")}},
+         {QStringLiteral("DELETE FROM med"), activityHeader, activityRows()}},
         {programmingFile,
          QStringLiteral("sistema/programacao.kvt"),
          {QStringLiteral("DELETE FROM med"), activityHeader,
@@ -227,6 +277,65 @@ QList<FileOfKind> contractFiles()
                          "('CT-12/2024', 'Construtora Horizonte Ltda', '1', 'Mar/2024', "
                          "'2024-03-31', 247501.19)")}},
     };
+}
+
+// The contract's file of one window alone.
+QList<FileOfKind> contractFile(const QString& path)
+{
+    QList<FileOfKind> files = contractFiles();
+    files.removeIf([&path](const FileOfKind& file) { return file.path != path; });
+    return files;
+}
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+QString money(double figure)
+{
+    return brazil.toString(figure, 'f', 2);
+}
+
+// With its thousands' points and every decimal it has.
+QString quantity(double figure)
+{
+    return brazil.toString(figure, 'f', QLocale::FloatingPointShortest);
+}
+
+// An amount of the control sheet's rows as a user reads it; empty where the row holds none.
+QString controlCell(int row, int column)
+{
+    const int activity = row - firstActivityRow;
+    if (activity < 0 || activity >= int(std::size(activities)))
+        return {};
+    const Activity& shown = activities[activity];
+    if (column == control::unitPrice)
+        return money(shown.price);
+    if (column == control::valueTotal)
+        return money(shown.value);
+    for (int period = 1; period <= 2; ++period) {
+        if (column == control::quantityColumn(period))
+            return quantity(shown.quantities[period - 1]);
+        if (column == control::valueColumn(period))
+            return money(shown.values[period - 1]);
+    }
+    return {};
+}
+
+// A control sheet's total after "Totalizar": the planned one (the totals grid's heading) over
+// a period's value column or over "Valor Total" for all periods; the realized one (its footer),
+// nothing realized.
+QString controlTotal(int column, bool planned)
+{
+    bool totalled = column == control::valueTotal;
+    for (int period = 1; period <= control::periodCount; ++period)
+        totalled = totalled || column == control::valueColumn(period);
+    double sum = 0;
+    for (int period = 1; period <= 2; ++period) {
+        for (const Activity& activity : activities) {
+            if (column == control::valueTotal || column == control::valueColumn(period))
+                sum += activity.values[period - 1];
+        }
+    }
+    return totalled ? money(planned ? sum : 0) : QString();
 }
 
 // The given name of the widget or of the nearest widget around it that has one.
@@ -268,6 +377,10 @@ class FiguresAtAGlanceTest : public QObject {
     void contractsTotalReadsWhole();
     void noWindowMarksAContractsFigure_data();
     void noWindowMarksAContractsFigure();
+    void controlFiguresReadWhole_data();
+    void controlFiguresReadWhole();
+    void programmingFiguresReadWhole_data();
+    void programmingFiguresReadWhole();
     void draggedWidthIsKeptAcrossAReopen_data();
     void draggedWidthIsKeptAcrossAReopen();
 };
@@ -328,6 +441,156 @@ void FiguresAtAGlanceTest::measurementFiguresReadWhole()
                 faults << figureFaults(texts, *grid, section,
                                        int(figure - std::begin(figureColumns)), percentage);
         }
+    }
+    suite.end();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void FiguresAtAGlanceTest::controlFiguresReadWhole_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("at its own size") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// The contract's control after "Totalizar", its twelve months shown: the description where the
+// scrolling area starts, and each month as the user brings its column group to the area's left
+// edge with the scroll bar, shows every number column whole in its group and in the area's view,
+// each amount of the rows, each planned total (the totals grid's heading) and each realized total
+// (its footer) painted whole; no group keeps room its columns leave blank, so the area shows as
+// many months as it holds.
+void FiguresAtAGlanceTest::controlFiguresReadWhole()
+{
+    QFETCH(bool, maximised);
+    SuiteRun suite(contractFile(controlFile));
+    QVERIFY(suite.isValid());
+    QWidget* window = suite.show(shell::kinds::MeasurementControl)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    runCommand(*window, QStringLiteral("SSCommand5"));
+    if (maximised)
+        window->showMaximized();
+    settle();
+    auto* rows = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    auto* totals = window->findChild<DataGrid*>(QStringLiteral("TDBGrid2"));
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("SSScroll1"));
+    QVERIFY(rows && totals && area);
+
+    QStringList faults;
+    int groupsShown = 0;
+    for (int group = 0; group < rows->sectionCount(); ++group) {
+        QTableView* table = GridDriver::sectionTable(*rows, group);
+        if (!table->isVisible())
+            continue;
+        ++groupsShown;
+        // No room left blank in a group pushes the months after it out of view.
+        if (table->viewport()->width() != table->horizontalHeader()->length())
+            faults << QStringLiteral("\"%1\" is %2 wide for columns of %3")
+                          .arg(rows->sectionCaption(group))
+                          .arg(table->viewport()->width())
+                          .arg(table->horizontalHeader()->length());
+        area->horizontalScrollBar()->setValue(table->mapTo(area->widget(), QPoint()).x());
+        settle();
+        const QList<DrawnText> texts = drawnTexts(*window);
+        QHeaderView* planned = GridDriver::sectionTable(*totals, group)->horizontalHeader();
+        auto* realized = totals->findChild<QWidget*>(QStringLiteral("section%1").arg(group))
+                             ->findChild<QWidget*>(QStringLiteral("footer"));
+        for (int column = 0; column < control::columnCount; ++column) {
+            if (!rows->isColumnVisible(column, group) ||
+                rows->column(column).holds == GridColumn::Holds::Anything)
+                continue;
+            const QString caption =
+                QStringLiteral("\"%1\" of \"%2\"")
+                    .arg(rows->column(column).caption, rows->sectionCaption(group));
+            const QRect cell = table->visualRect(table->model()->index(0, column));
+            const QRect inArea(table->viewport()->mapTo(area->viewport(), cell.topLeft()),
+                               cell.size());
+            if (columnInView(*table, column) != InView::Whole ||
+                !area->viewport()->rect().contains(inArea)) {
+                faults << caption + QStringLiteral(" is not whole in view");
+                continue;
+            }
+            for (int row = 0; row < firstActivityRow + int(std::size(activities)); ++row) {
+                const QString painted =
+                    paintedIn(texts, *table->viewport(),
+                              table->visualRect(table->model()->index(row, column)));
+                if (painted != controlCell(row, column))
+                    faults << QStringLiteral("%1 row %2 shows \"%3\" for \"%4\"")
+                                  .arg(caption)
+                                  .arg(row)
+                                  .arg(painted, controlCell(row, column));
+            }
+            const QRect heading(planned->sectionViewportPosition(column), 0,
+                                planned->sectionSize(column), planned->height());
+            const QRect footer(
+                realized->mapFromGlobal(planned->viewport()->mapToGlobal(heading.topLeft())).x(), 0,
+                heading.width(), realized->height());
+            const QString totalsPainted[] = {paintedIn(texts, *planned->viewport(), heading),
+                                             paintedIn(texts, *realized, footer)};
+            for (const bool isPlanned : {true, false}) {
+                const QString expected = controlTotal(column, isPlanned);
+                if (totalsPainted[isPlanned ? 0 : 1] != expected)
+                    faults << QStringLiteral("%1 %2 total shows \"%3\" for \"%4\"")
+                                  .arg(caption,
+                                       isPlanned ? QStringLiteral("planned")
+                                                 : QStringLiteral("realized"),
+                                       totalsPainted[isPlanned ? 0 : 1], expected);
+            }
+        }
+    }
+    suite.end();
+    QCOMPARE(groupsShown, 14); // the description, twelve months and the notes
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void FiguresAtAGlanceTest::programmingFiguresReadWhole_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("at its own size") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// The contract's programming, the fortnight in view: "Soma" and every day show whole without
+// scrolling, each day's quantity and the sum painted whole; maximised on a desktop, every column.
+void FiguresAtAGlanceTest::programmingFiguresReadWhole()
+{
+    QFETCH(bool, maximised);
+    SuiteRun suite(contractFile(programmingFile));
+    QVERIFY(suite.isValid());
+    QWidget* window = suite.show(shell::kinds::Programming)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (maximised)
+        window->showMaximized();
+    settle();
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    QTableView* table = GridDriver::sectionTable(*grid, 0);
+    QList<int> mustShow = {programming::daySum};
+    for (int day = programming::firstDay; day <= programming::lastDay; ++day)
+        mustShow << day;
+    if (maximised && onWideScreen()) {
+        for (int column = programming::item; column < programming::columnCount; ++column)
+            mustShow << column;
+    }
+    const QList<DrawnText> texts = drawnTexts(*window);
+    QStringList faults;
+    for (const int column : mustShow) {
+        if (grid->isColumnVisible(column) && columnInView(*table, column) != InView::Whole)
+            faults << QStringLiteral("\"%1\" (column %2) is not whole in view")
+                          .arg(grid->column(column).caption)
+                          .arg(column);
+    }
+    // The service's planned row under the title row.
+    const int row = 1;
+    const QPair<int, QString> figures[] = {{programming::daySum, plainQuantity(12345.678)},
+                                           {programming::monday, QStringLiteral("150")},
+                                           {programming::monday + 1, QStringLiteral("2")},
+                                           {programming::monday + 2, QStringLiteral("12,5")}};
+    for (const auto& [column, expected] : figures) {
+        const QString painted = paintedIn(texts, *table->viewport(),
+                                          table->visualRect(table->model()->index(row, column)));
+        if (painted != expected)
+            faults << QStringLiteral("\"%1\" shows \"%2\" for \"%3\"")
+                          .arg(grid->column(column).caption, painted, expected);
     }
     suite.end();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -420,11 +683,13 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen_data()
                                     << int(sheet::history) << int(sheet::vcontrato);
     QTest::newRow("Un of the programming sheet")
         << shell::kinds::Programming << QString() << 0 << int(files::programmingFile::unit);
+    QTest::newRow("a month's Total of the control sheet")
+        << shell::kinds::MeasurementControl << QString() << 1 << int(control::valueColumn(1));
 }
 
 // A column widened by dragging its heading's right edge: the window closed by its close box and
-// opened again shows the column as wide as the user left it, and a window of the same kind of
-// grid keeps its own.
+// opened again shows the column as wide as the user left it, whole in its section, and the
+// control sheet's totals under it as wide; a window of the same kind of grid keeps its own.
 void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
 {
     QFETCH(QString, window);
@@ -434,7 +699,8 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     const QString measurement = QStringLiteral("sistema/medicao.kvt");
     SuiteRun suite({{quantityFile, measurement, {contractRows()}},
                     {percentageFile, measurement, {contractRows()}},
-                    {programmingFile, QStringLiteral("sistema/programacao.kvt"), {}}});
+                    {programmingFile, QStringLiteral("sistema/programacao.kvt"), {}},
+                    {controlFile, QStringLiteral("sistema/medic.kvt"), {}}});
     QVERIFY(suite.isValid());
     const auto gridOf = [&suite](const QString& kind) {
         QWidget* shown = suite.show(kind)->window();
@@ -462,6 +728,13 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     grid = gridOf(window);
     QVERIFY(grid);
     QCOMPARE(grid->columnWidth(column, section), designed + widened);
+    settle();
+    QCOMPARE(columnInView(*GridDriver::sectionTable(*grid, section), column), InView::Whole);
+    if (auto* totals = grid->window()->findChild<DataGrid*>(QStringLiteral("TDBGrid2"))) {
+        QCOMPARE(totals->columnWidth(column, section), designed + widened);
+        QCOMPARE(GridDriver::sectionTable(*totals, section)->width(),
+                 GridDriver::sectionTable(*grid, section)->width());
+    }
     if (!other.isEmpty())
         QCOMPARE(gridOf(other)->columnWidth(column, section), othersOwn);
     suite.end();

@@ -52,35 +52,33 @@ class ControlRulesTest : public QObject {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("changes");
-        QTest::addColumn<int>("gridWidth");
-        QTest::addColumn<int>("extent");
         QTest::addColumn<Sizes>("sizes");
         QTest::addColumn<Captions>("captions");
         QTest::addColumn<bool>("capped");
-        const auto row = [](const char* name, const QString& count, const QString& unit,
-                            int gridWidth, int extent, int shown, bool capped = false) {
-            QTest::newRow(name) << count << unit << true << gridWidth << extent
-                                << periodsShown(shown) << captionsOf(unit, shown) << capped;
+        const auto row = [](const char* name, const QString& count, const QString& unit, int shown,
+                            bool capped = false) {
+            QTest::newRow(name) << count << unit << true << periodsShown(shown)
+                                << captionsOf(unit, shown) << capped;
         };
-        row("6 months", "6", "Mês", 35150, 35450, 6);
-        row("3 days", "3", "Dia", 25250, 25550, 3);
-        row("10 weeks", "10", "Semana", 48350, 48650, 10);
-        row("12 weeks", "12", "Semana", 54950, 55250, 12);
-        row("15 years", "15", "Ano", 64850, 65150, 15);
-        row("18 months", "18", "Mês", 74750, 75050, 18);
-        row("25 capped at 18", "25", "Mês", 74750, 75050, 18, true);
-        row("0 hides every period", "0", "Mês", 15350, 15650, 0);
-        row("unlisted unit as typed", "3", "Etapa", 25250, 25550, 3);
-        row("6,5 rounds to even", "6,5", "Mês", 35150, 35450, 6);
-        row("7,5 rounds to even", "7,5", "Mês", 41750, 42050, 8);
-        row("18 with blanks", " 18 ", "Mês", 74750, 75050, 18);
-        QTest::newRow("count without unit: full widths only")
-            << "6" << noUnitChosen << true << 74750 << 75050 << Sizes() << Captions() << false;
+        row("6 months", "6", "Mês", 6);
+        row("3 days", "3", "Dia", 3);
+        row("10 weeks", "10", "Semana", 10);
+        row("12 weeks", "12", "Semana", 12);
+        row("15 years", "15", "Ano", 15);
+        row("18 months", "18", "Mês", 18);
+        row("25 capped at 18", "25", "Mês", 18, true);
+        row("0 hides every period", "0", "Mês", 0);
+        row("unlisted unit as typed", "3", "Etapa", 3);
+        row("6,5 rounds to even", "6,5", "Mês", 6);
+        row("7,5 rounds to even", "7,5", "Mês", 8);
+        row("18 with blanks", " 18 ", "Mês", 18);
+        QTest::newRow("count without unit: no group shown or hidden")
+            << "6" << noUnitChosen << true << Sizes() << Captions() << false;
         QTest::newRow("count over 18 without unit")
-            << "40" << noUnitChosen << true << 74750 << 75050 << Sizes() << Captions() << true;
+            << "40" << noUnitChosen << true << Sizes() << Captions() << true;
         for (const char* count : {"Período...", "", "abc", "-3", "70000", "32768"})
             QTest::addRow("%s changes nothing", count)
-                << count << "Mês" << false << 0 << 0 << Sizes() << Captions() << false;
+                << count << "Mês" << false << Sizes() << Captions() << false;
     }
     void periodLayout()
     {
@@ -91,8 +89,6 @@ class ControlRulesTest : public QObject {
         QCOMPARE(layout.has_value(), changes);
         if (!changes)
             return;
-        QTEST(layout->gridWidth, "gridWidth");
-        QTEST(layout->scrollExtent, "extent");
         QTEST(layout->periodSizes, "sizes");
         QTEST(layout->captions, "captions");
         QTEST(layout->countCapped, "capped");

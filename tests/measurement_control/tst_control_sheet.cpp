@@ -87,6 +87,35 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
     {
         return fixture->windows().loaded<measurement_control::ChartWindow>("formgrafmed");
     }
+    // Each group the grids show as wide as its columns side by side, the same in both grids; the
+    // grids as wide as their groups and the scrolling area 300 twips beyond them.
+    QString groupsFault() const
+    {
+        DataGrid& grid = sheet->grid();
+        int groups = 0;
+        for (int group = 0; group < 20; ++group) {
+            QTableView* rows = GridDriver::sectionTable(grid, group);
+            if (!rows->isVisibleTo(&grid))
+                continue;
+            if (rows->horizontalHeader()->length() != rows->viewport()->width())
+                return QStringLiteral("group %1 is %2 wide for columns of %3")
+                    .arg(group)
+                    .arg(rows->viewport()->width())
+                    .arg(rows->horizontalHeader()->length());
+            QWidget* under = GridDriver::sectionTable(totals(), group)->parentWidget();
+            if (under->width() != rows->parentWidget()->width())
+                return QStringLiteral("the totals of group %1 are not under it").arg(group);
+            groups += rows->parentWidget()->width();
+        }
+        if (grid.width() != groups + 2 * grid.frameWidth() || totals().width() != grid.width())
+            return QStringLiteral("the grids are %1 and %2 wide for groups of %3")
+                .arg(grid.width())
+                .arg(totals().width())
+                .arg(groups);
+        if (control<QScrollArea>("SSScroll1")->widget()->width() != grid.width() + twips(300))
+            return QStringLiteral("the scrolling area reaches past the grids");
+        return {};
+    }
     int shownPeriods() const
     {
         int shown = 0;
@@ -171,13 +200,14 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         // The template's twelve months.
         QCOMPARE(shownPeriods(), 12);
         QCOMPARE(grid.sectionCaption(12), QStringLiteral("Mês 12"));
-        QCOMPARE(grid.width(), twips(54950));
+        QCOMPARE(groupsFault(), QString());
+        const int twelve = grid.width();
         auto* count = control<QComboBox>("Combo4");
         auto* unit = control<QComboBox>("Combo5");
         count->setEditText("6");
         QCOMPARE(shownPeriods(), 6);
-        QCOMPARE(grid.width(), twips(35150));
-        QCOMPARE(control<QScrollArea>("SSScroll1")->widget()->width(), twips(35450));
+        QCOMPARE(groupsFault(), QString());
+        QVERIFY(grid.width() < twelve);
         for (int group = 0; group < 20; ++group)
             QCOMPARE(totals().sectionWeight(group), grid.sectionWeight(group));
         QCOMPARE(totals().width(), grid.width());
@@ -196,11 +226,13 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         QCOMPARE(shownPeriods(), 18);
         QVERIFY(sheet->header().update());
         QCOMPARE(querySingle(path, "SELECT periodocrono FROM Dados").toString(), "18");
-        // A count without a unit: full width only.
+        // A count without a unit shows and hides no group.
         count->setEditText("3");
+        const int three = grid.width();
         unit->setEditText("Duração...");
-        QCOMPARE(grid.width(), twips(74750));
+        QCOMPARE(grid.width(), three);
         QCOMPARE(shownPeriods(), 3);
+        QCOMPARE(groupsFault(), QString());
     }
 
     void atualizarWritesTheHeader()
@@ -267,14 +299,10 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         for (int group = 0; group < 20; ++group)
             QCOMPARE(totals().sectionWeight(group), grid.sectionWeight(group));
         QCoreApplication::processEvents();
-        // Both show the same first column after a scroll of the rows grid.
-        grid.setSectionScrollOffset(1, 40);
-        QVERIFY(grid.sectionScrollOffset(1) > 0);
-        QCOMPARE(totals().sectionScrollOffset(1), grid.sectionScrollOffset(1));
+        // The groups widen with their columns: each shows them whole, its total under each.
+        QCOMPARE(groupsFault(), QString());
         QCOMPARE(totals().columnGeometry(9, 1).left(), grid.columnGeometry(9, 1).left());
-        // A scroll of the totals grid alone is undone.
-        totals().setSectionScrollOffset(1, 0);
-        QCOMPARE(totals().sectionScrollOffset(1), grid.sectionScrollOffset(1));
+        QCOMPARE(totals().columnGeometry(11, 2).left(), grid.columnGeometry(11, 2).left());
     }
 
     // With 18 periods the last ones lie past the right edge of the sheet's scrolling area. A

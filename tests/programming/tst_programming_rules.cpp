@@ -82,27 +82,25 @@ class ProgrammingRulesTest : public QObject {
         QTest::addColumn<bool>("notesShown");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("dayWidth");
-        QTest::addColumn<int>("serviceWidth"); // -1: left as it is
+        QTest::addColumn<int>("serviceWidth"); // -1: left to the sheet to share
         QTest::addColumn<int>("entryWidth");
         QTest::addColumn<int>("optionsLeft");
         QTest::addColumn<int>("optionsWidth");
         QTest::addColumn<int>("tipsWidth");
-        QTest::newRow("normal, notes shown")
-            << false << false << true << 20000 << 500 << 20000 - 12360 << 19650 - 3700 << 60 + 10560
-            << 19650 - 10560 << 4335;
+        QTest::newRow("normal, notes shown") << false << false << true << 20000 << 500 << -1
+                                             << 19650 - 3700 << 60 + 10560 << 19650 - 10560 << 4335;
         QTest::newRow("normal, notes hidden")
-            << false << false << false << 20000 << 620 << 7640 << 15950 << 10620 << 9090 << 4335;
+            << false << false << false << 20000 << 620 << -1 << 15950 << 10620 << 9090 << 4335;
         QTest::newRow("maximised, notes shown")
-            << true << false << true << 20000 << 570 << 20000 - 12820 << 19650 - 4600 << 60 + 10720
+            << true << false << true << 20000 << 570 << -1 << 19650 - 4600 << 60 + 10720
             << 19650 - 10730 << 5635;
         QTest::newRow("maximised, notes hidden")
-            << true << false << false << 20000 << 650 << 7180 << 15050 << 10780 << 8920 << 5635;
+            << true << false << false << 20000 << 650 << -1 << 15050 << 10780 << 8920 << 5635;
         QTest::newRow("weekly view")
             << false << true << true << 20000 << 500 << 4000 << 15950 << 10620 << 9090 << 4335;
         QTest::newRow("weekly view, maximised")
             << true << true << true << 20000 << 570 << 4000 << 15050 << 10780 << 8920 << 5635;
-        // Too narrow for the fortnightly service column: its width is skipped.
-        QTest::newRow("too narrow, maximised")
+        QTest::newRow("narrow, maximised")
             << true << false << true << 12000 << 570 << -1 << 7050 << 10780 << 920 << 5635;
     }
     void layoutOnResize()
