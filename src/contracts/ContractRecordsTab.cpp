@@ -364,6 +364,10 @@ void ContractRecordsTab::setSweepEnabled(bool enabled)
 
 void ContractRecordsTab::listContractsOfCompany(const QString& company)
 {
+    // A record typed on the tab and not written yet (one the file refused, which the user comes
+    // back to put right) keeps the tab as the user left it: a new list would write it first.
+    if (recordsData.control()->isEditing())
+        return;
     readSource(*contractsData.control(),
                queries::companyContains(QStringLiteral("contrato"), company));
     contractList->refresh();

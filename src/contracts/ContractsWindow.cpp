@@ -333,9 +333,10 @@ void ContractsWindow::fitToWindow()
 
 void ContractsWindow::onTabChanged()
 {
-    // The other tabs list the contracts as the file holds them.
-    sheetTab->writeCurrentContract();
     QWidget* page = tabs->currentWidget();
+    // The other tabs list the contracts as the file holds them; the sheet shows its own edit.
+    if (page != sheetTab)
+        sheetTab->writeCurrentContract();
     welcomeTab->showLogo(page == welcomeTab);
     // The contracts of every company whose name holds the current one's; the list's
     // reposition brings the measurements of its current contract, none when it has none.

@@ -14,6 +14,7 @@
 #include "platform/window/MenuItems.h"
 #include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
+#include "platform/window/WindowRegistry.h"
 #include "shell/ProgramStarts.h"
 #include "shell/TwipsGeometry.h"
 
@@ -341,9 +342,11 @@ bool DiaryMainWindow::closePages()
     return true;
 }
 
+// The program ends with its main window: each of its windows asks about what it holds first, and
+// one that stays open (a record its file cannot take yet) keeps the program running.
 void DiaryMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!closePages()) {
+    if (!closePages() || !windows.closeAll()) {
         event->ignore();
         return;
     }

@@ -32,6 +32,11 @@ void SheetWindow::buildNotesBox(const QRect& twips, int pointSize, const QString
     // A tab typed in a note would keep the user from the controls after it.
     notesBox->setTabChangesFocus(true);
     platform::db::FieldBinding::bind(notesBox, headerControl, field);
+    // The note is a field of the file's header row: with no file open, as with no row, there is
+    // nothing to write it to, and the box takes no typing, as the header boxes take none.
+    const auto followHeaderRow = [this] { notesBox->setReadOnly(headerControl->position() < 0); };
+    connect(headerControl, &platform::db::DataControl::repositioned, notesBox, followHeaderRow);
+    followHeaderRow();
 }
 
 } // namespace sheets

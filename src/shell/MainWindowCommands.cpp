@@ -137,10 +137,10 @@ void MainWindow::exitCommand()
                               platform::PromptIcon::Question, platform::PromptButtons::OkCancel);
     if (answer != platform::PromptAnswer::Ok)
         return;
-    // Closing the documents sheet shows its home page again, so the page goes after it.
-    windows.close(kinds::DocumentsSheet);
-    windows.close(kinds::DocumentsHome);
-    closeByProgram();
+    // Closing the documents sheet shows its home page again, so the page goes after it. A window
+    // that stays open keeps the program running, the user asked about it once.
+    if (windows.close(kinds::DocumentsSheet) && windows.close(kinds::DocumentsHome))
+        closeByProgram();
 }
 
 void MainWindow::closeToolsStrip()

@@ -169,7 +169,7 @@ void SuiteRun::start()
     main.reset();
     shell::MainWindowOptions options;
     options.calculatorPaths = {};
-    options.endProgram = [] {};
+    options.endProgram = [this] { ++endCount; };
     main = std::make_unique<shell::MainWindow>(fixture.windows(), options);
     main->start();
 }

@@ -90,6 +90,8 @@ class SuiteRun {
     QWidget* show(const QString& window);
     // The windows closed as a user closes them before leaving.
     void end();
+    // How many times the main window ended the program.
+    int ends() const { return endCount; }
 
   private:
     void start();
@@ -98,6 +100,7 @@ class SuiteRun {
     std::unique_ptr<shell::MainWindow> main;
     SuiteFixture fixture;
     QHash<QString, Opening> openings;
+    int endCount = 0;
     bool made = false;
 };
 

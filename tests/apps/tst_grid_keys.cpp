@@ -101,7 +101,10 @@ std::optional<Cell> focusedCell(DataGrid& grid)
 // Where a user expects the key to take the current cell: Enter keeps it; Right goes to the next
 // cell its section shows, and stays on the last (in an open editor it moves the text cursor);
 // Tab and Shift+Tab walk the cells, line after line, and stop at the grid's first and last cell;
-// in a grid whose Tab leaves it, they go to a box outside it.
+// in a grid whose Tab leaves it, they go to a box outside it, and stay when the window has none
+// that takes typing (no file open).
+bool typingBoxOutside(const DataGrid& grid);
+
 std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, bool editing,
                                   int lines)
 {
@@ -113,7 +116,7 @@ std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key,
         return next < line.size() && line.at(next).section == from.section ? line.at(next) : from;
     }
     if (!grid.tabWalksCells())
-        return std::nullopt;
+        return typingBoxOutside(grid) ? std::nullopt : std::optional(from);
     const int step = key == Qt::Key_Tab ? 1 : -1;
     const qsizetype next = line.indexOf(from) + step;
     if (next >= 0 && next < line.size())
@@ -158,6 +161,27 @@ bool isTypingBox(const QWidget* widget)
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
            qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) || (list && list->isEditable());
+}
+
+// Whether the grid's window holds, outside the grid, a box the user can type into now: shown,
+// enabled, reached by Tab and not read-only.
+bool typingBoxOutside(const DataGrid& grid)
+{
+    const QWidget* window = grid.window();
+    for (const QWidget* box : window->findChildren<QWidget*>()) {
+        if (box->window() != window || grid.isAncestorOf(box) || !isTypingBox(box) ||
+            !box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus))
+            continue;
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(box);
+        const auto* rich = qobject_cast<const QTextEdit*>(box);
+        const auto* number = qobject_cast<const QAbstractSpinBox*>(box);
+        if ((line && line->isReadOnly()) || (plain && plain->isReadOnly()) ||
+            (rich && rich->isReadOnly()) || (number && number->isReadOnly()))
+            continue;
+        return true;
+    }
+    return false;
 }
 
 QString textOf(const QWidget* box)

@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -54,6 +55,7 @@ using namespace runfiles;
 namespace {
 
 const QString discardQuestion = QStringLiteral("Descartar as alterações?");
+const QString exitQuestion = QStringLiteral(" Sair dos Quintara: Serventa?");
 
 // The files the windows open, made from the shipped templates.
 QList<FileOfKind> files()
@@ -114,6 +116,39 @@ void type(const QString& text)
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
 }
 
+// Leaving the suite asked whether to leave, then said why the value was refused and asked once
+// whether to discard it, last.
+bool askedOnce(const ScriptedPrompt& prompt)
+{
+    QStringList texts;
+    for (const ScriptedPrompt::Record& asked : prompt.asked())
+        texts << asked.text;
+    if (texts.value(0) != exitQuestion || texts.count(discardQuestion) != 1 ||
+        texts.constLast() != discardQuestion) {
+        qWarning().noquote() << "asked:" << texts;
+        return false;
+    }
+    return true;
+}
+
+bool isShown(const QPointer<QWidget>& window)
+{
+    return window && window->isVisible();
+}
+
+// The user clicks the window, which comes to the front.
+bool activate(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void clickTab(QTabWidget& tabs, int page)
+{
+    QTabBar* bar = tabs.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
 } // namespace
 
 // A value the file refuses never costs the record: the user who leaves it, closing the window
@@ -128,10 +163,15 @@ class RefusedValuesTest : public QObject {
     void cleanup();
     void aRefusedValueIsKeptOrLeftByChoice_data();
     void aRefusedValueIsKeptOrLeftByChoice();
+    void aRefusedValueOnATabNotShownBringsItsTab_data();
+    void aRefusedValueOnATabNotShownBringsItsTab();
+    void leavingTheSuiteNeverCostsARefusedRecord_data();
+    void leavingTheSuiteNeverCostsARefusedRecord();
 
   private:
     void typeRefused(QWidget& window, const Typing& typing);
     void leave(QWidget& window, const Leaving& leaving);
+    void leaveTheSuite(bool byCloseBox);
 
     std::unique_ptr<SuiteRun> run;
     PromptAnswer toTheQuestion = PromptAnswer::No;
@@ -141,10 +181,13 @@ void RefusedValuesTest::init()
 {
     run = std::make_unique<SuiteRun>(files());
     QVERIFY(run->isValid());
-    // The question answered as the test says; every other box (why the value was refused) with
-    // its one button.
+    // The question answered as the test says; the question of the suite's close box with Yes,
+    // every other box (why the value was refused, "Sair") with OK.
     run->prompt().improvise([this](const ScriptedPrompt::Record& asked) {
-        return QVariant(int(asked.text == discardQuestion ? toTheQuestion : PromptAnswer::Ok));
+        if (asked.text == discardQuestion)
+            return QVariant(int(toTheQuestion));
+        return QVariant(int(asked.buttons == platform::PromptButtons::YesNo ? PromptAnswer::Yes
+                                                                            : PromptAnswer::Ok));
     });
 }
 
@@ -323,6 +366,159 @@ void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice()
     QCOMPARE(after.value(0), before.value(0));
     if (leaving.by != Leaving::By::Navigator)
         QCOMPARE(after, before);
+}
+
+// The refused value typed on one tab of the contracts window, the user gone to another tab: the
+// window that stays open shows the tab of the value again, with its box in the focus.
+void RefusedValuesTest::aRefusedValueOnATabNotShownBringsItsTab_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<int>("otherPage");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Cadastro, then Aditamentos")
+        << 1 << Typing{.box = QStringLiteral("Text17"), .text = QStringLiteral("3 Ltda")} << 2
+        << "contrato";
+    QTest::newRow("Medições, then Cadastro")
+        << 3 << Typing{.box = QStringLiteral("Text40"), .text = QStringLiteral("15/13/2026")} << 1
+        << "med";
+}
+
+void RefusedValuesTest::aRefusedValueOnATabNotShownBringsItsTab()
+{
+    QFETCH(int, page);
+    QFETCH(Typing, typing);
+    QFETCH(int, otherPage);
+    QFETCH(QString, table);
+    const QString path = run->path(contractsFile);
+    const QStringList before = storedRows(path, table);
+    QWidget* shown = run->show(Contracts);
+    QVERIFY(shown);
+    auto* tabs = shown->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    clickTab(*tabs, page);
+    QCOMPARE(tabs->currentIndex(), page);
+    typeRefused(*shown, typing);
+    if (QTest::currentTestFailed())
+        return;
+    clickTab(*tabs, otherPage);
+    QCOMPARE(tabs->currentIndex(), otherPage);
+
+    run->prompt().clear();
+    toTheQuestion = PromptAnswer::No;
+    shown->close();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(run->prompt().last().text, discardQuestion);
+    QCOMPARE(tabs->currentIndex(), page);
+    auto* box = shown->findChild<QLineEdit*>(typing.box);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), typing.text);
+    QCOMPARE(box->selectedText(), typing.text);
+    QCOMPARE(storedRows(path, table), before);
+
+    toTheQuestion = PromptAnswer::Yes;
+    const QPointer<QWidget> closing = shown;
+    shown->close();
+    QVERIFY(!isShown(closing));
+    run->end();
+    QCOMPARE(storedRows(path, table), before);
+}
+
+void RefusedValuesTest::leaveTheSuite(bool byCloseBox)
+{
+    QWidget* main = run->show(mainWindow);
+    QVERIFY(activate(*main));
+    run->prompt().clear();
+    if (byCloseBox)
+        main->close();
+    else
+        runCommand(*main, QStringLiteral("mnusair"));
+}
+
+// Leaving the suite while a window holds a value the file refuses asks about that value once:
+// "Não" keeps the program running, the window in front with the value's box or cell in the focus
+// and its text, the file as it was; "Sim" ends the program without the value, the record as the
+// file held it before.
+void RefusedValuesTest::leavingTheSuiteNeverCostsARefusedRecord_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page"); // of the window's tabs; -1: none
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<bool>("byCloseBox"); // the main window's, else "Sair"
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    const Typing orderNumber{.box = QStringLiteral("Text17"), .text = QStringLiteral("3 Ltda")};
+    QTest::newRow("contracts, Sair")
+        << Contracts << 1 << orderNumber << false << contractsFile << "contrato";
+    QTest::newRow("contracts, the main window's close box")
+        << Contracts << 1 << orderNumber << true << contractsFile << "contrato";
+    QTest::newRow("contracts, a measurement's date, Sair")
+        << Contracts << 3
+        << Typing{.box = QStringLiteral("Text40"), .text = QStringLiteral("15/13/2026")} << false
+        << contractsFile << "med";
+    QTest::newRow("measurement sheet, Sair")
+        << QuantitySheet << -1
+        << Typing{.box = QStringLiteral("Text3"), .text = QStringLiteral("31/02/2024")} << false
+        << quantityFile << "Dados";
+    QTest::newRow("measurement header, Sair")
+        << measurement::headerDialogKind(measurement::SheetMode::Quantity) << -1
+        << Typing{.box = QStringLiteral("Text7"), .text = QStringLiteral("31/02/2024")} << false
+        << quantityFile << "Dados";
+    QTest::newRow("exchange, Sair") << Exchange << -1
+                                    << Typing{.grid = QStringLiteral("DBGrid2"),
+                                              .heading = QStringLiteral("Pr. Unit"),
+                                              .text = QStringLiteral("doze")}
+                                    << false << quantityFile << "med";
+    QTest::newRow("documents sheet, Sair") << DocumentsSheet << -1
+                                           << Typing{.grid = QStringLiteral("TDBGrid1"),
+                                                     .heading = QStringLiteral("Data DOC"),
+                                                     .text = QStringLiteral("31/02/2024")}
+                                           << false << registerFile << "Docs";
+}
+
+void RefusedValuesTest::leavingTheSuiteNeverCostsARefusedRecord()
+{
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(Typing, typing);
+    QFETCH(bool, byCloseBox);
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    const QString path = run->path(file);
+    const QStringList before = storedRows(path, table);
+    QWidget* shown = run->show(window);
+    QVERIFY(shown);
+    if (page >= 0)
+        clickTab(*shown->findChild<QTabWidget*>(QStringLiteral("SSTab1")), page);
+    typeRefused(*shown, typing);
+    if (QTest::currentTestFailed())
+        return;
+    const QPointer<QWidget> target =
+        typing.box.isEmpty() ? QApplication::focusWidget() : shown->findChild<QWidget*>(typing.box);
+    auto* grid = typing.grid.isEmpty() ? nullptr : shown->findChild<DataGrid*>(typing.grid);
+    const int row = grid ? grid->currentRow() : -1;
+
+    toTheQuestion = PromptAnswer::No;
+    leaveTheSuite(byCloseBox);
+    QVERIFY(askedOnce(run->prompt()));
+    QCOMPARE(run->prompt().last().defaultButton, 1); // "Não"
+    QCOMPARE(run->ends(), 0);
+    QVERIFY(shown->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QCOMPARE(QApplication::focusWidget(), target.data());
+    if (grid) {
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->cellText(grid->currentColumn()), typing.text);
+    } else {
+        QCOMPARE(shown->findChild<QLineEdit*>(typing.box)->text(), typing.text);
+    }
+    QCOMPARE(storedRows(path, table), before);
+
+    toTheQuestion = PromptAnswer::Yes;
+    leaveTheSuite(byCloseBox);
+    QVERIFY(askedOnce(run->prompt()));
+    QCOMPARE(run->ends(), 1);
+    run->end();
+    QCOMPARE(storedRows(path, table), before);
 }
 
 } // namespace tst_refused_values

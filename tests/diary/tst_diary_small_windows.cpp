@@ -1,5 +1,7 @@
 #include "Contrast.h"
 #include "DiaryFixture.h"
+#include "ExclusiveLock.h"
+#include "GridDriver.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "diary/DiaryAboutWindow.h"
@@ -8,6 +10,7 @@
 #include "diary/SupplierBookWindow.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramStart.h"
 
 #include <QAction>
@@ -66,6 +69,7 @@ class DiarySmallWindowsTest : public QObject {
     void addressBookCaptions_data();
     void addressBookCaptions();
     void addressBookDeletesTheCurrentOfIdenticalRows();
+    void leavingKeepsAnAddressBookRecordItsFileCannotTakeYet();
     void readMeShowsTheFile_data();
     void readMeShowsTheFile();
     void readMeMissing();
@@ -310,6 +314,43 @@ void DiarySmallWindowsTest::addressBookOrders()
     QTest::mouseClick(order, Qt::LeftButton);
     QCOMPARE(order->text(), QStringLiteral("&Ordenar"));
     QCOMPARE(supplierOrder(control), QStringLiteral("Álvaro,beta,Zeta"));
+}
+
+// The program ends with its main window, never with a window whose record its file cannot take:
+// while another program holds the address book, "Sair" leaves the program running with the book
+// in front and what was typed in its cell; once the file is free, "Sair" writes it and ends.
+void DiarySmallWindowsTest::leavingKeepsAnAddressBookRecordItsFileCannotTakeYet()
+{
+    const QString path = diary->path(bookFile);
+    QVERIFY(runSql(path, {"DELETE FROM agend", "INSERT INTO agend (fornec) VALUES ('Alfa')"}));
+    diary::SupplierBookWindow* book = showBook();
+    QVERIFY(book);
+    auto* grid = book->findChild<platform::grid::DataGrid*>("DBGrid1");
+    QApplication::setActiveWindow(book);
+    QVERIFY(QTest::qWaitForWindowActive(book));
+    GridDriver::typeIntoCell(*grid, 0, 0, 0, QStringLiteral("Beta"));
+    diary->prompt().improvise(ScriptedPrompt::okToEveryMessage);
+    diary::DiaryMainWindow* main = diary->program().mainWindow();
+
+    auto heldElsewhere = std::make_unique<ExclusiveLock>(path);
+    QVERIFY(heldElsewhere->isHeld());
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    diary->menuItem(QStringLiteral("mnuFileExit"))->trigger();
+    QCOMPARE(diary->ends(), 0);
+    QVERIFY(main->isVisible());
+    QVERIFY(book->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(book));
+    QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(grid->cellText(0), QStringLiteral("Beta"));
+    heldElsewhere.reset();
+    QCOMPARE(querySingle(path, "SELECT group_concat(fornec) FROM agend"), QVariant("Alfa"));
+
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    diary->menuItem(QStringLiteral("mnuFileExit"))->trigger();
+    QCOMPARE(diary->ends(), 1);
+    QCOMPARE(querySingle(path, "SELECT group_concat(fornec) FROM agend"), QVariant("Beta"));
 }
 
 void DiarySmallWindowsTest::addressBookCaptions_data()

@@ -58,6 +58,8 @@ class MeasurementSheetTest : public QObject {
     void refusalSaysWhatTheFileIsNot_data();
     void refusalSaysWhatTheFileIsNot();
     void saveIsEnabledByHeaderBoxesAndEditsButNotByNotes();
+    void notesTakeTypingOnlyWithAFileOpen_data();
+    void notesTakeTypingOnlyWithAFileOpen();
     void notesPasteWhatTheClipboardHolds_data();
     void notesPasteWhatTheClipboardHolds();
     void aRowTheFileRefusesStaysPendingWithSave();
@@ -280,6 +282,35 @@ void MeasurementSheetTest::saveIsEnabledByHeaderBoxesAndEditsButNotByNotes()
     MeasurementSheetFixture::trigger(*sheet, "atualizar");
     QCOMPARE(querySingle(path, "SELECT cod FROM med WHERE item = '1'"), QVariant("C-1"));
     QVERIFY(!sheet->isSaveEnabled());
+}
+
+void MeasurementSheetTest::notesTakeTypingOnlyWithAFileOpen_data()
+{
+    QTest::addColumn<SheetMode>("mode");
+    QTest::newRow("quantity") << SheetMode::Quantity;
+    QTest::newRow("percentage") << SheetMode::Percentage;
+}
+
+// The notes are the file's: before one is open the box takes no key and says nothing, and once
+// it is open what is typed there is what the file keeps.
+void MeasurementSheetTest::notesTakeTypingOnlyWithAFileOpen()
+{
+    QFETCH(SheetMode, mode);
+    MeasurementSheetFixture fixture;
+    const QString path = fixture.makeFile("notas.mdb", twoRows);
+    MeasurementSheet* sheet = fixture.open(mode);
+    auto* notesBox = sheet->findChild<QPlainTextEdit*>("Text5");
+    QVERIFY(clickToFocus(*notesBox));
+    typeIntoFocus(QStringLiteral("nota"));
+    QCOMPARE(notesBox->toPlainText(), QString());
+    QVERIFY(fixture.prompt().asked().isEmpty());
+
+    fixture.openFile(*sheet, path);
+    QVERIFY(clickToFocus(*notesBox));
+    typeIntoFocus(QStringLiteral("nota"));
+    QCOMPARE(notesBox->toPlainText(), QStringLiteral("nota"));
+    sheet->close();
+    QCOMPARE(querySingle(path, "SELECT Memo FROM Dados"), QVariant("nota"));
 }
 
 void MeasurementSheetTest::notesPasteWhatTheClipboardHolds_data()

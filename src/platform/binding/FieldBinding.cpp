@@ -5,6 +5,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/LongParagraphs.h"
 #include "platform/window/FocusToRetype.h"
+#include "platform/window/TabsHolding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,12 +64,14 @@ FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field,
     showCurrent();
 }
 
-// A box the user cannot reach (on a tab not shown, disabled, hidden) leaves the value to another.
+// A box the user cannot reach (disabled, hidden) leaves the value to another; one on a tab not
+// shown brings its tab forward.
 void FieldBinding::takeFocusToMend(QWidget& widget)
 {
-    if (!widget.isVisible() || !widget.isEnabled() || widget.focusPolicy() == Qt::NoFocus ||
-        !control->takeMend())
+    if (!platform::shownOnceTabsAre(widget) || !widget.isEnabled() ||
+        widget.focusPolicy() == Qt::NoFocus || !control->takeMend())
         return;
+    platform::showTabsHolding(widget);
     auto* combo = qobject_cast<QComboBox*>(&widget);
     if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&widget))
         platform::focusToRetype(*box);

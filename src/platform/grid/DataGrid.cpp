@@ -8,6 +8,7 @@
 #include "platform/grid/RecordModel.h"
 #include "platform/grid/SectionView.h"
 #include "platform/window/ElidedText.h"
+#include "platform/window/TabsHolding.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -606,10 +607,11 @@ void DataGrid::focusRows()
 }
 
 // The current row's cell of the field the user stays to put right, in the first section that
-// shows it and takes the focus; a grid the user cannot reach leaves it to another.
+// shows it and takes the focus; a grid the user cannot reach leaves it to another, and one on a
+// tab not shown brings its tab forward.
 void DataGrid::takeFocusToMend(const QString& field)
 {
-    if (!isVisible() || !isEnabled() || readOnly)
+    if (!platform::shownOnceTabsAre(*this) || !isEnabled() || readOnly)
         return;
     for (int shown = 0; shown < columnCount(); ++shown) {
         if (column(shown).dataField.compare(field, Qt::CaseInsensitive) != 0)
@@ -618,6 +620,7 @@ void DataGrid::takeFocusToMend(const QString& field)
             if (!isColumnVisible(shown, section) || !isSectionFocusAllowed(section) ||
                 sections[section].weight == 0 || !gridModel->records()->takeMend())
                 continue;
+            platform::showTabsHolding(*this);
             setCurrentCell(currentRow(), shown);
             views[section]->table()->setFocus(Qt::OtherFocusReason);
             return;

@@ -73,8 +73,11 @@ void WindowRegistry::show(const QString& kind)
 bool WindowRegistry::close(const QString& kind)
 {
     QWidget* target = loaded(kind);
-    if (target && !target->close())
+    if (target && !target->close()) {
+        // The window kept itself open for what the user has to put right: it shows them where.
+        show(kind);
         return false;
+    }
     windows.remove(kind);
     madeOrder.removeAll(kind);
     return true;

@@ -44,10 +44,11 @@ class WindowRegistry : public QObject {
         return qobject_cast<Window*>(loaded(kind));
     }
 
-    // Closes the window if it is loaded; true when it is gone afterwards.
+    // Closes the window if it is loaded; true when it is gone afterwards. A window that refuses
+    // to close comes to the front, activated.
     bool close(const QString& kind);
     // Closes the loaded windows in the order they were made, stopping at the first that
-    // refuses; true when all are gone.
+    // refuses, which comes to the front; true when all are gone.
     bool closeAll();
     QStringList loadedKinds() const;
 
