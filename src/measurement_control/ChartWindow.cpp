@@ -49,6 +49,16 @@ constexpr int gridWidth = 3375;
 // The most the periods' names take before the chart gives the data grid room for them.
 constexpr int longestPeriodWidth = 1500;
 
+// The width of the widest text a column of the chart data shows.
+int widestText(const QAbstractItemModel& data, int column, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int row = 0; row < data.rowCount(); ++row)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(data.index(row, column).data().toString()));
+    return widest;
+}
+
 void centreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen();
@@ -198,20 +208,15 @@ int ChartWindow::fitAmountColumns()
         2 * (dataGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dataGrid) + 1) +
         1;
     const QFontMetrics metrics = dataGrid->fontMetrics();
-    int periods = dataGrid->horizontalHeader()->sectionSizeHint(ChartDataStore::PeriodColumn);
-    for (int row = 0; row < store->rowCount(); ++row)
-        periods = std::max(periods,
-                           metrics.horizontalAdvance(
-                               store->index(row, ChartDataStore::PeriodColumn).data().toString()) +
-                               margins);
+    const int periods =
+        std::max(dataGrid->horizontalHeader()->sectionSizeHint(ChartDataStore::PeriodColumn),
+                 widestText(*store, ChartDataStore::PeriodColumn, metrics) + margins);
     int needed = 2 * dataGrid->frameWidth() +
                  dataGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dataGrid) +
                  std::min(periods, platform::twips(longestPeriodWidth));
     for (const int column : {ChartDataStore::PlannedColumn, ChartDataStore::RealizedColumn}) {
-        int widest = metrics.horizontalAdvance(widestValue(amount));
-        for (int row = 0; row < store->rowCount(); ++row)
-            widest = std::max(
-                widest, metrics.horizontalAdvance(store->index(row, column).data().toString()));
+        const int widest = std::max(metrics.horizontalAdvance(widestValue(amount)),
+                                    widestText(*store, column, metrics));
         dataGrid->setColumnWidth(column, widest + margins);
         needed += widest + margins;
     }
