@@ -12,6 +12,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
+#include "shell/NumberFit.h"
 #include "shell/Suite.h"
 
 #include <QDate>
@@ -338,10 +339,10 @@ void ContractRecordsTab::placeTotalPanels()
         return;
     // The grid stands at its design left, where the layout keeps it.
     recordsGrid->move(twips(gridLeft), recordsGrid->y());
+    // Each total ends under the end of its column, growing to the left where its number needs.
     const auto under = [this](QLabel* panel, int column) {
         const QRect place = recordsGrid->columnGeometry(column);
-        panel->setGeometry(recordsGrid->x() + place.x(), panel->y(), place.width(),
-                           panel->height());
+        shell::placeNumberPanel(panel, recordsGrid->x() + place.x() + place.width(), place.width());
     };
     under(valueTotalPanel, designOf(records).valueColumn);
     if (records == ContractRecords::Addenda)
@@ -391,11 +392,13 @@ void ContractRecordsTab::showRecordsTotal(std::optional<double> total)
     recordsTotalBox->setText(shown);
     if (records == ContractRecords::Measurements)
         noRecordsLabel->setVisible(!total);
+    placeTotalPanels();
 }
 
 void ContractRecordsTab::showSecondTotal(const QString& text)
 {
     secondTotalPanel->setText(text);
+    placeTotalPanels();
 }
 
 void ContractRecordsTab::showNarrowedTo(const QString& company, const QString& number)

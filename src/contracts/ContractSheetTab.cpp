@@ -11,6 +11,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
+#include "shell/NumberFit.h"
 #include "shell/Suite.h"
 
 #include <QCheckBox>
@@ -32,9 +33,6 @@ using platform::db::FieldBinding;
 using platform::grid::GridColumn;
 
 namespace {
-
-// Twips between "Totalizar" and the caption of the contracts' total, however wide the total.
-constexpr int besideTotalize = 120;
 
 QStringList distinctValues(const platform::db::DataControl& control, const QString& field)
 {
@@ -294,8 +292,8 @@ void ContractSheetTab::layOut(const TabPlacer& tab)
 
 void ContractSheetTab::placeContractsTotal()
 {
-    placeTotal(contractsTotalPanel, contractsTotalLabel, totalPanelRight, twips(totalPanelWidth),
-               totalizeButton->geometry().right() + 1 + twips(besideTotalize));
+    shell::placeNumberPanel(contractsTotalPanel, totalPanelRight, twips(totalPanelWidth),
+                            contractsTotalLabel);
 }
 
 bool ContractSheetTab::eventFilter(QObject* watched, QEvent* event)

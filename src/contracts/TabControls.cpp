@@ -91,17 +91,6 @@ QLabel* totalPanel(QWidget* parent, const QString& name)
     return panel;
 }
 
-void placeTotal(QLabel* panel, QLabel* caption, int right, int least, int left)
-{
-    const int gap = twips(captionGap);
-    const int captionWidth = caption->sizeHint().width();
-    const int room = right - left - captionWidth - gap;
-    const int width = std::max(least, std::min(panel->sizeHint().width(), room));
-    panel->setGeometry(right - width, panel->y(), width, panel->height());
-    caption->setGeometry(panel->x() - gap - captionWidth, caption->y(), captionWidth,
-                         caption->sizeHint().height());
-}
-
 void showReadError(const platform::db::DataControl& control)
 {
     if (!control.isEditing())

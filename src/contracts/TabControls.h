@@ -52,11 +52,6 @@ QLineEdit* filterBox(QWidget* bar, const QString& name);
 // An inset panel that shows a total, against its right edge.
 QLabel* totalPanel(QWidget* parent, const QString& name);
 
-// A total panel ending at `right` (pixels, in its parent) and its caption just before it: the
-// panel as wide as its total needs, never narrower than `least`, growing to the left into the
-// room that starts at `left` before its total shows as "###".
-void placeTotal(QLabel* panel, QLabel* caption, int right, int least, int left);
-
 // A question with OK and Cancel under the suite's title; true for OK. Enter answers the
 // default button: OK (0) or Cancel (1).
 bool confirmed(const QString& question, int defaultButton = 0);

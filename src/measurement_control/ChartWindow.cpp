@@ -45,7 +45,19 @@ constexpr int chartFrameMargin = 4335;
 constexpr int chartMargin = 4575;
 constexpr int chartLeft = 4080;
 constexpr int printedChartLeft = 780;
-constexpr int dataColumnWidth = 1000;
+constexpr int gridWidth = 3375;
+// The most the periods' names take before the chart gives the data grid room for them.
+constexpr int longestPeriodWidth = 1500;
+
+// The width of the widest text a column of the chart data shows.
+int widestText(const QAbstractItemModel& data, int column, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int row = 0; row < data.rowCount(); ++row)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(data.index(row, column).data().toString()));
+    return widest;
+}
 
 void centreOnScreen(QWidget& window)
 {
@@ -114,13 +126,9 @@ void ChartWindow::buildControls()
     dataGrid->verticalHeader()->hide();
     // Tab goes on to the window's buttons; the arrows walk the cells.
     dataGrid->setTabKeyNavigation(false);
-    for (int column = 0; column < store->columnCount(); ++column)
-        dataGrid->setColumnWidth(column, platform::twips(dataColumnWidth));
-    fitAmountColumns();
+    connect(store, &QAbstractItemModel::dataChanged, this, &ChartWindow::layOut);
     // Queued: the grid takes in the new rows first.
-    connect(store, &QAbstractItemModel::dataChanged, this, &ChartWindow::fitAmountColumns,
-            Qt::QueuedConnection);
-    connect(store, &QAbstractItemModel::rowsInserted, this, &ChartWindow::fitAmountColumns,
+    connect(store, &QAbstractItemModel::rowsInserted, this, &ChartWindow::layOut,
             Qt::QueuedConnection);
     auto* plannedLabel =
         shell::kit::label(dataFrame, QStringLiteral("lblTotal"), QStringLiteral("Total previsto"));
@@ -154,7 +162,7 @@ void ChartWindow::buildControls()
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     shell::keys::escapeClicks(this, closeButton);
     dataSide = {
-        {dataFrame, {{75, 480, 3855, 4290}, true}}, {dataGrid, {{225, 300, 3375, 3015}, true}},
+        {dataFrame, {{75, 480, 3855, 4290}, true}}, {dataGrid, {{225, 300, gridWidth, 3015}, true}},
         {plannedLabel, {{240, 3480, 1500, 315}}},   {plannedTotalBox, {{1800, 3480, 1815, 315}}},
         {realizedLabel, {{240, 3840, 1500, 315}}},  {realizedTotalBox, {{1800, 3840, 1815, 315}}},
         {chartTypeBox, {{120, 4920, 3735, 315}}},   {generateButton, {{240, 5400, 3615, 375}}},
@@ -163,18 +171,20 @@ void ChartWindow::buildControls()
 
 // The data grid grows with the window, so that a larger window shows more of the chart data
 // whole: by the whole height the window gains and by half the width, the chart by the other
-// half. Below the least width the chart would get none: the last valid widths stay.
+// half. Past that it is wider by what its amounts need beyond its design, the chart narrower by
+// as much. Below the least width the chart would get none: the last valid widths stay.
 void ChartWindow::layOut()
 {
     using platform::twips;
     const QSize grown = (size() - firstSize).expandedTo(QSize(0, 0));
-    const int wider = grown.width() / 2;
+    const int wider = grown.width() / 2 + std::max(0, fitAmountColumns() - twips(gridWidth));
     for (const auto& [control, place] : dataSide) {
         const QRect at(twips(place.twips.x()), twips(place.twips.y()), twips(place.twips.width()),
                        twips(place.twips.height()));
         control->setGeometry(place.grows ? at.adjusted(0, 0, wider, grown.height())
                                          : at.translated(0, grown.height()));
     }
+    fitPeriodColumn();
     const int left = printing ? twips(printedChartLeft) : twips(chartLeft) + wider;
     heading->move(left, heading->y());
     const int outer = shell::outerSizeTwips(*this).width();
@@ -184,21 +194,43 @@ void ChartWindow::layOut()
     chart->resize(twips(outer - chartMargin) - wider, twips(5475));
 }
 
-void ChartWindow::fitAmountColumns()
+// The amounts take their room first, each column as wide as a real contract's figures or the
+// widest amount it holds; the periods' names their heading and their widest name, up to a
+// limit. The width the grid needs for them, with its frame and the room of a vertical scroll
+// bar, whether or not the rows need one yet.
+int ChartWindow::fitAmountColumns()
 {
     using platform::grid::GridColumn;
-    const GridColumn amount({}, {}, moneyFormat, GridColumn::Holds::Money);
+    GridColumn amount({}, {}, moneyFormat, GridColumn::Holds::Money);
+    amount.contractFigures = true;
     // The cell's text margins, and its grid line.
     const int margins =
         2 * (dataGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dataGrid) + 1) +
         1;
-    const int least =
-        std::max(platform::twips(dataColumnWidth),
-                 dataGrid->fontMetrics().horizontalAdvance(widestValue(amount)) + margins);
+    const QFontMetrics metrics = dataGrid->fontMetrics();
+    const int periods =
+        std::max(dataGrid->horizontalHeader()->sectionSizeHint(ChartDataStore::PeriodColumn),
+                 widestText(*store, ChartDataStore::PeriodColumn, metrics) + margins);
+    int needed = 2 * dataGrid->frameWidth() +
+                 dataGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dataGrid) +
+                 std::min(periods, platform::twips(longestPeriodWidth));
     for (const int column : {ChartDataStore::PlannedColumn, ChartDataStore::RealizedColumn}) {
-        dataGrid->resizeColumnToContents(column);
-        dataGrid->setColumnWidth(column, std::max(least, dataGrid->columnWidth(column)));
+        const int widest = std::max(metrics.horizontalAdvance(widestValue(amount)),
+                                    widestText(*store, column, metrics));
+        dataGrid->setColumnWidth(column, widest + margins);
+        needed += widest + margins;
     }
+    return needed;
+}
+
+// The periods' names take what the amounts leave of the grid's width.
+void ChartWindow::fitPeriodColumn()
+{
+    const int amounts = dataGrid->columnWidth(ChartDataStore::PlannedColumn) +
+                        dataGrid->columnWidth(ChartDataStore::RealizedColumn);
+    const int room = dataGrid->width() - 2 * dataGrid->frameWidth() -
+                     dataGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dataGrid);
+    dataGrid->setColumnWidth(ChartDataStore::PeriodColumn, room - amounts);
 }
 
 void ChartWindow::addEmptyRow()

@@ -59,7 +59,8 @@ class ChartWindow : public QWidget {
     void buildControls();
     bool loadStoredRows(const QString& path);
     void layOut();
-    void fitAmountColumns();
+    int fitAmountColumns();
+    void fitPeriodColumn();
     void onChartTypeChosen(int entry);
     void onGenerateClicked();
     void onPrintClicked();

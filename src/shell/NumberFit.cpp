@@ -1,6 +1,7 @@
 #include "shell/NumberFit.h"
 
 #include "platform/grid/CellText.h"
+#include "platform/window/Twips.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -11,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <algorithm>
 #include <optional>
 
 namespace shell {
@@ -90,6 +92,30 @@ TextRoom roomOf(const QLineEdit& box)
     const Qt::Alignment alignment =
         QStyle::visualAlignment(box.layoutDirection(), box.alignment()) & Qt::AlignHorizontal_Mask;
     return {room, partInView(box, room), box.text(), alignment | Qt::AlignVCenter};
+}
+
+// Twips between a panel and its caption, and between a growing panel and the control beside it.
+constexpr int panelCaptionGap = 60;
+constexpr int besidePanelGap = 120;
+
+// Where the free room to the left of `right` starts in the row of `panel`: past the nearest
+// control shown there, other than the panel and its caption, or at the parent's edge.
+int freeRoomLeft(const QLabel& panel, int right, const QWidget* caption)
+{
+    const QWidget* parent = panel.parentWidget();
+    int left = 0;
+    for (const QObject* child : parent->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (!control || control == &panel || control == caption || control->isHidden() ||
+            control->isWindow())
+            continue;
+        const QRect place = control->geometry();
+        const bool inRow =
+            place.top() <= panel.geometry().bottom() && place.bottom() >= panel.geometry().top();
+        if (inRow && place.right() < right)
+            left = std::max(left, place.right() + 1 + platform::twips(besidePanelGap));
+    }
+    return left;
 }
 
 // Draws the number, or the mark for it, in the part of the room in view.
@@ -190,6 +216,18 @@ void showNumbersWhole(QLabel* label)
 void showNumbersWhole(QLineEdit* box)
 {
     new NumberFit<QLineEdit>(box);
+}
+
+void placeNumberPanel(QLabel* panel, int right, int least, QLabel* caption)
+{
+    const int gap = caption ? platform::twips(panelCaptionGap) : 0;
+    const int captionWidth = caption ? caption->sizeHint().width() : 0;
+    const int room = right - freeRoomLeft(*panel, right - least, caption) - captionWidth - gap;
+    const int width = std::max(least, std::min(panel->sizeHint().width(), room));
+    panel->setGeometry(right - width, panel->y(), width, panel->height());
+    if (caption)
+        caption->setGeometry(panel->x() - gap - captionWidth, caption->y(), captionWidth,
+                             caption->sizeHint().height());
 }
 
 } // namespace shell

@@ -375,6 +375,8 @@ class FiguresAtAGlanceTest : public QObject {
     void measurementFiguresReadWhole();
     void contractsTotalReadsWhole_data();
     void contractsTotalReadsWhole();
+    void recordPanelsReadWhole_data();
+    void recordPanelsReadWhole();
     void noWindowMarksAContractsFigure_data();
     void noWindowMarksAContractsFigure();
     void controlFiguresReadWhole_data();
@@ -738,6 +740,88 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     if (!other.isEmpty())
         QCOMPARE(gridOf(other)->columnWidth(column, section), othersOwn);
     suite.end();
+}
+
+void FiguresAtAGlanceTest::recordPanelsReadWhole_data()
+{
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<bool>("maximised");
+    for (const double figure : {123456789.01, 9999999.99}) {
+        const QByteArray amount = QByteArray::number(figure, 'f', 2);
+        QTest::addRow("%s at its own size", amount.constData()) << figure << false;
+        QTest::addRow("%s maximised", amount.constData()) << figure << true;
+    }
+}
+
+// A contract and its records whose totals are one large figure: "Total Contratado", "Saldo
+// Contratado" and the value totals under the records of both tabs grow into the room beside
+// them and show the whole figure in their own font, the measured share beside the
+// measurements' total too.
+void FiguresAtAGlanceTest::recordPanelsReadWhole()
+{
+    QFETCH(double, figure);
+    QFETCH(bool, maximised);
+    // In cents, so that every sum is exact: two addenda add the figure to the contract's value
+    // and its one measurement takes the figure, so the balance is the figure again.
+    const qint64 cents = qRound64(figure * 100);
+    const auto money = [](qint64 amount) {
+        return QStringLiteral("%1.%2").arg(amount / 100).arg(amount % 100, 2, 10, QChar(u'0'));
+    };
+    const QString value = money(cents);
+    SuiteRun suite(
+        {{contractsFile,
+          {},
+          {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
+                          "cidade, ano, objeto) VALUES (1, 'Alfa Obras Ltda', 'CT-1/2024', %1, "
+                          "'2024-03-05', 9999, 'Mariana', '2024', 'Escola')")
+               .arg(value),
+           QStringLiteral(
+               "INSERT INTO adt (nrcontr, empresa, nr, data, valor, ref, pr, obs) VALUES "
+               "('CT-1/2024', 'Alfa Obras Ltda', '1', '2024-05-02', 0.01, 'A', 30, ''), "
+               "('CT-1/2024', 'Alfa Obras Ltda', '2', '2024-06-03', %1, 'B', 60, '')")
+               .arg(money(cents - 1)),
+           QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor, obs) VALUES "
+                          "('CT-1/2024', 'Alfa Obras Ltda', '1', 'M1', '2024-05-30', %1, '')")
+               .arg(value)}}});
+    QVERIFY(suite.isValid());
+    QWidget* window = suite.show(shell::kinds::Contracts)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (maximised)
+        window->showMaximized();
+    settle();
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QString whole = brazil.toString(double(cents) / 100, 'f', 2);
+    QTabBar* tabs = window->findChild<QTabBar*>();
+    QVERIFY(tabs);
+    struct Panel {
+        int tab;
+        const char* name;
+        QString shown;
+    };
+    const int addenda = 2; // "Aditamento&s"
+    const int measurements = 3;
+    const QList<Panel> panels = {
+        {addenda, "SSPanel7", whole},      {addenda, "SSPanel9", whole},
+        {addenda, "SSPanel2", whole},      {addenda, "SSPanel5", QStringLiteral("90")},
+        {measurements, "SSPanel4", whole}, {measurements, "SSPanel8", whole},
+        {measurements, "SSPanel1", whole}, {measurements, "SSPanel6", QStringLiteral("100,00%")}};
+    QStringList faults;
+    for (const Panel& panel : panels) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(panel.tab).center());
+        settle();
+        auto* shownIn = window->findChild<QWidget*>(QString::fromLatin1(panel.name));
+        QVERIFY(shownIn);
+        const QString painted = paintedIn(drawnTexts(*window), *shownIn, shownIn->rect());
+        if (painted != panel.shown)
+            faults << QStringLiteral("%1 shows \"%2\" for \"%3\"")
+                          .arg(QString::fromLatin1(panel.name), painted, panel.shown);
+        for (const DrawnText& drawn : drawnTexts(*window))
+            if (drawn.widget == shownIn && drawn.font.pointSizeF() != shownIn->font().pointSizeF())
+                faults
+                    << QStringLiteral("%1 is drawn smaller").arg(QString::fromLatin1(panel.name));
+    }
+    suite.end();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 } // namespace tst_figures_at_a_glance

@@ -416,10 +416,12 @@ void ChartWindowTest::pieLegendNamesItsSlices_data()
     QTest::addColumn<int>("periods");
     QTest::newRow("twelve months") << 12;
     QTest::newRow("sixteen months, more than the legend's font holds") << 16;
+    QTest::newRow("seventeen months") << 17;
+    QTest::newRow("a year and a half, the most a sheet holds") << 18;
 }
 
-// Drawn as a pie, the chart's legend names each slice by its period, in a smaller font where the
-// names would not all stand beside the pie.
+// Drawn as a pie at the window's first size, the chart's legend names each slice by its period,
+// whole and in a font that reads well, up to the eighteen periods a control sheet holds.
 void ChartWindowTest::pieLegendNamesItsSlices()
 {
     QFETCH(int, periods);
@@ -439,9 +441,13 @@ void ChartWindowTest::pieLegendNamesItsSlices()
 
     auto* chart = control<ModelChart>(window, "GraficosProdutos");
     QStringList legend;
-    for (const DrawnText& drawn : drawnTexts(*chart))
-        if (chart->isAncestorOf(drawn.widget))
-            legend.append(drawn.visible.trimmed());
+    for (const DrawnText& drawn : drawnTexts(*chart)) {
+        if (!chart->isAncestorOf(drawn.widget))
+            continue;
+        legend.append(drawn.visible.trimmed());
+        QVERIFY2(!drawn.glyphCut, qPrintable(drawn.text));
+        QVERIFY2(drawn.font.pointSizeF() >= 6.5, qPrintable(drawn.text));
+    }
     legend.sort();
     QStringList expected = months(periods);
     expected.sort();
@@ -558,8 +564,11 @@ void ChartWindowTest::printsTheWindowPerCopy()
     QVERIFY(!window->isMaximized());
     for (const char* name : {"fraGrid", "SSCommand1", "SSCommand2", "SSCommand3", "Combo1"})
         QVERIFY2(control<QWidget>(window, name)->isVisible(), name);
-    QCOMPARE(control<QWidget>(window, "fraProdutos")->x(), platform::twips(4080));
-    QCOMPARE(control<QWidget>(window, "Label1")->x(), platform::twips(4080));
+    // Beside the data again, which are wider than their design by what their amounts need.
+    const int amountsRoom =
+        control<QWidget>(window, "AdoGrdRelatorio")->width() - platform::twips(3375);
+    QCOMPARE(control<QWidget>(window, "fraProdutos")->x(), platform::twips(4080) + amountsRoom);
+    QCOMPARE(control<QWidget>(window, "Label1")->x(), platform::twips(4080) + amountsRoom);
 }
 
 // Each amount typed into the grid redraws the chart; a chart printed after some edits, deep or
@@ -621,9 +630,12 @@ void ChartWindowTest::dataAndChartFollowTheWindow()
     auto* chart = control<QWidget>(window, "GraficosProdutos");
     auto* close = control<QWidget>(window, "SSCommand1");
     const int outer = shell::outerSizeTwips(*window).width();
-    QCOMPARE(frame->width(), platform::twips(outer - 4335));
-    QCOMPARE(chart->width(), platform::twips(outer - 4575));
-    QCOMPARE(data->size(), QSize(platform::twips(3375), platform::twips(3015)));
+    // What the amounts take past the grid's design comes off the chart.
+    const int amountsRoom = data->width() - platform::twips(3375);
+    QVERIFY(amountsRoom >= 0);
+    QCOMPARE(frame->width(), platform::twips(outer - 4335) - amountsRoom);
+    QCOMPARE(chart->width(), platform::twips(outer - 4575) - amountsRoom);
+    QCOMPARE(data->height(), platform::twips(3015));
     const QRect before[] = {data->geometry(), frame->geometry(), chart->geometry(),
                             close->geometry()};
 
@@ -656,7 +668,8 @@ void ChartWindowTest::amountsShowWholeOrMarkedAsDrawn_data()
 }
 
 // The amounts of a generation, read as the grid draws them: each whole in the part of its cell
-// in view, or "###" with the whole amount in its tip. Maximised, the grid shows them all whole.
+// in view, or "###" with the whole amount in its tip. Unscrolled, at the window's first size as
+// maximised, the grid shows both amount columns whole, each amount in the grid's own font.
 void ChartWindowTest::amountsShowWholeOrMarkedAsDrawn()
 {
     QFETCH(bool, maximised);
@@ -684,10 +697,19 @@ void ChartWindowTest::amountsShowWholeOrMarkedAsDrawn()
                                          std::pair{2, QStringLiteral("1.276.997,51")}}) {
         const QRect cell = grid->visualRect(grid->model()->index(0, column));
         const QRect inView = cell.intersected(grid->viewport()->rect());
-        if (maximised && inView != cell)
+        if (!halfAColumn && inView != cell)
             faults << QStringLiteral("column %1 is not whole in view").arg(column);
         if (inView.isEmpty())
             continue;
+        const QRect inWindow(grid->viewport()->mapTo(window, inView.topLeft()), inView.size());
+        for (const DrawnText& drawn : drawnTexts(*grid->viewport()))
+            if (!halfAColumn && inWindow.contains(drawn.rect.center()) &&
+                drawn.font.pointSizeF() != grid->font().pointSizeF())
+                faults << QStringLiteral("column %1 drawn smaller").arg(column);
+        if (!halfAColumn && drawnIn(*grid->viewport(), inView) != amount)
+            faults << QStringLiteral("column %1 shows %2")
+                          .arg(column)
+                          .arg(drawnIn(*grid->viewport(), inView));
         const QString fault = numberShownFault(*grid->viewport(), inView, amount);
         if (!fault.isEmpty())
             faults << QStringLiteral("column %1 %2").arg(column).arg(fault);

@@ -1,5 +1,6 @@
 #include "platform/chart/ModelChart.h"
 
+#include "platform/chart/PieLegend.h"
 #include "platform/locale/Numbers.h"
 
 #include <QAbstractItemModel>
@@ -9,16 +10,15 @@
 #include <QBarSet>
 #include <QGraphicsDropShadowEffect>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
-#include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QScatterSeries>
 #include <QSet>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::chart {
 
@@ -27,11 +27,8 @@ namespace {
 // The labels of the value axes: the user's number format with cents ("1.500.000,00").
 const QString amountLabels = QStringLiteral("%.2f");
 
-// Of a chart's height, what its legend's names do not have: the chart's margins above and below.
-constexpr int legendMargins = 60;
-// Between two names of a legend, beside their font's height: the marker's margins.
-constexpr int legendRowGap = 9;
-constexpr qreal leastLegendPointSize = 6.5;
+// Between a pie and its legend.
+constexpr int pieLegendGap = 12;
 
 // A value held as a number; any other value (the text a grid shows, an empty cell) counts 0.
 double amountOf(const QVariant& value)
@@ -181,11 +178,16 @@ QLineSeries* lineOf(const ChartTable& table, qsizetype series, bool steps, int p
     return line;
 }
 
-// Whether a pie's legend shows the marker: a name of a category, once, for its innermost slice.
-bool namesASlice(const QChart& chart, QLegendMarker& marker)
+// The names a pie's legend shows: each category once, in the colour of its innermost slice.
+QList<LegendName> pieNames(const QChart& chart)
 {
-    const QPieSlice* slice = static_cast<QPieLegendMarker&>(marker).slice();
-    return marker.series() == chart.series().first() && !slice->label().trimmed().isEmpty();
+    QList<LegendName> names;
+    if (chart.series().isEmpty())
+        return names;
+    for (QPieSlice* slice : static_cast<QPieSeries*>(chart.series().first())->slices())
+        if (!slice->label().trimmed().isEmpty())
+            names.append({slice->label(), slice->color()});
+    return names;
 }
 
 // A category's slices share its colour, paler ring by ring outwards, so that the legend names
@@ -209,9 +211,6 @@ void addPieRings(QChart* chart, const ChartTable& table)
             ring->slices()[category]->setColor(colour.lighter(100 + 40 * int(series)));
         }
     }
-    chart->legend()->setAlignment(Qt::AlignRight);
-    for (QLegendMarker* marker : chart->legend()->markers())
-        marker->setVisible(namesASlice(*chart, *marker));
 }
 
 } // namespace
@@ -224,6 +223,8 @@ ModelChart::ModelChart(QWidget* parent) : QChartView(parent)
     chart()->setBackgroundVisible(false);
     setBackgroundBrush(Qt::white);
     legendFont = chart()->legend()->font();
+    plainMargins = chart()->margins();
+    pieLegend = new PieLegend(chart());
     buildSoon();
 }
 
@@ -324,8 +325,9 @@ void ModelChart::build()
         attachNumberAxes(drawing, table);
     else if (family != ChartType::Pie)
         attachCategoryAxes(drawing, table);
-    if (family != ChartType::Pie)
-        drawing->legend()->setAlignment(Qt::AlignTop);
+    drawing->legend()->setAlignment(Qt::AlignTop);
+    drawing->legend()->setVisible(family != ChartType::Pie);
+    pieLegend->setVisible(family == ChartType::Pie);
     setDepth(drawing, hasDepth(shown));
     fitCategoryLabels();
     fitLegend();
@@ -348,28 +350,21 @@ void ModelChart::fitCategoryLabels()
     }
 }
 
-// A pie's legend lists its categories one under another beside it: its font grows smaller, down
-// to the least size that reads well, until every name stands in the chart's height.
+// A pie's legend stands beside it, in the chart's height, the pie keeping the rest of the width.
 void ModelChart::fitLegend()
 {
-    QLegend* legend = chart()->legend();
-    QFont font = legendFont;
-    const QList<QLegendMarker*> markers = legend->markers();
-    if (flatFamily(shown) == ChartType::Pie) {
-        const auto names =
-            std::count_if(markers.cbegin(), markers.cend(),
-                          [this](QLegendMarker* marker) { return namesASlice(*chart(), *marker); });
-        const int room = viewport()->height() - legendMargins;
-        for (qreal size = font.pointSizeF();
-             size > leastLegendPointSize &&
-             names * (QFontMetrics(font).height() + legendRowGap) > room;
-             size -= 0.5)
-            font.setPointSizeF(size - 0.5);
+    QChart* drawing = chart();
+    if (flatFamily(shown) != ChartType::Pie) {
+        drawing->setMargins(plainMargins);
+        return;
     }
-    // Each name takes the legend's font as it is made; those made before keep theirs.
-    legend->setFont(font);
-    for (QLegendMarker* marker : markers)
-        marker->setFont(font);
+    const QRectF whole = drawing->rect();
+    const qreal height = whole.height() - plainMargins.top() - plainMargins.bottom();
+    const qreal width = pieLegend->layOut(pieNames(*drawing), legendFont, height);
+    drawing->setMargins(plainMargins + QMargins(0, 0, int(std::ceil(width)) + pieLegendGap, 0));
+    const QRectF taken = pieLegend->boundingRect();
+    pieLegend->setPos(whole.right() - plainMargins.right() - taken.width(),
+                      whole.top() + plainMargins.top() + (height - taken.height()) / 2);
 }
 
 void ModelChart::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,8 @@ class QAbstractItemModel;
 
 namespace platform::chart {
 
+class PieLegend;
+
 // A chart drawn from a table model: each row is one category, labelled by its column 0 under its
 // own bars whatever the other rows' labels (empty, repeated), and each further column is one
 // series, named by its header, its values read in the edit role. A value that is not held as a
@@ -42,6 +44,8 @@ class ModelChart : public QChartView {
     ChartType shown = ChartType::Bar;
     bool buildDue = false;
     QFont legendFont; // as the chart's theme gives it
+    QMargins plainMargins;
+    PieLegend* pieLegend;
 };
 
 } // namespace platform::chart

@@ -94,7 +94,7 @@ FittedText GridHeader::fitOf(int column, const QRect& section) const
     const QString text = headingText(column);
     const bool number = readsAsNumber(text);
     const QRect room = headingRoom(section, number);
-    return number ? fitText(text, true, fontMetrics(), room.width())
+    return number ? fitText(text, true, font(), room.width())
                   : FittedText{text, false, !textFits(text, room)};
 }
 
@@ -117,11 +117,15 @@ void GridHeader::paintHeading(QPainter* painter, const QRect& rect, int column) 
     const FittedText fitted = fitOf(column, rect);
     const QRect room = headingRoom(rect, readsAsNumber(fitted.text));
     Qt::Alignment alignment = defaultAlignment();
-    if (fitted.cut && !fitted.marked)
+    if (fitted.cut && !fitted.number)
         alignment = (alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    // A number stands on one line: wrapped at a point, its lines would read as two numbers.
+    if (fitted.number)
+        alignment &= ~Qt::Alignment(Qt::TextWordWrap);
     // The clip holds the text alone: the lines between headings are drawn outside it.
     painter->save();
     painter->setClipRect(room & shownPart(*viewport()));
+    painter->setFont(fitted.smallerFont.value_or(font()));
     painter->drawText(room, int(alignment), fitted.shown());
     painter->restore();
 }

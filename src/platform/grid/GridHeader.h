@@ -13,8 +13,8 @@ class DataGrid;
 // A heading wraps between words over the heading lines. One that cannot show whole in the part
 // of its column that shows (cut by the column's width, or by the edge of a section too narrow
 // for its columns) is drawn from its start and has a tip with its whole text. A number heading
-// is measured against the part of its column in view, as a cell's number is: one too wide for
-// it shows as "###", with the whole number in its tip.
+// is fitted to the part of its column in view as a cell's number is: one too wide for it shows
+// whole in a smaller font, then as "###" or "#", with the whole number in its tip.
 class GridHeader : public QHeaderView {
     Q_OBJECT
   public:

@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "TestMain.h"
 #include "TextFit.h"
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace grid_heading_fit {
@@ -49,6 +51,8 @@ class GridHeadingFitTest : public QObject {
     void headingInTheRoomItShows();
     void numberHeadingShowsWholeOrTheMark_data();
     void numberHeadingShowsWholeOrTheMark();
+    void numberHeadingTakesTheCellsFit_data();
+    void numberHeadingTakesTheCellsFit();
     void plainHeadingAtTheEdgeWithoutATipIsCut();
     void headingsAreSeparatedByTheGridLines();
 };
@@ -180,6 +184,79 @@ void GridHeadingFitTest::numberHeadingShowsWholeOrTheMark()
     QCOMPARE(grid->shownTextAt(header.viewport()->mapTo(grid, at)),
              whole ? number : QStringLiteral("###"));
     QCOMPARE(tipAt(header, at), whole ? QString() : number);
+}
+
+// The room each case gives the number, in pixels between the heading's margins: the number whole
+// in the heading's font, whole only in a font of 7 points, "###" beside it, "#" alone.
+enum class Room { Whole, SmallestFont, BesideMarks, NarrowMark };
+
+void GridHeadingFitTest::numberHeadingTakesTheCellsFit_data()
+{
+    QTest::addColumn<Room>("room");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller");
+
+    const QString number = QStringLiteral("1.012.345,66");
+    QTest::newRow("whole in its font") << Room::Whole << number << false;
+    QTest::newRow("whole in a smaller font") << Room::SmallestFont << number << true;
+    QTest::newRow("the mark") << Room::BesideMarks << QStringLiteral("###") << false;
+    QTest::newRow("the narrow mark") << Room::NarrowMark << QStringLiteral("#") << false;
+}
+
+// A number heading follows the rule of the cells and footers: too wide for its room, it shows
+// whole in a smaller font down to 7 points before "###" or "#" stand for it, with the whole
+// number in its tip whenever it is not in its own font.
+void GridHeadingFitTest::numberHeadingTakesTheCellsFit()
+{
+    QFETCH(Room, room);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+
+    const QString number = QStringLiteral("1.012.345,66");
+    QStandardItemModel model(1, 3);
+    model.setHorizontalHeaderLabels({"setor", "valor", "obs"});
+    DataGrid grid;
+    grid.setModel(&model);
+    grid.setColumns({{"Setor", "setor"}, {number, "valor"}, {"Obs", "obs"}});
+    const QHeaderView& header = *GridDriver::sectionTable(grid, 0)->horizontalHeader();
+    const QFont own = grid.headingFont();
+    QFont least = own;
+    least.setPointSizeF(7);
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const QFontMetrics metrics(own);
+    const int width = [&] {
+        switch (room) {
+        case Room::Whole:
+            return metrics.horizontalAdvance(number);
+        case Room::SmallestFont:
+            return QFontMetrics(least).horizontalAdvance(number);
+        case Room::BesideMarks:
+            return metrics.horizontalAdvance(QStringLiteral("###"));
+        case Room::NarrowMark:
+            return metrics.horizontalAdvance(QStringLiteral("##")) - 1;
+        }
+        return 0;
+    }();
+    QVERIFY(grid.setColumnWidth(0, 40, 0));
+    QVERIFY(grid.setColumnWidth(1, width + 2 * margin, 0));
+    grid.resize(500, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    const QRect heading(
+        header.viewport()->mapTo(&grid, QPoint(header.sectionViewportPosition(1), 0)),
+        QSize(header.sectionSize(1), header.height()));
+    QCOMPARE(drawnIn(grid, heading), shown);
+    const QList<DrawnText> drawn = drawnTexts(grid);
+    const auto at = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& text) {
+        return text.widget == header.viewport() && text.visible == shown;
+    });
+    QVERIFY(at != drawn.end());
+    QCOMPARE(at->font.pointSizeF() < own.pointSizeF(), smaller);
+    QVERIFY(at->font.pointSizeF() >= 7);
+    QCOMPARE(tipAt(header, QPoint(header.sectionViewportPosition(1) + header.sectionSize(1) / 2,
+                                  header.height() / 2)),
+             room == Room::Whole ? QString() : number);
 }
 
 void GridHeadingFitTest::plainHeadingAtTheEdgeWithoutATipIsCut()
