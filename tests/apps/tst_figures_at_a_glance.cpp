@@ -124,24 +124,6 @@ QString shownFigure(int column, double figure, bool wholeShares)
     return plainQuantity(figure);
 }
 
-// What the window paints inside an area of a widget: the characters of each text whose visible
-// part lies there, left to right, "[cut]" after one painted in part.
-QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area)
-{
-    const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
-    QList<DrawnText> found;
-    for (const DrawnText& drawn : texts) {
-        if (drawn.box.isValid() && inWindow.contains(drawn.box.center()))
-            found << drawn;
-    }
-    std::sort(found.begin(), found.end(),
-              [](const DrawnText& a, const DrawnText& b) { return a.box.left() < b.box.left(); });
-    QString shown;
-    for (const DrawnText& drawn : found)
-        shown += drawn.visible + (drawn.glyphCut ? QStringLiteral("[cut]") : QString());
-    return shown;
-}
-
 // Where a column of a section lies as it shows: whole in view, partly or not at all.
 enum class InView { Whole, Partly, Not };
 

@@ -149,11 +149,11 @@ QList<DrawnText> drawnTexts(QWidget& widget)
     return texts;
 }
 
-QString drawnIn(QWidget& widget, const QRect& area)
+QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area)
 {
     const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
     QList<DrawnText> found;
-    for (const DrawnText& drawn : drawnTexts(widget)) {
+    for (const DrawnText& drawn : texts) {
         if (drawn.box.isValid() && inWindow.contains(drawn.box.center()))
             found.append(drawn);
     }
@@ -163,6 +163,11 @@ QString drawnIn(QWidget& widget, const QRect& area)
     for (const DrawnText& drawn : found)
         shown += drawn.visible + (drawn.glyphCut ? QStringLiteral("[cut]") : QString());
     return shown;
+}
+
+QString drawnIn(QWidget& widget, const QRect& area)
+{
+    return paintedIn(drawnTexts(widget), widget, area);
 }
 
 QString numberShownFault(QWidget& widget, const QRect& area, const QString& expected)

@@ -28,6 +28,9 @@ QList<DrawnText> drawnTexts(QWidget& widget);
 // What the window shows within `area` of `widget` (the visible characters of every text whose
 // visible part lies there, left to right), with "[cut]" after a character painted in part.
 QString drawnIn(QWidget& widget, const QRect& area);
+// The same read from texts the window has already painted (drawnTexts()), for a test that reads
+// many areas of one painting.
+QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area);
 
 // What keeps `area` of `widget` from showing the number `expected` as a number must show: the
 // characters painted whole there must be `expected`, or "###" (in a narrow room "#") with
