@@ -7,6 +7,7 @@
 #include "apps/serventa/SuiteWindows.h"
 #include "documents/DocumentsHome.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
@@ -57,10 +58,49 @@ QString named(const std::optional<Cell>& cell)
 
 QString keyName(Qt::Key key)
 {
-    return key == Qt::Key_Tab       ? QStringLiteral("Tab")
-           : key == Qt::Key_Backtab ? QStringLiteral("Shift+Tab")
-           : key == Qt::Key_Right   ? QStringLiteral("Right")
-                                    : QStringLiteral("Enter");
+    switch (key) {
+    case Qt::Key_Tab:
+        return QStringLiteral("Tab");
+    case Qt::Key_Backtab:
+        return QStringLiteral("Shift+Tab");
+    case Qt::Key_Left:
+        return QStringLiteral("Left");
+    case Qt::Key_Right:
+        return QStringLiteral("Right");
+    case Qt::Key_Up:
+        return QStringLiteral("Up");
+    case Qt::Key_Down:
+        return QStringLiteral("Down");
+    default:
+        return QStringLiteral("Enter");
+    }
+}
+
+// How the cell is before the key: no editor open on it, one that typing the cell's text anew
+// opened, or one F2 opened on its text.
+enum class Editor { None, Typed, F2 };
+
+QString editorName(Editor editor)
+{
+    return editor == Editor::Typed ? QStringLiteral(" in the editor typing opened")
+           : editor == Editor::F2  ? QStringLiteral(" in the editor F2 opened")
+                                   : QString();
+}
+
+bool isArrow(Qt::Key key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// An open editor keeps the keys it has a use for: a box of several lines the arrows and Enter,
+// which breaks its line; an editor F2 opened on the cell's text Left and Right, for its cursor.
+bool keepsEditor(Qt::Key key, Editor editor, bool severalLines)
+{
+    if (editor == Editor::None)
+        return false;
+    if (severalLines)
+        return isArrow(key) || key == Qt::Key_Return;
+    return editor == Editor::F2 && (key == Qt::Key_Left || key == Qt::Key_Right);
 }
 
 // What the user types after each key: a text with a space, which would press a button or tick a
@@ -98,22 +138,29 @@ std::optional<Cell> focusedCell(DataGrid& grid)
     return std::nullopt;
 }
 
-// Where a user expects the key to take the current cell: Enter keeps it; Right goes to the next
-// cell its section shows, and stays on the last (in an open editor it moves the text cursor);
-// Tab and Shift+Tab walk the cells, line after line, and stop at the grid's first and last cell;
-// in a grid whose Tab leaves it, they go to a box outside it, and stay when the window has none
-// that takes typing (no file open).
+// Where a user expects the key to take the current cell: Enter keeps it; Right and Left go to
+// the next and the previous cell its section shows, and stay on its last and first; Up and Down
+// go to the line above and below, the new-row line included, and stay on the first and last
+// line; an editor that keeps the arrow keeps the cell. Tab and Shift+Tab walk the cells, line
+// after line, and stop at the grid's first and last cell; in a grid whose Tab leaves it, they
+// go to a box outside it, and stay when the window has none that takes typing (no file open).
 bool typingBoxOutside(const DataGrid& grid);
 
-std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, bool editing,
+std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, bool keptByEditor,
                                   int lines)
 {
-    if (key == Qt::Key_Return || (key == Qt::Key_Right && editing))
+    if (key == Qt::Key_Return || keptByEditor)
         return from;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int row = from.row + (key == Qt::Key_Down ? 1 : -1);
+        return row >= 0 && row < lines ? Cell{row, from.section, from.column} : from;
+    }
     const QList<Cell> line = shownCells(grid, from.row);
-    if (key == Qt::Key_Right) {
-        const qsizetype next = line.indexOf(from) + 1;
-        return next < line.size() && line.at(next).section == from.section ? line.at(next) : from;
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        const qsizetype next = line.indexOf(from) + (key == Qt::Key_Right ? 1 : -1);
+        return next >= 0 && next < line.size() && line.at(next).section == from.section
+                   ? line.at(next)
+                   : from;
     }
     if (!grid.tabWalksCells())
         return typingBoxOutside(grid) ? std::nullopt : std::optional(from);
@@ -189,7 +236,7 @@ QString textOf(const QWidget* box)
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
-        return text->toPlainText();
+        return platform::text::plainText(*text->document());
     if (const auto* text = qobject_cast<const QTextEdit*>(box))
         return text->toPlainText();
     if (const auto* list = qobject_cast<const QComboBox*>(box))
@@ -202,6 +249,17 @@ QString described(const QWidget* widget)
     return widget ? QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()),
                                                 widget->objectName())
                   : QStringLiteral("nothing");
+}
+
+// The cell editor open over the rows: a line, a list's line, or a box of several lines.
+QWidget* openEditorBox(QTableView* rows)
+{
+    for (QWidget* box : rows->viewport()->findChildren<QWidget*>()) {
+        if (box->isVisible() &&
+            (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)))
+            return box;
+    }
+    return nullptr;
 }
 
 // F2 opens an editor on the cell, which Esc closes again unchanged.
@@ -248,13 +306,14 @@ QStringList typingFaults(DataGrid& grid, const std::optional<Cell>& reached, con
     return {};
 }
 
-// The text with a space and Enter typed into the editor still open after an arrow: a text cell
-// of a stored line ends with it; any other cell's editor is left with Esc.
+// The text with a space and Enter typed into the editor still open after an arrow, its cursor
+// at `cursor` in the cell's text: a text cell of a stored line takes it there; any other cell's
+// editor is left with Esc.
 QStringList editorTypingFaults(DataGrid& grid, const Cell& cell, const QString& before,
-                               const QString& at)
+                               qsizetype cursor, const QString& at)
 {
     QTableView* rows = GridDriver::sectionTable(grid, cell.section);
-    if (!GridDriver::openEditor(rows))
+    if (!openEditorBox(rows))
         return {at + QStringLiteral("the editor closed")};
     if (grid.isAddNewRow(cell.row) || !isTextColumn(grid, cell.column)) {
         press(Qt::Key_Escape);
@@ -263,10 +322,32 @@ QStringList editorTypingFaults(DataGrid& grid, const Cell& cell, const QString& 
     type(typed);
     press(Qt::Key_Return);
     const QString shown = GridDriver::shownText(rows, cell.row, cell.column);
-    if (shown != before + typed)
-        return {at + QStringLiteral("\"%1\" typed at the end of \"%2\" shows \"%3\"")
-                         .arg(typed, before, shown)};
+    if (shown != QString(before).insert(cursor, typed))
+        return {at + QStringLiteral("\"%1\" typed at %2 of \"%3\" shows \"%4\"")
+                         .arg(typed)
+                         .arg(cursor)
+                         .arg(before, shown)};
     return {};
+}
+
+// Opens the editor on the cell as `editor` says: F2 on its text, or the text F2 shows typed
+// anew (a letter typed and taken back where the cell is empty), so that the cell keeps its
+// value; none when the cell takes no editor (a check box, a locked or read-only cell).
+const QWidget* openEditorOn(QTableView* rows, Editor editor)
+{
+    press(Qt::Key_F2);
+    const QWidget* opened = openEditorBox(rows);
+    if (!opened || editor == Editor::F2)
+        return opened;
+    const QString text = textOf(opened);
+    press(Qt::Key_Escape);
+    if (text.isEmpty()) {
+        type(QStringLiteral("x"));
+        press(Qt::Key_Backspace);
+    } else {
+        type(text);
+    }
+    return openEditorBox(rows);
 }
 
 // What a key does wrong in one grid from one cell, an editor open on it or not: the cell it
@@ -274,22 +355,20 @@ QStringList editorTypingFaults(DataGrid& grid, const Cell& cell, const QString& 
 // open; then what a text with a space and Enter typed after it do wrong: a text cell of a stored
 // line reached takes it whole in place of its text, a box reached outside the grid takes it, and
 // nothing else changes or asks.
-QStringList keyFaults(DataGrid& grid, const Cell& start, bool editing, Qt::Key key,
+QStringList keyFaults(DataGrid& grid, const Cell& start, Editor editor, Qt::Key key,
                       const ScriptedPrompt& prompt, const QString& name)
 {
     const QString at = QStringLiteral("%1, %2 from %3%4: ")
-                           .arg(name, keyName(key), named(start),
-                                editing ? QStringLiteral(" in its editor") : QString());
+                           .arg(name, keyName(key), named(start), editorName(editor));
     GridDriver::clickCell(grid, start.section, start.row, start.column);
     if (focusedCell(grid) != start)
         return {at + QStringLiteral("a click reaches ") + named(focusedCell(grid))};
     QTableView* table = GridDriver::sectionTable(grid, start.section);
     const QString before = GridDriver::shownText(table, start.row, start.column);
-    if (editing) {
-        press(Qt::Key_F2);
-        if (!GridDriver::openEditor(table))
-            return {}; // a cell no editor opens on: a check box, a locked or read-only cell
-    }
+    const QWidget* box = editor == Editor::None ? nullptr : openEditorOn(table, editor);
+    if (editor != Editor::None && !box)
+        return {};
+    const bool kept = keepsEditor(key, editor, qobject_cast<const QPlainTextEdit*>(box));
     const int lines = grid.rowCount() + (grid.allowAddNew() ? 1 : 0);
     const int rows = grid.rowCount();
     const qsizetype asked = prompt.asked().size();
@@ -297,15 +376,17 @@ QStringList keyFaults(DataGrid& grid, const Cell& start, bool editing, Qt::Key k
     press(key);
 
     QStringList faults;
-    const std::optional<Cell> expected = expectedAfter(grid, start, key, editing, lines);
+    const std::optional<Cell> expected = expectedAfter(grid, start, key, kept, lines);
     const std::optional<Cell> reached = focusedCell(grid);
     if (reached != expected)
         faults << at + QStringLiteral("reaches %1, not %2").arg(named(reached), named(expected));
     if (GridDriver::shownText(table, start.row, start.column) != before)
         faults << at + QStringLiteral("the cell shows \"%1\", not \"%2\"")
                            .arg(GridDriver::shownText(table, start.row, start.column), before);
-    if (reached == expected && editing && key == Qt::Key_Right)
-        faults << editorTypingFaults(grid, *reached, before, at);
+    if (reached == expected && kept)
+        faults << editorTypingFaults(
+            grid, *reached, before,
+            key == Qt::Key_Left && !before.isEmpty() ? before.size() - 1 : before.size(), at);
     else if (reached == expected)
         faults << typingFaults(grid, reached, at);
     if (grid.rowCount() != rows)
@@ -313,6 +394,16 @@ QStringList keyFaults(DataGrid& grid, const Cell& start, bool editing, Qt::Key k
     for (qsizetype box = asked; box < prompt.asked().size(); ++box)
         faults << at + QStringLiteral("asks \"%1\"").arg(prompt.asked().at(box).text);
     return faults;
+}
+
+// The keys tried from a cell. Without an editor Right stands for the arrows, which the rows
+// move by as they always did; in an editor each arrow either leaves it or stays in it.
+QList<Qt::Key> keysFrom(Editor editor)
+{
+    QList<Qt::Key> keys{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Right};
+    if (editor != Editor::None)
+        keys << Qt::Key_Left << Qt::Key_Up << Qt::Key_Down;
+    return keys;
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab from a cell leave the grid, whatever its Tab does.
@@ -360,10 +451,10 @@ QStringList gridFaults(DataGrid& grid, const ScriptedPrompt& prompt, const QStri
     if (!starts.isEmpty())
         walked << name;
     QStringList faults;
-    for (const bool editing : {false, true})
-        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Right})
+    for (const Editor editor : {Editor::None, Editor::Typed, Editor::F2})
+        for (const Qt::Key key : keysFrom(editor))
             for (const Cell& start : std::as_const(starts))
-                faults << keyFaults(grid, start, editing, key, prompt, name);
+                faults << keyFaults(grid, start, editor, key, prompt, name);
     for (const Cell& start : std::as_const(starts))
         faults << leavingFaults(grid, start, name);
     return faults;
@@ -515,6 +606,8 @@ class GridKeysTest : public QObject {
     void gridsOnAFileWalkAsWithoutAnEditor();
     void typedValuesLandInTheirFields_data();
     void typedValuesLandInTheirFields();
+    void aNewFilesLinesAreTypedCellByCellWithTheArrows_data();
+    void aNewFilesLinesAreTypedCellByCellWithTheArrows();
     void typingGoesOnAfterAnotherWindowWasActive_data();
     void typingGoesOnAfterAnotherWindowWasActive();
     void enterKeepsWhatAQuestionWouldDelete_data();
@@ -523,6 +616,7 @@ class GridKeysTest : public QObject {
   private:
     QString fileFrom(const QString& from, const QString& to, const QStringList& statements);
     QWidget* openOn(const QString& kind, const QString& path);
+    QWidget* newFileOn(const QString& kind, const QString& path);
 
     std::unique_ptr<SuiteFixture> fixture;
 };
@@ -579,6 +673,24 @@ QWidget* GridKeysTest::openOn(const QString& kind, const QString& path)
         return nullptr;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// The window of the kind, its "Nova" clicked for a new file at the path.
+QWidget* GridKeysTest::newFileOn(const QString& kind, const QString& path)
+{
+    fixture->windows().show(kind);
+    QWidget* window = fixture->windows().loaded(kind);
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->prompt().answerFile(path);
+    if (!pressCommand(*window, QStringLiteral("nova")) || fixture->prompt().pending() > 0 ||
+        !QFile::exists(path))
+        return nullptr;
+    return window;
 }
 
 // Every grid of every window of the suite, as each window first shows.
@@ -800,6 +912,71 @@ void GridKeysTest::typedValuesLandInTheirFields()
     QCOMPARE(querySingle(path, query).toString(), stored);
     QVERIFY2(fixture->prompt().asked().size() == opening,
              qPrintable(fixture->prompt().last().text));
+}
+
+void GridKeysTest::aNewFilesLinesAreTypedCellByCellWithTheArrows_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Keys in angle brackets, the rest typed.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("stored");
+
+    const QStringList oneLine{"01.01",           "<Right>", "C1", "<Right>",
+                              "Concreto armado", "<Right>", "m3", "<Enter>"};
+    QTest::newRow("quantity, a line to the right")
+        << QuantitySheet << oneLine << "01.01|C1|Concreto armado|m3";
+    QTest::newRow("percentage, a line to the right")
+        << PercentageSheet << oneLine << "01.01|C1|Concreto armado|m3";
+    // Down leaves the first line for the new-row line below, in the same column; Left goes
+    // back along it; Up returns to the first line, whose unit is typed anew.
+    QTest::newRow("quantity, two lines by the four arrows")
+        << QuantitySheet
+        << QStringList{"01.01",   "<Right>", "C1",     "<Right>", "Concreto armado", "<Right>",
+                       "m3",      "<Down>",  "kg",     "<Left>",  "Aço CA-50",       "<Left>",
+                       "C2",      "<Left>",  "01.02",  "<Up>",    "<Right>",         "<Right>",
+                       "<Right>", "m²",      "<Enter>"}
+        << "01.01|C1|Concreto armado|m²;01.02|C2|Aço CA-50|kg";
+}
+
+// A user enters a new file's lines cell by cell, each value followed by an arrow to the next
+// cell, and leaves with the window's close box: each value is in its own field.
+void GridKeysTest::aNewFilesLinesAreTypedCellByCellWithTheArrows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, stored);
+    const QString path = fixture->folder().path(QStringLiteral("Medições/nova.mdb"));
+    QWidget* window = newFileOn(kind, path);
+    QVERIFY(window);
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 0);
+    const QList<Cell> cells = shownCells(*grid, 0);
+    // "Item", the first column.
+    const auto item = std::find_if(cells.cbegin(), cells.cend(),
+                                   [](const Cell& cell) { return cell.column == 0; });
+    QVERIFY(item != cells.cend());
+    GridDriver::clickCell(*grid, item->section, 0, item->column);
+    const QMap<QString, Qt::Key> keys = {{"<Enter>", Qt::Key_Return},
+                                         {"<Left>", Qt::Key_Left},
+                                         {"<Right>", Qt::Key_Right},
+                                         {"<Up>", Qt::Key_Up},
+                                         {"<Down>", Qt::Key_Down}};
+    for (const QString& step : std::as_const(steps)) {
+        if (keys.contains(step))
+            press(keys[step]);
+        else
+            type(step);
+    }
+    const qsizetype asked = fixture->prompt().asked().size();
+    QVERIFY(window->close());
+    QVERIFY(!fixture->windows().loaded(kind));
+    QCOMPARE(fixture->prompt().asked().size(), asked);
+    const QString lines =
+        QStringLiteral("SELECT group_concat(ifnull(item, '') || '|' || ifnull(cod, '') || '|' || "
+                       "ifnull(\"serviços\", '') || '|' || ifnull(un, ''), ';') FROM "
+                       "(SELECT * FROM med ORDER BY rowid)");
+    QCOMPARE(querySingle(path, lines).toString(), stored);
 }
 
 void GridKeysTest::typingGoesOnAfterAnotherWindowWasActive_data()

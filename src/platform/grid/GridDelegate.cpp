@@ -227,6 +227,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const GridColumn& column = grid->column(index.column());
     if (!canEdit(index) || column.presentation == GridColumn::Presentation::CheckBox)
         return nullptr;
+    openedByKey = openingByKey;
     if (column.presentation == GridColumn::Presentation::ValueList) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -369,9 +370,41 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     return true;
 }
 
-// Tab, Shift+Tab and Enter in an open editor (Enter breaks a memo's line) commit the edit; the
-// key then reaches the rows as if no editor had been open, so the grid moves as it always does
-// with it, never along a path of the editor's own into another cell or a new row.
+// The keys that commit an open editor's edit and then move the grid as they do without one.
+// Tab, Shift+Tab and Enter (which breaks a memo's line); Up and Down, which a line has no use
+// for; Left and Right in an editor typing opened, as in a spreadsheet: the user enters a row
+// cell by cell, and F2 or a double click opens an editor whose text cursor they move. A memo
+// keeps its arrows for its lines.
+bool GridDelegate::leavesEditor(const QKeyEvent& key, const QWidget& editor) const
+{
+    const bool memo = qobject_cast<const MemoEditor*>(&editor);
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !memo;
+    default:
+        break;
+    }
+    if (memo || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return openedByKey;
+    default:
+        return false;
+    }
+}
+
+// A key that leaves the editor commits the edit and then reaches the rows as if no editor had
+// been open, so the grid moves as it always does with it, never along a path of the editor's own
+// into another cell or a new row.
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     if (isPassingFocusLoss(*event))
@@ -380,11 +413,8 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     if (event->type() != QEvent::KeyPress || !editor || object != editor)
         return QStyledItemDelegate::eventFilter(object, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     QWidget* rows = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
-    if (!(tab || (enter && !qobject_cast<MemoEditor*>(editor))) ||
-        !qobject_cast<QAbstractItemView*>(rows))
+    if (!leavesEditor(*key, *editor) || !qobject_cast<QAbstractItemView*>(rows))
         return QStyledItemDelegate::eventFilter(object, event);
     QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                     quint16(key->count()));

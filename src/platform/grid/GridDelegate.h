@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QKeyEvent;
+
 namespace platform::grid {
 
 class DataGrid;
@@ -40,7 +42,7 @@ class GridDelegate : public QStyledItemDelegate {
     void commitOpenEditor();
     QWidget* editor() const { return openEditor.data(); }
     // While set, an editor the view opens starts empty: the key typed into a cell that is not
-    // being edited replaces its text, as in a spreadsheet.
+    // being edited replaces its text, as in a spreadsheet, and the arrows leave it.
     void setOpeningByKey(bool byKey) { openingByKey = byKey; }
     // The open editor keeps the cell's text whole, with the cursor at its end (F2, a double-click).
     void placeCursorAtEnd();
@@ -65,6 +67,7 @@ class GridDelegate : public QStyledItemDelegate {
     CellStyle styleOf(const QModelIndex& index, const Merge& merge) const;
     FittedText fitIn(const QModelIndex& index, int width, const QFont& font) const;
     bool canEdit(const QModelIndex& index) const;
+    bool leavesEditor(const QKeyEvent& key, const QWidget& editor) const;
     bool hasButton(const QModelIndex& index) const;
     QRect buttonRect(const QRect& cell) const;
     QRect textRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
@@ -78,6 +81,7 @@ class GridDelegate : public QStyledItemDelegate {
     mutable QPointer<QWidget> openEditor;
     mutable bool committing = false; // the editor's text is on its way to the model
     bool openingByKey = false;
+    mutable bool openedByKey = false; // the open editor's text replaced the cell's
 };
 
 } // namespace platform::grid
