@@ -433,8 +433,8 @@ void ContractSheetTest::theArrowKeyReadsWithWhatTheMoveBeforeLeft()
     QCOMPARE(reads.statementsPrepared(), 0);
 }
 
-// Besides its reads a move asks the file only whether it changed since they were last made: it
-// does not touch the engine's settings.
+// A move runs its reads and nothing else: whether the file changed since the notes were read it
+// learns from those reads, and it does not touch the engine's settings.
 void ContractSheetTest::theArrowKeyRunsNothingButItsReads()
 {
     takeNoDefaults();
@@ -442,10 +442,8 @@ void ContractSheetTest::theArrowKeyRunsNothingButItsReads()
     const EngineReads engine(view()->database().connection());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(grid()->cellText(Empresa), QStringLiteral("CONSTRUÇÃO Beta"));
-    QStringList others =
-        engine.statements().filter(QRegularExpression(QStringLiteral("^(?!SELECT )")));
-    others.removeAll(QStringLiteral("PRAGMA data_version"));
-    QCOMPARE(others, QStringList());
+    QCOMPARE(engine.statements().filter(QRegularExpression(QStringLiteral("^(?!SELECT )"))),
+             QStringList());
 }
 
 // Every contract gets the values a row without them takes on a move, so that a move writes

@@ -85,26 +85,21 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
-    takeRecordSource(table, clause, params, columns, std::move(rows));
+    takeRecordSource(table, clause, params, columns, std::move(rows), false,
+                     database.markOfLastRead());
     return true;
 }
 
 bool DataControl::setQueryUnlessHeld(const QString& table, const QString& clause,
                                      const QVariantList& params)
 {
-    const std::optional<Database::WriteMark> mark = state->database.writeMark();
-    if (mark && mark == state->heldSince && !isEditing() && table == state->table &&
-        clause == state->clause && params == state->params) {
+    if (state->heldSince && !isEditing() && table == state->table && clause == state->clause &&
+        params == state->params && state->database.writeMark() == state->heldSince) {
         state->current = state->count() == 0 ? -1 : 0;
         announce();
         return true;
     }
-    // The mark before the read: a write the read makes (the pending edit) reads it again next
-    // time, never the other way round.
-    if (!setQuery(table, clause, params))
-        return false;
-    state->heldSince = mark;
-    return true;
+    return setQuery(table, clause, params);
 }
 
 bool DataControl::readAs(const DataControl& other)
@@ -126,9 +121,11 @@ bool DataControl::readAs(const DataControl& other)
 
 void DataControl::takeRecordSource(const QString& table, const QString& clause,
                                    const QVariantList& params, const QStringList& fields,
-                                   RowStore rows, bool keepLeftOrder)
+                                   RowStore rows, bool keepLeftOrder,
+                                   std::optional<Database::WriteMark> markOfRead)
 {
     emit rowsAboutToBeReset();
+    state->heldSince = markOfRead;
     state->table = table;
     state->clause = clause;
     state->params = params;
@@ -242,6 +239,8 @@ void DataControl::announce()
         return;
     }
     const QPointer<DataControl> self(this);
+    // The controls that follow this one into the move ask the file once whether it changed.
+    const Database::Step step(state->database);
     state->announcing = true;
     int followUps = 0;
     do {

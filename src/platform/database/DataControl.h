@@ -63,7 +63,7 @@ class DataControl : public QObject {
     // SELECT rowid, * FROM table <clause>; clause is our own SQL ("WHERE x LIKE ? ORDER BY y"),
     // every value in it bound.
     bool setQuery(const QString& table, const QString& clause, const QVariantList& params = {});
-    // As setQuery(), reading nothing when the rows held are the ones this call last read for the
+    // As setQuery(), reading nothing when the rows held are the ones the last read gave for the
     // same record source and the file has not changed since (Database::writeMark()), with no
     // pending edit: it then only goes to the first row and announces it, as a read does. For
     // the controls a move elsewhere points again and again at a source that seldom changes.
@@ -212,8 +212,10 @@ class DataControl : public QObject {
     bool holdsWholeTable() const;
     bool isFetchedCell(int row, int column) const;
     // The order the rows leave is kept (KeptOrder) with `keepLeftOrder`, else none is.
+    // Rows read from the file come with the file's mark as the read found it (heldSince).
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
-                          const QStringList& fields, RowStore rows, bool keepLeftOrder = false);
+                          const QStringList& fields, RowStore rows, bool keepLeftOrder = false,
+                          std::optional<Database::WriteMark> markOfRead = std::nullopt);
     std::optional<QList<int>> orderColumns(const QStringList& fields) const;
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
     std::optional<RowStore> rowsInKeptOrder(const QStringList& fields);

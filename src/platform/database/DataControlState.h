@@ -55,8 +55,8 @@ struct DataControl::State {
     std::optional<QStringList> order;
     int placed = 0;
     std::optional<KeptOrder> kept;
-    // The file's mark just before setQueryUnlessHeld() read the rows held; forgotten at any
-    // change of the rows.
+    // The file's mark as the read of the rows held found it; forgotten at any change of the
+    // rows.
     std::optional<Database::WriteMark> heldSince;
 
     int count() const { return rows.rowCount(); }

@@ -159,13 +159,21 @@ class Database {
 
     // A mark of the rows the file holds, to tell whether what was read from it still stands:
     // any write since, by this program or another, gives another mark. Nothing inside a
-    // transaction, whose writes may yet be undone without a mark of their own.
+    // transaction, whose writes may yet be undone without a mark of their own. Asking whether
+    // another program wrote costs a statement; inside a Step, once a read of the step has asked,
+    // the file's state as that read found it is the mark.
     struct WriteMark {
         qint64 ownChanges = 0;
-        qint64 othersVersion = 0;
+        qint64 fileVersion = 0; // the engine's count of the file's changes, others' included
         bool operator==(const WriteMark&) const = default;
     };
     std::optional<WriteMark> writeMark() const;
+    // The mark of the rows the last read found, taken without asking the file again.
+    std::optional<WriteMark> markOfLastRead() const;
+    // One step of the user's (a move and all that follows it): the marks taken in it ask the
+    // file at most once whether another program wrote to it, and a write another program makes
+    // meanwhile is the next step's to see. Steps nest.
+    class Step;
 
     // Transactions nest: only the outermost commits, and a rollback inside makes the
     // outermost commit roll everything back and fail.
@@ -197,6 +205,17 @@ class Database {
   private:
     struct Shared;
     std::shared_ptr<Shared> shared;
+};
+
+class Database::Step {
+  public:
+    explicit Step(const Database& file);
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+  private:
+    std::weak_ptr<Shared> shared; // a step does not keep the file open
 };
 
 // Quotes an identifier that was checked against the table's fields.

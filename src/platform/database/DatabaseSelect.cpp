@@ -137,6 +137,7 @@ bool Database::Shared::eachRow(const QString& sql, const QVariantList& params,
         return false;
     }
     lastError.clear();
+    readInStep = stepDepth > 0;
     return true;
 }
 
@@ -241,15 +242,34 @@ std::optional<Database::WriteMark> Database::writeMark() const
     sqlite3* engine = shared ? shared->openEngine() : nullptr;
     if (!engine || !sqlite3_get_autocommit(engine))
         return std::nullopt;
-    std::optional<qint64> version;
-    const bool read = shared->eachRow(QStringLiteral("PRAGMA data_version"), {}, nullptr, 0,
-                                      [&version](sqlite3_stmt* row) {
-                                          version = sqlite3_column_int64(row, 0);
-                                          return true;
-                                      });
-    if (!read || !version)
+    // The engine learns of another program's writes when a statement looks at the file.
+    if (!(shared->stepDepth > 0 && shared->readInStep) &&
+        !shared->eachRow(QStringLiteral("PRAGMA data_version"), {}, nullptr, 0,
+                         [](sqlite3_stmt*) { return true; }))
         return std::nullopt;
-    return WriteMark{sqlite3_total_changes64(engine), *version};
+    return markOfLastRead();
+}
+
+std::optional<Database::WriteMark> Database::markOfLastRead() const
+{
+    sqlite3* engine = shared ? shared->openEngine() : nullptr;
+    unsigned int version = 0;
+    if (!engine || !sqlite3_get_autocommit(engine) ||
+        sqlite3_file_control(engine, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return std::nullopt;
+    return WriteMark{sqlite3_total_changes64(engine), version};
+}
+
+Database::Step::Step(const Database& file) : shared(file.shared)
+{
+    if (file.shared)
+        ++file.shared->stepDepth;
+}
+
+Database::Step::~Step()
+{
+    if (const std::shared_ptr<Shared> file = shared.lock(); file && --file->stepDepth == 0)
+        file->readInStep = false;
 }
 
 } // namespace platform::db

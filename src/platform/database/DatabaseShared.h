@@ -61,6 +61,8 @@ struct Database::Shared {
     // Statements kept prepared by their text, the last run first: a move to another record runs
     // the same few reads with other values, and parsing them again was a sixth of its reads.
     std::vector<std::pair<QString, Statement>> keptStatements;
+    int stepDepth = 0;       // of the Steps alive on the file
+    bool readInStep = false; // a statement of the step looked at the file
 
     ~Shared();
     // The refused value's message as the error, naming its field; false.

@@ -318,6 +318,49 @@ class TestDataControl : public QObject {
                                                                       : renamed);
     }
 
+    void heldSourceInAStepAsksTheFileOnce_data()
+    {
+        QTest::addColumn<bool>("written");   // by another program before the step
+        QTest::addColumn<bool>("readFirst"); // another control reads in the step first
+        QTest::addColumn<int>("reads");      // of the held source
+        QTest::addColumn<int>("looks");      // statements that only ask whether the file changed
+        QTest::newRow("nothing written, nothing read before") << false << false << 0 << 1;
+        QTest::newRow("nothing written, a read before") << false << true << 0 << 0;
+        QTest::newRow("written, nothing read before") << true << false << 1 << 1;
+        QTest::newRow("written, a read before") << true << true << 1 << 0;
+    }
+
+    // In one step (a move and what follows it) a held source learns whether the file changed
+    // from a read the step already made, and asks the file itself only when none did.
+    void heldSourceInAStepAsksTheFileOnce()
+    {
+        QFETCH(bool, written);
+        QFETCH(bool, readFirst);
+        QFETCH(int, reads);
+        QFETCH(int, looks);
+        const QString table = QStringLiteral("med");
+        const QString clause = QStringLiteral("WHERE valor > ? ORDER BY rowid");
+        QVERIFY(control->setQueryUnlessHeld(table, clause, {200.0}));
+        if (written)
+            QVERIFY(runSql(path, {QStringLiteral("UPDATE med SET empresa = 'Alfa Nova' "
+                                                 "WHERE rowid = 1")}));
+        DataControl first;
+        QVERIFY(first.setDatabase(control->database()));
+        const EngineReads engine(control->database().connection());
+        {
+            const Database::Step step(control->database());
+            if (readFirst)
+                QVERIFY(first.setTable(QStringLiteral("med")));
+            QVERIFY(control->setQueryUnlessHeld(table, clause, {200.0}));
+            // Asked again in the same step, the file is not asked again.
+            QVERIFY(control->setQueryUnlessHeld(table, clause, {200.0}));
+        }
+        QCOMPARE(engine.statements().filter(clause).size(), reads);
+        QCOMPARE(engine.statements().filter(QStringLiteral("PRAGMA")).size(), looks);
+        QCOMPARE(control->value(QStringLiteral("empresa")).toString(),
+                 written ? QStringLiteral("Alfa Nova") : QStringLiteral("Alfa Ltda"));
+    }
+
     // After rows are appended, edited or filtered, the rows put in order by item and kind are
     // those a read ordered so gives, ties in stored order, empty values first.
     void orderIsTheOneAReadGives_data()
