@@ -311,6 +311,8 @@ int main(int argc, char** argv)
         openRows = view.recordCount();
         openReads =
             std::vector<FloorRead>{
+                // The file read whole for damage, as the window checks the file it opens.
+                {"PRAGMA integrity_check"},
                 {"SELECT rowid, * FROM empresa ORDER BY rowid"},
                 // Every contract in stored order, as the sheet and its lists take them.
                 {"SELECT rowid, * FROM contrato ORDER BY rowid"},

@@ -165,12 +165,13 @@ int main(int argc, char** argv)
         windows.close(shell::kinds::DocumentsHome);
         QCoreApplication::processEvents();
 
-        // The open's checks and its settings rows: the tables' names, the columns of those it
-        // reads, the journal and sync it writes with.
+        // The open's checks (the file read whole for damage among them) and its settings rows:
+        // the tables' names, the columns of those it reads, the journal and sync it writes with.
         ::sync();
         opening.floor.push_back(bench::measure([&] {
             sqliteFloor(path, {{"PRAGMA trusted_schema = OFF"},
                                {"SELECT count(*) FROM sqlite_master"},
+                               {"PRAGMA integrity_check"},
                                {"SELECT name FROM sqlite_master WHERE type = 'table'"},
                                {"PRAGMA table_info(\"Docs\")"},
                                {"PRAGMA table_info(\"itentific\")"},
