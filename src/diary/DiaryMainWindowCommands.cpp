@@ -284,17 +284,20 @@ bool DiaryMainWindow::savePage(DiaryPageWindow* page)
 }
 
 // A page another program stored, changed or removed since the page window read it is written
-// over only when the user says so; otherwise the window shows it, and the user's text is kept
-// on the clipboard.
+// over only when the user says so, the text it replaces then kept on the clipboard; otherwise the
+// window shows it, and the user's text is kept on the clipboard.
 bool DiaryMainWindow::writePage(DiaryPageWindow& page, const std::optional<QString>& written)
 {
     std::optional<QString> asRead = page.pageAsRead;
+    bool overAnothers = false;
     for (;;) {
         std::optional<QString> found;
         switch (state.connection.savePage(page.shownDay, written, asRead, &found)) {
         case PageSave::Saved:
             page.pageAsRead = written;
             page.unsavedEdits = false;
+            if (overAnothers)
+                DiaryPageWindow::keepReplacedPageOnClipboard(asRead);
             return true;
         case PageSave::Failed:
             reportError(QStringLiteral("Ocorreu um erro ao salvar!! "),
@@ -303,16 +306,18 @@ bool DiaryMainWindow::writePage(DiaryPageWindow& page, const std::optional<QStri
         case PageSave::ChangedByAnother:
             break;
         }
-        const auto answer = platform::showMessage(
-            platform::db::RowChangedByAnotherUser + QStringLiteral("\r\n") +
-                platform::db::DiscardYourEditQuestion,
-            {}, platform::PromptIcon::Exclamation, platform::PromptButtons::YesNo);
+        const auto answer =
+            platform::showMessage(platform::db::RowChangedByAnotherUser + QStringLiteral("\r\n") +
+                                      platform::db::DiscardYourEditQuestion,
+                                  {}, platform::PromptIcon::Exclamation,
+                                  platform::PromptButtons::YesNo, platform::keepsDataOnEnter);
         if (answer == platform::PromptAnswer::Yes) {
             page.takeStoredPage(found);
             return false;
         }
-        // Written over what the file holds now, and asked again should it change once more.
+        // Written over what the file holds now, asked again should it change once more.
         asRead = found;
+        overAnothers = true;
     }
 }
 

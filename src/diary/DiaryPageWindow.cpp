@@ -13,14 +13,18 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace diary {
 
@@ -259,6 +263,20 @@ void DiaryPageWindow::takeStoredPage(const std::optional<QString>& stored)
     unsavedEdits = false;
     setDayBold(shownDay, stored.has_value());
     platform::showMessage(texts::EditsOnClipboard, DiaryTitle, platform::PromptIcon::Information);
+}
+
+void DiaryPageWindow::keepReplacedPageOnClipboard(const std::optional<QString>& stored)
+{
+    if (!stored)
+        return;
+    QTextDocument replaced;
+    platform::rtf::showRtf(*stored, replaced);
+    auto* copied = new QMimeData;
+    copied->setHtml(replaced.toHtml());
+    copied->setText(replaced.toPlainText());
+    QGuiApplication::clipboard()->setMimeData(copied);
+    platform::showMessage(texts::ReplacedPageOnClipboard, DiaryTitle,
+                          platform::PromptIcon::Information);
 }
 
 void DiaryPageWindow::onSelectionChanged()

@@ -52,6 +52,9 @@ class DiaryPageWindow : public QWidget {
     // Shows the day's page as another program stored it (`stored`, empty for no page) in place
     // of the user's edits, which go to the clipboard, as the user is told.
     void takeStoredPage(const std::optional<QString>& stored);
+    // Puts the page another program stored (`stored`), which the user's page is about to be
+    // written over, on the clipboard, as the user is told.
+    static void keepReplacedPageOnClipboard(const std::optional<QString>& stored);
 
     // The page search: the next hit of the search box's text from where the last one ended.
     void searchPage();
@@ -125,6 +128,9 @@ inline const QString SavePageQuestion = QStringLiteral("Salvar Diário - %1 ?");
 inline const QString EditsOnClipboard =
     QStringLiteral("A página foi lida como está agora no arquivo. O texto que você digitou foi "
                    "copiado para a área de transferência: cole-o (Ctrl+V) para mantê-lo.");
+inline const QString ReplacedPageOnClipboard =
+    QStringLiteral("A sua página foi gravada. O texto que estava no arquivo foi copiado para a "
+                   "área de transferência: cole-o (Ctrl+V) para mantê-lo.");
 inline const QString NoSearchText =
     QStringLiteral("Entre com a palavra ou frase a ser procurada!!");
 inline const QString SearchEnded = QStringLiteral("Final da procura!!");

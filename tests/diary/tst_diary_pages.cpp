@@ -264,22 +264,34 @@ void DiaryPagesTest::pageStoredByAnotherProgramIsNotLost()
                                  .arg(theirsRtf, day)}));
 
     diary->prompt().answer(keepTheirs ? PromptAnswer::Yes : PromptAnswer::No);
-    if (keepTheirs)
-        diary->prompt().answer(PromptAnswer::Ok);
+    diary->prompt().answer(PromptAnswer::Ok);
     pressKeys({Qt::CTRL | Qt::Key_S});
 
     const auto asked = diary->prompt().asked();
-    QCOMPARE(asked.size(), keepTheirs ? 2 : 1);
+    QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].text,
              QStringLiteral("O registro foi alterado por outro usuário depois de lido.\r\n"
                             "Descartar a sua alteração e ler o registro como está agora no "
                             "arquivo?"));
     QCOMPARE(asked[0].buttons, platform::PromptButtons::YesNo);
+    QCOMPARE(asked[0].defaultButton, 1); // "Não": Enter keeps what the user typed
     QCOMPARE(pageCount(*diary), 1);
     if (!keepTheirs) {
+        // The user's page written, and the other program's text on the clipboard to paste.
+        QCOMPARE(asked[1].text,
+                 QStringLiteral("A sua página foi gravada. O texto que estava no arquivo foi "
+                                "copiado para a área de transferência: cole-o (Ctrl+V) para "
+                                "mantê-lo."));
         QVERIFY(storedPage(*diary, today).toString().contains(mine));
         QVERIFY(!storedPage(*diary, today).toString().contains(theirs));
         QVERIFY(!page->unsavedEdits);
+        pressKeys(
+            {Qt::CTRL | Qt::Key_End, Qt::Key_Return, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_S});
+        QCOMPARE(diary->prompt().asked().size(), 2);
+        QCOMPARE(page->page()->toPlainText(), mine + QLatin1Char('\n') + theirs);
+        const QString stored = storedPage(*diary, today).toString();
+        QVERIFY(stored.contains(theirs));
+        QVERIFY(stored.contains(mine));
         return;
     }
     QCOMPARE(asked[1].text,
