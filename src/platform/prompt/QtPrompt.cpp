@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
@@ -219,6 +222,20 @@ void hidePageRange(QPrintDialog& dialog)
             choice->hide();
 }
 
+// The window manager draws the title in the frame, in bold beside its icon and buttons: a short
+// question would otherwise make the box narrower than its title, which the frame then cuts.
+void keepTitleWhole(QMessageBox& box)
+{
+    constexpr int frameButtonsRoom = 130;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int room =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + frameButtonsRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 PromptAnswer QtPrompt::message(const MessageRequest& request)
@@ -230,6 +247,7 @@ PromptAnswer QtPrompt::message(const MessageRequest& request)
         box.addButton(standard);
     const auto defaultIndex = std::clamp<std::size_t>(request.defaultButton, 0, buttons.size() - 1);
     box.setDefaultButton(buttons[defaultIndex].first);
+    keepTitleWhole(box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& [standard, answer] : buttons)

@@ -77,6 +77,8 @@ void QtPromptTest::messageBox()
     platform::setProgramTitle(QStringLiteral(" Quintara: Serventa"));
     QString seenTitle;
     int seenDefault = 0;
+    int seenWidth = 0;
+    int titleRoom = 0;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
@@ -87,6 +89,10 @@ void QtPromptTest::messageBox()
         }
         seenTitle = box->windowTitle();
         seenDefault = box->standardButton(box->defaultButton());
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        titleRoom = QFontMetrics(titleFont).horizontalAdvance(seenTitle) + 4 * 24;
+        seenWidth = box->width();
         if (clicked)
             box->button(QMessageBox::StandardButton(clicked))->click();
         else
@@ -101,6 +107,10 @@ void QtPromptTest::messageBox()
     QCOMPARE(int(result), answer);
     QCOMPARE(seenTitle, QStringLiteral(" Quintara: Serventa"));
     QCOMPARE(seenDefault, expectedDefault);
+    // A short question still leaves the frame room for the whole title, in bold, beside the
+    // frame's icon and its three buttons.
+    QVERIFY2(seenWidth >= titleRoom,
+             qPrintable(QStringLiteral("%1 < %2").arg(seenWidth).arg(titleRoom)));
 }
 
 void QtPromptTest::printerDialogOffersNoPageRange_data()
