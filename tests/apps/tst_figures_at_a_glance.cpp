@@ -32,6 +32,14 @@ namespace programming = files::programmingFile;
 
 namespace {
 
+// The rows of a test run with the window at its own size and maximised.
+void addWindowSizes()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("at its own size") << false;
+    QTest::newRow("maximised") << true;
+}
+
 // A public works contract of R$ 1.234.567,89: unit prices from R$ 12,34 to R$ 98.765,43,
 // quantities from 0,001 to 12.345,678, a share of 100%; a title row above the services.
 struct Service {
@@ -432,9 +440,7 @@ void FiguresAtAGlanceTest::measurementFiguresReadWhole()
 
 void FiguresAtAGlanceTest::controlFiguresReadWhole_data()
 {
-    QTest::addColumn<bool>("maximised");
-    QTest::newRow("at its own size") << false;
-    QTest::newRow("maximised") << true;
+    addWindowSizes();
 }
 
 // The contract's control after "Totalizar", its twelve months shown: the description where the
@@ -528,9 +534,7 @@ void FiguresAtAGlanceTest::controlFiguresReadWhole()
 
 void FiguresAtAGlanceTest::programmingFiguresReadWhole_data()
 {
-    QTest::addColumn<bool>("maximised");
-    QTest::newRow("at its own size") << false;
-    QTest::newRow("maximised") << true;
+    addWindowSizes();
 }
 
 // The contract's programming, the fortnight in view: "Soma" and every day show whole without
@@ -582,9 +586,7 @@ void FiguresAtAGlanceTest::programmingFiguresReadWhole()
 
 void FiguresAtAGlanceTest::contractsTotalReadsWhole_data()
 {
-    QTest::addColumn<bool>("maximised");
-    QTest::newRow("at its own size") << false;
-    QTest::newRow("maximised") << true;
+    addWindowSizes();
 }
 
 // Two contracts of R$ 123.456.789,01 in all: "Total dos Contratos" grows into the room beside it
