@@ -10,6 +10,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/SectionView.h"
 #include "platform/locale/Dates.h"
+#include "platform/window/ShownText.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/NumberFit.h"
@@ -389,7 +390,7 @@ void ContractRecordsTab::showRecordsTotal(std::optional<double> total)
 {
     const QString shown = total ? moneyPanelText(*total) : QString();
     valueTotalPanel->setText(shown);
-    recordsTotalBox->setText(shown);
+    platform::showText(*recordsTotalBox, shown);
     if (records == ContractRecords::Measurements)
         noRecordsLabel->setVisible(!total);
     placeTotalPanels();
@@ -403,9 +404,9 @@ void ContractRecordsTab::showSecondTotal(const QString& text)
 
 void ContractRecordsTab::showNarrowedTo(const QString& company, const QString& number)
 {
-    companyFilterBox->setText(company);
+    platform::showText(*companyFilterBox, company);
     if (sheetContractNumberBox)
-        sheetContractNumberBox->setText(number);
+        platform::showText(*sheetContractNumberBox, number);
 }
 
 // The number and value columns of the contract list take what their heading and widest value

@@ -5,6 +5,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/LongParagraphs.h"
 #include "platform/window/FocusToRetype.h"
+#include "platform/window/ShownText.h"
 #include "platform/window/TabsHolding.h"
 
 #include <QCheckBox>
@@ -33,16 +34,6 @@ QString dateTextOf(const QVariant& value)
     if (const std::optional<QDate> date = fromStoredDate(value.toString()))
         return formatShortDate(*date);
     return textOf(value);
-}
-
-// A box shows its value again on every change of its row, the changes of other boxes and of
-// other controls' writes included: a box that already reads so keeps its text untouched, as a new
-// text would take the user's selection and cursor with it, and keys typed over a box selected
-// whole would land beside its text.
-void showText(QLineEdit& edit, const QString& text)
-{
-    if (edit.text() != text)
-        edit.setText(text);
 }
 
 } // namespace
@@ -143,7 +134,7 @@ FieldBinding* FieldBinding::bind(QComboBox* combo, DataControl* control, const Q
 {
     auto* binding = new FieldBinding(combo, control, field, [combo](const QVariant& value) {
         if (combo->isEditable())
-            combo->setEditText(textOf(value));
+            showEditText(*combo, textOf(value));
         else
             combo->setCurrentIndex(combo->findText(textOf(value)));
     });

@@ -45,6 +45,7 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     formats.clear();
     for (const GridColumn& column : gridColumns)
         formats.emplace_back(column.numberFormat);
+    mappedFields.reset();
     mapFields();
     endResetModel();
 }
@@ -175,13 +176,14 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 void GridModel::mapFields()
 {
-    sourceColumns.assign(gridColumns.size(), -1);
-    if (!sourceModel)
-        return;
-    // Each field's name read once: the fields are bound again at every reset of the rows.
+    // Each field's name read once: the rows are reset at every read, mostly with the same fields.
     QStringList names;
-    for (int field = 0; field < sourceModel->columnCount(); ++field)
+    for (int field = 0; sourceModel && field < sourceModel->columnCount(); ++field)
         names.append(sourceModel->headerData(field, Qt::Horizontal).toString());
+    if (mappedFields == names)
+        return;
+    mappedFields = names;
+    sourceColumns.assign(gridColumns.size(), -1);
     for (size_t i = 0; i < gridColumns.size(); ++i) {
         const QString& wanted = gridColumns[i].dataField;
         const auto found = std::find_if(names.cbegin(), names.cend(), [&](const QString& name) {

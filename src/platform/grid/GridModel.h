@@ -6,6 +6,9 @@
 #include <QAbstractTableModel>
 #include <QMap>
 #include <QPointer>
+#include <QStringList>
+
+#include <optional>
 
 namespace platform::grid {
 
@@ -65,8 +68,9 @@ class GridModel : public QAbstractTableModel {
 
     QPointer<QAbstractItemModel> sourceModel;
     std::vector<GridColumn> gridColumns;
-    std::vector<DisplayFormat> formats; // per grid column, read once from its number format
-    std::vector<int> sourceColumns;     // per grid column; -1 when its field is absent
+    std::vector<DisplayFormat> formats;      // per grid column, read once from its number format
+    std::vector<int> sourceColumns;          // per grid column; -1 when its field is absent
+    std::optional<QStringList> mappedFields; // the source's fields sourceColumns matches
     bool addNewLine = false;
     bool startingRow = false; // the user's entry in the new-row line is adding its row
     bool appendShifted = false;
