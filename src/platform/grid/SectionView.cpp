@@ -10,9 +10,12 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace platform::grid {
 
@@ -40,6 +43,33 @@ class SectionTable : public QTableView {
             cells->placeCursorAtEnd();
         return editing;
     }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QScopedValueRollback showing(showingCurrentMove, true);
+        QTableView::currentChanged(current, previous);
+    }
+
+    void scrollContentsBy(int dx, int dy) override
+    {
+        if (!showingCurrentMove || dy == 0 || !viewport()->children().isEmpty()) {
+            QTableView::scrollContentsBy(dx, dy);
+            return;
+        }
+        const std::array<QWidget*, 2> rowAreas = {viewport(), verticalHeader()->viewport()};
+        for (QWidget* area : rowAreas)
+            area->setUpdatesEnabled(false);
+        QTableView::scrollContentsBy(dx, dy);
+        for (QWidget* area : rowAreas)
+            area->setUpdatesEnabled(true); // which draws the whole area
+    }
+
+  private:
+    // While a section brings the grid's new current cell into view. The grid then draws every
+    // row again (merged runs and the highlight depend on the neighbouring rows), so that scroll,
+    // in this section and in the sections that scroll with it, does not first copy the pixels
+    // of the rows that stay.
+    static inline bool showingCurrentMove = false;
 };
 
 } // namespace

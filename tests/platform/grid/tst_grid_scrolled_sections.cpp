@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
@@ -107,6 +108,7 @@ class GridScrolledSectionsTest : public QObject {
     void sectionsScrolledIntoViewShowTheRowsAsTheOthers();
     void tabIntoASectionOutOfViewEditsItsRows();
     void sectionsOutOfViewKeepTheirHeadingsThroughReadsOfRows();
+    void rowsScrolledByKeysShowAsPaintedAfresh();
 };
 
 // The user moves down the rows by keys and rows come in above the current one while the far
@@ -166,6 +168,47 @@ void GridScrolledSectionsTest::sectionsScrolledIntoViewShowTheRowsAsTheOthers()
     QCOMPARE(first->viewport()->height(), rowsHeight);
     QCOMPARE(first->currentIndex().row(), 21);
     QCOMPARE(GridDriver::shownText(first, top + 1, 1), QStringLiteral("new.1"));
+}
+
+// The arrow keys take the current row past the last row in view and back past the first, with
+// and without a cell's text typed: every section in view, its rows and its record selectors,
+// shows what a fresh paint of it shows, nothing left from before the scroll, the typed text
+// written.
+void GridScrolledSectionsTest::rowsScrolledByKeysShowAsPaintedAfresh()
+{
+    ScrolledGrid scrolled;
+    DataGrid& grid = *scrolled.grid;
+    scrolled.area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scrolled.area));
+    GridDriver::clickCell(grid, 0, 0, 0);
+    QTableView* first = GridDriver::shownTable(grid, 0);
+    // The first part of a section in view that shows something a fresh paint would not.
+    const auto staleArea = [&]() -> QString {
+        for (int section : {0, 1}) {
+            QTableView* table = GridDriver::shownTable(grid, section);
+            if (!showsAsPaintedAfresh(*table->viewport()))
+                return QStringLiteral("the rows of section %1").arg(section);
+            if (!showsAsPaintedAfresh(*table->verticalHeader()->viewport()))
+                return QStringLiteral("the record selectors of section %1").arg(section);
+        }
+        return {};
+    };
+    for (const QString& typed : {QString(), QStringLiteral("x")}) {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            for (int move = 0; move < 12; ++move) {
+                type(typed);
+                press(key);
+                QCoreApplication::processEvents();
+                const QString stale = staleArea();
+                QVERIFY2(stale.isEmpty(), qPrintable(stale + QStringLiteral(" at row %1 shows "
+                                                                            "its last paint")
+                                                                 .arg(grid.currentRow())));
+            }
+        }
+    }
+    QVERIFY(first->rowAt(0) >= 0);
+    QCOMPARE(scrolled.model.item(12, 0)->text(), QStringLiteral("x"));
+    QCOMPARE(scrolled.model.item(13, 0)->text(), textOf(13, 0));
 }
 
 // The rows are sorted again and again while the far sections are out of view, one of them with
