@@ -6,10 +6,12 @@
 // addenda and measurements by key; and the moves to the next contract by the arrow key, pressed in
 // the sheet's grid as a user presses it, which must keep up with the key repeat (median under 30
 // ms, slowest under 60 ms with the repaint it posts, timed apart), beside the floor of one such
-// move: the rows it shows read by key, and the texts its boxes took set in as many bare boxes. Each
-// open is counted after one uncounted warm-up open (see main()). Last, the resident memory the
-// window still holds after a round of filters and header sorts, beside the file's size (aim: at
-// most 3 times).
+// move: the rows it shows read by key, and the texts its boxes took set in as many bare boxes,
+// each floor timed right after the move it stands for, on that move's rows and after the same
+// repaint (timed in a loop of its own, the floor read one contract's rows again and again from
+// warm caches, which no move meets). Each open is counted after one uncounted warm-up open (see
+// main()). Last, the resident memory the window still holds after a round of filters and header
+// sorts, beside the file's size (aim: at most 3 times).
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -231,10 +233,23 @@ void sortAndFilter(const QWidget& window)
     }
 }
 
-// The texts the boxes of the window took on two more moves by the arrow key, a list a move: what
-// a move shows, which its floor shows too.
-std::array<QStringList, 2> textsShownByMoves(QWidget& window, QTableView& table)
+// The sheet's tab shown and its rows focused, the current cell the first on display, as a click
+// puts it: the arrow key then moves down a row.
+QTableView& onSheet(QWidget& window)
 {
+    window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QTableView& table = sheetTable(window);
+    table.setFocus();
+    table.setCurrentIndex(table.indexAt(QPoint(2, 2)));
+    return table;
+}
+
+// The texts the boxes of the window took on two moves by the arrow key, a list a move: what a
+// move shows, which its floor shows too.
+std::array<QStringList, 2> textsShownByMoves(QWidget& window)
+{
+    QTableView& table = onSheet(window);
     std::array<QStringList, 2> shown;
     int move = 0;
     QList<QMetaObject::Connection> watched;
@@ -292,15 +307,32 @@ int main(int argc, char** argv)
     // takes what it adds in a running suite.
     windows.show(QStringLiteral("Demonstrat"));
     QCoreApplication::processEvents();
+    // The texts two moves show, which the floor of a move shows in as many bare boxes.
+    const std::array<QStringList, 2> movedTexts =
+        textsShownByMoves(*windows.loaded(QStringLiteral("Demonstrat")));
     windows.close(QStringLiteral("Demonstrat"));
     QCoreApplication::processEvents();
+    QWidget bareWindow;
+    QList<QLineEdit*> bareBoxes;
+    while (bareBoxes.size() < std::max(movedTexts[0].size(), movedTexts[1].size()))
+        bareBoxes.append(new QLineEdit(&bareWindow));
+    // A move reads on the connection the window holds open: so does its floor.
+    FloorConnection openFile(path, FloorConnection::Access::ReadOnly);
+    int moveFloorRows = 0;
+    const auto floorOfMove = [&](const std::vector<FloorRead>& reads, int move) {
+        return bench::measure([&] {
+            moveFloorRows = openFile.run(reads);
+            const QStringList& texts = movedTexts[move % 2];
+            for (qsizetype box = 0; box < texts.size(); ++box)
+                bareBoxes[box]->setText(texts[box]);
+        });
+    };
 
-    std::vector<bench::Timing> opening, filtering, sorting;
+    std::vector<bench::Timing> opening, filtering, sorting, floorMoves;
     std::vector<double> moving, movingRepaint;
     int openRows = 0, filterRows = 0, sortRows = 0;
     // The window's reads beside each step's, taken from what the step showed.
-    std::vector<FloorRead> openReads, filterReads, sortReads, moveReads;
-    std::array<QStringList, 2> movedTexts;
+    std::vector<FloorRead> openReads, filterReads, sortReads;
     double openingMemory = 0;
     for (int run = 0; run < bench::runs; ++run) {
         bench::MemoryPeak peak;
@@ -322,24 +354,16 @@ int main(int argc, char** argv)
                 // The notes, in title order once the first contract is current.
                 {"SELECT rowid, * FROM Textos ORDER BY titulos COLLATE FOLDED, rowid"}} +
             contractMove(*window);
-        window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        QCoreApplication::processEvents();
-
-        QTableView* table = &sheetTable(*window);
-        table->setFocus();
-        // The first cell on display, as a click puts it: the arrow key then moves down a row.
-        table->setCurrentIndex(table->indexAt(QPoint(2, 2)));
+        QTableView* table = &onSheet(*window);
         for (int move = 0; move < movesPerRun; ++move) {
             // The key's handler, then the repaint it posts, which no floor holds.
             moving.push_back(bench::measure([&] { QTest::keyClick(table, Qt::Key_Down); }).cpuMs);
             movingRepaint.push_back(
                 bench::measure([] { QCoreApplication::processEvents(); }).cpuMs);
+            floorMoves.push_back(floorOfMove(contractMove(*window), move));
         }
         if (view.position() != movesPerRun)
             std::printf("the arrow key moved to row %d, not %d\n", view.position(), movesPerRun);
-        moveReads = contractMove(*window);
-        if (run == 0)
-            movedTexts = textsShownByMoves(*window, *table);
 
         filtering.push_back(timed([&] { filterBy(*window, QStringLiteral("ções 01")); }));
         filterRows = view.recordCount();
@@ -364,34 +388,18 @@ int main(int argc, char** argv)
     const double sessionMemory = sessionPeak.megabytes();
     windows.close(QStringLiteral("Demonstrat"));
 
-    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0, moveFloorRows = 0;
-    // The open opens the file, as the window does; a filter, a sort and a move read on the
-    // connection the window holds open: so do their floors.
+    int openFloorRows = 0, filterFloorRows = 0, sortFloorRows = 0;
+    // The open opens the file, as the window does; a filter and a sort read on the connection
+    // the window holds open: so do their floors.
     const bench::Timing openFloor =
         bench::medianOf([&] { openFloorRows = sqliteFloor(path, openReads); });
-    FloorConnection openFile(path, FloorConnection::Access::ReadOnly);
     const auto floorOf = [&openFile](const std::vector<FloorRead>& reads, int* rows) {
         return bench::medianOf([&] { *rows = openFile.run(reads); });
     };
     const bench::Timing filterFloor = floorOf(filterReads, &filterFloorRows);
     const bench::Timing sortFloor = floorOf(sortReads, &sortFloorRows);
-    // A move also shows its contract in the window's boxes: the floor puts the texts two moves
-    // showed in as many bare boxes, in turn, each run a change as each move is.
-    QWidget bareWindow;
-    QList<QLineEdit*> bareBoxes;
-    while (bareBoxes.size() < std::max(movedTexts[0].size(), movedTexts[1].size()))
-        bareBoxes.append(new QLineEdit(&bareWindow));
     // Timed as the moves are, a repetition at a time, the median of as many: five runs of a
     // step this short gave a median that went from one time to nearly three times another.
-    std::vector<bench::Timing> floorMoves;
-    for (size_t move = 0; move < moving.size(); ++move) {
-        floorMoves.push_back(bench::measure([&] {
-            moveFloorRows = openFile.run(moveReads);
-            const QStringList& texts = movedTexts[move % 2];
-            for (qsizetype box = 0; box < texts.size(); ++box)
-                bareBoxes[box]->setText(texts[box]);
-        }));
-    }
     const bench::Timing moveFloor = bench::median(floorMoves);
 
     std::printf("contracts window on %d contracts, %d addenda and %d measurements each, median "
