@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/binding/FieldBinding.h"
@@ -259,6 +260,40 @@ class TestFieldBinding : public QObject {
         QVERIFY(control->moveFirst());
         QCOMPARE(stored(QStringLiteral("SELECT tipo FROM contrato WHERE rowid = 3")).toString(),
                  QStringLiteral("Convenio"));
+    }
+
+    // A name too long for its box reads from its start, as drawn, in the boxes the user is not
+    // in, a drop-down's included; in the box the user is typing in, the cursor stays at the end.
+    void aLongNameShowsItsStartWhereTheUserIsNotTyping()
+    {
+        const QString name = QStringLiteral("Construtora Horizonte Azul de Minas Gerais Ltda");
+        QVERIFY(runSql(path, {QStringLiteral("UPDATE contrato SET empresa = '%1', tipo = '%1' "
+                                             "WHERE rowid = 2")
+                                  .arg(name)}));
+        QVERIFY(control->setTable(QStringLiteral("contrato")));
+        auto* shown = boundTo<QLineEdit>(QStringLiteral("empresa"));
+        auto* typedIn = boundTo<QLineEdit>(QStringLiteral("empresa"));
+        auto* choice = new QComboBox(window.get());
+        choice->setEditable(true);
+        FieldBinding::bind(choice, control.get(), QStringLiteral("tipo"));
+        for (QWidget* box : std::initializer_list<QWidget*>{shown, typedIn, choice})
+            box->setFixedWidth(90);
+        typedIn->move(0, 30);
+        choice->move(0, 60);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        typedIn->setFocus();
+
+        QVERIFY(control->moveTo(1));
+        QCOMPARE(shown->text(), name);
+        QCOMPARE(shown->cursorPosition(), 0);
+        QCOMPARE(choice->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(typedIn->cursorPosition(), name.size());
+        QCoreApplication::processEvents();
+        const QString drawn = drawnIn(*shown, shown->rect());
+        const QString whole = QString(drawn).remove(QStringLiteral("[cut]"));
+        QVERIFY2(whole.size() > 5 && name.startsWith(whole), qPrintable(drawn));
     }
 };
 
