@@ -373,8 +373,8 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 // The keys that commit an open editor's edit and then move the grid as they do without one.
 // Tab, Shift+Tab and Enter (which breaks a memo's line); Up and Down, which a line has no use
 // for; Left and Right in an editor typing opened, as in a spreadsheet: the user enters a row
-// cell by cell, and F2 or a double click opens an editor whose text cursor they move. A memo
-// keeps its arrows for its lines.
+// cell by cell, and F2 (in that editor too) or a double click gives them to the text cursor. A
+// memo keeps its arrows for its lines.
 bool GridDelegate::leavesEditor(const QKeyEvent& key, const QWidget& editor) const
 {
     const bool memo = qobject_cast<const MemoEditor*>(&editor);
@@ -413,6 +413,11 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     if (event->type() != QEvent::KeyPress || !editor || object != editor)
         return QStyledItemDelegate::eventFilter(object, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // F2 in an editor typing opened gives Left and Right to its text cursor, as F2 opens one.
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && openedByKey) {
+        openedByKey = false;
+        return true;
+    }
     QWidget* rows = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
     if (!leavesEditor(*key, *editor) || !qobject_cast<QAbstractItemView*>(rows))
         return QStyledItemDelegate::eventFilter(object, event);

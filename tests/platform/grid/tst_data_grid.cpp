@@ -159,6 +159,7 @@ class DataGridTest : public QObject {
     void valueListsOfferTheirItems();
     void typingReplacesAndF2EditsInPlace_data();
     void typingReplacesAndF2EditsInPlace();
+    void f2InAnEditorTypingOpenedMovesItsTextCursor();
     void cutTextGetsATip();
     void numbersTooWideShowAMarkNeverSomeOfTheirDigits();
     void numbersTooWidePrintWholeInASmallerFont();
@@ -998,6 +999,32 @@ void DataGridTest::typingReplacesAndF2EditsInPlace()
     QTest::keyClicks(editor, rest);
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(model->index(0, column).data(), stored);
+}
+
+// An editor that typing opened commits and moves with Left and Right; after F2 they move its text
+// cursor, as an editor F2 opened does.
+void DataGridTest::f2InAnEditorTypingOpenedMovesItsTextCursor()
+{
+    auto model = modelOf({"empresa", "cidade"}, {{"Construtora Beta", "Mariana"}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.setColumns({{"Empresa", "empresa"}, {"Cidade", "cidade"}});
+    show(grid);
+    grid.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    grid.setCurrentCell(0, 1);
+    GridDriver::sectionTable(grid, 0)->setFocus();
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    for (const QChar c : QStringLiteral("Ouro"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    press(Qt::Key_F2);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), 'x');
+    press(Qt::Key_Return);
+    QCOMPARE(model->index(0, 1).data(), QVariant("Ouxro"));
+    QCOMPARE(model->index(0, 0).data(), QVariant("Construtora Beta"));
+    QCOMPARE(grid.currentColumn(), 1);
 }
 
 void DataGridTest::cutTextGetsATip()
