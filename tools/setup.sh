@@ -41,10 +41,28 @@ build_folder() {
     options+=("$1")
     shift
   done
+  forget_other_clone "$folder"
   if ! configured_as "$folder" "${options[@]}"; then
     cmake -S "$root" -B "$folder" "${options[@]}" >/dev/null
   fi
   cmake --build "$folder" "$@"
+}
+
+# forget_other_clone <folder>: a build folder that came with a moved or copied clone holds a
+# CMake cache made for the other place, which CMake refuses to configure over. Its cache goes, so
+# that the folder is configured afresh here; the compiler cache makes the rebuild quick.
+forget_other_clone() {
+  local folder="$1"
+  local cache="$folder/CMakeCache.txt"
+  [ -f "$cache" ] || return 0
+  local made_in made_for
+  made_in="$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")"
+  made_for="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
+  if [ "$(realpath -m "$made_in")" != "$(realpath -m "$folder")" ] ||
+    [ "$(realpath -m "$made_for")" != "$(realpath -m "$root")" ]; then
+    echo "== $folder was configured for $made_for; configuring it afresh for $root"
+    rm -rf "$cache" "$folder/CMakeFiles"
+  fi
 }
 
 # configured_as <folder> OPTION...: the folder was configured from this clone with the generator

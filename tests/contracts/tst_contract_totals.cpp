@@ -157,6 +157,11 @@ class ContractTotalsTest : public QObject {
         QTest::newRow("plain") << 1000.0 << 250.0 << 5.5 << "1.244,50";
         QTest::newRow("cents exact") << 0.3 << 0.0 << 0.1 << "0,20";
         QTest::newRow("overmeasured") << 1000.0 << 0.0 << 1200.0 << "-200,00";
+        // Amounts keep ten-thousandths: the panel rounds the balance to the nearest cent.
+        QTest::newRow("over half a cent") << 1000.0 << 0.0 << 0.9949 << "999,01";
+        QTest::newRow("under half a cent") << 1000.0 << 0.0 << 0.9951 << "999,00";
+        QTest::newRow("negative, under half a cent") << 1000.0 << 0.0 << 1200.0049 << "-200,00";
+        QTest::newRow("negative, over half a cent") << 1000.0 << 0.0049 << 1200.0100 << "-200,01";
     }
     void balance()
     {
