@@ -100,12 +100,12 @@ QString MeasurementSheet::contractValueText() const
 
 void MeasurementSheet::enableSave(bool enabled)
 {
-    frame.item(QStringLiteral("atualizar")).setEnabled(enabled);
+    frame.item(sheets::button::Update).setEnabled(enabled);
 }
 
 bool MeasurementSheet::isSaveEnabled() const
 {
-    return frame.item(QStringLiteral("atualizar")).isEnabled();
+    return frame.item(sheets::button::Update).isEnabled();
 }
 
 void MeasurementSheet::connectCommands()
@@ -224,15 +224,15 @@ void MeasurementSheet::onActivated()
 
 void MeasurementSheet::onToolbarButton(const QString& key)
 {
-    if (key == QLatin1String("nova"))
+    if (key == QLatin1String(sheets::button::New))
         sheets::newSheetFile(*this, fileSetup(sheetMode));
-    else if (key == QLatin1String("abrir"))
+    else if (key == QLatin1String(sheets::button::Open))
         onOpenClicked();
-    else if (key == QLatin1String("atualizar"))
+    else if (key == QLatin1String(sheets::button::Update))
         onSaveClicked();
-    else if (key == QLatin1String("fechar"))
+    else if (key == QLatin1String(sheets::button::Close))
         close();
-    else if (key == QLatin1String("dicas"))
+    else if (key == QLatin1String(sheets::button::Tips))
         viewCommands->showNextTip();
     else if (key == QLatin1String("inserir"))
         onInsertRowClicked();

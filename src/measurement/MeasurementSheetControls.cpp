@@ -47,15 +47,15 @@ void MeasurementSheet::buildStrip()
     shell::setGeometryTwips(toolbar, 60, 75, design.toolbarWidth, 540);
     using sheets::ToolbarButton;
     const ToolbarButton buttons[] = {
-        {"&Nova", "nova", "Cria nova composição de serviços vazia", true},
-        {"Abrir", "abrir", "", true},
-        {"A&tualizar", "atualizar", "Salva as edições no banco de dados", false},
+        {"&Nova", sheets::button::New, "Cria nova composição de serviços vazia", true},
+        {"Abrir", sheets::button::Open, "", true},
+        {"A&tualizar", sheets::button::Update, "Salva as edições no banco de dados", false},
         {"Exc&luir", "excluir", "Excluir linha", false},
         {"Inserir", "inserir", "Inserir linha abaixo", false},
-        {"&Fechar", "fechar", "Fecha o formulario", true},
+        {"&Fechar", sheets::button::Close, "Fecha o formulario", true},
     };
     const ToolbarButton placeholder = {"", "", "", true}; // the percentage sheet's
-    const ToolbarButton tipsButton = {"Dicas", "dicas", "", true};
+    const ToolbarButton tipsButton = {"Dicas", sheets::button::Tips, "", true};
     frame.addToolbarButtons(*toolbar, buttons);
     if (design.placeholderButton)
         frame.addToolbarButtons(*toolbar, {&placeholder, 1});

@@ -171,9 +171,9 @@ void ControlSheet::connectCommands()
 {
     // The menu's new and open are the toolbar's buttons.
     connect(&frame.item(sheets::menu::New), &QAction::triggered,
-            &frame.item(QStringLiteral("nova")), &QAction::trigger);
+            &frame.item(sheets::button::New), &QAction::trigger);
     connect(&frame.item(sheets::menu::Open), &QAction::triggered,
-            &frame.item(QStringLiteral("abrir")), &QAction::trigger);
+            &frame.item(sheets::button::Open), &QAction::trigger);
     new sheets::ActivityPrintCommands(*this, controlPrintSetup());
     // Save as loads the sheet afresh on the copy: nothing of this one is used after.
     connect(&frame.item(sheets::menu::SaveAs), &QAction::triggered, this, [this] {
@@ -181,7 +181,7 @@ void ControlSheet::connectCommands()
     });
     connect(titleBox, &QComboBox::activated, this, [this] {
         rowsGrid->setCaption(titleBox->currentText());
-        frame.item(QStringLiteral("atualizar")).setEnabled(true);
+        frame.item(sheets::button::Update).setEnabled(true);
     });
     for (QComboBox* box : {countBox, unitBox})
         connect(box, &QComboBox::currentTextChanged, this, &ControlSheet::applyPeriodLayout);

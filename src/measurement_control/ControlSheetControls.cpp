@@ -105,12 +105,12 @@ void ControlSheet::addToolbarButtons()
 {
     using sheets::ToolbarButton;
     const ToolbarButton buttons[] = {
-        {"&Nova", "nova", "Cria novo arquivo de programação vazio", true},
-        {"A&brir", "abrir", "Abre um arquivo de programação existente", true},
-        {"Atualizar", "atualizar", "Atualiza as edições nas caixas de texto superiores", false},
-        {"Ordenar", "ordenar", "Ordena a planilha pelos itens lançados", true},
-        {"&Fechar", "fechar", "Fecha o formulario", true},
-        {"Dicas", "dicas", "", true},
+        {"&Nova", sheets::button::New, "Cria novo arquivo de programação vazio", true},
+        {"A&brir", sheets::button::Open, "Abre um arquivo de programação existente", true},
+        {"Atualizar", sheets::button::Update, "Atualiza as edições nas caixas de texto superiores", false},
+        {"Ordenar", sheets::button::Sort, "Ordena a planilha pelos itens lançados", true},
+        {"&Fechar", sheets::button::Close, "Fecha o formulario", true},
+        {"Dicas", sheets::button::Tips, "", true},
     };
     frame.addToolbarButtons(*toolbar, buttons);
     shell::keys::enableMnemonics(toolbar);

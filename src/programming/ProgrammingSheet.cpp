@@ -222,7 +222,7 @@ void ProgrammingSheet::shareServiceWidth()
 
 void ProgrammingSheet::onActivated()
 {
-    frame.item(QStringLiteral("atualizar")).setEnabled(false);
+    frame.item(sheets::button::Update).setEnabled(false);
     sheetGrid->setAllowAddNew(true);
 }
 

@@ -70,15 +70,15 @@ void ProgrammingSheet::addToolbarButtons()
 {
     using sheets::ToolbarButton;
     const ToolbarButton opening[] = {
-        {"&Nova", "nova", "Cria novo arquivo de programação vazio", true},
-        {"A&brir", "abrir", "Abre um arquivo de programação existente", true},
+        {"&Nova", sheets::button::New, "Cria novo arquivo de programação vazio", true},
+        {"A&brir", sheets::button::Open, "Abre um arquivo de programação existente", true},
     };
     const ToolbarButton working[] = {
-        {"Atualizar", "atualizar", "Atualiza as edições nas caixas de texto superiores", false},
-        {"Ordenar", "ordenar", "Ordena a planilha pelos itens lançados", true},
-        {"&Fechar", "fechar", "Fecha o formulario", true},
+        {"Atualizar", sheets::button::Update, "Atualiza as edições nas caixas de texto superiores", false},
+        {"Ordenar", sheets::button::Sort, "Ordena a planilha pelos itens lançados", true},
+        {"&Fechar", sheets::button::Close, "Fecha o formulario", true},
         {"", "", "", true},
-        {"Dicas", "dicas", "", true},
+        {"Dicas", sheets::button::Tips, "", true},
     };
     toolbar->addSeparator();
     frame.addToolbarButtons(*toolbar, opening);

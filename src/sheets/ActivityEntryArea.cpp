@@ -2,6 +2,7 @@
 
 #include "platform/binding/FieldBinding.h"
 #include "sheets/SheetFrame.h"
+#include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 
@@ -29,9 +30,9 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
         {"Alterar", "alterar", "Alera as anotações em exibição nas caixas de textos laterais",
          true}};
     const ToolbarButton rowButtons[] = {
-        {"- Título", "excluirlinha", "Deleta a linha selecionada", true},
+        {"- Título", sheets::button::RemoveTitle, "Deleta a linha selecionada", true},
         {"- Serviço", "excluirpr", "Deleta todos os serviços do item selecionado", true},
-        {"+ Título", "inserirlinha", "Acrecenta uma linha título à planilha", true},
+        {"+ Título", sheets::button::AddTitle, "Acrecenta uma linha título à planilha", true},
         {"+ Serviço", "duplalinha", "Acrecenta 2 linhas de serviço à planilha (P e R)", true}};
     const ToolbarButton entering[] = {
         {"Incluir", "incluir",

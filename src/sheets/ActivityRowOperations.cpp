@@ -4,6 +4,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
 #include "sheets/ActivityRows.h"
+#include "sheets/SheetMenuNames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,11 +40,11 @@ bool ActivityRowOperations::click(const QString& key)
         return true;
     if (key == QLatin1String("alterar"))
         return ToggleRowUpdate();
-    if (key == QLatin1String("excluirlinha"))
+    if (key == QLatin1String(sheets::button::RemoveTitle))
         DeleteCurrentRow();
     else if (key == QLatin1String("excluirpr"))
         DeleteItemRows();
-    else if (key == QLatin1String("inserirlinha"))
+    else if (key == QLatin1String(sheets::button::AddTitle))
         AddTitleRow();
     else if (key == QLatin1String("duplalinha"))
         AddActivityPair();

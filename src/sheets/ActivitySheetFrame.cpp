@@ -218,7 +218,7 @@ void ActivitySheetFrame::finishFrame()
     for (QLineEdit* box : boxes)
         if (box->objectName() != QLatin1String("Text3"))
             connect(box, &QLineEdit::textChanged, this,
-                    [this] { frame.item(QStringLiteral("atualizar")).setEnabled(true); });
+                    [this] { frame.item(sheets::button::Update).setEnabled(true); });
     const RowKindFilterSetup rowKinds{.rows = itemControl,
                                       .grid = &grid(),
                                       .table = parameters.itemTable,
@@ -317,21 +317,21 @@ void ActivitySheetFrame::closeEvent(QCloseEvent* event)
 
 void ActivitySheetFrame::onToolbarClicked(const QString& key)
 {
-    if (key == QLatin1String("fechar")) {
+    if (key == QLatin1String(sheets::button::Close)) {
         close();
         return;
     }
-    if (key == QLatin1String("dicas")) {
+    if (key == QLatin1String(sheets::button::Tips)) {
         tipCycler.click();
-    } else if (key == QLatin1String("nova")) {
+    } else if (key == QLatin1String(sheets::button::New)) {
         onNewClicked();
-    } else if (key == QLatin1String("abrir")) {
+    } else if (key == QLatin1String(sheets::button::Open)) {
         onOpenClicked();
-    } else if (key == QLatin1String("atualizar")) {
-        frame.item(QStringLiteral("atualizar")).setEnabled(false);
+    } else if (key == QLatin1String(sheets::button::Update)) {
+        frame.item(sheets::button::Update).setEnabled(false);
         beforeHeaderUpdate();
         headerControl->update();
-    } else if (key == QLatin1String("ordenar") && itemControl->database().isOpen()) {
+    } else if (key == QLatin1String(sheets::button::Sort) && itemControl->database().isOpen()) {
         itemControl->setQuery(parameters.itemTable, parameters.sortOrder);
         grid().refresh();
     }

@@ -30,3 +30,19 @@ inline constexpr char RealizedOnly[] = "mnurealizadas";
 inline constexpr char AllActivities[] = "mnutodas";
 
 } // namespace sheets::menu
+
+// The keys of the toolbar buttons the sheets share, each written once here: the toolbar tables
+// declare them and the sheets' commands enable them and answer them by these.
+namespace sheets::button {
+
+inline constexpr char New[] = "nova";
+inline constexpr char Open[] = "abrir";
+inline constexpr char Update[] = "atualizar";
+inline constexpr char Sort[] = "ordenar";
+inline constexpr char Close[] = "fechar";
+inline constexpr char Tips[] = "dicas";
+// The activity sheets' entry area.
+inline constexpr char AddTitle[] = "inserirlinha";
+inline constexpr char RemoveTitle[] = "excluirlinha";
+
+} // namespace sheets::button

@@ -44,8 +44,10 @@ class LabelButtonAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* labelButtonFactory(const QString& className, QObject* object)
 {
+    // A label being destroyed is asked for as a plain QWidget, which has no clicked() signal.
     if (!object || !object->isWidgetType() || !object->property(actsAsButton).toBool() ||
-        className != QLatin1String(object->metaObject()->className()))
+        className != QLatin1String(object->metaObject()->className()) ||
+        object->metaObject()->indexOfSignal("clicked()") < 0)
         return nullptr;
     return new LabelButtonAccessible(static_cast<QWidget*>(object));
 }

@@ -26,3 +26,17 @@ inline constexpr char HelpContents[] = "mnuajuda";
 inline constexpr char About[] = "mnusobre";
 
 } // namespace shell::menu
+
+// The keys of the main window's toolbar buttons.
+namespace shell::button {
+
+inline constexpr char Documents[] = "morvik";
+inline constexpr char Contracts[] = "vadrel";
+inline constexpr char Measurements[] = "Medicoesdeobras";
+inline constexpr char SiteDiary[] = "diario";
+inline constexpr char Programming[] = "programa";
+inline constexpr char Tools[] = "ferramentas";
+inline constexpr char Sibling[] = "dravena";
+inline constexpr char Exit[] = "sair";
+
+} // namespace shell::button

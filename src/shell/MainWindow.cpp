@@ -293,7 +293,7 @@ bool MainWindow::showBackground(int position, PictureSource source, QString* err
 void MainWindow::checkSiblingProgram()
 {
     if (!QFileInfo::exists(siblingProgramPath()))
-        mainToolbar->findChild<QAction*>(QStringLiteral("dravena"))->setEnabled(false);
+        platform::menuItemNamed(*mainToolbar, QLatin1String(button::Sibling)).setEnabled(false);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

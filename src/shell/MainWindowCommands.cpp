@@ -68,27 +68,27 @@ void MainWindow::onMainToolbarButton(const QString& key)
         TransitionEffect(*topStrip, 800, 0);
         mainToolbar->repaint();
     }
-    if (key == QLatin1String("morvik")) {
+    if (key == QLatin1String(button::Documents)) {
         platform::setProgramPointer(Qt::WaitCursor);
         showModule(kinds::DocumentsHome, documentsStatus);
-    } else if (key == QLatin1String("vadrel")) {
+    } else if (key == QLatin1String(button::Contracts)) {
         showModule(kinds::Contracts, QStringLiteral("Gerenciamento de contratos"));
-    } else if (key == QLatin1String("Medicoesdeobras")) {
+    } else if (key == QLatin1String(button::Measurements)) {
         showModule(kinds::QuantitySheet, QStringLiteral("Medições de obras"));
-    } else if (key == QLatin1String("diario")) {
+    } else if (key == QLatin1String(button::SiteDiary)) {
         platform::setProgramPointer(Qt::WaitCursor);
         closeToolsStrip();
         setStatus(QStringLiteral("Diário de obra..."));
         StartSiteDiary();
-    } else if (key == QLatin1String("programa")) {
+    } else if (key == QLatin1String(button::Programming)) {
         platform::setProgramPointer(Qt::WaitCursor);
         showModule(kinds::Programming, QStringLiteral("Programação de serviços"));
-    } else if (key == QLatin1String("ferramentas")) {
+    } else if (key == QLatin1String(button::Tools)) {
         toggleToolsStrip();
-    } else if (key == QLatin1String("dravena")) {
+    } else if (key == QLatin1String(button::Sibling)) {
         StartSiblingProgram();
         showMinimized();
-    } else if (key == QLatin1String("sair")) {
+    } else if (key == QLatin1String(button::Exit)) {
         setStatus(QStringLiteral("Saindo..."));
         exitCommand();
     }

@@ -4,6 +4,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
+#include "platform/window/MenuItems.h"
 #include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/NumberFit.h"
@@ -127,24 +128,24 @@ void MainWindow::buildTopStrip()
     mainToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     mainToolbar->setIconSize(QSize(24, 24));
     addButtons(mainToolbar, {{{}, {}, {}},
-                             {QStringLiteral("morvik"), QStringLiteral("Morvik"),
+                             {QLatin1String(button::Documents), QStringLiteral("Morvik"),
                               QStringLiteral("Gerenciamento de projetos e documentos")},
-                             {QStringLiteral("vadrel"), QStringLiteral("Vadrel"),
+                             {QLatin1String(button::Contracts), QStringLiteral("Vadrel"),
                               QStringLiteral("Gerenciamento de contratos")},
                              {{}, {}, {}},
-                             {QStringLiteral("Medicoesdeobras"), QStringLiteral("Medições"),
+                             {QLatin1String(button::Measurements), QStringLiteral("Medições"),
                               QStringLiteral("Opções de medição de obras")},
                              {{}, {}, {}},
-                             {QStringLiteral("diario"), QStringLiteral("Diário de obras"),
+                             {QLatin1String(button::SiteDiary), QStringLiteral("Diário de obras"),
                               QStringLiteral("Abre o Diário de Obra")},
-                             {QStringLiteral("programa"), QStringLiteral("Programações"),
+                             {QLatin1String(button::Programming), QStringLiteral("Programações"),
                               QStringLiteral("Programações de serviços")},
                              {{}, {}, {}},
-                             {QStringLiteral("ferramentas"), QStringLiteral("Ferramentas"),
+                             {QLatin1String(button::Tools), QStringLiteral("Ferramentas"),
                               QStringLiteral("Ferramentas")},
-                             {QStringLiteral("dravena"), QStringLiteral("Dravena"), {}},
+                             {QLatin1String(button::Sibling), QStringLiteral("Dravena"), {}},
                              {{}, {}, {}},
-                             {QStringLiteral("sair"), QStringLiteral("&Sair"),
+                             {QLatin1String(button::Exit), QStringLiteral("&Sair"),
                               QStringLiteral("Fecha o Quintara")}});
     measurementsMenu = new QMenu(mainToolbar);
     measurementsMenu->setObjectName(QStringLiteral("MedicoesMenu"));
@@ -152,7 +153,7 @@ void MainWindow::buildTopStrip()
     measurementsMenu->addAction(QStringLiteral("Por percentuais"));
     measurementsMenu->addSeparator();
     measurementsMenu->addAction(QStringLiteral("Acompanhamento das medições"));
-    auto* measurements = mainToolbar->findChild<QAction*>(QStringLiteral("Medicoesdeobras"));
+    auto* measurements = &platform::menuItemNamed(*mainToolbar, QLatin1String(button::Measurements));
     measurements->setMenu(measurementsMenu);
     qobject_cast<QToolButton*>(mainToolbar->widgetForAction(measurements))
         ->setPopupMode(QToolButton::MenuButtonPopup);

@@ -8,6 +8,7 @@
 #include "diary/DiaryPageWindow.h"
 #include "diary/PasswordWindows.h"
 #include "platform/process/ProgramFolder.h"
+#include "shell/LabelButton.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowKinds.h"
 
@@ -503,6 +504,11 @@ void WindowKeysTest::panelsArePushButtonsToAssistiveTechnology()
     QCOMPARE(save->text(QAccessible::Name), QStringLiteral("Atualizar"));
     save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(storedCompany(), QStringLiteral("Construtora Leitor"));
+    // A panel being destroyed is a plain QWidget by then, without the press signal.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("unknown")));
+    QWidget destroyedPanel;
+    shell::presentAsButton(destroyedPanel);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&destroyedPanel)->role(), QAccessible::Client);
 }
 
 // Every window of the suite, as it first shows: Tab and the Alt letters reach every command.
