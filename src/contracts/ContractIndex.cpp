@@ -2,6 +2,7 @@
 
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
+#include "platform/database/FoldedText.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,29 +12,8 @@ namespace contracts {
 
 namespace {
 
-// A code point folded on its own, as the file's text matching folds it; ASCII, most of what
-// companies and numbers hold, without asking the Unicode tables.
-char32_t folded(char32_t point)
-{
-    if (point >= 0x80)
-        return QChar::toCaseFolded(point);
-    return point >= U'A' && point <= U'Z' ? point + (U'a' - U'A') : point;
-}
-
-// Calls `take` with each code point of the text folded on its own (an unpaired surrogate reads
-// as the replacement character).
-template <typename Take> void eachFoldedPoint(QStringView text, Take take)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        char32_t point = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            point = QChar::surrogateToUcs4(c, text[++i]);
-        else if (c.isSurrogate())
-            point = QChar::ReplacementCharacter;
-        take(folded(point));
-    }
-}
+using platform::db::eachFoldedPoint;
+using platform::db::foldedPoint;
 
 // Calls `take` with each code point of the bytes folded on its own, as long as they are UTF-8
 // that a QString reads back point for point; false at the first byte where they are not (some
@@ -44,7 +24,7 @@ template <typename Take> bool eachFoldedUtf8Point(QByteArrayView bytes, Take tak
     for (qsizetype i = 0; i < size;) {
         const auto lead = uchar(bytes[i]);
         if (lead < 0x80) {
-            take(folded(lead));
+            take(foldedPoint(lead));
             ++i;
             continue;
         }
@@ -71,7 +51,7 @@ template <typename Take> bool eachFoldedUtf8Point(QByteArrayView bytes, Take tak
         if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) ||
             point == 0xFEFF)
             return false;
-        take(folded(point));
+        take(foldedPoint(point));
         i += following + 1;
     }
     return true;

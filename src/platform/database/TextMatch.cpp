@@ -1,5 +1,6 @@
 #include "platform/database/TextMatch.h"
 #include "platform/database/DatabaseShared.h"
+#include "platform/database/FoldedText.h"
 #include "platform/locale/Numbers.h"
 
 #include <QSqlDatabase>
@@ -24,24 +25,15 @@ QList<uint> foldedCodePoints(const QString& text)
 QVarLengthArray<char32_t, 256> codePointsOf(QStringView text)
 {
     QVarLengthArray<char32_t, 256> points;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        char32_t point = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            point = QChar::surrogateToUcs4(c, text[++i]);
-        else if (c.isSurrogate())
-            point = QChar::ReplacementCharacter;
-        points.push_back(point);
-    }
+    eachCodePoint(text, [&points](char32_t point) { points.push_back(point); });
     return points;
 }
 
 // As foldedCodePoints(), folding each code point on its own as the whole text folds them.
 QVarLengthArray<char32_t, 256> foldedPointsOf(QStringView text)
 {
-    QVarLengthArray<char32_t, 256> points = codePointsOf(text);
-    for (char32_t& point : points)
-        point = QChar::toCaseFolded(point);
+    QVarLengthArray<char32_t, 256> points;
+    eachFoldedPoint(text, [&points](char32_t point) { points.push_back(point); });
     return points;
 }
 
@@ -172,8 +164,7 @@ bool isAscii(const char* text, qsizetype bytes)
 
 uint asciiFolded(char c)
 {
-    const auto point = static_cast<uint>(static_cast<unsigned char>(c));
-    return point >= 'A' && point <= 'Z' ? point + ('a' - 'A') : point;
+    return foldedPoint(static_cast<unsigned char>(c));
 }
 
 // The engine's collation callback over two UTF-8 texts; plain ASCII, by far the most common, is
