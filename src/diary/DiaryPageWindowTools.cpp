@@ -119,7 +119,8 @@ void DiaryPageWindow::loadRtfFile()
 {
     if (!isPageEmpty() &&
         platform::showMessage(texts::RtfOverwrites, DiaryTitle, platform::PromptIcon::Question,
-                              platform::PromptButtons::OkCancel, 1) != platform::PromptAnswer::Ok)
+                              platform::PromptButtons::OkCancel,
+                              platform::keepsDataOnEnter) != platform::PromptAnswer::Ok)
         return;
     const QString chosen = platform::prompt().openFileName(
         {{}, QStringLiteral("Arquivos Rich Text Format (*.rtf)"), {}, {}});
@@ -261,7 +262,7 @@ void DiaryPageWindow::copyModelIntoPage()
     if (!isPageEmpty()) {
         if (platform::showMessage(texts::ModelOverwrites, DiaryTitle,
                                   platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
-                                  1) != platform::PromptAnswer::Ok)
+                                  platform::keepsDataOnEnter) != platform::PromptAnswer::Ok)
             return;
     } else if (!model.isEmpty()) {
         platform::showMessage(texts::ModelCopied);
@@ -317,7 +318,8 @@ void DiaryPageWindow::deleteModel()
         return;
     }
     if (platform::showMessage(texts::DeleteModel, DiaryTitle, platform::PromptIcon::Question,
-                              platform::PromptButtons::OkCancel, 1) != platform::PromptAnswer::Ok)
+                              platform::PromptButtons::OkCancel,
+                              platform::keepsDataOnEnter) != platform::PromptAnswer::Ok)
         return;
     const platform::BusyPointer busy;
     if (!control->deleteCurrent()) {

@@ -170,10 +170,10 @@ ControlSheet::~ControlSheet() = default;
 void ControlSheet::connectCommands()
 {
     // The menu's new and open are the toolbar's buttons.
-    connect(&frame.item(sheets::menu::New), &QAction::triggered,
-            &frame.item(sheets::button::New), &QAction::trigger);
-    connect(&frame.item(sheets::menu::Open), &QAction::triggered,
-            &frame.item(sheets::button::Open), &QAction::trigger);
+    connect(&frame.item(sheets::menu::New), &QAction::triggered, &frame.item(sheets::button::New),
+            &QAction::trigger);
+    connect(&frame.item(sheets::menu::Open), &QAction::triggered, &frame.item(sheets::button::Open),
+            &QAction::trigger);
     new sheets::ActivityPrintCommands(*this, controlPrintSetup());
     // Save as loads the sheet afresh on the copy: nothing of this one is used after.
     connect(&frame.item(sheets::menu::SaveAs), &QAction::triggered, this, [this] {

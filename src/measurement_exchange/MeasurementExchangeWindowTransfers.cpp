@@ -66,7 +66,7 @@ bool MeasurementExchangeWindow::confirmed(const QString& question) const
 {
     return platform::showMessage(question, QStringLiteral("  Vadrel-Medic"),
                                  platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
-                                 1) == platform::PromptAnswer::Ok;
+                                 platform::keepsDataOnEnter) == platform::PromptAnswer::Ok;
 }
 
 // The progress of `done` rows of `total` is shown at each whole percent, when 50 ms have gone by

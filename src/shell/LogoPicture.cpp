@@ -32,7 +32,8 @@ LogoReplacement replaceLogo(platform::db::DataControl& control, const QString& f
 {
     const auto answer = platform::showMessage(
         QStringLiteral(" Substituindo o logotipo atual no Banco de Dados. Continuar? "), title,
-        platform::PromptIcon::Question, platform::PromptButtons::OkCancel, 1);
+        platform::PromptIcon::Question, platform::PromptButtons::OkCancel,
+        platform::keepsDataOnEnter);
     if (answer != platform::PromptAnswer::Ok)
         return LogoReplacement::NotReplaced;
     const platform::BusyPointer busy;

@@ -153,7 +153,8 @@ void MainWindow::buildTopStrip()
     measurementsMenu->addAction(QStringLiteral("Por percentuais"));
     measurementsMenu->addSeparator();
     measurementsMenu->addAction(QStringLiteral("Acompanhamento das medições"));
-    auto* measurements = &platform::menuItemNamed(*mainToolbar, QLatin1String(button::Measurements));
+    auto* measurements =
+        &platform::menuItemNamed(*mainToolbar, QLatin1String(button::Measurements));
     measurements->setMenu(measurementsMenu);
     qobject_cast<QToolButton*>(mainToolbar->widgetForAction(measurements))
         ->setPopupMode(QToolButton::MenuButtonPopup);

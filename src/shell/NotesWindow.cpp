@@ -189,7 +189,7 @@ void NotesWindow::onRemoveClicked()
         const auto answer = platform::showMessage(
             QStringLiteral("Remover o texto: ") + nameBox->text() + QStringLiteral("?"),
             QStringLiteral(" Talvoran Zefira"), platform::PromptIcon::Question,
-            platform::PromptButtons::OkCancel, 1);
+            platform::PromptButtons::OkCancel, platform::keepsDataOnEnter);
         if (answer == platform::PromptAnswer::Ok) {
             const platform::BusyPointer busy;
             const int removed = control->position();

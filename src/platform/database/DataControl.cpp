@@ -474,7 +474,7 @@ bool DataControl::writeOrLeave()
         return false;
     if (platform::showMessage(QStringLiteral("Descartar as alterações?"), {},
                               platform::PromptIcon::Question, platform::PromptButtons::YesNo,
-                              1) == platform::PromptAnswer::Yes) {
+                              platform::keepsDataOnEnter) == platform::PromptAnswer::Yes) {
         cancelUpdate();
         return true;
     }

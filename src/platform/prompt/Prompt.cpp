@@ -111,7 +111,7 @@ bool Prompt::mayReplace(const QString& chosen, const FileRequest& request)
         return true;
     const QString question = QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
                                  .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
-    return message({question, {}, PromptIcon::Question, PromptButtons::YesNo, 1}) ==
+    return message({question, {}, PromptIcon::Question, PromptButtons::YesNo, keepsDataOnEnter}) ==
            PromptAnswer::Yes;
 }
 
