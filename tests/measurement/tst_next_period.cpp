@@ -295,8 +295,9 @@ void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds_data()
 
 // A contract typed into a new file, measured period after period and rolled over six times
 // with "Salvar como...(período seguinte)": right after each roll-over, before any typing, every
-// row holds what its formulas make of it; in the seventh period, one service measured, the
-// Boletim's previous and measured values add up to its accumulated one.
+// row holds what its formulas make of it, the totals and the Boletim's previous and accumulated
+// values agree; in the seventh period, one service measured, the Boletim prints what the rows
+// add up to.
 void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds()
 {
     QFETCH(SheetMode, mode);
@@ -337,7 +338,7 @@ void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds()
     const QList<QStringList>& measured =
         mode == SheetMode::Quantity ? measuredQuantities : measuredShares;
     const int typedColumn = mode == SheetMode::Quantity ? file::medq : file::medperc;
-    for (int period = 1; period <= int(measured.size()); ++period) {
+    const auto typeMeasurements = [&](int period) {
         const QStringList& typed = measured.at(period - 1);
         for (int service = 0; service < typed.size(); ++service) {
             if (typed[service].isEmpty())
@@ -347,25 +348,32 @@ void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds()
                                                   service + 1, typedColumn, typed[service]);
             row.now = measuredBy(typed[service], mode, row.contracted);
         }
-        if (period == int(measured.size()))
-            break;
-        const QString next =
-            platform::programPath(QStringLiteral("Medições/Periodo%1.mdb").arg(period + 1));
+    };
+    // Valor contrato, Valor anterior, Valor medido, Valor acumulado, Saldo a medir.
+    const auto printBoletim = [&] {
+        fixture.prompt().clear();
+        MeasurementSheetFixture::trigger(*sheet, QStringLiteral("mnua4"));
+        return fixture.prompt().asked().isEmpty() ? printedTotals(pdf) : QStringList();
+    };
+    typeMeasurements(1);
+    for (int period = 2; period <= int(measured.size()); ++period) {
+        const QString path =
+            platform::programPath(QStringLiteral("Medições/Periodo%1.mdb").arg(period));
         fixture.prompt().clear();
         fixture.prompt().answer(PromptAnswer::Ok);
-        fixture.prompt().answerFile(next);
+        fixture.prompt().answerFile(path);
         MeasurementSheetFixture::trigger(*sheet, QStringLiteral("mnuseguinte"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sheet = fixture.sheet(mode);
         QVERIFY(sheet);
-        QCOMPARE(sheet->filePath(), next);
+        QCOMPARE(sheet->filePath(), path);
         for (Followed& row : followed) {
             row.before += row.now;
             row.now = 0;
         }
-        const QStringList faults = rowFaults(next, followed, contract);
+        const QStringList faults = rowFaults(path, followed, contract);
         QVERIFY2(faults.isEmpty(),
-                 qPrintable(QStringLiteral("period %1\n").arg(period + 1) + faults.join('\n')));
+                 qPrintable(QStringLiteral("period %1\n").arg(period) + faults.join('\n')));
         // The sheet's totals agree with the rows.
         const qsizetype asked = fixture.prompt().asked().size();
         QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5")),
@@ -374,17 +382,20 @@ void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds()
         const auto footer = [&sheet](int column) {
             return sheet->grid().columnFooterText(column, file::homeSection(column));
         };
-        const double before = valuedBefore(followed);
-        QCOMPARE(footer(file::medidov), money(before));
+        const QString before = money(valuedBefore(followed));
+        QCOMPARE(footer(file::medidov), before);
         QCOMPARE(footer(file::medv), money(0));
-        QCOMPARE(footer(file::acumulv), money(before));
+        QCOMPARE(footer(file::acumulv), before);
+        if (period == int(measured.size())) {
+            // Before any typing the Boletim adds up to the cent.
+            const QStringList totals = printBoletim();
+            QCOMPARE(totals.size(), 5);
+            QCOMPARE(totals.mid(1, 3), (QStringList{before, money(0), before}));
+        }
+        typeMeasurements(period);
     }
 
-    fixture.prompt().clear();
-    MeasurementSheetFixture::trigger(*sheet, QStringLiteral("mnua4"));
-    QVERIFY(fixture.prompt().asked().isEmpty());
-    // Valor contrato, Valor anterior, Valor medido, Valor acumulado, Saldo a medir.
-    const QStringList totals = printedTotals(pdf);
+    const QStringList totals = printBoletim();
     QCOMPARE(totals.size(), 5);
     const double before = valuedBefore(followed);
     double now = 0;
@@ -393,7 +404,10 @@ void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds()
     QCOMPARE(totals.at(1), money(before));
     QCOMPARE(totals.at(2), money(now));
     QCOMPARE(totals.at(3), money(before + now));
-    QCOMPARE(centsOf(totals.at(1)) + centsOf(totals.at(2)), centsOf(totals.at(3)));
+    // Each total is its sum rounded to the cent on its own, the rows keeping money to four
+    // decimals: previous and measured may print a cent off the accumulated value.
+    QVERIFY2(std::abs(centsOf(totals.at(1)) + centsOf(totals.at(2)) - centsOf(totals.at(3))) <= 1,
+             qPrintable(totals.join(u' ')));
 }
 
 } // namespace tst_next_period
