@@ -13,37 +13,10 @@ using platform::PromptIcon;
 const QString commandTitle = QStringLiteral(" Quintara: Serventa");
 const QString copyNotMade = QStringLiteral("O arquivo não foi criado.");
 
-} // namespace
-
-shell::FileKind withFileCommandTexts(shell::FileKind kind, SheetMode mode)
+// The question of "&Salvar como..." or of its next-period form, and what both say after.
+shell::FileCommandTexts copyTexts(bool nextPeriod)
 {
-    kind.newFile = {
-        .question = mode == SheetMode::Quantity
-                        ? QStringLiteral(" Criando nova Medição. Continuar?")
-                        : QStringLiteral(" Criando nova Medição em percentuais. Continuar?"),
-        .dialogTitle = QStringLiteral("Criar nova \\Medições\\Medições"),
-        .existsText = QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
-        .failedText = copyNotMade,
-        .failedIcon = PromptIcon::Exclamation,
-        .cancelFails = false,
-        .title = commandTitle};
-    kind.saveAs = measurementCopy(false).texts;
-    return kind;
-}
-
-sheets::SheetFileSetup fileSetup(SheetMode mode)
-{
-    return {.sheetKind = sheetKind(mode),
-            .headerDialogKind = headerDialogKind(mode),
-            .messageTitle = commandTitle,
-            .newCaption = QStringLiteral(" Controle: "),
-            .saveAsCaption = mode == SheetMode::Quantity ? QStringLiteral("Medição: ")
-                                                         : QStringLiteral("Medição(P): ")};
-}
-
-sheets::SheetCopy measurementCopy(bool nextPeriod)
-{
-    shell::FileCommandTexts texts{
+    return {
         .question =
             nextPeriod
                 ? QStringLiteral(" Criando novo Banco de Dados a partir do atual, sem alterá-lo, "
@@ -58,10 +31,45 @@ sheets::SheetCopy measurementCopy(bool nextPeriod)
         .failedIcon = PromptIcon::Exclamation,
         .cancelFails = false,
         .title = commandTitle};
-    if (!nextPeriod)
-        return {texts, nullptr};
-    return {texts, [](platform::db::Database copy, QString& why) {
-                return rollOverToNextPeriod(copy, why);
+}
+
+} // namespace
+
+shell::FileKind withFileCommandTexts(shell::FileKind kind, SheetMode mode)
+{
+    kind.newFile = {
+        .question = mode == SheetMode::Quantity
+                        ? QStringLiteral(" Criando nova Medição. Continuar?")
+                        : QStringLiteral(" Criando nova Medição em percentuais. Continuar?"),
+        .dialogTitle = QStringLiteral("Criar nova \\Medições\\Medições"),
+        .existsText = QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório."),
+        .failedText = copyNotMade,
+        .failedIcon = PromptIcon::Exclamation,
+        .cancelFails = false,
+        .title = commandTitle};
+    kind.saveAs = measurementCopy().texts;
+    return kind;
+}
+
+sheets::SheetFileSetup fileSetup(SheetMode mode)
+{
+    return {.sheetKind = sheetKind(mode),
+            .headerDialogKind = headerDialogKind(mode),
+            .messageTitle = commandTitle,
+            .newCaption = QStringLiteral(" Controle: "),
+            .saveAsCaption = mode == SheetMode::Quantity ? QStringLiteral("Medição: ")
+                                                         : QStringLiteral("Medição(P): ")};
+}
+
+sheets::SheetCopy measurementCopy()
+{
+    return {copyTexts(false), nullptr};
+}
+
+sheets::SheetCopy nextPeriodCopy(SheetMode mode)
+{
+    return {copyTexts(true), [mode](platform::db::Database copy, QString& why) {
+                return rollOverToNextPeriod(copy, mode, why);
             }};
 }
 

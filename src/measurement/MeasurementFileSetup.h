@@ -11,9 +11,11 @@ shell::FileKind withFileCommandTexts(shell::FileKind kind, SheetMode mode);
 
 // What the family's file commands need of a measurement sheet: its kinds, titles and captions.
 sheets::SheetFileSetup fileSetup(SheetMode mode);
-// "&Salvar como..." and "Salvar &como...(período seguinte)": the second rolls the copy over to
-// the next period.
-sheets::SheetCopy measurementCopy(bool nextPeriod);
+// "&Salvar como...": the open file copied as it is.
+sheets::SheetCopy measurementCopy();
+// "Salvar &como...(período seguinte)": the copy rolled over to the next period by the row
+// formulas of the sheet's mode.
+sheets::SheetCopy nextPeriodCopy(SheetMode mode);
 // "Backup", into the folder Reserva.
 sheets::SheetBackup measurementBackup(SheetMode mode);
 

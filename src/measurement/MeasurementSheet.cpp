@@ -119,11 +119,10 @@ void MeasurementSheet::connectCommands()
     onMenu(sheets::menu::Open, [this] { onOpenClicked(); });
     onMenu(sheets::menu::New, [this] { sheets::newSheetFile(*this, fileSetup(sheetMode)); });
     // Save as, next period and backup load the sheet afresh: nothing of this one is used after.
-    onMenu(sheets::menu::SaveAs, [this] {
-        sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy(false));
-    });
+    onMenu(sheets::menu::SaveAs,
+           [this] { sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy()); });
     onMenu(menu::SaveAsNextPeriod, [this] {
-        sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), measurementCopy(true));
+        sheets::saveSheetAs(suite.windows, fileSetup(sheetMode), nextPeriodCopy(sheetMode));
     });
     onMenu(menu::Backup, [this] {
         sheets::backUpSheet(suite.windows, fileSetup(sheetMode), measurementBackup(sheetMode));

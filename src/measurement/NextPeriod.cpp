@@ -1,6 +1,8 @@
 #include "measurement/NextPeriod.h"
 
 #include "files/MeasurementFile.h"
+#include "platform/locale/Numbers.h"
+#include "sheets/ContractValue.h"
 
 namespace measurement {
 
@@ -13,30 +15,67 @@ const QString& field(file::Column column)
     return file::itemFields().at(column);
 }
 
-} // namespace
-
-platform::db::FieldValues nextPeriodValues(const QVariant& accumulatedQuantity)
+// The text of the sheet's "Valor do contrato" box over the file's header, which the row
+// formulas read the contract value from.
+QString headerContractValueText(platform::db::Database& copy)
 {
-    return {{field(file::medidoq), accumulatedQuantity},
-            {field(file::medq), 0},
-            {field(file::medv), 0},
-            {field(file::saldop), 0}};
+    const auto header = copy.select(QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
+                                        .arg(platform::db::quoted(file::header::contractValue),
+                                             platform::db::quoted(file::headerTable)));
+    if (header.empty() || header.front().values.isEmpty())
+        return {};
+    const QVariant stored = header.front().values.at(0);
+    if (stored.isNull())
+        return {};
+    return sheets::contractValueForm(platform::holdsNumber(stored)
+                                         ? platform::formatFooter(stored.toDouble())
+                                         : stored.toString());
 }
 
-bool rollOverToNextPeriod(platform::db::Database copy, QString& why)
+} // namespace
+
+platform::db::FieldValues nextPeriodValues(SheetMode mode, const RowCells& row,
+                                           const QString& contractValueText)
 {
+    RowCells rolled = row;
+    rolled.insert(field(file::medidoq), row.value(field(file::acumulq)));
+    for (const file::Column startsAtZero : {file::medq, file::medperc, file::medv, file::saldop})
+        rolled.insert(field(startsAtZero), 0);
+    for (const auto& [name, value] : recomputeRow(mode, rolled, contractValueText))
+        rolled.insert(name, value);
+    platform::db::FieldValues values;
+    for (const QString& name : formulaFields())
+        values.append({name, rolled.value(name)});
+    return values;
+}
+
+bool rollOverToNextPeriod(platform::db::Database copy, SheetMode mode, QString& why)
+{
+    QStringList fields;
+    for (const QString& name : formulaFields())
+        fields << platform::db::quoted(name);
     const auto rows = copy.select(
         QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-            .arg(platform::db::quoted(field(file::acumulq)), platform::db::quoted(file::itemTable)),
+            .arg(fields.join(QStringLiteral(", ")), platform::db::quoted(file::itemTable)),
         {}, true);
     if (!copy.lastError().isEmpty()) {
         why = copy.lastError();
         return false;
     }
+    const QString contractValueText = headerContractValueText(copy);
+    if (!copy.lastError().isEmpty()) {
+        why = copy.lastError();
+        return false;
+    }
     const bool done = copy.inTransaction([&] {
-        for (const platform::db::Row& row : rows)
-            if (!copy.updateRow(file::itemTable, row.rowid, nextPeriodValues(row.values.at(0))))
+        for (const platform::db::Row& row : rows) {
+            RowCells cells;
+            for (int index = 0; index < formulaFields().size(); ++index)
+                cells.insert(formulaFields().at(index), row.values.at(index));
+            if (!copy.updateRow(file::itemTable, row.rowid,
+                                nextPeriodValues(mode, cells, contractValueText)))
                 return false;
+        }
         return true;
     });
     if (!done)

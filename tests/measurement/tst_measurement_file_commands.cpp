@@ -175,14 +175,16 @@ void MeasurementFileCommandsTest::saveAsCopiesAndNextPeriodRollsOver_data()
     QTest::addColumn<SheetMode>("mode");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<double>("before");   // medidoq of the copy
-    QTest::addColumn<double>("measured"); // medq of the copy
+    QTest::addColumn<double>("before");        // medidoq of the copy
+    QTest::addColumn<double>("measured");      // medq of the copy
+    QTest::addColumn<double>("valuedBefore");  // medidov of the copy
+    QTest::addColumn<double>("measuredShare"); // medperc of the copy
     QTest::newRow("save as") << SheetMode::Quantity << "mnusalvarcomo"
-                             << "Medição: " << 30.0 << 20.0;
+                             << "Medição: " << 30.0 << 20.0 << 300.0 << 0.2;
     QTest::newRow("next period") << SheetMode::Quantity << "mnuseguinte"
-                                 << "Medição: " << 50.0 << 0.0;
+                                 << "Medição: " << 50.0 << 0.0 << 500.0 << 0.0;
     QTest::newRow("next period, percentage") << SheetMode::Percentage << "mnuseguinte"
-                                             << "Medição(P): " << 50.0 << 0.0;
+                                             << "Medição(P): " << 50.0 << 0.0 << 500.0 << 0.0;
 }
 
 // The copy is bound in a sheet loaded afresh; the source keeps its values and the copy its
@@ -194,6 +196,8 @@ void MeasurementFileCommandsTest::saveAsCopiesAndNextPeriodRollsOver()
     QFETCH(QString, caption);
     QFETCH(double, before);
     QFETCH(double, measured);
+    QFETCH(double, valuedBefore);
+    QFETCH(double, measuredShare);
     MeasurementSheetFixture fixture;
     const QString source = fixture.makeFile(QStringLiteral("Obra.mdb"), measuredRow);
     MeasurementSheet* sheet = fixture.open(mode);
@@ -218,8 +222,8 @@ void MeasurementFileCommandsTest::saveAsCopiesAndNextPeriodRollsOver()
     QCOMPARE(value(copy, QStringLiteral("medidoq")).toDouble(), before);
     QCOMPARE(value(copy, QStringLiteral("medq")).toDouble(), measured);
     QCOMPARE(value(copy, QStringLiteral("acumulq")).toDouble(), 50.0);
-    QCOMPARE(value(copy, QStringLiteral("medidov")).toDouble(), 300.0);
-    QCOMPARE(value(copy, QStringLiteral("medperc")).toDouble(), 0.2);
+    QCOMPARE(value(copy, QStringLiteral("medidov")).toDouble(), valuedBefore);
+    QCOMPARE(value(copy, QStringLiteral("medperc")).toDouble(), measuredShare);
     QCOMPARE(querySingle(copy, QStringLiteral("SELECT Obra FROM Dados")).toString(),
              QStringLiteral("Ponte"));
     QCOMPARE(value(source, QStringLiteral("medidoq")).toDouble(), 30.0);
