@@ -36,10 +36,11 @@ void clickArrow(QScrollBar& bar, QStyle::SubControl arrow)
 
 // A window manager draws the title in the frame in bold beside the bar's icon and its three
 // buttons, each as wide as the bar is high (a line and a half), and cuts a title wider than the
-// window ("Va... dic"); a maximised window's title has the screen's width.
+// window; a maximised window's title has the screen's width. A title naming a file by its path
+// grows with the folders it lies in, which no window is sized for.
 QString titleCut(const QWidget& window)
 {
-    if (!window.isWindow() || window.isMaximized() ||
+    if (!window.isWindow() || window.isMaximized() || window.windowTitle().contains(u'/') ||
         window.windowFlags().testFlag(Qt::FramelessWindowHint) ||
         window.windowType() == Qt::Popup || window.windowType() == Qt::ToolTip)
         return {};
