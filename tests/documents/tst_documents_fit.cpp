@@ -7,6 +7,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentWindows.h"
 #include "documents/DocumentsHome.h"
+#include "files/DocumentDatabase.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
@@ -43,13 +44,23 @@ class OpenRegister {
     {
     }
 
-    bool open()
+    // With every column the display options offer chosen, in the sectioned layout.
+    bool open(bool everyColumn = false)
     {
         const QString path = fixture.folder().path(QStringLiteral("Morvik/obra.mdb"));
         if (!fixture.isValid() ||
             !QFile::copy(fixture.folder().path(QStringLiteral("Bancos_Dados/000.mdb")), path) ||
             !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) ||
             !runSql(path, registerRows))
+            return false;
+        namespace options = files::documentDatabase::options;
+        QStringList chosen;
+        for (const QString& field : options::columnFields())
+            chosen << field + QStringLiteral(" = -1");
+        if (everyColumn &&
+            !runSql(path, {QStringLiteral("UPDATE %1 SET %2, %3 = 0")
+                               .arg(files::documentDatabase::optionsTable,
+                                    chosen.join(QStringLiteral(", ")), options::oneSection)}))
             return false;
         auto* home =
             fixture.windows().window<documents::DocumentsHome>(shell::kinds::DocumentsHome);
@@ -162,18 +173,23 @@ void DocumentsFitTest::registerWindowsWithAFileShowEveryTextWhole()
 void DocumentsFitTest::sheetHeadingsReadWhole_data()
 {
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("at its opening size") << false;
-    QTest::newRow("maximised") << true;
+    QTest::addColumn<bool>("everyColumn");
+    QTest::newRow("at its opening size") << false << false;
+    QTest::newRow("maximised") << true << false;
+    QTest::newRow("every column, at its opening size") << false << true;
+    QTest::newRow("every column, maximised") << true << true;
 }
 
-// The documents sheet as "Gerenciar" shapes it, at its opening size and maximised: every section's
+// The documents sheet as "Gerenciar" shapes it, with the template's display options and with
+// every column chosen, at its opening size and maximised: every section's
 // caption and every heading in view painted whole, no column partly in view, and no section
 // keeping room its columns leave blank while another keeps columns out of view.
 void DocumentsFitTest::sheetHeadingsReadWhole()
 {
     QFETCH(bool, maximised);
+    QFETCH(bool, everyColumn);
     OpenRegister registerFile;
-    QVERIFY(registerFile.open());
+    QVERIFY(registerFile.open(everyColumn));
     QWidget* sheet = registerFile.fixture.windows().loaded(shell::kinds::DocumentsSheet);
     QVERIFY(QTest::qWaitForWindowExposed(sheet));
     if (maximised)
