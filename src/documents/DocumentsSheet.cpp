@@ -9,6 +9,7 @@
 #include "documents/RegisterColours.h"
 #include "documents/SheetRowRules.h"
 #include "documents/SheetSearch.h"
+#include "documents/SheetSectionWidths.h"
 #include "documents/SheetSetupRules.h"
 #include "files/DocumentDatabase.h"
 #include "platform/binding/DataNavigator.h"
@@ -214,6 +215,13 @@ void DocumentsSheet::connectRules()
             &DocumentsSheet::onCellButtonClicked);
     connectSheetSearch({searchFieldBox, criterionBox, searchButton, sortState}, *sheetGrid,
                        *documentRows);
+    // A column the user widens or narrows shows whole, the free text giving or taking the width.
+    connect(sheetGrid, &platform::grid::DataGrid::columnResized, this, [this](int column) {
+        if (column != stretchedColumn)
+            shareSections();
+    });
+    connect(sheetGrid, &platform::grid::DataGrid::rowsScrollBarToggled, this,
+            &DocumentsSheet::shareSections);
 }
 
 void DocumentsSheet::load()
@@ -322,6 +330,14 @@ void DocumentsSheet::applyShape(const SheetShape& shape, const QColor& textColou
         sheetGrid->setForeColor(textColour);
     if (shape.oneSection && headingColour.isValid())
         sheetGrid->setHeadForeColor(headingColour);
+    sectionsShared = !shape.oneSection;
+    shareSections();
+}
+
+void DocumentsSheet::shareSections()
+{
+    if (sectionsShared && !isMinimized())
+        stretchedColumn = shareSectionWidths(*sheetGrid);
 }
 
 void DocumentsSheet::resizeEvent(QResizeEvent* event)
@@ -338,7 +354,7 @@ void DocumentsSheet::changeEvent(QEvent* event)
 }
 
 // The grid keeps 350 twips of the width and 1775 of the height for the strips; minimised, the
-// height waits for the next restore.
+// height waits for the next restore. The sections share the grid's new width.
 void DocumentsSheet::applyResizeRules()
 {
     const QSize windowTwips = shell::outerSizeTwips(*this);
@@ -353,6 +369,8 @@ void DocumentsSheet::applyResizeRules()
     if (oneSectionChosen())
         sheetGrid->setSectionExactWidth(
             0, twips(std::max(oneSectionWidthFor(windowTwips.width()), 0)));
+    else
+        shareSections();
 }
 
 // "Número" and "Data DOC" are written at once; the grid shows the written line once the edit's

@@ -63,6 +63,7 @@ class DocumentsSheet : public QWidget {
     void fillSearchFields();
     void applyResizeRules();
     void keepHeadingWordsWhole();
+    void shareSections();
     void onCellAccepted(int column);
     void onCellButtonClicked(int column);
     void pickPath();
@@ -90,6 +91,8 @@ class DocumentsSheet : public QWidget {
     platform::grid::DataGrid* sheetGrid;     // TDBGrid1
     bool lineBeingSaved = false;             // its write rules ran, its write has not ended
     bool titlePending = false;               // a move's title waits for the run's end
+    bool sectionsShared = true;              // false in the one-section layout
+    int stretchedColumn = -1;                // takes the room the sections' columns leave
 };
 
 } // namespace documents

@@ -143,6 +143,8 @@ void ChartWindow::buildControls()
     chart->setObjectName(QStringLiteral("GraficosProdutos"));
     chart->setToolTip(QStringLiteral("Exibe a estatistica sobre o produto"));
     chart->setModel(store);
+    // The sheet's words for its "P" and "R" rows, as the total boxes beside say them.
+    chart->setRingNames({QStringLiteral("Previsto"), QStringLiteral("Realizado")});
     chart->move(platform::twips(120), platform::twips(240));
 
     chartTypeBox = shell::kit::named<QComboBox>(this, QStringLiteral("Combo1"));

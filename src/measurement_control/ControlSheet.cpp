@@ -458,7 +458,7 @@ void ControlSheet::copyGroupSizes(const DataGrid& from, DataGrid& to, int resize
         else
             to.setSectionWeight(group, from.sectionWeight(group));
         if (resizedColumn >= 0)
-            to.setColumnWidth(resizedColumn, from.columnWidth(resizedColumn, group), group);
+            to.setChosenColumnWidth(resizedColumn, from.columnWidth(resizedColumn, group), group);
     }
 }
 

@@ -47,7 +47,8 @@ void ProgrammingSheet::connectTitlesAndViews()
          .header = headerControl,
          .modeField = file::header::modeCaption,
          .rowOperations = rowOperations,
-         .messageTitle = messageTitle},
+         .messageTitle = messageTitle,
+         .titleBands = true},
         this);
     sheetGrid->setColumnBackColor(file::services, QToolTip::palette().color(QPalette::ToolTipBase));
     weekendHighlights = {

@@ -17,15 +17,16 @@ TitleRowOptions::TitleRowOptions(TitleRowSetup rowSetup, QObject* parent)
 {
     using platform::grid::DataGrid;
     DataGrid* grid = setup.grid;
-    grid->setRowStyleHandler([grid, kind = setup.lock.kind,
-                              own = grid->rowStyleHandler()](int section, int row, int column,
-                                                             platform::grid::CellStyle& style) {
-        if (own)
-            own(section, row, column, style);
-        styleTitleRow(*grid, row, style, [kind](const DataGrid& shown, int shownRow) {
-            return isTitleKind(shown.cellValue(shownRow, kind).toString());
+    if (setup.titleBands)
+        grid->setRowStyleHandler([grid, kind = setup.lock.kind,
+                                  own = grid->rowStyleHandler()](int section, int row, int column,
+                                                                 platform::grid::CellStyle& style) {
+            if (own)
+                own(section, row, column, style);
+            styleTitleRow(*grid, row, style, [kind](const DataGrid& shown, int shownRow) {
+                return isTitleKind(shown.cellValue(shownRow, kind).toString());
+            });
         });
-    });
     connect(setup.modeButton, &QAbstractButton::clicked, this, [this] {
         switchTitleEditMode({setup.modeButton, setup.grid, setup.titles, setup.header,
                              setup.modeField, setup.rowOperations, setup.messageTitle});

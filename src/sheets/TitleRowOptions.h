@@ -26,12 +26,14 @@ struct TitleRowSetup {
     QString modeField;
     ActivityRowOperations* rowOperations;
     QString messageTitle;
+    bool titleBands = false; // title rows drawn as a band that hides their text
 };
 
 // The title rows of an activity sheet, kept readable and protected as the user works in the
-// grid: title rows drawn as a band, the title columns merged (lifted around edits made in direct
-// mode), the title lock run on every click, edit and key, the edit mode and the row heights on
-// their buttons. Made once the sheet's own row styles are set: title rows are drawn over them.
+// grid: the title columns merged (lifted around edits made in direct mode), the title lock run
+// on every click, edit and key, the edit mode and the row heights on their buttons, and where the
+// sheet asks for it (the programming sheet) title rows drawn as a band. Made once the sheet's own
+// row styles are set: a band is drawn over them.
 class TitleRowOptions : public QObject {
     Q_OBJECT
   public:

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace shell {
 
 DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const DateTargets& targets,
@@ -28,11 +30,13 @@ DatePickerWindow::DatePickerWindow(platform::WindowRegistry& windows, const Date
 {
     setObjectName(kind);
     setWindowTitle(QStringLiteral("  Vadrel-Medic"));
-    setFixedSize(platform::twips(2520), platform::twips(2385));
+    // Wide enough for the title bar to show the title whole; the calendar fills the width.
+    const int width = std::max(platform::twips(2520), platform::titleBarWidth(*this));
+    setFixedSize(width, platform::twips(2385));
     move(platform::twips(4605), platform::twips(615));
 
     monthCalendar = kit::monthCalendar(this, QStringLiteral("MonthView1"));
-    monthCalendar->setGeometry(0, 0, platform::twips(2490), platform::twips(2370));
+    monthCalendar->setGeometry(0, 0, width - platform::twips(30), platform::twips(2370));
     monthCalendar->setSelectedDate(clock.today());
     monthCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     fitMonthCalendar(*monthCalendar);

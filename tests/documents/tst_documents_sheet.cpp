@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <tuple>
 
 namespace tst_documents_sheet {
@@ -175,7 +176,12 @@ class DocumentsSheetTest : public QObject {
         DataGrid& grid = sheet->grid();
         QCOMPARE(grid.caption(),
                  QString("Gerenciamento Eletrônico de Projetos e Documentos: Minha Obra"));
-        QCOMPARE(grid.sectionWeight(0), platform::twips(1400)); // one tree column
+        // The tree shows its one column whole, and no more.
+        int treeColumns = grid.sectionFrame(0);
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.isColumnVisible(column, 0))
+                treeColumns += grid.columnWidth(column, 0);
+        QCOMPARE(grid.sectionWeight(0), std::max(treeColumns, grid.sectionCaptionWidth(0)));
         QVERIFY(grid.isSectionExact(0));
         QCOMPARE(grid.sectionWeight(2), 0);
         QVERIFY(!grid.isSectionFocusAllowed(2));

@@ -420,8 +420,9 @@ void ChartWindowTest::pieLegendNamesItsSlices_data()
     QTest::newRow("a year and a half, the most a sheet holds") << 18;
 }
 
-// Drawn as a pie at the window's first size, the chart's legend names each slice by its period,
-// whole and in a font that reads well, up to the eighteen periods a control sheet holds.
+// Drawn as a pie at the window's first size, the chart's legend says which ring is planned and
+// which realized and names each slice by its period, whole and in a font that reads well, up to
+// the eighteen periods a control sheet holds.
 void ChartWindowTest::pieLegendNamesItsSlices()
 {
     QFETCH(int, periods);
@@ -449,7 +450,8 @@ void ChartWindowTest::pieLegendNamesItsSlices()
         QVERIFY2(drawn.font.pointSizeF() >= 6.5, qPrintable(drawn.text));
     }
     legend.sort();
-    QStringList expected = months(periods);
+    QStringList expected = months(periods) << QStringLiteral("Interno: Previsto")
+                                           << QStringLiteral("Externo: Realizado");
     expected.sort();
     QCOMPARE(legend, expected);
 }

@@ -1,3 +1,4 @@
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
@@ -12,12 +13,14 @@
 #include "shell/DatePickerWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -178,6 +181,80 @@ class ControlTitlesTest : public QObject {
         QCOMPARE(totals.columnWidth(12, 3), rows.columnWidth(12, 3));
         for (int group = 0; group < 20; ++group)
             QCOMPARE(totals.sectionWeight(group), rows.sectionWeight(group));
+    }
+
+    void titleRowsReadAsTheOtherRows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"_", "-", "T", "G"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    // A title row under a service row: its Item, Serviços and P/R drawn whole, in the colour and
+    // weight of the service row's, standing out from the row's background as those do.
+    void titleRowsReadAsTheOtherRows()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(!bindFile({"INSERT INTO med (i, Item, \"Serviços\", Un) VALUES "
+                           "(1, '01', 'Fundações', '" +
+                               kind + "')",
+                           "INSERT INTO med (i, Item, \"Serviços\", um, Un) VALUES "
+                           "(2, '01.01', 'Escavação', 'm3', 'P')",
+                           "INSERT INTO med (i, Item, \"Serviços\", um, Un) VALUES "
+                           "(3, '02.01', 'Aterro', 'm3', 'P')"})
+                     .isEmpty());
+        QTableView* table = GridDriver::sectionTable(sheet->grid(), 0);
+        // The current row is drawn in the selection's colours: neither row read is it.
+        GridDriver::clickCell(sheet->grid(), 0, 2, files::controlFile::unitPrice);
+        QApplication::processEvents();
+        const QList<DrawnText> texts = drawnTexts(*sheet);
+        const QImage painted = sheet->grab().toImage();
+        const auto drawnAt = [&](int row, int column) {
+            return paintedWithin(texts, *table->viewport(),
+                                 table->visualRect(table->model()->index(row, column)));
+        };
+        namespace file = files::controlFile;
+        const QList<QPair<int, QString>> cells = {
+            {file::item, "01"}, {file::services, "Fundações"}, {file::kind, kind}};
+        for (const auto& [column, text] : cells) {
+            const QList<DrawnText> title = drawnAt(0, column);
+            const QList<DrawnText> service = drawnAt(1, column);
+            QCOMPARE(title.size(), 1);
+            QCOMPARE(service.size(), 1);
+            QCOMPARE(title[0].visible, text);
+            QVERIFY(!title[0].glyphCut);
+            QCOMPARE(title[0].colour, service[0].colour);
+            QCOMPARE(title[0].font.bold(), service[0].font.bold());
+            QVERIFY2(contrastBehind(title[0], painted) >= 4.5,
+                     qPrintable(QString::number(contrastBehind(title[0], painted))));
+        }
+    }
+
+    // "Valor Total" dragged narrower than the least width that holds its amounts: both grids
+    // take the width the user left, the totals under the rows, with no scroll bar in between.
+    void valueTotalDraggedBelowItsFloorKeepsTheGridsInStep()
+    {
+        QVERIFY(!bindFile().isEmpty());
+        DataGrid& rows = sheet->grid();
+        DataGrid& totals = *control<DataGrid>("TDBGrid2");
+        constexpr int column = files::controlFile::valueTotal;
+        QHeaderView* header = GridDriver::sectionTable(rows, 0)->horizontalHeader();
+        const int floor = rows.columnWidth(column);
+        const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+        const int middle = header->height() / 2;
+        const int narrowed = floor / 2;
+        QTest::mouseMove(header->viewport(), QPoint(edge, middle));
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+        QTest::mouseMove(header->viewport(), QPoint(edge - narrowed, middle));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                            QPoint(edge - narrowed, middle));
+        QApplication::processEvents();
+        QCOMPARE(rows.columnWidth(column), floor - narrowed);
+        QCOMPARE(totals.columnWidth(column), rows.columnWidth(column));
+        QTableView* under = GridDriver::sectionTable(totals, 0);
+        QCOMPARE(under->width(), GridDriver::sectionTable(rows, 0)->width());
+        QCOMPARE(under->horizontalHeader()->length(), header->length());
+        QVERIFY(!under->horizontalScrollBar()->isVisible());
+        QCOMPARE(under->horizontalScrollBar()->maximum(), 0);
     }
 
     // "cm1" of the control's own picker fills the control sheet's "Em", not the programming

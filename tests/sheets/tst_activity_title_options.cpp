@@ -109,7 +109,8 @@ struct ActivityGrid {
              nullptr,
              {},
              nullptr,
-             {}},
+             {},
+             programming},
             &window);
         window.show();
         valid = valid && QTest::qWaitForWindowExposed(&window);
@@ -319,6 +320,8 @@ class ActivityTitleOptionsTest : public QObject {
         QTest::newRow("NULL") << 10 << false;
         QTest::newRow("empty") << 11 << false;
     }
+    // The programming sheet draws its title rows as a band; the control sheet draws them as its
+    // other rows.
     void drawsTitleRowsAsABand()
     {
         QFETCH(int, row);
@@ -326,12 +329,14 @@ class ActivityTitleOptionsTest : public QObject {
         for (const Sheet sheet : {Sheet::Programming, Sheet::Control}) {
             ActivityGrid shown(*folder, sheet);
             QVERIFY(shown.valid);
+            const bool banded = band && sheet == Sheet::Programming;
             platform::grid::CellStyle style;
             style.backColor = Qt::white;
-            shown.grid->rowStyleHandler()(0, row, 2, style);
-            QCOMPARE(style.backColor == sheets::titleRowColour, band);
-            QCOMPARE(style.foreColor == sheets::titleRowColour, band);
-            QCOMPARE(style.bold, band);
+            if (const auto& styleRow = shown.grid->rowStyleHandler())
+                styleRow(0, row, 2, style);
+            QCOMPARE(style.backColor == sheets::titleRowColour, banded);
+            QCOMPARE(style.foreColor == sheets::titleRowColour, banded);
+            QCOMPARE(style.bold, banded);
         }
     }
 

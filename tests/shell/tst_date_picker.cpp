@@ -230,12 +230,23 @@ void DatePickerTest::saturdayPickedWritesItsDate()
     QCOMPARE(windows->loaded(shell::kinds::DatePicker), nullptr);
 }
 
+// The picker is as wide as its title bar needs to show "  Vadrel-Medic" whole (the title in bold
+// letters beside the bar's icon and three buttons, each as wide as the bar is high, a line and a
+// half), its design width at least, and the calendar fills it.
 void DatePickerTest::showsEveryDayHeadingAndCaptionWhole()
 {
     shell::DatePicker(*windows, QStringLiteral("1"));
     QWidget* picker = windows->loaded(shell::kinds::DatePicker);
-    QCOMPARE(picker->size(), QSize(platform::twips(2520), platform::twips(2385)));
+    QCOMPARE(picker->windowTitle(), QStringLiteral("  Vadrel-Medic"));
+    QFont bold = picker->font();
+    bold.setBold(true);
+    const QFontMetrics letters(bold);
+    const int titleBar =
+        letters.horizontalAdvance(picker->windowTitle()) + 4 * (letters.height() * 3 / 2);
+    QCOMPARE(picker->width(), std::max(titleBar, platform::twips(2520)));
+    QCOMPARE(picker->height(), platform::twips(2385));
     auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    QCOMPARE(calendar->width(), picker->width() - platform::twips(30));
     calendar->setCurrentPage(2026, 12);
     const QStringList cut = cutMonthCalendarTexts(*calendar);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

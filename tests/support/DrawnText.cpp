@@ -1,5 +1,6 @@
 #include "DrawnText.h"
 
+#include "Contrast.h"
 #include "TextFit.h"
 
 #include <QFontMetricsF>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QTextItem>
 #include <QWidget>
+
+#include <QHash>
 
 #include <algorithm>
 #include <climits>
@@ -42,6 +45,7 @@ class RecordingEngine : public QPaintEngine {
         DrawnText drawn;
         drawn.text = item.text();
         drawn.font = item.font();
+        drawn.colour = painter()->pen().color();
         const QFontMetricsF metrics(item.font());
         drawn.rect = toDevice
                          .mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(),
@@ -149,7 +153,8 @@ QList<DrawnText> drawnTexts(QWidget& widget)
     return texts;
 }
 
-QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area)
+QList<DrawnText> paintedWithin(const QList<DrawnText>& texts, const QWidget& widget,
+                               const QRect& area)
 {
     const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
     QList<DrawnText> found;
@@ -159,8 +164,13 @@ QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QR
     }
     std::sort(found.begin(), found.end(),
               [](const DrawnText& a, const DrawnText& b) { return a.box.left() < b.box.left(); });
+    return found;
+}
+
+QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area)
+{
     QString shown;
-    for (const DrawnText& drawn : found)
+    for (const DrawnText& drawn : paintedWithin(texts, widget, area))
         shown += drawn.visible + (drawn.glyphCut ? QStringLiteral("[cut]") : QString());
     return shown;
 }
@@ -168,6 +178,23 @@ QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QR
 QString drawnIn(QWidget& widget, const QRect& area)
 {
     return paintedIn(drawnTexts(widget), widget, area);
+}
+
+double contrastBehind(const DrawnText& drawn, const QImage& window)
+{
+    QHash<QRgb, int> counts;
+    const QRect area = drawn.rect.intersected(window.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[window.pixel(x, y)];
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > mostCount) {
+            most = count.key();
+            mostCount = count.value();
+        }
+    return mostCount == 0 ? 1 : wcagContrast(drawn.colour, QColor::fromRgb(most));
 }
 
 QString numberShownFault(QWidget& widget, const QRect& area, const QString& expected)

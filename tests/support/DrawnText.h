@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -14,6 +15,7 @@
 struct DrawnText {
     QString text;             // as handed to the painter
     QFont font;               // it was drawn in
+    QColor colour;            // of the pen it was drawn with
     QString visible;          // the characters painted whole where they can be seen, in order
     bool glyphCut = false;    // a character painted partly inside and partly outside
     QRect box;                // of the visible characters, in the window's coordinates
@@ -31,6 +33,14 @@ QString drawnIn(QWidget& widget, const QRect& area);
 // The same read from texts the window has already painted (drawnTexts()), for a test that reads
 // many areas of one painting.
 QString paintedIn(const QList<DrawnText>& texts, const QWidget& widget, const QRect& area);
+// The texts themselves whose visible part lies within `area`, left to right.
+QList<DrawnText> paintedWithin(const QList<DrawnText>& texts, const QWidget& widget,
+                               const QRect& area);
+
+// How far a drawn text stands out from what is painted behind it: the contrast (1 to 21) of its
+// colour against the colour most pixels of its rectangle show in `window`, the text's window as
+// grabbed. A text in its background's colour is drawn but cannot be read (1).
+double contrastBehind(const DrawnText& drawn, const QImage& window);
 
 // What keeps `area` of `widget` from showing the number `expected` as a number must show: the
 // characters painted whole there must be `expected`, or "###" (in a narrow room "#") with

@@ -4,6 +4,7 @@
 #include "TextFit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -33,6 +34,29 @@ void clickArrow(QScrollBar& bar, QStyle::SubControl arrow)
     QApplication::processEvents();
 }
 
+// A window manager draws the title in the frame in bold beside the bar's icon and its three
+// buttons, each as wide as the bar is high (a line and a half), and cuts a title wider than the
+// window; a maximised window's title has the screen's width. A title naming a file by its path
+// grows with the folders it lies in, which no window is sized for.
+QString titleCut(const QWidget& window)
+{
+    if (!window.isWindow() || window.isMaximized() || window.windowTitle().contains(u'/') ||
+        window.windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        window.windowType() == Qt::Popup || window.windowType() == Qt::ToolTip)
+        return {};
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics letters(bold);
+    const int needed =
+        letters.horizontalAdvance(window.windowTitle()) + 4 * (letters.height() * 3 / 2);
+    if (window.width() >= needed)
+        return {};
+    return QStringLiteral("title \"%1\": needs %2 wide, has %3")
+        .arg(window.windowTitle())
+        .arg(needed)
+        .arg(window.width());
+}
+
 } // namespace
 
 QStringList cutsOf(QWidget& window, const QString& name)
@@ -46,6 +70,8 @@ QStringList cutsOf(QWidget& window, const QString& name)
                 cuts << where + cut;
     };
     add(name + QStringLiteral(": "));
+    if (const QString title = titleCut(window); !title.isEmpty())
+        cuts << name + QStringLiteral(": ") + title;
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         if (!tabs->isVisible())
             continue;

@@ -178,13 +178,30 @@ QLineSeries* lineOf(const ChartTable& table, qsizetype series, bool steps, int p
     return line;
 }
 
-// The names a pie's legend shows: each category once, in the colour of its innermost slice.
-QList<LegendName> pieNames(const QChart& chart)
+// Where a ring lies, as a pie's legend names it: "Interno", "Externo", numbered between.
+QString ringPlace(qsizetype ring, qsizetype rings)
+{
+    if (ring == 0)
+        return QStringLiteral("Interno");
+    if (ring == rings - 1)
+        return QStringLiteral("Externo");
+    return QStringLiteral("Anel %1").arg(ring + 1);
+}
+
+// The names a pie's legend shows: with more than one ring, what each ring shows ("Interno:
+// Previsto"), then each category once, in the colour of its innermost slice.
+QList<LegendName> pieNames(const QChart& chart, const QStringList& ringNames)
 {
     QList<LegendName> names;
-    if (chart.series().isEmpty())
+    const QList<QAbstractSeries*> rings = chart.series();
+    if (rings.isEmpty())
         return names;
-    for (QPieSlice* slice : static_cast<QPieSeries*>(chart.series().first())->slices())
+    if (rings.size() > 1)
+        for (qsizetype ring = 0; ring < rings.size(); ++ring)
+            names.append({ringPlace(ring, rings.size()) + QStringLiteral(": ") +
+                              ringNames.value(ring, rings[ring]->name()),
+                          {}});
+    for (QPieSlice* slice : static_cast<QPieSeries*>(rings.first())->slices())
         if (!slice->label().trimmed().isEmpty())
             names.append({slice->label(), slice->color()});
     return names;
@@ -247,6 +264,12 @@ void ModelChart::setModel(QAbstractItemModel* model)
 void ModelChart::setType(ChartType type)
 {
     shown = type;
+    buildSoon();
+}
+
+void ModelChart::setRingNames(const QStringList& names)
+{
+    ringNames = names;
     buildSoon();
 }
 
@@ -360,7 +383,7 @@ void ModelChart::fitLegend()
     }
     const QRectF whole = drawing->rect();
     const qreal height = whole.height() - plainMargins.top() - plainMargins.bottom();
-    const qreal width = pieLegend->layOut(pieNames(*drawing), legendFont, height);
+    const qreal width = pieLegend->layOut(pieNames(*drawing, ringNames), legendFont, height);
     drawing->setMargins(plainMargins + QMargins(0, 0, int(std::ceil(width)) + pieLegendGap, 0));
     const QRectF taken = pieLegend->boundingRect();
     pieLegend->setPos(whole.right() - plainMargins.right() - taken.width(),

@@ -15,7 +15,8 @@ class PieLegend;
 // own bars whatever the other rows' labels (empty, repeated), and each further column is one
 // series, named by its header, its values read in the edit role. A value that is not held as a
 // number counts 0. The values are written in the user's number format; every category label
-// shows whole; a pie's legend names its slices. The chart follows the changes of its model and
+// shows whole; a pie's legend names its slices and, with more than one series, which ring
+// shows which. The chart follows the changes of its model and
 // of its type once the event loop runs, built once for all the changes made meanwhile: a model
 // announces one edit in several signals.
 class ModelChart : public QChartView {
@@ -25,6 +26,9 @@ class ModelChart : public QChartView {
 
     void setModel(QAbstractItemModel* model);
     void setType(ChartType type);
+    // What a pie's legend calls its rings, from the centre out ("Previsto", "Realizado"); the
+    // series' own names where not given.
+    void setRingNames(const QStringList& names);
     ChartType type() const { return shown; }
 
   signals:
@@ -41,6 +45,7 @@ class ModelChart : public QChartView {
     void fitLegend();
 
     QPointer<QAbstractItemModel> source;
+    QStringList ringNames;
     ChartType shown = ChartType::Bar;
     bool buildDue = false;
     QFont legendFont; // as the chart's theme gives it

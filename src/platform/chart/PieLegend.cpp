@@ -71,9 +71,10 @@ void PieLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->setFont(font);
     for (qsizetype at = 0; at < names.size(); ++at) {
         const QPointF corner((at / rows) * (columnWidth + columnGap), (at % rows) * rowHeight);
-        painter->fillRect(
-            QRectF(corner + QPointF(0, (metrics.height() - side) / 2), QSizeF(side, side)),
-            names[at].colour);
+        if (names[at].colour.isValid())
+            painter->fillRect(
+                QRectF(corner + QPointF(0, (metrics.height() - side) / 2), QSizeF(side, side)),
+                names[at].colour);
         painter->setPen(Qt::black);
         painter->drawText(corner + QPointF(side + nameGap, metrics.ascent()), names[at].text);
     }

@@ -10,7 +10,7 @@ namespace platform::chart {
 
 struct LegendName {
     QString text;
-    QColor colour;
+    QColor colour; // of its square; invalid: a name without one
 };
 
 // A pie's legend: a square in each category's colour and its name, one under another, in as

@@ -109,6 +109,9 @@ class DataGrid : public QFrame {
     // Never narrower than the column's widest value (GridColumn::holds) in the grid's font; the
     // user's own resizing may make it so.
     bool setColumnWidth(int column, int pixels, int section = 0);
+    // The width the user chose for the column in a grid kept in step with this one: taken as it
+    // is, narrower than the widest value too, so that both show the column alike.
+    bool setChosenColumnWidth(int column, int pixels, int section = 0);
     // The least width that shows the column's widest value and each word of its heading whole.
     int snugWidth(int column) const;
     // Each column that holds numbers (GridColumn::holds) takes its snug width in every section.

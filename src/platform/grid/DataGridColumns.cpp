@@ -213,6 +213,13 @@ bool DataGrid::setColumnWidth(int column, int pixels, int section)
                                std::max(pixels, widthToHold(this->column(column), fontMetrics())));
 }
 
+bool DataGrid::setChosenColumnWidth(int column, int pixels, int section)
+{
+    if (column < 0 || column >= columnCount() || pixels <= 0)
+        return false;
+    return changeSectionColumn(section, column, &SectionColumn::width, pixels);
+}
+
 int DataGrid::snugWidth(int column) const
 {
     if (column < 0 || column >= columnCount())

@@ -1,6 +1,7 @@
 #include "platform/window/FramePlacement.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -92,6 +93,15 @@ void whenFramed(QWidget& window, std::function<void(QWidget&)> place)
     if (!waiter)
         waiter = new FrameWaiter(window);
     waiter->place = std::move(place);
+}
+
+int titleBarWidth(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int barHeight = metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * barHeight;
 }
 
 } // namespace platform

@@ -29,4 +29,9 @@ bool isFramed(const QWidget& window);
 // that the client area alone.
 QRect frameRect(const QWidget& window);
 
+// The least width at which the window's title bar shows its title whole: the title in a title
+// bar's bold letters beside the bar's icon and its three buttons, each as wide as the bar is high
+// (a line and a half). A window manager cuts a title wider than its window.
+int titleBarWidth(const QWidget& window);
+
 } // namespace platform

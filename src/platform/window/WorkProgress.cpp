@@ -1,5 +1,7 @@
 #include "platform/window/WorkProgress.h"
 
+#include "platform/window/FramePlacement.h"
+
 #include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -15,18 +17,6 @@ std::chrono::milliseconds& delaySetting()
 {
     static std::chrono::milliseconds delay{2000};
     return delay;
-}
-
-// Wide enough for its title in a title bar's bold letters beside the bar's icon and its three
-// buttons, each as wide as the bar is high (a line and a half): a window manager cuts a title
-// wider than its window.
-int titleWidth(const QWidget& window)
-{
-    QFont bold = window.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int barHeight = metrics.height() * 3 / 2;
-    return metrics.horizontalAdvance(window.windowTitle()) + 4 * barHeight;
 }
 
 } // namespace
@@ -63,7 +53,7 @@ void BusyWork::show()
     dialog->setAutoClose(false);
     dialog->setMinimumDuration(0);
     const QRect screen = dialog->screen()->availableGeometry();
-    dialog->setMinimumWidth(std::min(titleWidth(*dialog), screen.width()));
+    dialog->setMinimumWidth(std::min(titleBarWidth(*dialog), screen.width()));
     dialog->show();
     // Space or Enter stops the work at once, whatever window the user was in: the window and
     // its button are all the program offers while it works.
