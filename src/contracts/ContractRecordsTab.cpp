@@ -324,10 +324,10 @@ void ContractRecordsTab::bindBoxes()
     platform::db::DataControl* rows = recordsData.control();
     bind(rows, {{recordNumberBox, "nr"},
                 {recordReferenceBox, "ref"},
-                {recordValueBox, "valor"},
                 {recordNotesBox, "obs"},
                 {recordContractNumberBox, "nrcontr"},
                 {recordCompanyBox, "empresa"}});
+    FieldBinding::bindAmount(recordValueBox, rows, QStringLiteral("valor"));
     if (addedDaysBox)
         FieldBinding::bind(addedDaysBox, rows, QStringLiteral("pr"));
     FieldBinding::bindDate(recordDateBox, rows, QStringLiteral("data"));

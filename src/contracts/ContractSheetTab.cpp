@@ -217,7 +217,6 @@ void ContractSheetTab::bindDetailBoxes()
         {referenceBox, "tipo2"},
         {cnpjBox, "cnpj"},
         {contractNumberBox, "nrcontr"},
-        {valueBox, "valor"},
         {purchaseOrderBox, "ordem"},
         {artBox, "art"},
         {fundsBox, "recursos"},
@@ -227,6 +226,7 @@ void ContractSheetTab::bindDetailBoxes()
         {yearBox, "ano"}};
     for (const auto& [box, field] : boxes)
         FieldBinding::bind(box, view, QLatin1String(field));
+    FieldBinding::bindAmount(valueBox, view, QStringLiteral("valor"));
     FieldBinding::bindDate(dateBox, view, QStringLiteral("data"));
     FieldBinding::bindDate(completionDateBox, view, QStringLiteral("conclu"));
     FieldBinding::bind(contractTypeList, view, QStringLiteral("tipo"));

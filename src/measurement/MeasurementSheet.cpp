@@ -144,10 +144,13 @@ void MeasurementSheet::connectCommands()
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
             &MeasurementSheet::onCellEdited);
-    connect(sheetGrid, &platform::grid::DataGrid::rowsScrollBarToggled, this, [this] {
-        if (!isMinimized())
-            shareSheetGridWidth(*sheetGrid);
-    });
+    // The scroll bar takes or gives width; a figure wider than its column widens it.
+    for (const auto change : {&platform::grid::DataGrid::rowsScrollBarToggled,
+                              &platform::grid::DataGrid::figuresWidened})
+        connect(sheetGrid, change, this, [this] {
+            if (!isMinimized())
+                shareSheetGridWidth(*sheetGrid);
+        });
     viewCommands = new sheets::SheetViewCommands(*this, viewCommandsSetup(sheetMode));
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {

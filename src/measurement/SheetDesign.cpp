@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace measurement {
 
 namespace {
@@ -85,6 +87,19 @@ SheetDesign percentageDesign()
     return design;
 }
 
+// A quantity the row formulas compute, or carried from one computed so (the previous measurements
+// of the percentage sheet), shows three decimals at most, as quantities are typed: a share of a
+// contract quantity (7236,0185625) would otherwise take a column twice as wide. The file keeps
+// every decimal.
+const QString derivedQuantityFormat = QStringLiteral("0.###");
+
+bool showsDerivedQuantity(SheetMode mode, int column)
+{
+    const std::vector<int>& computed = sheetDesign(mode).greyColumns;
+    return std::find(computed.begin(), computed.end(), column) != computed.end() ||
+           (mode == SheetMode::Percentage && column == file::medidoq);
+}
+
 // The sections as the design lays them out, or as sharing the width left them: all four shown,
 // the first taking what the others leave. A section command gives them shares of its own.
 bool sectionsAsLaidOut(const platform::grid::DataGrid& grid)
@@ -154,8 +169,9 @@ std::vector<GridColumn> sheetColumns(SheetMode mode)
     std::vector<GridColumn> columns;
     for (int column = 0; column < file::columnCount; ++column) {
         const Design& design = designs[column];
+        const bool derived = design.holds == quantity && showsDerivedQuantity(mode, column);
         GridColumn shown(QString::fromUtf8(design.caption), file::itemFields().at(column),
-                         design.format, design.holds);
+                         derived ? derivedQuantityFormat : design.format, design.holds);
         shown.width = twips(design.width);
         shown.contractFigures = true;
         if (column == file::sn1 || column == file::sn2)
@@ -189,6 +205,7 @@ bool shareSheetGridWidth(platform::grid::DataGrid& grid)
     if (!sectionsAsLaidOut(grid))
         return false;
     std::vector<sheets::SectionRoom> rooms;
+    std::vector<std::vector<int>> shownColumns(file::sectionCount);
     for (int section = 0; section < file::sectionCount; ++section) {
         sheets::SectionRoom room;
         room.least = grid.sectionCaptionWidth(section);
@@ -199,12 +216,20 @@ bool shareSheetGridWidth(platform::grid::DataGrid& grid)
             if (column == file::servicos && section == file::description)
                 room.stretching = int(room.columns.size());
             room.columns.push_back(grid.columnWidth(column, section));
+            shownColumns[section].push_back(column);
         }
         rooms.push_back(std::move(room));
     }
     const sheets::SharedWidths shared =
         sheets::shareByWholeColumns(rooms, grid.contentsRect().width(), twips(leastServicesWidth));
     grid.setColumnWidth(file::servicos, shared.stretched, file::description);
+    for (int section = 0; section < file::sectionCount; ++section) {
+        if (const int filled = shared.filledColumn[section]; filled >= 0) {
+            const int column = shownColumns[section][filled];
+            grid.setColumnWidth(column, grid.columnWidth(column, section) + shared.filling[section],
+                                section);
+        }
+    }
     grid.setSectionWeight(file::description, shared.sections[file::description]);
     for (int section = file::history; section < file::sectionCount; ++section)
         grid.setSectionExactWidth(section, shared.sections[section]);

@@ -38,6 +38,7 @@ namespace {
 namespace file = files::programmingFile;
 using platform::toTwips;
 using platform::twips;
+using platform::grid::GridColumn;
 
 const QColor dayMarkColour(128, 128, 128);
 const QColor weekendColour(224, 224, 224);
@@ -128,8 +129,9 @@ void ProgrammingSheet::connectCommands()
         if (column != file::services)
             shareServiceWidth();
     });
-    connect(sheetGrid, &platform::grid::DataGrid::rowsScrollBarToggled, this,
-            &ProgrammingSheet::shareServiceWidth);
+    for (const auto change : {&platform::grid::DataGrid::rowsScrollBarToggled,
+                              &platform::grid::DataGrid::figuresWidened})
+        connect(sheetGrid, change, this, &ProgrammingSheet::shareServiceWidth);
     sheetGrid->setRowStyleHandler(
         [this](int, int row, int column, platform::grid::CellStyle& style) {
             styleDayCell(row, column, style);
@@ -149,8 +151,9 @@ void ProgrammingSheet::load()
     shell::CentreForm(*this);
     for (const int column : {file::item, file::services, file::unit})
         sheetGrid->setColumnMerged(column, true);
+    laidOutDayWidth = twips(500);
     for (int day = file::firstDay; day <= file::lastDay; ++day)
-        sheetGrid->setColumnWidth(day, twips(500));
+        sheetGrid->setColumnWidth(day, laidOutDayWidth);
     for (const int weekend : {12, 19, 13, 20})
         sheetGrid->setColumnBackColor(weekend, weekendColour);
     sheetGrid->setColumnVisible(file::serviceTotal, false);
@@ -185,8 +188,8 @@ void ProgrammingSheet::layOutControls()
         control->move(twips(place.left), twips(place.top));
         setWidth(control, place.width);
     };
-    for (int day = file::firstDay; day <= file::lastDay; ++day)
-        sheetGrid->setColumnWidth(day, twips(*layout.dayWidth));
+    laidOutDayWidth = twips(*layout.dayWidth);
+    layOutDays();
     if (layout.gridHeight >= leastWidth)
         sheetGrid->resize(sheetGrid->width(), twips(layout.gridHeight));
     setWidth(sheetGrid, layout.gridWidth);
@@ -202,21 +205,45 @@ void ProgrammingSheet::layOutControls()
     strip->resize(width(), strip->height());
 }
 
+// The grid keeps each day at least as wide as its widest figure.
+void ProgrammingSheet::layOutDays()
+{
+    for (int day = file::firstDay; day <= file::lastDay; ++day) {
+        if (!sheetGrid->isColumnWidthChosen(day))
+            sheetGrid->setColumnWidth(day, laidOutDayWidth);
+    }
+}
+
 void ProgrammingSheet::shareServiceWidth()
 {
     if (isMinimized() || sheetGrid->sectionCaption(0) != sheets::fortnightCaption)
         return;
+    layOutDays();
     sheets::SectionRoom room;
     room.frame = sheetGrid->sectionFrame(0);
+    std::vector<int> shown;
+    std::vector<int> wanted;
     for (int column = 0; column < file::columnCount; ++column) {
         if (!sheetGrid->isColumnVisible(column))
             continue;
         if (column == file::services)
             room.stretching = int(room.columns.size());
         room.columns.push_back(sheetGrid->columnWidth(column));
+        const bool figures = sheetGrid->column(column).holds != GridColumn::Holds::Anything;
+        wanted.push_back(figures && !sheetGrid->isColumnWidthChosen(column)
+                             ? sheetGrid->wantedWidth(column)
+                             : room.columns.back());
+        shown.push_back(column);
     }
-    const sheets::SharedWidths shared = sheets::shareByWholeColumns(
-        {room}, sheetGrid->contentsRect().width(), twips(sheets::leastServiceWidth));
+    const int width = sheetGrid->contentsRect().width();
+    const int leastServices = twips(sheets::leastServiceWidth);
+    room.columns = sheets::widenIntoRoom(room, wanted, width, leastServices);
+    for (std::size_t column = 0; column < shown.size(); ++column) {
+        if (int(column) != room.stretching &&
+            room.columns[column] != sheetGrid->columnWidth(shown[column]))
+            sheetGrid->setColumnWidth(shown[column], room.columns[column]);
+    }
+    const sheets::SharedWidths shared = sheets::shareByWholeColumns({room}, width, leastServices);
     sheetGrid->setColumnWidth(file::services, shared.stretched);
 }
 

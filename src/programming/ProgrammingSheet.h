@@ -41,10 +41,13 @@ class ProgrammingSheet : public sheets::ActivitySheetFrame {
     void connectCommands();
     void load();
     void layOutControls() override;
-    // In the fortnightly view the figures take their room first: "Serviços" is as wide as the
-    // grid leaves beside the other columns it shows whole, never under a width that still shows
-    // a few words; the columns past them are reached by scrolling.
+    // In the fortnightly view the figures take their room first: the days as the layout has them
+    // or as wide as their widest figure, then, while every column shows whole, wider towards a
+    // three-decimal thousand; "Serviços" is as wide as the grid leaves beside the other columns
+    // it shows whole, never under a width that still shows a few words; the columns past them
+    // are reached by scrolling. A width the user gave a column stays.
     void shareServiceWidth();
+    void layOutDays();
     void onActivated() override;
     void onNewClicked() override;
     void onOpenClicked() override;
@@ -53,6 +56,7 @@ class ProgrammingSheet : public sheets::ActivitySheetFrame {
     void styleDayCell(int row, int column, platform::grid::CellStyle& style) const;
 
     platform::grid::DataGrid* sheetGrid; // TDBGrid1
+    int laidOutDayWidth = 0;             // pixels, the day columns' width in the layout
     sheets::TitleRowOptions* titleOptions = nullptr;
     QList<sheets::WeekendHighlight*> weekendHighlights; // SSCheck1, SSCheck2
 };

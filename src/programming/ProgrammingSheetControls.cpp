@@ -57,6 +57,11 @@ std::vector<GridColumn> sheetColumns()
             shown.holds = GridColumn::Holds::Quantity;
             shown.contractFigures = true;
         }
+        // The sum reads as the days are typed: "1.250" beside days of "1.250".
+        if (column == file::daySum)
+            shown.numberFormat = QStringLiteral("#,##0.###");
+        if (column >= file::firstDay && column <= file::lastDay)
+            shown.holds = GridColumn::Holds::Figures;
         if (shortTextWidths.contains(column))
             shown.width = platform::twips(shortTextWidths.value(column));
         columns.push_back(std::move(shown));

@@ -30,6 +30,7 @@ std::optional<int> exportedDecimals(GridColumn::Holds holds)
     case GridColumn::Holds::Quantity:
         return 3;
     case GridColumn::Holds::Anything:
+    case GridColumn::Holds::Figures:
     case GridColumn::Holds::Share:
     case GridColumn::Holds::Date:
         break;

@@ -66,14 +66,49 @@ SharedWidths shareByWholeColumns(const std::vector<SectionRoom>& sections, int r
     SharedWidths shared;
     const int left = std::max(room - used, 0);
     for (std::size_t section = 0; section < sections.size(); ++section) {
-        int width = sectionWidth(sections[section], fillings[section].width);
-        if (sections[section].stretching >= 0) {
+        const SectionRoom& room = sections[section];
+        const Filling& filling = fillings[section];
+        int width = sectionWidth(room, filling.width);
+        const int last = int(filling.taken) - 1;
+        const int beyond = width - room.frame - filling.width;
+        const bool slivers = beyond > 0 && filling.taken < room.columns.size();
+        shared.filledColumn.push_back(slivers && last != room.stretching ? last : -1);
+        shared.filling.push_back(shared.filledColumn.back() >= 0 ? beyond : 0);
+        if (room.stretching >= 0) {
             shared.stretched = leastStretch + left;
             width += shared.stretched;
         }
         shared.sections.push_back(width);
     }
     return shared;
+}
+
+std::vector<int> widenIntoRoom(const SectionRoom& section, const std::vector<int>& wanted, int room,
+                               int leastStretch)
+{
+    std::vector<int> widths = section.columns;
+    int columns = 0;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (int(column) != section.stretching)
+            columns += widths[column];
+    }
+    int left = room - sectionWidth(section, columns) - (section.stretching >= 0 ? leastStretch : 0);
+    while (left > 0) {
+        std::vector<std::size_t> wanting;
+        for (std::size_t column = 0; column < widths.size() && column < wanted.size(); ++column) {
+            if (int(column) != section.stretching && wanted[column] > widths[column])
+                wanting.push_back(column);
+        }
+        if (wanting.empty())
+            break;
+        const int share = std::max(left / int(wanting.size()), 1);
+        for (const std::size_t column : wanting) {
+            const int widening = std::min({share, wanted[column] - widths[column], left});
+            widths[column] += widening;
+            left -= widening;
+        }
+    }
+    return widths;
 }
 
 } // namespace sheets

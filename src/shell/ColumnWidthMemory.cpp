@@ -40,7 +40,7 @@ void keepColumnWidths(const QList<platform::grid::DataGrid*>& inStep, const QStr
             if (!kept || width <= 0)
                 continue;
             for (platform::grid::DataGrid* grid : inStep)
-                grid->setColumnWidth(column, platform::twips(width), section);
+                grid->setChosenColumnWidth(column, platform::twips(width), section);
         }
     }
     for (platform::grid::DataGrid* grid : inStep) {

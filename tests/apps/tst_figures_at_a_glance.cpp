@@ -1,4 +1,5 @@
 #include "DrawnText.h"
+#include "FiguresRead.h"
 #include "GridDriver.h"
 #include "ProgramsOnFiles.h"
 #include "TestMain.h"
@@ -31,14 +32,6 @@ namespace control = files::controlFile;
 namespace programming = files::programmingFile;
 
 namespace {
-
-// The rows of a test run with the window at its own size and maximised.
-void addWindowSizes()
-{
-    QTest::addColumn<bool>("maximised");
-    QTest::newRow("at its own size") << false;
-    QTest::newRow("maximised") << true;
-}
 
 // A public works contract of R$ 1.234.567,89: unit prices from R$ 12,34 to R$ 98.765,43,
 // quantities from 0,001 to 12.345,678, a share of 100%; a title row above the services.
@@ -130,22 +123,6 @@ QString shownFigure(int column, double figure, bool wholeShares)
         return brazil.toString(figure * 100, 'f', wholeShares && column == sheet::medperc ? 0 : 2) +
                u'%';
     return plainQuantity(figure);
-}
-
-// Where a column of a section lies as it shows: whole in view, partly or not at all.
-enum class InView { Whole, Partly, Not };
-
-InView columnInView(QTableView& rows, int column)
-{
-    const QHeaderView& header = *rows.horizontalHeader();
-    if (header.isSectionHidden(column))
-        return InView::Not;
-    const int left = header.sectionViewportPosition(column);
-    const int right = left + header.sectionSize(column);
-    const int width = rows.viewport()->width();
-    if (right <= 0 || left >= width)
-        return InView::Not;
-    return left >= 0 && right <= width ? InView::Whole : InView::Partly;
 }
 
 // Every figure of the column in the section, and its total, as painted: empty when each reads
@@ -336,18 +313,6 @@ QString namedAround(const QWidget& widget)
            (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
         named = named->parentWidget();
     return named->objectName();
-}
-
-bool onWideScreen()
-{
-    return qgetenv("WINDOW_FIT_SCREEN") == "1920x1080";
-}
-
-void settle()
-{
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QApplication::processEvents();
 }
 
 } // namespace
@@ -569,7 +534,7 @@ void FiguresAtAGlanceTest::programmingFiguresReadWhole()
     }
     // The service's planned row under the title row.
     const int row = 1;
-    const QPair<int, QString> figures[] = {{programming::daySum, plainQuantity(12345.678)},
+    const QPair<int, QString> figures[] = {{programming::daySum, quantity(12345.678)},
                                            {programming::monday, QStringLiteral("150")},
                                            {programming::monday + 1, QStringLiteral("2")},
                                            {programming::monday + 2, QStringLiteral("12,5")}};
@@ -669,13 +634,16 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen_data()
                                     << int(sheet::history) << int(sheet::vcontrato);
     QTest::newRow("Un of the programming sheet")
         << shell::kinds::Programming << QString() << 0 << int(files::programmingFile::unit);
+    QTest::newRow("a day of the programming sheet")
+        << shell::kinds::Programming << QString() << 0 << int(files::programmingFile::monday);
     QTest::newRow("a month's Total of the control sheet")
         << shell::kinds::MeasurementControl << QString() << 1 << int(control::valueColumn(1));
 }
 
-// A column widened by dragging its heading's right edge: the window closed by its close box and
-// opened again shows the column as wide as the user left it, whole in its section, and the
-// control sheet's totals under it as wide; a window of the same kind of grid keeps its own.
+// A column widened by dragging its heading's right edge: the window maximised and given back its
+// size, then closed by its close box and opened again, shows the column as wide as the user left
+// it, whole in its section, and the control sheet's totals under it as wide; a window of the same
+// kind of grid keeps its own.
 void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
 {
     QFETCH(QString, window);
@@ -707,6 +675,14 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     QTest::mouseMove(header->viewport(), QPoint(edge + widened, middle));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + widened, middle));
     QCOMPARE(grid->columnWidth(column, section), designed + widened);
+    for (const bool maximised : {true, false}) {
+        if (maximised)
+            grid->window()->showMaximized();
+        else
+            grid->window()->showNormal();
+        settle();
+        QCOMPARE(grid->columnWidth(column, section), designed + widened);
+    }
 
     QPointer<QWidget> closed = grid->window();
     closed->close();

@@ -6,6 +6,7 @@
 #include "platform/database/DataControl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,8 @@ class ContractTotalsTest : public QObject {
     void sheetListsFollowWrittenContracts();
     void totalsFollowEverySavedRecord_data();
     void totalsFollowEverySavedRecord();
+    void groupedAmountEditedKeyByKey_data();
+    void groupedAmountEditedKeyByKey();
     void alertsShowAgainOnAnotherFile();
 
     void columnSums_data()
@@ -324,6 +327,59 @@ void ContractTotalsTest::totalsFollowEverySavedRecord()
     QCOMPARE(fixture->find<QLineEdit>(totalBox)->text(), total);
     QCOMPARE(panel("SSPanel8"), balance);
     QCOMPARE(panel("SSPanel9"), balance);
+    QVERIFY(fixture->prompt().asked().isEmpty());
+}
+
+void ContractTotalsTest::groupedAmountEditedKeyByKey_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("valueBox");
+    QTest::addColumn<QString>("saveButton");
+    QTest::newRow("addendum") << 2 << "adt"
+                              << "Text49"
+                              << "Command26";
+    QTest::newRow("measurement") << 3 << "med"
+                                 << "Text41"
+                                 << "Command25";
+}
+
+// A record of R$ 1.234.567,80 shows grouped with its cents, as the grids show it; a digit taken
+// out of the middle and the cents typed anew, key by key where the user left the points, store
+// what the box then reads: 124567,5.
+void ContractTotalsTest::groupedAmountEditedKeyByKey()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, table);
+    QFETCH(QString, valueBox);
+    QFETCH(QString, saveButton);
+    QVERIFY(fixture->addContracts(twoContracts));
+    QVERIFY(runSql(fixture->contractsFile(), theirRecords));
+    const QString ofFirst = QStringLiteral(" %1 SET valor = 1234567.8 WHERE nrcontr = 'C-1'");
+    QVERIFY(runSql(fixture->contractsFile(), {QStringLiteral("UPDATE") + ofFirst.arg(table)}));
+    QVERIFY(fixture->open());
+    fixture->find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+    auto* box = fixture->find<QLineEdit>(valueBox);
+    QCOMPARE(box->text(), QStringLiteral("1.234.567,80"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box);
+    const auto press = [](Qt::Key key, int times) {
+        for (int time = 0; time < times; ++time)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    };
+    press(Qt::Key_Home, 1);
+    press(Qt::Key_Right, 3);
+    press(Qt::Key_Delete, 1); // the 3
+    press(Qt::Key_End, 1);
+    press(Qt::Key_Backspace, 2);
+    QTest::keyClick(QApplication::focusWidget(), '5');
+    QCOMPARE(box->text(), QStringLiteral("1.24.567,5"));
+    QTest::mouseClick(fixture->find<QPushButton>(saveButton), Qt::LeftButton);
+    QCOMPARE(querySingle(fixture->contractsFile(),
+                         QStringLiteral("SELECT valor FROM %1 WHERE nrcontr = 'C-1'").arg(table))
+                 .toDouble(),
+             124567.5);
+    QCOMPARE(box->text(), QStringLiteral("124.567,50"));
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 

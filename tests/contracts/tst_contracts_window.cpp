@@ -103,7 +103,7 @@ void ContractsWindowTest::opensOnTheDefaultFile()
     }
     QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Alfa"));
     QCOMPARE(control<QLineEdit>("Text12")->text(), QStringLiteral("05/03/2024"));
-    QCOMPARE(control<QLineEdit>("Text20")->text(), QStringLiteral("1500,5"));
+    QCOMPARE(control<QLineEdit>("Text20")->text(), QStringLiteral("1.500,50"));
     QCOMPARE(control<QLineEdit>("Text28")->text(), QStringLiteral("Alfa"));
     QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("30"));
     const QString today = platform::formatShortDate(ContractsWindowFixture::defaultToday);

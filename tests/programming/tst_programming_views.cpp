@@ -125,9 +125,9 @@ class ProgrammingViewsTest : public QObject {
         QTest::newRow("1234,567") << "1234,567";
     }
 
-    // A quantity typed into a day of the planned row is what the file keeps, and the day shows
-    // it whole, smaller where it must, or as a mark with the whole quantity in its tip: never as
-    // a day left empty, nor as one marked ".".
+    // A quantity typed into a day of the planned row is what the file keeps, and the day, never
+    // narrower than designed, widens to show it whole: never as a day left empty, nor as one
+    // marked ".", nor as the mark.
     void aDayHoldingAValueNeverLooksEmpty()
     {
         QFETCH(QString, typed);
@@ -147,13 +147,10 @@ class ProgrammingViewsTest : public QObject {
             return GridDriver::cellRect(rows, 0, column).intersected(rows->viewport()->rect());
         };
         const QRect day = dayInView(monday);
-        QCOMPARE(day.width(), platform::twips(500));
-        const QString shown = drawnIn(*rows->viewport(), day);
-        QVERIFY2(shown == typed || shown == QStringLiteral("###") || shown == QStringLiteral("#"),
-                 qPrintable(shown));
+        QVERIFY(day.width() >= platform::twips(500));
+        QCOMPARE(drawnIn(*rows->viewport(), day), typed);
         QCOMPARE(drawnIn(*rows->viewport(), dayInView(monday + 1)), QStringLiteral("."));
         QCOMPARE(drawnIn(*rows->viewport(), dayInView(monday + 2)), QString());
-        QCOMPARE(tipAt(*rows, day.center()), typed);
     }
 
     void loadsWithTheTitleColumnsMerged()

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <utility>
@@ -34,6 +35,19 @@ QString dateTextOf(const QVariant& value)
     if (const std::optional<QDate> date = fromStoredDate(value.toString()))
         return formatShortDate(*date);
     return textOf(value);
+}
+
+// An amount typed over a grouped one keeps its group separators where editing left them
+// ("98.76543,10"): read without them when they read as no number in place.
+std::optional<double> readAmount(const QString& text)
+{
+    if (const std::optional<double> number = readNumber(text))
+        return number;
+    QString ungrouped = text;
+    const QString separator = QLocale().groupSeparator();
+    if (separator.isEmpty() || !text.contains(QLocale().decimalPoint()))
+        return std::nullopt;
+    return readNumber(ungrouped.remove(separator));
 }
 
 } // namespace
@@ -75,6 +89,24 @@ FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QS
     auto* binding = new FieldBinding(
         edit, control, field, [edit](const QVariant& value) { showText(*edit, textOf(value)); });
     connect(edit, &QLineEdit::textChanged, binding, &FieldBinding::editedText);
+    return binding;
+}
+
+FieldBinding* FieldBinding::bindAmount(QLineEdit* edit, DataControl* control, const QString& field)
+{
+    auto* binding = new FieldBinding(edit, control, field, [edit](const QVariant& value) {
+        showText(*edit, holdsNumber(value)
+                            ? formatNumber(value.toDouble(), QStringLiteral("#,##0.00"))
+                            : textOf(value));
+    });
+    connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
+        if (text.trimmed().isEmpty())
+            binding->edited(QVariant());
+        else if (const std::optional<double> amount = readAmount(text))
+            binding->edited(*amount);
+        else
+            binding->edited(text);
+    });
     return binding;
 }
 

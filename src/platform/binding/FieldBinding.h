@@ -31,6 +31,9 @@ class FieldBinding : public QObject {
     // A date field, shown in the locale's short form. Typed text that reads as a date is stored
     // as that date, empty text as no value, other text as typed (the window's rules see it).
     static FieldBinding* bindDate(QLineEdit* edit, DataControl* control, const QString& field);
+    // An amount of money, shown grouped with its cents ("98.765.432,10") as the grids show it.
+    // Typed text reads as a number, its group separators wherever the user left them.
+    static FieldBinding* bindAmount(QLineEdit* edit, DataControl* control, const QString& field);
     // A line edit that shows and reads the field's text in its own way (an input mask).
     static FieldBinding* bind(QLineEdit* edit, DataControl* control, const QString& field,
                               std::function<void(const QString&)> showText,

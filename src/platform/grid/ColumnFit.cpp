@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFontMetrics>
+#include <QLocale>
 
 namespace platform::grid {
 
@@ -22,6 +23,8 @@ QVariant widestOf(GridColumn::Holds holds, bool contractFigures)
         return 1.0;
     case GridColumn::Holds::Date:
         return QDate(2000, 12, 28);
+    case GridColumn::Holds::Figures:
+        return QLocale().toString(9999.999, 'f', 3);
     case GridColumn::Holds::Anything:
         break;
     }
@@ -36,13 +39,21 @@ QString widestValue(const GridColumn& column)
         .display(widestOf(column.holds, column.contractFigures));
 }
 
-int widthToHold(const GridColumn& column, const QFontMetrics& metrics)
+int widthForText(const GridColumn& column, const QFontMetrics& metrics, const QString& text)
+{
+    const bool button = column.button || column.presentation == GridColumn::Presentation::ValueList;
+    return metrics.horizontalAdvance(text) + 2 * textMargin + (button ? cellButtonWidth + 1 : 0);
+}
+
+int widthWanted(const GridColumn& column, const QFontMetrics& metrics)
 {
     const QString widest = widestValue(column);
-    if (widest.isEmpty())
-        return 0;
-    const bool button = column.button || column.presentation == GridColumn::Presentation::ValueList;
-    return metrics.horizontalAdvance(widest) + 2 * textMargin + (button ? cellButtonWidth + 1 : 0);
+    return widest.isEmpty() ? 0 : widthForText(column, metrics, widest);
+}
+
+int widthToHold(const GridColumn& column, const QFontMetrics& metrics)
+{
+    return column.holds == GridColumn::Holds::Figures ? 0 : widthWanted(column, metrics);
 }
 
 } // namespace platform::grid

@@ -64,6 +64,7 @@ DataGrid::DataGrid(QWidget* parent)
     connect(gridModel, &QAbstractItemModel::dataChanged, this, &DataGrid::repaintRows);
     connect(gridModel, &QAbstractItemModel::rowsInserted, this, &DataGrid::repaintRows);
     connect(gridModel, &QAbstractItemModel::rowsRemoved, this, &DataGrid::repaintRows);
+    watchFigures();
 
     sections.push_back(GridSection{});
     addSectionView(0);
@@ -372,6 +373,7 @@ void DataGrid::storeUserWidth(int section, int column, int width)
     if (applyingState || width <= 0 || column >= int(sections.at(section).columns.size()))
         return;
     sections[section].columns[column].width = width;
+    sections[section].columns[column].chosen = true;
     emit columnResized(column);
     emit columnWidthChosen(column, section);
     emit columnGeometryChanged();

@@ -37,6 +37,7 @@ void DataGrid::setColumns(std::vector<GridColumn> columns)
             section.columns.push_back(sectionColumnFor(column, fontMetrics()));
     }
     const QScopedValueRollback newColumns(changingColumns, true);
+    forgetFigures();
     gridModel->setColumns(std::move(columns));
     nameFieldsByCaption();
 }
@@ -210,13 +211,19 @@ bool DataGrid::setColumnWidth(int column, int pixels, int section)
     if (column < 0 || column >= columnCount())
         return false;
     return changeSectionColumn(section, column, &SectionColumn::width,
-                               std::max(pixels, widthToHold(this->column(column), fontMetrics())));
+                               std::max(pixels, columnFloor(column)));
+}
+
+bool DataGrid::isColumnWidthChosen(int column, int section) const
+{
+    return sectionColumnValue(section, column, &SectionColumn::chosen);
 }
 
 bool DataGrid::setChosenColumnWidth(int column, int pixels, int section)
 {
-    if (column < 0 || column >= columnCount() || pixels <= 0)
+    if (column < 0 || column >= columnCount() || pixels <= 0 || !sectionColumn(section, column))
         return false;
+    sections[section].columns[column].chosen = true;
     return changeSectionColumn(section, column, &SectionColumn::width, pixels);
 }
 
@@ -234,13 +241,20 @@ int DataGrid::snugWidth(int column) const
 
 void DataGrid::fitNumberColumns()
 {
+    fittingFigures = true;
+    forgetFigures(); // measured as no figures while the grid did not fit them
     for (int column = 0; column < columnCount(); ++column) {
-        if (this->column(column).holds == GridColumn::Holds::Anything)
+        const GridColumn::Holds holds = this->column(column).holds;
+        if (holds == GridColumn::Holds::Anything)
             continue;
-        const int snug = snugWidth(column);
+        const int figures = figureWidth(column);
         for (GridSection& section : sections) {
-            if (column < int(section.columns.size()))
-                section.columns[column].width = snug;
+            if (column >= int(section.columns.size()) || section.columns[column].chosen)
+                continue;
+            int& width = section.columns[column].width;
+            // Typed figures keep the width their layout gives them, so long as it shows them.
+            width =
+                std::max(holds == GridColumn::Holds::Figures ? width : snugWidth(column), figures);
         }
     }
     applyAllSections();
@@ -304,13 +318,15 @@ QString DataGrid::columnFooterText(int column, int section) const
     return sectionColumnValue(section, column, &SectionColumn::footerText);
 }
 
-// A footer's text moves no column: only the footer is drawn again.
+// A footer's text moves no column, but in a grid that fits its figures to show a wider figure:
+// otherwise only the footer is drawn again.
 bool DataGrid::setColumnFooterText(int column, const QString& text, int section)
 {
     if (!sectionColumn(section, column))
         return false;
     sections[section].columns[column].footerText = text;
     views.at(section)->footerAsBuilt()->update();
+    widenToFigures();
     return true;
 }
 

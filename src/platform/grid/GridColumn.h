@@ -29,8 +29,10 @@ struct GridColumn {
     enum class Presentation { Text, CheckBox, ValueList };
     // What the column's values are, when its width must hold the widest of them whole: money up
     // to 99.999.999,99, quantities up to 9.999.999,999, shares up to 100%, or dates, each shown
-    // in its format.
-    enum class Holds { Anything, Money, Quantity, Share, Date };
+    // in its format. Figures are text the user types quantities into (a day's quantity), with no
+    // least width of their own: such a column is as wide as the widest figure it shows, and as a
+    // three-decimal thousand ("9.999,999") where the grid has room for it.
+    enum class Holds { Anything, Money, Quantity, Share, Date, Figures };
 
     GridColumn(QString caption = {}, QString dataField = {}, QString numberFormat = {},
                Holds holds = Holds::Anything)
@@ -65,6 +67,7 @@ struct GridColumn {
 struct SectionColumn {
     bool visible = true;
     int width = 100;
+    bool chosen = false;     // the user gave it its width: layouts leave it
     bool locked = false;     // its cells cannot be edited
     bool merged = false;     // a run of equal neighbouring cells shows as one cell
     QColor backColor;        // invalid: the row colours
