@@ -4,7 +4,6 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
-#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/NumberFit.h"
 #include "shell/UpDownButtons.h"
@@ -66,7 +65,6 @@ void addButtons(QToolBar* toolbar, const QList<ButtonSpec>& buttons)
         action->setToolTip(button.tip.isEmpty() ? button.caption : button.tip);
         toolbar->addAction(action);
     }
-    platform::reachToolbarByTab(*toolbar);
 }
 
 } // namespace
