@@ -12,7 +12,6 @@
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/FramePlacement.h"
 #include "platform/window/MenuItems.h"
-#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/ProgramStarts.h"
@@ -160,7 +159,6 @@ void DiaryMainWindow::makeToolBar()
     toolBar->addSeparator();
     button(QStringLiteral("Close"), QStringLiteral("Sair"),
            artwork::commandIcon(artwork::CommandPicture::Exit));
-    platform::reachToolbarByTab(*toolBar);
 }
 
 void DiaryMainWindow::makeStatusBar()

@@ -1,7 +1,6 @@
 #include "sheets/SheetFrame.h"
 
 #include "platform/binding/FieldBinding.h"
-#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
@@ -87,7 +86,6 @@ void SheetFrame::addToolbarButtons(QToolBar& toolbar, std::span<const ToolbarBut
         action->setToolTip(text(button.tip));
         action->setEnabled(button.enabled);
     }
-    platform::reachToolbarByTab(toolbar);
 }
 
 QList<QLineEdit*> SheetFrame::addHeaderBoxes(QWidget& frame, std::span<const HeaderBox> table,

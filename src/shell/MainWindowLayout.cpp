@@ -5,7 +5,6 @@
 #include "artwork/Artwork.h"
 #include "artwork/CommandPictures.h"
 #include "platform/window/MenuItems.h"
-#include "platform/window/ToolbarFocus.h"
 #include "platform/window/Twips.h"
 #include "shell/NumberFit.h"
 #include "shell/UpDownButtons.h"
@@ -67,7 +66,6 @@ void addButtons(QToolBar* toolbar, const QList<ButtonSpec>& buttons)
         action->setToolTip(button.tip.isEmpty() ? button.caption : button.tip);
         toolbar->addAction(action);
     }
-    platform::reachToolbarByTab(*toolbar);
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -406,19 +408,90 @@ QList<Qt::Key> keysFrom(Editor editor)
     return keys;
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab from a cell leave the grid, whatever its Tab does.
-QStringList leavingFaults(DataGrid& grid, const Cell& start, const QString& name)
+// What typing may set off in a window besides the box it goes into: a button pressed (a
+// toolbar's included) or a check box ticked or unticked. Enter pressing the window's default
+// button is what Enter is for.
+class ButtonWatch {
+  public:
+    explicit ButtonWatch(QWidget& window)
+    {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->isCheckable())
+                checked.append({button, button->isChecked()});
+            QObject::connect(button, &QAbstractButton::pressed, &context, [this, button] {
+                const auto* push = qobject_cast<const QPushButton*>(button);
+                if (!push || !push->isDefault())
+                    pressed << described(button);
+            });
+        }
+    }
+
+    QStringList faults(const QString& at) const
+    {
+        QStringList found;
+        for (const QString& button : pressed)
+            found << at + QStringLiteral("presses ") + button;
+        for (const auto& [box, was] : checked)
+            if (box && box->isChecked() != was)
+                found << at + QStringLiteral("changes ") + described(box);
+        return found;
+    }
+
+  private:
+    QObject context;
+    QStringList pressed;
+    QList<QPair<QPointer<QAbstractButton>, bool>> checked;
+};
+
+// The text users met pressing a button: a space inside it.
+const QString typedAfterLeaving = QStringLiteral("Ab Cd");
+
+// Ctrl+Tab and Ctrl+Shift+Tab from a cell leave the grid, whatever its Tab does, for a box that
+// takes typing where the window has one; the text then typed one key at a time goes into that
+// box, and presses, ticks or asks nothing, nor adds or takes away a line; nor does Enter press
+// or tick anything.
+QStringList leavingFaults(DataGrid& grid, const Cell& start, const ScriptedPrompt& prompt,
+                          const QString& name)
 {
     QStringList faults;
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        const QString at =
+            QStringLiteral("%1, Ctrl+%2Tab from %3: ")
+                .arg(name, modifiers & Qt::ShiftModifier ? QStringLiteral("Shift+") : QString(),
+                     named(start));
         GridDriver::clickCell(grid, start.section, start.row, start.column);
+        const int rows = grid.rowCount();
+        const qsizetype asked = prompt.asked().size();
+        const ButtonWatch buttons(*grid.window());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-        if (const std::optional<Cell> reached = focusedCell(grid))
-            faults << QStringLiteral("%1, Ctrl+%2Tab from %3: reaches %4")
-                          .arg(name,
-                               modifiers & Qt::ShiftModifier ? QStringLiteral("Shift+") : QString(),
-                               named(start), named(reached));
+        const std::optional<Cell> reached = focusedCell(grid);
+        QWidget* box = QApplication::focusWidget();
+        if (reached) {
+            faults << at + QStringLiteral("reaches ") + named(reached);
+            continue;
+        }
+        // Without a box to type into, the key goes on in the window's Tab order.
+        if (!typingBoxOutside(grid))
+            continue;
+        if (!isTypingBox(box)) {
+            faults << at + QStringLiteral("the focus goes to ") + described(box);
+            continue;
+        }
+        // A window without a file binds its boxes to no line: they take nothing.
+        if (grid.rowCount() == 0)
+            continue;
+        type(typedAfterLeaving);
+        if (!textOf(box).contains(typedAfterLeaving))
+            faults << at + QStringLiteral("\"%1\" typed into %2 shows \"%3\"")
+                               .arg(typedAfterLeaving, described(box), textOf(box));
+        if (grid.rowCount() != rows)
+            faults << at + QStringLiteral("%1 lines, not %2").arg(grid.rowCount()).arg(rows);
+        for (qsizetype question = asked; question < prompt.asked().size(); ++question)
+            faults << at + QStringLiteral("asks \"%1\"").arg(prompt.asked().at(question).text);
+        // Enter is the box's own: a search box searches, and says when it finds nothing.
+        press(Qt::Key_Return);
+        faults << buttons.faults(at);
     }
     return faults;
 }
@@ -456,7 +529,7 @@ QStringList gridFaults(DataGrid& grid, const ScriptedPrompt& prompt, const QStri
             for (const Cell& start : std::as_const(starts))
                 faults << keyFaults(grid, start, editor, key, prompt, name);
     for (const Cell& start : std::as_const(starts))
-        faults << leavingFaults(grid, start, name);
+        faults << leavingFaults(grid, start, prompt, name);
     return faults;
 }
 
@@ -612,6 +685,8 @@ class GridKeysTest : public QObject {
     void typingGoesOnAfterAnotherWindowWasActive();
     void enterKeepsWhatAQuestionWouldDelete_data();
     void enterKeepsWhatAQuestionWouldDelete();
+    void typingOnPastTheGridPressesNoButton_data();
+    void typingOnPastTheGridPressesNoButton();
 
   private:
     QString fileFrom(const QString& from, const QString& to, const QStringList& statements);
@@ -754,7 +829,7 @@ void GridKeysTest::gridsOnAFileWalkAsWithoutAnEditor()
     // The lines typed into, which their write rules recompute.
     QSet<QString> typedLines;
     for (auto value = after.cbegin(); value != after.cend(); ++value) {
-        if (value.value().contains(typed))
+        if (value.value().contains(typed) || value.value().contains(typedAfterLeaving))
             typedLines.insert(value.key().section(u'/', 0, 1));
     }
     // A measurement line the user leaves is computed again: its empty amounts become zeros.
@@ -798,6 +873,13 @@ void GridKeysTest::typedValuesLandInTheirFields_data()
         << "Morvik/obra.mdb" << documentLines << 0 << 1 << Entry::F2
         << QStringList{"<Ctrl+A>", "Estrutura", "<Tab>", "B-1", "<Enter>"} << documents
         << "2:Obras|Estrutura|B-1|Planta baixa;Obras|Civil|A-2|Corte AA";
+    // A value-list cell stores the start of a stored name typed, not the name it begins.
+    QTest::newRow("documents, a new line's Título the start of a stored title")
+        << DocumentsSheet << "Bancos_Dados/000.mdb"
+        << "Morvik/obra.mdb" << documentLines << -1 << 0 << Entry::Click
+        << QStringList{"Obras", "<Tab>", "Civ", "<Tab>", "A-3", "<Tab>", "Plan", "<Enter>"}
+        << documents
+        << "3:Obras|Civil|A-1|Planta baixa;Obras|Civil|A-2|Corte AA;Obras|Civ|A-3|Plan";
 
     const QString lastMeasured =
         QStringLiteral("SELECT count(*) || ':' || (SELECT item || '|' || ifnull(cod, '') || "
@@ -864,6 +946,14 @@ void GridKeysTest::typedValuesLandInTheirFields_data()
     QTest::newRow("contracts, a double click edits in place")
         << Contracts << QString() << contracts << alfa << 0 << 2 << Entry::DoubleClick
         << QStringList{" 12", "<Enter>"} << contract << "1:Alfa|Rua Velha 12|Mariana";
+    QTest::newRow("contracts, Empresa the start of another contract's")
+        << Contracts << QString() << contracts << twoContracts << 0 << 1 << Entry::DoubleClick
+        << QStringList{"<Ctrl+A>", "Ga", "<Enter>"} << contract
+        << "2:Ga|Rua Velha|Mariana,Gama|Rua Nova|Sabará";
+    QTest::newRow("contracts, Empresa another contract's in small letters")
+        << Contracts << QString() << contracts << twoContracts << 0 << 1 << Entry::DoubleClick
+        << QStringList{"<Ctrl+A>", "gama", "<Tab>"} << contract
+        << "2:gama|Rua Velha|Mariana,Gama|Rua Nova|Sabará";
 }
 
 void GridKeysTest::typedValuesLandInTheirFields()
@@ -1135,6 +1225,36 @@ void GridKeysTest::enterKeepsWhatAQuestionWouldDelete()
     QCOMPARE(fixture->prompt().last().text, question);
     QVERIFY(fixture->windows().close(kind));
     QCOMPARE(querySingle(path, query).toString(), stored);
+}
+
+void GridKeysTest::typingOnPastTheGridPressesNoButton_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("quantity") << QuantitySheet;
+    QTest::newRow("percentage") << PercentageSheet;
+}
+
+// A measurement sheet typed into as a spreadsheet, Tab after each value: past the grid, each
+// Tab goes on from box to box, never to a toolbar button that the next space would press.
+void GridKeysTest::typingOnPastTheGridPressesNoButton()
+{
+    QFETCH(QString, kind);
+    QWidget* window = newFileOn(kind, fixture->folder().path(QStringLiteral("Medições/nova.mdb")));
+    QVERIFY(window);
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    const qsizetype asked = fixture->prompt().asked().size();
+    const QList<Cell> cells = shownCells(*grid, 0);
+    QVERIFY(!cells.isEmpty());
+    GridDriver::clickCell(*grid, cells.first().section, 0, cells.first().column);
+    const ButtonWatch buttons(*window);
+    for (const QString& value : QStringList{"1.1", "A-01", "Escavacao manual", "Ab Cd"}) {
+        type(value);
+        press(Qt::Key_Tab);
+    }
+    const QStringList pressed = buttons.faults(QString());
+    QVERIFY2(pressed.isEmpty(), qPrintable(pressed.join(u',')));
+    QVERIFY2(fixture->prompt().asked().size() == asked, qPrintable(fixture->prompt().last().text));
 }
 
 } // namespace tst_grid_keys

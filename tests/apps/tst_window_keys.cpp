@@ -53,6 +53,30 @@ enum class Before {
     NotesRefuseWrites, // the notes file refuses every change, and a pasted name waits
 };
 
+// The toolbar commands that neither an Alt letter nor a menu item of their window runs: the
+// pointer alone reaches them, as their toolbar buttons take no keyboard focus. "Morvik" is the
+// main window's "Gerenciamento de documentos", which its caption does not tell.
+const QStringList suiteToolbarCommandsWithoutMenuItem = {
+    "frmMain: Toolbar1 Morvik",        "frmMain: Toolbar1 Dravena",
+    "medic: Toolbar1 Atualizar",       "medic: Toolbar1 Ordenar",
+    "medic: Toolbar1 Dicas",           "medic: Toolbar2 Alterar",
+    "medic: Toolbar2 - Título",        "medic: Toolbar2 - Serviço",
+    "medic: Toolbar2 + Título",        "medic: Toolbar2 + Serviço",
+    "medic: Toolbar2 Incluir",         "medicao: Toolbar1 Dicas",
+    "medicaoperc: Toolbar1 Dicas",     "programacao: Toolbar1 Atualizar",
+    "programacao: Toolbar1 Ordenar",   "programacao: Toolbar1 Dicas",
+    "programacao: Toolbar2 Alterar",   "programacao: Toolbar2 - Título",
+    "programacao: Toolbar2 - Serviço", "programacao: Toolbar2 + Título",
+    "programacao: Toolbar2 + Serviço", "programacao: Toolbar2 Incluir"};
+const QStringList diaryToolbarCommandsWithoutMenuItem = {
+    "frmMain: tbToolBar Localizar em todo o diário",
+    "frmMain: tbToolBar Sublinhado",
+    "frmMain: tbToolBar Cores",
+    "frmMain: tbToolBar Alinhar à esquerda",
+    "frmMain: tbToolBar Alinhar à direita",
+    "frmMain: tbToolBar Dia anterior",
+    "frmMain: tbToolBar Próximo dia"};
+
 } // namespace
 
 class WindowKeysTest : public QObject {
@@ -521,10 +545,13 @@ void WindowKeysTest::keysAloneReachEverySuiteWindow()
     main = std::make_unique<shell::MainWindow>(fixture->windows(), options);
     main->start();
     fixture->prompt().improvise([](const ScriptedPrompt::Record&) { return QVariant(); });
+    QStringList withoutMenuItem;
     QStringList faults = walked(*main, QStringLiteral("frmMain"));
+    faults.append(toolbarFaults(*main, QStringLiteral("frmMain"), withoutMenuItem));
     for (const QString& kind : fixture->windows().kinds()) {
         if (QWidget* window = shown(kind)) {
             faults.append(walked(*window, kind));
+            faults.append(toolbarFaults(*window, kind, withoutMenuItem));
             faults.append(escapeFaults(fixture->windows(), kind));
         }
         fixture->windows().closeAll();
@@ -532,6 +559,7 @@ void WindowKeysTest::keysAloneReachEverySuiteWindow()
     fixture->prompt().clear();
     main.reset();
     report(faults);
+    QCOMPARE(withoutMenuItem, suiteToolbarCommandsWithoutMenuItem);
 }
 
 // The diary's gate, its main window with a page open and every window its menus show.
@@ -549,6 +577,8 @@ void WindowKeysTest::keysAloneReachEveryDiaryWindow()
     diary::DiaryMainWindow* main = diary.program().mainWindow();
     QVERIFY(main);
     faults.append(walked(*main, QStringLiteral("frmMain")));
+    QStringList withoutMenuItem;
+    faults.append(toolbarFaults(*main, QStringLiteral("frmMain"), withoutMenuItem));
     // Tab keeps to the page, whose letters the main window's menus share.
     QWidget* page = diary.openPage();
     QVERIFY(page);
@@ -559,12 +589,14 @@ void WindowKeysTest::keysAloneReachEveryDiaryWindow()
         windows.show(kind);
         if (QWidget* window = windows.loaded(kind)) {
             faults.append(walked(*window, kind));
+            faults.append(toolbarFaults(*window, kind, withoutMenuItem));
             faults.append(escapeFaults(windows, kind));
         }
         windows.close(kind);
     }
     diary.prompt().clear();
     report(faults);
+    QCOMPARE(withoutMenuItem, diaryToolbarCommandsWithoutMenuItem);
 }
 
 } // namespace tst_window_keys

@@ -134,6 +134,8 @@ class RegisterWindowTest : public QObject {
     void opensOnTheDefaultFile();
     void typingIntoMaskedBoxes_data();
     void typingIntoMaskedBoxes();
+    void listsStoreWhatIsTyped_data();
+    void listsStoreWhatIsTyped();
     void partialEntryIsMarkedWhenLeft();
     void storedValueTheMaskCannotShowStaysAsStored();
     void headerClicksAlternateWhicheverHeader();
@@ -283,6 +285,34 @@ void RegisterWindowTest::typingIntoMaskedBoxes()
     click("Command1");
     QCOMPARE(stored(name), kept);
     QCOMPARE(masked->displayText(), shown);
+}
+
+void RegisterWindowTest::listsStoreWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("U.F., the start of a state's code") << "C7"
+                                                       << "M";
+    QTest::newRow("Classificação, the start of a kind") << "C13" << kinds().first().left(3);
+}
+
+// An item of the list that begins with what is typed neither completes it nor takes its place
+// on Enter: the field holds what was typed.
+void RegisterWindowTest::listsStoreWhatIsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    addEntries({QStringLiteral("'1', 'Alfa', NULL")});
+    QVERIFY(open());
+    auto* list = control<QComboBox>(name);
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), list);
+    for (const QChar key : typed)
+        QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(list->currentText(), typed);
+    click("Command1");
+    QCOMPARE(stored(name), typed);
 }
 
 void RegisterWindowTest::partialEntryIsMarkedWhenLeft()

@@ -334,7 +334,9 @@ void DiarySmallWindowsTest::leavingKeepsAnAddressBookRecordItsFileCannotTakeYet(
 
     auto heldElsewhere = std::make_unique<ExclusiveLock>(path);
     QVERIFY(heldElsewhere->isHeld());
-    QApplication::setActiveWindow(main);
+    // The main window without a page holds no control that takes the focus (its toolbar's
+    // buttons take none): the window system activates it, as a click on it does.
+    main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
     diary->menuItem(QStringLiteral("mnuFileExit"))->trigger();
     QCOMPARE(diary->ends(), 0);
@@ -346,7 +348,9 @@ void DiarySmallWindowsTest::leavingKeepsAnAddressBookRecordItsFileCannotTakeYet(
     heldElsewhere.reset();
     QCOMPARE(querySingle(path, "SELECT group_concat(fornec) FROM agend"), QVariant("Alfa"));
 
-    QApplication::setActiveWindow(main);
+    // The main window without a page holds no control that takes the focus (its toolbar's
+    // buttons take none): the window system activates it, as a click on it does.
+    main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
     diary->menuItem(QStringLiteral("mnuFileExit"))->trigger();
     QCOMPARE(diary->ends(), 1);

@@ -1,5 +1,4 @@
 #include "GridDriver.h"
-#include "KeyWalk.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -714,12 +713,13 @@ class ActivitySheetEditsTest : public QObject {
         QCOMPARE(notes->toPlainText(), QStringLiteral("Obra nova"));
     }
 
-    // "Incluir" starts an entry however it goes down: Space on it, reached by Tab, or a screen
-    // reader's toggle; the entry frees "+ Serviço" and "+ Título".
+    // "Incluir" starts an entry however it goes down: a click on it, or a screen reader's
+    // toggle; the entry frees "+ Serviço" and "+ Título". A toolbar button takes no keyboard
+    // focus, so no space typed after a Tab presses it.
     void entryButtonStartsAnEntryHoweverPressed_data()
     {
         QTest::addColumn<bool>("screenReader");
-        QTest::newRow("Space") << false;
+        QTest::newRow("click") << false;
         QTest::newRow("screen reader") << true;
     }
     void entryButtonStartsAnEntryHoweverPressed()
@@ -740,8 +740,8 @@ class ActivitySheetEditsTest : public QObject {
             QVERIFY(shown->actionInterface()->actionNames().contains(toggle));
             shown->actionInterface()->doAction(toggle);
         } else {
-            QVERIFY(tabTo(button));
-            typeKey(Qt::Key_Space);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QTest::mouseClick(button, Qt::LeftButton);
         }
 
         QVERIFY(entry.isChecked());

@@ -59,6 +59,10 @@ bool insideCalendar(const QWidget* widget)
 // box or a grid of totals.
 bool isControl(const QWidget* widget)
 {
+    // A toolbar's buttons take no focus, as a desktop's: their commands are the menus' items.
+    if (qobject_cast<const QToolButton*>(widget) &&
+        qobject_cast<const QToolBar*>(widget->parentWidget()))
+        return false;
     if (qobject_cast<const QScrollBar*>(widget) || qobject_cast<const QHeaderView*>(widget) ||
         qobject_cast<const QCalendarWidget*>(widget))
         return false;
@@ -102,22 +106,32 @@ void pressTab(Qt::KeyboardModifiers modifiers)
         QTest::keyClick(focused, Qt::Key_Tab, modifiers);
 }
 
-// Tab, a few times over where a control walks its own parts with it (a date's day, month and
-// year), then Ctrl+Tab; false when none moved the focus.
-bool tabOn()
+// Tab (Shift+Tab going back), a few times over where a control walks its own parts with it (a
+// date's day, month and year, a grid's cells), then with Ctrl; false when none moved the focus.
+bool tabOn(bool forward = true)
 {
+    const Qt::KeyboardModifiers back = forward ? Qt::NoModifier : Qt::ShiftModifier;
     const QWidget* before = QApplication::focusWidget();
     for (int tabs = 0; tabs < 4 && QApplication::focusWidget() == before; ++tabs)
-        pressTab(Qt::NoModifier);
+        pressTab(back);
     if (QApplication::focusWidget() == before)
-        pressTab(Qt::ControlModifier);
+        pressTab(Qt::ControlModifier | back);
     return QApplication::focusWidget() != before;
 }
 
 // A radio button of a group the arrows walk, once Tab reached one of them, or a section of a
-// data grid, whose cells Tab walks from section to section, once Tab reached the grid.
+// data grid, whose cells Tab walks from section to section, once Tab reached the grid. A
+// navigator's moves are the arrows and Ctrl+Home and Ctrl+End of the grid it moves: its buttons
+// are reached with a grid. A key leaves a grid only for a box that takes typing, so no key
+// reaches a navigator that lies between two grids in the Tab order.
 bool reachedWithItsGroup(const QWidget* control, const QSet<const QWidget*>& reached)
 {
+    const QWidget* holder = control->parentWidget();
+    if (holder && (holder->inherits("platform::db::DataNavigator") ||
+                   holder->inherits("platform::workbook::SheetNavigator")))
+        return std::any_of(reached.cbegin(), reached.cend(), [](const QWidget* part) {
+            return qobject_cast<const platform::grid::DataGrid*>(part);
+        });
     for (const QWidget* part = control->parentWidget(); part; part = part->parentWidget())
         if (qobject_cast<const platform::grid::DataGrid*>(part))
             return reached.contains(part);
@@ -167,7 +181,64 @@ QStringList pageLetterFaults(QWidget& root, const QString& name)
     return faults;
 }
 
+// A command's caption as a menu item and a toolbar button may both show it: without the letter's
+// mark, the ellipsis and the spaces around it, in any case.
+QString bareCaption(const QString& caption)
+{
+    QString bare = caption;
+    bare.remove(u'&').remove(QStringLiteral("...")).remove(QChar(0x2026));
+    return bare.trimmed().toCaseFolded();
+}
+
+void collectMenuItems(const QMenu& menu, QList<const QAction*>& items)
+{
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator())
+            continue;
+        items.append(item);
+        if (const QMenu* submenu = item->menu())
+            collectMenuItems(*submenu, items);
+    }
+}
+
 } // namespace
+
+QStringList toolbarFaults(const QWidget& window, const QString& name, QStringList& withoutMenuItem)
+{
+    QList<const QAction*> menuItems;
+    for (const auto* menus : window.findChildren<QMenuBar*>())
+        for (const QAction* menu : menus->actions())
+            if (menu->menu())
+                collectMenuItems(*menu->menu(), menuItems);
+            else
+                menuItems.append(menu);
+    QSet<QString> menuCaptions;
+    for (const QAction* item : std::as_const(menuItems))
+        menuCaptions.insert(bareCaption(item->text()));
+    QStringList faults;
+    for (const auto* toolbar : window.findChildren<QToolBar*>()) {
+        for (const auto* button : toolbar->findChildren<QToolButton*>())
+            if (button->focusPolicy() != Qt::NoFocus && button->parentWidget() == toolbar)
+                faults.append(name + QStringLiteral(": the keyboard focus reaches ") +
+                              described(button));
+        for (QAction* command : toolbar->actions()) {
+            if (command->isSeparator() || bareCaption(command->text()).isEmpty() ||
+                !qobject_cast<QToolButton*>(toolbar->widgetForAction(command)))
+                continue;
+            const auto namesIt = [&command](const QString& menuCaption) {
+                const QString caption = bareCaption(command->text());
+                return menuCaption.contains(caption) ||
+                       menuCaption == bareCaption(command->toolTip());
+            };
+            if (hasLetter(command->text()) || menuItems.contains(command) ||
+                std::any_of(menuCaptions.cbegin(), menuCaptions.cend(), namesIt))
+                continue;
+            withoutMenuItem.append(name + QStringLiteral(": ") + toolbar->objectName() +
+                                   QStringLiteral(" ") + command->text());
+        }
+    }
+    return faults;
+}
 
 bool tabTo(const QWidget* target, int keys)
 {
@@ -253,24 +324,32 @@ QStringList keyWalkFaults(QWidget& root, const QString& name)
     QList<QWidget*> focusable;
     std::copy_if(controls.cbegin(), controls.cend(), std::back_inserter(focusable),
                  [](const QWidget* control) { return control->focusPolicy() & Qt::TabFocus; });
-    // Round from where the focus stands, or from the first control, until it comes back there.
+    // Round from where the focus stands, or from the first control, until it comes back there,
+    // and round the other way. A key leaves a grid for a box that takes typing, in reading order,
+    // past the controls between them in the Tab order, which Shift+Tab from that box reaches:
+    // each way ends where it comes back to a control it passed.
     if (!inside(QApplication::focusWidget()) && !focusable.isEmpty())
         focusable.first()->setFocus(Qt::TabFocusReason);
     QSet<const QWidget*> reached;
-    const QWidget* start = QApplication::focusWidget();
-    for (int step = 0; start && step < 4 * controls.size() + 8; ++step) {
-        QWidget* before = QApplication::focusWidget();
-        if (!inside(before))
+    QWidget* start = QApplication::focusWidget();
+    for (const bool forward : {true, false}) {
+        if (!start)
             break;
-        for (const QWidget* part = before; part && part != &root; part = part->parentWidget())
-            reached.insert(part);
-        if (!tabOn()) {
-            if (focusable.size() > 1)
-                faults.append(name + QStringLiteral(": Tab stays in ") + described(before));
-            break;
+        start->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        QSet<const QWidget*> passed;
+        for (int step = 0; step < 4 * controls.size() + 8; ++step) {
+            QWidget* before = QApplication::focusWidget();
+            if (!inside(before) || passed.contains(before))
+                break;
+            passed.insert(before);
+            for (const QWidget* part = before; part && part != &root; part = part->parentWidget())
+                reached.insert(part);
+            if (!tabOn(forward)) {
+                if (focusable.size() > 1)
+                    faults.append(name + QStringLiteral(": Tab stays in ") + described(before));
+                break;
+            }
         }
-        if (QApplication::focusWidget() == start)
-            break;
     }
     for (const QWidget* control : std::as_const(controls)) {
         const QWidget* proxy = control->focusProxy() ? control->focusProxy() : control;

@@ -25,3 +25,10 @@ QStringList commandCaptions(const QWidget& window);
 
 // "name: Alt+E: &Editar, &Exibir" for each letter that two of `captions` share.
 QStringList sharedLetters(const QString& name, const QStringList& captions);
+
+// The toolbars of `window` as a desktop's: no button of theirs takes the keyboard focus, so that
+// no space typed after a Tab presses one, and each command a toolbar shows is run by keys too: by
+// an Alt letter of its own, or by a menu item of the window (the same command, or an item whose
+// caption holds the button's). Faults for a button that takes the focus; the captions of the
+// commands neither runs go into `withoutMenuItem`, each led by `name` and the toolbar's name.
+QStringList toolbarFaults(const QWidget& window, const QString& name, QStringList& withoutMenuItem);

@@ -7,6 +7,7 @@
 #include "platform/window/FocusToRetype.h"
 #include "platform/window/ShownText.h"
 #include "platform/window/TabsHolding.h"
+#include "platform/window/TypedList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,6 +165,8 @@ FieldBinding* FieldBinding::bind(QCheckBox* box, DataControl* control, const QSt
 // text too, and that is no edit (the value is shown again instead).
 FieldBinding* FieldBinding::bind(QComboBox* combo, DataControl* control, const QString& field)
 {
+    if (combo->isEditable())
+        storeWhatIsTyped(*combo);
     auto* binding = new FieldBinding(combo, control, field, [combo](const QVariant& value) {
         if (combo->isEditable())
             showEditText(*combo, textOf(value));

@@ -213,11 +213,12 @@ class DataGrid : public QFrame {
     // Tab and Shift+Tab, in an open cell editor (which commits its edit first) as outside one,
     // move the current cell to the next or previous shown cell, across sections, from a row's
     // last cell to the next row's first (the new-row line included) and back, and stop at the
-    // grid's first and last cell. In a grid whose Tab does not walk its cells they go to the
-    // window's next or previous box the user types into, in reading order: never to a button or
-    // a check box, which the next space typed would press or tick. Ctrl+Tab and Ctrl+Shift+Tab
-    // leave any grid, all its sections, for the window's next or previous control. Enter in an
-    // open editor commits it and stays on its cell.
+    // grid's first and last cell. In a grid whose Tab does not walk its cells they leave it, as
+    // Ctrl+Tab and Ctrl+Shift+Tab leave any grid, all its sections, for the window's next or
+    // previous box the user types into, in reading order: never for a button or a check box,
+    // which the next space typed would press or tick. Without such a box Tab keeps the focus and
+    // Ctrl+Tab goes on in the window's Tab order. Enter in an open editor commits it and stays
+    // on its cell.
     bool tabWalksCells() const { return walkingCells; }
     void setTabWalksCells(bool on) { walkingCells = on; }
     int headingLines() const { return headingLineCount; }
@@ -343,8 +344,8 @@ class DataGrid : public QFrame {
     bool isBarredRows(const QObject* watched) const;
     bool tabKey(const QObject* watched, const QKeyEvent& key);
     void walkCells(const QObject* table, bool forward);
-    void leaveGrid(bool forward);
-    void goToNextBox(bool forward);
+    bool goToNextBox(bool forward);
+    void leaveByTabOrder(bool forward);
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void followRecord(int row);
     void scrollToCurrentCell();

@@ -45,8 +45,11 @@ bool isTypingBox(const QWidget& widget)
 } // namespace
 
 // Tab and Shift+Tab (which the keyboard may send as Backtab), Ctrl+Tab and Ctrl+Shift+Tab; true
-// when the key was the grid's. Leaving, the focus never stops in another of the grid's sections,
-// whose current cell may lie in a column it does not show.
+// when the key was the grid's. Whichever key leaves the grid, it leaves it for a box the user
+// types into, never for a button or a check box that the next space would press, nor for
+// another of the grid's sections, whose current cell may lie in a column it does not show.
+// Where the window has no such box, Tab keeps the focus, and Ctrl+Tab, which is there to leave
+// the grid, goes on in the window's Tab order: a user without a pointer is never shut in.
 bool DataGrid::tabKey(const QObject* watched, const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
@@ -55,12 +58,10 @@ bool DataGrid::tabKey(const QObject* watched, const QKeyEvent& key)
     if (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier))
         return false;
     const bool forward = key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-    if (modifiers & Qt::ControlModifier)
-        leaveGrid(forward);
-    else if (walkingCells)
+    if (walkingCells && !(modifiers & Qt::ControlModifier))
         walkCells(watched, forward);
-    else
-        goToNextBox(forward);
+    else if (!goToNextBox(forward) && (modifiers & Qt::ControlModifier))
+        leaveByTabOrder(forward);
     return true;
 }
 
@@ -113,9 +114,8 @@ void DataGrid::walkCells(const QObject* table, bool forward)
     target->scrollTo(selection->currentIndex());
 }
 
-// The focus goes to the window's next (or previous) control outside the grid, past the grid's
-// other sections, which sit in the focus chain one after another.
-void DataGrid::leaveGrid(bool forward)
+// Past the grid's other sections, which sit in the focus chain one after another.
+void DataGrid::leaveByTabOrder(bool forward)
 {
     const QWidget* start = QApplication::focusWidget();
     for (int step = 0; step <= sectionCount(); ++step) {
@@ -127,9 +127,10 @@ void DataGrid::leaveGrid(bool forward)
     }
 }
 
-// Reading order: line by line from the top of the window, each line from the left, and from the
-// first box again past the last. A window without a box outside the grid keeps the focus in it.
-void DataGrid::goToNextBox(bool forward)
+// The next (or previous) box that takes typing, in reading order: line by line from the top of
+// the window, each line from the left, and from the first box again past the last; false, the
+// focus where it was, when the window has no such box outside the grid.
+bool DataGrid::goToNextBox(bool forward)
 {
     QWidget* topLevel = window();
     const auto placeOf = [topLevel](const QWidget* widget) {
@@ -151,8 +152,10 @@ void DataGrid::goToNextBox(bool forward)
         if (!first || before(at, placeOf(first)))
             first = box;
     }
-    if (QWidget* box = next ? next : first)
+    QWidget* box = next ? next : first;
+    if (box)
         box->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return box;
 }
 
 } // namespace platform::grid

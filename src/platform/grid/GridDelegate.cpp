@@ -4,6 +4,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/MemoEditor.h"
 #include "platform/grid/ValueLines.h"
+#include "platform/window/TypedList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -231,6 +232,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (column.presentation == GridColumn::Presentation::ValueList) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
+        storeWhatIsTyped(*combo);
         if (column.valueLines)
             fillValueLines(*combo, column.valueLines());
         else
