@@ -33,8 +33,15 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <execinfo.h>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 // Given by the sanitizer runtime in a sanitized build, absent (null) in any other.
@@ -44,6 +51,11 @@ namespace {
 
 constexpr int stepsKept = 40;
 constexpr int maxStepsInsideLoops = 30;
+
+// A step, menus and previews opened in it included, takes seconds at most in the sanitizer
+// build: one that takes minutes has hung. A whole run is allowed its steps at a few seconds
+// each, however long it is.
+constexpr std::chrono::seconds stepTimeLimit(120);
 
 // The run under way, for the message handler and the crash report.
 RandomInput* running = nullptr;
@@ -57,36 +69,108 @@ volatile std::sig_atomic_t crashReportPrinted = 0;
 const int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction previousActions[std::size(fatalSignals)];
 
+void writeOut(const char* text, std::size_t length)
+{
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text, length);
+}
+
+template <std::size_t size> void writeOut(const char (&text)[size])
+{
+    writeOut(text, size - 1);
+}
+
+void writeNumber(int number)
+{
+    char digits[12];
+    std::size_t at = sizeof digits;
+    do {
+        digits[--at] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0 && at > 0);
+    writeOut(digits + at, sizeof digits - at);
+}
+
 void printCrashReport()
 {
     if (crashReportPrinted || crashReportLength == 0)
         return;
     crashReportPrinted = 1;
-    const char heading[] = "\n=== random input: the run that crashed\n";
-    [[maybe_unused]] auto written = ::write(STDERR_FILENO, heading, sizeof heading - 1);
-    written = ::write(STDERR_FILENO, crashReport, std::size_t(crashReportLength));
-    written = ::write(STDERR_FILENO, "\n", 1);
+    writeOut("\n=== random input: the run that crashed\n");
+    writeOut(crashReport, std::size_t(crashReportLength));
+    writeOut("\n");
 }
 
-// Prints the report, then hands the signal to whoever had it before (Qt Test's handler, which
-// prints the stack, or a sanitizer's): a fault happens again once the handler returns, an abort
-// goes to the handler at once.
-void onFatalSignal(int signal, siginfo_t* info, void* context)
+// The stack as addresses and the names the binary's symbol table gives them: neither allocates
+// once backtrace() has run once (it loads its unwinder on its first call).
+void printStack()
+{
+    void* frames[64];
+    const int depth = backtrace(frames, int(std::size(frames)));
+    writeOut("=== stack\n");
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+}
+
+// A crash ends the run at once, failing: the report, the stack, and out, with nothing but write()
+// on the way. The heap may be what broke, so no handler that allocates, locks or forks (Qt
+// Test's forks a debugger for its stack) runs after it.
+void onFatalSignal(int signal, siginfo_t*, void*)
 {
     printCrashReport();
-    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
-        if (fatalSignals[i] != signal)
-            continue;
-        const struct sigaction previous = previousActions[i];
-        sigaction(signal, &previous, nullptr);
-        if (signal != SIGABRT)
-            return;
-        if (previous.sa_flags & SA_SIGINFO)
-            previous.sa_sigaction(signal, info, context);
-        else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN)
-            previous.sa_handler(signal);
-    }
+    writeOut("=== signal ");
+    writeNumber(signal);
+    writeOut("\n");
+    printStack();
+    ::_exit(128 + signal);
 }
+
+// A run that stopped taking steps, or ran far past the time its steps take, has hung: it ends as
+// a crash does, from a thread of its own.
+class HangWatch {
+  public:
+    HangWatch(std::chrono::seconds stepLimit, std::chrono::seconds runLimit)
+        : stepLimit(stepLimit), deadline(Clock::now() + runLimit), thread([this] { watch(); })
+    {
+    }
+    ~HangWatch()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        woken.notify_one();
+        thread.join();
+    }
+    HangWatch(const HangWatch&) = delete;
+    HangWatch& operator=(const HangWatch&) = delete;
+
+    void stepTaken() { lastStep = Clock::now().time_since_epoch().count(); }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void watch()
+    {
+        std::unique_lock lock(mutex);
+        while (!woken.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; })) {
+            const auto now = Clock::now();
+            const Clock::time_point stepped{Clock::duration(lastStep.load())};
+            if (now - stepped < stepLimit && now < deadline)
+                continue;
+            printCrashReport();
+            writeOut(now >= deadline ? "=== hung: the run outlasted its time limit\n"
+                                     : "=== hung: a step outlasted its time limit\n");
+            ::_exit(EXIT_FAILURE);
+        }
+    }
+
+    const std::chrono::seconds stepLimit;
+    const Clock::time_point deadline;
+    std::atomic<Clock::rep> lastStep{Clock::now().time_since_epoch().count()};
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool stopping = false;
+    std::thread thread;
+};
 
 void keepCrashReport(const QString& report)
 {
@@ -139,6 +223,23 @@ bool isQtStandardDialog(const QWidget& window)
            qobject_cast<const QMessageBox*>(&window) ||
            qobject_cast<const QInputDialog*>(&window) ||
            qobject_cast<const QColorDialog*>(&window) || qobject_cast<const QFontDialog*>(&window);
+}
+
+bool isPrintCommand(const QAction& action)
+{
+    if (!action.isEnabled() || action.menu() || action.isSeparator())
+        return false;
+    const auto printing = [](QString text) {
+        text.remove(u'&');
+        return text.contains(QStringLiteral("Imprimir")) ||
+               text.contains(QStringLiteral("Relatório"));
+    };
+    if (printing(action.text()))
+        return true;
+    for (const QObject* holder : action.associatedObjects())
+        if (const auto* menu = qobject_cast<const QMenu*>(holder); menu && printing(menu->title()))
+            return true;
+    return false;
 }
 
 // Where a key goes: to an open popup, else to the widget with the focus, else the active window.
@@ -276,12 +377,14 @@ RandomInput::RandomInput(ScriptedPrompt& prompt, quint32 seed, const QString& fo
     for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
         struct sigaction action = {};
         action.sa_sigaction = onFatalSignal;
-        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
         sigemptyset(&action.sa_mask);
         sigaction(fatalSignals[i], &action, &previousActions[i]);
     }
     if (__sanitizer_set_death_callback)
         __sanitizer_set_death_callback(printCrashReport);
+    void* frame = nullptr;
+    backtrace(&frame, 1); // loads the unwinder now, while allocating is safe
     watchLoops();
 }
 
@@ -297,6 +400,11 @@ RandomInput::~RandomInput()
     platform::installProgramStarter({});
     prompt.improvise({});
     running = nullptr;
+}
+
+std::chrono::seconds RandomInput::timeLimit(int steps)
+{
+    return std::chrono::seconds(300) + std::chrono::seconds(3) * std::max(steps, 0);
 }
 
 QString RandomInput::report() const
@@ -318,6 +426,7 @@ void RandomInput::note(const QString& what)
 
 void RandomInput::drive(const std::function<QWidget*()>& window, int count)
 {
+    HangWatch watch(stepTimeLimit, timeLimit(count));
     QPointer<QWidget> driven;
     for (int i = 0; i < count && caught.isEmpty(); ++i) {
         if (!driven || !driven->isVisible()) {
@@ -327,11 +436,15 @@ void RandomInput::drive(const std::function<QWidget*()>& window, int count)
             note(QStringLiteral("#%1 %2 shown").arg(taken + 1).arg(describe(*driven)));
         }
         step(*driven);
+        watch.stepTaken();
     }
 }
 
 // A step is taken while an event loop runs, as a user's input reaches a running program: the
 // work it posts runs after it in the order posted, and what it closes is deleted in its turn.
+// No button stays down after it: a press whose release went nowhere (its window closed) would
+// turn the next move into a drag, and a widget's own drag (a text box scrolling as the pointer
+// leaves it) would never end.
 void RandomInput::step(QWidget& driven)
 {
     ++taken;
@@ -343,6 +456,7 @@ void RandomInput::step(QWidget& driven)
         [&] {
             if (window)
                 actAt(*pickTarget(*window));
+            letGoOfButtons(window);
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
@@ -409,8 +523,10 @@ void RandomInput::act(QWidget& area)
         drag(top, widget, at);
     else if (kind < 68)
         typeText();
-    else if (kind < 98)
+    else if (kind < 96)
         pressKey();
+    else if (kind < 98 && runPrintCommand(top))
+        return;
     else if (window)
         resize(*window);
 }
@@ -511,22 +627,70 @@ void RandomInput::drag(QWidget& top, QWidget& widget, const QPoint& from)
     dragWindow = nullptr;
 }
 
-// Under a real display a drag the pointer starts (text, a row) runs the window system's drag
-// loop, which ends only when the button is let go: the user lets it go where the drag was going,
-// once (a drag that ended stays until its loop level is left).
+// Under a real display a drag (text, a row; the run's own or one a widget starts on a press and a
+// move) runs the window system's drag loop, which ends only when the button is let go: the user
+// lets it go where the drag was going, or where the pointer is, once (a drag that ended stays
+// until its loop level is left).
 bool RandomInput::letGoOfDrag()
 {
-    if (!dragWindow || !dragWindow->windowHandle())
-        return false;
     QDrag* drag = nullptr;
-    for (const QWidget* top : QApplication::topLevelWidgets())
-        if (!drag)
-            drag = top->findChild<QDrag*>();
+    QWidget* source = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!drag && (drag = top->findChild<QDrag*>()))
+            source = top;
+    }
     if (!drag || drag == letGo)
+        return false;
+    QWidget* window = dragWindow ? dragWindow.data() : source;
+    if (!window->windowHandle())
         return false;
     letGo = drag;
     note(QStringLiteral("#%1 drag let go").arg(taken));
-    QTest::mouseRelease(dragWindow->windowHandle(), Qt::LeftButton, {}, dragEnd);
+    const QPoint at = dragWindow ? dragEnd : window->mapFromGlobal(QCursor::pos());
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+void RandomInput::letGoOfButtons(QWidget* driven)
+{
+    const Qt::MouseButtons held = QTestPrivate::qtestMouseButtons;
+    if (held == Qt::NoButton)
+        return;
+    QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : driven;
+    note(QStringLiteral("#%1 buttons let go").arg(taken));
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (!(held & button))
+            continue;
+        if (window && window->windowHandle())
+            QTest::mouseRelease(window->windowHandle(), button, {},
+                                window->mapFromGlobal(QCursor::pos()));
+        else
+            QTestPrivate::qtestMouseButtons &= ~button;
+    }
+}
+
+QList<QAction*> printCommands(QWidget& window)
+{
+    QList<QAction*> commands;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (isPrintCommand(*action))
+            commands << action;
+    return commands;
+}
+
+// A print or a report of the window, as the user picks it in its menu: the preview or printer
+// dialog it opens takes the next steps inside its loop, then is left, or its window is closed
+// under it. False when the window prints nothing.
+bool RandomInput::runPrintCommand(QWidget& top)
+{
+    const QList<QAction*> commands = printCommands(top);
+    if (commands.isEmpty())
+        return false;
+    QAction* command = draw.pick(commands);
+    note(QStringLiteral("#%1 command \"%2\" (%3) of %4")
+             .arg(taken)
+             .arg(command->text().remove(u'&'), command->objectName(), describe(top)));
+    command->trigger();
     return true;
 }
 
@@ -624,8 +788,17 @@ void RandomInput::actInsideLoop()
         looping = top;
         loopSteps = draw.below(6);
     }
-    // However the loops nest, a step ends after a bounded number of steps inside them.
+    // However the loops nest, a step ends after a bounded number of steps inside them. Now and
+    // then the window under a dialog closes first (by a command of another window, or a timer).
     if (isQtStandardDialog(*top) || loopSteps-- <= 0 || ++stepsInsideLoops > maxStepsInsideLoops) {
+        QWidget* under = top->parentWidget() ? top->parentWidget()->window() : nullptr;
+        if (under && under->isVisible() && !isQtStandardDialog(*top) && draw.chance(25)) {
+            note(QStringLiteral("#%1 %2 closed under %3")
+                     .arg(taken)
+                     .arg(describe(*under), describe(*top)));
+            under->close();
+            return;
+        }
         note(QStringLiteral("#%1 %2 closed").arg(taken).arg(describe(*top)));
         if (auto* dialog = qobject_cast<QDialog*>(top))
             dialog->reject();
