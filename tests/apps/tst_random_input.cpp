@@ -333,10 +333,10 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("RANDOM_INPUT_CRASH_CHECK"), QStringLiteral("1"));
     crashing.setProcessEnvironment(environment);
-    crashing.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("tst_random_input"),
-                    QStringLiteral("aCrashEndsTheRunAtOnceWithItsSteps:") +
-                        QString::fromLatin1(QTest::currentDataTag())});
+    crashing.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("tst_random_input"), QStringLiteral("aCrashEndsTheRunAtOnceWithItsSteps:") +
+                                                 QString::fromLatin1(QTest::currentDataTag())});
     QVERIFY(crashing.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(crashing.readAllStandardError());
     QCOMPARE(crashing.exitStatus(), QProcess::NormalExit);

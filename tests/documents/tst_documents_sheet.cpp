@@ -404,11 +404,16 @@ class DocumentsSheetTest : public QObject {
         QTest::addColumn<int>("chosen"); // the line clicked; -1: a new line typed, not stored
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("currentAfter"); // empty: no line left
-        QTest::newRow("first") << 3 << 0 << "2,3" << "2";
-        QTest::newRow("middle") << 3 << 1 << "1,3" << "3";
-        QTest::newRow("last") << 3 << 2 << "1,2" << "2";
-        QTest::newRow("the only one") << 1 << 0 << "" << "";
-        QTest::newRow("new, not stored") << 3 << -1 << "1,2,3" << "3";
+        QTest::newRow("first") << 3 << 0 << "2,3"
+                               << "2";
+        QTest::newRow("middle") << 3 << 1 << "1,3"
+                                << "3";
+        QTest::newRow("last") << 3 << 2 << "1,2"
+                              << "2";
+        QTest::newRow("the only one") << 1 << 0 << ""
+                                      << "";
+        QTest::newRow("new, not stored") << 3 << -1 << "1,2,3"
+                                         << "3";
     }
 
     // The user picks a line with a click, or starts a new one with "Nova" and types its title,
@@ -424,8 +429,8 @@ class DocumentsSheetTest : public QObject {
         QStringList values;
         for (int line = 1; line <= lines; ++line)
             values << QStringLiteral("('%1', 'Obras', 'Título %1')").arg(line);
-        DocumentsSheet* sheet = manage(
-            {"INSERT INTO Docs (codigo, setor, titulodoc) VALUES " + values.join(", ")});
+        DocumentsSheet* sheet =
+            manage({"INSERT INTO Docs (codigo, setor, titulodoc) VALUES " + values.join(", ")});
         QVERIFY(sheet);
         DataGrid& grid = sheet->grid();
         QList<QAbstractItemModel*> tested;

@@ -157,8 +157,10 @@ class HangWatch {
             if (now - stepped < stepLimit && now < deadline)
                 continue;
             printCrashReport();
-            writeOut(now >= deadline ? "=== hung: the run outlasted its time limit\n"
-                                     : "=== hung: a step outlasted its time limit\n");
+            if (now >= deadline)
+                writeOut("=== hung: the run outlasted its time limit\n");
+            else
+                writeOut("=== hung: a step outlasted its time limit\n");
             ::_exit(EXIT_FAILURE);
         }
     }
