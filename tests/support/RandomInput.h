@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CrashReport.h"
 #include "RandomAnswers.h"
 #include "RandomDraw.h"
 
@@ -100,4 +101,5 @@ class RandomInput {
     QPointer<QDrag> letGo; // the drag let go of
     QObject loopWatch;     // the looks at event loops go with it
     QtMessageHandler previousHandler = nullptr;
+    CrashReport crashReport;
 };
