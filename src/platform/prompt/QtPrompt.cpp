@@ -261,13 +261,14 @@ PromptAnswer QtPrompt::message(const MessageRequest& request)
 
 std::optional<QString> QtPrompt::input(const InputRequest& request)
 {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), titleOrProgram(request.title),
-                              request.text, QLineEdit::Normal, request.proposed, &accepted);
-    if (!accepted)
+    ModalDialog<QInputDialog> dialog(QApplication::activeWindow());
+    dialog->setWindowTitle(titleOrProgram(request.title));
+    dialog->setLabelText(request.text);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(request.proposed);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog->textValue();
 }
 
 QString QtPrompt::chooseOpenFileName(const FileRequest& request)
@@ -282,11 +283,11 @@ QString QtPrompt::chooseSaveFileName(const FileRequest& request)
 
 std::optional<QColor> QtPrompt::colour(const QColor& initial, const QString& title)
 {
-    const QColor chosen =
-        QColorDialog::getColor(initial, QApplication::activeWindow(), titleOrProgram(title));
-    if (!chosen.isValid())
+    ModalDialog<QColorDialog> dialog(initial, QApplication::activeWindow());
+    dialog->setWindowTitle(titleOrProgram(title));
+    if (dialog.exec() != QDialog::Accepted || !dialog->selectedColor().isValid())
         return std::nullopt;
-    return chosen;
+    return dialog->selectedColor();
 }
 
 bool QtPrompt::printer(QPrinter& printer, const PrinterRequest& request)

@@ -302,7 +302,7 @@ void QtPromptTest::fileListShowsEveryColumnWhole()
 void QtPromptTest::everyBoxClosesWithTheWindowItWasAskedFrom_data()
 {
     QTest::addColumn<QString>("box");
-    for (const char* box : {"message", "open file", "save file", "printer"})
+    for (const char* box : {"message", "input", "colour", "open file", "save file", "printer"})
         QTest::newRow(box) << QString::fromLatin1(box);
 }
 
@@ -334,6 +334,10 @@ void QtPromptTest::everyBoxClosesWithTheWindowItWasAskedFrom()
         answered =
             platform::showMessage(QStringLiteral("Continuar?"), {}, platform::PromptIcon::Question,
                                   PromptButtons::OkCancel) == PromptAnswer::Ok;
+    else if (box == QLatin1String("input"))
+        answered = platform::prompt().input({QStringLiteral("Nome?"), {}, {}}).has_value();
+    else if (box == QLatin1String("colour"))
+        answered = platform::prompt().colour(Qt::red, {}).has_value();
     else if (box == QLatin1String("open file"))
         answered =
             !platform::prompt().openFileName({QStringLiteral("Abrir"), {}, {}, {}}).isEmpty();
