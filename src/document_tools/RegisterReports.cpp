@@ -39,11 +39,12 @@ QString registerReportTemplate(RegisterReport report)
     return QStringLiteral("Exportar");
 }
 
-ReportOutput previewOutput()
+ReportOutput previewOutput(QWidget* window)
 {
-    return
-        [](platform::report::ReportEngine& engine, const QString& dataFile,
-           const QString& templatePath) { return engine.preview(dataFile, templatePath, nullptr); };
+    return [window](platform::report::ReportEngine& engine, const QString& dataFile,
+                    const QString& templatePath) {
+        return engine.preview(dataFile, templatePath, window);
+    };
 }
 
 void runRegisterReport(shell::Suite& suite, platform::report::ReportEngine& engine,

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace platform::report {
 class ReportEngine;
 }
@@ -37,7 +39,9 @@ struct RegisterReportSource {
 // failed, its lastError() saying why.
 using ReportOutput = std::function<bool(platform::report::ReportEngine& engine,
                                         const QString& dataFile, const QString& templatePath)>;
-ReportOutput previewOutput();
+// The print preview, modal over `window`: the window that runs the report, which so waits for
+// the preview to close before it goes.
+ReportOutput previewOutput(QWidget* window);
 
 // One report command. The sheet's pending edit is written first. The three printed reports
 // refuse a register without entries with "Não há anotações a serem impressas." and show the
@@ -45,6 +49,6 @@ ReportOutput previewOutput();
 // message, when its layout cannot run.
 void runRegisterReport(shell::Suite& suite, platform::report::ReportEngine& engine,
                        RegisterReport report, const RegisterReportSource& source,
-                       const ReportOutput& output = previewOutput());
+                       const ReportOutput& output);
 
 } // namespace document_tools

@@ -79,7 +79,8 @@ const std::array fileMenus = {menu::SaveAs, menu::Reports, menu::Tools};
 DocumentsHome::DocumentsHome(shell::Suite& suite, document_tools::ReportOutput reportOutput,
                              QWidget* parent)
     : QMainWindow(parent), suite(suite), optionRow(new platform::db::DataControl(this)),
-      session(*this, documentFileKind()), reportOutput(std::move(reportOutput))
+      session(*this, documentFileKind()),
+      reportOutput(reportOutput ? std::move(reportOutput) : document_tools::previewOutput(this))
 {
     setObjectName(shell::kinds::DocumentsHome);
     optionRow->setObjectName(QStringLiteral("Data1"));

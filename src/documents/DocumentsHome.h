@@ -34,11 +34,10 @@ class PictureButton;
 class DocumentsHome : public QMainWindow {
     Q_OBJECT
   public:
-    // The reports of "&Relatórios" go to `reportOutput` (the print preview but in tests).
-    explicit DocumentsHome(
-        shell::Suite& suite,
-        document_tools::ReportOutput reportOutput = document_tools::previewOutput(),
-        QWidget* parent = nullptr);
+    // The reports of "&Relatórios" go to `reportOutput` (none: the print preview over this
+    // window; a PDF in tests).
+    explicit DocumentsHome(shell::Suite& suite, document_tools::ReportOutput reportOutput = {},
+                           QWidget* parent = nullptr);
     ~DocumentsHome() override;
 
     shell::FileSession& fileSession() { return session; }

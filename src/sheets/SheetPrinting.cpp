@@ -5,14 +5,13 @@
 #include "platform/grid/GridPrint.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PdfExport.h"
-#include "platform/report/PreviewKeys.h"
+#include "platform/report/PrintPreview.h"
 #include "platform/report/PrintReportTemplate.h"
 #include "platform/report/ReportEngine.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace sheets {
@@ -32,11 +31,7 @@ void previewTable(platform::grid::DataGrid& grid, const QString& name)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(name);
     printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog dialog(&printer, grid.window());
-    dialog.setWindowTitle(grid.caption());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&grid](QPrinter* target) { platform::grid::printGrid(grid, *target); });
-    platform::report::addPdfExport(dialog, name, [&](const QString& path) {
+    const auto exportPdf = [&](const QString& path) {
         QString failure;
         platform::report::writePdfFile(
             path, name,
@@ -46,9 +41,14 @@ void previewTable(platform::grid::DataGrid& grid, const QString& name)
             },
             QStringLiteral("a planilha não pôde ser desenhada"), &failure);
         return failure;
-    });
-    platform::report::reachPreviewByKeys(dialog);
-    dialog.exec();
+    };
+    platform::report::showPrintPreview(printer, grid.window(),
+                                       {grid.caption(), name,
+                                        [&grid](QPrinter& target, bool) {
+                                            platform::grid::printGrid(grid, target);
+                                            return true;
+                                        },
+                                        exportPdf});
 }
 
 // The headings' own colours (the theme's for the first columns) give way to the grid's heading

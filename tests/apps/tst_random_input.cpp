@@ -1,5 +1,6 @@
 #include "ProgramsOnFiles.h"
 #include "RandomInput.h"
+#include "ScriptedPrompt.h"
 #include "SheetSamples.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -9,8 +10,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace tst_random_input {
@@ -217,7 +220,8 @@ class KeptInside {
 };
 
 // `--actions N` and `--seed S` after the test's name go to the run, not to Qt Test. A run of a
-// length of its own may last hours: Qt Test's limit of five minutes a row is lifted for it.
+// length of its own may last hours: Qt Test's limit of five minutes a row grows with its steps,
+// and the run's own limit (RandomInput::timeLimit) ends one that hangs.
 void takeRunArguments(int& argc, char** argv)
 {
     int kept = 1;
@@ -232,9 +236,13 @@ void takeRunArguments(int& argc, char** argv)
             argv[kept++] = argv[at];
     }
     argc = kept;
+    // The window's start and end beside its steps.
     if (qEnvironmentVariableIsSet("RANDOM_INPUT_ACTIONS") &&
-        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const auto limit = RandomInput::timeLimit(stepsOfTheRun()) + std::chrono::minutes(5);
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(qint64(std::chrono::milliseconds(limit).count())));
+    }
 }
 
 } // namespace
@@ -249,6 +257,8 @@ class RandomInputTest : public QObject {
     void initTestCase();
     void windowTakesRandomInput_data();
     void windowTakesRandomInput();
+    void aCrashEndsTheRunAtOnceWithItsSteps_data();
+    void aCrashEndsTheRunAtOnceWithItsSteps();
 
   private:
     template <typename Program> void run(Program& program, const QString& window);
@@ -291,6 +301,52 @@ void RandomInputTest::windowTakesRandomInput()
         QVERIFY(diary.isValid());
         run(diary, window);
     }
+}
+
+void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("abort") << SIGABRT;
+    QTest::newRow("segmentation fault") << SIGSEGV;
+}
+
+// A run that crashes (here by the signal itself, as a broken heap aborts) ends at once, failing
+// with the signal, after its steps and its stack: no other handler runs (Qt Test's forks a
+// debugger, which a broken heap deadlocks), so nothing hangs. The test runs itself again to
+// crash in a process of its own.
+void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
+{
+    QFETCH(int, signal);
+    if (!inThisShard(0))
+        QSKIP("the first shard runs it");
+    if (qEnvironmentVariableIsSet("RANDOM_INPUT_CRASH_CHECK")) {
+        ScriptedPrompt prompt;
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        RandomInput input(prompt, 1, QDir::tempPath(), QStringLiteral("crash check"));
+        input.drive([&window] { return &window; }, 3);
+        std::raise(signal);
+        QFAIL("the run went on after its crash");
+    }
+    QProcess crashing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("RANDOM_INPUT_CRASH_CHECK"), QStringLiteral("1"));
+    crashing.setProcessEnvironment(environment);
+    crashing.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("tst_random_input"), QStringLiteral("aCrashEndsTheRunAtOnceWithItsSteps:") +
+                                                 QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(crashing.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(crashing.readAllStandardError());
+    QCOMPARE(crashing.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(crashing.exitCode(), 128 + signal);
+    QVERIFY2(output.contains(QStringLiteral("=== random input: the run that crashed\n"
+                                            "window crash check, seed 1, 3 steps taken")),
+             qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("=== signal %1\n=== stack\n").arg(signal)),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("Received signal")), qPrintable(output));
 }
 
 template <typename Program> void RandomInputTest::run(Program& program, const QString& window)

@@ -13,6 +13,7 @@
 #include "platform/window/Twips.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -401,6 +402,81 @@ class DocumentsSheetTest : public QObject {
         QCOMPARE(rows.position(), -1);
         sheet->onDeleteClicked(); // nothing to delete: no question
         QCOMPARE(stored("SELECT count(*) FROM Docs").toInt(), 0);
+    }
+
+    void deletingALineTakesThatLineAlone_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("chosen"); // the line clicked; -1: a new line typed, not stored
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("currentAfter"); // empty: no line left
+        QTest::newRow("first") << 3 << 0 << "2,3"
+                               << "2";
+        QTest::newRow("middle") << 3 << 1 << "1,3"
+                                << "3";
+        QTest::newRow("last") << 3 << 2 << "1,2"
+                              << "2";
+        QTest::newRow("the only one") << 1 << 0 << ""
+                                      << "";
+        QTest::newRow("new, not stored") << 3 << -1 << "1,2,3"
+                                         << "3";
+    }
+
+    // The user picks a line with a click, or starts a new one with "Nova" and types its title,
+    // then clicks "Del" and answers OK: that line leaves the sheet and the file, the others stay
+    // whole, and the line after it (the one before, for the last) is the current one. Every model
+    // the sheet shows is checked throughout: rows announced as gone are the rows that go.
+    void deletingALineTakesThatLineAlone()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, chosen);
+        QFETCH(QString, left);
+        QFETCH(QString, currentAfter);
+        QStringList values;
+        for (int line = 1; line <= lines; ++line)
+            values << QStringLiteral("('%1', 'Obras', 'Título %1')").arg(line);
+        DocumentsSheet* sheet =
+            manage({"INSERT INTO Docs (codigo, setor, titulodoc) VALUES " + values.join(", ")});
+        QVERIFY(sheet);
+        DataGrid& grid = sheet->grid();
+        QList<QAbstractItemModel*> tested;
+        for (const QAbstractItemView* view : sheet->findChildren<QAbstractItemView*>()) {
+            if (QAbstractItemModel* model = view->model(); model && !tested.contains(model)) {
+                new QAbstractItemModelTester(
+                    model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+                tested << model;
+            }
+        }
+        constexpr int codeColumn = 3;
+        constexpr int titleColumn = 4;
+        sheetWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheetWindow()));
+        if (chosen >= 0) {
+            GridDriver::clickCell(grid, 1, chosen, codeColumn);
+        } else {
+            QTest::mouseClick(control<QPushButton>(sheet, "Command6"), Qt::LeftButton);
+            GridDriver::typeIntoCell(grid, 1, lines, titleColumn, "Novo");
+            QVERIFY(sheet->rows().isAddingNew());
+        }
+        auto* del = control<QPushButton>(sheet, "Command7");
+        QVERIFY(del->isEnabled());
+        fixture->prompt().answer(PromptAnswer::Ok);
+        QTest::mouseClick(del, Qt::LeftButton);
+        QCOMPARE(fixture->prompt().last().text, QString(" Excluir a anotação?"));
+
+        QCOMPARE(stored("SELECT group_concat(codigo, ',') FROM (SELECT codigo FROM Docs ORDER "
+                        "BY rowid)")
+                     .toString(),
+                 left);
+        QCOMPARE(stored("SELECT count(*) FROM Docs WHERE titulodoc = 'Título ' || codigo").toInt(),
+                 left.isEmpty() ? 0 : int(left.count(u',')) + 1);
+        QStringList shown;
+        for (int row = 0; row < sheet->rows().recordCount(); ++row)
+            shown << grid.cellText(row, codeColumn);
+        QCOMPARE(shown.join(u','), left);
+        QCOMPARE(sheet->rows().value("codigo").toString(), currentAfter);
+        if (!currentAfter.isEmpty())
+            QCOMPARE(grid.cellText(grid.currentRow(), codeColumn), currentAfter);
     }
 
     void oneOfTwoIdenticalLinesIsEdited()

@@ -1,5 +1,6 @@
 #include "RandomInput.h"
 
+#include "CrashReport.h"
 #include "ScriptedPrompt.h"
 #include "platform/process/ProgramStart.h"
 
@@ -33,69 +34,20 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <csignal>
+#include <chrono>
 #include <cstring>
-#include <unistd.h>
-
-// Given by the sanitizer runtime in a sanitized build, absent (null) in any other.
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 
 constexpr int stepsKept = 40;
 constexpr int maxStepsInsideLoops = 30;
 
+// A step, menus and previews opened in it included, takes seconds at most in the sanitizer
+// build: one that takes minutes has hung.
+constexpr std::chrono::seconds stepTimeLimit(120);
+
 // The run under way, for the message handler and the crash report.
 RandomInput* running = nullptr;
-
-// What a crash prints: the run's report as it stood after its last step, kept where a signal
-// handler can write it without allocating.
-char crashReport[24 * 1024];
-volatile std::sig_atomic_t crashReportLength = 0;
-volatile std::sig_atomic_t crashReportPrinted = 0;
-
-const int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction previousActions[std::size(fatalSignals)];
-
-void printCrashReport()
-{
-    if (crashReportPrinted || crashReportLength == 0)
-        return;
-    crashReportPrinted = 1;
-    const char heading[] = "\n=== random input: the run that crashed\n";
-    [[maybe_unused]] auto written = ::write(STDERR_FILENO, heading, sizeof heading - 1);
-    written = ::write(STDERR_FILENO, crashReport, std::size_t(crashReportLength));
-    written = ::write(STDERR_FILENO, "\n", 1);
-}
-
-// Prints the report, then hands the signal to whoever had it before (Qt Test's handler, which
-// prints the stack, or a sanitizer's): a fault happens again once the handler returns, an abort
-// goes to the handler at once.
-void onFatalSignal(int signal, siginfo_t* info, void* context)
-{
-    printCrashReport();
-    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
-        if (fatalSignals[i] != signal)
-            continue;
-        const struct sigaction previous = previousActions[i];
-        sigaction(signal, &previous, nullptr);
-        if (signal != SIGABRT)
-            return;
-        if (previous.sa_flags & SA_SIGINFO)
-            previous.sa_sigaction(signal, info, context);
-        else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN)
-            previous.sa_handler(signal);
-    }
-}
-
-void keepCrashReport(const QString& report)
-{
-    const QByteArray bytes = report.toLocal8Bit();
-    const auto length = std::min<std::size_t>(std::size_t(bytes.size()), sizeof crashReport);
-    crashReportLength = 0;
-    std::memcpy(crashReport, bytes.constData(), length);
-    crashReportLength = std::sig_atomic_t(length);
-}
 
 // Qt's warnings of an index a model or view should never have been given, and of a model whose
 // signals and answers disagree (QAbstractItemModelTester's among them).
@@ -139,6 +91,23 @@ bool isQtStandardDialog(const QWidget& window)
            qobject_cast<const QMessageBox*>(&window) ||
            qobject_cast<const QInputDialog*>(&window) ||
            qobject_cast<const QColorDialog*>(&window) || qobject_cast<const QFontDialog*>(&window);
+}
+
+bool isPrintCommand(const QAction& action)
+{
+    if (!action.isEnabled() || action.menu() || action.isSeparator())
+        return false;
+    const auto printing = [](QString text) {
+        text.remove(u'&');
+        return text.contains(QStringLiteral("Imprimir")) ||
+               text.contains(QStringLiteral("Relatório"));
+    };
+    if (printing(action.text()))
+        return true;
+    for (const QObject* holder : action.associatedObjects())
+        if (const auto* menu = qobject_cast<const QMenu*>(holder); menu && printing(menu->title()))
+            return true;
+    return false;
 }
 
 // Where a key goes: to an open popup, else to the widget with the focus, else the active window.
@@ -271,32 +240,23 @@ RandomInput::RandomInput(ScriptedPrompt& prompt, quint32 seed, const QString& fo
         return false;
     });
     previousHandler = qInstallMessageHandler(onMessage);
-    crashReportPrinted = 0;
-    keepCrashReport(report());
-    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
-        struct sigaction action = {};
-        action.sa_sigaction = onFatalSignal;
-        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-        sigemptyset(&action.sa_mask);
-        sigaction(fatalSignals[i], &action, &previousActions[i]);
-    }
-    if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(printCrashReport);
+    crashReport.keep(report());
     watchLoops();
 }
 
 RandomInput::~RandomInput()
 {
-    if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(nullptr);
-    for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
-        sigaction(fatalSignals[i], &previousActions[i], nullptr);
-    crashReportLength = 0;
     qInstallMessageHandler(previousHandler);
     platform::installDesktopOpener({});
     platform::installProgramStarter({});
     prompt.improvise({});
     running = nullptr;
+}
+
+// A whole run is allowed its steps at a few seconds each, however long it is.
+std::chrono::seconds RandomInput::timeLimit(int steps)
+{
+    return std::chrono::seconds(300) + std::chrono::seconds(3) * std::max(steps, 0);
 }
 
 QString RandomInput::report() const
@@ -313,11 +273,12 @@ void RandomInput::note(const QString& what)
     steps << what;
     if (steps.size() > stepsKept)
         steps.removeFirst();
-    keepCrashReport(report());
+    crashReport.keep(report());
 }
 
 void RandomInput::drive(const std::function<QWidget*()>& window, int count)
 {
+    HangWatch watch(stepTimeLimit, timeLimit(count));
     QPointer<QWidget> driven;
     for (int i = 0; i < count && caught.isEmpty(); ++i) {
         if (!driven || !driven->isVisible()) {
@@ -327,11 +288,15 @@ void RandomInput::drive(const std::function<QWidget*()>& window, int count)
             note(QStringLiteral("#%1 %2 shown").arg(taken + 1).arg(describe(*driven)));
         }
         step(*driven);
+        watch.stepTaken();
     }
 }
 
 // A step is taken while an event loop runs, as a user's input reaches a running program: the
 // work it posts runs after it in the order posted, and what it closes is deleted in its turn.
+// No button stays down after it: a press whose release went nowhere (its window closed) would
+// turn the next move into a drag, and a widget's own drag (a text box scrolling as the pointer
+// leaves it) would never end.
 void RandomInput::step(QWidget& driven)
 {
     ++taken;
@@ -343,6 +308,7 @@ void RandomInput::step(QWidget& driven)
         [&] {
             if (window)
                 actAt(*pickTarget(*window));
+            letGoOfButtons(window);
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
@@ -409,8 +375,10 @@ void RandomInput::act(QWidget& area)
         drag(top, widget, at);
     else if (kind < 68)
         typeText();
-    else if (kind < 98)
+    else if (kind < 96)
         pressKey();
+    else if (kind < 98 && runPrintCommand(top))
+        return;
     else if (window)
         resize(*window);
 }
@@ -511,22 +479,70 @@ void RandomInput::drag(QWidget& top, QWidget& widget, const QPoint& from)
     dragWindow = nullptr;
 }
 
-// Under a real display a drag the pointer starts (text, a row) runs the window system's drag
-// loop, which ends only when the button is let go: the user lets it go where the drag was going,
-// once (a drag that ended stays until its loop level is left).
+// Under a real display a drag (text, a row; the run's own or one a widget starts on a press and a
+// move) runs the window system's drag loop, which ends only when the button is let go: the user
+// lets it go where the drag was going, or where the pointer is, once (a drag that ended stays
+// until its loop level is left).
 bool RandomInput::letGoOfDrag()
 {
-    if (!dragWindow || !dragWindow->windowHandle())
-        return false;
     QDrag* drag = nullptr;
-    for (const QWidget* top : QApplication::topLevelWidgets())
-        if (!drag)
-            drag = top->findChild<QDrag*>();
+    QWidget* source = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!drag && (drag = top->findChild<QDrag*>()))
+            source = top;
+    }
     if (!drag || drag == letGo)
+        return false;
+    QWidget* window = dragWindow ? dragWindow.data() : source;
+    if (!window->windowHandle())
         return false;
     letGo = drag;
     note(QStringLiteral("#%1 drag let go").arg(taken));
-    QTest::mouseRelease(dragWindow->windowHandle(), Qt::LeftButton, {}, dragEnd);
+    const QPoint at = dragWindow ? dragEnd : window->mapFromGlobal(QCursor::pos());
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+void RandomInput::letGoOfButtons(QWidget* driven)
+{
+    const Qt::MouseButtons held = QTestPrivate::qtestMouseButtons;
+    if (held == Qt::NoButton)
+        return;
+    QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : driven;
+    note(QStringLiteral("#%1 buttons let go").arg(taken));
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (!(held & button))
+            continue;
+        if (window && window->windowHandle())
+            QTest::mouseRelease(window->windowHandle(), button, {},
+                                window->mapFromGlobal(QCursor::pos()));
+        else
+            QTestPrivate::qtestMouseButtons &= ~button;
+    }
+}
+
+QList<QAction*> printCommands(QWidget& window)
+{
+    QList<QAction*> commands;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (isPrintCommand(*action))
+            commands << action;
+    return commands;
+}
+
+// A print or a report of the window, as the user picks it in its menu: the preview or printer
+// dialog it opens takes the next steps inside its loop, then is left, or its window is closed
+// under it. False when the window prints nothing.
+bool RandomInput::runPrintCommand(QWidget& top)
+{
+    const QList<QAction*> commands = printCommands(top);
+    if (commands.isEmpty())
+        return false;
+    QAction* command = draw.pick(commands);
+    note(QStringLiteral("#%1 command \"%2\" (%3) of %4")
+             .arg(taken)
+             .arg(command->text().remove(u'&'), command->objectName(), describe(top)));
+    command->trigger();
     return true;
 }
 
@@ -624,8 +640,17 @@ void RandomInput::actInsideLoop()
         looping = top;
         loopSteps = draw.below(6);
     }
-    // However the loops nest, a step ends after a bounded number of steps inside them.
+    // However the loops nest, a step ends after a bounded number of steps inside them. Now and
+    // then the window under a dialog closes first (by a command of another window, or a timer).
     if (isQtStandardDialog(*top) || loopSteps-- <= 0 || ++stepsInsideLoops > maxStepsInsideLoops) {
+        QWidget* under = top->parentWidget() ? top->parentWidget()->window() : nullptr;
+        if (under && under->isVisible() && !isQtStandardDialog(*top) && draw.chance(25)) {
+            note(QStringLiteral("#%1 %2 closed under %3")
+                     .arg(taken)
+                     .arg(describe(*under), describe(*top)));
+            under->close();
+            return;
+        }
         note(QStringLiteral("#%1 %2 closed").arg(taken).arg(describe(*top)));
         if (auto* dialog = qobject_cast<QDialog*>(top))
             dialog->reject();

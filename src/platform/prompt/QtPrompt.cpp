@@ -1,5 +1,7 @@
 #include "platform/prompt/QtPrompt.h"
 
+#include "platform/window/ModalRun.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -197,19 +199,19 @@ class EveryFileColumnShown final : public QObject {
 // Qt's own file dialog rather than the desktop's, which speaks the machine's language.
 QString chosenFile(const FileRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), titleOrProgram(request.title),
-                       startPath(request), request.filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new ProgramLocaleFiles(&dialog));
-    dialog.setAcceptMode(mode);
+    ModalDialog<QFileDialog> dialog(QApplication::activeWindow(), titleOrProgram(request.title),
+                                    startPath(request), request.filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new ProgramLocaleFiles(dialog.get()));
+    dialog->setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen)
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog->setFileMode(QFileDialog::ExistingFile);
     else // Prompt::saveFileName asks about an existing file, or its caller refuses it
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const EveryFileColumnShown everyColumnShown(dialog);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    const EveryFileColumnShown everyColumnShown(*dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return dialog->selectedFiles().value(0);
 }
 
 // No print of the program reads a page range, yet Qt's own print dialog offers one whatever its
@@ -240,32 +242,33 @@ void keepTitleWhole(QMessageBox& box)
 
 PromptAnswer QtPrompt::message(const MessageRequest& request)
 {
-    QMessageBox box(qtIcon(request.icon), titleOrProgram(request.title), request.text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    ModalDialog<QMessageBox> box(qtIcon(request.icon), titleOrProgram(request.title), request.text,
+                                 QMessageBox::NoButton, QApplication::activeWindow());
     const auto buttons = buttonsOf(request.buttons);
     for (const auto& [standard, answer] : buttons)
-        box.addButton(standard);
+        box->addButton(standard);
     const auto defaultIndex = std::clamp<std::size_t>(request.defaultButton, 0, buttons.size() - 1);
-    box.setDefaultButton(buttons[defaultIndex].first);
-    keepTitleWhole(box);
+    box->setDefaultButton(buttons[defaultIndex].first);
+    keepTitleWhole(*box);
     box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
+    const auto clicked = box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
     for (const auto& [standard, answer] : buttons)
         if (clicked == standard)
             return answer;
-    // Closed with Esc or the close box: the last button is the refusing one.
+    // Closed with Esc or the close box, or with its window: the last button is the refusing one.
     return buttons.back().second;
 }
 
 std::optional<QString> QtPrompt::input(const InputRequest& request)
 {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), titleOrProgram(request.title),
-                              request.text, QLineEdit::Normal, request.proposed, &accepted);
-    if (!accepted)
+    ModalDialog<QInputDialog> dialog(QApplication::activeWindow());
+    dialog->setWindowTitle(titleOrProgram(request.title));
+    dialog->setLabelText(request.text);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(request.proposed);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog->textValue();
 }
 
 QString QtPrompt::chooseOpenFileName(const FileRequest& request)
@@ -280,22 +283,22 @@ QString QtPrompt::chooseSaveFileName(const FileRequest& request)
 
 std::optional<QColor> QtPrompt::colour(const QColor& initial, const QString& title)
 {
-    const QColor chosen =
-        QColorDialog::getColor(initial, QApplication::activeWindow(), titleOrProgram(title));
-    if (!chosen.isValid())
+    ModalDialog<QColorDialog> dialog(initial, QApplication::activeWindow());
+    dialog->setWindowTitle(titleOrProgram(title));
+    if (dialog.exec() != QDialog::Accepted || !dialog->selectedColor().isValid())
         return std::nullopt;
-    return chosen;
+    return dialog->selectedColor();
 }
 
 bool QtPrompt::printer(QPrinter& printer, const PrinterRequest& request)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(titleOrProgram(request.title));
+    ModalDialog<QPrintDialog> dialog(&printer, QApplication::activeWindow());
+    dialog->setWindowTitle(titleOrProgram(request.title));
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
     if (request.selectionOption)
         options |= QAbstractPrintDialog::PrintSelection;
-    dialog.setOptions(options);
-    hidePageRange(dialog);
+    dialog->setOptions(options);
+    hidePageRange(*dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

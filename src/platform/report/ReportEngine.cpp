@@ -3,7 +3,7 @@
 #include "platform/database/Database.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/report/PdfExport.h"
-#include "platform/report/PreviewKeys.h"
+#include "platform/report/PrintPreview.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/report/ReportTemplate.h"
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace platform::report {
@@ -200,22 +199,20 @@ bool ReportEngine::preview(const QString& dataFile, const QString& templatePath,
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     applyPageLayout(report->layout, printer);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(report->title);
-    // The first pass paints the preview before the dialog shows; a stop there closes it.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        const bool previewing = !dialog.isVisible();
-        if (print(*report, *target, previewing))
-            return;
-        if (!error.isEmpty())
-            showMessage(error);
-        else if (previewing)
-            QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
-    });
-    addPdfExport(dialog, report->title,
-                 [&](const QString& path) { return writePdf(*report, path) ? QString() : error; });
-    reachPreviewByKeys(dialog);
-    dialog.exec();
+    showPrintPreview(
+        printer, parent,
+        {report->title, report->title,
+         [&](QPrinter& target, bool firstPass) {
+             // The pages painted before the preview shows can be stopped; a later
+             // pass (another orientation, a print) runs to its end.
+             if (print(*report, target, firstPass))
+                 return true;
+             if (error.isEmpty())
+                 return false;
+             showMessage(error);
+             return true;
+         },
+         [&](const QString& path) { return writePdf(*report, path) ? QString() : error; }});
     return true;
 }
 

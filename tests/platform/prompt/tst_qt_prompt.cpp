@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -43,6 +44,8 @@ class QtPromptTest : public QObject {
     void fileListSpeaksTheProgramsLanguage_data();
     void fileListSpeaksTheProgramsLanguage();
     void fileListShowsEveryColumnWhole();
+    void everyBoxClosesWithTheWindowItWasAskedFrom_data();
+    void everyBoxClosesWithTheWindowItWasAskedFrom();
 
   private:
     platform::QtPrompt dialogs;
@@ -294,6 +297,63 @@ void QtPromptTest::fileListShowsEveryColumnWhole()
                                                       .arg(frame.width())
                                                       .arg(frame.height())));
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+}
+
+void QtPromptTest::everyBoxClosesWithTheWindowItWasAskedFrom_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"message", "input", "colour", "open file", "save file", "printer"})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// The window the user asked from closes while its box is open (a window that deletes itself on
+// close, as every window of the registry does): the box closes with it, refused, and the window
+// goes once the question has returned. Under the sanitizers nothing is freed twice.
+void QtPromptTest::everyBoxClosesWithTheWindowItWasAskedFrom()
+{
+    QFETCH(QString, box);
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    bool closedUnder = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown)
+            QFAIL("the prompt showed no box");
+        closedUnder = shown->parentWidget() == window && window->close();
+        QTimer::singleShot(2000, this, [] {
+            if (QWidget* still = QApplication::activeModalWidget())
+                still->close();
+        });
+    });
+
+    bool answered = false;
+    if (box == QLatin1String("message"))
+        answered =
+            platform::showMessage(QStringLiteral("Continuar?"), {}, platform::PromptIcon::Question,
+                                  PromptButtons::OkCancel) == PromptAnswer::Ok;
+    else if (box == QLatin1String("input"))
+        answered = platform::prompt().input({QStringLiteral("Nome?"), {}, {}}).has_value();
+    else if (box == QLatin1String("colour"))
+        answered = platform::prompt().colour(Qt::red, {}).has_value();
+    else if (box == QLatin1String("open file"))
+        answered =
+            !platform::prompt().openFileName({QStringLiteral("Abrir"), {}, {}, {}}).isEmpty();
+    else if (box == QLatin1String("save file"))
+        answered =
+            !platform::prompt().saveFileName({QStringLiteral("Salvar"), {}, {}, {}}).isEmpty();
+    else {
+        QPrinter printer;
+        answered = platform::prompt().printer(printer, {QStringLiteral("Print")});
+    }
+
+    QVERIFY(closedUnder);
+    QVERIFY(!answered);
+    QVERIFY(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
 }
 
 } // namespace tst_qt_prompt

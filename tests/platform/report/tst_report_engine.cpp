@@ -7,6 +7,8 @@
 #include "platform/report/ReportPainter.h"
 #include "platform/window/WorkProgress.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
@@ -14,11 +16,16 @@
 #include <QImage>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <malloc.h>
 
 namespace tst_report_engine {
@@ -466,6 +473,52 @@ paragraph justify "A {firm.nome} recebe a obra {nome}, iniciada em {inicio:date}
                      .replace(QStringLiteral("%2"), QDir::toNativeSeparators(dataFile)));
         QCOMPARE(querySingle(dataFile, QStringLiteral("SELECT count(*) FROM obra")).toInt(), 3);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("saida.pdf"))));
+    }
+
+    // The user turns the preview to landscape, and to portrait while the landscape pages are
+    // still painted (their progress on screen): the preview's tools wait meanwhile, so no second
+    // painting starts inside the first (which never returned), and take clicks again after.
+    void previewPaintsOneOrientationAtATime()
+    {
+        QVERIFY(writeTemplate(QStringLiteral("title \"Obras\"\ndetail SELECT * FROM obra\n"
+                                             "column nome \"Obra\" 3\n")));
+        platform::setProgressDelay(std::chrono::milliseconds(0));
+        const auto tool = [](QWidget& preview, const char* text) {
+            for (QAction* action : preview.findChildren<QAction*>())
+                if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", text))
+                    return action;
+            return static_cast<QAction*>(nullptr);
+        };
+        bool sawProgress = false;
+        bool toolsWaited = false;
+        bool toolsBack = false;
+        // Once the preview shows, past the progress of its first pages.
+        std::function<void()> inPreview = [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) {
+                QTimer::singleShot(10, this, inPreview);
+                return;
+            }
+            QTimer::singleShot(0, this, [&, preview] {
+                sawProgress =
+                    qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+                QAction* portrait = tool(*preview, "Portrait");
+                toolsWaited = portrait && !portrait->isEnabled();
+                if (portrait)
+                    portrait->trigger();
+            });
+            if (QAction* landscape = tool(*preview, "Landscape"))
+                landscape->trigger();
+            const QAction* portrait = tool(*preview, "Portrait");
+            toolsBack = portrait && portrait->isEnabled();
+            preview->reject();
+        };
+        QTimer::singleShot(0, this, inPreview);
+        QVERIFY(engine.preview(dataFile, dir.filePath(QStringLiteral("modelo.rpt")), nullptr));
+        platform::setProgressDelay(std::chrono::seconds(2));
+        QVERIFY(sawProgress);
+        QVERIFY(toolsWaited);
+        QVERIFY(toolsBack);
     }
 
   private:
