@@ -379,8 +379,11 @@ bool DataControl::update()
     if (!state->editing || !state->onRow())
         return true;
     const RowValues ruled = applyWriteRule();
-    if (!ruled.refused().isEmpty())
+    if (!ruled.refused().isEmpty()) {
+        if (!ruled.refusedField().isEmpty())
+            state->refusedField = ruled.refusedField();
         return fail(ruled.refused());
+    }
     return writeCurrent(ruled.otherRows());
 }
 
@@ -474,7 +477,7 @@ bool DataControl::writeOrLeave()
         return false;
     if (platform::showMessage(QStringLiteral("Descartar as alterações?"), {},
                               platform::PromptIcon::Question, platform::PromptButtons::YesNo,
-                              1) == platform::PromptAnswer::Yes) {
+                              platform::keepsDataOnEnter) == platform::PromptAnswer::Yes) {
         cancelUpdate();
         return true;
     }
