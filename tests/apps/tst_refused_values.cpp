@@ -34,6 +34,7 @@ struct Typing {
     // The box that shows the value beside the grid it was typed into, which takes the focus
     // when the user stays to mend it; empty: the box or cell typed into.
     QString shownIn = {};
+    QString first = {}; // a command of the window the user runs before typing
 };
 
 // How the user leaves the record: the window's close box, Esc, a command of the window (a menu
@@ -221,6 +222,8 @@ void RefusedValuesTest::cleanup()
 
 void RefusedValuesTest::typeRefused(QWidget& window, const Typing& typing)
 {
+    if (!typing.first.isEmpty())
+        runCommand(window, typing.first);
     if (!typing.box.isEmpty()) {
         auto* box = window.findChild<QLineEdit*>(typing.box);
         QVERIFY(box);
@@ -367,6 +370,12 @@ void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice_data()
     for (const auto& [name, sheet, dialog, file] : activitySheets) {
         QTest::addRow("%s sheet, an item taken, close box", name)
             << sheet << -1 << takenItem << Leaving{} << file << "med";
+        QTest::addRow("%s sheet, an item taken in its box, close box", name)
+            << sheet << -1
+            << Typing{.box = QStringLiteral("Text1"),
+                      .text = QStringLiteral("01.02"),
+                      .first = QStringLiteral("alterar")}
+            << Leaving{} << file << "med";
         QTest::addRow("%s sheet, an item taken, Fechar", name)
             << sheet << -1 << takenItem << Leaving{By::Command, QStringLiteral("mnufechar")} << file
             << "med";
