@@ -74,7 +74,7 @@ void keepActivityPair(RowValues& row, const QList<StoredActivityRow>& itemRows)
                        otherKindOfPair(other.kind) && itemOf(other) == item;
             });
         if (taken) {
-            row.refuse(itemTakenMessage(item));
+            row.refuse(itemTakenMessage(item), pairItemField);
             return;
         }
     }

@@ -265,8 +265,8 @@ void HeaderRowDialog::showEvent(QShowEvent* event)
 
 void HeaderRowDialog::closeEvent(QCloseEvent* event)
 {
-    if (setup.closing == HeaderDialogClosing::UpdatesFirst && !runUpdateSteps()) {
-        event->ignore(); // the file refused the row: the control has said why
+    if (setup.closing == HeaderDialogClosing::UpdatesFirst && !runUpdateSteps(Leaving::Yes)) {
+        event->ignore(); // the user stays with the row the file refused
         return;
     }
     QWidget::closeEvent(event);
@@ -324,20 +324,21 @@ void HeaderRowDialog::replaceLogo()
 
 void HeaderRowDialog::updateRow()
 {
-    if (runUpdateSteps() && defaultsPanel)
+    if (runUpdateSteps(Leaving::No) && defaultsPanel)
         defaultsPanel->setEnabled(true);
 }
 
 // Empty dates become today; the row is written and the sheet shows it and writes its own row.
-// A value that is no amount stays as typed, for the file to refuse naming its box.
-bool HeaderRowDialog::runUpdateSteps()
+// A value that is no amount stays as typed, for the file to refuse naming its box; a user who
+// leaves the dialog then chooses to stay and mend it or to leave without the edit.
+bool HeaderRowDialog::runUpdateSteps(Leaving leaving)
 {
     // Shown with no file (its sheet had none), it has no row to fill or write.
     if (!headerControl->database().isOpen())
         return true;
     for (const QString& name : setup.datesFilledOnUpdate)
         keepDate(box(name), clock.today());
-    if (!headerControl->update())
+    if (!(leaving == Leaving::Yes ? headerControl->writeOrLeave() : headerControl->update()))
         return false;
     copyToSheet(true);
     return sheetWritesItsRow();
@@ -346,7 +347,7 @@ bool HeaderRowDialog::runUpdateSteps()
 void HeaderRowDialog::closeWritingBoxes()
 {
     if (setup.closing == HeaderDialogClosing::UpdatesFirst) {
-        if (runUpdateSteps())
+        if (runUpdateSteps(Leaving::Yes))
             close();
         return;
     }

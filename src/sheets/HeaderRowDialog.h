@@ -139,9 +139,10 @@ struct HeaderDialogSetup {
 // The header dialog of a sheet: edits the one header row of the file its sheet has open,
 // copies what the sheet shows into the sheet's header boxes, and replaces the logo. Loading
 // binds it to the sheet's file and reads the sheet's rows again; "Atualizar" fills what is no
-// date or number and writes, "Fechar" and the close box write too (as the setup's closing
-// says). A sheet closes it before it turns to another file; a row the file refuses keeps it
-// open, and the sheet on its file.
+// date or number and writes, "Fechar", Esc and the close box write too (as the setup's closing
+// says). A sheet closes it before it turns to another file. A row the file refuses as the user
+// leaves asks "Descartar as alterações?": "Não" keeps it open with the refused box in the focus
+// (and the sheet on its file), "Sim" leaves without the edit.
 class HeaderRowDialog : public QWidget {
     Q_OBJECT
   public:
@@ -169,7 +170,8 @@ class HeaderRowDialog : public QWidget {
     void showValueAsMoney();
     void showLogo();
     void keepCheckedDate();
-    bool runUpdateSteps();
+    enum class Leaving { No, Yes };
+    bool runUpdateSteps(Leaving leaving);
     void copyToSheet(bool updating);
     bool sheetWritesItsRow();
 

@@ -11,6 +11,7 @@
 #include "platform/workbook/NewWorkbook.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace sheets {
 
@@ -55,14 +56,17 @@ QVariant exportedValue(const DataGrid& grid, int row, int column, bool typedNumb
     return decimals ? platform::roundToDecimals(*number, *decimals) : *number;
 }
 
-// The sheet's workbook in `folder`, or while a spreadsheet program holds that one open, the
-// first of "<stem> (2).xlsx", "<stem> (3).xlsx"... that none holds: an earlier export still
-// open never blocks the next.
+// A new workbook in `folder`: the first of "<stem>.xlsx", "<stem> (2).xlsx", "<stem> (3).xlsx"...
+// that is not there. An earlier export is the user's from the moment it is written (edited and
+// saved in the spreadsheet program, or still open there): it is never written over. A name whose
+// lock lies there without its workbook is taken too: a spreadsheet program may be saving it.
 QString exportPath(const QString& folder, const QString& stem)
 {
     const QDir exports(folder);
     QString path = exports.filePath(stem + QStringLiteral(".xlsx"));
-    for (int number = 2; platform::workbook::heldByAnotherProgram(path); ++number)
+    for (int number = 2;
+         QFileInfo::exists(path) || QFileInfo::exists(platform::workbook::lockFileOf(path));
+         ++number)
         path = exports.filePath(QStringLiteral("%1 (%2).xlsx").arg(stem).arg(number));
     return path;
 }

@@ -40,10 +40,10 @@ bool writeQuickExport(const platform::grid::DataGrid& grid, const QuickExportCho
 
 // Every pending edit of the grid's window written (writePendingEdits()), writes the workbook to
 // the user's private folder (platform::privateFolder()) under the sheet's name, has the desktop
-// open it and tells the file's full path in a box, saying so too when no program opened it. An
-// earlier export of the same sheet is replaced; while a spreadsheet program holds it open, the
-// new one goes beside it as "<name> (2).xlsx", or the next number no program holds. False, after
-// a box saying why, when an edit or the file could not be written.
+// open it and tells the file's full path in a box, saying so too when no program opened it. Each
+// export is a new workbook: an earlier one of the same sheet stays as the user left it, and the
+// new one goes beside it as "<name> (2).xlsx", or the next number not taken. False, after a box
+// saying why, when an edit or the file could not be written.
 bool quickExport(const platform::grid::DataGrid& grid, const QuickExportChoice& choice,
                  const QString& sheetName);
 

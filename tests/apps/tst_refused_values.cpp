@@ -4,8 +4,10 @@
 #include "TestMain.h"
 #include "measurement/MeasurementWindows.h"
 #include "measurement/SheetMode.h"
+#include "measurement_control/ControlRules.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
+#include "programming/ProgrammingWindows.h"
 #include "shell/WindowKinds.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,10 @@ struct Typing {
     QString heading = {}; // of the cell's column
     QString text = {};
     bool thenTab = false; // the user goes on to the next box
+    // The box that shows the value beside the grid it was typed into, which takes the focus
+    // when the user stays to mend it; empty: the box or cell typed into.
+    QString shownIn = {};
+    QString first = {}; // a command of the window the user runs before typing
 };
 
 // How the user leaves the record: the window's close box, Esc, a command of the window (a menu
@@ -57,15 +63,32 @@ namespace {
 const QString discardQuestion = QStringLiteral("Descartar as alterações?");
 const QString exitQuestion = QStringLiteral(" Sair dos Quintara: Serventa?");
 
+// An activity sheet's rows: two activities, each a planned and a realized row, the first
+// activity the grid's first row; the header row with every date given, so that closing its
+// dialog, which fills an empty date with today's, writes nothing of its own.
+QStringList activitySheet()
+{
+    return {QStringLiteral("DELETE FROM med"),
+            QStringLiteral("INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01.01', 'Forma', "
+                           "'P'), ('01.01', 'Forma', 'R'), ('01.02', 'Armação', 'P'), ('01.02', "
+                           "'Armação', 'R')"),
+            QStringLiteral("UPDATE Dados SET Obra = 'Escola Horizonte', data = '2024-03-01', "
+                           "dataini = '2024-03-04', dataterm = '2024-06-28'")};
+}
+
 // The files the windows open, made from the shipped templates.
 QList<FileOfKind> files()
 {
     return {
+        {programmingFile, QStringLiteral("sistema/programacao.kvt"), activitySheet()},
+        {controlFile, QStringLiteral("sistema/medic.kvt"), activitySheet()},
         {contractsFile,
          {},
          {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, prazo, cidade, "
                          "ano) VALUES (1, 'Alfa Obras Ltda', 'CT-1', 1500, 180, 'Ouro Preto', "
                          "'2024'), (2, 'Beta Engenharia', 'CT-2', 980, 90, 'Mariana', '2024')"),
+          QStringLiteral("INSERT INTO adt (nrcontr, empresa, nr, data, valor, ref) VALUES "
+                         "('CT-1', 'Alfa Obras Ltda', '1', '2024-04-10', 300, 'Reajuste')"),
           QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor) VALUES ('CT-1', "
                          "'Alfa Obras Ltda', '1', 'Mar/2024', '2024-03-31', 250)")}},
         {quantityFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
@@ -199,6 +222,8 @@ void RefusedValuesTest::cleanup()
 
 void RefusedValuesTest::typeRefused(QWidget& window, const Typing& typing)
 {
+    if (!typing.first.isEmpty())
+        runCommand(window, typing.first);
     if (!typing.box.isEmpty()) {
         auto* box = window.findChild<QLineEdit*>(typing.box);
         QVERIFY(box);
@@ -312,6 +337,56 @@ void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice_data()
         << DocumentsSheet << -1 << documentDate
         << Leaving{By::Navigator, QStringLiteral("Data1"), QStringLiteral("Next")} << registerFile
         << "Docs";
+    QTest::newRow("documents sheet, Fechar")
+        << DocumentsSheet << -1 << documentDate << Leaving{By::Command, QStringLiteral("Command2")}
+        << registerFile << "Docs";
+    QTest::newRow("measurement header, close box")
+        << headerDialog << -1 << startDate << Leaving{} << quantityFile << "Dados";
+    QTest::newRow("contracts, the firm's date")
+        << Contracts << 0
+        << Typing{.box = QStringLiteral("Text8"), .text = QStringLiteral("40/40/2026")} << Leaving{}
+        << contractsFile << "empresa";
+    QTest::newRow("contracts, an addendum's date") << Contracts << 2
+                                                   << Typing{.grid = QStringLiteral("TDBGrid6"),
+                                                             .heading = QStringLiteral("Data"),
+                                                             .text = QStringLiteral("31/02/2024"),
+                                                             .shownIn = QStringLiteral("Text50")}
+                                                   << Leaving{} << contractsFile << "adt";
+
+    // The sheet's own rule refuses an item another activity holds; the header dialog, which
+    // writes as it closes, a date that is none.
+    const Typing takenItem{.grid = QStringLiteral("TDBGrid1"),
+                           .heading = QStringLiteral("Item"),
+                           .text = QStringLiteral("01.02")};
+    const Typing noStart{.box = QStringLiteral("Text7"), .text = QStringLiteral("40/40/2026")};
+    const struct {
+        const char* name;
+        QString sheet;
+        QString dialog;
+        QString file;
+    } activitySheets[] = {
+        {"programming", Programming, programming::headerDialogKind, programmingFile},
+        {"control", MeasurementControl, measurement_control::headerDialogKind, controlFile}};
+    for (const auto& [name, sheet, dialog, file] : activitySheets) {
+        QTest::addRow("%s sheet, an item taken, close box", name)
+            << sheet << -1 << takenItem << Leaving{} << file << "med";
+        QTest::addRow("%s sheet, an item taken in its box, close box", name)
+            << sheet << -1
+            << Typing{.box = QStringLiteral("Text1"),
+                      .text = QStringLiteral("01.02"),
+                      .first = QStringLiteral("alterar")}
+            << Leaving{} << file << "med";
+        QTest::addRow("%s sheet, an item taken, Fechar", name)
+            << sheet << -1 << takenItem << Leaving{By::Command, QStringLiteral("mnufechar")} << file
+            << "med";
+        QTest::addRow("%s header, Início, close box", name)
+            << dialog << -1 << noStart << Leaving{} << file << "Dados";
+        QTest::addRow("%s header, Início, Esc", name)
+            << dialog << -1 << noStart << Leaving{By::Escape} << file << "Dados";
+        QTest::addRow("%s header, Início, Fechar", name)
+            << dialog << -1 << noStart << Leaving{By::Command, QStringLiteral("pnlTitle")} << file
+            << "Dados";
+    }
 }
 
 void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice()
@@ -331,9 +406,11 @@ void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice()
     typeRefused(*shown, typing);
     if (QTest::currentTestFailed())
         return;
-    // The box typed into, or the rows of the grid, where the focus was after the typing.
+    // The box typed into, or the rows of the grid, where the focus was after the typing, or the
+    // box that shows the value beside the grid.
+    const QString mendBox = typing.shownIn.isEmpty() ? typing.box : typing.shownIn;
     const QPointer<QWidget> target =
-        typing.box.isEmpty() ? QApplication::focusWidget() : shown->findChild<QWidget*>(typing.box);
+        mendBox.isEmpty() ? QApplication::focusWidget() : shown->findChild<QWidget*>(mendBox);
     auto* grid = typing.grid.isEmpty() ? nullptr : shown->findChild<DataGrid*>(typing.grid);
     const int row = grid ? grid->currentRow() : -1;
     run->prompt().clear();
@@ -347,11 +424,12 @@ void RefusedValuesTest::aRefusedValueIsKeptOrLeftByChoice()
     QCOMPARE(QApplication::focusWidget(), target.data());
     if (grid) {
         QCOMPARE(grid->currentRow(), row);
-        QCOMPARE(grid->currentColumn(), columnHeaded(*grid, typing.heading));
-        QCOMPARE(grid->cellText(grid->currentColumn()), typing.text);
-    } else {
-        QCOMPARE(shown->findChild<QLineEdit*>(typing.box)->text(), typing.text);
+        QCOMPARE(grid->cellText(columnHeaded(*grid, typing.heading)), typing.text);
     }
+    if (grid && typing.shownIn.isEmpty())
+        QCOMPARE(grid->currentColumn(), columnHeaded(*grid, typing.heading));
+    if (!mendBox.isEmpty())
+        QCOMPARE(shown->findChild<QLineEdit*>(mendBox)->text(), typing.text);
     QCOMPARE(storedRows(path, table), before);
 
     toTheQuestion = PromptAnswer::Yes;

@@ -181,8 +181,9 @@ class QuickExportTest : public QObject {
     void exportsEveryCellOfEveryRow();
     void theExportCanBeMadeAgain();
     void noSpreadsheetProgramKeepsTheFileAndSaysWhere();
-    void aHeldExportNeverBlocksTheNext_data();
-    void aHeldExportNeverBlocksTheNext();
+    void anExportNeverReplacesAnEarlierOne_data();
+    void anExportNeverReplacesAnEarlierOne();
+    void aLockedNameIsNotTaken();
     void exportLiesInAFolderOfTheUsersAlone_data();
     void exportLiesInAFolderOfTheUsersAlone();
 
@@ -300,19 +301,20 @@ void QuickExportTest::exportsEveryCellOfEveryRow()
     }
 }
 
-// The export stays at hand, each time telling where it went; the exchange and the backup wait
-// for the next file bound.
+// The export stays at hand, each time a new workbook and telling where it went; the exchange
+// and the backup wait for the next file bound.
 void QuickExportTest::theExportCanBeMadeAgain()
 {
     MeasurementSheetFixture fixture;
     QString path;
     MeasurementSheet* sheet = exportableSheet(fixture, &path);
+    const QStringList names = {"exportar.xlsx", "exportar (2).xlsx"};
     for (int repeat = 1; repeat <= 2; ++repeat) {
         fixture.prompt().answer(platform::PromptAnswer::Ok);
         MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
         QCOMPARE(opened.size(), repeat);
         QCOMPARE(fixture.prompt().asked().size(), repeat);
-        QCOMPARE(fixture.prompt().last().text, writtenText(inExportsFolder("exportar.xlsx")));
+        QCOMPARE(fixture.prompt().last().text, writtenText(inExportsFolder(names[repeat - 1])));
         QVERIFY(enabled(*sheet, "mnuexcel"));
     }
     for (const char* name : {"impexcel", "backup"})
@@ -341,23 +343,25 @@ void QuickExportTest::noSpreadsheetProgramKeepsTheFileAndSaysWhere()
     QVERIFY(enabled(*sheet, "mnuexcel"));
 }
 
-void QuickExportTest::aHeldExportNeverBlocksTheNext_data()
+void QuickExportTest::anExportNeverReplacesAnEarlierOne_data()
 {
-    // The first export as the spreadsheet program left it: no lock, its lock while a process of
-    // this machine still has the workbook open, its lock once that process is gone (a crash, a
-    // kill), a lock written on another machine (whose processes cannot be seen).
+    // The first export as the spreadsheet program left it, edited and saved: closed (no lock),
+    // its lock while a process of this machine still has the workbook open, its lock once that
+    // process is gone (a crash, a kill), a lock written on another machine (whose processes
+    // cannot be seen).
     QTest::addColumn<QString>("lock");
-    QTest::addColumn<bool>("beside"); // the second export goes beside the first
-    QTest::newRow("none") << "none" << false;
-    QTest::newRow("live lock") << "live" << true;
-    QTest::newRow("lock whose program is gone") << "gone" << false;
-    QTest::newRow("lock of another machine") << "other machine" << true;
+    QTest::newRow("closed") << "none";
+    QTest::newRow("live lock") << "live";
+    QTest::newRow("lock whose program is gone") << "gone";
+    QTest::newRow("lock of another machine") << "other machine";
 }
 
-void QuickExportTest::aHeldExportNeverBlocksTheNext()
+// Each quick export is a new workbook, as the command has always given: the next one goes beside
+// the user's edited workbook, as "exportar (2).xlsx", then "exportar (3).xlsx", and the user's
+// workbook and its lock stay as the spreadsheet program left them.
+void QuickExportTest::anExportNeverReplacesAnEarlierOne()
 {
     QFETCH(QString, lock);
-    QFETCH(bool, beside);
     MeasurementSheetFixture fixture;
     MeasurementSheet* sheet = exportableSheet(fixture);
     fixture.prompt().answer(platform::PromptAnswer::Ok);
@@ -373,6 +377,7 @@ void QuickExportTest::aHeldExportNeverBlocksTheNext()
     if (lock != "none")
         QVERIFY(
             writeLock(first, lock == "other machine" ? "estacao-3" : QSysInfo::machineHostName()));
+    const QByteArray lockHeld = contentsOf(lockFile);
     QProcess holder; // ended by its destructor
     if (lock == "live" || lock == "gone") {
         holder.setStandardInputFile(first);
@@ -384,19 +389,40 @@ void QuickExportTest::aHeldExportNeverBlocksTheNext()
         QVERIFY(holder.waitForFinished());
     }
 
+    const QStringList next = {inExportsFolder("exportar (2).xlsx"),
+                              inExportsFolder("exportar (3).xlsx")};
+    for (int repeat = 0; repeat < next.size(); ++repeat) {
+        fixture.prompt().answer(platform::PromptAnswer::Ok);
+        MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
+        QCOMPARE(opened, QStringList{first} + next.mid(0, repeat + 1));
+        QCOMPARE(fixture.prompt().asked().size(), repeat + 2);
+        QCOMPARE(fixture.prompt().last().text, writtenText(next[repeat]));
+        const SheetCells exported = readSheetCells(next[repeat], "xl/worksheets/sheet1.xml");
+        QVERIFY(exported.sound);
+        QCOMPARE(exported.cells.value("A1"), QVariant("Item"));
+        QCOMPARE(contentsOf(first), QByteArray("planilha alterada"));
+        QCOMPARE(QFile::exists(lockFile), lock != "none");
+        QCOMPARE(contentsOf(lockFile), lockHeld);
+    }
+}
+
+// A lock whose workbook is not there (a spreadsheet program saving under that name) takes the
+// name too.
+void QuickExportTest::aLockedNameIsNotTaken()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = exportableSheet(fixture);
+    const QString first = inExportsFolder("exportar.xlsx");
+    QVERIFY(QDir().mkpath(QFileInfo(first).path()));
+    const QString lockFile = inExportsFolder(".~lock.exportar.xlsx#");
+    made << lockFile;
+    QVERIFY(writeLock(first, QSysInfo::machineHostName()));
     fixture.prompt().answer(platform::PromptAnswer::Ok);
     MeasurementSheetFixture::trigger(*sheet, "mnuexcel");
-    const QString second = beside ? inExportsFolder("exportar (2).xlsx") : first;
-    QCOMPARE(opened, (QStringList{first, second}));
-    QCOMPARE(fixture.prompt().asked().size(), 2);
-    QCOMPARE(fixture.prompt().last().text, writtenText(second));
-    const SheetCells exported = readSheetCells(second, "xl/worksheets/sheet1.xml");
-    QVERIFY(exported.sound);
-    QCOMPARE(exported.cells.value("A1"), QVariant("Item"));
-    if (beside)
-        QCOMPARE(contentsOf(first), QByteArray("planilha alterada"));
-    // A lock that holds the first export stays; one left by a program that is gone goes with it.
-    QCOMPARE(QFile::exists(lockFile), beside);
+    const QString second = inExportsFolder("exportar (2).xlsx");
+    QCOMPARE(opened, QStringList{second});
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(QFile::exists(lockFile));
 }
 
 void QuickExportTest::exportLiesInAFolderOfTheUsersAlone_data()

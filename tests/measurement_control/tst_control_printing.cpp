@@ -288,19 +288,21 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // Only the description section, A to G, and the export can be made again at once.
+    // Only the description section, A to G, and the export can be made again at once, into a
+    // new workbook beside the first.
     void exportTakesTheDescription()
     {
         QVERIFY(!bindFile(sampleRows).isEmpty());
-        const QString written = QDir(qEnvironmentVariable("XDG_DATA_HOME"))
-                                    .filePath("Quintara/Serventa2/Exportações/c.xlsx");
+        const QDir exports(
+            QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Quintara/Serventa2/Exportações"));
+        const QStringList written = {exports.filePath("c.xlsx"), exports.filePath("c (2).xlsx")};
         for (int repeat = 1; repeat <= 2; ++repeat) {
             fixture->prompt().answer(PromptAnswer::Ok);
             click("mnuexcel");
             QCOMPARE(fixture->prompt().asked().size(), repeat);
-            QCOMPARE(fixture->prompt().last().text, "A planilha foi gravada em:\n" + written);
-            QCOMPARE(opened.size(), repeat);
-            QCOMPARE(opened.last(), written);
+            QCOMPARE(fixture->prompt().last().text,
+                     "A planilha foi gravada em:\n" + written[repeat - 1]);
+            QCOMPARE(opened, written.mid(0, repeat));
             QVERIFY(sheet->item("mnuexcel").isEnabled());
         }
         QString error;

@@ -379,8 +379,11 @@ bool DataControl::update()
     if (!state->editing || !state->onRow())
         return true;
     const RowValues ruled = applyWriteRule();
-    if (!ruled.refused().isEmpty())
+    if (!ruled.refused().isEmpty()) {
+        if (!ruled.refusedField().isEmpty())
+            state->refusedField = ruled.refusedField();
         return fail(ruled.refused());
+    }
     return writeCurrent(ruled.otherRows());
 }
 

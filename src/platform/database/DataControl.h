@@ -146,11 +146,12 @@ class DataControl : public QObject {
     // false with lastError() and failed(), the edit kept.
     bool update();
     // Writes the pending edit as update() does, before the user leaves the row (a window's close,
-    // a navigator's move). When the file refuses a value of it the user chooses, "Descartar as
-    // alterações?" answered "Não" by default: to stay, false, with the edit kept and the widget
-    // that shows the refused value asked to take the focus (mendInBox(), then mendInCell()), or
-    // to leave without the edit, true, the edit dropped as cancelUpdate() drops it. Any other
-    // failure keeps the edit and the row, false, as update() does.
+    // a navigator's move). When the file or the write rule refuses a value of it (the rule naming
+    // its field, RowValues::refuse()) the user chooses, "Descartar as alterações?" answered "Não"
+    // by default: to stay, false, with the edit kept and the widget that shows the refused value
+    // asked to take the focus (mendInBox(), then mendInCell()), or to leave without the edit,
+    // true, the edit dropped as cancelUpdate() drops it. Any other failure keeps the edit and the
+    // row, false, as update() does.
     bool writeOrLeave();
     void cancelUpdate();  // a pending new row goes, and the row current before it returns
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)

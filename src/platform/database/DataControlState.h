@@ -39,7 +39,8 @@ struct DataControl::State {
     bool addingNew = false;
     int rowBeforeNew = -1;
     QString lastError;
-    // The field of the value the file refused in the last write, when that is why it failed.
+    // The field of the value the file or the write rule refused in the last write, when that is
+    // why it failed.
     std::optional<QString> refusedField;
     bool mendTaken = false;
     WriteRule writeRule;

@@ -44,9 +44,16 @@ class RowValues {
 
     void writeWith(OtherRow row) { others.append(std::move(row)); }
     const QList<OtherRow>& otherRows() const { return others; }
-    // Nothing is written, the edit kept, and `why` said as a refused write is.
-    void refuse(const QString& why) { refusal = why; }
+    // Nothing is written, the edit kept, and `why` said as a refused write is. A refusal of the
+    // value the user gave `field` names it: the user who leaves the row is offered to drop the
+    // edit, or to stay with that field's box in the focus (DataControl::writeOrLeave()).
+    void refuse(const QString& why, const QString& field = {})
+    {
+        refusal = why;
+        refusedAt = field;
+    }
     const QString& refused() const { return refusal; }
+    const QString& refusedField() const { return refusedAt; }
 
   private:
     QStringList names;
@@ -56,6 +63,7 @@ class RowValues {
     QVariantList stored;
     QList<OtherRow> others;
     QString refusal;
+    QString refusedAt;
 };
 
 } // namespace platform::db

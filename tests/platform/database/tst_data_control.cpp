@@ -830,6 +830,45 @@ class TestDataControl : public QObject {
                  inFile.section(u';', 1));
     }
 
+    // The rule's refusal of a value it names is the user's to keep or leave, as the file's
+    // refusal of one is; a refusal that names no value (a read that failed) asks nothing.
+    void ruleRefusalIsKeptOrLeftByChoice_data()
+    {
+        QTest::addColumn<QString>("field"); // the rule names
+        QTest::addColumn<int>("answer");    // to "Descartar as alterações?"; -1: not asked
+        QTest::newRow("named, kept") << "empresa" << int(platform::PromptAnswer::No);
+        QTest::newRow("named, left") << "empresa" << int(platform::PromptAnswer::Yes);
+        QTest::newRow("no value named") << QString() << -1;
+    }
+    void ruleRefusalIsKeptOrLeftByChoice()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, answer);
+        control->setWriteRule(
+            [&](RowValues& row) { row.refuse(QStringLiteral("Empresa repetida."), field); });
+        QSignalSpy mends(control.get(), &DataControl::mendInBox);
+        ScriptedPrompt prompt;
+        if (answer >= 0)
+            prompt.answer(platform::PromptAnswer(answer));
+        control->setValue(QStringLiteral("empresa"), QStringLiteral("Alfa S.A."));
+
+        const bool left = control->writeOrLeave();
+
+        const bool leaves = answer == int(platform::PromptAnswer::Yes);
+        QCOMPARE(left, leaves);
+        QCOMPARE(prompt.asked().size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            QCOMPARE(prompt.last().text, QStringLiteral("Descartar as alterações?"));
+            QCOMPARE(prompt.last().defaultButton, platform::keepsDataOnEnter);
+        }
+        QCOMPARE(mends.size(), answer == int(platform::PromptAnswer::No) ? 1 : 0);
+        if (!mends.isEmpty())
+            QCOMPARE(mends.value(0).value(0).toString(), field);
+        QCOMPARE(control->isEditing(), !leaves);
+        QCOMPARE(stored(QStringLiteral("SELECT empresa FROM med WHERE rowid = 1")).toString(),
+                 QStringLiteral("Alfa Ltda"));
+    }
+
     void moveRequestedWhileWritingWaits()
     {
         bool moved = true;
