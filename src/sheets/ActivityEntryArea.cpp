@@ -1,6 +1,7 @@
 #include "sheets/ActivityEntryArea.h"
 
 #include "platform/binding/FieldBinding.h"
+#include "platform/window/DisabledBoxClicks.h"
 #include "sheets/SheetFrame.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
@@ -83,6 +84,10 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
     for (const QList<QWidget*>& set : {area.rowBoxes, area.entryBoxes})
         for (int role = 0; role < set.size(); ++role)
             shell::setGeometryTwips(set.at(role), roles[role].left, 900, roles[role].width, 330);
+    // A click on a list or check box of either set while it is disabled leaves the keys in no
+    // other box, as the kit's text boxes do.
+    for (QWidget* box : {kind, kindEntry, static_cast<QWidget*>(flag), flagEntry})
+        platform::clickWhileDisabledLeavesNoFocus(*box);
     for (QWidget* box : area.rowBoxes)
         box->setVisible(true);
     for (QWidget* box : area.entryBoxes)

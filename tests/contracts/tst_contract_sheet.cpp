@@ -491,12 +491,10 @@ void ContractSheetTest::newContractIsWrittenWhenLeft()
     QCOMPARE(fixture->prompt().last().buttons, platform::PromptButtons::OkCancel);
 
     fixture->prompt().answer(PromptAnswer::Ok);
-    // The new contract is dated today with no term: the due-date alert says it ends today.
-    fixture->prompt().answer(PromptAnswer::Ok);
+    // The new contract is dated today with no term, but no due-date alert opens over what the
+    // user is about to type into it: the row is not stored yet.
     QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
-    QVERIFY2(fixture->prompt().last().text.startsWith(
-                 QStringLiteral("Faltam 0 dias para a conclusão do contrato")),
-             qPrintable(fixture->prompt().last().text));
+    QCOMPARE(fixture->prompt().asked().size(), 2);
     QCOMPARE(view()->recordCount(), 6);
     QCOMPARE(grid()->currentRow(), 5);
     QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Lançar"));
