@@ -86,7 +86,7 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
             shell::setGeometryTwips(set.at(role), roles[role].left, 900, roles[role].width, 330);
     // A click on a list or check box of either set while it is disabled leaves the keys in no
     // other box, as the kit's text boxes do.
-    for (QWidget* box : {kind, kindEntry, static_cast<QWidget*>(flag), flagEntry})
+    for (QWidget* box : std::initializer_list<QWidget*>{kind, kindEntry, flag, flagEntry})
         platform::clickWhileDisabledLeavesNoFocus(*box);
     for (QWidget* box : area.rowBoxes)
         box->setVisible(true);

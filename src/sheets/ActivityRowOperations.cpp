@@ -3,6 +3,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusToRetype.h"
 #include "sheets/ActivityRows.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,8 @@ void ActivityRowOperations::StartRowEntry()
         controls.kindRowBox->addItems(
             {QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
     apply(RowEvent::StartEntry);
+    // The user types the item over the proposed one, and Tab takes them to the service.
+    platform::focusToRetype(*controls.itemEntry);
 }
 
 void ActivityRowOperations::DeleteCurrentRow()

@@ -1,4 +1,5 @@
 #include "ProgramsOnFiles.h"
+#include "SheetSamples.h"
 #include "TestMain.h"
 #include "shell/WindowKinds.h"
 
@@ -46,6 +47,7 @@ QList<FileOfKind> suiteFiles()
               .arg(longAgo),
           QStringLiteral("INSERT INTO Cadastro (C1, C2, C3) VALUES ('7', 'Gama Ltda', "
                          "'01/02/2024')")}},
+        {quantityFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
         {registerFile,
          QStringLiteral("Bancos_Dados/000.mdb"),
          {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc) VALUES "
@@ -95,10 +97,15 @@ void typeKeyByKey(const QString& text)
     }
 }
 
+// A click on the button of that name; a menu item is picked from its menu.
 void clickButton(QWidget& window, const QString& name)
 {
     auto* button = window.findChild<QAbstractButton*>(name);
-    QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
+    if (!button) {
+        runCommand(window, name);
+        return;
+    }
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(name));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -120,41 +127,50 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord_data()
     QTest::addColumn<bool>("inDiary"); // else in the suite
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("tab");               // of the contracts window; -1: none
+    QTest::addColumn<QString>("before");        // a button that shows where records are made
     QTest::addColumn<QString>("command");       // the button that starts the record
     QTest::addColumn<QStringList>("questions"); // the command asks, and the user says yes
     QTest::addColumn<QString>("save");          // the button that writes it; none: the close box
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("boxes"); // of the record, that the user types into: one or two
 
     const bool suite = false;
+    const bool diary = true;
+    const QString none;
     const QString notesTable = QStringLiteral("Table2");
-    QTest::newRow("suite's notes") << suite << Notes << -1 << "Command7" << QStringList()
-                                   << "Command4" << notesFile << notesTable;
-    QTest::newRow("diary's notes")
-        << true << Notes << -1 << "Command7" << QStringList() << "Command4"
-        << QStringLiteral("Diário de obra/modelosd.mdb") << notesTable;
+    const QString models = QStringLiteral("Diário de obra/modelosd.mdb");
+    QTest::newRow("suite's notes") << suite << Notes << -1 << none << "Command7" << QStringList()
+                                   << "Command4" << notesFile << notesTable << 2;
+    QTest::newRow("diary's notes") << diary << Notes << -1 << none << "Command7" << QStringList()
+                                   << "Command4" << models << notesTable << 2;
+    QTest::newRow("diary's page models")
+        << diary << diaryPage << -1 << "Command2"
+        << "Command4" << QStringList() << "Command5" << models << "Table" << 1;
     QTest::newRow("contract sheet")
-        << suite << Contracts << 1 << "Command13"
-        << QStringList{QStringLiteral(" Cadastrar nova Empresa / Contrato?")} << QString()
-        << contractsFile << "contrato";
-    QTest::newRow("addenda") << suite << Contracts << 2 << "Command16"
+        << suite << Contracts << 1 << none << "Command13"
+        << QStringList{QStringLiteral(" Cadastrar nova Empresa / Contrato?")} << none
+        << contractsFile << "contrato" << 2;
+    QTest::newRow("addenda") << suite << Contracts << 2 << none << "Command16"
                              << QStringList{QStringLiteral(
                                     " Criar novo Aditamento para a Empresa e Contrato ativos (é "
                                     "necessário estarem já cadastrados)?")}
-                             << QString() << contractsFile << "adt";
-    QTest::newRow("measurements") << suite << Contracts << 3 << "Command11"
+                             << none << contractsFile << "adt" << 2;
+    QTest::newRow("measurements") << suite << Contracts << 3 << none << "Command11"
                                   << QStringList{QStringLiteral(
                                          " Criar nova Medição para a Empresa e Contrato ativos (é "
                                          "necessário estarem já cadastrados)?")}
-                                  << QString() << contractsFile << "med";
-    QTest::newRow("contract notes") << suite << Contracts << 4 << "Command6"
+                                  << none << contractsFile << "med" << 2;
+    QTest::newRow("contract notes") << suite << Contracts << 4 << none << "Command6"
                                     << QStringList{QStringLiteral("Criar nova anotação?")}
-                                    << "Command9" << contractsFile << "Textos";
-    QTest::newRow("client register") << suite << Register << -1 << "Command7"
-                                     << QStringList{QStringLiteral(" Criar nova anotação?")}
-                                     << QString() << contractsFile << "Cadastro";
-    QTest::newRow("documents sheet") << suite << DocumentsSheet << -1 << "Command6" << QStringList()
-                                     << QString() << registerFile << "Docs";
+                                    << "Command9" << contractsFile << "Textos" << 2;
+    QTest::newRow("client register") << suite << Register << -1 << none << "Command7"
+                                     << QStringList{QStringLiteral(" Criar nova anotação?")} << none
+                                     << contractsFile << "Cadastro" << 2;
+    QTest::newRow("measurement sheet's row") << suite << QuantitySheet << -1 << none << "insere"
+                                             << QStringList() << none << quantityFile << "med" << 1;
+    QTest::newRow("documents sheet") << suite << DocumentsSheet << -1 << none << "Command6"
+                                     << QStringList() << none << registerFile << "Docs" << 2;
 }
 
 void NewRecordsTest::typedTextsGoIntoTheNewRecord()
@@ -162,11 +178,13 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
     QFETCH(bool, inDiary);
     QFETCH(QString, window);
     QFETCH(int, tab);
+    QFETCH(QString, before);
     QFETCH(QString, command);
     QFETCH(QStringList, questions);
     QFETCH(QString, save);
     QFETCH(QString, file);
     QFETCH(QString, table);
+    QFETCH(int, boxes);
 
     std::unique_ptr<SuiteRun> suite;
     std::unique_ptr<DiaryRun> diary;
@@ -187,8 +205,9 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
     // Whatever the window shows as it opens (the alerts due) is answered; from the command on,
     // only its own questions may come, each answered yes.
     prompt->improvise([](const ScriptedPrompt::Record& asked) {
-        return QVariant(int(asked.buttons == platform::PromptButtons::Ok ? PromptAnswer::Ok
-                                                                         : PromptAnswer::Yes));
+        const bool yesOrNo = asked.buttons == platform::PromptButtons::YesNo ||
+                             asked.buttons == platform::PromptButtons::YesNoCancel;
+        return QVariant(int(yesOrNo ? PromptAnswer::Yes : PromptAnswer::Ok));
     });
     shown = suite ? suite->show(window) : diary->show(window);
     QVERIFY(shown);
@@ -201,14 +220,18 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         QCOMPARE(tabs->currentIndex(), tab);
     }
-    const QHash<qint64, QStringList> before = storedRows(path, table);
-    QVERIFY(!before.isEmpty());
+    if (!before.isEmpty())
+        clickButton(*shown, before);
+    const QHash<qint64, QStringList> stored = storedRows(path, table);
+    QVERIFY(!stored.isEmpty());
     const qsizetype askedBefore = prompt->asked().size();
 
     clickButton(*shown, command);
     typeKeyByKey(firstText);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    typeKeyByKey(secondText);
+    if (boxes == 2) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        typeKeyByKey(secondText);
+    }
     if (save.isEmpty())
         shown->close();
     else
@@ -217,16 +240,16 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
     QStringList asked;
     for (const ScriptedPrompt::Record& record : prompt->asked().mid(askedBefore))
         asked << record.text;
-    QCOMPARE(asked, questions);
+    QVERIFY2(asked == questions, qPrintable(asked.join(QStringLiteral(" / "))));
     const QHash<qint64, QStringList> after = storedRows(path, table);
-    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.size(), stored.size() + 1);
     QStringList added;
     for (auto row = after.cbegin(); row != after.cend(); ++row)
-        if (!before.contains(row.key()))
+        if (!stored.contains(row.key()))
             added = row.value();
     const int first = fieldHolding(added, firstText);
-    const int second = fieldHolding(added, secondText);
-    QVERIFY2(first >= 0 && second >= 0 && first != second, qPrintable(added.join(u'|')));
+    const int second = boxes == 2 ? fieldHolding(added, secondText) : -2;
+    QVERIFY2(first >= 0 && second != -1 && first != second, qPrintable(added.join(u'|')));
 
     if (suite)
         suite->end();

@@ -789,10 +789,14 @@ void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
     QVERIFY(!save->isEnabled());
     QTest::keyClick(control<QLineEdit>("Text7"), Qt::Key_X);
     QVERIFY(save->isEnabled());
+    // Dated today, the contract's 30 days' term falls inside the warning days: written, its
+    // alert shows at once.
+    fixture->prompt().answer(PromptAnswer::Ok);
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(!save->isEnabled());
     QCOMPARE(fixture->storedField(QStringLiteral("data")).first(),
              ContractsWindowFixture::defaultToday.toString(Qt::ISODate));
+    QVERIFY(fixture->prompt().last().text.startsWith(QStringLiteral("Faltam 30 dias")));
 }
 
 } // namespace tst_contract_sheet

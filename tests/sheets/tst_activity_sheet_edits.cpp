@@ -733,7 +733,7 @@ class ActivitySheetEditsTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), notes);
         type(QStringLiteral("Nota"));
 
-        for (const QString& label : {"Item:", "Serviços:", "Un:"}) {
+        for (const QString label : {"Item:", "Serviços:", "Un:"}) {
             QWidget* box = boxUnder(label);
             QVERIFY(box);
             QVERIFY(!box->isEnabled());
