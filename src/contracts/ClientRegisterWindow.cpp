@@ -11,6 +11,7 @@
 #include "platform/longtext/PlainTextBox.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusToRetype.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -311,7 +312,7 @@ void ClientRegisterWindow::fitGrid()
 }
 
 // "&Novo": a new entry with the day's date, written at once; it stays current, wherever the
-// record source's order puts it.
+// record source's order puts it, the focus in its name, the first box the user fills.
 void ClientRegisterWindow::onNewClicked()
 {
     if (!database.isOpen() || !confirmed(QStringLiteral(" Criar nova anotação?")))
@@ -331,6 +332,7 @@ void ClientRegisterWindow::onNewClicked()
     }
     entriesGrid->refresh();
     control->moveTo(control->rowOf(entry));
+    platform::focusToRetype(*nameBox);
 }
 
 // "A&paga": the current entry goes; the next one, or the new last one, becomes current.

@@ -51,6 +51,8 @@ ContractNotesTab::ContractNotesTab(platform::db::DataNavigator& notes, QWidget* 
     titlesGrid = kit::dataGrid(this, QStringLiteral("TDBGrid3"), notes.control());
     titlesGrid->setColumns({{QStringLiteral("h."), QStringLiteral("titulos")}});
     titlesGrid->setColumnWidth(0, twips(2700));
+    // A note has a title and a text: Tab goes from the title to the text beside it.
+    titlesGrid->setTabWalksCells(false);
     noteTextBox = kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     buttonBar = kit::buttonBar(this, QStringLiteral("Picture4"), 495);
     newNoteButton = kit::button(buttonBar, QStringLiteral("Command6"), QStringLiteral("&Novo"),
@@ -113,7 +115,9 @@ void ContractNotesTab::onNoteMoved()
     notes.setCaption(QStringLiteral("Nota: %1").arg(notes.control()->position() + 1));
 }
 
-// The new note is written at once, with its first text and no title; it is the last note.
+// The new note is written at once, with its first text and no title; it is the last note. The
+// user titles it first, in its cell, and Tab takes them to its text, whose first words go as
+// they type.
 void ContractNotesTab::newNote()
 {
     if (!confirmed(QStringLiteral("Criar nova anotação?"), platform::keepsDataOnEnter))
@@ -132,6 +136,9 @@ void ContractNotesTab::newNote()
     }
     control->moveLast();
     setEditing(true);
+    noteTextBox->selectAll();
+    titlesGrid->setCurrentCell(control->position(), 0);
+    titlesGrid->focusRows();
 }
 
 // The note before the deleted one becomes current; after the first note, the new first one.

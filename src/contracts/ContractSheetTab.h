@@ -65,6 +65,7 @@ class ContractSheetTab : public QWidget {
 
   signals:
     void totalizeClicked();
+    void contractSaved(); // "Atualizar" wrote the current contract
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -135,10 +135,12 @@ void ContractSheetTab::onDeleteClicked()
 void ContractSheetTab::onSaveClicked()
 {
     saveContractButton->setEnabled(false);
-    writeCurrentContract();
+    const bool written = writeCurrentContract();
     refreshSheetGrids();
     contractsGrid->setAllowAddNew(false);
     contractsCompanionGrid->setAllowAddNew(false);
+    if (written)
+        emit contractSaved();
 }
 
 void ContractSheetTab::showNothingFound(bool messageFirst)

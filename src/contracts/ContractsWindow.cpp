@@ -195,6 +195,8 @@ void ContractsWindow::connectFileCommands()
         connect(tab, &ContractRecordsTab::reloadClicked, this, [this] { fileCommands->reload(); });
     connect(sheetTab, &ContractSheetTab::totalizeClicked, this,
             &ContractsWindow::onTotalizeClicked);
+    // The contract just written shows the alerts its stored values now raise, at once.
+    connect(sheetTab, &ContractSheetTab::contractSaved, this, &ContractsWindow::showContractAlerts);
 }
 
 // The reports run on the open file, after every pending edit is written.
@@ -228,7 +230,7 @@ void ContractsWindow::onSweepAllClicked()
         contractSheetSweep(sheet.value(QStringLiteral("empresa")).toString(), sheet.recordCount(),
                            hasCurrentRow(sheet) ? sheet.position() : -1);
     if (plan.checkCurrentFirst) {
-        alertedContract.clear(); // the current contract's alerts show once more
+        alertedContract.reset(); // the current contract's alerts show once more
         showContractAlerts();
     }
     sweepSheet(plan.moves);
@@ -608,23 +610,35 @@ const ContractIndex* ContractsWindow::contractIndex()
 // its addenda and measurements are indexed afresh.
 void ContractsWindow::forgetShownAlerts()
 {
-    alertedContract.clear();
+    alertedContract.reset();
     measurementListContract.clear();
     measurementAlertShown = false;
     recordsByKey.clear();
 }
 
-// The limit and due-date alerts of the sheet's contract, once each time another becomes current.
+bool ContractsWindow::takeAlertTurn(const DataControl& sheet, int row)
+{
+    const auto [company, number] = contractAt(sheet, row);
+    const ContractFigures figures = contractFiguresOf(rowValuesAt(sheet, row));
+    AlertedContract contract{company + QChar(0) + number,
+                             sheet.rowidAt(row),
+                             {figures.type, figures.value, figures.date, figures.term}};
+    if (alertedContract && alertedContract->key == contract.key &&
+        (alertedContract->rowid != contract.rowid || alertedContract->figures == contract.figures))
+        return false;
+    alertedContract = std::move(contract);
+    return true;
+}
+
+// The limit and due-date alerts of the sheet's contract, once each time another becomes current
+// and again once its own stored row changed. A row being added has no alerts: its values are
+// the placeholders the user is typing over, and a box opening now would take the user's keys.
 void ContractsWindow::showContractAlerts()
 {
     const DataControl& sheet = *data.contracts->control();
-    if (sheet.recordCount() == 0 || !hasCurrentRow(sheet))
+    if (sheet.recordCount() == 0 || !hasCurrentRow(sheet) || sheet.isAddingNew() ||
+        !takeAlertTurn(sheet, sheet.position()))
         return;
-    const auto [company, number] = contractOf(sheet);
-    const QString contract = company + QChar(0) + number;
-    if (contract == alertedContract)
-        return;
-    alertedContract = contract;
     checkAlertsOf(currentRow(sheet),
                   columnValues(*data.addenda->control(), QStringLiteral("valor")),
                   columnValues(*data.addenda->control(), QStringLiteral("pr")));
@@ -649,7 +663,8 @@ void ContractsWindow::checkAlertsOf(const platform::db::RowValues& contract,
 void ContractsWindow::showMeasurementOverValueAlert()
 {
     const DataControl& list = *data.measurementContracts->control();
-    if (measurementAlertShown || !hasCurrentRow(list))
+    if (measurementAlertShown || !hasCurrentRow(list) ||
+        data.measurements->control()->isAddingNew())
         return;
     const auto [company, number] = contractOf(list);
     const std::optional<ContractAlert> alert = measurementOverValueCheck(

@@ -101,6 +101,10 @@ class ContractsWindow : public QMainWindow {
     void showMeasuredFigures();
     void showBalance();
     void forgetShownAlerts();
+    // Whether the alerts of the sheet's row are due: once for each contract another follows,
+    // and again for the same row once the stored figures its alerts read changed. Remembers it
+    // as shown.
+    bool takeAlertTurn(const platform::db::DataControl& sheet, int row);
     void showContractAlerts();
     void checkAlertsOf(const platform::db::RowValues& contract, const QVariantList& addendaValues,
                        const QVariantList& addendaDays);
@@ -121,8 +125,13 @@ class ContractsWindow : public QMainWindow {
         std::optional<StoredContractIndex> index;
     };
     QHash<QString, RecordsByContract> recordsByKey; // "adt" and "med", read when first needed
-    bool sheetMoving = false;           // the sheet's reposition is moving the two tab lists
-    QString alertedContract;            // the sheet contract whose alerts were last shown
+    bool sheetMoving = false; // the sheet's reposition is moving the two tab lists
+    struct AlertedContract {
+        QString key; // company and number
+        qint64 rowid = 0;
+        QVariantList figures; // what the alerts read of the row besides its key
+    };
+    std::optional<AlertedContract> alertedContract; // the sheet row whose alerts were last shown
     QString measurementListContract;    // the measurements list's contract at its last move
     bool measurementAlertShown = false; // for that contract
 

@@ -140,9 +140,7 @@ void ContractsWindow::visitWithoutMoving(const SweptTables& tables, int row)
     }
     warnUnlessTotals(contracts, valueField, listed);
     // The sheet's own alerts, once for each contract another follows.
-    const QString contract = company + QChar(0) + number;
-    if (contract != alertedContract) {
-        alertedContract = contract;
+    if (takeAlertTurn(sheet, row)) {
         checkAlertsOf(rowValuesAt(sheet, row), valuesAt(addenda.rows, valueField, added),
                       valuesAt(addenda.rows, daysField, added));
     }

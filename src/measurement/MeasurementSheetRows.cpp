@@ -29,7 +29,8 @@ void MeasurementSheet::onCellEdited(int)
 }
 
 // A new row written straight into the file, numbered by the rows before it; the sheet is read
-// again with its first row current.
+// again, and the user goes on in the new row: in its item, typing over the proposed one, or in
+// its service where the item column is hidden.
 void MeasurementSheet::onInsertRowClicked()
 {
     if (!itemControl->update())
@@ -37,13 +38,21 @@ void MeasurementSheet::onInsertRowClicked()
     const int rows = itemControl->recordCount();
     enableSave(false);
     platform::db::Database file = session.database();
+    qint64 added = 0;
     if (!file.inTransaction(
-            [&] { return file.insertRow(file::itemTable, insertedRowValues(rows)); })) {
+            [&] { return file.insertRow(file::itemTable, insertedRowValues(rows), &added); })) {
         platform::showMessage(file.lastError(), {}, platform::PromptIcon::Exclamation);
         return;
     }
     itemControl->refresh();
     sheetGrid->refresh();
+    const int row = itemControl->rowOf(added);
+    if (row < 0)
+        return;
+    sheetGrid->setCurrentCell(row, sheetGrid->isColumnVisible(file::item, file::description)
+                                       ? file::item
+                                       : file::servicos);
+    sheetGrid->focusRows();
 }
 
 void MeasurementSheet::onDeleteRowClicked()

@@ -1,6 +1,7 @@
 #include "sheets/ActivityEntryArea.h"
 
 #include "platform/binding/FieldBinding.h"
+#include "platform/window/DisabledBoxClicks.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
@@ -84,6 +85,10 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
     for (const QList<QWidget*>& set : {area.rowBoxes, area.entryBoxes})
         for (int role = 0; role < set.size(); ++role)
             shell::setGeometryTwips(set.at(role), roles[role].left, 900, roles[role].width, 330);
+    // A click on a list or check box of either set while it is disabled leaves the keys in no
+    // other box, as the kit's text boxes do.
+    for (QWidget* box : std::initializer_list<QWidget*>{kind, kindEntry, flag, flagEntry})
+        platform::clickWhileDisabledLeavesNoFocus(*box);
     for (QWidget* box : area.rowBoxes)
         box->setVisible(true);
     for (QWidget* box : area.entryBoxes)

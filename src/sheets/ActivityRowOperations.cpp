@@ -3,6 +3,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusToRetype.h"
 #include "sheets/ActivityRows.h"
 #include "sheets/SheetMenuNames.h"
 
@@ -53,10 +54,13 @@ bool ActivityRowOperations::click(const QString& key)
     return true;
 }
 
+// A file that opens in direct mode frees the adding buttons as a switch to direct mode does:
+// there "Incluir", which would free them, waits for box entry mode.
 void ActivityRowOperations::fileBound()
 {
     state.entryPressed = false;
-    state.enabled.at(addTitleButton) = state.enabled.at(addPairButton) = false;
+    state.enabled.at(addTitleButton) = state.enabled.at(addPairButton) =
+        mode() == EntryMode::Direct;
     followRows();
 }
 
@@ -142,6 +146,8 @@ void ActivityRowOperations::StartRowEntry()
         controls.kindRowBox->addItems(
             {QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
     apply(RowEvent::StartEntry);
+    // The user types the item over the proposed one, and Tab takes them to the service.
+    platform::focusToRetype(*controls.itemEntry);
 }
 
 void ActivityRowOperations::DeleteCurrentRow()
@@ -218,8 +224,12 @@ void ActivityRowOperations::apply(RowEvent event)
 
 void ActivityRowOperations::show()
 {
+    // Only box entry mode reads the entry boxes: in direct mode the rows come with automatic
+    // values the user edits in the grid, and boxes filled for nothing would lose what is typed.
+    const bool entryReadable = mode() == EntryMode::Boxes;
     for (auto button = controls.buttons.cbegin(); button != controls.buttons.cend(); ++button)
-        button.value()->setEnabled(state.enabled.at(std::size_t(button.key())));
+        button.value()->setEnabled(state.enabled.at(std::size_t(button.key())) &&
+                                   (button.key() != entryButton || entryReadable));
     // Shown as the state has it: no toggle of the user's.
     const QSignalBlocker shownOnly(controls.buttons.value(entryButton));
     controls.buttons.value(entryButton)->setChecked(state.entryPressed);

@@ -28,13 +28,14 @@ void switchTitleEditMode(const TitleEditModeControls& controls)
         for (const int column :
              {controls.titles.item, controls.titles.services, controls.titles.unit})
             controls.grid->setColumnLocked(column, false);
-        controls.rowOperations->entryModeSwitched(EntryMode::Direct);
+        // The row toolbar reads the mode from the caption.
         button.setText(directModeCaption);
+        controls.rowOperations->entryModeSwitched(EntryMode::Direct);
         return;
     }
     if (button.text() == directModeCaption) {
-        controls.rowOperations->entryModeSwitched(EntryMode::Boxes);
         button.setText(boxEntryCaption);
+        controls.rowOperations->entryModeSwitched(EntryMode::Boxes);
     }
     // A refused write is said by the header row's control.
     header.setValue(controls.modeField, button.text());

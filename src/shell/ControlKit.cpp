@@ -2,6 +2,7 @@
 
 #include "platform/grid/DataControlModel.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/DisabledBoxClicks.h"
 #include "platform/window/Twips.h"
 #include "shell/ClickablePanel.h"
 #include "shell/NumberFit.h"
@@ -48,6 +49,7 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const 
     made->setText(text);
     made->setToolTip(tip);
     showNumbersWhole(made);
+    platform::clickWhileDisabledLeavesNoFocus(*made);
     return made;
 }
 

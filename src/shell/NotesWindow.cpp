@@ -7,6 +7,7 @@
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/window/FocusToRetype.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "shell/ControlKit.h"
@@ -105,6 +106,8 @@ NotesWindow::NotesWindow(const NotesWindowOptions& options, QWidget* parent)
             &NotesWindow::onNoteMoved);
     pageBox->installEventFilter(this);
     nameBox->installEventFilter(this);
+    // A note is named, then written: Tab goes from the name to the page, not to the buttons.
+    setTabOrder(nameBox, pageBox);
 
     if (options.centre)
         options.centre(*this);
@@ -155,7 +158,9 @@ void NotesWindow::onNoteMoved()
         notesData->setCaption(QStringLiteral("Texto %1").arg(position + 1));
 }
 
-// The new note is written at once with its page; its proposed name waits for "&Atualizar".
+// The new note is written at once with its page; its proposed name waits for "&Atualizar". The
+// user names it first, typing over the proposed name, and Tab takes them to the page, whose
+// first text goes as they type.
 void NotesWindow::onNewClicked()
 {
     const platform::BusyPointer busy;
@@ -170,6 +175,8 @@ void NotesWindow::onNewClicked()
     control->moveLast();
     nameBox->setText(notesData->caption());
     setEdited(true);
+    pageBox->selectAll();
+    platform::focusToRetype(*nameBox);
 }
 
 void NotesWindow::onSaveClicked()

@@ -190,7 +190,14 @@ void setBackColour(QWidget& control, const QColor& colour)
 {
     const QPalette::ColorRole role = backRole(control);
     QPalette colours = control.palette();
-    colours.setColor(role, colour);
+    // A box that takes no typing does not look as if it did: disabled, it keeps the style's
+    // colour for boxes that take none.
+    if (role == QPalette::Base) {
+        colours.setColor(QPalette::Active, role, colour);
+        colours.setColor(QPalette::Inactive, role, colour);
+    } else {
+        colours.setColor(role, colour);
+    }
     control.setPalette(colours);
     if (role == QPalette::Window) {
         control.setAutoFillBackground(true);

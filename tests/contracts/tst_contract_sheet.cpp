@@ -491,12 +491,10 @@ void ContractSheetTest::newContractIsWrittenWhenLeft()
     QCOMPARE(fixture->prompt().last().buttons, platform::PromptButtons::OkCancel);
 
     fixture->prompt().answer(PromptAnswer::Ok);
-    // The new contract is dated today with no term: the due-date alert says it ends today.
-    fixture->prompt().answer(PromptAnswer::Ok);
+    // The new contract is dated today with no term, but no due-date alert opens over what the
+    // user is about to type into it: the row is not stored yet.
     QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
-    QVERIFY2(fixture->prompt().last().text.startsWith(
-                 QStringLiteral("Faltam 0 dias para a conclusão do contrato")),
-             qPrintable(fixture->prompt().last().text));
+    QCOMPARE(fixture->prompt().asked().size(), 2);
     QCOMPARE(view()->recordCount(), 6);
     QCOMPARE(grid()->currentRow(), 5);
     QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("Lançar"));
@@ -791,10 +789,14 @@ void ContractSheetTest::todayButtonAndKeysMarkUnsavedEdits()
     QVERIFY(!save->isEnabled());
     QTest::keyClick(control<QLineEdit>("Text7"), Qt::Key_X);
     QVERIFY(save->isEnabled());
+    // Dated today, the contract's 30 days' term falls inside the warning days: written, its
+    // alert shows at once.
+    fixture->prompt().answer(PromptAnswer::Ok);
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(!save->isEnabled());
     QCOMPARE(fixture->storedField(QStringLiteral("data")).first(),
              ContractsWindowFixture::defaultToday.toString(Qt::ISODate));
+    QVERIFY(fixture->prompt().last().text.startsWith(QStringLiteral("Faltam 30 dias")));
 }
 
 } // namespace tst_contract_sheet

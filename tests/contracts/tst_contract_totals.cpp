@@ -1,6 +1,7 @@
 #include "ContractsWindowFixture.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "UserInput.h"
 #include "contracts/ContractListTotals.h"
 #include "contracts/ContractTotals.h"
 #include "platform/database/DataControl.h"
@@ -48,6 +49,7 @@ class ContractTotalsTest : public QObject {
     void panelsFollowTheSheetsContract();
     void limitAlertShowsOncePerContract();
     void dueDateAlertsShowWithTheBanner();
+    void aContractsOwnNewDateShowsItsAlertAtOnce();
     void balanceNeedsOneContractEverywhere();
     void sheetListsFollowWrittenContracts();
     void totalsFollowEverySavedRecord_data();
@@ -254,6 +256,41 @@ void ContractTotalsTest::dueDateAlertsShowWithTheBanner()
     QCOMPARE(fixture->find<QLabel>(QStringLiteral("lblcelula"))->text(),
              QStringLiteral("   Faltam 20 dias para a conclusão do contrato C-2 com a empresa "
                             "Alfa.   "));
+}
+
+// C-2, shown with its alert due in 20 days, is dated 40 days earlier, typed into its date box,
+// and "Atualizar" writes it: its overdue alert shows at once, without moving away and back, and
+// only once while its figures stay as they are.
+void ContractTotalsTest::aContractsOwnNewDateShowsItsAlertAtOnce()
+{
+    QVERIFY(fixture->addContracts(twoContracts));
+    const QDate today(2026, 2, 20);
+    fixture->setToday(today);
+    fixture->prompt().improvise(&ScriptedPrompt::okToEveryMessage);
+    QVERIFY(fixture->open());
+    QVERIFY(fixture->find<DataControl>(QStringLiteral("Data6"))->moveNext());
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("Faltam 20 dias para a conclusão do contrato C-2 com a empresa Alfa"));
+    auto* tabs = fixture->find<QTabWidget>(QStringLiteral("SSTab1"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    const qsizetype asked = fixture->prompt().asked().size();
+
+    const QDate movedBack = QDate(2026, 2, 10).addDays(-40);
+    retypeFocused(*fixture->find<QLineEdit>(QStringLiteral("Text12")),
+                  movedBack.toString(QStringLiteral("dd/MM/yyyy")));
+    auto* save = fixture->find<QPushButton>(QStringLiteral("Command27"));
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(fixture->storedField(QStringLiteral("data")).last(), movedBack.toString(Qt::ISODate));
+    const qint64 overdue = movedBack.daysTo(today) - 30;
+    QCOMPARE(fixture->prompt().asked().size(), asked + 1);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O Contrato C-2 com a empresa Alfa venceu há %1 dias").arg(overdue));
+
+    // Written again unchanged: the alert has been seen.
+    retypeFocused(*fixture->find<QLineEdit>(QStringLiteral("Text6")), QStringLiteral("Alfa"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(fixture->prompt().asked().size(), asked + 1);
 }
 
 void ContractTotalsTest::balanceNeedsOneContractEverywhere()

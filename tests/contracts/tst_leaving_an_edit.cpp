@@ -123,8 +123,6 @@ class LeavingAnEditTest : public QObject {
             ContractsWindowFixture::clickHeader(*grid(), companySide, companyColumn);
         } else if (how == QLatin1String("&Nova")) {
             fixture->prompt().answer(PromptAnswer::Yes);
-            // The new contract is dated today with no term: the due-date alert says so.
-            fixture->prompt().answer(PromptAnswer::Ok);
             QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
         } else if (how == QLatin1String("&Deletar")) {
             fixture->prompt().answer(PromptAnswer::No);

@@ -68,8 +68,9 @@ void NewContractsTest::eachNewContractIsNumberedWhenItIsMade()
     QVERIFY(fixture->open());
     control<QTabWidget>("SSTab1")->setCurrentIndex(1);
     auto& grid = *control<platform::grid::DataGrid>("TDBGrid1");
-    // The question of each "&Nova", and once the due-date alert: a new contract ends today.
-    for (int asked = 0; asked <= numbers.size(); ++asked)
+    // The question of each "&Nova", and the due-date alert of each new contract once
+    // "Atualizar" has stored it, never while it is typed: a new contract ends today.
+    for (int asked = 0; asked < 2 * numbers.size(); ++asked)
         fixture->prompt().answer(PromptAnswer::Ok);
     for (int made = 0; made < numbers.size(); ++made) {
         QTest::mouseClick(control<QPushButton>("Command13"), Qt::LeftButton);
@@ -84,7 +85,7 @@ void NewContractsTest::eachNewContractIsNumberedWhenItIsMade()
     for (const ScriptedPrompt::Record& asked : fixture->prompt().asked())
         questions += asked.text == newContractQuestion ? 1 : 0;
     QCOMPARE(questions, numbers.size());
-    QCOMPARE(fixture->prompt().asked().size(), numbers.size() + 1);
+    QCOMPARE(fixture->prompt().asked().size(), 2 * numbers.size());
 }
 
 void NewContractsTest::whatIsTypedAfterNovaFillsTheNewContract_data()

@@ -96,7 +96,8 @@ void SheetRowsTest::insertNumbersTheNewRowByTheRowsBefore()
     sheet->enableSave(true);
     MeasurementSheetFixture::trigger(*sheet, "insere");
     QCOMPARE(sheet->items().recordCount(), 4);
-    QCOMPARE(sheet->items().position(), 0);
+    // The new row is current, for the user to go on in it.
+    QCOMPARE(sheet->items().position(), 3);
     QVERIFY(!sheet->isSaveEnabled());
     QCOMPARE(querySingle(sheet->filePath(),
                          "SELECT item || '|' || \"serviços\" FROM med ORDER BY rowid DESC LIMIT 1")

@@ -511,8 +511,9 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
     {
         const QString path = bindFile({"UPDATE Dados SET boton = 'direto'"});
         QVERIFY(!path.isEmpty());
-        click("incluir");
-        QVERIFY(!sheet->item("alterar").isEnabled());
+        // Opened in direct mode: the rows are added at once, with no entry in the boxes.
+        QVERIFY(!sheet->item("incluir").isEnabled());
+        QVERIFY(sheet->item("inserirlinha").isEnabled());
         fixture->prompt().answer(PromptAnswer::Ok);
         click("inserirlinha");
         QCOMPARE(fixture->prompt().last().title, title);

@@ -208,7 +208,11 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
         QVERIFY(modeButton()->isEnabled());
         QVERIFY(sheet->item("mnusalvarcomo").isEnabled());
         QVERIFY(sheet->item("mnucabecalho").isEnabled());
-        for (const char* button : {"inserirlinha", "duplalinha", "excluirlinha", "excluirpr"})
+        // Direct mode: the adding buttons are free at once, and "Incluir", whose boxes no
+        // insertion there reads, is not offered; nothing to delete yet.
+        for (const char* button : {"inserirlinha", "duplalinha"})
+            QVERIFY2(sheet->item(button).isEnabled(), button);
+        for (const char* button : {"excluirlinha", "excluirpr", "incluir"})
             QVERIFY2(!sheet->item(button).isEnabled(), button);
         QVERIFY(!sheet->item("incluir").isChecked());
     }

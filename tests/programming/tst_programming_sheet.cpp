@@ -245,9 +245,10 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
     void insertionsInDirectMode()
     {
         const QString path = bindFile();
-        // Opening leaves the adding buttons off until "Incluir".
-        QVERIFY(!sheet->item("duplalinha").isEnabled());
-        click("incluir");
+        // A file opening in direct mode frees the adding buttons at once; "Incluir", whose boxes
+        // no insertion in this mode reads, is not offered.
+        QVERIFY(sheet->item("duplalinha").isEnabled());
+        QVERIFY(!sheet->item("incluir").isEnabled());
         fixture->prompt().answer(PromptAnswer::Ok);
         click("duplalinha");
         QCOMPARE(fixture->prompt().last().text.left(40),

@@ -47,7 +47,7 @@ SheetKind kindOf(Sheet sheet)
     if (sheet == Sheet::Programming)
         return {QStringLiteral("programacao"),
                 QStringLiteral("Programações"),
-                {"incluir", "duplalinha"},
+                {"duplalinha"},
                 1,
                 6,
                 7,
@@ -279,13 +279,11 @@ class ActivitySheetEditsTest : public QObject {
     }
 
     // Direct mode, the adding buttons free: a new control opens in box entry mode, and leaves it
-    // with a message; the programming sheet frees them with "Incluir".
+    // with a message; a new programming opens in direct mode, the buttons free.
     void startDirectEntry(Sheet which)
     {
-        if (which == Sheet::Programming) {
-            press(QStringLiteral("incluir"));
+        if (which == Sheet::Programming)
             return;
-        }
         fixture->prompt().answer(platform::PromptAnswer::Ok);
         press(QStringLiteral("SSCommand2"));
     }
@@ -316,10 +314,9 @@ class ActivitySheetEditsTest : public QObject {
         sheet = nullptr;
     }
 
-    // After an entry finished in direct mode the entry boxes still show; a click on a row brings
-    // back the boxes bound to it, so "Alterar", typing and "Atualizar" write the row, and the
-    // service of its activity's other row with it. "Alterar" during an entry edits the current
-    // row's boxes too.
+    // Rows added in direct mode, a click on a row shows the boxes bound to it, so "Alterar",
+    // typing and "Atualizar" write the row, and the service of its activity's other row with it.
+    // "Alterar" during an entry edits the current row's boxes too.
     void updateWritesTheRowShown_data()
     {
         QTest::addColumn<Sheet>("which");
@@ -329,18 +326,18 @@ class ActivitySheetEditsTest : public QObject {
         QTest::addColumn<QStringList>("stored");
         const QStringList pair = {"00|Atividade_Título|_", "00|Forma de pilar|P",
                                   "00|Forma de pilar|R"};
-        // A new programming starts in direct mode with "Incluir" free; the empty sheet's first
-        // pair comes with its title row and the first-entry message.
+        // A new programming starts in direct mode with the adding buttons free; the empty
+        // sheet's first pair comes with its title row and the first-entry message.
         QTest::newRow("programming, + Serviço")
-            << Sheet::Programming << QStringList{"incluir", "duplalinha"} << 1 << "R" << pair;
+            << Sheet::Programming << QStringList{"duplalinha"} << 1 << "R" << pair;
         QTest::newRow("programming, + Título")
-            << Sheet::Programming << QStringList{"incluir", "inserirlinha"} << 1 << "R"
+            << Sheet::Programming << QStringList{"inserirlinha"} << 1 << "R"
             << QStringList{"00|Atividade_Título0|_", "00|Forma de pilar|R", "00|Forma de pilar|P"};
-        // A new control starts in box entry mode: direct mode is chosen first (its message), a
-        // pair frees "Incluir", and a title row added after it frees "Alterar".
+        // A new control starts in box entry mode: direct mode is chosen first (its message), and
+        // a title row added after a pair frees "Alterar".
         QTest::newRow("control, + Serviço then + Título")
-            << Sheet::Control << QStringList{"SSCommand2", "duplalinha", "incluir", "inserirlinha"}
-            << 2 << "R" << pair + QStringList{"03|Atividade_Título3|_"};
+            << Sheet::Control << QStringList{"SSCommand2", "duplalinha", "inserirlinha"} << 2 << "R"
+            << pair + QStringList{"03|Atividade_Título3|_"};
         // Box entry mode chosen, a pair added from the boxes (the first row current), and
         // "Incluir" pressed again before "Alterar".
         QTest::newRow("programming, Alterar during an entry")
@@ -713,6 +710,51 @@ class ActivitySheetEditsTest : public QObject {
         QCOMPARE(notes->toPlainText(), QStringLiteral("Obra nova"));
     }
 
+    // Outside "Alterar" the row boxes take no typing, and look so: drawn in another colour than
+    // when they take it. A click on one and typing then puts the keys into no box at all, not
+    // into the notes the focus was in before. In direct mode no entry box shows: "Incluir",
+    // whose boxes no insertion there reads, is not offered, and the rows added are edited in
+    // the grid.
+    void boxesThatTakeNoTypingTakeNoKeys_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::newRow("programming") << Sheet::Programming;
+        QTest::newRow("control") << Sheet::Control;
+    }
+    void boxesThatTakeNoTypingTakeNoKeys()
+    {
+        QFETCH(Sheet, which);
+        QVERIFY(showSheet(kindOf(which).kind));
+        const QString path = fileWithActivities(which);
+        QVERIFY(!path.isEmpty());
+        auto* notes = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+        QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), notes);
+        type(QStringLiteral("Nota"));
+
+        for (const QString label : {"Item:", "Serviços:", "Un:"}) {
+            QWidget* box = boxUnder(label);
+            QVERIFY(box);
+            QVERIFY(!box->isEnabled());
+            const QColor drawn = box->grab().toImage().pixelColor(3, box->height() / 2);
+            QVERIFY2(drawn != box->palette().color(QPalette::Active, QPalette::Base),
+                     qPrintable(label));
+            QTest::mouseClick(box, Qt::LeftButton);
+            for (const QChar key : QStringLiteral("1Fundacao"))
+                if (QWidget* focused = QApplication::focusWidget())
+                    QTest::keyClick(focused, key.toLatin1());
+            QCOMPARE(notes->toPlainText(), QStringLiteral("Nota"));
+        }
+        QCOMPARE(storedActivities(path), twoActivities);
+
+        fixture->prompt().answer(platform::PromptAnswer::Ok); // the direct mode's message
+        press(QStringLiteral("SSCommand2"));
+        QVERIFY(!sheet->item(QStringLiteral("incluir")).isEnabled());
+        press(QStringLiteral("duplalinha"));
+        QVERIFY(!sheet->item(QStringLiteral("incluir")).isEnabled());
+        QCOMPARE(boxUnder(QStringLiteral("Item:"))->objectName(), QStringLiteral("Text1"));
+    }
+
     // "Incluir" starts an entry however it goes down: a click on it, or a screen reader's
     // toggle; the entry frees "+ Serviço" and "+ Título". A toolbar button takes no keyboard
     // focus, so no space typed after a Tab presses it.
@@ -725,8 +767,8 @@ class ActivitySheetEditsTest : public QObject {
     void entryButtonStartsAnEntryHoweverPressed()
     {
         QFETCH(bool, screenReader);
-        QVERIFY(showSheet(kindOf(Sheet::Programming).kind));
-        QVERIFY(!newFile(Sheet::Programming).isEmpty());
+        QVERIFY(showSheet(kindOf(Sheet::Control).kind));
+        QVERIFY(!newFile(Sheet::Control).isEmpty());
         QAction& entry = sheet->item(QStringLiteral("incluir"));
         QVERIFY(!sheet->item(QStringLiteral("duplalinha")).isEnabled());
         QWidget* button =
