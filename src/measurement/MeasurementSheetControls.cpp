@@ -55,7 +55,7 @@ void MeasurementSheet::buildStrip()
         {"&Fechar", sheets::button::Close, "Fecha o formulario", true},
     };
     const ToolbarButton placeholder = {"", "", "", true}; // the percentage sheet's
-    const ToolbarButton tipsButton = {"Dicas", sheets::button::Tips, "", true};
+    const ToolbarButton tipsButton = {"D&icas", sheets::button::Tips, "", true};
     frame.addToolbarButtons(*toolbar, buttons);
     if (design.placeholderButton)
         frame.addToolbarButtons(*toolbar, {&placeholder, 1});

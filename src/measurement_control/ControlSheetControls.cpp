@@ -107,11 +107,11 @@ void ControlSheet::addToolbarButtons()
     const ToolbarButton buttons[] = {
         {"&Nova", sheets::button::New, "Cria novo arquivo de programação vazio", true},
         {"A&brir", sheets::button::Open, "Abre um arquivo de programação existente", true},
-        {"Atualizar", sheets::button::Update, "Atualiza as edições nas caixas de texto superiores",
+        {"Atuali&zar", sheets::button::Update, "Atualiza as edições nas caixas de texto superiores",
          false},
-        {"Ordenar", sheets::button::Sort, "Ordena a planilha pelos itens lançados", true},
+        {"Or&denar", sheets::button::Sort, "Ordena a planilha pelos itens lançados", true},
         {"&Fechar", sheets::button::Close, "Fecha o formulario", true},
-        {"Dicas", sheets::button::Tips, "", true},
+        {"D&icas", sheets::button::Tips, "", true},
     };
     frame.addToolbarButtons(*toolbar, buttons);
     shell::keys::enableMnemonics(toolbar);

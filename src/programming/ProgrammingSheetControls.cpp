@@ -79,12 +79,12 @@ void ProgrammingSheet::addToolbarButtons()
         {"A&brir", sheets::button::Open, "Abre um arquivo de programação existente", true},
     };
     const ToolbarButton working[] = {
-        {"Atualizar", sheets::button::Update, "Atualiza as edições nas caixas de texto superiores",
+        {"Atuali&zar", sheets::button::Update, "Atualiza as edições nas caixas de texto superiores",
          false},
-        {"Ordenar", sheets::button::Sort, "Ordena a planilha pelos itens lançados", true},
+        {"Or&denar", sheets::button::Sort, "Ordena a planilha pelos itens lançados", true},
         {"&Fechar", sheets::button::Close, "Fecha o formulario", true},
         {"", "", "", true},
-        {"Dicas", sheets::button::Tips, "", true},
+        {"D&icas", sheets::button::Tips, "", true},
     };
     toolbar->addSeparator();
     frame.addToolbarButtons(*toolbar, opening);

@@ -6,6 +6,7 @@
 #include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
+#include "shell/WindowKeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,15 +29,15 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
     area.toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     shell::setGeometryTwips(area.toolbar, 120, 240, 6600, 420);
     const ToolbarButton changing[] = {
-        {"Alterar", "alterar", "Alera as anotações em exibição nas caixas de textos laterais",
+        {"Alte&rar", "alterar", "Alera as anotações em exibição nas caixas de textos laterais",
          true}};
     const ToolbarButton rowButtons[] = {
-        {"- Título", sheets::button::RemoveTitle, "Deleta a linha selecionada", true},
-        {"- Serviço", "excluirpr", "Deleta todos os serviços do item selecionado", true},
-        {"+ Título", sheets::button::AddTitle, "Acrecenta uma linha título à planilha", true},
-        {"+ Serviço", "duplalinha", "Acrecenta 2 linhas de serviço à planilha (P e R)", true}};
+        {"- Títu&lo", sheets::button::RemoveTitle, "Deleta a linha selecionada", true},
+        {"- &Serviço", "excluirpr", "Deleta todos os serviços do item selecionado", true},
+        {"+ Títul&o", sheets::button::AddTitle, "Acrecenta uma linha título à planilha", true},
+        {"+ Ser&viço", "duplalinha", "Acrecenta 2 linhas de serviço à planilha (P e R)", true}};
     const ToolbarButton entering[] = {
-        {"Incluir", "incluir",
+        {"In&cluir", "incluir",
          "Ativa as caixas de texto para inserir títulos ou serviços na planilha", true}};
     sheetFrame.addToolbarButtons(*area.toolbar, changing);
     area.toolbar->addSeparator();
@@ -44,6 +45,7 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
     area.toolbar->addSeparator();
     sheetFrame.addToolbarButtons(*area.toolbar, entering);
     sheetFrame.item(QStringLiteral("incluir")).setCheckable(true);
+    shell::keys::enableMnemonics(area.toolbar);
 
     // Each entry box lies on its bound row box, under the same label.
     struct Role {

@@ -18,8 +18,9 @@ namespace sheets {
 
 namespace {
 
-const QString updateCaption = QStringLiteral("Alterar");
-const QString updatingCaption = QStringLiteral("Atualizar");
+// One letter for the button in both its states.
+const QString updateCaption = QStringLiteral("Alte&rar");
+const QString updatingCaption = QStringLiteral("Atualiza&r");
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -56,18 +57,8 @@ enum class Before {
 // The toolbar commands that neither an Alt letter nor a menu item of their window runs: the
 // pointer alone reaches them, as their toolbar buttons take no keyboard focus. "Morvik" is the
 // main window's "Gerenciamento de documentos", which its caption does not tell.
-const QStringList suiteToolbarCommandsWithoutMenuItem = {
-    "frmMain: Toolbar1 Morvik",        "frmMain: Toolbar1 Dravena",
-    "medic: Toolbar1 Atualizar",       "medic: Toolbar1 Ordenar",
-    "medic: Toolbar1 Dicas",           "medic: Toolbar2 Alterar",
-    "medic: Toolbar2 - Título",        "medic: Toolbar2 - Serviço",
-    "medic: Toolbar2 + Título",        "medic: Toolbar2 + Serviço",
-    "medic: Toolbar2 Incluir",         "medicao: Toolbar1 Dicas",
-    "medicaoperc: Toolbar1 Dicas",     "programacao: Toolbar1 Atualizar",
-    "programacao: Toolbar1 Ordenar",   "programacao: Toolbar1 Dicas",
-    "programacao: Toolbar2 Alterar",   "programacao: Toolbar2 - Título",
-    "programacao: Toolbar2 - Serviço", "programacao: Toolbar2 + Título",
-    "programacao: Toolbar2 + Serviço", "programacao: Toolbar2 Incluir"};
+const QStringList suiteToolbarCommandsWithoutMenuItem = {"frmMain: Toolbar1 Morvik",
+                                                         "frmMain: Toolbar1 Dravena"};
 const QStringList diaryToolbarCommandsWithoutMenuItem = {
     "frmMain: tbToolBar Localizar em todo o diário",
     "frmMain: tbToolBar Sublinhado",
@@ -90,6 +81,8 @@ class WindowKeysTest : public QObject {
     void panelsTakeTabAndRunOnSpaceAndEnter_data();
     void panelsTakeTabAndRunOnSpaceAndEnter();
     void sheetToolbarLettersRunTheirButtons();
+    void activitySheetLettersRunTheirButtons_data();
+    void activitySheetLettersRunTheirButtons();
     void tipsBoxTakesNeitherFocusNorText();
     void panelsArePushButtonsToAssistiveTechnology();
     void keysAloneReachEverySuiteWindow();
@@ -363,6 +356,46 @@ void WindowKeysTest::sheetToolbarLettersRunTheirButtons()
     QCOMPARE(fixture->prompt().asked().size(), 1);
     QCOMPARE(fixture->prompt().asked().at(0).text,
              QStringLiteral(" Criando nova Medição. Continuar?"));
+}
+
+// The activity sheets' buttons take no keyboard focus; their letters run them: Alt+I steps the
+// tips, Alt+N makes a new file, and on it the row commands the file's mode offers run by theirs
+// ("+ Serviço" where the sheet opens in direct mode, "Incluir" where it does not).
+void WindowKeysTest::activitySheetLettersRunTheirButtons_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("programming") << Programming << int(Qt::Key_V) << "duplalinha";
+    QTest::newRow("control") << MeasurementControl << int(Qt::Key_C) << "incluir";
+}
+
+void WindowKeysTest::activitySheetLettersRunTheirButtons()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, letter);
+    QFETCH(QString, command);
+    QWidget* sheet = shown(kind);
+    QVERIFY(sheet);
+    auto* tips = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text27"));
+    const QString firstTip = tips->toPlainText();
+    const auto focused = [sheet] {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : sheet;
+    };
+    QTest::keyClick(focused(), Qt::Key_I, Qt::AltModifier);
+    QVERIFY(tips->toPlainText() != firstTip);
+
+    fixture->prompt().answer(platform::PromptAnswer::Ok);
+    fixture->prompt().answerFile(fixture->folder().path(QStringLiteral("letras.mdb")));
+    QTest::keyClick(focused(), Qt::Key_N, Qt::AltModifier);
+    fixture->prompt().clear();
+    auto* action = sheet->findChild<QAction*>(command);
+    QVERIFY(action && action->isEnabled());
+    QSignalSpy ran(action, &QAction::triggered);
+    fixture->prompt().improvise([](const ScriptedPrompt::Record&) { return QVariant(); });
+    QTest::keyClick(focused(), Qt::Key(letter), Qt::AltModifier);
+    QCOMPARE(ran.size(), 1);
+    fixture->prompt().clear();
 }
 
 void WindowKeysTest::tipsBoxTakesNeitherFocusNorText()

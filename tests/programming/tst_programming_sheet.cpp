@@ -358,13 +358,13 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         const QString path =
             bindFile({"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Forma', 'P')"});
         click("alterar");
-        QCOMPARE(sheet->item("alterar").text(), QStringLiteral("Atualizar"));
+        QCOMPARE(sheet->item("alterar").iconText(), QStringLiteral("Atualizar"));
         QVERIFY(!sheet->item("excluirlinha").isEnabled());
         QVERIFY(control<QLineEdit>("Text6")->isEnabled());
         QVERIFY(!sheet->grid().isEnabled());
         control<QLineEdit>("Text6")->setText("Armação");
         click("alterar");
-        QCOMPARE(sheet->item("alterar").text(), QStringLiteral("Alterar"));
+        QCOMPARE(sheet->item("alterar").iconText(), QStringLiteral("Alterar"));
         QVERIFY(!control<QLineEdit>("Text6")->isEnabled());
         QCOMPARE(querySingle(path, "SELECT \"Serviços\" FROM med").toString(), "Armação");
     }

@@ -376,7 +376,7 @@ class ActivitySheetEditsTest : public QObject {
         typeKey(Qt::Key_A, Qt::ControlModifier);
         type(QStringLiteral("Forma de pilar"));
         press(QStringLiteral("alterar"));
-        QCOMPARE(sheet->item(QStringLiteral("alterar")).text(), QStringLiteral("Alterar"));
+        QCOMPARE(sheet->item(QStringLiteral("alterar")).iconText(), QStringLiteral("Alterar"));
         QTEST(storedRows(path), "stored");
     }
 
@@ -557,7 +557,8 @@ class ActivitySheetEditsTest : public QObject {
         if (place == Place::Grid) {
             typeKey(Qt::Key_Escape);
         } else {
-            QCOMPARE(sheet->item(QStringLiteral("alterar")).text(), QStringLiteral("Atualizar"));
+            QCOMPARE(sheet->item(QStringLiteral("alterar")).iconText(),
+                     QStringLiteral("Atualizar"));
             QTest::mouseClick(boxUnder(QStringLiteral("Item:")), Qt::LeftButton);
             typeKey(Qt::Key_A, Qt::ControlModifier);
             type(item);
