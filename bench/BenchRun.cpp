@@ -81,7 +81,9 @@ bool countingInstructions()
 namespace {
 
 // Callgrind writes each dump the program asks for to "callgrind.out.<pid>.<n>" in the working
-// folder, its instructions on the line "totals: <n>"; the dump is read and removed.
+// folder, its instructions on the line "totals: <n>"; the dump is read and removed. Given
+// another name (--callgrind-out-file), callgrind keeps the dumps there, a profile of each step
+// and floor apart, and the bench counts nothing (-1).
 double instructionsOfLastDump()
 {
     static int dumps = 0;
@@ -95,13 +97,11 @@ double instructionsOfLastDump()
                 instructions = std::atof(line + 7);
         std::fclose(dump);
         std::remove(name.constData());
-    }
-    if (instructions < 0) {
+    } else if (dumps == 1) {
         std::fprintf(stderr,
-                     "no callgrind dump %s: run in the folder callgrind writes to, "
-                     "without --callgrind-out-file\n",
+                     "no callgrind dump %s: the dumps stay where callgrind wrote them, "
+                     "one a measured step, and no instructions are counted\n",
                      name.constData());
-        std::exit(2);
     }
     return instructions;
 }

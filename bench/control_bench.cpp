@@ -134,7 +134,8 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
         }
     });
 
-    // The floor writes the row the step wrote right after the step and its repaint.
+    // The floor writes the row the step wrote right after the step and its repaint, and reads it
+    // back as stored, which is what the sheet then shows.
     FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     int edit = 0;
     qint64 writtenRowid = -1;
@@ -149,7 +150,13 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
             QApplication::processEvents();
             writtenRowid = sheet.items().rowidAt(10 + edit);
         }},
-        [&] { return bench::measure([&] { floorFile.run({rowWrite(writtenRowid, edit)}); }); });
+        [&] {
+            return bench::measure([&] {
+                floorFile.run({rowWrite(writtenRowid, edit),
+                               {"SELECT rowid, * FROM med WHERE rowid = ?",
+                                {QString::number(writtenRowid)}}});
+            });
+        });
     bench::printStep("totals run, 18 periods", totalling, totalsFloor);
     bench::printStep("chart: open, draw, generate, draw", charting, chartFloor,
                      QStringLiteral("(%1 rows, %2 generated)").arg(chartRows).arg(periods.size()));

@@ -4,9 +4,10 @@
 // timed line by line), a title search, a date search and a header sort on the title, each to the
 // sheet showing its rows, the write of one edited line (the sheet's repaint after it timed apart)
 // and save as, each beside its floor: the SQLite C library alone opening the file with the same
-// checks, then, on connections opened once as the windows hold their file, reading the same rows
-// by the same bound statement (the search and the sort with the bench's own folding LIKE, short
-// date and collation, FloorText.h), writing the line by one bound UPDATE that holds while the
+// checks, then, for each move of the walk, the texts it showed set in bare labels and boxes
+// right after it, and, on connections opened once as the windows hold their file, reading the
+// same rows by the same bound statement (the search and the sort with the bench's own folding LIKE,
+// short date and collation, FloorText.h), writing the line by one bound UPDATE that holds while the
 // field is as read and reading it back, or making the compacted copy. The file's pending writes
 // reach the disk before each open, untimed, so that neither open is charged with the write-back
 // of the steps before it.
@@ -173,9 +174,10 @@ int main(int argc, char** argv)
         bareTexts.mirror(*sheet);
         // Each line's move, then the events it posts handled (the title fitted to its bar, the
         // repaint), as a user walking by the arrow key pays them at every line; the moves are
-        // added up beside their floors', the events held to a frame each. Each move's floor is
-        // timed right after the move and its events, as the next key finds the sheet: that
-        // line's row read by key, and the texts the move showed set in as many bare boxes.
+        // added up beside their floors', the events held to a frame each. The sheet holds its
+        // rows and a move reads none from the file: each move's floor sets the texts the move
+        // showed in as many bare labels and boxes, right after the move and its events, as the
+        // next key finds the sheet.
         bench::Timing walked;
         bench::Timing walkedFloor;
         for (int step = 0; step < walk; ++step) {
@@ -184,9 +186,7 @@ int main(int argc, char** argv)
             walkEvents.push_back(bench::measure([] { QCoreApplication::processEvents(); }));
             const QList<std::pair<int, QString>> shown = changedTexts(before, textsShown(*sheet));
             shownTexts += shown.size();
-            const QString rowid = QString::number(lines.rowidAt(lines.position()));
             walkedFloor += bench::measure([&] {
-                reading.run({{"SELECT rowid, * FROM Docs WHERE rowid = ?", {rowid}}});
                 for (const auto& [place, text] : shown)
                     bareTexts.set(place, text);
             });
@@ -274,8 +274,12 @@ int main(int argc, char** argv)
     std::printf("documents register on %d documents (%d in the sheet), walk of %d lines, median "
                 "of %d runs\n",
                 documentCount, sheetRows, walk, bench::runs);
-    for (const Step* step :
-         {&opening, &managing, &walking, &titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
+    for (const Step* step : {&opening, &managing})
+        report(*step);
+    bench::printStep(walking.what, bench::median(walking.window), bench::median(walking.floor),
+                     QStringLiteral("(floor: the %1 texts the moves showed, set in bare labels)")
+                         .arg(double(shownTexts) / bench::runs));
+    for (const Step* step : {&titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);
     bench::printStep("  then each line's events", bench::spreadOf(walkEvents),
                      QStringLiteral("(no floor: the title fitted, the line drawn again; aim a "

@@ -93,7 +93,8 @@ int main(int argc, char** argv)
         *sheet, prompt, floorPath, [&] { sheet->item(QStringLiteral("incluir")).trigger(); });
     platform::grid::DataGrid& grid = sheet->grid();
     // A value of its own each time: the engine writes nothing for one the row already holds.
-    // The floor writes the row the step wrote right after the step and its repaint.
+    // The floor writes the row the step wrote right after the step and its repaint, and reads it
+    // back as stored, which is what the sheet then shows.
     FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     int edit = 0;
     qint64 writtenRowid = -1;
@@ -110,9 +111,10 @@ int main(int argc, char** argv)
         }},
         [&] {
             return bench::measure([&] {
-                floorFile.run(
-                    {{"UPDATE med SET seg = ? WHERE rowid = ?",
-                      {QStringLiteral("3,%1").arg(edit), QString::number(writtenRowid)}}});
+                floorFile.run({{"UPDATE med SET seg = ? WHERE rowid = ?",
+                                {QStringLiteral("3,%1").arg(edit), QString::number(writtenRowid)}},
+                               {"SELECT rowid, * FROM med WHERE rowid = ?",
+                                {QString::number(writtenRowid)}}});
             });
         });
 
