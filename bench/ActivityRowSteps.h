@@ -33,19 +33,18 @@ std::optional<SheetFiles> makeSheetFiles(const ProgramFolderFixture& folder,
 Timing sheetOpenFloor(const QString& path, int* rows);
 
 // The row toolbar of an activity sheet bound to its file, beside the same writes made by the
-// SQLite C library on `floorPath` (a copy of the file as made): "+ Serviço" beside the two
-// inserts of one transaction; "- Serviço" on the rows of one item (four at most) beside the
-// deletes by rowid of the same rows in one transaction, the window finding them in the rows it
-// holds as the floor's program would find them in its own. What the user waits for is the
-// click's handler and then the repaint of what shows: the handler is held to the floor, the
-// repaint (the rows on display, which the floor does not draw) to a frame. Then "- Serviço"
-// right after a "+ Serviço", untimed, on the rows of another item: the first after rows were
-// added and placed, which puts the rows held back in stored order; beside the same floor.
+// SQLite C library on `floorPath` (a copy of the file as made), each floor right after the click
+// it stands for and its repaint: "+ Serviço" beside the two inserts of one transaction;
+// "- Serviço" on the rows of one item (four at most) beside the deletes by rowid of the rows the
+// click deleted, in one transaction, the window finding them in the rows it holds as the floor's
+// program would find them in its own. What the user waits for is the click's handler and then
+// the repaint of what shows: the handler is held to the floor, the repaint (the rows on display,
+// which the floor does not draw) to a frame. Then "- Serviço" right after a "+ Serviço",
+// untimed, on the rows of another item: the first after rows were added and placed, which puts
+// the rows held back in stored order; beside the same floor.
 struct RowButtonTimes {
     ClickTimes adding;
-    Timing addingFloor;
     ClickTimes deleting;
-    Timing deletingFloor;
     int deletedRows = 0; // per run
     ClickTimes deletingAfterAdding;
     int rowsAddedBefore = 0; // by the last "+ Serviço" before it

@@ -10,7 +10,9 @@
 
 // What every benchmark shares: its sizes from the command line, its steps timed five times in
 // wall time and in the process's CPU time with their medians printed beside their floors, and
-// the peak memory and the file's size told at the end.
+// the peak memory and the file's size told at the end. Run under callgrind (docs/BUILDING.md),
+// every step and floor is also counted in instructions, which other work on the machine does not
+// change, and the ratios are those of the instructions.
 namespace bench {
 
 // Every step and every floor is timed this many times; the median is printed.
@@ -30,10 +32,15 @@ class Sizes {
 struct Timing {
     double wallMs = 0;
     double cpuMs = 0;
+    double instructions = -1; // counted only under callgrind
+    Timing& operator+=(const Timing& other);
 };
 
+// Whether the process runs under callgrind, which then counts the instructions of every
+// measure().
+bool countingInstructions();
 Timing measure(const std::function<void()>& work);
-// The median wall time and, apart, the median CPU time of the runs.
+// The median wall time and, apart, the median CPU time and instructions of the runs.
 Timing median(std::vector<Timing> times);
 double cpuMs(); // the process's CPU time so far, user and system
 
@@ -50,24 +57,32 @@ Timing medianOf(const std::function<void()>& step, const Untimed& around = {});
 
 // A click timed apart from what it posts: its handler, beside the data work's floor, and then
 // the events it posted handled (the repaint of what shows), which no floor holds. Each median
-// of `runs`; `around` as for medianOf().
+// of `runs`; `around` as for medianOf(). A `floor` given runs in each run right after the
+// click's posted events, in the state the click left, on what that click worked on: it does
+// what it needs untimed and times its data work itself (measure()).
 struct ClickTimes {
     Timing handler;
     Timing posted;
+    Timing floor;
 };
-ClickTimes clickTimesOf(const std::function<void()>& click, const Untimed& around = {});
+ClickTimes clickTimesOf(const std::function<void()>& click, const Untimed& around = {},
+                        const std::function<Timing()>& floor = {});
 
 // A step repeated many times (a key pressed, a row dropped): the median and the slowest of each
-// repetition's CPU time.
+// repetition's CPU time, and of its instructions when they were counted.
 struct Spread {
     double medianCpuMs = 0;
     double slowestCpuMs = 0;
     qsizetype count = 0;
+    double medianInstructions = -1;
+    double slowestInstructions = -1;
 };
 Spread spreadOf(std::vector<double> cpuMs);
+Spread spreadOf(const std::vector<Timing>& times);
 
 // One line of the figures: the step's CPU and wall times, its floor's, and their ratio in CPU
-// time (on a shared machine wall times tell the load as much as the work); `note` follows.
+// time (on a shared machine wall times tell the load as much as the work), or under callgrind
+// the instructions of both and their ratio; `note` follows.
 void printStep(const char* what, const Timing& step, const Timing& floor, const QString& note = {});
 // A step with no floor: its times and what it aims at or holds.
 void printStep(const char* what, const Timing& step, const QString& note);

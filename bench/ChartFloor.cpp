@@ -1,6 +1,6 @@
 #include "ChartFloor.h"
 
-#include "SqliteFloor.h"
+#include "HeldRows.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -11,31 +11,55 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace bench {
 
-void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& periods)
+namespace {
+
+// The rows of the chart data file's first order: each product's price and units sold.
+QList<ChartPeriod> storedPeriods(const QString& path)
 {
-    sqliteFloor(storedDataPath,
-                {{"SELECT DISTINCT PedidoNo FROM Transacoes ORDER BY PedidoNo LIMIT 1"},
-                 {"SELECT Produtos.ProdutoNo, Produtos.Preco, Transacoes.UnidadesVendidas FROM "
-                  "Produtos, Transacoes WHERE Transacoes.PedidoNo = (SELECT min(PedidoNo) FROM "
-                  "Transacoes) AND Produtos.ProdutoNo = Transacoes.ProdutoNo"}});
-    // The chart window's places, in pixels: the window, its data grid and its chart.
-    QWidget window;
-    window.resize(848, 450);
-    auto* table = new QTableWidget(int(periods.size()), 3, &window);
-    table->setGeometry(20, 52, 225, 201);
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("Período"), QStringLiteral("Previsto"), QStringLiteral("Realizado")});
+    QList<ChartPeriod> periods;
+    eachRow(
+        path,
+        "SELECT Produtos.ProdutoNo, Produtos.Preco, Transacoes.UnidadesVendidas FROM Produtos, "
+        "Transacoes WHERE Transacoes.PedidoNo = (SELECT min(PedidoNo) FROM Transacoes) AND "
+        "Produtos.ProdutoNo = Transacoes.ProdutoNo",
+        {QStringLiteral("ProdutoNo"), QStringLiteral("Preco"), QStringLiteral("UnidadesVendidas")},
+        [&periods](const QVariantList& row) {
+            periods.append({row[0].toString(), row[1].toDouble(), row[2].toDouble()});
+        });
+    return periods;
+}
+
+// The table's rows from `first` on hold the periods' names and amounts.
+void writeRows(QTableWidget& table, int first, const QList<ChartPeriod>& periods)
+{
+    const QLocale locale;
+    table.setRowCount(std::max(table.rowCount(), first + int(periods.size())));
+    for (int row = 0; row < periods.size(); ++row) {
+        const ChartPeriod& period = periods[row];
+        table.setItem(first + row, 0, new QTableWidgetItem(period.name));
+        table.setItem(first + row, 1,
+                      new QTableWidgetItem(locale.toString(period.planned, 'f', 2)));
+        table.setItem(first + row, 2,
+                      new QTableWidgetItem(locale.toString(period.realized, 'f', 2)));
+    }
+}
+
+// The chart's series and axes made anew for these periods.
+void buildChart(QChart& chart, const QList<ChartPeriod>& periods)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
     auto* planned = new QBarSet(QStringLiteral("Previsto"));
     auto* realized = new QBarSet(QStringLiteral("Realizado"));
     QStringList names;
-    const QLocale locale;
-    for (int row = 0; row < periods.size(); ++row) {
-        const ChartPeriod& period = periods[row];
-        table->setItem(row, 0, new QTableWidgetItem(period.name));
-        table->setItem(row, 1, new QTableWidgetItem(locale.toString(period.planned, 'f', 2)));
-        table->setItem(row, 2, new QTableWidgetItem(locale.toString(period.realized, 'f', 2)));
+    for (const ChartPeriod& period : periods) {
         planned->append(period.planned);
         realized->append(period.realized);
         names.append(period.name);
@@ -43,19 +67,40 @@ void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& per
     auto* bars = new QBarSeries;
     bars->append(planned);
     bars->append(realized);
-    auto* chart = new QChart;
-    chart->addSeries(bars);
+    chart.addSeries(bars);
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
-    chart->addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%.2f"));
-    chart->addAxis(values, Qt::AlignLeft);
+    chart.addAxis(values, Qt::AlignLeft);
     bars->attachAxis(values);
+}
+
+} // namespace
+
+void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& generated)
+{
+    const QList<ChartPeriod> stored = storedPeriods(storedDataPath);
+    // The chart window's places, in pixels: the window, its data grid and its chart.
+    QWidget window;
+    window.resize(848, 450);
+    auto* table = new QTableWidget(0, 3, &window);
+    table->setGeometry(20, 52, 225, 201);
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Período"), QStringLiteral("Previsto"), QStringLiteral("Realizado")});
+    writeRows(*table, 0, stored);
+    table->setRowCount(int(stored.size()) + 1);
+    auto* chart = new QChart;
+    buildChart(*chart, stored + QList<ChartPeriod>{{}});
     auto* view = new QChartView(chart, &window);
     view->setGeometry(280, 48, 547, 365);
     window.show();
+    window.grab();
+
+    writeRows(*table, int(stored.size()), generated);
+    buildChart(*chart, stored + generated);
     window.grab();
 }
 

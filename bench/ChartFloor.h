@@ -12,10 +12,13 @@ struct ChartPeriod {
     double realized = 0;
 };
 
-// The floor of the chart window's open, generation and drawing: the SQLite C library reading
-// what the window reads of the stored chart data file, then a window of the chart window's size
-// built bare with a plain table of the periods and, by Qt Charts alone, their two amounts as
-// bars over the periods with a value axis, shown and drawn once into a picture.
-void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& periods);
+// The floor of the chart window's open and of a "Gerar" after it, as a user makes them: the
+// SQLite C library reading what the window reads of the stored chart data file; a window of the
+// chart window's size built bare with a plain table of the stored rows and an empty one under
+// them and, by Qt Charts alone, their two amounts as bars over their names with a value axis,
+// shown and drawn into a picture; then the generated periods written into the table from the
+// empty row on and the chart made anew from every row, as the window builds it again, and drawn
+// once more.
+void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& generated);
 
 } // namespace bench

@@ -160,18 +160,27 @@ const platform::db::DataControl& control(const QWidget& window, const char* name
     return *window.findChild<platform::db::DataControl*>(QLatin1String(name));
 }
 
-// "12,40,977": the rowids of every row the control holds.
-QByteArray rowidsOf(const platform::db::DataControl& rows)
+// "12,40,977": the rowids of the rows the control holds of the sheet's contract, all of them
+// once a move narrowed the control to that contract.
+QByteArray rowidsOf(const platform::db::DataControl& rows, const platform::db::DataControl& sheet)
 {
+    const auto holdsContract = [&](int row) {
+        for (const QString& field : {QStringLiteral("empresa"), QStringLiteral("nrcontr")})
+            if (rows.valueAt(row, rows.fieldIndex(field)) != sheet.value(field))
+                return false;
+        return true;
+    };
     QByteArrayList rowids;
     for (int row = 0; row < rows.recordCount(); ++row)
-        rowids.append(QByteArray::number(rows.rowidAt(row)));
+        if (holdsContract(row))
+            rowids.append(QByteArray::number(rows.rowidAt(row)));
     return rowids.join(',');
 }
 
 // What a move to the sheet's current contract reads, the rows it shows found by key: the
 // contract's rows, its addenda and measurements, each checked against the company and number in
-// any case. The notes it shows in title order are read again only after the file changed.
+// any case. The notes it shows in title order are read again only after the file changed. The
+// open reads them too, for the first contract, before the tabs' lists take every contract.
 std::vector<FloorRead> contractMove(const QWidget& window)
 {
     const platform::db::DataControl& sheet = control(window, "Data6");
@@ -180,7 +189,7 @@ std::vector<FloorRead> contractMove(const QWidget& window)
         platform::db::literalPattern(sheet.value(QStringLiteral("nrcontr")).toString())};
     const auto byKey = [&](const char* table, const char* shownBy) {
         return FloorRead{"SELECT rowid, * FROM " + QByteArray(table) + " WHERE rowid IN (" +
-                             rowidsOf(control(window, shownBy)) +
+                             rowidsOf(control(window, shownBy), sheet) +
                              ") AND empresa LIKE ? ESCAPE '\\' AND nrcontr LIKE ? ESCAPE '\\' "
                              "ORDER BY rowid",
                          contract};

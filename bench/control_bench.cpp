@@ -3,7 +3,8 @@
 // periods, beside its floor, the SQLite C library reading the same rows in the shown order; the
 // totals run over every row and 18 periods, beside the same rows read beforehand by the SQLite C
 // library summed by kind (bench/PeriodTotalsFloor.h); the chart window opened, generated from the
-// totals that run left and drawn on 18 periods, beside the same chart drawn bare by Qt Charts
+// totals that run left and drawn on 18 periods, as a user has it (the open's chart of the stored
+// rows drawn before "Gerar"), beside the same two charts drawn bare by Qt Charts
 // (bench/ChartFloor.h); the change from 18 to 6 periods and both grids scrolled sideways
 // together, which have no floor; and the write of one edited row with its recompute, beside one
 // bound UPDATE of the same fields; then "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h).
@@ -84,14 +85,19 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
     const bench::Timing totalling = bench::medianOf([&] { totalsButton->click(); });
 
     int chartRows = 0;
+    int rowsBeforeGenerating = 0;
     QList<bench::ChartPeriod> periods;
     const bench::Timing charting = bench::medianOf(
         [&] {
             sheet.findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
             auto* chart =
                 windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator);
+            // The window paints before the user can click "Gerar": the chart of the stored
+            // rows is built as the event loop runs, then drawn; so is the generated one.
+            QApplication::processEvents();
+            chart->grab();
+            rowsBeforeGenerating = chart->data().rowCount();
             chart->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-            // The chart is built as the event loop runs, before the window paints.
             QApplication::processEvents();
             chart->grab();
         },
@@ -100,7 +106,8 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
                  windows.loaded<measurement_control::ChartWindow>(shell::kinds::ChartGenerator)
                      ->data();
              chartRows = data.rowCount();
-             periods = chartPeriods(data);
+             // The generated periods, written from the empty row the open added on.
+             periods = chartPeriods(data).mid(rowsBeforeGenerating - 1);
              windows.close(shell::kinds::ChartGenerator);
          }});
     const QString storedData = folder.path(measurement_control::storedChartDataFile);
@@ -127,28 +134,36 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
         }
     });
 
+    // The floor writes the row the step wrote right after the step and its repaint, and reads it
+    // back as stored, which is what the sheet then shows.
+    FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     int edit = 0;
+    qint64 writtenRowid = -1;
     const bench::ClickTimes writing = bench::clickTimesOf(
         [&] {
-            grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(++edit));
+            grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(edit));
             grid.commitRow();
         },
         {[&] {
             // The move to the row and its repaint come before the step.
-            grid.setCurrentCell(10 + edit, file::quantityColumn(1));
+            grid.setCurrentCell(10 + ++edit, file::quantityColumn(1));
             QApplication::processEvents();
-        }});
-    const qint64 writtenRowid = sheet.items().rowidAt(10);
-    FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
-    const bench::Timing writeFloor =
-        bench::medianOf([&] { floorFile.run({rowWrite(writtenRowid, ++edit)}); });
+            writtenRowid = sheet.items().rowidAt(10 + edit);
+        }},
+        [&] {
+            return bench::measure([&] {
+                floorFile.run({rowWrite(writtenRowid, edit),
+                               {"SELECT rowid, * FROM med WHERE rowid = ?",
+                                {QString::number(writtenRowid)}}});
+            });
+        });
     bench::printStep("totals run, 18 periods", totalling, totalsFloor);
-    bench::printStep("chart: open, generate, draw", charting, chartFloor,
-                     QStringLiteral("(%1 periods)").arg(chartRows));
+    bench::printStep("chart: open, draw, generate, draw", charting, chartFloor,
+                     QStringLiteral("(%1 rows, %2 generated)").arg(chartRows).arg(periods.size()));
     bench::printStep("from 18 to 6 periods", relayout, QStringLiteral("(no floor)"));
     bench::printStep("20 sideways scrolls of both grids", scrolling,
                      QStringLiteral("(no floor; aim a frame, 16.7 ms, each)"));
-    bench::printStep("write one edited row (recomputed)", writing.handler, writeFloor);
+    bench::printStep("write one edited row (recomputed)", writing.handler, writing.floor);
     bench::printStep("  then the repaint", writing.posted,
                      QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
 }

@@ -1,9 +1,9 @@
 // Times the control sheet's totals run over 2,000 rows of 18 periods (--rows N; the walk over
 // the fetched rows and its 38 texts) beside its floor, the same rows read beforehand by the SQLite
-// C library summed by kind with their 38 texts (bench/PeriodTotalsFloor.h); and the chart window,
-// starting from the shipped chart data file, generating and drawing 18 periods, beside its floor:
-// the same chart drawn bare by Qt Charts (bench/ChartFloor.h), with the count of the chart's
-// builds.
+// C library summed by kind with their 38 texts (bench/PeriodTotalsFloor.h); and the chart window
+// as a user has it: opened on the shipped chart data file and drawn, then "Gerar" on 18 periods
+// and drawn again, beside its floor: the same two charts drawn bare by Qt Charts
+// (bench/ChartFloor.h), with the count of the chart's builds (two a run: the open's, Gerar's).
 #include "BenchRun.h"
 #include "ChartFloor.h"
 #include "PeriodTotalsFloor.h"
@@ -118,8 +118,11 @@ int main(int argc, char** argv)
             QWidget* window = registry.window(QStringLiteral("formgrafmed"));
             QObject::connect(window->findChild<platform::chart::ModelChart*>(),
                              &platform::chart::ModelChart::built, [&builds] { ++builds; });
+            // The window paints before the user can click "Gerar": the chart of the stored
+            // rows is built as the event loop runs, then drawn; so is the generated one.
+            QApplication::processEvents();
+            window->grab();
             window->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
-            // The chart is built as the event loop runs, before the window paints.
             QApplication::processEvents();
             window->grab();
         },
@@ -136,7 +139,7 @@ int main(int argc, char** argv)
     bench::printStep(
         "totals run", totalling, totalsFloor,
         QStringLiteral("(grand planned %1, the floor's %2)").arg(grandTotal, floorTotal));
-    bench::printStep("chart window: open, generate, draw", charting, chartFloor,
+    bench::printStep("chart window: open, draw, generate, draw", charting, chartFloor,
                      QStringLiteral("(18 periods, the chart built %1 times in %2 runs)")
                          .arg(builds)
                          .arg(bench::runs));

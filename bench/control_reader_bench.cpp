@@ -2,9 +2,10 @@
 // 196 title rows and 3,904 planned and realized rows, 4,100 in all, 18 periods; 19520 makes
 // 40,992): every cell of every column group read through the accessibility interface of its
 // table, as a reader reads a table (its rows and columns, each cell's name, state and place, its
-// column heading and row marker), beside its floor, the texts of the same cells formatted here as
-// the sheet shows them from the same rows, read in the shown order by the SQLite C library before
-// the runs as the sheet read them when it opened the file; then
+// column heading and row marker), beside its floor, the same read done directly on bare Qt tables
+// of the same sizes: each cell's text formatted here as the sheet shows it from the same rows,
+// read in the shown order by the SQLite C library before the runs as the sheet read them when it
+// opened the file, its state, its place on the screen and its headings' texts; then
 // the current cell moved down every row of the description, the reader reading the cell it lands
 // on and the repaint it posts, each move timed apart, which has no floor.
 #include "ActivityFile.h"
@@ -19,11 +20,14 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
+#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
 
 #include <cstdio>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -112,13 +116,57 @@ ShownText::Form formOf(const platform::grid::GridColumn& column)
     return column.numberFormat == measurement_control::quantityFormat ? Form::Quantity : Form::Text;
 }
 
-// The floor: the sheet's rows read in the order shown by the SQLite C library before the runs,
-// as the window read them when it opened the file, each value in its stored type; each run makes
-// every shown cell's text as the sheet shows it.
-class CellTextFloor {
+// The sheet's rows read in the order shown by the SQLite C library before the runs, as the window
+// read them when it opened the file, each value in its stored type, and shown as a bare table
+// model of Qt shows them: a column group's cells, each text made when it is asked for as the
+// sheet shows it, its headings the grid's captions.
+class HeldCells : public QAbstractTableModel {
   public:
-    CellTextFloor(const QString& path, const DataGrid& grid, const QList<QList<int>>& groups)
-        : newRowLine(grid.allowAddNew())
+    struct Cell {
+        int field; // -1: the column is bound to no field
+        ShownText shown;
+        QString heading;
+    };
+    HeldCells(const std::vector<QVariantList>& rows, QList<Cell> cells, bool newRowLine)
+        : rows(rows), cells(std::move(cells)), newRowLine(newRowLine)
+    {
+    }
+    int rowCount(const QModelIndex& = {}) const override
+    {
+        return int(rows.size()) + (newRowLine ? 1 : 0);
+    }
+    int columnCount(const QModelIndex& = {}) const override { return int(cells.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Cell& cell = cells[index.column()];
+        if (role != Qt::DisplayRole || cell.field < 0 || index.row() >= int(rows.size()))
+            return {};
+        return cell.shown(rows[index.row()][cell.field]);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return cells[section].heading;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    }
+
+  private:
+    const std::vector<QVariantList>& rows;
+    QList<Cell> cells;
+    bool newRowLine;
+};
+
+// The floor: every cell of every column group read as the reader reads it, done directly on
+// bare Qt tables of the same sizes over the rows held (HeldCells): the cell's text, its state
+// (out of view, focused, editable), its place on the screen, and the texts of its column heading
+// and row marker; no accessibility interface is made.
+class CellReadFloor {
+  public:
+    CellReadFloor(const QString& path, DataGrid& grid, const QList<QList<int>>& groups)
     {
         sqlite3* connection = nullptr;
         sqlite3_stmt* statement = nullptr;
@@ -132,11 +180,23 @@ class CellTextFloor {
             std::printf("floor: %s\n", sqlite3_errmsg(connection));
             std::exit(1);
         }
-        for (const QList<int>& columns : groups) {
-            QList<Cell>& cells = sections.emplace_back();
-            for (const int column : columns)
+        window.resize(grid.window()->size());
+        for (int section = 0; section < groups.size(); ++section) {
+            QList<HeldCells::Cell> cells;
+            for (const int column : groups[section])
                 cells.append({fieldOf(statement, grid.column(column).dataField),
-                              ShownText(formOf(grid.column(column)))});
+                              ShownText(formOf(grid.column(column))), grid.column(column).caption});
+            auto* model = new HeldCells(rows, cells, grid.allowAddNew());
+            models.emplace_back(model);
+            const QTableView* shown = GridDriver::sectionTable(grid, section);
+            auto* view = new QTableView(&window);
+            view->setModel(model);
+            view->setGeometry(QRect(shown->mapTo(grid.window(), QPoint(0, 0)), shown->size()));
+            view->verticalHeader()->setDefaultSectionSize(
+                shown->verticalHeader()->defaultSectionSize());
+            for (int column = 0; column < groups[section].size(); ++column)
+                view->setColumnWidth(column, shown->columnWidth(groups[section][column]));
+            views.append(view);
         }
         while (sqlite3_step(statement) == SQLITE_ROW) {
             QVariantList& row = rows.emplace_back();
@@ -145,27 +205,36 @@ class CellTextFloor {
         }
         sqlite3_finalize(statement);
         sqlite3_close(connection);
+        window.show();
     }
 
     // The texts group by group, row by row, as the walk reads them.
     QStringList read() const
     {
-        QStringList all;
-        for (const QList<Cell>& cells : sections) {
-            for (const QVariantList& row : rows)
-                for (const Cell& cell : cells)
-                    all.append(cell.field < 0 ? QString() : cell.shown(row[cell.field]));
-            if (newRowLine)
-                all += QStringList(cells.size());
+        QStringList texts;
+        for (const QTableView* view : views) {
+            const QAbstractItemModel& model = *view->model();
+            const QWidget& viewport = *view->viewport();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                for (int column = 0; column < model.columnCount(); ++column) {
+                    const QModelIndex cell = model.index(row, column);
+                    texts.append(cell.data().toString());
+                    const QRect place = view->visualRect(cell);
+                    QAccessible::State state;
+                    state.invisible = !viewport.rect().intersects(place);
+                    state.focused = cell == view->currentIndex() && view->hasFocus();
+                    state.editable = cell.flags().testFlag(Qt::ItemIsEditable);
+                    places += place.translated(viewport.mapToGlobal(QPoint(0, 0))).width() +
+                              int(state.invisible);
+                    headings += model.headerData(column, Qt::Horizontal).toString().size() +
+                                QString::number(row + 1).size();
+                }
+            }
         }
-        return all;
+        return texts;
     }
 
   private:
-    struct Cell {
-        int field; // -1: the column is bound to no field
-        ShownText shown;
-    };
     static int fieldOf(sqlite3_stmt* statement, const QString& name)
     {
         for (int field = 0; field < sqlite3_column_count(statement); ++field)
@@ -190,9 +259,13 @@ class CellTextFloor {
         }
     }
 
-    QList<QList<Cell>> sections;
     std::vector<QVariantList> rows;
-    bool newRowLine; // the empty line under the rows, where the user adds one
+    std::vector<std::unique_ptr<HeldCells>> models;
+    QWidget window;
+    QList<QTableView*> views;
+    // What the read took of the places and headings, kept so that none of it is left out.
+    mutable qint64 places = 0;
+    mutable qint64 headings = 0;
 };
 
 } // namespace
@@ -230,7 +303,7 @@ int main(int argc, char** argv)
                             for (int section = 0; section < grid.sectionCount(); ++section)
                                 GridDriver::sectionTable(grid, section);
                         }});
-    const CellTextFloor floor(path, grid, groups);
+    const CellReadFloor floor(path, grid, groups);
     QStringList made;
     const bench::Timing readingFloor = bench::medianOf([&] { made = floor.read(); });
 

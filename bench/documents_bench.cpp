@@ -4,9 +4,10 @@
 // timed line by line), a title search, a date search and a header sort on the title, each to the
 // sheet showing its rows, the write of one edited line (the sheet's repaint after it timed apart)
 // and save as, each beside its floor: the SQLite C library alone opening the file with the same
-// checks, then, on connections opened once as the windows hold their file, reading the same rows
-// by the same bound statement (the search and the sort with the bench's own folding LIKE, short
-// date and collation, FloorText.h), writing the line by one bound UPDATE that holds while the
+// checks, then, for each move of the walk, the texts it showed set in bare labels and boxes
+// right after it, and, on connections opened once as the windows hold their file, reading the
+// same rows by the same bound statement (the search and the sort with the bench's own folding LIKE,
+// short date and collation, FloorText.h), writing the line by one bound UPDATE that holds while the
 // field is as read and reading it back, or making the compacted copy. The file's pending writes
 // reach the disk before each open, untimed, so that neither open is charged with the write-back
 // of the steps before it.
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -65,6 +67,49 @@ int columnOfField(const platform::grid::DataGrid& grid, const QString& field)
     return -1;
 }
 
+// The texts of the sheet's labels and boxes, in a stable order.
+QStringList textsShown(const documents::DocumentsSheet& sheet)
+{
+    QStringList texts;
+    for (const QLabel* label : sheet.findChildren<QLabel*>())
+        texts.append(label->text());
+    for (const QLineEdit* box : sheet.findChildren<QLineEdit*>())
+        texts.append(box->text());
+    return texts;
+}
+
+// A bare label for each of the sheet's labels and a bare box for each of its boxes, in the
+// places textsShown() gives them: a floor sets in them the texts a step showed.
+class BareTexts {
+  public:
+    void mirror(const documents::DocumentsSheet& sheet)
+    {
+        setters.clear();
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        for (qsizetype label = 0; label < sheet.findChildren<QLabel*>().size(); ++label)
+            setters.append(
+                [box = new QLabel(&window)](const QString& text) { box->setText(text); });
+        for (qsizetype box = 0; box < sheet.findChildren<QLineEdit*>().size(); ++box)
+            setters.append(
+                [line = new QLineEdit(&window)](const QString& text) { line->setText(text); });
+    }
+    void set(int place, const QString& text) const { setters.at(place)(text); }
+
+  private:
+    QWidget window;
+    QList<std::function<void(const QString&)>> setters;
+};
+
+// The texts a step changed, each with its place among the sheet's labels and boxes.
+QList<std::pair<int, QString>> changedTexts(const QStringList& before, const QStringList& after)
+{
+    QList<std::pair<int, QString>> changed;
+    for (int place = 0; place < after.size(); ++place)
+        if (place >= before.size() || before[place] != after[place])
+            changed.append({place, after[place]});
+    return changed;
+}
+
 void report(const Step& step)
 {
     bench::printStep(step.what, bench::median(step.window), bench::median(step.floor));
@@ -96,7 +141,8 @@ int main(int argc, char** argv)
     Step opening{"open (home page)", {}, {}};
     std::vector<bench::Timing> openingRepaint;
     std::vector<bench::Timing> savingRepaint;
-    std::vector<double> walkEvents; // what each line's move posted, handled, in every walk
+    std::vector<bench::Timing> walkEvents; // what each line's move posted, handled, in every walk
+    qsizetype shownTexts = 0;              // the texts the moves of every walk showed
     Step managing{"Gerenciar (sheet loads)", {}, {}};
     Step walking{"walk the lines", {}, {}};
     Step titleSearch{"title search (Título)", {}, {}};
@@ -112,6 +158,7 @@ int main(int argc, char** argv)
     int floorRows[3] = {};
     FloorConnection reading(path, FloorConnection::Access::ReadOnly);
     FloorConnection writing(path, FloorConnection::Access::ReadWrite);
+    BareTexts bareTexts;
     for (int run = 0; run < bench::runs; ++run) {
         auto* home = windows.window<documents::DocumentsHome>(shell::kinds::DocumentsHome);
         home->show();
@@ -124,18 +171,28 @@ int main(int argc, char** argv)
         auto* sheet = windows.loaded<documents::DocumentsSheet>(shell::kinds::DocumentsSheet);
         platform::db::DataControl& lines = sheet->rows();
         sheetRows = lines.recordCount();
+        bareTexts.mirror(*sheet);
         // Each line's move, then the events it posts handled (the title fitted to its bar, the
         // repaint), as a user walking by the arrow key pays them at every line; the moves are
-        // added up beside the floor's read of the lines, the events held to a frame each.
+        // added up beside their floors', the events held to a frame each. The sheet holds its
+        // rows and a move reads none from the file: each move's floor sets the texts the move
+        // showed in as many bare labels and boxes, right after the move and its events, as the
+        // next key finds the sheet.
         bench::Timing walked;
+        bench::Timing walkedFloor;
         for (int step = 0; step < walk; ++step) {
-            const bench::Timing move =
-                bench::measure([&] { step == 0 ? lines.moveFirst() : lines.moveNext(); });
-            walked.wallMs += move.wallMs;
-            walked.cpuMs += move.cpuMs;
-            walkEvents.push_back(bench::measure([] { QCoreApplication::processEvents(); }).cpuMs);
+            const QStringList before = textsShown(*sheet);
+            walked += bench::measure([&] { step == 0 ? lines.moveFirst() : lines.moveNext(); });
+            walkEvents.push_back(bench::measure([] { QCoreApplication::processEvents(); }));
+            const QList<std::pair<int, QString>> shown = changedTexts(before, textsShown(*sheet));
+            shownTexts += shown.size();
+            walkedFloor += bench::measure([&] {
+                for (const auto& [place, text] : shown)
+                    bareTexts.set(place, text);
+            });
         }
         walking.window.push_back(walked);
+        walking.floor.push_back(walkedFloor);
         titleSearch.window.push_back(timed([&] { search(*sheet, "Título", titleCriterion); }));
         searchRows[0] = lines.recordCount();
         dateSearch.window.push_back(timed([&] { search(*sheet, "Data DOC", dateCriterion); }));
@@ -183,10 +240,6 @@ int main(int argc, char** argv)
         }));
         managing.floor.push_back(
             bench::measure([&] { reading.run({{"SELECT rowid, * FROM Docs ORDER BY rowid"}}); }));
-        walking.floor.push_back(bench::measure([&] {
-            reading.run(
-                {{"SELECT rowid, * FROM Docs ORDER BY rowid LIMIT " + QByteArray::number(walk)}});
-        }));
         titleSearch.floor.push_back(bench::measure([&] {
             floorRows[0] = reading.run({{"SELECT rowid, * FROM \"Docs\" WHERE \"titulodoc\" LIKE ? "
                                          "ESCAPE '\\' ORDER BY rowid",
@@ -221,8 +274,12 @@ int main(int argc, char** argv)
     std::printf("documents register on %d documents (%d in the sheet), walk of %d lines, median "
                 "of %d runs\n",
                 documentCount, sheetRows, walk, bench::runs);
-    for (const Step* step :
-         {&opening, &managing, &walking, &titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
+    for (const Step* step : {&opening, &managing})
+        report(*step);
+    bench::printStep(walking.what, bench::median(walking.window), bench::median(walking.floor),
+                     QStringLiteral("(floor: the %1 texts the moves showed, set in bare labels)")
+                         .arg(double(shownTexts) / bench::runs));
+    for (const Step* step : {&titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);
     bench::printStep("  then each line's events", bench::spreadOf(walkEvents),
                      QStringLiteral("(no floor: the title fitted, the line drawn again; aim a "

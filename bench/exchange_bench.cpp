@@ -6,7 +6,8 @@
 // in one transaction, and minizip unpacking the same sheet part with QXmlStreamReader walking
 // its XML without building any table. Then a sheet of 50,000 rows (--sheet-rows N) read by the
 // layer and opened by the window, with the memory each adds at its peak, beside that floor
-// streaming the part chunk by chunk.
+// streaming the part chunk by chunk; a sheet past the reader's limits (ReadLimits.h: 4,000,000
+// cells, 173,913 rows of these 23 columns) is refused, which is told with no ratio.
 #include "BenchRun.h"
 #include "ProgramFolderFixture.h"
 #include "ScriptedPrompt.h"
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sqlite3.h>
 #include <unzip.h>
 #include <xlsxwriter.h>
@@ -165,17 +167,22 @@ Rows fileRows(const QString& path, int skip)
     return rows;
 }
 
-// The names row and the records written by libxlsxwriter alone into a new one-sheet workbook.
-void writeCells(const QString& path, const QStringList& fields, const Rows& records)
+// The names row and `count` records, each made by `record` as it is written, written by
+// libxlsxwriter alone into a new one-sheet workbook. Libxlsxwriter holds every cell until it
+// closes the file (its mode that does not writes no shared strings, which the workbooks users
+// bring hold): a few hundred bytes a cell.
+void writeCells(const QString& path, const QStringList& fields, qsizetype count,
+                const std::function<QVariantList(qsizetype)>& record)
 {
     lxw_workbook* book = workbook_new(path.toUtf8().constData());
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Kvt1");
     for (int column = 0; column < fields.size(); ++column)
         worksheet_write_string(sheet, 0, lxw_col_t(column), fields[column].toUtf8().constData(),
                                nullptr);
-    for (int row = 0; row < records.size(); ++row) {
-        for (int column = 0; column < records[row].size(); ++column) {
-            const QVariant& value = records[row][column];
+    for (qsizetype row = 0; row < count; ++row) {
+        const QVariantList values = record(row);
+        for (int column = 0; column < values.size(); ++column) {
+            const QVariant& value = values[column];
             if (value.typeId() == QMetaType::Double)
                 worksheet_write_number(sheet, lxw_row_t(row + 1), lxw_col_t(column),
                                        value.toDouble(), nullptr);
@@ -324,7 +331,8 @@ int main(int argc, char** argv)
         bench::medianOf([&] { tokens = unzipAndParse(workbook, "xl/worksheets/sheet1.xml"); });
     const Rows records = table->records();
     const bench::Timing writeFloor = bench::medianOf([&] {
-        writeCells(folder.path(QStringLiteral("Office/bare.xlsx")), table->fields, records);
+        writeCells(folder.path(QStringLiteral("Office/bare.xlsx")), table->fields, records.size(),
+                   [&records](qsizetype row) { return records[row]; });
     });
 
     const bench::Timing toFile = bench::medianOf(
@@ -347,46 +355,56 @@ int main(int argc, char** argv)
                                                       {[&] { floorCopy = freshCopy(); }, {}});
 
     // A sheet of 50,000 rows, as the window's "..." opens it and as the layer reads it, with
-    // the memory each adds at its peak, beside minizip and QXmlStreamReader alone.
+    // the memory each adds at its peak, beside minizip and QXmlStreamReader alone. Its making
+    // is not timed; the memory it takes is told, as it is the process's peak on a large sheet.
     const QString longWorkbook = folder.path(QStringLiteral("Office/longa.xlsx"));
-    Rows longRows;
-    for (int number = 1; number <= longSheetRows; ++number)
-        longRows.append(measurementRow(number) + QVariantList{QVariant()});
-    writeCells(longWorkbook, table->fields, longRows);
-    longRows.clear();
+    const QStringList sheetFields = table->fields;
     table.reset();
-    int readSteps = 0;
-    std::optional<platform::workbook::SheetTable> longTable;
     bench::MemoryPeak peak;
+    writeCells(longWorkbook, sheetFields, longSheetRows, [](qsizetype row) {
+        return measurementRow(int(row) + 1) + QVariantList{QVariant()};
+    });
+    const double makingPeak = peak.megabytes();
+    int readPercent = 0;
+    bool layerRefused = false;
+    std::optional<platform::workbook::SheetTable> longTable;
+    peak.restart();
     const bench::Timing longReading = bench::medianOf(
         [&] {
             const auto longBook = platform::workbook::Workbook::open(longWorkbook, &error);
-            longTable = longBook ? longBook->readSheet(QStringLiteral("Kvt1"), &error,
-                                                       [&readSteps](int) { ++readSteps; })
+            longTable = longBook ? longBook->readSheet(
+                                       QStringLiteral("Kvt1"), &error,
+                                       [&readPercent](int percent) { readPercent = percent; },
+                                       &layerRefused)
                                  : std::nullopt;
         },
         {[&] {
              longTable.reset();
-             readSteps = 0;
+             readPercent = 0;
          },
          {}});
     const double longReadingPeak = peak.megabytes();
     const qsizetype longRecords = longTable ? longTable->recordCount() : -1;
     longTable.reset();
-    const int layerSteps = readSteps;
+    const int layerPercent = readPercent;
     QObject::connect(window, &MeasurementExchangeWindow::sheetReadProgress,
-                     [&readSteps] { ++readSteps; });
+                     [&readPercent](int percent) { readPercent = percent; });
     peak.restart();
     // The first open's peak: a later one holds the sheet read before until the new one is in.
     double windowPeak = 0;
+    QString windowRefusal;
     const bench::Timing windowReading = bench::medianOf(
         [&] { window->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); },
         {[&] {
-             readSteps = 0;
+             readPercent = 0;
              prompt.clear();
              prompt.answerFile(longWorkbook);
          },
-         bench::keepFirstPeak(peak, &windowPeak)});
+         [&, keepPeak = bench::keepFirstPeak(peak, &windowPeak)] {
+             keepPeak();
+             if (prompt.last().text.startsWith(QStringLiteral(" O arquivo não foi carregado.")))
+                 windowRefusal = prompt.last().text.simplified();
+         }});
     peak.restart();
     qint64 longTokens = 0;
     const bench::Timing longFloor = bench::medianOf(
@@ -404,26 +422,41 @@ int main(int argc, char** argv)
                      QStringLiteral("(floor: SQLite insert; %1 progress)").arg(progressSteps));
     bench::printStep("read the sheet with the layer", reading, parseFloor,
                      QStringLiteral("(floor: unzip + parse, %1 tokens)").arg(tokens));
-    if (longRecords < 0)
-        std::printf("%d-row sheet refused: %s\n", longSheetRows, qPrintable(error));
     // In the same megabytes as the peaks, so that the memory against the file reads plainly.
     const double longFileSize = bench::fileMegabytes(longWorkbook);
-    bench::printStep(qPrintable(QStringLiteral("read %1 rows with the layer").arg(longSheetRows)),
-                     longReading, longFloor,
-                     QStringLiteral("(%1 records, %2 progress; %3 MB at its peak, floor %4 MB, "
-                                    "%5 tokens)")
-                         .arg(longRecords)
-                         .arg(layerSteps)
-                         .arg(longReadingPeak, 0, 'f', 1)
-                         .arg(floorPeak, 0, 'f', 1)
-                         .arg(longTokens));
-    bench::printStep(qPrintable(QStringLiteral("open %1 rows in the window").arg(longSheetRows)),
-                     windowReading, longFloor,
-                     QStringLiteral("(%1 progress; %2 MB at its peak, file %3 MB, %4 x)")
-                         .arg(readSteps)
-                         .arg(windowPeak, 0, 'f', 1)
-                         .arg(longFileSize, 0, 'f', 1)
-                         .arg(windowPeak / longFileSize, 0, 'f', 1));
+    std::printf("%-40s %6.1f MB at its peak (untimed; libxlsxwriter holds every cell until it "
+                "writes the file)\n",
+                qPrintable(QStringLiteral("make the %1-row sheet").arg(longSheetRows)), makingPeak);
+    const QString layerStep = QStringLiteral("read %1 rows with the layer").arg(longSheetRows);
+    if (layerRefused)
+        bench::printStep(qPrintable(layerStep), longReading,
+                         QStringLiteral("REFUSED at %1 %, no ratio: %2 (%3 MB at its peak)")
+                             .arg(layerPercent)
+                             .arg(error.simplified())
+                             .arg(longReadingPeak, 0, 'f', 1));
+    else
+        bench::printStep(qPrintable(layerStep), longReading, longFloor,
+                         QStringLiteral("(%1 records, read to %2 %; %3 MB at its peak, floor %4 "
+                                        "MB, %5 tokens)")
+                             .arg(longRecords)
+                             .arg(layerPercent)
+                             .arg(longReadingPeak, 0, 'f', 1)
+                             .arg(floorPeak, 0, 'f', 1)
+                             .arg(longTokens));
+    const QString windowStep = QStringLiteral("open %1 rows in the window").arg(longSheetRows);
+    if (!windowRefusal.isEmpty())
+        bench::printStep(qPrintable(windowStep), windowReading,
+                         QStringLiteral("REFUSED at %1 %, no ratio: %2 (%3 MB at its peak)")
+                             .arg(readPercent)
+                             .arg(windowRefusal)
+                             .arg(windowPeak, 0, 'f', 1));
+    else
+        bench::printStep(qPrintable(windowStep), windowReading, longFloor,
+                         QStringLiteral("(read to %1 %; %2 MB at its peak, file %3 MB, %4 x)")
+                             .arg(readPercent)
+                             .arg(windowPeak, 0, 'f', 1)
+                             .arg(longFileSize, 0, 'f', 1)
+                             .arg(windowPeak / longFileSize, 0, 'f', 1));
     windows.closeAll();
     bench::printUsage(file);
     bench::printUsage(workbook);

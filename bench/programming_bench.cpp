@@ -92,24 +92,31 @@ int main(int argc, char** argv)
     const bench::RowButtonTimes rowButtons = bench::timeRowButtons(
         *sheet, prompt, floorPath, [&] { sheet->item(QStringLiteral("incluir")).trigger(); });
     platform::grid::DataGrid& grid = sheet->grid();
+    // A value of its own each time: the engine writes nothing for one the row already holds.
+    // The floor writes the row the step wrote right after the step and its repaint, and reads it
+    // back as stored, which is what the sheet then shows.
+    FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     int edit = 0;
+    qint64 writtenRowid = -1;
     const bench::ClickTimes writing = bench::clickTimesOf(
         [&] {
-            grid.setCellValue(file::monday, QStringLiteral("3,%1").arg(++edit));
+            grid.setCellValue(file::monday, QStringLiteral("3,%1").arg(edit));
             grid.commitRow();
         },
         {[&] {
             // The move to the row and its repaint come before the step.
-            grid.setCurrentCell(10 + edit, file::monday);
+            grid.setCurrentCell(10 + ++edit, file::monday);
             QApplication::processEvents();
-        }});
-    const qint64 writtenRowid = sheet->items().rowidAt(10);
-    // A value of its own each time: the engine writes nothing for one the row already holds.
-    FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
-    const bench::Timing writeFloor = bench::medianOf([&] {
-        floorFile.run({{"UPDATE med SET seg = ? WHERE rowid = ?",
-                        {QStringLiteral("3,%1").arg(++edit), QString::number(writtenRowid)}}});
-    });
+            writtenRowid = sheet->items().rowidAt(10 + edit);
+        }},
+        [&] {
+            return bench::measure([&] {
+                floorFile.run({{"UPDATE med SET seg = ? WHERE rowid = ?",
+                                {QStringLiteral("3,%1").arg(edit), QString::number(writtenRowid)}},
+                               {"SELECT rowid, * FROM med WHERE rowid = ?",
+                                {QString::number(writtenRowid)}}});
+            });
+        });
 
     int filterRows = 0;
     const bench::Timing filterFloor = bench::medianOf([&] {
@@ -139,7 +146,7 @@ int main(int argc, char** argv)
                          .arg(openingMemory / bench::fileMegabytes(path), 0, 'f', 1));
     bench::printStep("header-click sort by service", sorting, sortFloor);
     bench::printRowButtons(rowButtons);
-    bench::printStep("write one edited row", writing.handler, writeFloor);
+    bench::printStep("write one edited row", writing.handler, writing.floor);
     bench::printStep("  then the repaint", writing.posted,
                      QStringLiteral("(no floor: the rows on display; aim a frame, 16.7 ms)"));
     bench::printStep("\"Somente previstas\"", filtering, filterFloor,

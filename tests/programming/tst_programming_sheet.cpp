@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_programming_sheet {
@@ -136,6 +137,26 @@ class ProgrammingSheetTest : public QObject, public ActivitySheetFixture {
         click("atualizar");
         QVERIFY(!sheet->item("atualizar").isEnabled());
         QCOMPARE(querySingle(path, "SELECT \"Período\" FROM Dados").toString(), "Abril");
+    }
+
+    // Each write says the row was saved; the word already shown is not laid out again.
+    void aWriteLeavesTheWordShownAsItIs()
+    {
+        const QString path =
+            bindFile({"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Forma', 'P')",
+                      "INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01', 'Forma', 'R')"});
+        QVERIFY(!path.isEmpty());
+        platform::grid::DataGrid& grid = sheet->grid();
+        auto* tips = control<QPlainTextEdit>("Text27");
+        QSignalSpy changes(tips, &QPlainTextEdit::textChanged);
+        for (const int row : {0, 1}) {
+            GridDriver::clickCell(grid, 0, row, 7);
+            grid.setCellValue(7, QString::number(row + 2));
+            QVERIFY(grid.commitRow());
+            QCOMPARE(tipsText(), QStringLiteral("  Registro atualizado."));
+        }
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(querySingle(path, "SELECT group_concat(seg, ';') FROM med").toString(), "2;3");
     }
 
     // The day sum, the service total and the row kind before each write.

@@ -14,7 +14,10 @@ WriteNotice::WriteNotice(DataControl& rows, NoticeBoard board, QObject* parent)
         if (rows.isEditing() || due.isEmpty())
             return;
         said = std::exchange(due, QString());
-        this->board.show(said);
+        // The word already shown stays as it is: shown again, the board would lay it out again
+        // at every write of a sheet, for nothing the user sees.
+        if (this->board.shown() != said)
+            this->board.show(said);
     });
     connect(&rows, &DataControl::failed, this, &WriteNotice::withdraw);
 }

@@ -18,7 +18,8 @@ struct NoticeBoard {
 // A word that a row was saved, said only once the row is written: a write's rules make it due,
 // the control's write of the row says it, and a write the file refuses drops it, as does a later
 // word of the rules that stands in its place. A refused write also takes down the word of an
-// earlier save still shown, which would otherwise stand beside the row the file refused.
+// earlier save still shown, which would otherwise stand beside the row the file refused. A word
+// the board shows already is not shown again.
 class WriteNotice : public QObject {
   public:
     WriteNotice(DataControl& rows, NoticeBoard board, QObject* parent);
