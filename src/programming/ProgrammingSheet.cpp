@@ -31,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace programming {
 
 namespace {
@@ -216,35 +218,47 @@ void ProgrammingSheet::layOutDays()
 
 void ProgrammingSheet::shareServiceWidth()
 {
-    if (isMinimized() || sheetGrid->sectionCaption(0) != sheets::fortnightCaption)
+    if (isMinimized() || sheetGrid->sectionCaption(0) != sheets::fortnightCaption ||
+        !sheetGrid->isColumnVisible(file::services))
         return;
     layOutDays();
+    if (!sheetGrid->isColumnWidthChosen(file::notes))
+        sheetGrid->setColumnWidth(file::notes, sheetGrid->column(file::notes).width);
     sheets::SectionRoom room;
     room.frame = sheetGrid->sectionFrame(0);
     std::vector<int> shown;
     std::vector<int> wanted;
+    std::vector<int> notesLeast;
+    std::vector<int> daysLeast;
     for (int column = 0; column < file::columnCount; ++column) {
         if (!sheetGrid->isColumnVisible(column))
             continue;
         if (column == file::services)
             room.stretching = int(room.columns.size());
-        room.columns.push_back(sheetGrid->columnWidth(column));
+        const int width = sheetGrid->columnWidth(column);
+        room.columns.push_back(width);
+        const bool chosen = sheetGrid->isColumnWidthChosen(column);
         const bool figures = sheetGrid->column(column).holds != GridColumn::Holds::Anything;
-        wanted.push_back(figures && !sheetGrid->isColumnWidthChosen(column)
-                             ? sheetGrid->wantedWidth(column)
-                             : room.columns.back());
+        wanted.push_back(figures && !chosen ? sheetGrid->wantedWidth(column) : width);
+        const int snug = std::max(sheetGrid->snugWidth(column), sheetGrid->figureWidth(column));
+        const bool day = column >= file::firstDay && column <= file::lastDay;
+        notesLeast.push_back(column == file::notes && !chosen ? snug : width);
+        daysLeast.push_back(day && !chosen ? snug : width);
         shown.push_back(column);
     }
     const int width = sheetGrid->contentsRect().width();
     const int leastServices = twips(sheets::leastServiceWidth);
     room.columns = sheets::widenIntoRoom(room, wanted, width, leastServices);
+    room.columns = sheets::narrowIntoRoom(room, notesLeast, width, leastServices);
+    room.columns = sheets::narrowIntoRoom(room, daysLeast, width, leastServices);
     for (std::size_t column = 0; column < shown.size(); ++column) {
         if (int(column) != room.stretching &&
             room.columns[column] != sheetGrid->columnWidth(shown[column]))
             sheetGrid->setColumnWidth(shown[column], room.columns[column]);
     }
-    const sheets::SharedWidths shared = sheets::shareByWholeColumns({room}, width, leastServices);
-    sheetGrid->setColumnWidth(file::services, shared.stretched);
+    room.columns[room.stretching] = 0;
+    sheetGrid->setColumnWidth(file::services,
+                              std::max(width - sheets::wholeWidth(room), leastServices));
 }
 
 void ProgrammingSheet::onActivated()

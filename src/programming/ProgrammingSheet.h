@@ -43,9 +43,11 @@ class ProgrammingSheet : public sheets::ActivitySheetFrame {
     void layOutControls() override;
     // In the fortnightly view the figures take their room first: the days as the layout has them
     // or as wide as their widest figure, then, while every column shows whole, wider towards a
-    // three-decimal thousand; "Serviços" is as wide as the grid leaves beside the other columns
-    // it shows whole, never under a width that still shows a few words; the columns past them
-    // are reached by scrolling. A width the user gave a column stays.
+    // three-decimal thousand. Where they do not all fit, the text gives them room: "Serviços"
+    // down to a width that still shows a few words, then "Observações" and then the days as laid
+    // out, each down to its heading's width; the columns past the grid's edge are reached by
+    // scrolling. "Serviços" takes what the grid leaves beside every other column, never the room
+    // of a column out of view. A width the user gave a column stays.
     void shareServiceWidth();
     void layOutDays();
     void onActivated() override;

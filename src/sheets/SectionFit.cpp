@@ -111,4 +111,32 @@ std::vector<int> widenIntoRoom(const SectionRoom& section, const std::vector<int
     return widths;
 }
 
+std::vector<int> narrowIntoRoom(const SectionRoom& section, const std::vector<int>& least, int room,
+                                int leastStretch)
+{
+    std::vector<int> widths = section.columns;
+    int columns = 0;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (int(column) != section.stretching)
+            columns += widths[column];
+    }
+    int over = sectionWidth(section, columns) + (section.stretching >= 0 ? leastStretch : 0) - room;
+    while (over > 0) {
+        std::vector<std::size_t> giving;
+        for (std::size_t column = 0; column < widths.size() && column < least.size(); ++column) {
+            if (int(column) != section.stretching && least[column] < widths[column])
+                giving.push_back(column);
+        }
+        if (giving.empty())
+            break;
+        const int share = std::max(over / int(giving.size()), 1);
+        for (const std::size_t column : giving) {
+            const int narrowing = std::min({share, widths[column] - least[column], over});
+            widths[column] -= narrowing;
+            over -= narrowing;
+        }
+    }
+    return widths;
+}
+
 } // namespace sheets

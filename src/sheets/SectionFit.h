@@ -46,4 +46,10 @@ SharedWidths shareByWholeColumns(const std::vector<SectionRoom>& sections, int r
 std::vector<int> widenIntoRoom(const SectionRoom& section, const std::vector<int>& wanted, int room,
                                int leastStretch);
 
+// The widths of the section's columns once it fits the room beside the stretching column at
+// `leastStretch`: the columns wider than their `least` give what it takes beyond the room, evenly
+// and none under its least; the others as they are.
+std::vector<int> narrowIntoRoom(const SectionRoom& section, const std::vector<int>& least, int room,
+                                int leastStretch);
+
 } // namespace sheets

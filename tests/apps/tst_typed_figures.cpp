@@ -9,7 +9,10 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/WindowKinds.h"
 
+#include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_typed_figures {
@@ -73,6 +76,14 @@ const QString percentageRows =
         .arg(contractQuantity, 0, 'f', 3)
         .arg(measuredBefore, 0, 'f', 3);
 
+// A title and a service's planned and realized rows.
+const QStringList serviceRows = {
+    QStringLiteral("DELETE FROM med"),
+    QStringLiteral("INSERT INTO med (i, Item, \"Serviços\", um, Un) VALUES "
+                   "(1, '01', 'Estrutura', NULL, '_'), "
+                   "(2, '01.01', 'Forma de madeira', 'm2', 'P'), "
+                   "(3, '01.01', 'Forma de madeira', 'm2', 'R')")};
+
 // Planned and realized quantities of a day, typed in turn into the twelve working days.
 const QString plannedDays[] = {QStringLiteral("1.250"), QStringLiteral("37,50"),
                                QStringLiteral("0,893")};
@@ -102,6 +113,8 @@ class TypedFiguresTest : public QObject {
     void computedQuantitiesReadWhole();
     void dayQuantitiesReadWhole_data();
     void dayQuantitiesReadWhole();
+    void typedDaysLeaveEveryColumnInView_data();
+    void typedDaysLeaveEveryColumnInView();
 };
 
 void TypedFiguresTest::computedQuantitiesReadWhole_data()
@@ -167,13 +180,7 @@ void TypedFiguresTest::dayQuantitiesReadWhole_data()
 void TypedFiguresTest::dayQuantitiesReadWhole()
 {
     QFETCH(bool, maximised);
-    SuiteRun suite({{programmingFile,
-                     QStringLiteral("sistema/programacao.kvt"),
-                     {QStringLiteral("DELETE FROM med"),
-                      QStringLiteral("INSERT INTO med (i, Item, \"Serviços\", um, Un) VALUES "
-                                     "(1, '01', 'Estrutura', NULL, '_'), "
-                                     "(2, '01.01', 'Forma de madeira', 'm2', 'P'), "
-                                     "(3, '01.01', 'Forma de madeira', 'm2', 'R')")}}});
+    SuiteRun suite({{programmingFile, QStringLiteral("sistema/programacao.kvt"), serviceRows}});
     QVERIFY(suite.isValid());
     QWidget* window = suite.show(shell::kinds::Programming)->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -219,6 +226,56 @@ void TypedFiguresTest::dayQuantitiesReadWhole()
         if (stored != kind.typed[0])
             faults << QStringLiteral("%1 Monday holds \"%2\"").arg(kind.kind, stored);
     }
+    suite.end();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TypedFiguresTest::typedDaysLeaveEveryColumnInView_data()
+{
+    addWindowSizes();
+}
+
+// The planned row's Monday and Tuesday typed, each followed by Tab: the days widen to their
+// figures and every column shown, "Observações" the last, still lies whole in the grid, its
+// columns no wider together than the rows' room beside the record selectors.
+void TypedFiguresTest::typedDaysLeaveEveryColumnInView()
+{
+    QFETCH(bool, maximised);
+    SuiteRun suite({{programmingFile, QStringLiteral("sistema/programacao.kvt"), serviceRows}});
+    QVERIFY(suite.isValid());
+    QWidget* window = suite.show(shell::kinds::Programming)->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (maximised)
+        window->showMaximized();
+    settle();
+    auto* grid = window->findChild<DataGrid*>(QStringLiteral("TDBGrid1"));
+    QVERIFY(grid);
+    const int row = rowHolding(*grid, programming::kind, QStringLiteral("P"));
+    QVERIFY(row >= 0);
+    GridDriver::clickCell(*grid, 0, row, programming::monday);
+    for (const QString& typed : {realizedDays[0], plannedDays[1]}) {
+        typeIntoFocus(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    settle();
+
+    QTableView* rows = GridDriver::sectionTable(*grid, 0);
+    const QHeaderView& header = *rows->horizontalHeader();
+    QStringList faults;
+    int columns = 0;
+    for (int column = 0; column < programming::columnCount; ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        columns += header.sectionSize(column);
+        if (columnInView(*rows, column) != InView::Whole)
+            faults << QStringLiteral("\"%1\" not whole in view").arg(grid->column(column).caption);
+    }
+    if (columns > rows->viewport()->width())
+        faults << QStringLiteral("columns %1 px wide in %2 px")
+                      .arg(columns)
+                      .arg(rows->viewport()->width());
+    if (rows->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("the rows scroll sideways");
     suite.end();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

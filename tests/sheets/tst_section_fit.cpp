@@ -33,6 +33,8 @@ class SectionFitTest : public QObject {
     void aCaptionWiderThanItsWholeColumnsGoesToTheLastOfThem();
     void figuresWidenIntoTheRoomLeft_data();
     void figuresWidenIntoTheRoomLeft();
+    void columnsNarrowIntoTheRoom_data();
+    void columnsNarrowIntoTheRoom();
 };
 
 void SectionFitTest::aCaptionWiderThanItsWholeColumnsGoesToTheLastOfThem_data()
@@ -77,6 +79,26 @@ void SectionFitTest::figuresWidenIntoTheRoomLeft()
     QFETCH(Widths, widths);
     const SectionRoom section{.least = 0, .frame = 5, .columns = {50, 0, 40, 40}, .stretching = 1};
     QCOMPARE(widenIntoRoom(section, {50, 0, 60, 70}, room, 30), widths);
+}
+
+void SectionFitTest::columnsNarrowIntoTheRoom_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<Widths>("widths");
+    // Columns of 50, 40 and 40 beside the services at 30, in a frame of 5: 165 pixels; the
+    // last two may give down to 30 and 35.
+    QTest::newRow("every column fits") << 165 << Widths{50, 0, 40, 40};
+    QTest::newRow("the overflow given evenly") << 155 << Widths{50, 0, 35, 35};
+    QTest::newRow("none under its least") << 151 << Widths{50, 0, 31, 35};
+    QTest::newRow("no room for the least") << 100 << Widths{50, 0, 30, 35};
+}
+
+void SectionFitTest::columnsNarrowIntoTheRoom()
+{
+    QFETCH(int, room);
+    QFETCH(Widths, widths);
+    const SectionRoom section{.least = 0, .frame = 5, .columns = {50, 0, 40, 40}, .stretching = 1};
+    QCOMPARE(narrowIntoRoom(section, {50, 0, 30, 35}, room, 30), widths);
 }
 
 } // namespace tst_section_fit
