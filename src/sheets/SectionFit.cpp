@@ -83,60 +83,61 @@ SharedWidths shareByWholeColumns(const std::vector<SectionRoom>& sections, int r
     return shared;
 }
 
-std::vector<int> widenIntoRoom(const SectionRoom& section, const std::vector<int>& wanted, int room,
-                               int leastStretch)
+namespace {
+
+// The width of the section's columns but the stretching one.
+int fixedColumnsWidth(const SectionRoom& section)
+{
+    int width = 0;
+    for (std::size_t column = 0; column < section.columns.size(); ++column) {
+        if (int(column) != section.stretching)
+            width += section.columns[column];
+    }
+    return width;
+}
+
+// The columns' widths once `amount` pixels went evenly into (direction 1) or out of (-1) the
+// columns that may still move towards their `limit`, none past it, the stretching column aside.
+std::vector<int> moveEvenly(const SectionRoom& section, const std::vector<int>& limits, int amount,
+                            int direction)
 {
     std::vector<int> widths = section.columns;
-    int columns = 0;
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        if (int(column) != section.stretching)
-            columns += widths[column];
-    }
-    int left = room - sectionWidth(section, columns) - (section.stretching >= 0 ? leastStretch : 0);
-    while (left > 0) {
-        std::vector<std::size_t> wanting;
-        for (std::size_t column = 0; column < widths.size() && column < wanted.size(); ++column) {
-            if (int(column) != section.stretching && wanted[column] > widths[column])
-                wanting.push_back(column);
+    while (amount > 0) {
+        std::vector<std::size_t> moving;
+        for (std::size_t column = 0; column < widths.size() && column < limits.size(); ++column) {
+            if (int(column) != section.stretching &&
+                direction * (limits[column] - widths[column]) > 0)
+                moving.push_back(column);
         }
-        if (wanting.empty())
+        if (moving.empty())
             break;
-        const int share = std::max(left / int(wanting.size()), 1);
-        for (const std::size_t column : wanting) {
-            const int widening = std::min({share, wanted[column] - widths[column], left});
-            widths[column] += widening;
-            left -= widening;
+        const int share = std::max(amount / int(moving.size()), 1);
+        for (const std::size_t column : moving) {
+            const int step =
+                std::min({share, direction * (limits[column] - widths[column]), amount});
+            widths[column] += direction * step;
+            amount -= step;
         }
     }
     return widths;
 }
 
+} // namespace
+
+std::vector<int> widenIntoRoom(const SectionRoom& section, const std::vector<int>& wanted, int room,
+                               int leastStretch)
+{
+    const int least = section.stretching >= 0 ? leastStretch : 0;
+    return moveEvenly(section, wanted,
+                      room - sectionWidth(section, fixedColumnsWidth(section)) - least, 1);
+}
+
 std::vector<int> narrowIntoRoom(const SectionRoom& section, const std::vector<int>& least, int room,
                                 int leastStretch)
 {
-    std::vector<int> widths = section.columns;
-    int columns = 0;
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        if (int(column) != section.stretching)
-            columns += widths[column];
-    }
-    int over = sectionWidth(section, columns) + (section.stretching >= 0 ? leastStretch : 0) - room;
-    while (over > 0) {
-        std::vector<std::size_t> giving;
-        for (std::size_t column = 0; column < widths.size() && column < least.size(); ++column) {
-            if (int(column) != section.stretching && least[column] < widths[column])
-                giving.push_back(column);
-        }
-        if (giving.empty())
-            break;
-        const int share = std::max(over / int(giving.size()), 1);
-        for (const std::size_t column : giving) {
-            const int narrowing = std::min({share, widths[column] - least[column], over});
-            widths[column] -= narrowing;
-            over -= narrowing;
-        }
-    }
-    return widths;
+    const int stretch = section.stretching >= 0 ? leastStretch : 0;
+    return moveEvenly(section, least,
+                      sectionWidth(section, fixedColumnsWidth(section)) + stretch - room, -1);
 }
 
 } // namespace sheets

@@ -52,6 +52,15 @@ const QString diaryFile = QStringLiteral("Diário de obra/diario.dat");
 const QString agendaFile = QStringLiteral("Diário de obra/agenda.mdb");
 } // namespace runfiles
 
+FileOfKind registerWithTwoDocuments()
+{
+    return {runfiles::registerFile,
+            QStringLiteral("Bancos_Dados/000.mdb"),
+            {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc) VALUES "
+                            "('Obras', 'Civil', 'A-1', 'Planta baixa', '2024-03-05'), ('Obras', "
+                            "'Civil', 'A-2', 'Corte AA', '2024-03-06')")}};
+}
+
 bool makeFiles(const QString& programFolder, const QList<FileOfKind>& files)
 {
     const QDir folder(programFolder);

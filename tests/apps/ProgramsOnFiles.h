@@ -45,6 +45,9 @@ extern const QString diaryFile;
 extern const QString agendaFile;
 } // namespace runfiles
 
+// The documents register made from its template with two documents of one group.
+FileOfKind registerWithTwoDocuments();
+
 bool makeFiles(const QString& programFolder, const QList<FileOfKind>& files);
 
 // Runs a command of the window by its given name, as a click on it does.

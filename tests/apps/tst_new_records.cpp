@@ -48,11 +48,7 @@ QList<FileOfKind> suiteFiles()
           QStringLiteral("INSERT INTO Cadastro (C1, C2, C3) VALUES ('7', 'Gama Ltda', "
                          "'01/02/2024')")}},
         {quantityFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
-        {registerFile,
-         QStringLiteral("Bancos_Dados/000.mdb"),
-         {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc) VALUES "
-                         "('Obras', 'Civil', 'A-1', 'Planta baixa', '2024-03-05'), ('Obras', "
-                         "'Civil', 'A-2', 'Corte AA', '2024-03-06')")}},
+        registerWithTwoDocuments(),
     };
 }
 

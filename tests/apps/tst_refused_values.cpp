@@ -92,11 +92,7 @@ QList<FileOfKind> files()
           QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor) VALUES ('CT-1', "
                          "'Alfa Obras Ltda', '1', 'Mar/2024', '2024-03-31', 250)")}},
         {quantityFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
-        {registerFile,
-         QStringLiteral("Bancos_Dados/000.mdb"),
-         {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc) VALUES "
-                         "('Obras', 'Civil', 'A-1', 'Planta baixa', '2024-03-05'), ('Obras', "
-                         "'Civil', 'A-2', 'Corte AA', '2024-03-06')")}},
+        registerWithTwoDocuments(),
     };
 }
 

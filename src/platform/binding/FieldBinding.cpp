@@ -38,6 +38,17 @@ QString dateTextOf(const QVariant& value)
     return textOf(value);
 }
 
+// What a box typed into holds for its field: nothing for blank text, the value `read` makes of the
+// text, or else the text as typed, for the file to refuse with the field's name.
+template <typename Read> QVariant typedValue(const QString& text, Read read)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (const auto value = read(text))
+        return QVariant::fromValue(*value);
+    return text;
+}
+
 // An amount typed over a grouped one keeps its group separators where editing left them
 // ("98.76543,10"): read without them when they read as no number in place.
 std::optional<double> readAmount(const QString& text)
@@ -101,12 +112,7 @@ FieldBinding* FieldBinding::bindAmount(QLineEdit* edit, DataControl* control, co
                             : textOf(value));
     });
     connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
-        if (text.trimmed().isEmpty())
-            binding->edited(QVariant());
-        else if (const std::optional<double> amount = readAmount(text))
-            binding->edited(*amount);
-        else
-            binding->edited(text);
+        binding->edited(typedValue(text, [](const QString& typed) { return readAmount(typed); }));
     });
     return binding;
 }
@@ -139,12 +145,7 @@ FieldBinding* FieldBinding::bindDate(QLineEdit* edit, DataControl* control, cons
         showText(*edit, dateTextOf(value));
     });
     connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
-        if (text.trimmed().isEmpty())
-            binding->edited(QVariant());
-        else if (const std::optional<QDate> date = readDate(text))
-            binding->edited(*date);
-        else
-            binding->edited(text);
+        binding->edited(typedValue(text, [](const QString& typed) { return readDate(typed); }));
     });
     return binding;
 }
