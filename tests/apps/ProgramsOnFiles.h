@@ -48,6 +48,11 @@ extern const QString agendaFile;
 // The documents register made from its template with two documents of one group.
 FileOfKind registerWithTwoDocuments();
 
+// Files of every kind the windows of each program open, each holding a few records, a long text
+// among them; the contracts' alerts are due.
+QList<FileOfKind> suiteFilesWithRecords();
+QList<FileOfKind> diaryFilesWithRecords();
+
 bool makeFiles(const QString& programFolder, const QList<FileOfKind>& files);
 
 // Runs a command of the window by its given name, as a click on it does.

@@ -1,0 +1,629 @@
+#include "CommandWatch.h"
+#include "GridDriver.h"
+#include "KeyCommands.h"
+#include "ProgramsOnFiles.h"
+#include "RandomInput.h"
+#include "StoredFiles.h"
+#include "TestMain.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/process/ProgramStart.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include <optional>
+
+namespace tst_keys_after_commands {
+
+using platform::grid::DataGrid;
+
+namespace {
+
+// What the user types after each command: a word, a space, a word, Tab to the next box, two
+// words more and Enter. The space presses a button that has the focus; Tab reaches the next one.
+const QString firstText = QStringLiteral("Ab Cd");
+const QString secondText = QStringLiteral("Ef Gh");
+
+// CTest runs the windows in several processes at once: TEST_SHARD "i/n" keeps the i-th of every
+// n windows; without it every window runs.
+bool inThisShard(int index)
+{
+    const QStringList shard = qEnvironmentVariable("TEST_SHARD").split(u'/');
+    return shard.size() != 2 || index % shard[1].toInt() == shard[0].toInt();
+}
+
+// Both programs' windows, each a row: "suite frmMain", "diary agen".
+void addWindowRows()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("window");
+    QStringList rows;
+    for (const QString& window : SuiteRun::windows())
+        rows << QStringLiteral("suite ") + window;
+    for (const QString& window : DiaryRun::windows())
+        rows << QStringLiteral("diary ") + window;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (!inThisShard(index))
+            continue;
+        const QStringList parts = rows[index].split(u' ');
+        QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
+    }
+}
+
+void strike(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(widget, key, modifiers);
+}
+
+// The keys typed one at a time to the widget that has the focus as each comes; false when one
+// found no widget with the focus.
+bool typeKeys(ButtonWatch& buttons)
+{
+    const auto typeText = [](const QString& text) {
+        for (const QChar key : text) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused)
+                return false;
+            QTest::keyClick(focused, key.toLatin1());
+        }
+        return true;
+    };
+    if (!typeText(firstText) || !QApplication::focusWidget())
+        return false;
+    strike(QApplication::focusWidget(), Qt::Key_Tab);
+    if (!typeText(secondText) || !QApplication::focusWidget())
+        return false;
+    buttons.enterPressed();
+    strike(QApplication::focusWidget(), Qt::Key_Return);
+    return true;
+}
+
+// A box the user types into, where a space is a space.
+bool isTypingBox(const QWidget* widget)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly() && !qobject_cast<const QComboBox*>(widget->parentWidget()) &&
+               !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget());
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->isEditable();
+    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(widget))
+        return !number->isReadOnly();
+    return false;
+}
+
+// A window whose controls are buttons alone (a message, the about window) answers keys as a
+// desktop's dialog does: its buttons keep their focus.
+bool takesTyping(const QWidget& window)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (isTypingBox(widget) || qobject_cast<const DataGrid*>(widget))
+            return true;
+    return false;
+}
+
+// The faults one to a line, under their count.
+QString reported(const QStringList& faults)
+{
+    return QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(u'\n');
+}
+
+bool holdsTypedText(const QString& value)
+{
+    return value.contains(firstText, Qt::CaseInsensitive) ||
+           value.contains(secondText, Qt::CaseInsensitive);
+}
+
+// The values of a row that changed, "field: before -> after".
+QString changesOf(const QString& row, const StoredFiles::Values& before,
+                  const StoredFiles::Values& after)
+{
+    QStringList changes;
+    const QString prefix = row + u'/';
+    for (auto value = after.lowerBound(prefix);
+         value != after.cend() && value.key().startsWith(prefix); ++value) {
+        const QString was = before.value(value.key(), QStringLiteral("(none)"));
+        if (was != value.value())
+            changes << QStringLiteral("%1: \"%2\" -> \"%3\"")
+                           .arg(value.key().mid(prefix.size()), was.left(60),
+                                value.value().left(60));
+    }
+    if (changes.isEmpty())
+        return QStringLiteral("removed");
+    return changes.join(QStringLiteral(", "));
+}
+
+// The rows `after` holds that `before` did not.
+QSet<QString> addedRows(const StoredFiles::Values& before, const StoredFiles::Values& after)
+{
+    QSet<QString> rows;
+    for (auto value = after.cbegin(); value != after.cend(); ++value)
+        if (!before.contains(value.key()))
+            rows.insert(rowOf(value.key()));
+    return rows;
+}
+
+// The tables the typed text went into, "file|table".
+QSet<QString> tablesTyped(const StoredFiles::Values& after, const QSet<QString>& rows)
+{
+    QSet<QString> tables;
+    for (const QString& row : rows) {
+        const QString prefix = row + u'/';
+        for (auto value = after.lowerBound(prefix);
+             value != after.cend() && value.key().startsWith(prefix); ++value)
+            if (holdsTypedText(value.value()))
+                tables.insert(row.left(row.lastIndexOf(u'/')));
+    }
+    return tables;
+}
+
+// What the typing did to the files besides the record it went into: a row that holds none of
+// the typed text changed, or the text went into rows of two tables.
+QStringList storedFaults(const StoredFiles::Values& before, const StoredFiles::Values& after,
+                         const QSet<QString>& added)
+{
+    QStringList faults;
+    const QSet<QString> rows = changedRows(before, after);
+    const QSet<QString> typed = tablesTyped(after, rows);
+    // A command that added a record leaves the keys in it.
+    if (!added.isEmpty()) {
+        QSet<QString> typedRows;
+        for (const QString& row : rows)
+            if (tablesTyped(after, {row}).size() > 0)
+                typedRows.insert(row);
+        if (!typedRows.isEmpty() && !typedRows.intersects(added))
+            faults << QStringLiteral("the command adds %1, the typing goes into %2")
+                          .arg(QStringList(added.cbegin(), added.cend()).join(QStringLiteral(", ")),
+                               QStringList(typedRows.cbegin(), typedRows.cend())
+                                   .join(QStringLiteral(", ")));
+    }
+    for (const QString& row : rows) {
+        if (typed.contains(row.left(row.lastIndexOf(u'/'))))
+            continue;
+        faults
+            << QStringLiteral("the typing changes %1 (%2)").arg(row, changesOf(row, before, after));
+    }
+    if (typed.size() > 1)
+        faults << QStringLiteral("the typing goes into %1")
+                      .arg(QStringList(typed.cbegin(), typed.cend()).join(QStringLiteral(" and ")));
+    return faults;
+}
+
+} // namespace
+
+// Every window of both programs, opened on files that hold records (contracts whose alerts are
+// due among them), and every command a user runs in it by keys, read from the window: each menu
+// item, each Alt letter on each of its pages, each shortcut and Esc. Each command's questions
+// are answered as Enter answers them, and again as Esc does; then "Ab Cd", Tab, "Ef Gh" and Enter
+// are typed key by key where the focus is. The focus is in a box or a grid after the command,
+// never on a button or a check box; the typing presses no button and ticks no check box, opens
+// no box, and changes nothing stored but the record it goes into.
+class KeysAfterCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void typingAfterEveryCommandGoesIntoABox_data() { addWindowRows(); }
+    void typingAfterEveryCommandGoesIntoABox();
+    void altLettersTypeNothing_data() { addWindowRows(); }
+    void altLettersTypeNothing();
+    void aRowTypedByTabFillsItsOwnCells_data() { addWindowRows(); }
+    void aRowTypedByTabFillsItsOwnCells();
+
+  private:
+    template <typename Program> void eachCommand(Program& program, const QString& window);
+    template <typename Program>
+    QStringList oneRun(Program& program, const QString& window, const KeyCommand* command,
+                       AnswerKey key, bool& asked);
+    template <typename Program> void eachAltLetter(Program& program, const QString& window);
+    template <typename Program> void eachGrid(Program& program, const QString& window);
+    template <typename Program> void inProgram(const QString& program, Program&& body);
+
+    int windows = 0;
+    int commands = 0;
+    int typings = 0;
+};
+
+void KeysAfterCommandsTest::initTestCase()
+{
+    platform::installProgramStarter(
+        [](const QString&, platform::StartWindowState) { return false; });
+    platform::installDesktopOpener([](const QString&) { return false; });
+}
+
+void KeysAfterCommandsTest::cleanupTestCase()
+{
+    platform::installDesktopOpener({});
+    platform::installProgramStarter({});
+    qInfo("%d windows, %d commands, %d typing runs", windows, commands, typings);
+}
+
+// The window shown and active, the program started again where it had ended.
+template <typename Program> QWidget* shownActive(Program& program, const QString& window)
+{
+    QWidget* shown = program.show(window);
+    if (!shown)
+        return nullptr;
+    shown = shown->window();
+    shown->activateWindow();
+    QApplication::setActiveWindow(shown);
+    return QTest::qWaitForWindowActive(shown) ? shown : nullptr;
+}
+
+// Every window the program has open closed as the user closes them, the questions answered as
+// Enter answers them, and again with their first button where Enter kept a window open.
+template <typename Program> void closeWindows(Program& program)
+{
+    program.prompt().improvise(
+        [](const ScriptedPrompt::Record& asked) { return answeredBy(AnswerKey::Enter, asked); });
+    program.end();
+    settleCommand();
+}
+
+template <typename Program>
+QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& window,
+                                          const KeyCommand* command, AnswerKey key, bool& asked)
+{
+    asked = false;
+    const QString at =
+        QStringLiteral("%1, %2%3: ")
+            .arg(window, command ? command->name() : QStringLiteral("as it opens"),
+                 key == AnswerKey::Esc ? QStringLiteral(", answered by Esc") : QString());
+    StoredFiles files(program.root());
+    ScriptedPrompt& prompt = program.prompt();
+    prompt.improvise([key](const ScriptedPrompt::Record& box) { return answeredBy(key, box); });
+    const StoredFiles::Values opened = files.read();
+    QWidget* shown = shownActive(program, window);
+    if (!shown)
+        return {at + QStringLiteral("never shows")};
+    QStringList faults;
+    const qsizetype before = prompt.asked().size();
+    {
+        ModalWatch modal;
+        if (command) {
+            if (!runKeyCommand(*shown, *command)) {
+                closeWindows(program);
+                return {};
+            }
+            ++commands;
+        }
+        settleCommand();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        // The window under the print preview left is active again, as the window manager
+        // makes it.
+        if (!modal.shown().isEmpty() && shown && shown->isVisible()) {
+            shown->activateWindow();
+            if (!QTest::qWaitForWindowActive(shown))
+                faults << at + QStringLiteral("its window never comes back");
+        }
+    }
+    asked = prompt.asked().size() > before;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused ? !takesTyping(*focused->window())
+                : !shown || !shown->isVisible() || !takesTyping(*shown)) {
+        closeWindows(program);
+        return faults;
+    }
+    if (isButton(focused))
+        faults << at + QStringLiteral("the focus sits on ") + describedWidget(focused);
+    else if (!focused && shown && shown->isVisible() && takesTyping(*shown))
+        faults << at + QStringLiteral("no widget has the focus");
+
+    const StoredFiles::Values stored = files.read();
+    const QSet<QString> added = addedRows(opened, stored);
+    const qsizetype questions = prompt.asked().size();
+    prompt.improvise(
+        [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Esc, box); });
+    {
+        ModalWatch modal;
+        ButtonWatch buttons;
+        if (focused) {
+            ++typings;
+            if (!typeKeys(buttons))
+                faults << at + QStringLiteral("a key went to no widget");
+            settleCommand();
+        }
+        for (const QString& fault : buttons.faults())
+            faults << at + fault;
+        for (qsizetype box = questions; box < prompt.asked().size(); ++box)
+            faults
+                << at + QStringLiteral("the typing opens \"%1\"").arg(prompt.asked().at(box).text);
+        for (const QString& dialog : modal.shown())
+            faults << at + QStringLiteral("the typing shows ") + dialog;
+    }
+    closeWindows(program);
+    for (const QString& fault : storedFaults(stored, files.read(), added))
+        faults << at + fault;
+    return faults;
+}
+
+template <typename Program>
+void KeysAfterCommandsTest::eachCommand(Program& program, const QString& window)
+{
+    // The alerts the window shows as it opens are answered as Enter answers them.
+    program.prompt().improvise(
+        [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Enter, box); });
+    QWidget* shown = shownActive(program, window);
+    QVERIFY2(shown, qPrintable(window));
+    ++windows;
+    const QList<KeyCommand> found = keyCommands(*shown);
+    closeWindows(program);
+    bool asked = false;
+    QStringList faults = oneRun(program, window, nullptr, AnswerKey::Enter, asked);
+    for (const KeyCommand& command : found) {
+        faults << oneRun(program, window, &command, AnswerKey::Enter, asked);
+        if (asked)
+            faults << oneRun(program, window, &command, AnswerKey::Esc, asked);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(reported(faults)));
+}
+
+template <typename Program>
+void KeysAfterCommandsTest::inProgram(const QString& program, Program&& body)
+{
+    if (program == QLatin1String("suite")) {
+        SuiteRun suite(suiteFilesWithRecords());
+        QVERIFY(suite.isValid());
+        body(suite);
+    } else {
+        DiaryRun diary(diaryFilesWithRecords());
+        QVERIFY(diary.isValid());
+        body(diary);
+    }
+}
+
+void KeysAfterCommandsTest::typingAfterEveryCommandGoesIntoABox()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, window);
+    inProgram(program, [&](auto& run) { eachCommand(run, window); });
+}
+
+// --- the Alt letters
+
+namespace {
+
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
+        return text->toPlainText();
+    if (const auto* text = qobject_cast<const QTextEdit*>(box))
+        return text->toPlainText();
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(box))
+        return number->text();
+    return {};
+}
+
+// The boxes of the window outside its grids, by given name, as it shows now.
+QStringList typingBoxes(QWidget& window)
+{
+    QStringList names;
+    for (QWidget* box : window.findChildren<QWidget*>()) {
+        bool inGrid = false;
+        for (QWidget* part = box->parentWidget(); part && !inGrid; part = part->parentWidget())
+            inGrid = qobject_cast<DataGrid*>(part);
+        if (!inGrid && !box->objectName().isEmpty() && isTypingBox(box) &&
+            !names.contains(box->objectName()))
+            names << box->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+template <typename Program>
+void KeysAfterCommandsTest::eachAltLetter(Program& program, const QString& window)
+{
+    // The alerts the window shows as it opens are answered as Enter answers them.
+    program.prompt().improvise(
+        [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Enter, box); });
+    QWidget* shown = shownActive(program, window);
+    QVERIFY2(shown, qPrintable(window));
+    const QStringList boxes = typingBoxes(*shown);
+    const QList<QKeySequence> letters = altLetters(*shown);
+    program.prompt().improvise(
+        [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Esc, box); });
+    QStringList faults;
+    for (const QString& name : boxes) {
+        for (const QKeySequence& letter : letters) {
+            shown = shownActive(program, window);
+            if (!shown)
+                break;
+            QPointer<QWidget> box;
+            for (QWidget* found : shown->findChildren<QWidget*>(name))
+                if (isTypingBox(found))
+                    box = found;
+            if (!box)
+                break;
+            box->setFocus(Qt::OtherFocusReason);
+            if (QApplication::focusWidget() != box)
+                continue;
+            const QString before = textOf(box);
+            {
+                ModalWatch modal;
+                QTest::keySequence(box, letter);
+                settleCommand();
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    QTest::keyClick(popup, Qt::Key_Escape);
+                settleCommand();
+            }
+            ++commands;
+            const QString typed = QKeySequence(letter[0].key()).toString().toLower();
+            if (box && textOf(box) != before &&
+                textOf(box).toLower().count(typed) > before.toLower().count(typed))
+                faults << QStringLiteral("%1, %2 in %3: \"%4\" becomes \"%5\"")
+                              .arg(window, letter.toString(), name, before.left(40),
+                                   textOf(box).left(40));
+        }
+    }
+    closeWindows(program);
+    QVERIFY2(faults.isEmpty(), qPrintable(reported(faults)));
+}
+
+void KeysAfterCommandsTest::altLettersTypeNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, window);
+    inProgram(program, [&](auto& run) { eachAltLetter(run, window); });
+}
+
+// --- rows typed by Tab
+
+namespace {
+
+struct GridCell {
+    int section = -1;
+    int column = -1;
+};
+
+// The cells of a line as they are shown: section after section, each in the order its headings
+// show its columns.
+QList<GridCell> shownCells(DataGrid& grid)
+{
+    QList<GridCell> cells;
+    for (int section = 0; section < grid.sectionCount(); ++section) {
+        if (grid.sectionWeight(section) <= 0 || !grid.isSectionFocusAllowed(section))
+            continue;
+        const QHeaderView* headings = GridDriver::sectionTable(grid, section)->horizontalHeader();
+        for (int visual = 0; visual < headings->count(); ++visual) {
+            const int column = headings->logicalIndex(visual);
+            if (!headings->isSectionHidden(column))
+                cells.append({section, column});
+        }
+    }
+    return cells;
+}
+
+// What a user types into a column: a text of its own, a figure, a date; nothing in a check box.
+QString valueFor(const DataGrid& grid, const GridCell& cell, int index)
+{
+    using platform::grid::GridColumn;
+    const GridColumn& column = grid.column(cell.column);
+    if (column.presentation == GridColumn::Presentation::CheckBox ||
+        grid.isColumnLocked(cell.column, cell.section))
+        return {};
+    if (column.holds == GridColumn::Holds::Date)
+        return QStringLiteral("%1/03/2024").arg(index % 28 + 1, 2, 10, QLatin1Char('0'));
+    if (column.holds != GridColumn::Holds::Anything || !column.numberFormat.isEmpty())
+        return QString::number(index + 1) + QStringLiteral("7");
+    return QStringLiteral("Tx%1q").arg(index + 1);
+}
+
+} // namespace
+
+template <typename Program>
+void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
+{
+    // The alerts the window shows as it opens are answered as Enter answers them.
+    program.prompt().improvise(
+        [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Enter, box); });
+    QWidget* shown = shownActive(program, window);
+    QVERIFY2(shown, qPrintable(window));
+    QStringList grids;
+    for (DataGrid* grid : shown->findChildren<DataGrid*>())
+        if (grid->isVisible() && !grid->isReadOnly() && !grid->objectName().isEmpty())
+            grids << grid->objectName();
+    closeWindows(program);
+    QStringList faults;
+    for (const QString& name : std::as_const(grids)) {
+        StoredFiles files(program.root());
+        program.prompt().improvise(
+            [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Esc, box); });
+        const StoredFiles::Values before = files.read();
+        shown = shownActive(program, window);
+        QVERIFY(shown);
+        auto* grid = shown->findChild<DataGrid*>(name);
+        QVERIFY(grid);
+        const QList<GridCell> cells = shownCells(*grid);
+        if (cells.isEmpty())
+            continue;
+        const int line = grid->allowAddNew() ? grid->rowCount() : std::max(0, grid->rowCount() - 1);
+        GridDriver::clickCell(*grid, cells.first().section, line, cells.first().column);
+        QStringList typed;
+        {
+            ModalWatch modal;
+            ButtonWatch buttons;
+            for (int index = 0; index < cells.size(); ++index) {
+                const QString value = valueFor(*grid, cells[index], index);
+                for (const QChar key : value)
+                    if (QWidget* focused = QApplication::focusWidget())
+                        QTest::keyClick(focused, key.toLatin1());
+                if (value.startsWith(QLatin1String("Tx")))
+                    typed << value;
+                if (QWidget* focused = QApplication::focusWidget())
+                    strike(focused, Qt::Key_Tab);
+                QWidget* reached = QApplication::focusWidget();
+                if (index + 1 < cells.size() && (!reached || !grid->isAncestorOf(reached))) {
+                    faults << QStringLiteral("%1 %2: Tab after cell %3 of %4 goes to %5")
+                                  .arg(window, name)
+                                  .arg(index + 1)
+                                  .arg(cells.size())
+                                  .arg(describedWidget(reached));
+                    break;
+                }
+            }
+            settleCommand();
+            for (const QString& fault : buttons.faults())
+                faults << QStringLiteral("%1 %2: %3").arg(window, name, fault);
+        }
+        ++typings;
+        closeWindows(program);
+        const StoredFiles::Values after = files.read();
+        QSet<QString> tables;
+        QHash<QString, QString> fieldOf;
+        for (auto value = after.cbegin(); value != after.cend(); ++value) {
+            for (const QString& text : std::as_const(typed)) {
+                if (!value.value().contains(text))
+                    continue;
+                const QString key = value.key();
+                const QString table = rowOf(key).left(rowOf(key).lastIndexOf(u'/'));
+                const QString field = table + u'/' + key.section(u'/', -1);
+                tables.insert(table);
+                if (fieldOf.contains(text) && fieldOf.value(text) != field)
+                    faults << QStringLiteral("%1 %2: \"%3\" stored in %4 and %5")
+                                  .arg(window, name, text, fieldOf.value(text), field);
+                fieldOf.insert(text, field);
+                for (const QString& other : std::as_const(typed))
+                    if (other != text && value.value().contains(other))
+                        faults << QStringLiteral("%1 %2: %3 holds \"%4\"")
+                                      .arg(window, name, key, value.value().left(80));
+            }
+        }
+        for (const QString& row : changedRows(before, after))
+            if (!tables.contains(row.left(row.lastIndexOf(u'/'))))
+                faults << QStringLiteral("%1 %2: the row typed by Tab changes %3 (%4)")
+                              .arg(window, name, row, changesOf(row, before, after));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(reported(faults)));
+}
+
+void KeysAfterCommandsTest::aRowTypedByTabFillsItsOwnCells()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, window);
+    inProgram(program, [&](auto& run) { eachGrid(run, window); });
+}
+
+} // namespace tst_keys_after_commands
+
+SERVENTA_TEST_WIDGETS_MAIN(tst_keys_after_commands, KeysAfterCommandsTest)
+#include "tst_keys_after_commands.moc"
