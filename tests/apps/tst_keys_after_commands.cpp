@@ -116,10 +116,12 @@ bool takesTyping(const QWidget& window)
     return false;
 }
 
-// The faults one to a line, under their count.
-QString reported(const QStringList& faults)
+// The faults one to a line in one message, longer than a failure's may be; none expected.
+void report(const QStringList& faults)
 {
-    return QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(u'\n');
+    if (!faults.isEmpty())
+        qInfo().noquote() << QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(u'\n');
+    QCOMPARE(faults.size(), 0);
 }
 
 bool holdsTypedText(const QString& value)
@@ -236,6 +238,8 @@ class KeysAfterCommandsTest : public QObject {
     int windows = 0;
     int commands = 0;
     int typings = 0;
+    int lettersPressed = 0;
+    int rowsTyped = 0;
 };
 
 void KeysAfterCommandsTest::initTestCase()
@@ -249,7 +253,9 @@ void KeysAfterCommandsTest::cleanupTestCase()
 {
     platform::installDesktopOpener({});
     platform::installProgramStarter({});
-    qInfo("%d windows, %d commands, %d typing runs", windows, commands, typings);
+    qInfo("%d windows, %d commands run by keys, %d texts typed after them, %d Alt letters pressed "
+          "in boxes, %d rows typed by Tab",
+          windows, commands, typings, lettersPressed, rowsTyped);
 }
 
 // The window shown and active, the program started again where it had ended.
@@ -370,7 +376,7 @@ void KeysAfterCommandsTest::eachCommand(Program& program, const QString& window)
         if (asked)
             faults << oneRun(program, window, &command, AnswerKey::Esc, asked);
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(reported(faults)));
+    report(faults);
 }
 
 template <typename Program>
@@ -466,7 +472,7 @@ void KeysAfterCommandsTest::eachAltLetter(Program& program, const QString& windo
                     QTest::keyClick(popup, Qt::Key_Escape);
                 settleCommand();
             }
-            ++commands;
+            ++lettersPressed;
             const QString typed = QKeySequence(letter[0].key()).toString().toLower();
             if (box && textOf(box) != before &&
                 textOf(box).toLower().count(typed) > before.toLower().count(typed))
@@ -476,7 +482,7 @@ void KeysAfterCommandsTest::eachAltLetter(Program& program, const QString& windo
         }
     }
     closeWindows(program);
-    QVERIFY2(faults.isEmpty(), qPrintable(reported(faults)));
+    report(faults);
 }
 
 void KeysAfterCommandsTest::altLettersTypeNothing()
@@ -585,7 +591,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
             for (const QString& fault : buttons.faults())
                 faults << QStringLiteral("%1 %2: %3").arg(window, name, fault);
         }
-        ++typings;
+        ++rowsTyped;
         closeWindows(program);
         const StoredFiles::Values after = files.read();
         QSet<QString> tables;
@@ -613,7 +619,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
                 faults << QStringLiteral("%1 %2: the row typed by Tab changes %3 (%4)")
                               .arg(window, name, row, changesOf(row, before, after));
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(reported(faults)));
+    report(faults);
 }
 
 void KeysAfterCommandsTest::aRowTypedByTabFillsItsOwnCells()
