@@ -264,10 +264,12 @@ template <typename Program> QWidget* shownActive(Program& program, const QString
     QWidget* shown = program.show(window);
     if (!shown)
         return nullptr;
-    shown = shown->window();
-    shown->activateWindow();
-    QApplication::setActiveWindow(shown);
-    return QTest::qWaitForWindowActive(shown) ? shown : nullptr;
+    // A window closed by what its showing set off (a command an earlier key left due) goes.
+    const QPointer<QWidget> top = shown->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    const bool active = QTest::qWaitFor([&top] { return !top || top->isActiveWindow(); });
+    return active && top ? top.data() : nullptr;
 }
 
 // Every window the program has open closed as the user closes them, the questions answered as
