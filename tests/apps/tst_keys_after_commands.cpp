@@ -295,7 +295,8 @@ QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& windo
     ScriptedPrompt& prompt = program.prompt();
     prompt.improvise([key](const ScriptedPrompt::Record& box) { return answeredBy(key, box); });
     const StoredFiles::Values opened = files.read();
-    QWidget* shown = shownActive(program, window);
+    // A command may close its window.
+    const QPointer<QWidget> shown = shownActive(program, window);
     if (!shown)
         return {at + QStringLiteral("never shows")};
     QStringList faults;
@@ -559,7 +560,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
         const StoredFiles::Values before = files.read();
         shown = shownActive(program, window);
         QVERIFY(shown);
-        auto* grid = shown->findChild<DataGrid*>(name);
+        const QPointer<DataGrid> grid = shown->findChild<DataGrid*>(name);
         QVERIFY(grid);
         const QList<GridCell> cells = shownCells(*grid);
         if (cells.isEmpty())
@@ -570,7 +571,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
         {
             ModalWatch modal;
             ButtonWatch buttons;
-            for (int index = 0; index < cells.size(); ++index) {
+            for (int index = 0; index < cells.size() && grid; ++index) {
                 const QString value = valueFor(*grid, cells[index], index);
                 for (const QChar key : value)
                     if (QWidget* focused = QApplication::focusWidget())
@@ -580,7 +581,8 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
                 if (QWidget* focused = QApplication::focusWidget())
                     strike(focused, Qt::Key_Tab);
                 QWidget* reached = QApplication::focusWidget();
-                if (index + 1 < cells.size() && (!reached || !grid->isAncestorOf(reached))) {
+                if (index + 1 < cells.size() &&
+                    (!reached || !grid || !grid->isAncestorOf(reached))) {
                     faults << QStringLiteral("%1 %2: Tab after cell %3 of %4 goes to %5")
                                   .arg(window, name)
                                   .arg(index + 1)
