@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 
 using platform::PromptAnswer;
 using platform::PromptButtons;
@@ -126,7 +127,8 @@ ButtonWatch::ButtonWatch()
                 {describedWidget(label), std::make_shared<QSignalSpy>(label, SIGNAL(clicked()))});
         }
         for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-            if (button->isCheckable())
+            // A toolbar's toggle shows the state where the cursor is (bold text), and follows it.
+            if (button->isCheckable() && !qobject_cast<QToolButton*>(button))
                 checked.append({button, button->isChecked()});
             QObject::connect(button, &QAbstractButton::pressed, &context, [this, button] {
                 const auto* push = qobject_cast<const QPushButton*>(button);
