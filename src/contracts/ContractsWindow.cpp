@@ -1,5 +1,6 @@
 #include "contracts/ContractsWindow.h"
 
+#include "shell/WindowKeys.h"
 #include "contracts/ContractDateTargets.h"
 #include "contracts/ContractFileCommands.h"
 #include "contracts/ContractNotesTab.h"
@@ -107,6 +108,7 @@ ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
         },
         contractTips(), contractTipsReset);
     connect(tipsButton, &QPushButton::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsButton);
     connect(welcomeTab, &WelcomeTab::mergeCellsClicked, this, &ContractsWindow::mergeCells);
     connect(welcomeTab, &WelcomeTab::sweepSwitched, measurementsTab,
             &ContractRecordsTab::setSweepEnabled);

@@ -1,5 +1,7 @@
 #include "documents/DocumentsHome.h"
 
+#include "platform/window/FocusGuard.h"
+#include "shell/WindowKeys.h"
 #include "artwork/CommandPictures.h"
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentFileKind.h"
@@ -26,6 +28,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,6 +144,8 @@ void DocumentsHome::buildFrame()
     connect(bannerPicture, &PictureButton::released, this,
             [this] { bannerPicture->setFrameShape(QFrame::NoFrame); });
     connect(bannerPicture, &PictureButton::clicked, this, &DocumentsHome::onMainButtonClicked);
+    // Ctrl+O opens the register, as the picture and "Abrir" do.
+    platform::runByKey(*bannerPicture, QKeySequence(Qt::CTRL | Qt::Key_O));
 
     auto* instructionFrame = kit::named<QFrame>(optionFrame, QStringLiteral("Frame2"));
     instructionFrame->setFrameShape(QFrame::Box);
@@ -184,6 +189,7 @@ void DocumentsHome::buildButtons()
         [this](const QString& text) { instructions->setText(text); }, homeTips(), homeTipsReset);
     tips->toggleBorderOf(*tipsPicture);
     connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsPicture);
 }
 
 void DocumentsHome::buildMenus()

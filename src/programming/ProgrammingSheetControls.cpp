@@ -118,9 +118,9 @@ void ProgrammingSheet::buildOptions()
         int width;
         const char* tip;
     } checks[] = {
-        {"SSCheck1", "Dest. sábados", header::saturdays, 30, 580, 1650, ""},
-        {"SSCheck2", "Dest. domingos", header::sundays, 1695, 580, 1905, ""},
-        {"SSCheck3", "Trava as linhas títulos", header::titleLock, 60, 920, 2580,
+        {"SSCheck1", "D&est. sábados", header::saturdays, 30, 580, 1650, ""},
+        {"SSCheck2", "Dest. domin&gos", header::sundays, 1695, 580, 1905, ""},
+        {"SSCheck3", "Trava as lin&has títulos", header::titleLock, 60, 920, 2580,
          "Trava as linhas dos títulos (com '_ ' ou '-' na coluna 'P/R'"},
     };
     for (const auto& check : checks) {

@@ -4,6 +4,7 @@
 #include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityPairs.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,6 +63,15 @@ ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParamet
 }
 
 ActivitySheetFrame::~ActivitySheetFrame() = default;
+
+QWidget* ActivitySheetFrame::typingHome()
+{
+    for (const QList<QWidget*>& boxes : {entryBoxes, rowBoxes})
+        for (QWidget* box : boxes)
+            if (platform::takesTyping(*box))
+                return box;
+    return SheetWindow::typingHome();
+}
 
 void ActivitySheetFrame::buildStrip()
 {
@@ -172,6 +183,8 @@ void ActivitySheetFrame::buildOptionsArea()
                                layout.tallerTip);
     auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"),
                                 layout.shorterTip);
+    platform::runByKey(*taller, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    platform::runByKey(*shorter, QKeySequence(Qt::CTRL | Qt::Key_Minus));
     shell::setGeometryTwips(taller, layout.rowHeightLeft, 920, 390, 300);
     shell::setGeometryTwips(shorter, layout.rowHeightLeft + 420, 920, 390, 300);
 }
