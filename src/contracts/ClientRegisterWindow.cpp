@@ -254,6 +254,7 @@ void ClientRegisterWindow::bindEntryBoxes()
     for (QComboBox* list : {stateList, kindList, secondStateList})
         FieldBinding::bind(list, control, list->objectName());
     FieldBinding::bind(notesBox, control, notesBox->objectName());
+    control->setFieldHolds(entries::dateField, platform::ValueKind::Date);
 }
 
 void ClientRegisterWindow::load()

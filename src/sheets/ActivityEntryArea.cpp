@@ -77,8 +77,9 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
                                   QStringLiteral("Serviço ativo da planilha"));
     auto* unitEntry =
         kit::box(area.frame, QStringLiteral("Text8"), {}, QStringLiteral("Un da planilha"));
-    auto* kindEntry = kit::typedList(area.frame, QStringLiteral("Combo2"),
-                                     {QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
+    auto* kindEntry =
+        kit::typedList(area.frame, QStringLiteral("Combo2"),
+                       {QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
     auto* flagEntry = kit::checkBox(area.frame, QStringLiteral("SSCheck5"), QString());
     area.rowBoxes = {item, service, unit, kind, flag};
     area.entryBoxes = {itemEntry, serviceEntry, unitEntry, kindEntry, flagEntry};
