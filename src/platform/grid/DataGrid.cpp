@@ -77,6 +77,8 @@ DataGrid::~DataGrid()
     // closes must not reach a half-destroyed grid.
     gridModel->disconnect(this);
     selection->disconnect(this);
+    // Nor does the focus its sections give up as they go tell the window the grid was left.
+    QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     for (SectionView* view : views)
         delete view;
     views.clear();
