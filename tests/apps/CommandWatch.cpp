@@ -131,8 +131,7 @@ ButtonWatch::ButtonWatch()
             if (button->isCheckable() && !qobject_cast<QToolButton*>(button))
                 checked.append({button, button->isChecked()});
             QObject::connect(button, &QAbstractButton::pressed, &context, [this, button] {
-                const auto* push = qobject_cast<const QPushButton*>(button);
-                if (!entering || !push || !push->isDefault())
+                if (!entering)
                     pressed << describedWidget(button);
             });
         }

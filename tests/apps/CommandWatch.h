@@ -47,7 +47,8 @@ class ModalWatch : public QObject {
 };
 
 // While it lives, every button of the shown windows pressed and every check box ticked or
-// unticked is noted; a default push button pressed by Enter is what Enter is for.
+// unticked is noted, until Enter: Enter is the box's own (a search box searches) or the window's
+// default button's.
 class ButtonWatch {
   public:
     ButtonWatch();

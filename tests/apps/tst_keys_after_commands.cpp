@@ -66,7 +66,7 @@ void strike(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 
 // The keys typed one at a time to the widget that has the focus as each comes; false when one
 // found no widget with the focus.
-bool typeKeys(ButtonWatch& buttons)
+bool typeKeys(ButtonWatch& buttons, const std::function<void()>& beforeEnter)
 {
     const auto typeText = [](const QString& text) {
         for (const QChar key : text) {
@@ -82,6 +82,7 @@ bool typeKeys(ButtonWatch& buttons)
     strike(QApplication::focusWidget(), Qt::Key_Tab);
     if (!typeText(secondText) || !QApplication::focusWidget())
         return false;
+    beforeEnter();
     buttons.enterPressed();
     strike(QApplication::focusWidget(), Qt::Key_Return);
     return true;
@@ -128,6 +129,13 @@ bool holdsTypedText(const QString& value)
 {
     return value.contains(firstText, Qt::CaseInsensitive) ||
            value.contains(secondText, Qt::CaseInsensitive);
+}
+
+// A message that names a text typed as refused: a number or date box left with letters in it.
+bool refusesTypedText(const ScriptedPrompt::Record& box)
+{
+    return box.kind == ScriptedPrompt::Kind::Message &&
+           box.buttons == platform::PromptButtons::Ok && holdsTypedText(box.text);
 }
 
 // The values of a row that changed, "field: before -> after".
@@ -187,7 +195,13 @@ QStringList storedFaults(const StoredFiles::Values& before, const StoredFiles::V
         for (const QString& row : rows)
             if (tablesTyped(after, {row}).size() > 0)
                 typedRows.insert(row);
-        if (!typedRows.isEmpty() && !typedRows.intersects(added))
+        // A row the file held before the command is no new record.
+        const auto isNew = [&before, &added](const QString& row) {
+            return added.contains(row) ||
+                   std::none_of(before.keyBegin(), before.keyEnd(),
+                                [&row](const QString& key) { return rowOf(key) == row; });
+        };
+        if (!typedRows.isEmpty() && std::none_of(typedRows.cbegin(), typedRows.cend(), isNew))
             faults << QStringLiteral("the command adds %1, the typing goes into %2")
                           .arg(QStringList(added.cbegin(), added.cend()).join(QStringLiteral(", ")),
                                QStringList(typedRows.cbegin(), typedRows.cend())
@@ -280,6 +294,14 @@ template <typename Program> void closeWindows(Program& program)
         [](const ScriptedPrompt::Record& asked) { return answeredBy(AnswerKey::Enter, asked); });
     program.end();
     settleCommand();
+    // A window Enter kept, its value refused, goes with its edit: it opens afresh next time.
+    program.prompt().improvise([](const ScriptedPrompt::Record& asked) {
+        return asked.kind == ScriptedPrompt::Kind::Message
+                   ? QVariant(int(platform::PromptAnswer::Yes))
+                   : QVariant();
+    });
+    program.end();
+    settleCommand();
 }
 
 template <typename Program>
@@ -323,19 +345,20 @@ QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& windo
     }
     asked = prompt.asked().size() > before;
     QWidget* focused = QApplication::focusWidget();
-    if (focused ? !takesTyping(*focused->window())
-                : !shown || !shown->isVisible() || !takesTyping(*shown)) {
+    QWidget* active = focused ? focused->window() : QApplication::activeWindow();
+    if (!active || !takesTyping(*active)) {
         closeWindows(program);
         return faults;
     }
     if (isButton(focused))
         faults << at + QStringLiteral("the focus sits on ") + describedWidget(focused);
-    else if (!focused && shown && shown->isVisible() && takesTyping(*shown))
+    else if (!focused)
         faults << at + QStringLiteral("no widget has the focus");
 
     const StoredFiles::Values stored = files.read();
     const QSet<QString> added = addedRows(opened, stored);
     const qsizetype questions = prompt.asked().size();
+    qsizetype typedQuestions = questions;
     prompt.improvise(
         [](const ScriptedPrompt::Record& box) { return answeredBy(AnswerKey::Esc, box); });
     {
@@ -343,15 +366,18 @@ QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& windo
         ButtonWatch buttons;
         if (focused) {
             ++typings;
-            if (!typeKeys(buttons))
+            if (!typeKeys(buttons, [&] { typedQuestions = prompt.asked().size(); }))
                 faults << at + QStringLiteral("a key went to no widget");
             settleCommand();
         }
         for (const QString& fault : buttons.faults())
             faults << at + fault;
-        for (qsizetype box = questions; box < prompt.asked().size(); ++box)
-            faults
-                << at + QStringLiteral("the typing opens \"%1\"").arg(prompt.asked().at(box).text);
+        // Enter is the box's own, or the window's default button's: what it asks is theirs. A
+        // box that refuses the text typed into it says so.
+        for (qsizetype box = questions; box < typedQuestions; ++box)
+            if (!refusesTypedText(prompt.asked().at(box)))
+                faults << at + QStringLiteral("the typing opens \"%1\"")
+                                   .arg(prompt.asked().at(box).text);
         for (const QString& dialog : modal.shown())
             faults << at + QStringLiteral("the typing shows ") + dialog;
     }
@@ -562,7 +588,10 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
         QVERIFY(shown);
         const QPointer<DataGrid> grid = shown->findChild<DataGrid*>(name);
         QVERIFY(grid);
-        const QList<GridCell> cells = shownCells(*grid);
+        QList<GridCell> cells = shownCells(*grid);
+        // A click on a check box cell ticks it: the row starts at its first cell that takes text.
+        while (!cells.isEmpty() && valueFor(*grid, cells.first(), 0).isEmpty())
+            cells.removeFirst();
         if (cells.isEmpty())
             continue;
         const int line = grid->allowAddNew() ? grid->rowCount() : std::max(0, grid->rowCount() - 1);
