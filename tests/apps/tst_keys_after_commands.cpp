@@ -107,12 +107,25 @@ bool isTypingBox(const QWidget* widget)
     return false;
 }
 
+// A grid with a cell that takes text; one of check boxes alone (a column chooser) is a list of
+// check boxes, ticked by the space that is its use.
+bool textCells(const QWidget* widget)
+{
+    const auto* grid = qobject_cast<const DataGrid*>(widget);
+    if (!grid || grid->isReadOnly())
+        return false;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (grid->column(column).presentation != platform::grid::GridColumn::Presentation::CheckBox)
+            return true;
+    return false;
+}
+
 // A window whose controls are buttons alone (a message, the about window) answers keys as a
-// desktop's dialog does: its buttons keep their focus.
+// desktop's dialog does: its buttons keep their focus; and so does one of check boxes alone.
 bool takesTyping(const QWidget& window)
 {
     for (const QWidget* widget : window.findChildren<QWidget*>())
-        if (isTypingBox(widget) || qobject_cast<const DataGrid*>(widget))
+        if (isTypingBox(widget) || textCells(widget))
             return true;
     return false;
 }
