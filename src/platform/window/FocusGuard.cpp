@@ -251,6 +251,8 @@ void Guard::onCommandRun()
     const Before was = before.value(window);
     if (focus && focus != was.focus && restsWell(focus))
         return; // the command put the focus where the record wants it
+    if (focus && gridHolding(focus))
+        return; // on the grid's current cell, which the command moved to the record it meant
     if (!restsWell(focus) || recordShape(*window) != was.shape)
         goHome(*window);
 }
@@ -264,8 +266,9 @@ void Guard::onFocusChanged(QWidget* old, QWidget* now)
         return;
     const bool opening = !window->property(openedProperty).toBool();
     const bool entering = !old || old->window() != window;
-    const bool handedOn =
-        old && old->window() == window && (!old->isVisible() || !old->isEnabled());
+    // A grid gives the focus back to its cells itself as a cell editor closes.
+    const bool handedOn = old && old->window() == window &&
+                          (!old->isVisible() || !old->isEnabled()) && !gridHolding(old);
     if (opening)
         window->setProperty(openedProperty, true);
     if (isButton(*now) || handedOn || (entering && !restsWell(now)) ||
