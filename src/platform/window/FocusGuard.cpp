@@ -54,6 +54,17 @@ bool guarded(const QWidget* window)
            window->windowType() != Qt::ToolTip && !isQtDialog(*window);
 }
 
+// A dialog whose only controls are its buttons keeps Qt's own focus on them.
+bool hasBoxes(const QWidget& window)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget))
+            return true;
+    return false;
+}
+
 bool isButton(const QWidget& widget)
 {
     return qobject_cast<const QAbstractButton*>(&widget) || widget.focusPolicy() == Qt::NoFocus;
@@ -175,9 +186,13 @@ bool Guard::eventFilter(QObject* watched, QEvent* event)
             hookWindow(*window);
         break;
     case QEvent::Polish:
-        if (auto* widget = qobject_cast<QWidget*>(watched);
-            widget && widget->window()->property(hookedProperty).toBool())
-            hook(*widget, SIGNAL(clicked()));
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            if (qobject_cast<QAbstractButton*>(widget) && guarded(widget->window()) &&
+                hasBoxes(*widget->window()))
+                takesNoFocus(*widget);
+            if (widget->window()->property(hookedProperty).toBool())
+                hook(*widget, SIGNAL(clicked()));
+        }
         break;
     case QEvent::ActionAdded:
         if (auto* widget = qobject_cast<QWidget*>(watched);
@@ -318,9 +333,16 @@ void runByKey(QWidget& button, const QKeySequence& key, QWidget* from)
 {
     auto* shortcut = new QShortcut(key, from ? from : &button);
     shortcut->setContext(from ? Qt::WidgetShortcut : Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &button, [&button] {
+    const auto click = [&button] {
         if (button.isEnabled() && button.isVisible())
             QMetaObject::invokeMethod(&button, "click");
+    };
+    QObject::connect(shortcut, &QShortcut::activated, &button, click);
+    // The key may also be the letter of the button's caption, while it shows one.
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, &button, [&button, key, click] {
+        if (const auto* own = qobject_cast<QAbstractButton*>(&button);
+            own && QKeySequence::mnemonic(own->text()) == key)
+            click();
     });
     button.setProperty("runByKey", key.toString(QKeySequence::NativeText));
 }
