@@ -1,6 +1,5 @@
 #include "documents/DocumentsSheet.h"
 
-#include "platform/window/FocusGuard.h"
 #include "documents/DisplayOptionRules.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
@@ -18,6 +17,7 @@
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"

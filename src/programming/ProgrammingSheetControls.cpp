@@ -2,10 +2,10 @@
 #include "programming/ProgrammingSheet.h"
 
 #include "files/ProgrammingFile.h"
-#include "platform/window/FocusGuard.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "programming/ColumnCaptions.h"
 #include "programming/ProgrammingMenuNames.h"
@@ -122,8 +122,14 @@ void ProgrammingSheet::buildOptions()
     } checks[] = {
         {"SSCheck1", "Dest. sábados", header::saturdays, 30, 580, 1650, "F7", Qt::Key_F7},
         {"SSCheck2", "Dest. domin&gos", header::sundays, 1695, 580, 1905, "", {}},
-        {"SSCheck3", "Trava as lin&has títulos", header::titleLock, 60, 920, 2580,
-         "Trava as linhas dos títulos (com '_ ' ou '-' na coluna 'P/R'", {}},
+        {"SSCheck3",
+         "Trava as lin&has títulos",
+         header::titleLock,
+         60,
+         920,
+         2580,
+         "Trava as linhas dos títulos (com '_ ' ou '-' na coluna 'P/R'",
+         {}},
     };
     for (const auto& check : checks) {
         QCheckBox* box =

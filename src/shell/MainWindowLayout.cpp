@@ -189,8 +189,8 @@ void MainWindow::buildTopStrip()
     backgroundUpDown->setObjectName(QStringLiteral("UpDown1"));
     backgroundUpDown->setToolTip(
         QStringLiteral("Altera o pano de fundo (imagem) da Página de Abertura"));
-    effectsCheckBox = kit::checkBox(backgroundFrame, QStringLiteral("SSCheck1"),
-                                    QStringLiteral("Efei&tos"));
+    effectsCheckBox =
+        kit::checkBox(backgroundFrame, QStringLiteral("SSCheck1"), QStringLiteral("Efei&tos"));
     frameLayout->addWidget(backgroundCounterBox);
     frameLayout->addWidget(backgroundUpDown);
     frameLayout->addWidget(effectsCheckBox);

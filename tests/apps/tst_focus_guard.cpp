@@ -63,8 +63,7 @@ QString described(const QWidget* widget)
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         caption = button->text();
     return QStringLiteral("%1 %2 \"%3\"")
-        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
-             caption);
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), caption);
 }
 
 // Every button of the window, a check box's tick included, as it is pressed.

@@ -59,7 +59,8 @@ bool hasBoxes(const QWidget& window)
 {
     for (const QWidget* widget : window.findChildren<QWidget*>())
         if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+            qobject_cast<const QTextEdit*>(widget) ||
+            qobject_cast<const QAbstractItemView*>(widget) ||
             qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget))
             return true;
     return false;
@@ -110,8 +111,9 @@ QWidget* defaultHome(QWidget& window)
 {
     if (QWidget* box = firstInTabOrder(window, takesTyping))
         return box;
-    QWidget* view = firstInTabOrder(
-        window, [](const QWidget& widget) { return qobject_cast<const QAbstractItemView*>(&widget); });
+    QWidget* view = firstInTabOrder(window, [](const QWidget& widget) {
+        return qobject_cast<const QAbstractItemView*>(&widget);
+    });
     return view ? gridHolding(view) : nullptr;
 }
 
@@ -354,8 +356,7 @@ void setFocusHome(QWidget& window, std::function<QWidget*()> home)
 
 QWidget* focusHome(QWidget& window)
 {
-    const auto* holder =
-        window.findChild<FocusHomeHolder*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* holder = window.findChild<FocusHomeHolder*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* home = holder ? holder->home() : nullptr;
     if (home && home->isVisible() && home->isEnabled())
         return home;
