@@ -1,6 +1,5 @@
 #include "contracts/ContractsWindow.h"
 
-#include "shell/WindowKeys.h"
 #include "contracts/ContractDateTargets.h"
 #include "contracts/ContractFileCommands.h"
 #include "contracts/ContractNotesTab.h"
@@ -32,6 +31,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "contracts/WelcomeTab.h"
 
-#include "platform/window/FocusGuard.h"
 #include "artwork/Artwork.h"
 #include "contracts/CnpjAndWorkingDays.h"
 #include "contracts/TabControls.h"
@@ -10,6 +9,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/PlainTextBox.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "shell/Clock.h"
 #include "shell/ControlKit.h"

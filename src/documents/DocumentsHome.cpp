@@ -1,7 +1,5 @@
 #include "documents/DocumentsHome.h"
 
-#include "platform/window/FocusGuard.h"
-#include "shell/WindowKeys.h"
 #include "artwork/CommandPictures.h"
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentFileKind.h"
@@ -15,6 +13,7 @@
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Colours.h"
@@ -24,6 +23,7 @@
 #include "shell/TipCycler.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QEvent>

@@ -1,6 +1,5 @@
 #include "documents/DocumentsSheet.h"
 
-#include "platform/window/FocusGuard.h"
 #include "documents/DisplayOptionRules.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentToolWindows.h"
@@ -18,6 +17,7 @@
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -121,7 +121,7 @@ void DocumentsSheet::buildTopStrip()
                             QStringLiteral("Digite o(s) dado(s) - aceita * e ?"));
     criterionBox->setAlignment(Qt::AlignCenter);
     colourSearchBox(*criterionBox);
-    searchButton = kit::button(topStrip, QStringLiteral("Command3"), QStringLiteral("Ok"),
+    searchButton = kit::button(topStrip, QStringLiteral("Command3"), QStringLiteral("O&k"),
                                QStringLiteral("Clique para filtrar os dados com o critério "
                                               "selecionado"));
     QPushButton* help = kit::button(topStrip, QStringLiteral("Command4"), QStringLiteral("?"),
@@ -139,8 +139,7 @@ void DocumentsSheet::buildTopStrip()
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(suite.windows, *this); });
     shell::keys::helpKeyClicks(help);
-    // Enter in the criterion box searches; Ctrl+Del deletes the selected row wherever the focus is.
-    platform::runByKey(*searchButton, QKeySequence(Qt::Key_Return), criterionBox);
+    // Ctrl+Del deletes the selected row wherever the focus is.
     platform::runByKey(*deleteButton, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(closeButton, &QPushButton::clicked, this, &DocumentsSheet::onCloseClicked);
 }

@@ -1,6 +1,5 @@
 #include "measurement_exchange/MeasurementExchangeWindow.h"
 
-#include "platform/window/FocusGuard.h"
 #include "files/MeasurementFile.h"
 #include "measurement_exchange/ExchangeColumns.h"
 #include "platform/binding/DataNavigator.h"
@@ -8,6 +7,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"

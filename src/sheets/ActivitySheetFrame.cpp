@@ -177,6 +177,8 @@ void ActivitySheetFrame::buildOptionsArea()
     modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
                              QStringLiteral("Editar &títulos diretamente na planilha"));
     shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
+    // The caption the file keeps has no letter: Alt+T stays the button's on every file.
+    platform::runByKey(*modeButton, QKeySequence(Qt::ALT | Qt::Key_T));
     modeButton->setEnabled(false);
     modeButtonFont = modeButton->font();
     auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"),

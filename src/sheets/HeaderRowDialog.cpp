@@ -1,11 +1,11 @@
 #include "sheets/HeaderRowDialog.h"
 
-#include "platform/window/FocusGuard.h"
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/locale/Dates.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "sheets/SheetView.h"
 #include "shell/ClickablePanel.h"
@@ -147,8 +147,8 @@ QLineEdit* HeaderRowDialog::boxBeside(const QWidget& button) const
     for (QLineEdit* box : boxes) {
         const QRect place = box->geometry();
         if (box->parentWidget() != button.parentWidget() ||
-            place.right() > button.geometry().left() ||
-            place.bottom() < button.geometry().top() || place.top() > button.geometry().bottom())
+            place.right() > button.geometry().left() || place.bottom() < button.geometry().top() ||
+            place.top() > button.geometry().bottom())
             continue;
         if (!nearest || place.right() > nearest->geometry().right())
             nearest = box;

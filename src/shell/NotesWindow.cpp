@@ -228,7 +228,8 @@ bool NotesWindow::event(QEvent* event)
 }
 
 // Any key in the page marks the note edited, Esc included, which then asks to close; in the
-// name box a key that types does (Esc types nothing). Alt, alone or with a letter, is a command's and marks nothing:
+// name box a key that types does (Esc types nothing). Alt, alone or with a letter, is a command's
+// and marks nothing:
 // "&Fechar" stays enabled while it is held.
 bool NotesWindow::eventFilter(QObject* watched, QEvent* event)
 {

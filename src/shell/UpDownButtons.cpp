@@ -1,7 +1,7 @@
 #include "shell/UpDownButtons.h"
 
-#include <QKeySequence>
 #include "platform/window/FocusGuard.h"
+#include <QKeySequence>
 
 #include <QToolButton>
 #include <QVBoxLayout>

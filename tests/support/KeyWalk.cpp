@@ -341,7 +341,8 @@ QStringList keyWalkFaults(QWidget& root, const QString& name)
     QSet<const QWidget*> lettered;
     for (const QWidget* control : std::as_const(controls))
         if (hasLetter(captionOf(control)) || hasShortcut(control) ||
-            (!captionOf(control).isEmpty() && menuCaptions.contains(bareCaption(captionOf(control)))))
+            (!captionOf(control).isEmpty() &&
+             menuCaptions.contains(bareCaption(captionOf(control)))))
             lettered.insert(control);
     for (const auto* label : root.findChildren<QLabel*>())
         if (label->buddy() && label->isVisible() && hasLetter(label->text()))

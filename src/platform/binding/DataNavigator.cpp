@@ -28,19 +28,15 @@ DataNavigator::DataNavigator(const QString& name, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(
-        addButton(QStringLiteral("First"), QStringLiteral("|◀"), &DataNavigator::moveFirst,
-                  Qt::Key_Home));
-    layout->addWidget(
-        addButton(QStringLiteral("Previous"), QStringLiteral("◀"), &DataNavigator::movePrevious,
-                  Qt::Key_PageUp));
+    layout->addWidget(addButton(QStringLiteral("First"), QStringLiteral("|◀"),
+                                &DataNavigator::moveFirst, Qt::Key_Home));
+    layout->addWidget(addButton(QStringLiteral("Previous"), QStringLiteral("◀"),
+                                &DataNavigator::movePrevious, Qt::Key_PageUp));
     layout->addWidget(captionLabel, 1);
-    layout->addWidget(
-        addButton(QStringLiteral("Next"), QStringLiteral("▶"), &DataNavigator::moveNext,
-                  Qt::Key_PageDown));
-    layout->addWidget(
-        addButton(QStringLiteral("Last"), QStringLiteral("▶|"), &DataNavigator::moveLast,
-                  Qt::Key_End));
+    layout->addWidget(addButton(QStringLiteral("Next"), QStringLiteral("▶"),
+                                &DataNavigator::moveNext, Qt::Key_PageDown));
+    layout->addWidget(addButton(QStringLiteral("Last"), QStringLiteral("▶|"),
+                                &DataNavigator::moveLast, Qt::Key_End));
     setAutoFillBackground(true);
 }
 

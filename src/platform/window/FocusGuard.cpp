@@ -54,6 +54,18 @@ bool guarded(const QWidget* window)
            window->windowType() != Qt::ToolTip && !isQtDialog(*window);
 }
 
+// A dialog whose only controls are its buttons keeps Qt's own focus on them.
+bool hasBoxes(const QWidget& window)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+            qobject_cast<const QTextEdit*>(widget) ||
+            qobject_cast<const QAbstractItemView*>(widget) ||
+            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget))
+            return true;
+    return false;
+}
+
 bool isButton(const QWidget& widget)
 {
     return qobject_cast<const QAbstractButton*>(&widget) || widget.focusPolicy() == Qt::NoFocus;
@@ -99,8 +111,9 @@ QWidget* defaultHome(QWidget& window)
 {
     if (QWidget* box = firstInTabOrder(window, takesTyping))
         return box;
-    QWidget* view = firstInTabOrder(
-        window, [](const QWidget& widget) { return qobject_cast<const QAbstractItemView*>(&widget); });
+    QWidget* view = firstInTabOrder(window, [](const QWidget& widget) {
+        return qobject_cast<const QAbstractItemView*>(&widget);
+    });
     return view ? gridHolding(view) : nullptr;
 }
 
@@ -175,9 +188,13 @@ bool Guard::eventFilter(QObject* watched, QEvent* event)
             hookWindow(*window);
         break;
     case QEvent::Polish:
-        if (auto* widget = qobject_cast<QWidget*>(watched);
-            widget && widget->window()->property(hookedProperty).toBool())
-            hook(*widget, SIGNAL(clicked()));
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            if (qobject_cast<QAbstractButton*>(widget) && guarded(widget->window()) &&
+                hasBoxes(*widget->window()))
+                takesNoFocus(*widget);
+            if (widget->window()->property(hookedProperty).toBool())
+                hook(*widget, SIGNAL(clicked()));
+        }
         break;
     case QEvent::ActionAdded:
         if (auto* widget = qobject_cast<QWidget*>(watched);
@@ -251,6 +268,8 @@ void Guard::onCommandRun()
     const Before was = before.value(window);
     if (focus && focus != was.focus && restsWell(focus))
         return; // the command put the focus where the record wants it
+    if (focus && gridHolding(focus))
+        return; // on the grid's current cell, which the command moved to the record it meant
     if (!restsWell(focus) || recordShape(*window) != was.shape)
         goHome(*window);
 }
@@ -264,8 +283,9 @@ void Guard::onFocusChanged(QWidget* old, QWidget* now)
         return;
     const bool opening = !window->property(openedProperty).toBool();
     const bool entering = !old || old->window() != window;
-    const bool handedOn =
-        old && old->window() == window && (!old->isVisible() || !old->isEnabled());
+    // A grid gives the focus back to its cells itself as a cell editor closes.
+    const bool handedOn = old && old->window() == window &&
+                          (!old->isVisible() || !old->isEnabled()) && !gridHolding(old);
     if (opening)
         window->setProperty(openedProperty, true);
     if (isButton(*now) || handedOn || (entering && !restsWell(now)) ||
@@ -315,9 +335,16 @@ void runByKey(QWidget& button, const QKeySequence& key, QWidget* from)
 {
     auto* shortcut = new QShortcut(key, from ? from : &button);
     shortcut->setContext(from ? Qt::WidgetShortcut : Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &button, [&button] {
+    const auto click = [&button] {
         if (button.isEnabled() && button.isVisible())
             QMetaObject::invokeMethod(&button, "click");
+    };
+    QObject::connect(shortcut, &QShortcut::activated, &button, click);
+    // The key may also be the letter of the button's caption, while it shows one.
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, &button, [&button, key, click] {
+        if (const auto* own = qobject_cast<QAbstractButton*>(&button);
+            own && QKeySequence::mnemonic(own->text()) == key)
+            click();
     });
     button.setProperty("runByKey", key.toString(QKeySequence::NativeText));
 }
@@ -329,8 +356,7 @@ void setFocusHome(QWidget& window, std::function<QWidget*()> home)
 
 QWidget* focusHome(QWidget& window)
 {
-    const auto* holder =
-        window.findChild<FocusHomeHolder*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* holder = window.findChild<FocusHomeHolder*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* home = holder ? holder->home() : nullptr;
     if (home && home->isVisible() && home->isEnabled())
         return home;
