@@ -49,6 +49,9 @@ class FieldBinding : public QObject {
     static FieldBinding* bind(QLabel* label, DataControl* control,
                               const QString& field); // shows only
 
+    const QString& field() const { return fieldName; }
+    DataControl* dataControl() const { return control; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
