@@ -117,26 +117,31 @@ FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field,
 
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event)
 {
+    // The box that takes the focus back never lost it: its own focus-out (which would end its
+    // selection and its editing) does not come.
     if (event->type() == QEvent::FocusOut &&
-        leftByTheUser(static_cast<const QFocusEvent*>(event)->reason()))
-        refuseWhatIsNoValue(*static_cast<QWidget*>(watched));
+        leftByTheUser(static_cast<const QFocusEvent*>(event)->reason()) &&
+        refuseWhatIsNoValue(*static_cast<QWidget*>(watched)))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
 // As a grid refuses a row the user leaves: the value stays, for the user to put right. A box the
 // user no longer sees (another tab shown) leaves it to the write that meets it.
-void FieldBinding::refuseWhatIsNoValue(QWidget& widget)
+bool FieldBinding::refuseWhatIsNoValue(QWidget& widget)
 {
     if (refusing || !control || !widget.isVisible() || !widget.isEnabled())
-        return;
+        return false;
     const QString why = control->refusal(fieldName);
     if (why.isEmpty())
-        return;
+        return false;
     const QScopedValueRollback guard(refusing, true);
     const QPointer<QWidget> box(&widget);
     platform::showMessage(why, {}, platform::PromptIcon::Exclamation);
-    if (box)
-        focusToRetypeIn(*box);
+    if (!box)
+        return false;
+    focusToRetypeIn(*box);
+    return true;
 }
 
 // A box the user cannot reach (disabled, hidden) leaves the value to another; one on a tab not

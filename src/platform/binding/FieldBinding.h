@@ -61,7 +61,7 @@ class FieldBinding : public QObject {
     FieldBinding(QWidget* widget, DataControl* control, QString field, Show show);
     void showCurrent();
     void takeFocusToMend(QWidget& widget);
-    void refuseWhatIsNoValue(QWidget& widget);
+    bool refuseWhatIsNoValue(QWidget& widget); // true when it took the focus back
     void edited(const QVariant& value);
     void editedText(const QString& text);
 
