@@ -50,7 +50,7 @@ class FieldBinding : public QObject {
                               const QString& field); // shows only
 
     const QString& field() const { return fieldName; }
-    DataControl* dataControl() const { return control; }
+    DataControl* dataControl() const { return control.data(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
