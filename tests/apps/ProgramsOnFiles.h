@@ -53,6 +53,10 @@ FileOfKind registerWithTwoDocuments();
 QList<FileOfKind> suiteFilesWithRecords();
 QList<FileOfKind> diaryFilesWithRecords();
 
+// Records in every file the suite's windows open, each made from its shipped template (an
+// activity sheet's header with its dates given, so that its dialog writes nothing of its own).
+QList<FileOfKind> filesWithRecords();
+
 bool makeFiles(const QString& programFolder, const QList<FileOfKind>& files);
 
 // Runs a command of the window by its given name, as a click on it does.

@@ -1230,8 +1230,8 @@ void GridKeysTest::typingOnPastTheGridPressesNoButton_data()
     QTest::newRow("percentage") << PercentageSheet;
 }
 
-// A measurement sheet typed into as a spreadsheet, Tab after each value: past the grid, each
-// Tab goes on from box to box, never to a toolbar button that the next space would press.
+// A measurement sheet typed into as a spreadsheet, Tab after each value: each Tab goes on from
+// cell to cell, never to a toolbar button that the next space would press.
 void GridKeysTest::typingOnPastTheGridPressesNoButton()
 {
     QFETCH(QString, kind);

@@ -44,6 +44,7 @@ class SheetRowsTest : public QObject {
     void deleteOnAnEmptySheetSaysSo();
     void totalsGoToTheFootersAndCheckTheContractValue();
     void totalsOnAnEmptySheetSaySo();
+    void aRefusedContractValueIsNoZeroToTheTotals();
     void newRowLineTakesEnterThenAMoveQuietly_data();
     void newRowLineTakesEnterThenAMoveQuietly();
 
@@ -161,6 +162,46 @@ void SheetRowsTest::totalsGoToTheFootersAndCheckTheContractValue()
     QCOMPARE(fixture.prompt().last().text,
              QStringLiteral("O Valor do contrato digitado na caixa de texto está com diferença "
                             "maior que 1% da somatória dos lançamentos da planilha."));
+}
+
+// "m3" typed over the contract value and Tab: the box says it takes numbers only and keeps the
+// text, selected, for the user to put right, the file's value untouched; the totals never check
+// the rows against the text read as 0.
+void SheetRowsTest::aRefusedContractValueIsNoZeroToTheTotals()
+{
+    MeasurementSheetFixture fixture;
+    QStringList matching = threeRows;
+    matching.last() = "UPDATE Dados SET Obra = 'Escola', TotalMedido = 990";
+    MeasurementSheet* sheet = openOn(fixture, matching);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    auto* contractValue = sheet->findChild<QLineEdit*>(QStringLiteral("Text41(0)"));
+    QTest::mouseClick(contractValue, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : {'m', '3'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    fixture.prompt().answer(PromptAnswer::Ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(fixture.prompt().last().text,
+             QStringLiteral("O campo Valor do contrato aceita apenas números, não \"m3\"."));
+    QCOMPARE(QApplication::focusWidget(), contractValue);
+    QCOMPARE(contractValue->selectedText(), QStringLiteral("m3"));
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT TotalMedido FROM Dados").toDouble(), 990.0);
+
+    // The totals write the header first: the file refuses the text, and the user keeps it.
+    fixture.prompt().clear();
+    fixture.prompt().answer(PromptAnswer::Ok);
+    fixture.prompt().answer(PromptAnswer::No);
+    sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"))->click();
+    QStringList asked;
+    for (const ScriptedPrompt::Record& record : fixture.prompt().asked())
+        asked << record.text;
+    QVERIFY2(!asked.contains(QStringLiteral(
+                 "O Valor do contrato digitado na caixa de texto está com diferença maior que 1% "
+                 "da somatória dos lançamentos da planilha.")),
+             qPrintable(asked.join(u'|')));
+    QCOMPARE(contractValue->text(), QStringLiteral("m3"));
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT TotalMedido FROM Dados").toDouble(), 990.0);
 }
 
 void SheetRowsTest::totalsOnAnEmptySheetSaySo()

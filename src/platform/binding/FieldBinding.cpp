@@ -67,20 +67,22 @@ std::optional<double> readAmount(const QString& text)
     return readNumber(ungrouped.remove(separator));
 }
 
-// The keys and the click a user leaves a box by; a window that goes inactive, a menu or a list
-// that opens, and a window's own moves of the focus leave it with its value.
-bool leftByTheUser(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-}
-
 // Where the user goes on typing: another box, a list or a grid. A click on a button (or a panel
 // used as one) runs its command, which meets the value as it writes it.
 bool goesOnTyping(const QWidget* next)
 {
     return qobject_cast<const QLineEdit*>(next) || qobject_cast<const QAbstractSpinBox*>(next) ||
            qobject_cast<const QComboBox*>(next) || qobject_cast<const QAbstractScrollArea*>(next);
+}
+
+// The keys a user leaves a box by, and a click into another box; a window that goes inactive, a
+// menu or a list that opens, and a window's own moves of the focus leave it with its value.
+bool leftByTheUser(Qt::FocusReason reason)
+{
+    if (reason == Qt::MouseFocusReason)
+        return goesOnTyping(QApplication::focusWidget());
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
 // The box takes the focus, a line's text selected to be typed over.
@@ -115,27 +117,31 @@ FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field,
 
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event)
 {
+    // The box that takes the focus back never lost it: its own focus-out (which would end its
+    // selection and its editing) does not come.
     if (event->type() == QEvent::FocusOut &&
-        leftByTheUser(static_cast<const QFocusEvent*>(event)->reason()))
-        refuseWhatIsNoValue(*static_cast<QWidget*>(watched));
+        leftByTheUser(static_cast<const QFocusEvent*>(event)->reason()) &&
+        refuseWhatIsNoValue(*static_cast<QWidget*>(watched)))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
 // As a grid refuses a row the user leaves: the value stays, for the user to put right. A box the
 // user no longer sees (another tab shown) leaves it to the write that meets it.
-void FieldBinding::refuseWhatIsNoValue(QWidget& widget)
+bool FieldBinding::refuseWhatIsNoValue(QWidget& widget)
 {
-    if (refusing || !control || !widget.isVisible() || !widget.isEnabled() ||
-        !goesOnTyping(QApplication::focusWidget()))
-        return;
+    if (refusing || !control || !widget.isVisible() || !widget.isEnabled())
+        return false;
     const QString why = control->refusal(fieldName);
     if (why.isEmpty())
-        return;
+        return false;
     const QScopedValueRollback guard(refusing, true);
     const QPointer<QWidget> box(&widget);
     platform::showMessage(why, {}, platform::PromptIcon::Exclamation);
-    if (box)
-        focusToRetypeIn(*box);
+    if (!box)
+        return false;
+    focusToRetypeIn(*box);
+    return true;
 }
 
 // A box the user cannot reach (disabled, hidden) leaves the value to another; one on a tab not

@@ -49,6 +49,9 @@ class FieldBinding : public QObject {
     static FieldBinding* bind(QLabel* label, DataControl* control,
                               const QString& field); // shows only
 
+    const QString& field() const { return fieldName; }
+    DataControl* dataControl() const { return control.data(); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,7 +61,7 @@ class FieldBinding : public QObject {
     FieldBinding(QWidget* widget, DataControl* control, QString field, Show show);
     void showCurrent();
     void takeFocusToMend(QWidget& widget);
-    void refuseWhatIsNoValue(QWidget& widget);
+    bool refuseWhatIsNoValue(QWidget& widget); // true when it took the focus back
     void edited(const QVariant& value);
     void editedText(const QString& text);
 

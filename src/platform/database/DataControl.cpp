@@ -675,6 +675,11 @@ void DataControl::setFieldHolds(const QString& field, ValueKind kind)
     state->kinds.insert(field.toLower(), kind);
 }
 
+ValueKind DataControl::fieldHolds(const QString& field) const
+{
+    return state->kinds.value(field.toLower(), ValueKind::Text);
+}
+
 QString DataControl::refusal(const QString& field) const
 {
     const int column = fieldIndex(field);
@@ -691,7 +696,7 @@ QString DataControl::refusal(const QString& field) const
 std::optional<RefusedValue> DataControl::refusedByKind(int column) const
 {
     const QString& field = state->fields[column];
-    const ValueKind kind = state->kinds.value(field.toLower(), ValueKind::Text);
+    const ValueKind kind = fieldHolds(field);
     const QVariant& value = state->pending[column];
     if (kind == ValueKind::Text || value.typeId() != QMetaType::QString || isBlank(value))
         return std::nullopt;

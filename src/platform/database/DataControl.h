@@ -182,6 +182,7 @@ class DataControl : public QObject {
     // write refuses a text of it that reads as neither, as the file refuses one in a number or
     // date field, and names the field by its caption.
     void setFieldHolds(const QString& field, ValueKind kind);
+    ValueKind fieldHolds(const QString& field) const; // Text unless set
     // What a write would say of the value the current row's edit gives `field`, the field named
     // as the user knows it: the file's refusal or the field's kind's (setFieldHolds()); empty
     // when the edit leaves the field alone or the value would be written.
