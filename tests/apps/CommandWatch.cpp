@@ -78,7 +78,7 @@ QString describedWidget(const QWidget* widget)
     return text;
 }
 
-bool isButton(const QWidget* widget)
+bool pressedBySpace(const QWidget* widget)
 {
     if (!widget)
         return false;
@@ -120,7 +120,7 @@ ButtonWatch::ButtonWatch()
             continue;
         // A label made a button is clicked, as a button is pressed.
         for (QWidget* label : top->findChildren<QWidget*>()) {
-            if (qobject_cast<QAbstractButton*>(label) || !isButton(label) ||
+            if (qobject_cast<QAbstractButton*>(label) || !pressedBySpace(label) ||
                 label->metaObject()->indexOfSignal("clicked()") < 0)
                 continue;
             clicked.push_back(

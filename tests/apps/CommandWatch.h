@@ -29,7 +29,7 @@ QVariant answeredBy(AnswerKey key, const ScriptedPrompt::Record& asked);
 QString describedWidget(const QWidget* widget);
 
 // A button or a check box, or a label made a button: what a space typed into it presses.
-bool isButton(const QWidget* widget);
+bool pressedBySpace(const QWidget* widget);
 
 // While it lives, each window that a command runs in an event loop of its own (a print preview)
 // is closed as soon as it shows, as a user leaves it, and noted.

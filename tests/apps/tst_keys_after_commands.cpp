@@ -363,7 +363,7 @@ QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& windo
         closeWindows(program);
         return faults;
     }
-    if (isButton(focused))
+    if (pressedBySpace(focused))
         faults << at + QStringLiteral("the focus sits on ") + describedWidget(focused);
     else if (!focused)
         faults << at + QStringLiteral("no widget has the focus");
