@@ -158,4 +158,15 @@ void settleCommand()
         settleEvents();
         QTest::qWait(0);
     }
+    // An Alt letter clicks its button as a click shows: down a moment, then released.
+    const auto anyDown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (const QAbstractButton* button : top->findChildren<QAbstractButton*>())
+                if (button->isDown())
+                    return true;
+        return false;
+    };
+    if (!QTest::qWaitFor([&anyDown] { return !anyDown(); }))
+        qWarning("a button stays down");
+    settleEvents();
 }

@@ -226,7 +226,12 @@ QStringList storedFaults(const StoredFiles::Values& before, const StoredFiles::V
         faults
             << QStringLiteral("the typing changes %1 (%2)").arg(row, changesOf(row, before, after));
     }
-    if (typed.size() > 1)
+    // Two tables of one document: a record and its header (the sheet's rows and its notes); Tab
+    // from one document's box to another's (a page and the model shown beside it) is the user's.
+    QSet<QString> files;
+    for (const QString& table : typed)
+        files.insert(table.section(u'|', 0, 0));
+    if (files.size() < typed.size())
         faults << QStringLiteral("the typing goes into %1")
                       .arg(QStringList(typed.cbegin(), typed.cend()).join(QStringLiteral(" and ")));
     return faults;
@@ -257,7 +262,10 @@ class KeysAfterCommandsTest : public QObject {
     template <typename Program> void eachCommand(Program& program, const QString& window);
     template <typename Program>
     QStringList oneRun(Program& program, const QString& window, const KeyCommand* command,
-                       AnswerKey key, bool& asked);
+                       AnswerKey key, bool& asked, bool typing = true);
+    template <typename Program>
+    QStringList typedRun(Program& program, const QString& window, const KeyCommand* command,
+                         AnswerKey key, bool& asked);
     template <typename Program> void eachAltLetter(Program& program, const QString& window);
     template <typename Program> void eachGrid(Program& program, const QString& window);
     template <typename Program> void inProgram(const QString& program, Program&& body);
@@ -266,6 +274,7 @@ class KeysAfterCommandsTest : public QObject {
     int commands = 0;
     int typings = 0;
     int lettersPressed = 0;
+    QSet<QString> untypedChanges; // the rows the last run without typing changed
     int rowsTyped = 0;
 };
 
@@ -319,9 +328,11 @@ template <typename Program> void closeWindows(Program& program)
 
 template <typename Program>
 QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& window,
-                                          const KeyCommand* command, AnswerKey key, bool& asked)
+                                          const KeyCommand* command, AnswerKey key, bool& asked,
+                                          bool typing)
 {
     asked = false;
+    untypedChanges.clear();
     const QString at =
         QStringLiteral("%1, %2%3: ")
             .arg(window, command ? command->name() : QStringLiteral("as it opens"),
@@ -377,7 +388,7 @@ QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& windo
     {
         ModalWatch modal;
         ButtonWatch buttons;
-        if (focused) {
+        if (focused && typing) {
             ++typings;
             if (!typeKeys(buttons, [&] { typedQuestions = prompt.asked().size(); }))
                 faults << at + QStringLiteral("a key went to no widget");
@@ -395,8 +406,36 @@ QStringList KeysAfterCommandsTest::oneRun(Program& program, const QString& windo
             faults << at + QStringLiteral("the typing shows ") + dialog;
     }
     closeWindows(program);
-    for (const QString& fault : storedFaults(stored, files.read(), added))
+    const StoredFiles::Values closed = files.read();
+    if (!typing)
+        untypedChanges = changedRows(stored, closed);
+    for (const QString& fault : storedFaults(stored, closed, added))
         faults << at + fault;
+    return faults;
+}
+
+// A run whose rows changed after its typing is run without it, then with it again: what the
+// command left to be written as its window closed (a sweep's filled-in fields) is the command's,
+// not the typing's.
+template <typename Program>
+QStringList KeysAfterCommandsTest::typedRun(Program& program, const QString& window,
+                                            const KeyCommand* command, AnswerKey key, bool& asked)
+{
+    QStringList faults = oneRun(program, window, command, key, asked);
+    const QString changes = QStringLiteral("the typing changes ");
+    if (std::none_of(faults.cbegin(), faults.cend(),
+                     [&changes](const QString& fault) { return fault.contains(changes); }))
+        return faults;
+    bool untypedAsked = false;
+    oneRun(program, window, command, key, untypedAsked, false);
+    const QSet<QString> commandsOwn = untypedChanges;
+    faults = oneRun(program, window, command, key, asked);
+    untypedChanges = commandsOwn;
+    faults.removeIf([this, &changes](const QString& fault) {
+        return std::any_of(untypedChanges.cbegin(), untypedChanges.cend(), [&](const QString& row) {
+            return fault.contains(changes + row + u' ');
+        });
+    });
     return faults;
 }
 
@@ -412,11 +451,11 @@ void KeysAfterCommandsTest::eachCommand(Program& program, const QString& window)
     const QList<KeyCommand> found = keyCommands(*shown);
     closeWindows(program);
     bool asked = false;
-    QStringList faults = oneRun(program, window, nullptr, AnswerKey::Enter, asked);
+    QStringList faults = typedRun(program, window, nullptr, AnswerKey::Enter, asked);
     for (const KeyCommand& command : found) {
-        faults << oneRun(program, window, &command, AnswerKey::Enter, asked);
+        faults << typedRun(program, window, &command, AnswerKey::Enter, asked);
         if (asked)
-            faults << oneRun(program, window, &command, AnswerKey::Esc, asked);
+            faults << typedRun(program, window, &command, AnswerKey::Esc, asked);
     }
     report(faults);
 }
