@@ -230,9 +230,10 @@ void WelcomeTab::bindFirm(platform::db::DataControl& firm)
         {settingsLockedCheck, "bol"}};
     for (const auto& [tick, field] : ticks)
         FieldBinding::bind(tick, &firm, QLatin1String(field));
-    // A refused value is named by the box's label, or by its line's and its column's.
+    // A refused value is named by the box's label, or by its line's (as it reads, without the
+    // mark of its letter) and its column's.
     const auto lineAndColumn = [](const QCheckBox* line, const QString& column) {
-        return line->text() + QStringLiteral(": ") + column;
+        return QString(line->text()).remove(u'&') + QStringLiteral(": ") + column;
     };
     const QString& limits = firmLimitsHeading;
     const QString& percentage = firmPercentageHeading;

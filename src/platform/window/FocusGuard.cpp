@@ -81,6 +81,19 @@ QWidget* gridHolding(QWidget* widget)
     return found;
 }
 
+// A button pressed with the pointer takes no focus from an open cell editor, as one that took
+// the focus would: the editor gives it to its grid, writing what it holds into the cell first.
+void closeCellEditor()
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* part = focus ? focus->parentWidget() : nullptr; part && !part->isWindow();
+         part = part->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(part)) {
+            view->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 bool restsWell(QWidget* focus)
 {
     return focus && (takesTyping(*focus) || gridHolding(focus));
@@ -201,8 +214,12 @@ bool Guard::eventFilter(QObject* watched, QEvent* event)
             widget && widget->window()->property(hookedProperty).toBool())
             hook(*static_cast<QActionEvent*>(event)->action(), SIGNAL(triggered()));
         break;
-    case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
+        if (qobject_cast<QAbstractButton*>(watched) || watched->property("actsAsButton").toBool())
+            closeCellEditor();
+        noteBefore();
+        break;
+    case QEvent::ShortcutOverride:
         noteBefore();
         break;
     case QEvent::KeyPress:
