@@ -45,6 +45,7 @@ class SheetRowsTest : public QObject {
     void totalsGoToTheFootersAndCheckTheContractValue();
     void totalsOnAnEmptySheetSaySo();
     void aRefusedContractValueIsNoZeroToTheTotals();
+    void aRowTypedByTabStaysInTheRow();
     void newRowLineTakesEnterThenAMoveQuietly_data();
     void newRowLineTakesEnterThenAMoveQuietly();
 
@@ -202,6 +203,35 @@ void SheetRowsTest::aRefusedContractValueIsNoZeroToTheTotals()
              qPrintable(asked.join(u'|')));
     QCOMPARE(contractValue->text(), QStringLiteral("m3"));
     QCOMPARE(querySingle(sheet->filePath(), "SELECT TotalMedido FROM Dados").toDouble(), 990.0);
+}
+
+// A spreadsheet user types over the first row from its Item cell, Tab after each value: each value
+// goes into its own cell, the header as it was, and the row's balance share is computed with the
+// header's contract value.
+void SheetRowsTest::aRowTypedByTabStaysInTheRow()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    const QString header = QStringLiteral("SELECT Obra || '|' || TotalMedido FROM Dados");
+    const QString before = querySingle(sheet->filePath(), header).toString();
+    MeasurementSheetFixture::clickCell(sheet->grid(), file::description, 0, file::item);
+    for (const QString value : {"1.1", "ESC-01", "Escavacao", "m3"}) {
+        for (const QChar key : value)
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(sheet->grid().isAncestorOf(QApplication::focusWidget()));
+    }
+    MeasurementSheetFixture::clickCell(sheet->grid(), file::description, 2, file::item);
+    QCOMPARE(querySingle(sheet->filePath(),
+                         "SELECT item || '|' || cod || '|' || \"serviços\" || '|' || un FROM med "
+                         "WHERE rowid = 1")
+                 .toString(),
+             QStringLiteral("1.1|ESC-01|Escavacao|m3"));
+    QCOMPARE(querySingle(sheet->filePath(), header).toString(), before);
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT saldop FROM med WHERE rowid = 1").toDouble(),
+             10 * 26.934 / 2000);
+    QVERIFY(fixture.prompt().asked().isEmpty());
 }
 
 void SheetRowsTest::totalsOnAnEmptySheetSaySo()
