@@ -131,6 +131,27 @@ double roundMoney(double value)
     return fromTenThousandths(toTenThousandths(value));
 }
 
+qint64 centsOf(double value)
+{
+    return std::llround(roundToDecimals(value, 2) * 100.0);
+}
+
+qint64 centsOfTenThousandths(qint64 amount)
+{
+    // Exact already: the half away from zero in whole numbers.
+    return amount >= 0 ? (amount + 50) / 100 : -((50 - amount) / 100);
+}
+
+qint64 valueInCents(double quantity, double price)
+{
+    return std::llround(roundedProduct(quantity, price, 2) * 100.0);
+}
+
+double fromCents(qint64 cents)
+{
+    return double(cents) / 100.0;
+}
+
 std::optional<qint64> moneyOf(const QVariant& value)
 {
     const std::optional<double> number = storedNumber(value);
@@ -145,6 +166,15 @@ bool MoneySum::add(const QVariant& value)
     if (!amount)
         return false;
     total += *amount;
+    return true;
+}
+
+bool MoneySum::addToTheCent(const QVariant& value)
+{
+    const std::optional<qint64> amount = moneyOf(value);
+    if (!amount)
+        return false;
+    total += centsOfTenThousandths(*amount) * 100;
     return true;
 }
 
