@@ -193,7 +193,8 @@ qint64 valuedInAll(const QList<Followed>& followed)
 
 QString money(qint64 cents)
 {
-    return "R$ " + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(cents) / 100, 'f', 2);
+    return "R$ " +
+           QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(cents) / 100, 'f', 2);
 }
 
 // The money totals of the Boletim's "Totais" line, in the order of its columns.
@@ -257,7 +258,8 @@ void NextPeriodTest::everyRowMovesToTheNextPeriod_data()
     // A file written before, its values unrounded: the roll-over gives them cents (5 x 0,0114
     // is 0,057).
     QTest::newRow("a file written before takes cents")
-        << SheetMode::Quantity << "0" << "('1', 0.0114, 7.5, 2.5, 2.5, 0.0285, 0, 0.3333, 5)"
+        << SheetMode::Quantity << "0"
+        << "('1', 0.0114, 7.5, 2.5, 2.5, 0.0285, 0, 0.3333, 5)"
         << "1:5,0,0,0,0,5,0.06";
     QTest::newRow("no rows") << SheetMode::Quantity << "0"
                              << ""

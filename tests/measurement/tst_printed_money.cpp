@@ -63,7 +63,12 @@ const QList<Line> lines = {
     // 0,045; 0,015; 0,03.
     {"1.5", "0,015", "3", "1", "1", {"R$ 0,05", "R$ 0,02", "R$ 0,01", "R$ 0,03", "R$ 0,02"}},
     // 10,5525; 0,5025; 2,01.
-    {"1.6", "1,005", "10,5", "0,5", "1,5", {"R$ 10,55", "R$ 0,50", "R$ 1,51", "R$ 2,01", "R$ 8,54"}},
+    {"1.6",
+     "1,005",
+     "10,5",
+     "0,5",
+     "1,5",
+     {"R$ 10,55", "R$ 0,50", "R$ 1,51", "R$ 2,01", "R$ 8,54"}},
 };
 // Their sum, within 1% of which the header's contract value lies.
 const QString contractValue = QStringLiteral("1178434,15");
@@ -155,8 +160,8 @@ class PrintedMoneyTest : public QObject {
                                                      {file::medidoq, line.earlier},
                                                      {file::medq, line.now}};
             for (const auto& [column, text] : typed)
-                MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::homeSection(column),
-                                                      row, column, text);
+                MeasurementSheetFixture::typeIntoCell(sheet->grid(), file::homeSection(column), row,
+                                                      column, text);
         }
         fixture->prompt().clear();
         return sheet;
@@ -173,9 +178,12 @@ void PrintedMoneyTest::everyTotalIsTheSumOfItsPrintedLines_data()
     QTest::addColumn<QString>("totalsCaption");
     QTest::addColumn<QList<int>>("columns"); // the money each line prints, after its price
     const QList<int> all = {contract, before, measured, accumulated, balance};
-    QTest::newRow("Ofício") << "mnuoficio" << "Totais" << all;
-    QTest::newRow("A4") << "mnua4" << "Totais" << all;
-    QTest::newRow("simplified") << "mnusimplific" << "Total" << QList<int>{measured};
+    QTest::newRow("Ofício") << "mnuoficio"
+                            << "Totais" << all;
+    QTest::newRow("A4") << "mnua4"
+                        << "Totais" << all;
+    QTest::newRow("simplified") << "mnusimplific"
+                                << "Total" << QList<int>{measured};
 }
 
 void PrintedMoneyTest::everyTotalIsTheSumOfItsPrintedLines()
@@ -214,7 +222,8 @@ void PrintedMoneyTest::everyTotalIsTheSumOfItsPrintedLines()
             money << amounts[at + 1];
         }
         if (columns.size() == moneyCount)
-            QVERIFY2(lineFault(line->item, money).isEmpty(), qPrintable(lineFault(line->item, money)));
+            QVERIFY2(lineFault(line->item, money).isEmpty(),
+                     qPrintable(lineFault(line->item, money)));
     }
     QCOMPARE(linesRead, int(lines.size()));
     QCOMPARE(totals.size(), columns.size());
@@ -263,13 +272,14 @@ void PrintedMoneyTest::aFileWrittenBeforeOpensAndTakesCentsWhenRecomputed()
     const QString path = fixture->makeFile(
         QStringLiteral("antiga.mdb"),
         {QStringLiteral("DELETE FROM med"),
-         QStringLiteral("INSERT INTO med (item, \"serviços\", un, prunit, qcontrato, vcontrato, "
-                        "medidoq, medidov, amedirq, amedirr, medq, medperc, medv, acumulq, acumulv, "
-                        "saldop, saldoq, saldov) VALUES "
-                        "('1.1', 'Serviço', 'm2', 0.285, 100, 28.5, 1, 0.285, 99, 28.215, 1, 0.01, "
-                        "0.285, 2, 0.57, 0, 98, 27.93), "
-                        "('1.2', 'Serviço', 'm2', 0.0114, 7.5, 0.0855, 2.5, 0.0285, 5, 0.057, 2.5, "
-                        "0.3333, 0.0285, 5, 0.057, 0, 2.5, 0.0285)")});
+         QStringLiteral(
+             "INSERT INTO med (item, \"serviços\", un, prunit, qcontrato, vcontrato, "
+             "medidoq, medidov, amedirq, amedirr, medq, medperc, medv, acumulq, acumulv, "
+             "saldop, saldoq, saldov) VALUES "
+             "('1.1', 'Serviço', 'm2', 0.285, 100, 28.5, 1, 0.285, 99, 28.215, 1, 0.01, "
+             "0.285, 2, 0.57, 0, 98, 27.93), "
+             "('1.2', 'Serviço', 'm2', 0.0114, 7.5, 0.0855, 2.5, 0.0285, 5, 0.057, 2.5, "
+             "0.3333, 0.0285, 5, 0.057, 0, 2.5, 0.0285)")});
     const QMap<QString, QString> stored = storedValues(path);
     MeasurementSheet* sheet = fixture->open(SheetMode::Quantity);
     QVERIFY(sheet);

@@ -136,11 +136,9 @@ void RowFormulasTest::recomputesTheRow_data()
     // 0,015 before, 0,03 in all: this period is what the whole adds to what came before, and a
     // line measured in full leaves nothing open.
     QTest::newRow("this period: the accumulated value less the earlier one")
-        << q
-        << QVariantHash{{"prunit", 0.015}, {"qcontrato", 2.0}, {"medidoq", 1.0}, {"medq", 1.0}}
-        << ""
-        << QVariantHash{{"vcontrato", 0.03}, {"medidov", 0.02}, {"amedirr", 0.01},
-                        {"medv", 0.01},      {"acumulv", 0.03}, {"saldov", 0.0}};
+        << q << QVariantHash{{"prunit", 0.015}, {"qcontrato", 2.0}, {"medidoq", 1.0}, {"medq", 1.0}}
+        << "" << QVariantHash{{"vcontrato", 0.03}, {"medidov", 0.02}, {"amedirr", 0.01},
+                              {"medv", 0.01},      {"acumulv", 0.03}, {"saldov", 0.0}};
     QTest::newRow("large figures to the cent")
         << q << QVariantHash{{"prunit", 95.4467}, {"qcontrato", 12345678.125}} << ""
         << QVariantHash{{"vcontrato", 1178354236.29}, {"saldov", 1178354236.29}};

@@ -34,7 +34,6 @@ using measurement::SheetMode;
 using platform::grid::GridTheme;
 namespace file = files::measurementFile;
 
-
 class SheetPrintingTest : public QObject {
     Q_OBJECT
 

@@ -110,9 +110,12 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
         QTest::addColumn<QString>("planned");
         QTest::addColumn<QString>("realized");
         // Beside each row's printed days, their sum by hand: 12,5 + 98 + 4 (+ 200), 7,25 (+ 3).
-        QTest::newRow("weekly") << "mnusemanalimp" << "P 12,5 x 98 . 4 114,5" << "R 7,25 7,25";
-        QTest::newRow("fortnightly")
-            << "mnuquinzenalimp" << "P 12,5 x 98 . 4 200 314,5" << "R 7,25 3 10,25";
+        QTest::newRow("weekly") << "mnusemanalimp"
+                                << "P 12,5 x 98 . 4 114,5"
+                                << "R 7,25 7,25";
+        QTest::newRow("fortnightly") << "mnuquinzenalimp"
+                                     << "P 12,5 x 98 . 4 200 314,5"
+                                     << "R 7,25 3 10,25";
     }
     // "Soma" adds the days each report prints, each as typed into the sheet: marks count
     // nothing, the weekly report neither prints nor adds the second week, and a sum the file

@@ -1,11 +1,11 @@
 #include "PdfText.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,19 +91,19 @@ QList<QList<PdfWord>> pdfLines(const QList<PdfWord>& words)
 {
     QList<QList<PdfWord>> lines;
     for (const PdfWord& word : words) {
-        const auto line = std::find_if(lines.begin(), lines.end(), [&word](const QList<PdfWord>& at) {
-            return at.first().page == word.page &&
-                   qAbs(at.first().box.center().y() - word.box.center().y()) < 1;
-        });
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [&word](const QList<PdfWord>& at) {
+                return at.first().page == word.page &&
+                       qAbs(at.first().box.center().y() - word.box.center().y()) < 1;
+            });
         if (line == lines.end())
             lines.append({word});
         else
             line->append(word);
     }
     for (QList<PdfWord>& line : lines)
-        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) {
-            return a.box.left() < b.box.left();
-        });
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
     return lines;
 }
 

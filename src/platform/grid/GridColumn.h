@@ -49,8 +49,8 @@ struct GridColumn {
     QString numberFormat;
     Holds holds = Holds::Anything; // no narrower than its widest value, in every section
     // Its width holds a real contract's figures (money up to 9.999.999,99, prices up to
-    // 99.999,9999, quantities up to 99.999,999) rather than the largest a file can hold, leaving room for more columns; a
-    // wider number shows as "###" with the whole number in its tip.
+    // 99.999,9999, quantities up to 99.999,999) rather than the largest a file can hold, leaving
+    // room for more columns; a wider number shows as "###" with the whole number in its tip.
     bool contractFigures = false;
     Qt::Alignment alignment = {}; // none: numbers to the right, the rest to the left
     Presentation presentation = Presentation::Text;

@@ -412,7 +412,8 @@ SignificantDigits exactProduct(const SignificantDigits& a, const SignificantDigi
             whole = whole * 10 + quint64(digit - '0');
         return whole;
     };
-    unsigned __int128 product = static_cast<unsigned __int128>(wholeOf(a.digits)) * wholeOf(b.digits);
+    unsigned __int128 product =
+        static_cast<unsigned __int128>(wholeOf(a.digits)) * wholeOf(b.digits);
     char reversed[40];
     int count = 0;
     do {
@@ -443,8 +444,9 @@ double roundedProduct(double a, double b, int decimals)
         return a * b;
     if (a == 0 || b == 0)
         return 0;
-    return roundedValue(exactProduct(significantDigits(std::fabs(a)), significantDigits(std::fabs(b))),
-                        decimals, (a < 0) != (b < 0));
+    return roundedValue(
+        exactProduct(significantDigits(std::fabs(a)), significantDigits(std::fabs(b))), decimals,
+        (a < 0) != (b < 0));
 }
 
 double roundHalfEven(double value)
