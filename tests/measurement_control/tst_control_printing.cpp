@@ -319,15 +319,17 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         QTest::addColumn<QStringList>("typed"); // into the planned row's periods from the first
         QTest::addColumn<double>("quantity");
         QTest::addColumn<double>("value");
-        // 2,5 + 2,499 sums to 4.9990000000000006 in binary; the price is 450,5.
-        QTest::newRow("a sum's binary noise") << QStringList{"2,5", "2,499"} << 4.999 << 2252.0495;
+        // 2,5 + 2,499 sums to 4.9990000000000006 in binary; the price is 450,5, the values
+        // 1126,25 and 1125,7995, to the cent 1125,80.
+        QTest::newRow("a sum's binary noise") << QStringList{"2,5", "2,499"} << 4.999 << 2252.05;
         QTest::newRow("tenths that make no tenth") << QStringList{"0,1", "0,2"} << 0.3 << 135.15;
-        QTest::newRow("a fourth decimal's half") << QStringList{"1,2345"} << 1.235 << 556.1423;
+        // 556,14225 to the cent.
+        QTest::newRow("a fourth decimal's half") << QStringList{"1,2345"} << 1.235 << 556.14;
         QTest::newRow("whole quantities") << QStringList{"3", "4"} << 7.0 << 3153.5;
     }
 
-    // "Quant.Total" goes out to the three decimals of a quantity and "Valor Total" to the four
-    // the file keeps money to.
+    // "Quant.Total" goes out to the three decimals of a quantity and "Valor Total" to the cent,
+    // the sum of the row's values.
     void exportTakesNumbersAsTheirFieldsHoldThem()
     {
         QFETCH(QStringList, typed);
