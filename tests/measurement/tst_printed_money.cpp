@@ -5,10 +5,12 @@
 #include "files/MeasurementFile.h"
 #include "measurement/MeasurementSheet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/GridPrint.h"
 #include "platform/report/ReportEngine.h"
 #include "sheets/SheetPrinting.h"
 
 #include <QLocale>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,7 +126,12 @@ class PrintedMoneyTest : public QObject {
                                            const QString& dataFile, const QString& templatePath) {
                                         return engine.writePdf(dataFile, templatePath, pdf);
                                     },
-                                    {}});
+                                    [this](platform::grid::DataGrid& grid) {
+                                        QPdfWriter writer(pdf);
+                                        writer.setPageSize(QPageSize(QPageSize::A3));
+                                        writer.setPageOrientation(QPageLayout::Landscape);
+                                        platform::grid::printGrid(grid, writer);
+                                    }});
     }
     void cleanup()
     {
@@ -240,7 +247,8 @@ void PrintedMoneyTest::everyTotalIsTheSumOfItsPrintedLines()
     }
 }
 
-// "Totalizar" shows in the footers the sums the Boletim prints.
+// "Totalizar" shows in the footers the sums the Boletim prints, and the table print prints them
+// under the lines they add.
 void PrintedMoneyTest::theSheetsFootersAreTheSameSums()
 {
     MeasurementSheet* sheet = typedMeasurement();
@@ -261,6 +269,39 @@ void PrintedMoneyTest::theSheetsFootersAreTheSameSums()
     }
     // Every decimal of the price shows, as the Boletim prints it.
     QCOMPARE(sheet->grid().cellText(4, file::prunit), QStringLiteral("R$ 95,4467"));
+
+    // The table print: each footer printed is the sum of the amounts printed above it in its
+    // column (figures stand to the right of their cells, so a column's figures end where its
+    // footer ends).
+    MeasurementSheetFixture::trigger(*sheet, QStringLiteral("mnuimprimir"));
+    QVERIFY(fixture->prompt().asked().isEmpty());
+    const QList<QList<PdfWord>> printed = pdfLines(moneyJoined(pdfWords(pdf)));
+    const auto footerLine = std::find_if(printed.rbegin(), printed.rend(), [](const auto& line) {
+        return !amountsOn(line).isEmpty();
+    });
+    QVERIFY(footerLine != printed.rend());
+    int footersAdded = 0;
+    for (const PdfWord& footer : *footerLine) {
+        if (!footer.text.startsWith(QStringLiteral("R$ ")))
+            continue;
+        qint64 sum = 0;
+        int figures = 0;
+        for (const QList<PdfWord>& line : printed) {
+            if (&line == &*footerLine)
+                break;
+            for (const PdfWord& word : line) {
+                if (word.page == footer.page && word.text.startsWith(QStringLiteral("R$ ")) &&
+                    qAbs(word.box.right() - footer.box.right()) < 1) {
+                    sum += centsOf(word.text);
+                    ++figures;
+                }
+            }
+        }
+        QCOMPARE(figures, int(lines.size()));
+        QCOMPARE(centsOf(footer.text), sum);
+        ++footersAdded;
+    }
+    QVERIFY2(footersAdded >= 5, qPrintable(pdfText(pdf)));
 }
 
 // A file the earlier formulas wrote keeps every decimal of its products. It opens as it is,
