@@ -131,9 +131,25 @@ double roundMoney(double value)
     return fromTenThousandths(toTenThousandths(value));
 }
 
+namespace {
+
+// Past what the money type holds (its ten-thousandths fit 64 bits) a value is kept at a bound
+// beyond it, with its sign, for the write to refuse; sums and differences of two stay in range.
+constexpr double centsBound = 1e17;
+
+qint64 wholeCents(double roundedToTheCent)
+{
+    const double cents = roundedToTheCent * 100.0;
+    if (std::isnan(cents))
+        return 0;
+    return std::llround(std::clamp(cents, -centsBound, centsBound));
+}
+
+} // namespace
+
 qint64 centsOf(double value)
 {
-    return std::llround(roundToDecimals(value, 2) * 100.0);
+    return wholeCents(roundToDecimals(value, 2));
 }
 
 qint64 centsOfTenThousandths(qint64 amount)
@@ -144,7 +160,7 @@ qint64 centsOfTenThousandths(qint64 amount)
 
 qint64 valueInCents(double quantity, double price)
 {
-    return std::llround(roundedProduct(quantity, price, 2) * 100.0);
+    return wholeCents(roundedProduct(quantity, price, 2));
 }
 
 double fromCents(qint64 cents)

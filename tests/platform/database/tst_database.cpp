@@ -634,6 +634,8 @@ class TestDatabase : public QObject {
         QTest::newRow("under a half") << 1.0049 << qint64(100);
         QTest::newRow("a sum's noise") << 0.1 + 0.2 << qint64(30);
         QTest::newRow("large") << 1234567.985 << qint64(123456799);
+        // Past what the money type holds: kept beyond it, with its sign, for the write to refuse.
+        QTest::newRow("past the money type") << -1e40 << qint64(-100000000000000000);
     }
 
     void moneyToTheCent()
@@ -641,7 +643,8 @@ class TestDatabase : public QObject {
         QFETCH(double, value);
         QFETCH(qint64, cents);
         QCOMPARE(centsOf(value), cents);
-        QCOMPARE(centsOfTenThousandths(toTenThousandths(value)), cents);
+        if (std::abs(value) < 1e14)
+            QCOMPARE(centsOfTenThousandths(toTenThousandths(value)), cents);
         QVERIFY(fromCents(cents) == double(cents) / 100);
     }
 
