@@ -33,7 +33,7 @@ ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QLi
     ColumnTotal total;
     for (const int row : positions) {
         if (const std::optional<qint64> amount = rows.tenThousandthsAt(row, column)) {
-            sum.addTenThousandths(platform::db::centsOfTenThousandths(*amount) * 100);
+            sum.addTenThousandths(platform::db::toTheCent(*amount));
             continue;
         }
         const QVariant value = rows.valueAt(row, column);

@@ -41,7 +41,7 @@ class MoneyTotal {
     // An amount the rows keep in ten-thousandths.
     void addTenThousandths(qint64 amount)
     {
-        const qint64 shown = platform::db::centsOfTenThousandths(amount) * 100;
+        const qint64 shown = platform::db::toTheCent(amount);
         add(platform::db::fromTenThousandths(shown), shown);
     }
 

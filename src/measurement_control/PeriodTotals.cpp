@@ -44,7 +44,7 @@ PeriodTotals sumPeriods(int rowCount, const RowField& value,
                 amount = platform::db::moneyOf(value(row, period));
             if (amount) {
                 // Each value as the sheet shows it, to the cent: a total adds its lines.
-                const qint64 shown = platform::db::centsOfTenThousandths(*amount) * 100;
+                const qint64 shown = platform::db::toTheCent(*amount);
                 (*sums)[period - 1].addTenThousandths(shown);
                 grand->addTenThousandths(shown);
             }

@@ -261,7 +261,8 @@ std::optional<qint64> moneyOf(const QVariant& value);
 // its price, taken on the exact product of the two as they are meant (roundedProduct()); what
 // is added or taken away from such values stays in cents.
 qint64 centsOf(double value);
-qint64 centsOfTenThousandths(qint64 amount);
+// An amount in ten-thousandths taken to the cent, still in ten-thousandths.
+qint64 toTheCent(qint64 tenThousandths);
 qint64 valueInCents(double quantity, double price);
 double fromCents(qint64 cents);
 

@@ -152,10 +152,12 @@ qint64 centsOf(double value)
     return wholeCents(roundToDecimals(value, 2));
 }
 
-qint64 centsOfTenThousandths(qint64 amount)
+qint64 toTheCent(qint64 tenThousandths)
 {
     // Exact already: the half away from zero in whole numbers.
-    return amount >= 0 ? (amount + 50) / 100 : -((50 - amount) / 100);
+    const qint64 cents =
+        tenThousandths >= 0 ? (tenThousandths + 50) / 100 : -((50 - tenThousandths) / 100);
+    return cents * 100;
 }
 
 qint64 valueInCents(double quantity, double price)
@@ -190,7 +192,7 @@ bool MoneySum::addToTheCent(const QVariant& value)
     const std::optional<qint64> amount = moneyOf(value);
     if (!amount)
         return false;
-    total += centsOfTenThousandths(*amount) * 100;
+    total += toTheCent(*amount);
     return true;
 }
 

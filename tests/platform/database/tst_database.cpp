@@ -644,7 +644,7 @@ class TestDatabase : public QObject {
         QFETCH(qint64, cents);
         QCOMPARE(centsOf(value), cents);
         if (std::abs(value) < 1e14)
-            QCOMPARE(centsOfTenThousandths(toTenThousandths(value)), cents);
+            QCOMPARE(toTheCent(toTenThousandths(value)), cents * 100);
         QVERIFY(fromCents(cents) == double(cents) / 100);
     }
 
