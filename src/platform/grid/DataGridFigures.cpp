@@ -5,10 +5,11 @@
 #include "platform/grid/GridModel.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 
 #include <algorithm>
 
-// A grid that fits its figures: each number column as wide as the widest figure it shows, so
+// Every grid fits its figures: each number column as wide as the widest figure it shows, so
 // that none shows smaller or as the mark where the window has room for it.
 
 namespace platform::grid {
@@ -43,9 +44,9 @@ void DataGrid::forgetFigures()
 
 int DataGrid::widestFigureIn(int column, int firstRow, int lastRow) const
 {
-    const GridColumn& shown = this->column(column);
-    if (shown.holds == GridColumn::Holds::Anything || !fittingFigures)
+    if (!gridModel->showsFigures(column))
         return 0;
+    const GridColumn& shown = this->column(column);
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (int row = std::max(firstRow, 0); row <= lastRow && row < rowCount(); ++row) {
@@ -65,8 +66,14 @@ int DataGrid::figureWidth(int column) const
     if (rowFigureWidths[column] < 0)
         rowFigureWidths[column] = widestFigureIn(column, 0, rowCount() - 1);
     int widest = rowFigureWidths[column];
-    if (this->column(column).holds == GridColumn::Holds::Anything || !fittingFigures)
+    if (!gridModel->showsFigures(column))
         return widest;
+    // A heading may show a figure too: a totals grid's planned totals.
+    if (const QString& heading = this->column(column).caption; readsAsNumber(heading)) {
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        widest = std::max(widest, QFontMetrics(headingFont()).horizontalAdvance(heading) +
+                                      2 * margin + 1);
+    }
     for (const GridSection& section : sections) {
         if (column >= int(section.columns.size()))
             continue;
@@ -92,7 +99,7 @@ int DataGrid::columnFloor(int column) const
 
 void DataGrid::widenToFigures()
 {
-    if (!fittingFigures || changingColumns)
+    if (changingColumns)
         return;
     bool widened = false;
     for (int column = 0; column < columnCount(); ++column) {
