@@ -43,11 +43,11 @@ struct ProgrammingLayout {
     std::optional<int> dayWidth;
     int gridHeight;
     std::optional<int> gridWidth;
-    std::optional<int> headerWidth;  // Frame3
-    int tipsWidth;                   // Text27
-    Place notes;                     // Text5
-    Place entry;                     // Frame1
-    Place options;                   // Frame2
+    std::optional<int> headerWidth; // Frame3
+    int tipsWidth;                  // Text27
+    Place notes;                    // Text5
+    Place entry;                    // Frame1
+    Place options;                  // Frame2
 };
 inline constexpr int leastWidth = 15; // twips: one pixel
 inline constexpr int notesHeight = 495;

@@ -85,12 +85,12 @@ class ProgrammingRulesTest : public QObject {
         QTest::addColumn<int>("optionsLeft");
         QTest::addColumn<int>("optionsWidth");
         QTest::addColumn<int>("tipsWidth");
-        QTest::newRow("normal, notes shown") << false << true << 20000 << 500 << 19650 - 3700
-                                             << 60 + 10560 << 19650 - 10560 << 4335;
+        QTest::newRow("normal, notes shown")
+            << false << true << 20000 << 500 << 19650 - 3700 << 60 + 10560 << 19650 - 10560 << 4335;
         QTest::newRow("normal, notes hidden")
             << false << false << 20000 << 620 << 15950 << 10620 << 9090 << 4335;
-        QTest::newRow("maximised, notes shown") << true << true << 20000 << 570 << 19650 - 4600
-                                                << 60 + 10720 << 19650 - 10730 << 5635;
+        QTest::newRow("maximised, notes shown")
+            << true << true << 20000 << 570 << 19650 - 4600 << 60 + 10720 << 19650 - 10730 << 5635;
         QTest::newRow("maximised, notes hidden")
             << true << false << 20000 << 650 << 15050 << 10780 << 8920 << 5635;
         QTest::newRow("narrow, maximised")

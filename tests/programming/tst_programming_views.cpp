@@ -216,7 +216,8 @@ class ProgrammingViewsTest : public QObject {
         // "Serviços" takes the room the second week leaves.
         int columns = sheet->grid().sectionFrame(0);
         for (int column = 0; column < sheet->grid().columnCount(); ++column)
-            columns += sheet->grid().isColumnVisible(column) ? sheet->grid().columnWidth(column) : 0;
+            columns +=
+                sheet->grid().isColumnVisible(column) ? sheet->grid().columnWidth(column) : 0;
         QCOMPARE(columns, sheet->grid().contentsRect().width());
         QVERIFY(sheet->item("mnusemana").isChecked());
         QVERIFY(!sheet->item("mnuquinzena").isChecked());

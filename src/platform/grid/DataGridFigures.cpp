@@ -71,8 +71,8 @@ int DataGrid::figureWidth(int column) const
     // A heading may show a figure too: a totals grid's planned totals.
     if (const QString& heading = this->column(column).caption; readsAsNumber(heading)) {
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-        widest = std::max(widest, QFontMetrics(headingFont()).horizontalAdvance(heading) +
-                                      2 * margin + 1);
+        widest = std::max(widest,
+                          QFontMetrics(headingFont()).horizontalAdvance(heading) + 2 * margin + 1);
     }
     for (const GridSection& section : sections) {
         if (column >= int(section.columns.size()))
