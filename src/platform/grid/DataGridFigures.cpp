@@ -5,8 +5,10 @@
 #include "platform/grid/GridModel.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 // A grid that fits its figures: each number column as wide as the widest figure it shows, so
@@ -65,14 +67,35 @@ int DataGrid::widestFigureIn(int column, const std::vector<int>& rows) const
     const GridColumn& shown = this->column(column);
     if (shown.holds == GridColumn::Holds::Anything || !fittingFigures)
         return 0;
+    // Shaping a text costs many times what adding its characters' advances does: only a text
+    // whose characters add to more than those of every figure shaped before it is read as a
+    // number and shaped; one that adds to no more is taken to be no wider.
     const QFontMetrics metrics = fontMetrics();
+    const QFontMetricsF characters(font());
+    std::array<qreal, 128> asciiAdvances{};
+    asciiAdvances.fill(-1);
+    const auto advanceOf = [&](QChar character) {
+        const char16_t code = character.unicode();
+        if (code >= asciiAdvances.size())
+            return characters.horizontalAdvance(character);
+        qreal& advance = asciiAdvances[code];
+        if (advance < 0)
+            advance = characters.horizontalAdvance(character);
+        return advance;
+    };
+    qreal longest = -1;
     int widest = 0;
     for (const int row : rows) {
         if (row < 0 || row >= rowCount())
             continue;
         const QString text = cellText(row, column);
-        if (!text.isEmpty() && readsAsNumber(text))
-            widest = std::max(widest, widthForText(shown, metrics, text));
+        qreal length = 0;
+        for (const QChar character : text)
+            length += advanceOf(character);
+        if (text.isEmpty() || length <= longest || !readsAsNumber(text))
+            continue;
+        longest = length;
+        widest = std::max(widest, widthForText(shown, metrics, text));
     }
     measuredFigureCells += qint64(rows.size());
     return widest;
