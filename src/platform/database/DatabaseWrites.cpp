@@ -499,8 +499,8 @@ bool Database::deleteRow(const QString& table, qint64 rowid)
 {
     if (!shared || !shared->tableToWrite(table, {}))
         return false;
-    return shared->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)),
-                       {rowid});
+    return shared->runKeptWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)),
+                                {rowid}) >= 0;
 }
 
 bool Database::compactedCopy(const QString& targetPath, QString* error, bool replaceExisting,
