@@ -6,12 +6,13 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
 #include <numeric>
 
-// A grid that fits its figures: each number column as wide as the widest figure it shows, so
+// Every grid fits its figures: each number column as wide as the widest figure it shows, so
 // that none shows smaller or as the mark where the window has room for it.
 
 namespace platform::grid {
@@ -64,9 +65,9 @@ void DataGrid::forgetFigures()
 
 int DataGrid::widestFigureIn(int column, const std::vector<int>& rows) const
 {
-    const GridColumn& shown = this->column(column);
-    if (shown.holds == GridColumn::Holds::Anything || !fittingFigures)
+    if (!gridModel->showsFigures(column))
         return 0;
+    const GridColumn& shown = this->column(column);
     // Shaping a text costs many times what adding its characters' advances does: only a text
     // whose characters add to more than those of every figure shaped before it is read as a
     // number and shaped; one that adds to no more is taken to be no wider.
@@ -113,8 +114,14 @@ int DataGrid::figureWidth(int column) const
         rowFigureWidths[column] = widestFigureIn(column, rows);
     }
     int widest = rowFigureWidths[column];
-    if (this->column(column).holds == GridColumn::Holds::Anything || !fittingFigures)
+    if (!gridModel->showsFigures(column))
         return widest;
+    // A heading may show a figure too: a totals grid's planned totals.
+    if (const QString& heading = this->column(column).caption; readsAsNumber(heading)) {
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        widest = std::max(widest,
+                          QFontMetrics(headingFont()).horizontalAdvance(heading) + 2 * margin + 1);
+    }
     for (const GridSection& section : sections) {
         if (column >= int(section.columns.size()))
             continue;
@@ -140,7 +147,7 @@ int DataGrid::columnFloor(int column) const
 
 void DataGrid::widenToFigures()
 {
-    if (!fittingFigures || changingColumns)
+    if (changingColumns)
         return;
     bool widened = false;
     for (int column = 0; column < columnCount(); ++column) {

@@ -52,6 +52,12 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     endResetModel();
 }
 
+bool GridModel::showsFigures(int column) const
+{
+    return gridColumns.at(column).holds != GridColumn::Holds::Anything ||
+           formats.at(column).kind() == ValueKind::Number;
+}
+
 bool GridModel::setColumnCaptions(const QMap<int, QString>& captions)
 {
     if (captions.isEmpty())

@@ -30,6 +30,9 @@ class GridModel : public QAbstractTableModel {
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return gridColumns; }
+    // Whether the column shows figures: it holds money, quantities, shares, dates or typed
+    // figures, or its format shows numbers.
+    bool showsFigures(int column) const;
     // Columns' headings, by column, announced as one change of the columns they span; false,
     // changing nothing, when a column is one the grid lacks.
     bool setColumnCaptions(const QMap<int, QString>& captions);
