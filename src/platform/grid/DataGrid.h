@@ -122,6 +122,9 @@ class DataGrid : public QFrame {
     // heading or footer come to show a wider figure widens to it (figuresWidened), a width the
     // user chose aside.
     void fitNumberColumns();
+    // The cells read and measured for their figures since the grid was made: what fitting has
+    // cost, which grows by the rows a change brought, not by the rows the grid holds.
+    qint64 figureCellsMeasured() const { return measuredFigureCells; }
     // The width that shows the widest figure the column's cells, heading and footers show whole
     // in the grid's font; 0 for a column that shows none (GridModel::showsFigures).
     int figureWidth(int column) const;
@@ -364,7 +367,9 @@ class DataGrid : public QFrame {
     void watchFigures();
     void forgetFigures();
     void widenToFigures();
-    int widestFigureIn(int column, int firstRow, int lastRow) const;
+    int widestFigureIn(int column, const std::vector<int>& rows) const;
+    void measureFigures(int firstRow, int lastRow);
+    void measureFigures(const std::vector<int>& rows);
     int columnFloor(int column) const;
     void cellEdited(int column);
     bool isSectionInView(int section) const;
@@ -409,6 +414,7 @@ class DataGrid : public QFrame {
     bool changingColumns = false; // the model takes new columns
     // Each column's widest figure of its rows, in pixels; -1 until measured.
     mutable std::vector<int> rowFigureWidths;
+    mutable qint64 measuredFigureCells = 0;
 };
 
 } // namespace platform::grid
