@@ -21,7 +21,8 @@ QStringList fields()
 
 } // namespace
 
-PeriodTotalsFloor::PeriodTotalsFloor(const QString& path) : locale(QLocale::Portuguese, QLocale::Brazil)
+PeriodTotalsFloor::PeriodTotalsFloor(const QString& path)
+    : locale(QLocale::Portuguese, QLocale::Brazil)
 {
     const QVariant planned = QStringLiteral("P");
     const QVariant realized = QStringLiteral("R");

@@ -7,7 +7,8 @@
 // rows drawn before "Gerar"), beside the same two charts drawn bare by Qt Charts
 // (bench/ChartFloor.h); the change from 18 to 6 periods and both grids scrolled sideways
 // together, which have no floor; and the write of one edited row with its recompute, beside one
-// bound UPDATE of the same fields holding while they are as read; then "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h).
+// bound UPDATE of the same fields holding while they are as read; then "+ Serviço" and "- Serviço"
+// (bench/ActivityRowSteps.h).
 // `--row-buttons-only 1` times the open and the row buttons alone.
 #include "ActivityFile.h"
 #include "ActivityRowSteps.h"
@@ -18,12 +19,12 @@
 #include "ScriptedPrompt.h"
 #include "SqliteFloor.h"
 #include "files/ControlFile.h"
-#include "platform/chart/ChartTypes.h"
 #include "measurement_control/ChartDataStore.h"
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "measurement_control/StoredChartData.h"
+#include "platform/chart/ChartTypes.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/WindowRegistry.h"
@@ -79,8 +80,8 @@ FloorRead rowWrite(qint64 rowid, int edit, const QStringList& asRead)
         values.append(QString::number(period == 1 ? 43.75 : period % 5 == 0 ? 0.0 : 25.0));
     values += {QStringLiteral("34.5"), QStringLiteral("431.25")};
     const QStringList fields = writtenFields();
-    QByteArray sql = "UPDATE med SET " + fields.join(QStringLiteral(" = ?, ")).toUtf8() +
-                     " = ? WHERE rowid = ?";
+    QByteArray sql =
+        "UPDATE med SET " + fields.join(QStringLiteral(" = ?, ")).toUtf8() + " = ? WHERE rowid = ?";
     QStringList parameters = values;
     parameters.append(QString::number(rowid));
     for (qsizetype field = 0; field < fields.size(); ++field) {
@@ -130,10 +131,8 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
          }});
     const QString storedData = folder.path(measurement_control::storedChartDataFile);
     // The chart reads the totals the totals run left in their grid: its floor draws them.
-    const bench::Timing chartFloor =
-        bench::medianOf([&] {
-            bench::drawChartFloor(storedData, periods, platform::chart::chartTypeNames());
-        });
+    const bench::Timing chartFloor = bench::medianOf(
+        [&] { bench::drawChartFloor(storedData, periods, platform::chart::chartTypeNames()); });
 
     auto* count = sheet.findChild<QComboBox*>(QStringLiteral("Combo4"));
     const bench::Timing relayout = bench::medianOf([&] { count->setEditText(QStringLiteral("6")); },
@@ -181,12 +180,14 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
                                {"SELECT rowid, * FROM med WHERE rowid = ?",
                                 {QString::number(writtenRowid)}}});
             });
-    // A floor whose write the guard stopped would do less than the window: the bench says so.
-    if (floorFile.run({{"SELECT rowid FROM med WHERE rowid = ? AND q1 = ?",
-                        {QString::number(writtenRowid), QStringLiteral("3.%1").arg(edit)}}}) != 1) {
-        std::fprintf(stderr, "the floor's write did not hold: the row was not as read\n");
-        std::exit(1);
-    }
+            // A floor whose write the guard stopped would do less than the window: the bench says
+            // so.
+            if (floorFile.run(
+                    {{"SELECT rowid FROM med WHERE rowid = ? AND q1 = ?",
+                      {QString::number(writtenRowid), QStringLiteral("3.%1").arg(edit)}}}) != 1) {
+                std::fprintf(stderr, "the floor's write did not hold: the row was not as read\n");
+                std::exit(1);
+            }
         });
     bench::printStep("totals run, 18 periods", totalling, totalsFloor);
     bench::printStep("chart: open, draw, generate, draw", charting, chartFloor,

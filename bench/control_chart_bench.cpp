@@ -132,10 +132,8 @@ int main(int argc, char** argv)
     for (const measurement_control::PeriodColumn& period : eighteenPeriods().periods)
         periods.append(
             {period.caption, period.plannedText.toDouble(), period.realizedText.toDouble()});
-    const bench::Timing chartFloor =
-        bench::medianOf([&] {
-            bench::drawChartFloor(storedData, periods, platform::chart::chartTypeNames());
-        });
+    const bench::Timing chartFloor = bench::medianOf(
+        [&] { bench::drawChartFloor(storedData, periods, platform::chart::chartTypeNames()); });
 
     std::printf("control totals on %d rows of 18 periods, median of %d runs\n", rowCount,
                 bench::runs);

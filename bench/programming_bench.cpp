@@ -3,9 +3,9 @@
 // item and kind), a header-click sort, "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h)
 // and the write of one edited row; beside the floor, the SQLite C library reading the same rows
 // in the same order, sorting them by service, and one bound UPDATE holding while the field is as
-// read; the planned-rows filter beside the same query; and a click with the title lock on (the title columns merged again,
-// the lock run, the grid painted), work on the rows on display that has no floor and is held to
-// a frame. Ends with the peak memory and the file's size.
+// read; the planned-rows filter beside the same query; and a click with the title lock on (the
+// title columns merged again, the lock run, the grid painted), work on the rows on display that has
+// no floor and is held to a frame. Ends with the peak memory and the file's size.
 #include "ActivityFile.h"
 #include "ActivityRowSteps.h"
 #include "BenchRun.h"
@@ -123,12 +123,14 @@ int main(int argc, char** argv)
                                {"SELECT rowid, * FROM med WHERE rowid = ?",
                                 {QString::number(writtenRowid)}}});
             });
-    // A floor whose write the guard stopped would do less than the window: the bench says so.
-    if (floorFile.run({{"SELECT rowid FROM med WHERE rowid = ? AND seg = ?",
-                        {QString::number(writtenRowid), QStringLiteral("3,%1").arg(edit)}}}) != 1) {
-        std::fprintf(stderr, "the floor's write did not hold: the row was not as read\n");
-        std::exit(1);
-    }
+            // A floor whose write the guard stopped would do less than the window: the bench says
+            // so.
+            if (floorFile.run(
+                    {{"SELECT rowid FROM med WHERE rowid = ? AND seg = ?",
+                      {QString::number(writtenRowid), QStringLiteral("3,%1").arg(edit)}}}) != 1) {
+                std::fprintf(stderr, "the floor's write did not hold: the row was not as read\n");
+                std::exit(1);
+            }
         });
 
     int filterRows = 0;

@@ -163,7 +163,8 @@ class DataControl : public QObject {
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
     // Rows this program deleted from the file without the control (a batch by rowid) taken out
     // of the rows held, announced as removed run by run (as the rows read again when they lie
-    // in many runs); rowids it does not hold are left alone. The current row stays, or the next one when it went, with its pending edit dropped.
+    // in many runs); rowids it does not hold are left alone. The current row stays, or the next
+    // one when it went, with its pending edit dropped.
     void forgetRows(const QList<qint64>& rowids);
     QString lastError() const;
 
@@ -227,8 +228,9 @@ class DataControl : public QObject {
                           std::optional<std::vector<int>> newRows = std::nullopt);
     // The rows of `read` (a read of the same table in `fields`) that the rows held did not have,
     // when the file was as the rows held were read; nothing otherwise.
-    std::optional<std::vector<int>> rowsNotHeld(const RowStore& read, const QStringList& fields,
-                                                std::optional<Database::WriteMark> markOfRead) const;
+    std::optional<std::vector<int>>
+    rowsNotHeld(const RowStore& read, const QStringList& fields,
+                std::optional<Database::WriteMark> markOfRead) const;
     std::optional<QList<int>> orderColumns(const QStringList& fields) const;
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
     std::optional<RowStore> rowsInKeptOrder(const QStringList& fields);
