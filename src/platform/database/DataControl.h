@@ -163,8 +163,8 @@ class DataControl : public QObject {
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
     // Rows this program deleted from the file without the control (a batch by rowid) taken out
     // of the rows held, announced as removed run by run (as the rows read again when they lie
-    // in many runs); rowids it does not hold are left alone. The current row stays, or the next one
-    // when it went, with its pending edit dropped.
+    // in many runs); rowids it does not hold are left alone. The current row stays, or the next
+    // one when it went, with its pending edit dropped.
     void forgetRows(const QList<qint64>& rowids);
     QString lastError() const;
 
