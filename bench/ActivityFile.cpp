@@ -18,25 +18,37 @@ bool makeActivityFile(const ProgramFolderFixture& folder, const QString& templat
     platform::db::Database data = platform::db::Database::open(path, {}, nullptr);
     if (!data.isOpen())
         return false;
+    // The rows go in batches in one transaction: held all at once, a large file's rows would
+    // make the bench's own peak, above the window's it measures.
+    constexpr int activitiesPerBatch = 1000;
     QList<platform::db::FieldValues> rows;
-    for (int activity = 0; activity < activityCount; ++activity) {
-        const QString item =
-            QStringLiteral("%1").arg(activity / activitiesPerTitle + 1, 3, 10, QLatin1Char('0'));
-        if (activity % activitiesPerTitle == 0)
-            rows.append({{"Item", item},
-                         {"Serviços", QStringLiteral("Etapa ") + item},
-                         {"Un", QStringLiteral("_")}});
-        for (const char* kind : {"P", "R"}) {
-            platform::db::FieldValues row{
-                {"Item", item},
-                {"Serviços", QStringLiteral("Atividade %1").arg(activity)},
-                {"um", QStringLiteral("m2")},
-                {"Un", QLatin1String(kind)}};
-            fill(row);
-            rows.append(row);
+    const auto insertBatch = [&] {
+        const bool inserted = data.insertRows(itemTable, rows);
+        rows.clear();
+        return inserted;
+    };
+    return data.inTransaction([&] {
+        for (int activity = 0; activity < activityCount; ++activity) {
+            const QString item = QStringLiteral("%1").arg(activity / activitiesPerTitle + 1, 3, 10,
+                                                          QLatin1Char('0'));
+            if (activity % activitiesPerTitle == 0)
+                rows.append({{"Item", item},
+                             {"Serviços", QStringLiteral("Etapa ") + item},
+                             {"Un", QStringLiteral("_")}});
+            for (const char* kind : {"P", "R"}) {
+                platform::db::FieldValues row{
+                    {"Item", item},
+                    {"Serviços", QStringLiteral("Atividade %1").arg(activity)},
+                    {"um", QStringLiteral("m2")},
+                    {"Un", QLatin1String(kind)}};
+                fill(row);
+                rows.append(row);
+            }
+            if ((activity + 1) % activitiesPerBatch == 0 && !insertBatch())
+                return false;
         }
-    }
-    return data.inTransaction([&] { return data.insertRows(itemTable, rows); });
+        return rows.isEmpty() || insertBatch();
+    });
 }
 
 bool makeControlFile(const ProgramFolderFixture& folder, const QString& path, int activityCount)

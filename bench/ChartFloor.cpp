@@ -7,7 +7,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QValueAxis>
 
@@ -78,14 +83,41 @@ void buildChart(QChart& chart, const QList<ChartPeriod>& periods)
     bars->attachAxis(values);
 }
 
+// The window's controls beside its table and chart, bare, the total boxes showing the sums.
+void buildControls(QWidget& window, const QList<ChartPeriod>& stored, const QStringList& chartTypes)
+{
+    const QLocale locale;
+    double planned = 0;
+    double realized = 0;
+    for (const ChartPeriod& period : stored) {
+        planned += period.planned;
+        realized += period.realized;
+    }
+    new QLabel(QStringLiteral("Controle..."), &window);
+    auto* data = new QGroupBox(QStringLiteral("   Dados   "), &window);
+    new QGroupBox(QStringLiteral("   Resultado por período   "), &window);
+    for (const auto& [caption, sum] : {std::pair{QStringLiteral("Total previsto"), planned},
+                                       std::pair{QStringLiteral("Total realizado"), realized}}) {
+        new QLabel(caption, data);
+        new QLineEdit(locale.toString(sum, 'f', 2), data);
+    }
+    auto* chartType = new QComboBox(&window);
+    chartType->setEditable(true);
+    chartType->addItems(chartTypes);
+    for (const char* caption : {"&Gerar Gráfico", "&Imprimir", "&Fechar"})
+        new QPushButton(QString::fromUtf8(caption), &window);
+}
+
 } // namespace
 
-void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& generated)
+void drawChartFloor(const QString& storedDataPath, const QList<ChartPeriod>& generated,
+                    const QStringList& chartTypes)
 {
     const QList<ChartPeriod> stored = storedPeriods(storedDataPath);
     // The chart window's places, in pixels: the window, its data grid and its chart.
     QWidget window;
     window.resize(848, 450);
+    buildControls(window, stored, chartTypes);
     auto* table = new QTableWidget(0, 3, &window);
     table->setGeometry(20, 52, 225, 201);
     table->setHorizontalHeaderLabels(

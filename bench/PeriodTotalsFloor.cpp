@@ -3,14 +3,13 @@
 #include "HeldRows.h"
 
 #include <QStringList>
-
-#include <array>
+#include <QVariant>
 
 namespace bench {
 
 namespace {
 
-constexpr int periods = 18;
+constexpr int periods = PeriodTotalsFloor::periods;
 
 QStringList fields()
 {
@@ -23,27 +22,32 @@ QStringList fields()
 } // namespace
 
 PeriodTotalsFloor::PeriodTotalsFloor(const QString& path)
-    : rows(heldRows(path, "SELECT * FROM med", fields())),
-      locale(QLocale::Portuguese, QLocale::Brazil)
+    : locale(QLocale::Portuguese, QLocale::Brazil)
 {
+    const QVariant planned = QStringLiteral("P");
+    const QVariant realized = QStringLiteral("R");
+    for (const QVariantList& held : heldRows(path, "SELECT * FROM med", fields())) {
+        Row row;
+        row.kind = held[0] == planned ? 0 : held[0] == realized ? 1 : -1;
+        for (int period = 1; period <= periods; ++period) {
+            if (held[period].typeId() == QMetaType::Double)
+                row.amounts[size_t(period - 1)] = held[period].toDouble();
+        }
+        rows.push_back(row);
+    }
 }
 
 QString PeriodTotalsFloor::run() const
 {
     // Planned, then realized: each period's sum and, last, their total.
     std::array<std::array<double, periods + 1>, 2> sums{};
-    const QVariant planned = QStringLiteral("P");
-    const QVariant realized = QStringLiteral("R");
-    for (const QVariantList& row : rows) {
-        const int kind = row[0] == planned ? 0 : row[0] == realized ? 1 : -1;
-        if (kind < 0)
+    for (const Row& row : rows) {
+        if (row.kind < 0)
             continue;
-        for (int period = 1; period <= periods; ++period) {
-            if (row[period].typeId() != QMetaType::Double)
-                continue;
-            const double amount = row[period].toDouble();
-            sums[kind][period - 1] += amount;
-            sums[kind][periods] += amount;
+        std::array<double, periods + 1>& kind = sums[size_t(row.kind)];
+        for (int period = 0; period < periods; ++period) {
+            kind[size_t(period)] += row.amounts[size_t(period)];
+            kind[periods] += row.amounts[size_t(period)];
         }
     }
     QStringList texts;

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QList>
 #include <QLocale>
 #include <QString>
-#include <QVariant>
+
+#include <array>
+#include <vector>
 
 namespace bench {
 
 // The floor of the control sheet's totals run, which sums the rows its window holds: the rows'
 // kind `Un` and values `v1` to `v18`, read by the SQLite C library before the runs
-// (bench/HeldRows.h), then at each run summed for kinds "P" and "R", period by period and in
+// (bench/HeldRows.h) and kept as plain numbers (a row's kind, its amounts, naught where a cell
+// holds no number), then at each run summed for kinds "P" and "R", period by period and in
 // all, and the 38 sums written as the totals grid shows them, grouped with two decimals.
 class PeriodTotalsFloor {
   public:
@@ -17,8 +19,14 @@ class PeriodTotalsFloor {
     // The run; the grand planned total's text.
     QString run() const;
 
+    static constexpr int periods = 18;
+
   private:
-    QList<QVariantList> rows;
+    struct Row {
+        int kind = -1; // 0 planned, 1 realized, -1 neither
+        std::array<double, periods> amounts{};
+    };
+    std::vector<Row> rows;
     QLocale locale;
 };
 

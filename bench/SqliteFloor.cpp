@@ -37,6 +37,10 @@ bool runRead(sqlite3* connection, const FloorRead& read, int* count)
     bool ok = sqlite3_prepare_v2(connection, read.sql.constData(), int(read.sql.size()), &statement,
                                  nullptr) == SQLITE_OK;
     for (int i = 0; ok && i < read.parameters.size(); ++i) {
+        if (read.parameters[i].isNull()) {
+            ok = sqlite3_bind_null(statement, i + 1) == SQLITE_OK;
+            continue;
+        }
         const QByteArray text = read.parameters[i].toUtf8();
         ok = sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()),
                                SQLITE_TRANSIENT) == SQLITE_OK;
@@ -62,6 +66,11 @@ void failOn(const QString& path, sqlite3* connection)
 }
 
 } // namespace
+
+QString floorParameter(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
 
 FloorConnection::FloorConnection(const QString& path, Access access) : path(path)
 {

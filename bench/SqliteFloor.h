@@ -3,16 +3,20 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
 struct sqlite3;
 
-// One statement of a floor, with its parameters bound as text in order.
+// One statement of a floor, with its parameters bound as text in order, a null text as NULL.
 struct FloorRead {
     QByteArray sql;
     QStringList parameters = {};
 };
+
+// A value as a floor binds it: its text, a null text for NULL.
+QString floorParameter(const QVariant& value);
 
 // The floor of a window's data work: the SQLite C library alone, on a read-only connection of
 // its own, runs each read in turn, steps every row and reads every value in its stored type. No

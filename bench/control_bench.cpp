@@ -7,7 +7,8 @@
 // rows drawn before "Gerar"), beside the same two charts drawn bare by Qt Charts
 // (bench/ChartFloor.h); the change from 18 to 6 periods and both grids scrolled sideways
 // together, which have no floor; and the write of one edited row with its recompute, beside one
-// bound UPDATE of the same fields; then "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h).
+// bound UPDATE of the same fields holding while they are as read; then "+ Serviço" and "- Serviço"
+// (bench/ActivityRowSteps.h).
 // `--row-buttons-only 1` times the open and the row buttons alone.
 #include "ActivityFile.h"
 #include "ActivityRowSteps.h"
@@ -23,6 +24,7 @@
 #include "measurement_control/ControlSheet.h"
 #include "measurement_control/ControlWindows.h"
 #include "measurement_control/StoredChartData.h"
+#include "platform/chart/ChartTypes.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/WindowRegistry.h"
@@ -37,6 +39,7 @@
 #include <QScrollBar>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -57,19 +60,35 @@ QList<bench::ChartPeriod> chartPeriods(const measurement_control::ChartDataStore
     return periods;
 }
 
-// What the write of a row with a new first quantity stores: that quantity, every period's value
-// recomputed, the quantities' sum and the total value. Each `edit` writes a quantity of its own:
-// the engine writes nothing for values the row already holds.
-FloorRead rowWrite(qint64 rowid, int edit)
+// The fields the write of a row with a new first quantity stores: that quantity, every
+// period's value recomputed, the quantities' sum and the total value.
+QStringList writtenFields()
 {
-    QByteArray sql = "UPDATE med SET q1 = ?";
+    QStringList fields{QStringLiteral("q1")};
+    for (int period = 1; period <= file::periodCount; ++period)
+        fields.append(QStringLiteral("v%1").arg(period));
+    return fields + QStringList{QStringLiteral("QuantTotal"), QStringLiteral("totss")};
+}
+
+// That write, holding while every field it stores is as read (`asRead`, in writtenFields()'s
+// order), as the sheet's does. Each `edit` writes a quantity of its own: the engine writes
+// nothing for values the row already holds.
+FloorRead rowWrite(qint64 rowid, int edit, const QStringList& asRead)
+{
     QStringList values = {QStringLiteral("3.%1").arg(edit)};
-    for (int period = 1; period <= file::periodCount; ++period) {
-        sql += ", v" + QByteArray::number(period) + " = ?";
+    for (int period = 1; period <= file::periodCount; ++period)
         values.append(QString::number(period == 1 ? 43.75 : period % 5 == 0 ? 0.0 : 25.0));
+    values += {QStringLiteral("34.5"), QStringLiteral("431.25")};
+    const QStringList fields = writtenFields();
+    QByteArray sql =
+        "UPDATE med SET " + fields.join(QStringLiteral(" = ?, ")).toUtf8() + " = ? WHERE rowid = ?";
+    QStringList parameters = values;
+    parameters.append(QString::number(rowid));
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+        sql += " AND (" + fields[field].toUtf8() + " IS ? OR " + fields[field].toUtf8() + " IS ?)";
+        parameters += {asRead.value(field), values[field]};
     }
-    values += {QStringLiteral("34.5"), QStringLiteral("431.25"), QString::number(rowid)};
-    return {sql + ", QuantTotal = ?, totss = ? WHERE rowid = ?", values};
+    return {sql, parameters};
 }
 
 // The steps between the open and the row buttons, timed and printed.
@@ -112,8 +131,8 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
          }});
     const QString storedData = folder.path(measurement_control::storedChartDataFile);
     // The chart reads the totals the totals run left in their grid: its floor draws them.
-    const bench::Timing chartFloor =
-        bench::medianOf([&] { bench::drawChartFloor(storedData, periods); });
+    const bench::Timing chartFloor = bench::medianOf(
+        [&] { bench::drawChartFloor(storedData, periods, platform::chart::chartTypeNames()); });
 
     auto* count = sheet.findChild<QComboBox*>(QStringLiteral("Combo4"));
     const bench::Timing relayout = bench::medianOf([&] { count->setEditText(QStringLiteral("6")); },
@@ -139,6 +158,7 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
     FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     int edit = 0;
     qint64 writtenRowid = -1;
+    QStringList asRead;
     const bench::ClickTimes writing = bench::clickTimesOf(
         [&] {
             grid.setCellValue(file::quantityColumn(1), QStringLiteral("3,%1").arg(edit));
@@ -148,14 +168,26 @@ void timeSheetSteps(measurement_control::ControlSheet& sheet, platform::WindowRe
             // The move to the row and its repaint come before the step.
             grid.setCurrentCell(10 + ++edit, file::quantityColumn(1));
             QApplication::processEvents();
-            writtenRowid = sheet.items().rowidAt(10 + edit);
+            platform::db::DataControl& items = sheet.items();
+            writtenRowid = items.rowidAt(10 + edit);
+            asRead.clear();
+            for (const QString& field : writtenFields())
+                asRead.append(floorParameter(items.valueAt(10 + edit, items.fieldIndex(field))));
         }},
         [&] {
             return bench::measure([&] {
-                floorFile.run({rowWrite(writtenRowid, edit),
+                floorFile.run({rowWrite(writtenRowid, edit, asRead),
                                {"SELECT rowid, * FROM med WHERE rowid = ?",
                                 {QString::number(writtenRowid)}}});
             });
+            // A floor whose write the guard stopped would do less than the window: the bench says
+            // so.
+            if (floorFile.run(
+                    {{"SELECT rowid FROM med WHERE rowid = ? AND q1 = ?",
+                      {QString::number(writtenRowid), QStringLiteral("3.%1").arg(edit)}}}) != 1) {
+                std::fprintf(stderr, "the floor's write did not hold: the row was not as read\n");
+                std::exit(1);
+            }
         });
     bench::printStep("totals run, 18 periods", totalling, totalsFloor);
     bench::printStep("chart: open, draw, generate, draw", charting, chartFloor,

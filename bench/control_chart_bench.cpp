@@ -11,6 +11,7 @@
 #include "measurement_control/ChartWindow.h"
 #include "measurement_control/PeriodTotals.h"
 #include "measurement_control/StoredChartData.h"
+#include "platform/chart/ChartTypes.h"
 #include "platform/chart/ModelChart.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/Database.h"
@@ -131,8 +132,8 @@ int main(int argc, char** argv)
     for (const measurement_control::PeriodColumn& period : eighteenPeriods().periods)
         periods.append(
             {period.caption, period.plannedText.toDouble(), period.realizedText.toDouble()});
-    const bench::Timing chartFloor =
-        bench::medianOf([&] { bench::drawChartFloor(storedData, periods); });
+    const bench::Timing chartFloor = bench::medianOf(
+        [&] { bench::drawChartFloor(storedData, periods, platform::chart::chartTypeNames()); });
 
     std::printf("control totals on %d rows of 18 periods, median of %d runs\n", rowCount,
                 bench::runs);

@@ -48,11 +48,25 @@ QList<QList<int>> shownColumns(const DataGrid& grid)
     return groups;
 }
 
+// The texts a walk read, kept as their count and a digest of them in order: a walk that kept
+// every text would hold more than the sheet it reads.
+struct TextsRead {
+    qint64 count = 0;
+    size_t digest = 0;
+
+    void add(const QString& text)
+    {
+        ++count;
+        digest = digest * 1000003 ^ qHash(text);
+    }
+    bool operator==(const TextsRead&) const = default;
+};
+
 // What a reader takes of one cell: its name, state and place, and the names of its column
 // heading and row marker; the cell's name goes into `texts`.
-void readCell(QAccessibleInterface& cell, QStringList& texts)
+void readCell(QAccessibleInterface& cell, TextsRead& texts)
 {
-    texts.append(cell.text(QAccessible::Name));
+    texts.add(cell.text(QAccessible::Name));
     cell.state();
     cell.rect();
     QAccessibleTableCellInterface* place = cell.tableCellInterface();
@@ -61,9 +75,9 @@ void readCell(QAccessibleInterface& cell, QStringList& texts)
 }
 
 // Every cell of every column group, row by row, through the tables' accessibility interfaces.
-QStringList readEveryCell(DataGrid& grid, const QList<QList<int>>& groups)
+TextsRead readEveryCell(DataGrid& grid, const QList<QList<int>>& groups)
 {
-    QStringList texts;
+    TextsRead texts;
     for (int section = 0; section < groups.size(); ++section) {
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(GridDriver::sectionTable(grid, section))
@@ -209,16 +223,16 @@ class CellReadFloor {
     }
 
     // The texts group by group, row by row, as the walk reads them.
-    QStringList read() const
+    TextsRead read() const
     {
-        QStringList texts;
+        TextsRead texts;
         for (const QTableView* view : views) {
             const QAbstractItemModel& model = *view->model();
             const QWidget& viewport = *view->viewport();
             for (int row = 0; row < model.rowCount(); ++row) {
                 for (int column = 0; column < model.columnCount(); ++column) {
                     const QModelIndex cell = model.index(row, column);
-                    texts.append(cell.data().toString());
+                    texts.add(cell.data().toString());
                     const QRect place = view->visualRect(cell);
                     QAccessible::State state;
                     state.invisible = !viewport.rect().intersects(place);
@@ -283,6 +297,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "could not make the control file\n");
         return 1;
     }
+    const bench::MemoryPeak openPeak;
     platform::WindowRegistry& windows = fixture.windows();
     windows.show(shell::kinds::MeasurementControl);
     auto* sheet =
@@ -295,23 +310,24 @@ int main(int argc, char** argv)
 
     DataGrid& grid = sheet->grid();
     const QList<QList<int>> groups = shownColumns(grid);
-    QStringList read;
+    TextsRead read;
     // Every group holds the rows before the walk, as one in view does: the rows a group takes as
     // it comes into view are the grid's work, not the reader's.
-    const bench::Timing reading =
-        bench::medianOf([&] { read = readEveryCell(grid, groups); }, {[&] {
-                            for (int section = 0; section < grid.sectionCount(); ++section)
-                                GridDriver::sectionTable(grid, section);
-                        }});
+    for (int section = 0; section < grid.sectionCount(); ++section)
+        GridDriver::sectionTable(grid, section);
+    const double sheetMemory = openPeak.heldMegabytes();
+    const bench::MemoryPeak walkPeak;
+    const bench::Timing reading = bench::medianOf([&] { read = readEveryCell(grid, groups); });
+    const double walkMemory = walkPeak.megabytes();
     const CellReadFloor floor(path, grid, groups);
-    QStringList made;
+    TextsRead made;
     const bench::Timing readingFloor = bench::medianOf([&] { made = floor.read(); });
 
     QAccessibleInterface* rows =
         QAccessible::queryAccessibleInterface(GridDriver::sectionTable(grid, 0));
     // Each move with the events it posts handled (the repaint of the cells it leaves and lands
     // on), as a user walking down by the arrow key pays them at every row.
-    QStringList landed;
+    TextsRead landed;
     std::vector<double> moves;
     for (int row = 0; row < grid.rowCount(); ++row)
         moves.push_back(bench::measure([&] {
@@ -321,9 +337,13 @@ int main(int argc, char** argv)
                         }).cpuMs);
 
     std::printf("control sheet on %d activities (%d rows, %lld cells read), median of %d runs\n",
-                activityCount, grid.rowCount(), qlonglong(read.size()), bench::runs);
+                activityCount, grid.rowCount(), qlonglong(read.count), bench::runs);
     bench::printStep("read every cell through the accessibility interface", reading, readingFloor,
                      read == made ? QString() : QStringLiteral("(the floor's texts differ!)"));
+    std::printf("memory the window holds with the file open  %7.1f MB (file %.1f MB, %.1f x); "
+                "the walk takes %.1f MB more\n",
+                sheetMemory, bench::fileMegabytes(path), sheetMemory / bench::fileMegabytes(path),
+                walkMemory);
     bench::printStep("the current cell down a row, read", bench::spreadOf(moves),
                      QStringLiteral("(no floor; aim a frame, 16.7 ms)"));
     windows.closeAll();

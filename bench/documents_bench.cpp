@@ -5,7 +5,8 @@
 // sheet showing its rows, the write of one edited line (the sheet's repaint after it timed apart)
 // and save as, each beside its floor: the SQLite C library alone opening the file with the same
 // checks, then, for each move of the walk, the texts it showed set in bare labels and boxes
-// right after it, and, on connections opened once as the windows hold their file, reading the
+// right after it and the current row of a bare table for each of the grid's sections moved to
+// its line, and, on connections opened once as the windows hold their file, reading the
 // same rows by the same bound statement (the search and the sort with the bench's own folding LIKE,
 // short date and collation, FloorText.h), writing the line by one bound UPDATE that holds while the
 // field is as read and reading it back, or making the compacted copy. The file's pending writes
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <cstdio>
 #include <unistd.h>
@@ -78,13 +80,41 @@ QStringList textsShown(const documents::DocumentsSheet& sheet)
     return texts;
 }
 
+// Rows of a bare table: as many as the sheet's, no value, for a floor's current row to move on.
+class BareRows : public QAbstractTableModel {
+  public:
+    void setShape(int rows, int columns)
+    {
+        beginResetModel();
+        rowTotal = rows;
+        columnTotal = columns;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : rowTotal;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : columnTotal;
+    }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+
+  private:
+    int rowTotal = 0;
+    int columnTotal = 0;
+};
+
 // A bare label for each of the sheet's labels and a bare box for each of its boxes, in the
-// places textsShown() gives them: a floor sets in them the texts a step showed.
+// places textsShown() gives them, and a bare table for each section of its grid on rows as many
+// as the sheet's: a floor sets in them the texts a step showed and moves each table's current
+// row to the line the step went to.
 class BareTexts {
   public:
     void mirror(const documents::DocumentsSheet& sheet)
     {
         setters.clear();
+        tables.clear();
         qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         for (qsizetype label = 0; label < sheet.findChildren<QLabel*>().size(); ++label)
             setters.append(
@@ -92,12 +122,26 @@ class BareTexts {
         for (qsizetype box = 0; box < sheet.findChildren<QLineEdit*>().size(); ++box)
             setters.append(
                 [line = new QLineEdit(&window)](const QString& text) { line->setText(text); });
+        const platform::grid::DataGrid& grid = sheet.grid();
+        rows.setShape(sheet.rows().recordCount(), grid.columnCount());
+        for (int section = 0; section < grid.sectionCount(); ++section) {
+            auto* table = new QTableView(&window);
+            table->setModel(&rows);
+            tables.append(table);
+        }
     }
     void set(int place, const QString& text) const { setters.at(place)(text); }
+    void moveTo(int row) const
+    {
+        for (QTableView* table : tables)
+            table->setCurrentIndex(rows.index(row, 0));
+    }
 
   private:
     QWidget window;
+    BareRows rows;
     QList<std::function<void(const QString&)>> setters;
+    QList<QTableView*> tables;
 };
 
 // The texts a step changed, each with its place among the sheet's labels and boxes.
@@ -175,7 +219,8 @@ int main(int argc, char** argv)
         // Each line's move, then the events it posts handled (the title fitted to its bar, the
         // repaint), as a user walking by the arrow key pays them at every line; the moves are
         // added up beside their floors', the events held to a frame each. The sheet holds its
-        // rows and a move reads none from the file: each move's floor sets the texts the move
+        // rows and a move reads none from the file: each move's floor moves the current row of
+        // a bare table for each of the grid's sections to the line and sets the texts the move
         // showed in as many bare labels and boxes, right after the move and its events, as the
         // next key finds the sheet.
         bench::Timing walked;
@@ -186,7 +231,9 @@ int main(int argc, char** argv)
             walkEvents.push_back(bench::measure([] { QCoreApplication::processEvents(); }));
             const QList<std::pair<int, QString>> shown = changedTexts(before, textsShown(*sheet));
             shownTexts += shown.size();
+            const int line = lines.position();
             walkedFloor += bench::measure([&] {
+                bareTexts.moveTo(line);
                 for (const auto& [place, text] : shown)
                     bareTexts.set(place, text);
             });

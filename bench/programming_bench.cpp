@@ -2,10 +2,10 @@
 // and realized rows; --activities changes the count): opening it through "abrir" (the rows by
 // item and kind), a header-click sort, "+ Serviço" and "- Serviço" (bench/ActivityRowSteps.h)
 // and the write of one edited row; beside the floor, the SQLite C library reading the same rows
-// in the same order, sorting them by service, and one bound UPDATE; the planned-rows filter
-// beside the same query; and a click with the title lock on (the title columns merged again,
-// the lock run, the grid painted), work on the rows on display that has no floor and is held to
-// a frame. Ends with the peak memory and the file's size.
+// in the same order, sorting them by service, and one bound UPDATE holding while the field is as
+// read; the planned-rows filter beside the same query; and a click with the title lock on (the
+// title columns merged again, the lock run, the grid painted), work on the rows on display that has
+// no floor and is held to a frame. Ends with the peak memory and the file's size.
 #include "ActivityFile.h"
 #include "ActivityRowSteps.h"
 #include "BenchRun.h"
@@ -28,6 +28,7 @@
 #include <QCheckBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -93,11 +94,13 @@ int main(int argc, char** argv)
         *sheet, prompt, floorPath, [&] { sheet->item(QStringLiteral("incluir")).trigger(); });
     platform::grid::DataGrid& grid = sheet->grid();
     // A value of its own each time: the engine writes nothing for one the row already holds.
-    // The floor writes the row the step wrote right after the step and its repaint, and reads it
-    // back as stored, which is what the sheet then shows.
+    // The floor writes the row the step wrote right after the step and its repaint, holding while
+    // the field is as read (as the sheet read it), and reads it back as stored, which is what the
+    // sheet then shows.
     FloorConnection floorFile(floorPath, FloorConnection::Access::ReadWrite);
     int edit = 0;
     qint64 writtenRowid = -1;
+    QString asRead;
     const bench::ClickTimes writing = bench::clickTimesOf(
         [&] {
             grid.setCellValue(file::monday, QStringLiteral("3,%1").arg(edit));
@@ -107,15 +110,27 @@ int main(int argc, char** argv)
             // The move to the row and its repaint come before the step.
             grid.setCurrentCell(10 + ++edit, file::monday);
             QApplication::processEvents();
-            writtenRowid = sheet->items().rowidAt(10 + edit);
+            platform::db::DataControl& items = sheet->items();
+            writtenRowid = items.rowidAt(10 + edit);
+            asRead =
+                floorParameter(items.valueAt(10 + edit, items.fieldIndex(QStringLiteral("seg"))));
         }},
         [&] {
             return bench::measure([&] {
-                floorFile.run({{"UPDATE med SET seg = ? WHERE rowid = ?",
-                                {QStringLiteral("3,%1").arg(edit), QString::number(writtenRowid)}},
+                const QString written = QStringLiteral("3,%1").arg(edit);
+                floorFile.run({{"UPDATE med SET seg = ? WHERE rowid = ? AND (seg IS ? OR seg IS ?)",
+                                {written, QString::number(writtenRowid), asRead, written}},
                                {"SELECT rowid, * FROM med WHERE rowid = ?",
                                 {QString::number(writtenRowid)}}});
             });
+            // A floor whose write the guard stopped would do less than the window: the bench says
+            // so.
+            if (floorFile.run(
+                    {{"SELECT rowid FROM med WHERE rowid = ? AND seg = ?",
+                      {QString::number(writtenRowid), QStringLiteral("3,%1").arg(edit)}}}) != 1) {
+                std::fprintf(stderr, "the floor's write did not hold: the row was not as read\n");
+                std::exit(1);
+            }
         });
 
     int filterRows = 0;

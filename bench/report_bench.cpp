@@ -189,17 +189,22 @@ int main(int argc, char** argv)
         widget.updatePreview();
         pages = widget.pageCount();
     };
+    // The preview holds every page it was given, as drawn, until it goes: told apart from the
+    // bench's own memory, with the floor's preview beside it.
+    bench::MemoryPeak previewPeak;
     const bench::Timing preview = bench::medianOf([&] {
         previewOf([&](QPrinter& printer) {
             written = engine.print(dataFile, templatePath, printer) && written;
         });
     });
+    const double previewMemory = previewPeak.megabytes();
     const int previewPages = pages;
     const bench::Timing reportFloor = bench::medianOf([&] {
         QPdfWriter writer(floor);
         writer.setPageLayout(bench::wholeSheet(QPageSize::A4, QPageLayout::Landscape));
         drawFloor(dataFile, writer, previewPages);
     });
+    previewPeak.restart();
     const bench::Timing previewFloor = bench::medianOf([&] {
         previewOf([&](QPrinter& printer) {
             printer.setFullPage(true);
@@ -207,6 +212,7 @@ int main(int argc, char** argv)
             drawFloor(dataFile, printer, previewPages);
         });
     });
+    const double previewFloorMemory = previewPeak.megabytes();
     if (!written) {
         std::printf("the preview failed: %s\n", qPrintable(engine.lastError()));
         return 1;
@@ -219,6 +225,9 @@ int main(int argc, char** argv)
                          .arg(QFile(floor).size()));
     bench::printStep("report in the print preview", preview, previewFloor,
                      QStringLiteral("(%1 pages, floor %2)").arg(previewPages).arg(pages));
+    std::printf("memory the preview takes at its peak     %7.1f MB (the floor's %.1f MB; file %.1f "
+                "MB)\n",
+                previewMemory, previewFloorMemory, bench::fileMegabytes(dataFile));
     bench::printUsage(dataFile);
     return 0;
 }

@@ -84,8 +84,10 @@ void ContractRecordsTab::connectCommands()
         DataControl* rows = recordsData.control();
         for (auto signal : {&DataControl::rowsReset, &DataControl::repositioned})
             connect(rows, signal, this, &ContractRecordsTab::releaseContractListAfterNewRow);
-        for (auto signal : {&DataControl::rowChanged, &DataControl::rowRemoved})
-            connect(rows, signal, this, &ContractRecordsTab::releaseContractListAfterNewRow);
+        connect(rows, &DataControl::rowChanged, this,
+                &ContractRecordsTab::releaseContractListAfterNewRow);
+        connect(rows, &DataControl::rowRemoved, this,
+                &ContractRecordsTab::releaseContractListAfterNewRow);
         return;
     }
     // The date box is checked once its editing ends, so a date can be typed digit by digit.

@@ -77,6 +77,12 @@ QList<int> placedColumns(const OptionGroup& group)
     return columns;
 }
 
+int groupBottom(const OptionGroup& group)
+{
+    const int boxes = group.top + int(placedColumns(group).size()) * optionRowPitch;
+    return group.spareColumn >= 0 ? boxes + optionTextBoxHeight : boxes;
+}
+
 Qt::CheckState groupFlag(const QList<Qt::CheckState>& members, Qt::CheckState flag)
 {
     if (std::all_of(members.begin(), members.end(),

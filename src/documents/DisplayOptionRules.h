@@ -13,9 +13,11 @@
 // and where the option area places each control.
 namespace documents {
 
-// Given in the option area's frame, in twips: one box every 240, each 255 high.
+// Given in the option area's frame, in twips: one box every 240, each 255 high; the text boxes
+// (a spare column's caption under its group) 315 high.
 inline constexpr int optionRowPitch = 240;
 inline constexpr int optionBoxHeight = 255;
+inline constexpr int optionTextBoxHeight = 315;
 
 // One column box: its given name, its caption on the page and the sheet column it shows.
 struct ColumnOption {
@@ -44,6 +46,9 @@ const QList<OptionGroup>& optionGroups();
 
 // The columns of a group in the order its boxes stand: column order, the spare one last.
 QList<int> placedColumns(const OptionGroup& group);
+// Where the group's controls end, in twips from the top of the frame: under its last box, or
+// under its spare column's caption box, which shows while that column is chosen.
+int groupBottom(const OptionGroup& group);
 
 // The group flag after a change of a member or of the flag: clear when no member is checked,
 // grey when any is, otherwise as it was.

@@ -147,7 +147,7 @@ void DisplayOptionsArea::buildGroups(QFrame& frame)
         QLineEdit* captionBox = nullptr;
         if (design.spareColumn >= 0) {
             captionBox = kit::box(&frame, design.captionBox);
-            shell::setGeometryTwips(captionBox, design.left, top, boxWidth, 315);
+            shell::setGeometryTwips(captionBox, design.left, top, boxWidth, optionTextBoxHeight);
         }
         captionBoxes.append(captionBox);
 

@@ -1,6 +1,7 @@
 #include "documents/DocumentsHome.h"
 
 #include "artwork/CommandPictures.h"
+#include "documents/DisplayOptionRules.h"
 #include "documents/DisplayOptionsArea.h"
 #include "documents/DocumentFileKind.h"
 #include "documents/DocumentKinds.h"
@@ -52,6 +53,7 @@ const QString openedInstructions =
                    "ficarão salvas no próprio arquivo.");
 constexpr int frameLeft = 120;
 constexpr int frameTop = 60;
+constexpr int mainButtonTop = 6030;
 
 constexpr std::array menuTable = {
     MenuEntry{"", menu::File, "&Arquivo", MenuEntry::Kind::Menu},
@@ -149,11 +151,16 @@ void DocumentsHome::buildFrame()
 
     auto* instructionFrame = kit::named<QFrame>(optionFrame, QStringLiteral("Frame2"));
     instructionFrame->setFrameShape(QFrame::Box);
-    shell::setGeometryTwips(instructionFrame, 7920, 4560, 3000, 1380);
+    // Under the last group's boxes, its spare column's caption box included, and over the main
+    // button, which stands on the frame.
+    constexpr int gap = 15;
+    const int instructionTop = groupBottom(optionGroups().back()) + gap;
+    const int instructionHeight = mainButtonTop - frameTop - gap - instructionTop;
+    shell::setGeometryTwips(instructionFrame, 7920, instructionTop, 3000, instructionHeight);
     instructions = kit::label(instructionFrame, QStringLiteral("Label2"), firstInstructions);
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    shell::setGeometryTwips(instructions, 60, 60, 2880, 1260);
+    shell::setGeometryTwips(instructions, 60, 30, 2880, instructionHeight - 45);
     for (QWidget* page :
          {static_cast<QWidget*>(optionFrame), static_cast<QWidget*>(instructionFrame)}) {
         QPalette palette = page->palette();
@@ -169,7 +176,7 @@ void DocumentsHome::buildButtons()
 {
     mainButton = kit::button(centralWidget(), QStringLiteral("Command2"), QStringLiteral("Abrir"),
                              QStringLiteral("Abre a Planilha de Lançamentos"));
-    shell::setGeometryTwips(mainButton, 8040, 6030, 1500, 375);
+    shell::setGeometryTwips(mainButton, 8040, mainButtonTop, 1500, 375);
     connect(mainButton, &QPushButton::clicked, this, &DocumentsHome::onMainButtonClicked);
     QPushButton* leave = kit::button(centralWidget(), QStringLiteral("Command1"),
                                      QStringLiteral("&Sair"), QStringLiteral("Sai do Morvik"));

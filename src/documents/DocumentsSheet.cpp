@@ -22,6 +22,7 @@
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Colours.h"
+#include "shell/ColumnWidthMemory.h"
 #include "shell/ControlKit.h"
 #include "shell/DatePickerWindow.h"
 #include "shell/HelpWindow.h"
@@ -237,6 +238,7 @@ void DocumentsSheet::load()
     sheetGrid->setHeadingLines(3);
     sheetGrid->setCellTips(true);
     keepHeadingWordsWhole();
+    shell::keepColumnWidths(*sheetGrid, objectName());
     for (QWidget* strip : {static_cast<QWidget*>(topStrip), static_cast<QWidget*>(bottomStrip),
                            static_cast<QWidget*>(editFrame)})
         shell::setBackColour(*strip, shell::sand);

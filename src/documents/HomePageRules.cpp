@@ -25,8 +25,8 @@ QMap<int, QString> homeTips()
         {4, " (cont...) Para arquivos novos deverão ser reconfiguradas as exibições das colunas."},
         {5, " 3. Caso prefira poderão ser criados vários arquivos para controle diferentes, como: "
             "remessa, recebimento, por obra, etc."},
-        {6, " 4. Clique e arraste no risco preto em baixo da planilha, entre as seções, para "
-            "aumentar ou diminuir as larguras das seções."},
+        {6, " 4. Cada seção da planilha tem a largura das suas colunas: alargue ou estreite uma "
+            "coluna, ou oculte colunas e seções, para mudar as larguras das seções."},
         {7, " 5. Clique e arraste nas divisórias do cabeçalho das colunas para mudar as larguras "
             "das colunas."},
         {8, " 6. Estando demarcada a opção Cabeçalho, além de ser identificado o arquivo, será "
@@ -40,7 +40,7 @@ QMap<int, QString> homeTips()
         {13, " 11. Armazene textos longos com a largura default da coluna e visualize-as exibindo "
              "a coluna isoladamente."},
         {14, " 12. Ao clicar nos cabeçalhos da planilha os dados são classificados "
-             "ascendentemente e no segundo clique descendentemente."},
+             "descendentemente e no segundo clique ascendentemente."},
         {15, " 13. Reinicie a página para classificar e visualizar os dados."},
         {16, " 14. Através do mouse será possível arrastar as colunas para outra posição dentro "
              "da mesma seção."},

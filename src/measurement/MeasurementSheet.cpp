@@ -148,13 +148,16 @@ void MeasurementSheet::connectCommands()
         connect(box, &QLineEdit::textChanged, this, [this] { enableSave(true); });
     connect(sheetGrid, &platform::grid::DataGrid::afterColumnEdit, this,
             &MeasurementSheet::onCellEdited);
-    // The scroll bar takes or gives width; a figure wider than its column widens it.
+    // The scroll bar takes or gives width; a figure wider than its column widens it; a width the
+    // user drags shows at once, as it will when the sheet opens again.
+    const auto shareWidth = [this] {
+        if (!isMinimized())
+            shareSheetGridWidth(*sheetGrid);
+    };
     for (const auto change : {&platform::grid::DataGrid::rowsScrollBarToggled,
                               &platform::grid::DataGrid::figuresWidened})
-        connect(sheetGrid, change, this, [this] {
-            if (!isMinimized())
-                shareSheetGridWidth(*sheetGrid);
-        });
+        connect(sheetGrid, change, this, shareWidth);
+    connect(sheetGrid, &platform::grid::DataGrid::columnResized, this, shareWidth);
     viewCommands = new sheets::SheetViewCommands(*this, viewCommandsSetup(sheetMode));
     for (platform::db::DataControl* control : {itemControl, headerControl}) {
         connect(control, &platform::db::DataControl::failed, this, [](const QString& message) {

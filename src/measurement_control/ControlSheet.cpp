@@ -190,8 +190,11 @@ void ControlSheet::connectCommands()
             fitGroupsToColumns();
         });
     }
-    // The rows' scroll bar comes or goes in the rightmost group, taking or giving width.
+    // The rows' scroll bar comes or goes in the rightmost group, taking or giving width; a
+    // figure that came widens its column in either grid.
     connect(rowsGrid, &DataGrid::rowsScrollBarToggled, this, &ControlSheet::fitGroupsToColumns);
+    for (DataGrid* grid : {rowsGrid, totalsGrid})
+        connect(grid, &DataGrid::figuresWidened, this, &ControlSheet::fitGroupsToColumns);
     connectTitlesAndViews();
 }
 
@@ -450,6 +453,21 @@ void ControlSheet::copyGroupSizes(const DataGrid& from, DataGrid& to, int resize
     }
 }
 
+// A column as wide in both grids: the wider, which shows the figures of both.
+void ControlSheet::levelColumnWidths(int group)
+{
+    for (int column = 0; column < file::columnCount; ++column) {
+        if (!rowsGrid->isColumnVisible(column, group))
+            continue;
+        const int widths[] = {rowsGrid->columnWidth(column, group),
+                              totalsGrid->columnWidth(column, group)};
+        if (widths[0] < widths[1])
+            rowsGrid->setColumnWidth(column, widths[1], group);
+        else if (widths[1] < widths[0])
+            totalsGrid->setColumnWidth(column, widths[0], group);
+    }
+}
+
 void ControlSheet::fitGroupsToColumns()
 {
     if (fitting)
@@ -461,6 +479,7 @@ void ControlSheet::fitGroupsToColumns()
             totalsGrid->setSectionWeight(group, 0);
             continue;
         }
+        levelColumnWidths(group);
         sheets::SectionRoom room;
         room.least = rowsGrid->sectionCaptionWidth(group);
         room.frame = rowsGrid->sectionFrame(group);

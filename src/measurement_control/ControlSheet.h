@@ -74,10 +74,11 @@ class ControlSheet : public sheets::ActivitySheetFrame {
     int totalsLinesHeight() const;
     void copyGroupSizes(const platform::grid::DataGrid& from, platform::grid::DataGrid& to,
                         int resizedColumn = -1);
-    // Each shown column group exactly as wide as its columns and its caption need, the same in
-    // both grids, so that no group cuts a column; the grids as wide as their groups side by side
-    // and the scrolling area's extent beyond them.
+    // Each shown column group exactly as wide as its columns and its caption need, each column
+    // and group the same in both grids, so that no group cuts a column; the grids as wide as
+    // their groups side by side and the scrolling area's extent beyond them.
     void fitGroupsToColumns();
+    void levelColumnWidths(int group);
 
     QComboBox* titleBox;                  // Combo3
     QComboBox* countBox;                  // Combo4

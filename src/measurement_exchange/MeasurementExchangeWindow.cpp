@@ -57,24 +57,27 @@ QStringList captions(const QStringList& names, const QStringList& firstSix)
     return shown;
 }
 
-// The sheet's columns and the file's stand in the same order: the price and the values, then the
-// quantities.
-GridColumn::Holds holdsOf(int column)
+// The sheet's columns and the file's stand in the same order: the price, the values, then the
+// quantities, each grouped and with the decimals the measurement sheets show: every decimal a
+// price has up to four, money to the cent, a quantity to three decimals.
+GridColumn gridColumn(int column, const QString& caption, const QString& field)
 {
     static const QList<int> money = {6, 7, 8, 11, 12, 14};
     static const QList<int> quantities = {5, 17, 18, 19, 20, 21};
     if (column == columns::prunit)
-        return GridColumn::Holds::Price;
+        return {caption, field, QStringLiteral("#,##0.00##"), GridColumn::Holds::Price};
     if (money.contains(column))
-        return GridColumn::Holds::Money;
-    return quantities.contains(column) ? GridColumn::Holds::Quantity : GridColumn::Holds::Anything;
+        return {caption, field, QStringLiteral("#,##0.00"), GridColumn::Holds::Money};
+    if (quantities.contains(column))
+        return {caption, field, QStringLiteral("#,##0.###"), GridColumn::Holds::Quantity};
+    return {caption, field};
 }
 
 std::vector<GridColumn> gridColumns(const QStringList& fields, const QStringList& shown)
 {
     std::vector<GridColumn> gridColumns;
     for (int column = 0; column < fields.size(); ++column)
-        gridColumns.emplace_back(shown[column], fields[column], QString(), holdsOf(column));
+        gridColumns.push_back(gridColumn(column, shown[column], fields[column]));
     return gridColumns;
 }
 

@@ -42,8 +42,6 @@ ProgrammingLayout layoutFor(const LayoutInput& in)
     layout.gridHeight = in.height - 4500;
     layout.gridWidth = widthOf(gridWidth);
     layout.dayWidth = in.maximised ? (in.notesShown ? 570 : 650) : (in.notesShown ? 500 : 620);
-    if (in.weekly)
-        layout.serviceWidth = 4000;
     layout.headerWidth = widthOf(gridWidth - 50);
     layout.tipsWidth = in.maximised ? 5635 : 4335;
     const int notesTop = in.gridTop + layout.gridHeight + 65;

@@ -24,13 +24,12 @@ const QMap<int, QString>& tips();
 inline constexpr int tipsReset = 20;
 
 // The sheet's layout for a window of `width` x `height` twips. Widths that would fall under a
-// column's least width are left out and the control keeps its own. In the fortnightly view the
-// service column takes what the grid leaves beside the other columns: the sheet shares it.
+// column's least width are left out and the control keeps its own. The service column takes
+// what the grid leaves beside the other columns, in either period view: the sheet shares it.
 struct LayoutInput {
     int width;
     int height;
     bool maximised;
-    bool weekly;     // the period view: one week, or two
     bool notesShown; // the column "Observações"
     int gridLeft;
     int gridTop;
@@ -44,12 +43,11 @@ struct ProgrammingLayout {
     std::optional<int> dayWidth;
     int gridHeight;
     std::optional<int> gridWidth;
-    std::optional<int> serviceWidth; // the weekly view's
-    std::optional<int> headerWidth;  // Frame3
-    int tipsWidth;                   // Text27
-    Place notes;                     // Text5
-    Place entry;                     // Frame1
-    Place options;                   // Frame2
+    std::optional<int> headerWidth; // Frame3
+    int tipsWidth;                  // Text27
+    Place notes;                    // Text5
+    Place entry;                    // Frame1
+    Place options;                  // Frame2
 };
 inline constexpr int leastWidth = 15; // twips: one pixel
 inline constexpr int notesHeight = 495;

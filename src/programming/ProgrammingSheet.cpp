@@ -166,7 +166,6 @@ void ProgrammingSheet::layOutControls()
         layoutFor({.width = toTwips(width()),
                    .height = toTwips(height()),
                    .maximised = isMaximized(),
-                   .weekly = sheetGrid->sectionCaption(0) == QStringLiteral("PROGRAMAÇÃO SEMANAL"),
                    .notesShown = sheetGrid->isColumnVisible(file::notes),
                    .gridLeft = toTwips(sheetGrid->x()),
                    .gridTop = toTwips(sheetGrid->y())});
@@ -183,10 +182,7 @@ void ProgrammingSheet::layOutControls()
     if (layout.gridHeight >= leastWidth)
         sheetGrid->resize(sheetGrid->width(), twips(layout.gridHeight));
     setWidth(sheetGrid, layout.gridWidth);
-    if (layout.serviceWidth)
-        sheetGrid->setColumnWidth(file::services, twips(*layout.serviceWidth));
-    else
-        shareServiceWidth();
+    shareServiceWidth();
     setWidth(headerFrame, layout.headerWidth);
     setWidth(tips, layout.tipsWidth);
     place(notesBox, layout.notes);
@@ -206,8 +202,7 @@ void ProgrammingSheet::layOutDays()
 
 void ProgrammingSheet::shareServiceWidth()
 {
-    if (isMinimized() || sheetGrid->sectionCaption(0) != sheets::fortnightCaption ||
-        !sheetGrid->isColumnVisible(file::services))
+    if (isMinimized() || !sheetGrid->isColumnVisible(file::services))
         return;
     layOutDays();
     if (!sheetGrid->isColumnWidthChosen(file::notes))

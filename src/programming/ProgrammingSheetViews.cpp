@@ -62,7 +62,6 @@ void ProgrammingSheet::connectTitlesAndViews()
     };
     const sheets::PeriodViewSetup periods{.grid = sheetGrid,
                                           .hiddenColumn = file::index,
-                                          .services = file::services,
                                           .firstSecondWeek = file::monday2,
                                           .lastSecondWeek = file::sunday2,
                                           .fortnightItem = &frame.item(menu::Fortnight),
@@ -71,7 +70,10 @@ void ProgrammingSheet::connectTitlesAndViews()
         sheets::showFortnight(periods);
         shareServiceWidth();
     });
-    onMenu(menu::Week, [periods] { sheets::showWeek(periods); });
+    onMenu(menu::Week, [this, periods] {
+        sheets::showWeek(periods);
+        shareServiceWidth();
+    });
     onMenu(sheets::menu::Columns, [this] { suite.windows.show(columnChooserKind); });
 }
 

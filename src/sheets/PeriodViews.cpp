@@ -1,7 +1,6 @@
 #include "sheets/PeriodViews.h"
 
 #include "platform/grid/DataGrid.h"
-#include "platform/window/Twips.h"
 #include "sheets/TitleRowOptions.h"
 
 #include <QAbstractButton>
@@ -40,7 +39,6 @@ void showFortnight(const PeriodViewSetup& setup)
 void showWeek(const PeriodViewSetup& setup)
 {
     setSecondWeekShown(setup, false);
-    setup.grid->setColumnWidth(setup.services, platform::twips(weekServiceWidth));
     markView(setup, true);
 }
 

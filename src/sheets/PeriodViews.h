@@ -24,18 +24,15 @@ inline const QString weekCaption = QStringLiteral("PROGRAMAÇÃO SEMANAL");
 struct PeriodViewSetup {
     platform::grid::DataGrid* grid;
     int hiddenColumn;
-    int services;
     int firstSecondWeek; // the second week's day columns
     int lastSecondWeek;
     QAction* fortnightItem; // "&Quinzenal"
     QAction* weekItem;      // "&Semanal"
 };
 
-// "Serviços" in twips: in the fortnightly view what the grid leaves beside the other columns
-// (the sheet shares it), never under a width that still shows a few words; one week gives it a
-// fixed width.
+// "Serviços" in twips: in either view what the grid leaves beside the other columns (the sheet
+// shares it), never under a width that still shows a few words.
 inline constexpr int leastServiceWidth = 1500;
-inline constexpr int weekServiceWidth = 4000;
 
 void showFortnight(const PeriodViewSetup& setup);
 void showWeek(const PeriodViewSetup& setup);

@@ -38,17 +38,21 @@ SheetView* sheetWithFile(platform::WindowRegistry& windows, const QString& kind)
     return sheet && sheet->fileSession().database().isOpen() ? sheet : nullptr;
 }
 
-// The sheet closed and shown again, loaded as on its first opening, then bound to the file.
+// The sheet closed and shown again, loaded as on its first opening, then bound to the file; it
+// keeps the place, size and maximised state the user gave it.
 void reopenSheet(platform::WindowRegistry& windows, const SheetFileSetup& setup,
                  const QString& path, const QString& caption)
 {
     SheetView* sheet = loadedSheet(windows, setup.sheetKind);
+    const QByteArray place = sheet ? sheet->window().saveGeometry() : QByteArray();
     // A sheet that refuses to close has said why; it stays as it is, on the file.
     if (windows.close(setup.sheetKind)) {
         windows.show(setup.sheetKind);
         sheet = loadedSheet(windows, setup.sheetKind);
         if (!sheet)
             return;
+        if (!place.isEmpty())
+            sheet->window().restoreGeometry(place);
         if (!sheet->fileSession().bindFile(path)) {
             platform::showMessage(sheet->fileSession().failureReason(), setup.messageTitle,
                                   PromptIcon::Exclamation);

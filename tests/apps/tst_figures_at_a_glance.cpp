@@ -638,12 +638,31 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen_data()
         << shell::kinds::Programming << QString() << 0 << int(files::programmingFile::monday);
     QTest::newRow("a month's Total of the control sheet")
         << shell::kinds::MeasurementControl << QString() << 1 << int(control::valueColumn(1));
+    QTest::newRow("Número of the documents sheet")
+        << shell::kinds::DocumentsSheet << QString() << 1 << 3;
 }
 
-// A column widened by dragging its heading's right edge: the window maximised and given back its
-// size, then closed by its close box and opened again, shows the column as wide as the user left
-// it, whole in its section, and the control sheet's totals under it as wide; a window of the same
-// kind of grid keeps its own.
+namespace {
+
+// The columns a section shows whole in its view.
+QList<int> wholeInView(DataGrid& grid, int section)
+{
+    QList<int> whole;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.isColumnVisible(column, section) &&
+            columnInView(*GridDriver::sectionTable(grid, section), column) == InView::Whole)
+            whole << column;
+    }
+    return whole;
+}
+
+} // namespace
+
+// A column widened by dragging its heading's right edge shows so at once, every column its
+// section showed whole still whole in view, the section or its text giving the room; the window
+// maximised and given back its size, then closed by its close box and opened again, shows the
+// column as wide as the user left it and every one of those columns whole, and the control
+// sheet's totals under it as wide; a window of the same kind of grid keeps its own.
 void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
 {
     QFETCH(QString, window);
@@ -654,7 +673,8 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     SuiteRun suite({{quantityFile, measurement, {contractRows()}},
                     {percentageFile, measurement, {contractRows()}},
                     {programmingFile, QStringLiteral("sistema/programacao.kvt"), {}},
-                    {controlFile, QStringLiteral("sistema/medic.kvt"), {}}});
+                    {controlFile, QStringLiteral("sistema/medic.kvt"), {}},
+                    registerWithTwoDocuments()});
     QVERIFY(suite.isValid());
     const auto gridOf = [&suite](const QString& kind) {
         QWidget* shown = suite.show(kind)->window();
@@ -665,6 +685,9 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
     const int designed = grid->columnWidth(column, section);
     const int othersOwn = other.isEmpty() ? 0 : gridOf(other)->columnWidth(column, section);
+    settle();
+    const QList<int> shownWhole = wholeInView(*grid, section);
+    QVERIFY(shownWhole.contains(column));
 
     QHeaderView* header = GridDriver::sectionTable(*grid, section)->horizontalHeader();
     const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
@@ -675,6 +698,8 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     QTest::mouseMove(header->viewport(), QPoint(edge + widened, middle));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + widened, middle));
     QCOMPARE(grid->columnWidth(column, section), designed + widened);
+    settle();
+    QCOMPARE(wholeInView(*grid, section), shownWhole);
     for (const bool maximised : {true, false}) {
         if (maximised)
             grid->window()->showMaximized();
@@ -691,7 +716,7 @@ void FiguresAtAGlanceTest::draggedWidthIsKeptAcrossAReopen()
     QVERIFY(grid);
     QCOMPARE(grid->columnWidth(column, section), designed + widened);
     settle();
-    QCOMPARE(columnInView(*GridDriver::sectionTable(*grid, section), column), InView::Whole);
+    QCOMPARE(wholeInView(*grid, section), shownWhole);
     if (auto* totals = grid->window()->findChild<DataGrid*>(QStringLiteral("TDBGrid2"))) {
         QCOMPARE(totals->columnWidth(column, section), designed + widened);
         QCOMPARE(GridDriver::sectionTable(*totals, section)->width(),

@@ -346,7 +346,7 @@ void FocusGuardTest::anAltLetterTypesNothing()
     QVERIFY(close->isEnabled());
     QTest::keyClick(page, Qt::Key_F, Qt::AltModifier);
 
-    QTRY_VERIFY(!window || !window->isVisible());
+    QTRY_VERIFY(window.isNull() || window->isHidden());
 }
 
 } // namespace tst_focus_guard

@@ -1,6 +1,7 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "TextFit.h"
 #include "UserInput.h"
 #include "documents/DisplayOptionRules.h"
 #include "documents/DisplayOptionsArea.h"
@@ -171,6 +172,36 @@ class DocumentsHomeTest : public QObject {
         QCOMPARE(option(path, options::spareCaption(0)), QStringLiteral("Obra Sul"));
         QCOMPARE(option(path, title),
                  titleShown == QLatin1String("0") ? QStringLiteral("-1") : QStringLiteral("0"));
+    }
+
+    // Every spare column shown, its caption box comes under its group's boxes, over no other
+    // control of the page.
+    void aSpareCaptionBoxStandsOverNoControl()
+    {
+        open(registerFile(QStringLiteral("o.mdb")));
+        QStringList overlaps;
+        for (const documents::OptionGroup& group : documents::optionGroups()) {
+            if (group.spareColumn < 0)
+                continue;
+            auto* spare = control<QCheckBox>(
+                QLatin1String(documents::columnOptions().at(group.spareColumn).box));
+            if (!spare->isChecked())
+                QTest::mouseClick(spare, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QWidget* box = control(QLatin1String(group.captionBox));
+            QVERIFY(box->isVisible());
+            for (QObject* child : box->parentWidget()->children()) {
+                auto* other = qobject_cast<QWidget*>(child);
+                if (!other || other == box || !other->isVisible())
+                    continue;
+                const QRect common = box->geometry() & other->geometry();
+                // Neighbours may share an edge's pixels.
+                if (common.width() > 2 && common.height() > 2)
+                    overlaps
+                        << QStringLiteral("%1 over %2").arg(box->objectName(), other->objectName());
+            }
+        }
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
     }
 
     void loadsWithoutAFile()
@@ -449,17 +480,25 @@ class DocumentsHomeTest : public QObject {
         QVERIFY(oneSection->isChecked());
     }
 
+    // Each tip reads whole in the instructions' box; the sort's tells what the first click does.
     void tipsCycleInNineteenClicks()
     {
         auto* picture = control<QLabel>(QStringLiteral("Image9"));
         auto* label = control<QLabel>(QStringLiteral("Label2"));
         QStringList shown;
         QList<bool> bordered;
+        QStringList cuts;
         for (int click = 0; click < 20; ++click) {
             clickPicture(QStringLiteral("Image9"));
             shown.append(label->text());
             bordered.append(picture->frameShape() != QFrame::NoFrame);
+            cuts << cutTexts(*home);
         }
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(u'\n')));
+        QCOMPARE(
+            shown.at(13),
+            QStringLiteral(" 12. Ao clicar nos cabeçalhos da planilha os dados são classificados "
+                           "descendentemente e no segundo clique ascendentemente."));
         QCOMPARE(shown.at(0),
                  QStringLiteral(" Exibindo as 15 Dicas principais de operação do Morvik."));
         QCOMPARE(shown.at(16),

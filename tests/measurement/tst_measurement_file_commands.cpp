@@ -60,6 +60,8 @@ class MeasurementFileCommandsTest : public QObject {
     void newFileRefusesAnExistingName();
     void saveAsCopiesAndNextPeriodRollsOver_data();
     void saveAsCopiesAndNextPeriodRollsOver();
+    void theSheetKeepsItsSizeAcrossAFileChange_data();
+    void theSheetKeepsItsSizeAcrossAFileChange();
     void backupAsksBeforeReplacingAnOlderOne();
     void backupRefusesAFileInTheBackupFolder_data();
     void backupRefusesAFileInTheBackupFolder();
@@ -228,6 +230,49 @@ void MeasurementFileCommandsTest::saveAsCopiesAndNextPeriodRollsOver()
              QStringLiteral("Ponte"));
     QCOMPARE(value(source, QStringLiteral("medidoq")).toDouble(), 30.0);
     QCOMPARE(value(source, QStringLiteral("medq")).toDouble(), 20.0);
+}
+
+void MeasurementFileCommandsTest::theSheetKeepsItsSizeAcrossAFileChange_data()
+{
+    QTest::addColumn<QString>("command"); // empty: an open
+    QTest::addColumn<bool>("maximised");
+    for (const bool maximised : {false, true}) {
+        const char* state = maximised ? "maximised" : "at a size of the user's";
+        QTest::addRow("save as, %s", state) << "mnusalvarcomo" << maximised;
+        QTest::addRow("next period, %s", state) << "mnuseguinte" << maximised;
+        QTest::addRow("open, %s", state) << QString() << maximised;
+    }
+}
+
+// A sheet the user maximised or gave a size of its own stays so on the file it turns to.
+void MeasurementFileCommandsTest::theSheetKeepsItsSizeAcrossAFileChange()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, maximised);
+    MeasurementSheetFixture fixture;
+    const QString source = fixture.makeFile(QStringLiteral("Obra.mdb"), measuredRow);
+    const QString other = fixture.makeFile(QStringLiteral("Outra.mdb"), measuredRow);
+    MeasurementSheet* sheet = fixture.open(SheetMode::Quantity);
+    fixture.openFile(*sheet, source);
+    if (maximised)
+        sheet->showMaximized();
+    else
+        sheet->resize(sheet->width() + 123, sheet->height() + 45);
+    QCoreApplication::processEvents();
+    const QSize size = sheet->size();
+    if (command.isEmpty()) {
+        fixture.openFile(*sheet, other);
+    } else {
+        fixture.prompt().answer(PromptAnswer::Ok);
+        fixture.prompt().answerFile(QDir(measurementFolder()).filePath(QStringLiteral("C.mdb")));
+        MeasurementSheetFixture::trigger(*sheet, command);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCoreApplication::processEvents();
+    MeasurementSheet* shown = fixture.sheet(SheetMode::Quantity);
+    QVERIFY(shown);
+    QCOMPARE(shown->isMaximized(), maximised);
+    QCOMPARE(shown->size(), size);
 }
 
 // The second backup of the same name asks first; Cancel keeps the older backup.

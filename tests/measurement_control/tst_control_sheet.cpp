@@ -1,4 +1,5 @@
 #include "ActivitySheetFixture.h"
+#include "DrawnText.h"
 #include "GridDriver.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -442,6 +443,32 @@ class ControlSheetTest : public QObject, public ActivitySheetFixture {
         QTEST(dialog.text, "dialogTitle");
         QCOMPARE(QDir(dialog.folder), folder);
         QTEST(dialog.proposed, "proposed");
+    }
+
+    // The grid's title stands whole in the middle of the columns the scrolling area shows, as the
+    // sheet opens and scrolled sideways, never over months out of sight.
+    void titleStandsOverTheColumnsInView()
+    {
+        fixture->prompt().answer(PromptAnswer::Ok);
+        fixture->prompt().answerFile(
+            fixture->folder().path(QStringLiteral("ControleMedições/T.mdb")));
+        click("nova");
+        auto* area = control<QScrollArea>("SSScroll1");
+        for (const int scrolled : {0, area->horizontalScrollBar()->maximum() / 2}) {
+            area->horizontalScrollBar()->setValue(scrolled);
+            QCoreApplication::processEvents();
+            const QRect inView(area->viewport()->mapTo(sheet, QPoint()), area->viewport()->size());
+            QStringList shown;
+            for (const DrawnText& drawn : drawnTexts(*sheet)) {
+                if (!drawn.widget || drawn.widget->objectName() != QLatin1String("caption") ||
+                    drawn.widget->parentWidget() != &sheet->grid())
+                    continue;
+                shown << drawn.visible;
+                QVERIFY2(inView.contains(drawn.rect), qPrintable(QString::number(scrolled)));
+                QVERIFY(std::abs(drawn.rect.center().x() - inView.center().x()) <= 1);
+            }
+            QCOMPARE(shown, QStringList{QStringLiteral("Controle de medição")});
+        }
     }
 
     void newOpenAndSaveAsBindTheFile()

@@ -275,9 +275,9 @@ class ControlTotalsFitTest : public QObject, public ActivitySheetFixture {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // A total wider than its column shows whole in a smaller font, or as "###" where even the
-    // least font is too wide, and the pointer resting on it gives the whole total as a tip.
-    void aTotalTooWideShowsTheMarkAndItsTip()
+    // A total over a billion widens its column, in the totals and in the rows alike, and shows
+    // whole in the grid's own font.
+    void aTotalOverABillionShowsWhole()
     {
         newControlWithOneActivity("6", false);
         if (QTest::currentTestFailed())
@@ -290,12 +290,11 @@ class ControlTotalsFitTest : public QObject, public ActivitySheetFixture {
         auto* totals = control<DataGrid>("TDBGrid2");
         for (const auto& [cell, whole] : {std::pair{headingCell(1, 9), "8.765.432.109,87"},
                                           {footerCell(1, 9), "9.876.543.210,12"}}) {
-            QVERIFY2(!fitsIn(cell, whole), whole);
-            const QString shown = totals->shownTextAt(cell.centre());
-            QVERIFY2(shown == QLatin1String(whole) || shown == QStringLiteral("###"),
-                     qPrintable(shown));
-            QCOMPARE(restPointer(cell), QString::fromLatin1(whole));
+            QVERIFY2(fitsIn(cell, whole), whole);
+            QCOMPARE(totals->shownTextAt(cell.centre()), QString::fromLatin1(whole));
+            QCOMPARE(restPointer(cell), QString());
         }
+        QCOMPARE(control<DataGrid>("TDBGrid1")->columnWidth(9, 1), totals->columnWidth(9, 1));
     }
 };
 

@@ -78,49 +78,39 @@ class ProgrammingRulesTest : public QObject {
     void layoutOnResize_data()
     {
         QTest::addColumn<bool>("maximised");
-        QTest::addColumn<bool>("weekly");
         QTest::addColumn<bool>("notesShown");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("dayWidth");
-        QTest::addColumn<int>("serviceWidth"); // -1: left to the sheet to share
         QTest::addColumn<int>("entryWidth");
         QTest::addColumn<int>("optionsLeft");
         QTest::addColumn<int>("optionsWidth");
         QTest::addColumn<int>("tipsWidth");
-        QTest::newRow("normal, notes shown") << false << false << true << 20000 << 500 << -1
-                                             << 19650 - 3700 << 60 + 10560 << 19650 - 10560 << 4335;
+        QTest::newRow("normal, notes shown")
+            << false << true << 20000 << 500 << 19650 - 3700 << 60 + 10560 << 19650 - 10560 << 4335;
         QTest::newRow("normal, notes hidden")
-            << false << false << false << 20000 << 620 << -1 << 15950 << 10620 << 9090 << 4335;
+            << false << false << 20000 << 620 << 15950 << 10620 << 9090 << 4335;
         QTest::newRow("maximised, notes shown")
-            << true << false << true << 20000 << 570 << -1 << 19650 - 4600 << 60 + 10720
-            << 19650 - 10730 << 5635;
+            << true << true << 20000 << 570 << 19650 - 4600 << 60 + 10720 << 19650 - 10730 << 5635;
         QTest::newRow("maximised, notes hidden")
-            << true << false << false << 20000 << 650 << -1 << 15050 << 10780 << 8920 << 5635;
-        QTest::newRow("weekly view")
-            << false << true << true << 20000 << 500 << 4000 << 15950 << 10620 << 9090 << 4335;
-        QTest::newRow("weekly view, maximised")
-            << true << true << true << 20000 << 570 << 4000 << 15050 << 10780 << 8920 << 5635;
+            << true << false << 20000 << 650 << 15050 << 10780 << 8920 << 5635;
         QTest::newRow("narrow, maximised")
-            << true << false << true << 12000 << 570 << -1 << 7050 << 10780 << 920 << 5635;
+            << true << true << 12000 << 570 << 7050 << 10780 << 920 << 5635;
     }
     void layoutOnResize()
     {
         QFETCH(bool, maximised);
-        QFETCH(bool, weekly);
         QFETCH(bool, notesShown);
         QFETCH(int, width);
         QFETCH(int, dayWidth);
-        QFETCH(int, serviceWidth);
         QFETCH(int, entryWidth);
         QFETCH(int, optionsLeft);
         QFETCH(int, optionsWidth);
         QFETCH(int, tipsWidth);
         const programming::ProgrammingLayout layout =
-            programming::layoutFor({width, 9840, maximised, weekly, notesShown, 60, 1600});
+            programming::layoutFor({width, 9840, maximised, notesShown, 60, 1600});
         QCOMPARE(layout.dayWidth.value_or(-1), dayWidth);
         QCOMPARE(layout.gridWidth.value_or(-1), width - 350);
         QCOMPARE(layout.gridHeight, 9840 - 4500);
-        QCOMPARE(layout.serviceWidth.value_or(-1), serviceWidth);
         QCOMPARE(layout.headerWidth.value_or(-1), width - 400);
         QCOMPARE(layout.tipsWidth, tipsWidth);
         QCOMPARE(layout.notes.left, 60);

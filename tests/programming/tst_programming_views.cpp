@@ -213,7 +213,12 @@ class ProgrammingViewsTest : public QObject {
         sheet->item("mnusemana").trigger();
         QCOMPARE(secondWeekShown(), QList<bool>(7, false));
         QCOMPARE(sheet->grid().sectionCaption(0), QStringLiteral("PROGRAMAÇÃO SEMANAL"));
-        QCOMPARE(sheet->grid().columnWidth(2), platform::twips(4000));
+        // "Serviços" takes the room the second week leaves.
+        int columns = sheet->grid().sectionFrame(0);
+        for (int column = 0; column < sheet->grid().columnCount(); ++column)
+            columns +=
+                sheet->grid().isColumnVisible(column) ? sheet->grid().columnWidth(column) : 0;
+        QCOMPARE(columns, sheet->grid().contentsRect().width());
         QVERIFY(sheet->item("mnusemana").isChecked());
         QVERIFY(!sheet->item("mnuquinzena").isChecked());
         for (int column = 7; column <= 13; ++column)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace platform::db {
@@ -18,6 +19,9 @@ namespace {
 
 // Deliveries of repositioned() after the first, for slots that keep moving the control.
 constexpr int maxFollowUpDeliveries = 16;
+// Rows forgotten in more runs than this go at once: each run removed apart costs a view a pass
+// over its rows.
+constexpr size_t maxRunsRemovedApart = 8;
 
 } // namespace
 
@@ -49,6 +53,7 @@ bool DataControl::setDatabase(const Database& database)
     state->kept.reset();
     state->placed = 0;
     state->current = -1;
+    state->newAtReset.reset();
     emit rowsReset();
     announce();
     return true;
@@ -87,9 +92,35 @@ bool DataControl::setQuery(const QString& table, const QString& clause, const QV
     if (!database.lastError().isEmpty())
         return fail(database.lastError());
 
-    takeRecordSource(table, clause, params, columns, std::move(rows), false,
-                     database.markOfLastRead());
+    const std::optional<Database::WriteMark> markOfRead = database.markOfLastRead();
+    std::optional<std::vector<int>> newRows =
+        table == state->table ? rowsNotHeld(rows, columns, markOfRead) : std::nullopt;
+    takeRecordSource(table, clause, params, columns, std::move(rows), false, markOfRead,
+                     std::move(newRows));
     return true;
+}
+
+std::optional<std::vector<int>>
+DataControl::rowsNotHeld(const RowStore& read, const QStringList& fields,
+                         std::optional<Database::WriteMark> markOfRead) const
+{
+    if (!markOfRead || state->heldSince != markOfRead || fields != state->fields || isEditing())
+        return std::nullopt;
+    std::vector<qint64> held(size_t(state->count()));
+    for (int row = 0; row < state->count(); ++row)
+        held[size_t(row)] = state->rows.rowid(row);
+    std::sort(held.begin(), held.end());
+    std::vector<int> added;
+    for (int row = 0; row < read.rowCount(); ++row) {
+        if (!std::binary_search(held.cbegin(), held.cend(), read.rowid(row)))
+            added.push_back(row);
+    }
+    return added;
+}
+
+const std::optional<std::vector<int>>& DataControl::rowsNewAtReset() const
+{
+    return state->newAtReset;
 }
 
 bool DataControl::setQueryUnlessHeld(const QString& table, const QString& clause,
@@ -124,10 +155,12 @@ bool DataControl::readAs(const DataControl& other)
 void DataControl::takeRecordSource(const QString& table, const QString& clause,
                                    const QVariantList& params, const QStringList& fields,
                                    RowStore rows, bool keepLeftOrder,
-                                   std::optional<Database::WriteMark> markOfRead)
+                                   std::optional<Database::WriteMark> markOfRead,
+                                   std::optional<std::vector<int>> newRows)
 {
     emit rowsAboutToBeReset();
     state->heldSince = markOfRead;
+    state->newAtReset = std::move(newRows);
     state->table = table;
     state->clause = clause;
     state->params = params;
@@ -563,10 +596,17 @@ void DataControl::forgetRows(const QList<qint64>& rowids)
     const std::vector<int> going = state->rows.rowsOf(written);
     if (going.empty())
         return;
-    emit rowsAboutToBeReset();
-    // From the last, so that each row's place holds until it goes.
-    for (auto at = going.crbegin(); at != going.crend(); ++at) {
-        const int row = *at;
+    // Runs of rows next to each other go as such, the last first, so that each row's place
+    // holds until it goes; rows scattered over the sheet go in one pass over the rows after the
+    // first of them, announced as the rows held put in another order.
+    std::vector<std::pair<int, int>> runs;
+    for (const int row : going) {
+        if (!runs.empty() && runs.back().second + 1 == row)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    const auto forgetPlace = [this](int row) {
         if (row == state->current)
             state->dropPending();
         if (row < state->placed)
@@ -575,19 +615,36 @@ void DataControl::forgetRows(const QList<qint64>& rowids)
             --state->current;
         if (state->rowBeforeNew > row)
             --state->rowBeforeNew;
+    };
+    if (runs.size() <= maxRunsRemovedApart) {
+        for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+            emit rowAboutToBeRemoved(run->first, run->second);
+            for (int row = run->second; row >= run->first; --row)
+                forgetPlace(row);
+            std::vector<int> rows(size_t(run->second - run->first + 1));
+            std::iota(rows.begin(), rows.end(), run->first);
+            state->rows.removeRows(rows);
+            state->current = std::min(state->current, state->count());
+            emit rowRemoved(run->first, run->second);
+        }
+        announce();
+        return;
     }
-    // The rows go in one pass over the rows after the first of them.
+    emit rowsAboutToBeReset();
+    for (auto at = going.crbegin(); at != going.crend(); ++at)
+        forgetPlace(*at);
     state->rows.removeRows(going);
     state->current = std::min(state->current, state->count());
+    state->newAtReset = std::vector<int>();
     emit rowsReset();
     announce();
 }
 
 void DataControl::removeRow(int row)
 {
-    emit rowAboutToBeRemoved(row);
+    emit rowAboutToBeRemoved(row, row);
     takeOutRow(row);
-    emit rowRemoved(row);
+    emit rowRemoved(row, row);
 }
 
 void DataControl::takeOutRow(int row)

@@ -78,6 +78,12 @@ class DataControl : public QObject {
     // put where a read would put them, the rows announced as read again when any of them moved.
     // Otherwise the record source is read again. Goes to the first row.
     bool refreshInPlace();
+    // The rows the last rowsReset() brought whose values the control did not hold before it,
+    // for a view that measures what it shows: none when the reset only put the rows held in
+    // another order (a sort, rows added put in their places), nor when a read of the same table
+    // found the file as the rows held were read (a filter: only the rows it shows again that
+    // the last read left out); nothing, every row to be taken as new, after any other reset.
+    const std::optional<std::vector<int>>& rowsNewAtReset() const;
     // The whole table ordered by `fields` (orderClause()), or in stored order without fields,
     // the rows held put in that order without reading them again when they are the whole table:
     // text the Portuguese way after empty values, rows that tie in stored order, as the engine
@@ -158,8 +164,9 @@ class DataControl : public QObject {
     void cancelUpdate();  // a pending new row goes, and the row current before it returns
     bool deleteCurrent(); // by rowid; the next row becomes current (EOF after the last)
     // Rows this program deleted from the file without the control (a batch by rowid) taken out
-    // of the rows held, announced as the rows read again; rowids it does not hold are left
-    // alone. The current row stays, or the next one when it went, with its pending edit dropped.
+    // of the rows held, announced as removed run by run (as the rows read again when they lie
+    // in many runs); rowids it does not hold are left alone. The current row stays, or the next
+    // one when it went, with its pending edit dropped.
     void forgetRows(const QList<qint64>& rowids);
     QString lastError() const;
 
@@ -209,8 +216,9 @@ class DataControl : public QObject {
     // Rows `first` to `last` are added at once: a batch of thousands is one change for a grid.
     void rowAboutToBeInserted(int first, int last);
     void rowInserted(int first, int last);
-    void rowAboutToBeRemoved(int row);
-    void rowRemoved(int row);
+    // Rows `first` to `last` go; rows deleted apart go run by run, the last run first.
+    void rowAboutToBeRemoved(int first, int last);
+    void rowRemoved(int first, int last);
     void failed(const QString& message);
     // The user stays to put right the value of `field` the file refused: a box shown bound to the
     // field takes the focus, or, when none took it, a grid's cell of the field (takeMend()).
@@ -227,7 +235,13 @@ class DataControl : public QObject {
     // Rows read from the file come with the file's mark as the read found it (heldSince).
     void takeRecordSource(const QString& table, const QString& clause, const QVariantList& params,
                           const QStringList& fields, RowStore rows, bool keepLeftOrder = false,
-                          std::optional<Database::WriteMark> markOfRead = std::nullopt);
+                          std::optional<Database::WriteMark> markOfRead = std::nullopt,
+                          std::optional<std::vector<int>> newRows = std::nullopt);
+    // The rows of `read` (a read of the same table in `fields`) that the rows held did not have,
+    // when the file was as the rows held were read; nothing otherwise.
+    std::optional<std::vector<int>>
+    rowsNotHeld(const RowStore& read, const QStringList& fields,
+                std::optional<Database::WriteMark> markOfRead) const;
     std::optional<QList<int>> orderColumns(const QStringList& fields) const;
     std::optional<std::vector<int>> rowsInOrder(const QStringList& fields) const;
     std::optional<RowStore> rowsInKeptOrder(const QStringList& fields);

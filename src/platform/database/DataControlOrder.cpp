@@ -249,7 +249,8 @@ bool DataControl::setOrder(const QStringList& fields)
     }
     if (!ordered)
         return setQuery(state->table, clause);
-    takeRecordSource(state->table, clause, {}, state->fields, std::move(*ordered), true);
+    takeRecordSource(state->table, clause, {}, state->fields, std::move(*ordered), true,
+                     std::nullopt, std::vector<int>());
     return true;
 }
 
@@ -345,6 +346,7 @@ bool DataControl::placeAdded()
     if (moving) {
         emit rowsAboutToBeReset();
         placeTail(state->rows, *places);
+        state->newAtReset = std::vector<int>(); // each announced as it was added
     }
     state->placed = state->count();
     state->current = state->count() == 0 ? -1 : 0;

@@ -60,6 +60,7 @@ struct DataControl::State {
     // The file's mark as the read of the rows held found it; forgotten at any change of the
     // rows.
     std::optional<Database::WriteMark> heldSince;
+    std::optional<std::vector<int>> newAtReset; // rowsNewAtReset()
 
     int count() const { return rows.rowCount(); }
     bool onRow() const { return current >= 0 && current < count(); }

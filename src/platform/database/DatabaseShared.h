@@ -83,6 +83,9 @@ struct Database::Shared {
     Statement takeStatement(sqlite3* engine, const QString& sql, QString* error);
     // Keeps a statement taken for its text, reset and with its values unbound, for the next run.
     void keepStatement(const QString& sql, Statement statement);
+    // Runs a write through the kept statement of its text (a row written again and again runs
+    // the same text with other values): the rows it changed, or -1 with lastError.
+    int runKeptWrite(const QString& sql, const QVariantList& params);
     // Runs one statement, keeping its error (or none) as lastError.
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& params = {});
     bool run(const QString& sql, const QVariantList& params = {});

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -409,6 +410,31 @@ bool Database::insertRows(const QString& table, const QStringList& fields,
     return true;
 }
 
+int Database::Shared::runKeptWrite(const QString& sql, const QVariantList& params)
+{
+    sqlite3* engine = openEngine();
+    if (!engine)
+        return -1;
+    Statement statement = takeStatement(engine, sql, &lastError);
+    if (!statement)
+        return -1;
+    sqlite3_stmt* prepared = statement.get();
+    const auto keep = qScopeGuard([&] { keepStatement(sql, std::move(statement)); });
+    for (int i = 0; i < params.size(); ++i) {
+        if (bind(prepared, i + 1, params[i]) != SQLITE_OK) {
+            lastError = errorText(engine, sql, path);
+            return -1;
+        }
+    }
+    if (sqlite3_step(prepared) != SQLITE_DONE) {
+        sqlite3_reset(prepared); // gives the step's own error to errmsg
+        lastError = errorText(engine, sql, path);
+        return -1;
+    }
+    lastError.clear();
+    return sqlite3_changes(engine);
+}
+
 bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& values,
                          const FieldValues& asRead)
 {
@@ -440,15 +466,13 @@ bool Database::updateRow(const QString& table, qint64 rowid, const FieldValues& 
         unchanged += QStringLiteral(" AND (%1 IS ? OR %1 IS ?)").arg(quoted(field));
         params << value << (column >= 0 ? written.at(column) : value);
     }
+    const int changed = shared->runKeptWrite(
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+            .arg(quoted(table), assignments.join(QLatin1String(", ")), unchanged),
+        params);
+    if (changed != 0)
+        return changed > 0;
     QSqlQuery query(shared->connection);
-    if (!shared->run(query,
-                     QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                         .arg(quoted(table), assignments.join(QLatin1String(", ")), unchanged),
-                     params))
-        return false;
-    if (query.numRowsAffected() > 0)
-        return true;
-    query.finish();
     const bool rowStillThere =
         !asRead.isEmpty() &&
         shared->run(query, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoted(table)),
@@ -485,8 +509,8 @@ bool Database::deleteRow(const QString& table, qint64 rowid)
 {
     if (!shared || !shared->tableToWrite(table, {}))
         return false;
-    return shared->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)),
-                       {rowid});
+    return shared->runKeptWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table)),
+                                {rowid}) >= 0;
 }
 
 bool Database::compactedCopy(const QString& targetPath, QString* error, bool replaceExisting,

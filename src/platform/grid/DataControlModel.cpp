@@ -14,7 +14,7 @@ DataControlModel::DataControlModel(db::DataControl* control, QObject* parent)
             [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(control, &DataControl::rowInserted, this, [this] { endInsertRows(); });
     connect(control, &DataControl::rowAboutToBeRemoved, this,
-            [this](int row) { beginRemoveRows({}, row, row); });
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
     connect(control, &DataControl::rowRemoved, this, [this] { endRemoveRows(); });
     connect(control, &DataControl::rowChanged, this, &DataControlModel::rowChanged);
     connect(control, &DataControl::aboutToWriteRow, this, &RecordModel::aboutToWriteRecord);
@@ -67,6 +67,11 @@ QVariant DataControlModel::headerData(int section, Qt::Orientation orientation, 
         section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     return control->fields().at(section);
+}
+
+std::optional<std::vector<int>> DataControlModel::rowsNewAtReset() const
+{
+    return control->rowsNewAtReset();
 }
 
 int DataControlModel::currentRecord() const

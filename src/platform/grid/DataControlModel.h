@@ -32,6 +32,7 @@ class DataControlModel : public RecordModel {
     void cancelRecord() override;
     void nameField(const QString& field, const QString& caption) override;
     bool takeMend() override;
+    std::optional<std::vector<int>> rowsNewAtReset() const override;
 
   private:
     bool holds(const QModelIndex& index) const;

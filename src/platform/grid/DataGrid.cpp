@@ -113,10 +113,15 @@ void DataGrid::setCaption(const QString& caption)
     captionBar->setVisible(!caption.isEmpty());
 }
 
-// A caption wider than its bar (a file's whole path) is elided rather than centred with both
-// ends cut off.
+// The caption stands in the part of its bar in view, over the columns a scrolling area around the
+// grid shows rather than over those it hides; a caption wider than that part (a file's whole
+// path) is elided rather than centred with both ends cut off.
 void DataGrid::showCaption()
 {
+    const QRect inView = shownPart(*captionBar);
+    const QMargins margins(inView.left(), 0, captionBar->width() - 1 - inView.right(), 0);
+    if (captionBar->contentsMargins() != margins)
+        captionBar->setContentsMargins(margins);
     platform::showElided(*captionBar, captionText);
 }
 
@@ -533,6 +538,9 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         // grid changes as it moves the grid: the pixels the move carries along are painted anew.
         if (event->type() == QEvent::Move && widget && !widget->isWindow())
             refresh();
+        // So does the part of the caption's bar in view.
+        if (event->type() != QEvent::Show && captionBar->isVisible())
+            showCaption();
         break;
     case QEvent::FocusIn:
         // Keys reach the rows of a table that takes the focus, in view or not yet.

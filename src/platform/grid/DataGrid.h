@@ -106,9 +106,8 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     bool isColumnVisible(int column, int section = 0) const;
     bool setColumnVisible(int column, bool visible, int section = 0);
     int columnWidth(int column, int section = 0) const;
-    // Never narrower than the column's widest value (GridColumn::holds) in the grid's font, nor,
-    // in a grid that fits its figures, than the widest figure the column shows; the user's own
-    // resizing may make it so.
+    // Never narrower than the column's widest value (GridColumn::holds) in the grid's font, nor
+    // than the widest figure the column shows; the user's own resizing may make it so.
     bool setColumnWidth(int column, int pixels, int section = 0);
     // A width the user gave the column (by dragging it here or in a grid kept in step with this
     // one, or kept from an earlier session): taken as it is, narrower than the widest value too;
@@ -118,12 +117,16 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     // The least width that shows the column's widest value and each word of its heading whole.
     int snugWidth(int column) const;
     // Each column that holds numbers (GridColumn::holds) takes its snug width in every section,
-    // or the width of the widest figure it shows where that is wider; from then on the grid fits
-    // its figures: a column whose rows or footer come to show a wider figure widens to it
-    // (figuresWidened), a width the user chose aside.
+    // or the width of the widest figure it shows where that is wider, instead of the width it was
+    // given. Whether or not this is asked, every grid fits its figures: a column whose rows,
+    // heading or footer come to show a wider figure widens to it (figuresWidened), a width the
+    // user chose aside.
     void fitNumberColumns();
-    // The width that shows the widest figure the column's cells and footers show whole in the
-    // grid's font; 0 for a column that shows none.
+    // The cells read and measured for their figures since the grid was made: what fitting has
+    // cost, which grows by the rows a change brought, not by the rows the grid holds.
+    qint64 figureCellsMeasured() const { return measuredFigureCells; }
+    // The width that shows the widest figure the column's cells, heading and footers show whole
+    // in the grid's font; 0 for a column that shows none (GridModel::showsFigures).
     int figureWidth(int column) const;
     // The width the column takes where the grid has room: its snug width, its figures' and, for
     // typed figures, a three-decimal thousand's.
@@ -289,7 +292,7 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     void columnButtonClicked(int column);
     void addNew(); // the user started a row in the new-row line; it is the current row
     void columnResized(int column);
-    // Columns of a grid that fits its figures widened to show a wider figure that came.
+    // Columns widened to show a wider figure that came.
     void figuresWidened();
     void columnWidthChosen(int column, int section); // the user dragged its heading's edge
     void columnGeometryChanged();                    // a column moved, was resized or scrolled
@@ -362,7 +365,9 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     void watchFigures();
     void forgetFigures();
     void widenToFigures();
-    int widestFigureIn(int column, int firstRow, int lastRow) const;
+    int widestFigureIn(int column, const std::vector<int>& rows) const;
+    void measureFigures(int firstRow, int lastRow);
+    void measureFigures(const std::vector<int>& rows);
     int columnFloor(int column) const;
     void cellEdited(int column);
     bool isSectionInView(int section) const;
@@ -404,9 +409,9 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     int scrollBarSection = 0;     // the one section showing a vertical scroll bar
     bool changingModels = false;  // a section's table takes a model: its events wait
     bool changingColumns = false; // the model takes new columns
-    bool fittingFigures = false;  // fitNumberColumns() was asked
     // Each column's widest figure of its rows, in pixels; -1 until measured.
     mutable std::vector<int> rowFigureWidths;
+    mutable qint64 measuredFigureCells = 0;
 };
 
 } // namespace platform::grid

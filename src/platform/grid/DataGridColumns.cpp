@@ -69,6 +69,7 @@ bool DataGrid::setColumnCaptions(const QMap<int, QString>& captions)
     if (!gridModel->setColumnCaptions(captions))
         return false;
     nameFieldsByCaption();
+    widenToFigures(); // a heading may show a figure
     return true;
 }
 
@@ -241,8 +242,6 @@ int DataGrid::snugWidth(int column) const
 
 void DataGrid::fitNumberColumns()
 {
-    fittingFigures = true;
-    forgetFigures(); // measured as no figures while the grid did not fit them
     for (int column = 0; column < columnCount(); ++column) {
         const GridColumn::Holds holds = this->column(column).holds;
         if (holds == GridColumn::Holds::Anything)
@@ -318,7 +317,7 @@ QString DataGrid::columnFooterText(int column, int section) const
     return sectionColumnValue(section, column, &SectionColumn::footerText);
 }
 
-// A footer's text moves no column, but in a grid that fits its figures to show a wider figure:
+// A footer's text moves no column, but to show a wider figure:
 // otherwise only the footer is drawn again.
 bool DataGrid::setColumnFooterText(int column, const QString& text, int section)
 {

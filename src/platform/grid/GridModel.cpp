@@ -30,6 +30,7 @@ void GridModel::setSource(QAbstractItemModel* source)
     edited = -1;
     connectSource();
     mapFields();
+    newAtReset.reset();
     endResetModel();
 }
 
@@ -47,7 +48,14 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
         formats.emplace_back(column.numberFormat);
     mappedFields.reset();
     mapFields();
+    newAtReset.reset();
     endResetModel();
+}
+
+bool GridModel::showsFigures(int column) const
+{
+    return gridColumns.at(column).holds != GridColumn::Holds::Anything ||
+           formats.at(column).kind() == ValueKind::Number;
 }
 
 bool GridModel::setColumnCaptions(const QMap<int, QString>& captions)
@@ -277,20 +285,23 @@ void GridModel::connectSource()
     });
     // Any other change of shape is taken as a reset.
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &GridModel::beginSourceReset);
-    connect(source, &QAbstractItemModel::modelReset, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::modelReset, this, [this] {
+        const RecordModel* records = this->records();
+        endSourceReset(records ? records->rowsNewAtReset() : std::nullopt);
+    });
     connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this,
             &GridModel::beginSourceReset);
-    connect(source, &QAbstractItemModel::layoutChanged, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::layoutChanged, this, [this] { endSourceReset(); });
     connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this,
             &GridModel::beginSourceReset);
-    connect(source, &QAbstractItemModel::columnsInserted, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::columnsInserted, this, [this] { endSourceReset(); });
     connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this,
             &GridModel::beginSourceReset);
-    connect(source, &QAbstractItemModel::columnsRemoved, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::columnsRemoved, this, [this] { endSourceReset(); });
     connect(source, &QAbstractItemModel::columnsAboutToBeMoved, this, &GridModel::beginSourceReset);
-    connect(source, &QAbstractItemModel::columnsMoved, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::columnsMoved, this, [this] { endSourceReset(); });
     connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, &GridModel::beginSourceReset);
-    connect(source, &QAbstractItemModel::rowsMoved, this, &GridModel::endSourceReset);
+    connect(source, &QAbstractItemModel::rowsMoved, this, [this] { endSourceReset(); });
     connect(source, &QObject::destroyed, this, [this] { setSource(nullptr); });
 }
 
@@ -299,10 +310,12 @@ void GridModel::beginSourceReset()
     beginResetModel();
 }
 
-void GridModel::endSourceReset()
+void GridModel::endSourceReset(std::optional<std::vector<int>> newRows)
 {
     edited = -1;
+    const std::vector<int> columnsBefore = sourceColumns;
     mapFields();
+    newAtReset = sourceColumns == columnsBefore ? std::move(newRows) : std::nullopt;
     endResetModel();
 }
 

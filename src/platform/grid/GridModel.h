@@ -30,6 +30,9 @@ class GridModel : public QAbstractTableModel {
 
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return gridColumns; }
+    // Whether the column shows figures: it holds money, quantities, shares, dates or typed
+    // figures, or its format shows numbers.
+    bool showsFigures(int column) const;
     // Columns' headings, by column, announced as one change of the columns they span; false,
     // changing nothing, when a column is one the grid lacks.
     bool setColumnCaptions(const QMap<int, QString>& captions);
@@ -41,6 +44,11 @@ class GridModel : public QAbstractTableModel {
 
     // While the source inserts or removes rows; the views' current cell shifts with them.
     bool isChangingRows() const { return changingRows; }
+
+    // The rows the last reset brought with values not shown before it (RecordModel::
+    // rowsNewAtReset()); nothing when every row is to be taken as new, as after a reset of the
+    // columns or of a model that cannot tell.
+    const std::optional<std::vector<int>>& rowsNewAtReset() const { return newAtReset; }
 
     int editedRow() const { return edited; } // a row edited through the grid and not yet written
     void setEditedRow(int row) { edited = row; }
@@ -64,7 +72,9 @@ class GridModel : public QAbstractTableModel {
     int startRow();
     void connectSource();
     void beginSourceReset();
-    void endSourceReset();
+    // `newRows` as the source's rowsNewAtReset() gives them; taken only when the columns bind
+    // the same fields afterwards.
+    void endSourceReset(std::optional<std::vector<int>> newRows = std::nullopt);
 
     QPointer<QAbstractItemModel> sourceModel;
     std::vector<GridColumn> gridColumns;
@@ -76,6 +86,7 @@ class GridModel : public QAbstractTableModel {
     bool appendShifted = false;
     bool changingRows = false;
     int edited = -1;
+    std::optional<std::vector<int>> newAtReset;
 };
 
 } // namespace platform::grid

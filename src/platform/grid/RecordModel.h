@@ -2,6 +2,9 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+#include <vector>
+
 namespace platform::grid {
 
 // A table model over a record set that keeps a current record and writes edited records
@@ -25,6 +28,10 @@ class RecordModel : public QAbstractTableModel {
     virtual void nameField(const QString& /*field*/, const QString& /*caption*/) {}
     // For a grid answering mendRequested(): true to the first view of the records that asks.
     virtual bool takeMend() { return false; }
+    // The rows the last reset brought with values the model did not hold before it, for a view
+    // that measures what it shows (none for a reset that only put rows in another order or
+    // left some out); nothing when every row is to be taken as new.
+    virtual std::optional<std::vector<int>> rowsNewAtReset() const { return std::nullopt; }
 
   signals:
     // Also after rows were inserted or removed, and after a reset.

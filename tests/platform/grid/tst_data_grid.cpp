@@ -1081,8 +1081,9 @@ void DataGridTest::numbersTooWideShowAMarkNeverSomeOfTheirDigits()
     QVERIFY(metrics.horizontalAdvance(bigValue) > width);
     QVERIFY(metrics.horizontalAdvance(longFooter) > width);
     QVERIFY(metrics.horizontalAdvance("###") < width - margins);
-    grid.setColumnWidth(0, width);
-    grid.setColumnWidth(1, width);
+    // The user's own width: the grid widens no column past it to its figures.
+    grid.setChosenColumnWidth(0, width);
+    grid.setChosenColumnWidth(1, width);
     show(grid);
     grid.setCurrentCell(1, 0);
 
