@@ -51,7 +51,7 @@ std::vector<GridColumn> sheetColumns()
         {"Item", "Item"},
         {"Serviços", "Serviços"},
         {"Un", "um"},
-        {"$ Unit", "prunit", money, Holds::Money},
+        {"$ Unit", "prunit", priceFormat, Holds::Price},
         {"Quant.Total", "totss", quantity, Holds::Quantity},
         {"Valor Total", "QuantTotal", money, Holds::Money},
         {"P/R", "Un"},

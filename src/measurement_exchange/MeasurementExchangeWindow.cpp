@@ -55,12 +55,14 @@ QStringList captions(const QStringList& names, const QStringList& firstSix)
     return shown;
 }
 
-// The sheet's columns and the file's stand in the same order: prices and values, then the
+// The sheet's columns and the file's stand in the same order: the price and the values, then the
 // quantities.
 GridColumn::Holds holdsOf(int column)
 {
-    static const QList<int> money = {4, 6, 7, 8, 11, 12, 14};
+    static const QList<int> money = {6, 7, 8, 11, 12, 14};
     static const QList<int> quantities = {5, 17, 18, 19, 20, 21};
+    if (column == columns::prunit)
+        return GridColumn::Holds::Price;
     if (money.contains(column))
         return GridColumn::Holds::Money;
     return quantities.contains(column) ? GridColumn::Holds::Quantity : GridColumn::Holds::Anything;
