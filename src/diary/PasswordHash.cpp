@@ -72,8 +72,8 @@ std::optional<StoredHash> parse(const QString& stored)
     // A salt or a hash longer than hashPassword() writes is damage: deriving a longer key costs
     // the rounds again for every 32 bytes.
     if (!counted || parsed.rounds < fewestIterations || parsed.rounds > mostIterations ||
-        parsed.salt.isEmpty() || parsed.salt.size() > saltBytes ||
-        parsed.hash.size() < saltBytes || parsed.hash.size() > hashBytes)
+        parsed.salt.isEmpty() || parsed.salt.size() > saltBytes || parsed.hash.size() < saltBytes ||
+        parsed.hash.size() > hashBytes)
         return std::nullopt;
     return parsed;
 }

@@ -75,9 +75,8 @@ QString unopenedModelsText(const platform::db::OpenError& error, const QString& 
                          error.failure == OpenFailure::MissingTable ||
                          error.failure == OpenFailure::MissingField;
     const QString name = QFileInfo(path).fileName();
-    return platform::db::openRefusal(damaged ? platform::db::OpenError{OpenFailure::Damaged, {}}
-                                             : error,
-                                     name) +
+    return platform::db::openRefusal(
+               damaged ? platform::db::OpenError{OpenFailure::Damaged, {}} : error, name) +
            texts::DiaryNotOpened;
 }
 

@@ -190,7 +190,7 @@ void MainWindow::loadSteps()
     const auto number = pictureFile ? std::optional<int>(10) : platform::readWholeNumber(position);
     if (!number || *number < 1 || *number > artwork::backgroundCount)
         throw LoadFailure{indexOutOfBounds(files::settingsFiles::backgroundField,
-                                             files::settingsFiles::styleFile)};
+                                           files::settingsFiles::styleFile)};
     shownBackground = *number;
     QString pictureError;
     if (!showBackground(shownBackground,

@@ -257,14 +257,13 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram_data()
     QTest::newRow("unreadable") << int(FileFault::Unreadable)
                                 << "O arquivo %1 não pode ser lido: não há permissão de leitura."
                                 << 3051;
-    QTest::newRow("not a database") << int(FileFault::NotOurs)
-                                    << "O arquivo %1 não é um banco de dados válido." << 3343;
+    QTest::newRow("not a database")
+        << int(FileFault::NotOurs) << "O arquivo %1 não é um banco de dados válido." << 3343;
     QTest::newRow("empty") << int(FileFault::Empty) << "O arquivo %1 não contém a tabela tbDiary."
                            << 3078;
-    QTest::newRow("without tbDiary")
-        << -1 << "O arquivo %1 não contém a tabela tbDiary." << 3078;
-    QTest::newRow("a page blanked") << int(FileFault::Damaged) << "O arquivo %1 está danificado."
-                                    << 3049;
+    QTest::newRow("without tbDiary") << -1 << "O arquivo %1 não contém a tabela tbDiary." << 3078;
+    QTest::newRow("a page blanked")
+        << int(FileFault::Damaged) << "O arquivo %1 está danificado." << 3049;
 }
 
 void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -193,53 +194,66 @@ void MainWindowTest::brokenSettingsFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("report");
+    // The colour the window has: the default, unless the style was read before the failing step.
+    QTest::addColumn<QColor>("colour");
+    const QColor byDefault(166, 202, 240);
     for (const QString& file : {effectsFile, settingsFile}) {
         const QString path = QStringLiteral("%1/") + file;
         const QString table = file == effectsFile ? "configura" : "ConfigDiversas";
         QTest::newRow(qPrintable(file + " missing"))
             << file << "missing"
-            << "O arquivo " + path + " não foi encontrado.\r\nError No. : 3024";
+            << "O arquivo " + path + " não foi encontrado.\r\nError No. : 3024" << byDefault;
         QTest::newRow(qPrintable(file + " a folder"))
-            << file << "folder" << path + " é uma pasta, não um arquivo.\r\nError No. : 3044";
+            << file << "folder" << path + " é uma pasta, não um arquivo.\r\nError No. : 3044"
+            << byDefault;
         QTest::newRow(qPrintable(file + " unreadable"))
             << file << "unreadable"
             << "O arquivo " + path +
-                   " não pode ser lido: não há permissão de leitura.\r\nError No. : 3051";
+                   " não pode ser lido: não há permissão de leitura.\r\nError No. : 3051"
+            << byDefault;
         QTest::newRow(qPrintable(file + " not a database"))
             << file << "text"
-            << "O arquivo " + path + " não é um banco de dados válido.\r\nError No. : 3343";
+            << "O arquivo " + path + " não é um banco de dados válido.\r\nError No. : 3343"
+            << byDefault;
         QTest::newRow(qPrintable(file + " empty"))
             << file << "empty"
-            << "O arquivo " + path + " não contém a tabela " + table + ".\r\nError No. : 3078";
+            << "O arquivo " + path + " não contém a tabela " + table + ".\r\nError No. : 3078"
+            << byDefault;
         QTest::newRow(qPrintable(file + " cut short"))
-            << file << "cut short" << "O arquivo " + path + " está danificado.\r\nError No. : 3049";
+            << file << "cut short"
+            << "O arquivo " + path + " está danificado.\r\nError No. : 3049" << byDefault;
         QTest::newRow(qPrintable(file + " with a page blanked"))
             << file << "page blanked"
-            << "O arquivo " + path + " está danificado.\r\nError No. : 3049";
+            << "O arquivo " + path + " está danificado.\r\nError No. : 3049" << byDefault;
         QTest::newRow(qPrintable(file + " locked"))
             << file << "locked"
-            << "O arquivo " + path + " está em uso por outro programa.\r\nError No. : 3045";
+            << "O arquivo " + path + " está em uso por outro programa.\r\nError No. : 3045"
+            << byDefault;
         QTest::newRow(qPrintable(file + " without its table"))
             << file << "no table"
-            << "O arquivo " + path + " não contém a tabela " + table + ".\r\nError No. : 3078";
+            << "O arquivo " + path + " não contém a tabela " + table + ".\r\nError No. : 3078"
+            << byDefault;
         QTest::newRow(qPrintable(file + " without its row"))
             << file << "no row"
             << "Nenhum registro atual: a tabela " + table + " do arquivo " + path +
-                   " não tem nenhum registro.\r\nError No. : 3021";
+                   " não tem nenhum registro.\r\nError No. : 3021"
+            << byDefault;
     }
     const QString path = QStringLiteral("%1/") + settingsFile;
-    QTest::newRow("without a field")
-        << settingsFile << "no PanoFundo"
-        << "A tabela ConfigDiversas do arquivo " + path +
-               " não contém o campo PanoFundo.\r\nError No. : 3265";
+    QTest::newRow("without a field") << settingsFile << "no PanoFundo"
+                                     << "A tabela ConfigDiversas do arquivo " + path +
+                                            " não contém o campo PanoFundo.\r\nError No. : 3265"
+                                     << byDefault;
     QTest::newRow("a field with no value")
         << settingsFile << "UPDATE ConfigDiversas SET PanoFundo = NULL"
         << "Índice fora dos limites: o campo PanoFundo do arquivo " + path +
-               " não tem um número de 1 a 10.\r\nError No. : 35600";
+               " não tem um número de 1 a 10.\r\nError No. : 35600"
+        << QColor(234, 255, 234); // the shipped style 1
     QTest::newRow("a field with text")
         << settingsFile << "UPDATE ConfigDiversas SET Num_estilo = 'Person', Cor9 = 'azul'"
         << "Tipos incompatíveis: o campo Cor9 do arquivo " + path +
-               " não tem um número de cor.\r\nError No. : 13";
+               " não tem um número de cor.\r\nError No. : 13"
+        << byDefault;
 }
 
 void MainWindowTest::brokenSettingsFile()
@@ -247,6 +261,7 @@ void MainWindowTest::brokenSettingsFile()
     QFETCH(QString, file);
     QFETCH(QString, breakage);
     QFETCH(QString, report);
+    QFETCH(QColor, colour);
     const QString path = folder->path(file);
     const QString table =
         file == effectsFile ? QStringLiteral("configura") : QStringLiteral("ConfigDiversas");
@@ -316,7 +331,7 @@ void MainWindowTest::brokenSettingsFile()
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(QFile::exists(path), breakage != QLatin1String("missing"));
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
-    QCOMPARE(main.palette().color(QPalette::Window), QColor(166, 202, 240));
+    QCOMPARE(main.palette().color(QPalette::Window), colour);
     QVERIFY(main.backgroundPicture().isNull());
     QVERIFY(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))
                 ->findChild<QAction*>(QStringLiteral("dravena"))

@@ -52,7 +52,8 @@ QString statementFailure(const QString& message, const QString& sql, const QStri
         const QString table = tableOf(sql);
         return table.isEmpty()
                    ? QStringLiteral("O campo %1 não existe no arquivo %2.").arg(field, file)
-                   : QStringLiteral("O campo %1 não existe na tabela %2.").arg(field, table);
+                   : QStringLiteral("O campo %1 não existe na tabela %2 do arquivo %3.")
+                         .arg(field, table, file);
     }
     if (const QString table = after(message, "no such table:"); !table.isEmpty())
         return QStringLiteral("A tabela %1 não existe no arquivo %2.").arg(table, file);

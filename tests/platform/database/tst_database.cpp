@@ -109,8 +109,8 @@ class TestDatabase : public QObject {
         QTest::addColumn<OpenFailure>("failure");
         QTest::addColumn<QString>("refusal");
         const QList<TableRequirement> none;
-        QTest::newRow("missing file") << Setup::NoFile << none << OpenFailure::Missing
-                                      << "O arquivo %1 não foi encontrado.";
+        QTest::newRow("missing file")
+            << Setup::NoFile << none << OpenFailure::Missing << "O arquivo %1 não foi encontrado.";
         QTest::newRow("folder") << Setup::Folder << none << OpenFailure::NotAFile
                                 << "%1 é uma pasta, não um arquivo.";
         QTest::newRow("text file") << Setup::TextFile << none << OpenFailure::NotADatabase
@@ -417,9 +417,10 @@ class TestDatabase : public QObject {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no such field") << "SELECT rowid, * FROM \"contrato\" ORDER BY pr" << false
-                                       << "O campo pr não existe na tabela contrato.";
+                                       << "O campo pr não existe na tabela contrato do arquivo %1.";
         QTest::newRow("no such field, table unquoted")
-            << "UPDATE contrato SET pr = 1" << false << "O campo pr não existe na tabela contrato.";
+            << "UPDATE contrato SET pr = 1" << false
+            << "O campo pr não existe na tabela contrato do arquivo %1.";
         QTest::newRow("no such table") << "INSERT INTO aditivo VALUES (1)" << false
                                        << "A tabela aditivo não existe no arquivo %1.";
         QTest::newRow("empty field that must be filled")
@@ -833,9 +834,10 @@ class TestDatabase : public QObject {
         } else {
             QCOMPARE(error, QStringLiteral("A medição não pôde ser passada ao período seguinte."));
             QVERIFY(!QFile::exists(target));
-            QCOMPARE(QDir(dir->path())
-                         .entryList({QStringLiteral(".periodo2.mdb.*")}, QDir::Files | QDir::Hidden),
-                     QStringList());
+            QCOMPARE(
+                QDir(dir->path())
+                    .entryList({QStringLiteral(".periodo2.mdb.*")}, QDir::Files | QDir::Hidden),
+                QStringList());
         }
         QCOMPARE(firstValue(database, QStringLiteral("SELECT sum(taxa) FROM contrato")).toDouble(),
                  1.5);
