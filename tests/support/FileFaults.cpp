@@ -21,6 +21,14 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
            file.write(bytes) == bytes.size();
 }
 
+// The table whose rows stand last in the file, whatever the file's kind.
+QString lastTableOf(const QString& path)
+{
+    return querySingle(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                            "ORDER BY rootpage DESC LIMIT 1"))
+        .toString();
+}
+
 } // namespace
 
 FaultyFile::FaultyFile(const QString& path, FileFault fault, const QString& table) : path(path)
@@ -39,7 +47,7 @@ FaultyFile::FaultyFile(const QString& path, FileFault fault, const QString& tabl
         made = writeBytes(path, {});
         break;
     case FileFault::Damaged:
-        made = blankTablePage(path, table);
+        made = blankTablePage(path, table.isEmpty() ? lastTableOf(path) : table);
         break;
     case FileFault::Unreadable:
     case FileFault::ReadOnly:

@@ -20,7 +20,8 @@ enum class FileFault {
 };
 
 // Gives the file at `path` its fault for as long as it lives: the permission taken or the lock
-// held goes with it. `table` is the table whose rows a Damaged file loses.
+// held goes with it. `table` is the table whose rows a Damaged file loses; empty: the table
+// whose rows stand last in the file.
 class FaultyFile {
   public:
     FaultyFile(const QString& path, FileFault fault, const QString& table = {});
