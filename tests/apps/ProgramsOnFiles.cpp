@@ -158,6 +158,11 @@ QStringList SuiteRun::windows()
     return QStringList{mainWindow} + registry.kinds();
 }
 
+QList<QPair<QString, QString>> SuiteRun::openingCommands(const QString& window)
+{
+    return suiteOpenings().value(window).commands;
+}
+
 QWidget* SuiteRun::show(const QString& window)
 {
     if (!main || !main->isVisible())

@@ -89,6 +89,8 @@ class SuiteRun {
     ScriptedPrompt& prompt() const { return fixture.prompt(); }
     // The windows a run can drive: the main window and every kind the suite registers.
     static QStringList windows();
+    // The commands that open a file in the window as a run brings it up, each with its file.
+    static QList<QPair<QString, QString>> openingCommands(const QString& window);
     // The window on its file, the program started again when it had ended.
     QWidget* show(const QString& window);
     // The windows closed as a user closes them before leaving.
