@@ -15,6 +15,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <thread>
 
 namespace tst_random_input {
 
@@ -247,6 +249,18 @@ void takeRunArguments(int& argc, char** argv)
 
 } // namespace
 
+// Given by the sanitizer runtime in a sanitized build, absent (null) in any other.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
+namespace {
+
+bool sanitized()
+{
+    return __sanitizer_print_stack_trace != nullptr;
+}
+
+} // namespace
+
 // Every window of the suite and of the diary, each on a small file of its kind, takes a run of
 // random user input (a fixed seed per window) without a crash, a sanitizer report, a warning of
 // an invalid index or an inconsistent model, or a file left failing its integrity check. A
@@ -305,20 +319,59 @@ void RandomInputTest::windowTakesRandomInput()
 
 void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("abort") << SIGABRT;
-    QTest::newRow("segmentation fault") << SIGSEGV;
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("ending"); // what the end writes before the stack
+    QTest::addColumn<QString>("cause");  // what a sanitizer writes before it, if anything
+    QTest::newRow("abort") << "abort" << 128 + SIGABRT << QStringLiteral("=== signal %1\n")
+                                                               .arg(SIGABRT)
+                           << QString();
+    QTest::newRow("segmentation fault")
+        << "segmentation fault" << 128 + SIGSEGV << QStringLiteral("=== signal %1\n").arg(SIGSEGV)
+        << QString();
+    QTest::newRow("undefined behaviour")
+        << "undefined behaviour" << 128 + SIGABRT
+        << QStringLiteral("=== signal %1\n").arg(SIGABRT)
+        << "runtime error: signed integer overflow";
+    QTest::newRow("hang") << "hang" << EXIT_FAILURE
+                          << "=== hung: a step outlasted its time limit\n=== the main thread\n"
+                          << QString();
 }
 
-// A run that crashes (here by the signal itself, as a broken heap aborts) ends at once, failing
-// with the signal, after its steps and its stack: no other handler runs (Qt Test's forks a
-// debugger, which a broken heap deadlocks), so nothing hangs. The test runs itself again to
-// crash in a process of its own.
+// The fault planted in a run, in a function of its own that the run's stack must name.
+Q_NEVER_INLINE void crashAsPlanted(const QString& fault)
+{
+    if (fault == QLatin1String("abort")) {
+        std::raise(SIGABRT); // as a broken heap aborts
+    } else if (fault == QLatin1String("segmentation fault")) {
+        std::raise(SIGSEGV);
+    } else if (fault == QLatin1String("undefined behaviour")) {
+        volatile int largest = std::numeric_limits<int>::max();
+        volatile int past = largest + 1;
+        Q_UNUSED(past);
+    } else {
+        const HangWatch watch(std::chrono::seconds(1), std::chrono::seconds(600));
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Not reached; keeps the fault's call from being a tail call, which leaves no frame.
+    qFatal("the planted fault went unnoticed");
+}
+
+// A run that crashes, meets undefined behaviour or hangs ends at once, failing, after its
+// window, seed and steps and the stack of the thread taking them, the program's frames named: no
+// other handler runs (Qt Test's forks a debugger, which a broken heap deadlocks), so nothing
+// hangs. The test runs itself again to crash in a process of its own.
 void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
 {
-    QFETCH(int, signal);
+    QFETCH(QString, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, ending);
+    QFETCH(QString, cause);
     if (!inThisShard(0))
         QSKIP("the first shard runs it");
+    if (!cause.isEmpty() && !sanitized())
+        QSKIP("only the sanitizer build sees undefined behaviour");
     if (qEnvironmentVariableIsSet("RANDOM_INPUT_CRASH_CHECK")) {
         ScriptedPrompt prompt;
         QWidget window;
@@ -326,7 +379,7 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
         window.show();
         RandomInput input(prompt, 1, QDir::tempPath(), QStringLiteral("crash check"));
         input.drive([&window] { return &window; }, 3);
-        std::raise(signal);
+        crashAsPlanted(fault);
         QFAIL("the run went on after its crash");
     }
     QProcess crashing;
@@ -340,12 +393,16 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
     QVERIFY(crashing.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(crashing.readAllStandardError());
     QCOMPARE(crashing.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(crashing.exitCode(), 128 + signal);
-    QVERIFY2(output.contains(QStringLiteral("=== random input: the run that crashed\n"
-                                            "window crash check, seed 1, 3 steps taken")),
-             qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("=== signal %1\n=== stack\n").arg(signal)),
-             qPrintable(output));
+    QCOMPARE(crashing.exitCode(), exitCode);
+    const qsizetype report = output.indexOf(QStringLiteral(
+        "=== random input: the run that crashed\nwindow crash check, seed 1, 3 steps taken"));
+    QVERIFY2(report >= 0, qPrintable(output));
+    if (!cause.isEmpty())
+        QVERIFY2(output.indexOf(cause) >= 0 && output.indexOf(cause) < report,
+                 qPrintable(output));
+    const qsizetype stack = output.indexOf(ending + QStringLiteral("=== stack\n"), report);
+    QVERIFY2(stack > report, qPrintable(output));
+    QVERIFY2(output.indexOf(QStringLiteral("crashAsPlanted"), stack) > stack, qPrintable(output));
     QVERIFY2(!output.contains(QStringLiteral("Received signal")), qPrintable(output));
 }
 
