@@ -4,6 +4,7 @@
 #include "SheetSamples.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/window/WorkProgress.h"
 
 #include <QDateTime>
@@ -24,17 +25,23 @@ using namespace runfiles;
 
 namespace {
 
-// The steps each window takes in CI, where every window runs with its own fixed seed.
+// The steps each window takes in CI, where every window runs with its own fixed seed. A window
+// with a grid takes more: its cells, editors, menus and sections give many more ways to a fault
+// (a sheet deleted with the focus in a cell took 797 steps of the percentage sheet's seed).
 constexpr int stepsInCi = 150;
+constexpr int stepsWithGridsInCi = 2000;
 
 // How long a run is and where it starts: `--actions N --seed S` given to the test, or the
 // environment's RANDOM_INPUT_ACTIONS and RANDOM_INPUT_SEED; by default the CI's steps and each
 // window's own seed.
-int stepsOfTheRun()
+int stepsOfTheRun(const QWidget* window = nullptr)
 {
     bool given = false;
     const int steps = qEnvironmentVariableIntValue("RANDOM_INPUT_ACTIONS", &given);
-    return given ? steps : stepsInCi;
+    if (given)
+        return steps;
+    return window && window->findChild<platform::grid::DataGrid*>() ? stepsWithGridsInCi
+                                                                     : stepsInCi;
 }
 
 quint32 seedOf(const QString& window)
@@ -420,7 +427,7 @@ template <typename Program> void RandomInputTest::run(Program& program, const QS
         QWidget* first = program.show(window);
         QVERIFY2(first, qPrintable(window));
         QVERIFY(QTest::qWaitForWindowExposed(first->window()));
-        input.drive([&] { return program.show(window); }, stepsOfTheRun());
+        input.drive([&] { return program.show(window); }, stepsOfTheRun(first->window()));
         program.end();
         faults = input.faults();
         report = input.report();
