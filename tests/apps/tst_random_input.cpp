@@ -1,7 +1,7 @@
 #include "ProgramsOnFiles.h"
+#include "SmallRunFiles.h"
 #include "RandomInput.h"
 #include "ScriptedPrompt.h"
-#include "SheetSamples.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
@@ -57,114 +57,6 @@ quint32 seedOf(const QString& window)
         hash *= 16777619u;
     }
     return hash;
-}
-
-// CTest runs the windows in several processes at once: TEST_SHARD "i/n" keeps the i-th of every
-// n windows; without it every window runs.
-bool inThisShard(int index)
-{
-    const QStringList shard = qEnvironmentVariable("TEST_SHARD").split(u'/');
-    return shard.size() != 2 || index % shard[1].toInt() == shard[0].toInt();
-}
-
-const QString longText = QStringLiteral("Concreto usinado bombeado, fck 25 MPa, ").repeated(60);
-
-QList<FileOfKind> suiteFiles()
-{
-    const QStringList measurement =
-        sampleMeasurement +
-        QStringList{
-            QStringLiteral("UPDATE med SET obs = %1 WHERE item = '1.2'").arg(quoted(longText)),
-            QStringLiteral("UPDATE Dados SET data = NULL")};
-    const QStringList activityRows = {
-        QStringLiteral("DELETE FROM med"),
-        QStringLiteral("UPDATE Dados SET Obra = 'Escola Horizonte', dataini = '2024-03-04', "
-                       "data = NULL, dataterm = NULL")};
-    const QString documents =
-        QStringLiteral(
-            "INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc, datanes, numcopias, "
-            "observa) VALUES ('Obras', 'Arquitetura', 'A-1', 'Planta baixa', '2024-03-05', NULL, "
-            "2, "
-            "NULL), ('Obras', 'Estrutura', 'E-1', %1, NULL, '2024-04-01', 1, %1), ('Compras', "
-            "'Hidráulica', 'H-1', 'Prumada', '2024-02-10', '2024-02-20', NULL, 'revisar')")
-            .arg(quoted(longText));
-    return {
-        {quantityFile, QStringLiteral("sistema/medicao.kvt"), measurement},
-        {percentageFile, QStringLiteral("sistema/medicao.kvt"), measurement},
-        {controlFile, QStringLiteral("sistema/medic.kvt"),
-         activityRows +
-             QStringList{QStringLiteral(
-                             "INSERT INTO med (i, Item, \"Serviços\", um, prunit, QuantTotal, Un, "
-                             "q1, v1, q2, v2, \"Observações\") VALUES "
-                             "(1, '01', 'Fundações', NULL, NULL, NULL, '_', NULL, NULL, NULL, "
-                             "NULL, NULL), "
-                             "(2, '01.01', 'Forma', 'm2', 45.5, 120, 'P', 60, 2730, 60, 2730, %1), "
-                             "(3, '01.01', 'Forma', 'm2', 45.5, 120, 'R', 50, 2275, NULL, NULL, "
-                             "NULL)")
-                             .arg(quoted(longText))}},
-        {programmingFile, QStringLiteral("sistema/programacao.kvt"),
-         activityRows +
-             QStringList{
-                 QStringLiteral(
-                     "INSERT INTO med (i, Item, \"Serviços\", um, QuantTotal, Un, seg, ter, "
-                     "qua, conclu, \"Observações\") VALUES "
-                     "(1, '01', 'Fundações', NULL, NULL, '_', NULL, NULL, NULL, NULL, "
-                     "NULL), "
-                     "(2, '01.01', 'Forma', 'm2', 120, 'P', '20', '20', '.', NULL, %1), "
-                     "(3, '01.01', 'Forma', 'm2', 120, 'R', '15', NULL, NULL, NULL, "
-                     "NULL)")
-                     .arg(quoted(longText))}},
-        {registerFile, QStringLiteral("Bancos_Dados/000.mdb"), {documents}},
-        {otherRegisterFile, QStringLiteral("Bancos_Dados/000.mdb"), {}},
-        {contractsFile,
-         {},
-         {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
-                         "cidade, ano, objeto, adt) VALUES "
-                         "(1, 'Alfa Obras Ltda', 'CT-1/2024', 150000, '2024-03-05', 180, "
-                         "'Ouro Preto', '2024', 'Reforma da escola', -1), "
-                         "(2, 'Beta Engenharia', 'CT-2/2024', 98000.5, NULL, 90, 'Mariana', "
-                         "'2024', %1, 0), "
-                         "(3, 'Alfa Obras Ltda', 'CT-3/2024', NULL, '2023-12-31', NULL, NULL, "
-                         "'2023', NULL, 0)")
-              .arg(quoted(longText)),
-          QStringLiteral("INSERT INTO adt (nrcontr, empresa, nr, data, valor, ref, pr, obs) "
-                         "VALUES ('CT-1/2024', 'Alfa Obras Ltda', '1', NULL, 15000, 'Reajuste', "
-                         "30, %1)")
-              .arg(quoted(longText)),
-          QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor, obs) VALUES "
-                         "('CT-1/2024', 'Alfa Obras Ltda', '1', 'Mar/2024', '2024-03-31', 25000, "
-                         "NULL), ('CT-1/2024', 'Alfa Obras Ltda', '2', 'Abr/2024', NULL, NULL, "
-                         "'a medir')"),
-          QStringLiteral("INSERT INTO Textos (titulos, textos) VALUES ('Longa', %1)")
-              .arg(quoted(rtfPage(longText))),
-          QStringLiteral("INSERT INTO Cadastro (C1, C2, C3, C4, C19) VALUES ('0001', 'Alfa Obras "
-                         "Ltda', '05/03/2024', 'Rua das Flores, 120', NULL), ('0002', 'Beta "
-                         "Engenharia', NULL, NULL, %1)")
-              .arg(quoted(longText))}},
-        {notesFile,
-         {},
-         {QStringLiteral("INSERT INTO Table2 (Item, Memo) VALUES ('Longa', %1), ('Vazia', NULL)")
-              .arg(quoted(rtfPage(longText)))}},
-    };
-}
-
-QList<FileOfKind> diaryFiles()
-{
-    const QDate today = QDate::currentDate();
-    return {{diaryFile,
-             {},
-             {QStringLiteral("INSERT INTO tbDiary (dtDate, DDiary) VALUES ('%1', %2), ('%3', %4), "
-                             "('%5', NULL)")
-                  .arg(today.toString(Qt::ISODate), quoted(rtfPage(longText)),
-                       today.addDays(-1).toString(Qt::ISODate),
-                       quoted(rtfPage(QStringLiteral("Concretagem da laje."))),
-                       today.addDays(-7).toString(Qt::ISODate))}},
-            {agendaFile,
-             {},
-             {QStringLiteral("INSERT INTO agend (fornec, insumo, tel, obser) VALUES ('Areal Rio "
-                             "Doce', 'Areia', '(31) 5555-0101', %1), ('Pedreira', NULL, NULL, "
-                             "NULL)")
-                  .arg(quoted(longText))}}};
 }
 
 // Every SQLite file under `folder` written since `since` that fails its integrity check, with
@@ -302,7 +194,7 @@ void RandomInputTest::windowTakesRandomInput_data()
     for (const QString& window : DiaryRun::windows())
         rows << QStringLiteral("diary ") + window;
     for (int index = 0; index < rows.size(); ++index) {
-        if (!inThisShard(index))
+        if (!testmain::inThisShard(index))
             continue;
         const QStringList parts = rows[index].split(u' ');
         QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
@@ -314,11 +206,11 @@ void RandomInputTest::windowTakesRandomInput()
     QFETCH(QString, program);
     QFETCH(QString, window);
     if (program == QLatin1String("suite")) {
-        SuiteRun suite(suiteFiles());
+        SuiteRun suite(smallSuiteFiles());
         QVERIFY(suite.isValid());
         run(suite, window);
     } else {
-        DiaryRun diary(diaryFiles());
+        DiaryRun diary(smallDiaryFiles());
         QVERIFY(diary.isValid());
         run(diary, window);
     }
@@ -375,7 +267,7 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
     QFETCH(int, exitCode);
     QFETCH(QString, ending);
     QFETCH(QString, cause);
-    if (!inThisShard(0))
+    if (!testmain::inThisShard(0))
         QSKIP("the first shard runs it");
     if (!cause.isEmpty() && !sanitized())
         QSKIP("only the sanitizer build sees undefined behaviour");
