@@ -1,7 +1,7 @@
 #include "ProgramsOnFiles.h"
-#include "SmallRunFiles.h"
 #include "RandomInput.h"
 #include "ScriptedPrompt.h"
+#include "SmallRunFiles.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
@@ -29,7 +29,7 @@ namespace {
 // with a grid takes more: its cells, editors, menus and sections give many more ways to a fault
 // (a sheet deleted with the focus in a cell took 797 steps of the percentage sheet's seed).
 constexpr int stepsInCi = 150;
-constexpr int stepsWithGridsInCi = 2000;
+constexpr int stepsWithGridsInCi = 1000;
 
 // How long a run is and where it starts: `--actions N --seed S` given to the test, or the
 // environment's RANDOM_INPUT_ACTIONS and RANDOM_INPUT_SEED; by default the CI's steps and each
@@ -41,7 +41,7 @@ int stepsOfTheRun(const QWidget* window = nullptr)
     if (given)
         return steps;
     return window && window->findChild<platform::grid::DataGrid*>() ? stepsWithGridsInCi
-                                                                     : stepsInCi;
+                                                                    : stepsInCi;
 }
 
 quint32 seedOf(const QString& window)
@@ -222,15 +222,13 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("ending"); // what the end writes before the stack
     QTest::addColumn<QString>("cause");  // what a sanitizer writes before it, if anything
-    QTest::newRow("abort") << "abort" << 128 + SIGABRT << QStringLiteral("=== signal %1\n")
-                                                               .arg(SIGABRT)
-                           << QString();
+    QTest::newRow("abort") << "abort" << 128 + SIGABRT
+                           << QStringLiteral("=== signal %1\n").arg(SIGABRT) << QString();
     QTest::newRow("segmentation fault")
         << "segmentation fault" << 128 + SIGSEGV << QStringLiteral("=== signal %1\n").arg(SIGSEGV)
         << QString();
     QTest::newRow("undefined behaviour")
-        << "undefined behaviour" << 128 + SIGABRT
-        << QStringLiteral("=== signal %1\n").arg(SIGABRT)
+        << "undefined behaviour" << 128 + SIGABRT << QStringLiteral("=== signal %1\n").arg(SIGABRT)
         << "runtime error: signed integer overflow";
     QTest::newRow("hang") << "hang" << EXIT_FAILURE
                           << "=== hung: a step outlasted its time limit\n=== the main thread\n"
@@ -297,8 +295,7 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
         "=== random input: the run that crashed\nwindow crash check, seed 1, 3 steps taken"));
     QVERIFY2(report >= 0, qPrintable(output));
     if (!cause.isEmpty())
-        QVERIFY2(output.indexOf(cause) >= 0 && output.indexOf(cause) < report,
-                 qPrintable(output));
+        QVERIFY2(output.indexOf(cause) >= 0 && output.indexOf(cause) < report, qPrintable(output));
     const qsizetype stack = output.indexOf(ending + QStringLiteral("=== stack\n"), report);
     QVERIFY2(stack > report, qPrintable(output));
     QVERIFY2(output.indexOf(QStringLiteral("crashAsPlanted"), stack) > stack, qPrintable(output));

@@ -113,7 +113,8 @@ void WindowClosedUnderPreviewTest::windowClosedUnderItsPreview()
         QTimer look;
         look.setInterval(0);
         connect(&look, &QTimer::timeout, this, [&] {
-            auto* shownPreview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            auto* shownPreview =
+                qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
             if (!shownPreview)
                 return;
             look.stop();
@@ -138,7 +139,7 @@ void WindowClosedUnderPreviewTest::windowClosedUnderItsPreview()
             asked << record.text;
         QVERIFY2(previewShown,
                  qPrintable(what + QStringLiteral(" opened no print preview; it asked: ") +
-                                     asked.join(QStringLiteral(" / "))));
+                            asked.join(QStringLiteral(" / "))));
         QVERIFY2(closedWhileShown, qPrintable(what + QStringLiteral(" kept its window open")));
         closedUnder << what;
         QVERIFY2(!preview || !preview->isVisible(), qPrintable(what));

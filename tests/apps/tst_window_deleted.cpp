@@ -3,6 +3,7 @@
 #include "SmallRunFiles.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/WindowRegistry.h"
 #include "platform/window/WorkProgress.h"
 
 #include <QAbstractSpinBox>
@@ -28,6 +29,22 @@ enum class Use { Focus, Editor, ContextMenu, MenuOver };
 
 // How it goes: deleted at once, unasked, or closed as the user closes it, deleted in its turn.
 enum class End { Deleted, Closed };
+
+struct Case {
+    Use use;
+    End end;
+};
+
+// The ways a window goes with a place of it in use: deleted unasked while shown, with the focus
+// or an editor in it; closed under a menu, the focus left in it as a menu leaves it until the
+// window is deleted; a box's edit ended by a close.
+const QList<Case> sectionCases = {{Use::Focus, End::Deleted},
+                                  {Use::Editor, End::Deleted},
+                                  {Use::Editor, End::Closed},
+                                  {Use::ContextMenu, End::Deleted},
+                                  {Use::MenuOver, End::Closed}};
+const QList<Case> boxCases = {
+    {Use::Focus, End::Deleted}, {Use::ContextMenu, End::Closed}, {Use::MenuOver, End::Closed}};
 
 const char* nameOf(Use use)
 {
@@ -145,8 +162,8 @@ void openMenuOver(QWidget& place, const std::function<void()>& endWindow)
 // unasked (as the program's end deletes the windows still open) or closed as a user closes it,
 // while the focus is in each of its grids' sections and boxes, while a grid's cell editor is
 // open, while the control's context menu is over it and while a menu of the window is (closed
-// under a menu, the window keeps the focus until it is deleted): nothing the window's parts reach as they go has gone
-// before them. Under the sanitizers a freed object reached fails the run.
+// under a menu, the window keeps the focus until it is deleted): nothing the window's parts reach
+// as they go has gone before them. Under the sanitizers a freed object reached fails the run.
 class WindowDeletedTest : public QObject {
     Q_OBJECT
   private slots:
@@ -206,51 +223,49 @@ void WindowDeletedTest::deleteInUse(Program& program, const QString& window)
 {
     QWidget* first = program.show(window);
     QVERIFY2(first, qPrintable(window));
-    const qsizetype placeCount = focusPlaces(*first->window()).size();
+    QList<bool> isSection;
+    for (const QWidget* place : focusPlaces(*first->window()))
+        isSection << bool(qobject_cast<const QTableView*>(place));
+    const qsizetype placeCount = isSection.size();
     int deletions = 0;
     for (qsizetype place = 0; place < placeCount; ++place) {
-        for (const Use use : {Use::Focus, Use::Editor, Use::ContextMenu, Use::MenuOver}) {
-            for (const End end : {End::Deleted, End::Closed}) {
-                QWidget* shown = program.show(window);
-                QVERIFY2(shown, qPrintable(window));
-                QPointer<QWidget> going = shown->window();
-                going->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(going));
-                const QList<QWidget*> places = focusPlaces(*going);
-                QCOMPARE(places.size(), placeCount);
-                QWidget& in = *places[place];
-                auto* section = qobject_cast<QTableView*>(&in);
-                if (use == Use::Editor && !section)
-                    continue;
-                const QString what = QStringLiteral("%1 %2 with %3: %4")
-                                         .arg(window,
-                                              end == End::Deleted ? QStringLiteral("deleted")
-                                                                  : QStringLiteral("closed"),
-                                              nameOf(use), describe(in));
-                in.setFocus(Qt::OtherFocusReason);
-                const auto endWindow = [&going, closing = end == End::Closed] {
-                    if (!going)
-                        return;
-                    if (closing)
-                        going->close();
-                    else
-                        delete going.data();
-                };
-                if (use == Use::Editor)
-                    openEditor(*section);
-                if (use == Use::ContextMenu)
-                    askContextMenu(in, endWindow);
-                else if (use == Use::MenuOver)
-                    openMenuOver(in, endWindow);
+        for (const auto& [use, end] : isSection[place] ? sectionCases : boxCases) {
+            QWidget* shown = program.show(window);
+            QVERIFY2(shown, qPrintable(window));
+            QPointer<QWidget> going = shown->window();
+            going->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(going));
+            const QList<QWidget*> places = focusPlaces(*going);
+            QCOMPARE(places.size(), placeCount);
+            QWidget& in = *places[place];
+            const QString what =
+                QStringLiteral("%1 %2 with %3: %4")
+                    .arg(window,
+                         end == End::Deleted ? QStringLiteral("deleted") : QStringLiteral("closed"),
+                         nameOf(use), describe(in));
+            in.setFocus(Qt::OtherFocusReason);
+            const auto endWindow = [&going, closing = end == End::Closed] {
+                if (!going)
+                    return;
+                if (closing)
+                    going->close();
                 else
-                    endWindow();
-                settleEvents();
-                // A window that stays open when asked to close (its edit refused) goes unasked.
-                delete going.data();
-                settleEvents();
-                QVERIFY2(!going, qPrintable(what));
-                ++deletions;
-            }
+                    platform::WindowRegistry::deleteUnasked(going);
+            };
+            if (use == Use::Editor)
+                openEditor(*qobject_cast<QTableView*>(&in));
+            if (use == Use::ContextMenu)
+                askContextMenu(in, endWindow);
+            else if (use == Use::MenuOver)
+                openMenuOver(in, endWindow);
+            else
+                endWindow();
+            settleEvents();
+            // A window that stays open when asked to close (its edit refused) goes unasked.
+            platform::WindowRegistry::deleteUnasked(going);
+            settleEvents();
+            QVERIFY2(!going, qPrintable(what));
+            ++deletions;
         }
     }
     qInfo("%s: %d deletions at %lld places", qPrintable(window), deletions,

@@ -150,13 +150,17 @@ class SheetStylesTest : public QObject {
         QTest::addColumn<QString>("storedStyle");
         QTest::addColumn<QString>("down");
         QTest::addColumn<QString>("styles");
-        QTest::newRow("standard and second") << "estil = -1, estil2 = -1" << "Check4"
+        QTest::newRow("standard and second") << "estil = -1, estil2 = -1"
+                                             << "Check4"
                                              << "0 -1 0";
-        QTest::newRow("standard and third") << "estil = -1, estil3 = -1" << "Check7"
+        QTest::newRow("standard and third") << "estil = -1, estil3 = -1"
+                                            << "Check7"
                                             << "0 0 -1";
-        QTest::newRow("second and third") << "estil2 = -1, estil3 = -1" << "Check7"
+        QTest::newRow("second and third") << "estil2 = -1, estil3 = -1"
+                                          << "Check7"
                                           << "0 0 -1";
-        QTest::newRow("all three") << "estil = -1, estil2 = -1, estil3 = -1" << "Check7"
+        QTest::newRow("all three") << "estil = -1, estil2 = -1, estil3 = -1"
+                                   << "Check7"
                                    << "0 0 -1";
     }
     void storedLooksLoadAsOneChoice()

@@ -87,8 +87,8 @@ template <typename Each> void forEachDeathCallbackSetter(Each each)
             if (!library->dlpi_name || !std::strstr(library->dlpi_name, "libubsan"))
                 return 0;
             if (void* handle = dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
-                if (auto setter = reinterpret_cast<Setter>(
-                        dlsym(handle, "__sanitizer_set_death_callback")))
+                if (auto setter =
+                        reinterpret_cast<Setter>(dlsym(handle, "__sanitizer_set_death_callback")))
                     (*static_cast<Each*>(data))(setter);
                 dlclose(handle);
             }

@@ -48,10 +48,11 @@ DataGrid::DataGrid(QWidget* parent)
 
     connect(selection, &QItemSelectionModel::currentChanged, this, &DataGrid::currentCellMoved);
     // Focus may leave from a section or from a cell editor inside one.
-    focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && isAncestorOf(old) && (!now || !isAncestorOf(now)))
-            emit focusLeft();
-    });
+    focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (old && isAncestorOf(old) && (!now || !isAncestorOf(now)))
+                emit focusLeft();
+        });
     connect(gridModel, &GridModel::rowStarted, this, [this] { emit addNew(); });
     connect(gridModel, &QAbstractItemModel::modelReset, this, [this] {
         // A reset of the rows alone (a read, a sort, rows placed) leaves each heading's columns
