@@ -1,9 +1,10 @@
 #include "ProgramsOnFiles.h"
 #include "RandomInput.h"
 #include "ScriptedPrompt.h"
-#include "SheetSamples.h"
+#include "SmallRunFiles.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/window/WorkProgress.h"
 
 #include <QDateTime>
@@ -15,6 +16,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <thread>
 
 namespace tst_random_input {
 
@@ -22,17 +25,23 @@ using namespace runfiles;
 
 namespace {
 
-// The steps each window takes in CI, where every window runs with its own fixed seed.
+// The steps each window takes in CI, where every window runs with its own fixed seed. A window
+// with a grid takes more: its cells, editors, menus and sections give many more ways to a fault
+// (a sheet deleted with the focus in a cell took 797 steps of the percentage sheet's seed).
 constexpr int stepsInCi = 150;
+constexpr int stepsWithGridsInCi = 1000;
 
 // How long a run is and where it starts: `--actions N --seed S` given to the test, or the
 // environment's RANDOM_INPUT_ACTIONS and RANDOM_INPUT_SEED; by default the CI's steps and each
 // window's own seed.
-int stepsOfTheRun()
+int stepsOfTheRun(const QWidget* window = nullptr)
 {
     bool given = false;
     const int steps = qEnvironmentVariableIntValue("RANDOM_INPUT_ACTIONS", &given);
-    return given ? steps : stepsInCi;
+    if (given)
+        return steps;
+    return window && window->findChild<platform::grid::DataGrid*>() ? stepsWithGridsInCi
+                                                                    : stepsInCi;
 }
 
 quint32 seedOf(const QString& window)
@@ -48,114 +57,6 @@ quint32 seedOf(const QString& window)
         hash *= 16777619u;
     }
     return hash;
-}
-
-// CTest runs the windows in several processes at once: TEST_SHARD "i/n" keeps the i-th of every
-// n windows; without it every window runs.
-bool inThisShard(int index)
-{
-    const QStringList shard = qEnvironmentVariable("TEST_SHARD").split(u'/');
-    return shard.size() != 2 || index % shard[1].toInt() == shard[0].toInt();
-}
-
-const QString longText = QStringLiteral("Concreto usinado bombeado, fck 25 MPa, ").repeated(60);
-
-QList<FileOfKind> suiteFiles()
-{
-    const QStringList measurement =
-        sampleMeasurement +
-        QStringList{
-            QStringLiteral("UPDATE med SET obs = %1 WHERE item = '1.2'").arg(quoted(longText)),
-            QStringLiteral("UPDATE Dados SET data = NULL")};
-    const QStringList activityRows = {
-        QStringLiteral("DELETE FROM med"),
-        QStringLiteral("UPDATE Dados SET Obra = 'Escola Horizonte', dataini = '2024-03-04', "
-                       "data = NULL, dataterm = NULL")};
-    const QString documents =
-        QStringLiteral(
-            "INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc, datanes, numcopias, "
-            "observa) VALUES ('Obras', 'Arquitetura', 'A-1', 'Planta baixa', '2024-03-05', NULL, "
-            "2, "
-            "NULL), ('Obras', 'Estrutura', 'E-1', %1, NULL, '2024-04-01', 1, %1), ('Compras', "
-            "'Hidráulica', 'H-1', 'Prumada', '2024-02-10', '2024-02-20', NULL, 'revisar')")
-            .arg(quoted(longText));
-    return {
-        {quantityFile, QStringLiteral("sistema/medicao.kvt"), measurement},
-        {percentageFile, QStringLiteral("sistema/medicao.kvt"), measurement},
-        {controlFile, QStringLiteral("sistema/medic.kvt"),
-         activityRows +
-             QStringList{QStringLiteral(
-                             "INSERT INTO med (i, Item, \"Serviços\", um, prunit, QuantTotal, Un, "
-                             "q1, v1, q2, v2, \"Observações\") VALUES "
-                             "(1, '01', 'Fundações', NULL, NULL, NULL, '_', NULL, NULL, NULL, "
-                             "NULL, NULL), "
-                             "(2, '01.01', 'Forma', 'm2', 45.5, 120, 'P', 60, 2730, 60, 2730, %1), "
-                             "(3, '01.01', 'Forma', 'm2', 45.5, 120, 'R', 50, 2275, NULL, NULL, "
-                             "NULL)")
-                             .arg(quoted(longText))}},
-        {programmingFile, QStringLiteral("sistema/programacao.kvt"),
-         activityRows +
-             QStringList{
-                 QStringLiteral(
-                     "INSERT INTO med (i, Item, \"Serviços\", um, QuantTotal, Un, seg, ter, "
-                     "qua, conclu, \"Observações\") VALUES "
-                     "(1, '01', 'Fundações', NULL, NULL, '_', NULL, NULL, NULL, NULL, "
-                     "NULL), "
-                     "(2, '01.01', 'Forma', 'm2', 120, 'P', '20', '20', '.', NULL, %1), "
-                     "(3, '01.01', 'Forma', 'm2', 120, 'R', '15', NULL, NULL, NULL, "
-                     "NULL)")
-                     .arg(quoted(longText))}},
-        {registerFile, QStringLiteral("Bancos_Dados/000.mdb"), {documents}},
-        {otherRegisterFile, QStringLiteral("Bancos_Dados/000.mdb"), {}},
-        {contractsFile,
-         {},
-         {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
-                         "cidade, ano, objeto, adt) VALUES "
-                         "(1, 'Alfa Obras Ltda', 'CT-1/2024', 150000, '2024-03-05', 180, "
-                         "'Ouro Preto', '2024', 'Reforma da escola', -1), "
-                         "(2, 'Beta Engenharia', 'CT-2/2024', 98000.5, NULL, 90, 'Mariana', "
-                         "'2024', %1, 0), "
-                         "(3, 'Alfa Obras Ltda', 'CT-3/2024', NULL, '2023-12-31', NULL, NULL, "
-                         "'2023', NULL, 0)")
-              .arg(quoted(longText)),
-          QStringLiteral("INSERT INTO adt (nrcontr, empresa, nr, data, valor, ref, pr, obs) "
-                         "VALUES ('CT-1/2024', 'Alfa Obras Ltda', '1', NULL, 15000, 'Reajuste', "
-                         "30, %1)")
-              .arg(quoted(longText)),
-          QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor, obs) VALUES "
-                         "('CT-1/2024', 'Alfa Obras Ltda', '1', 'Mar/2024', '2024-03-31', 25000, "
-                         "NULL), ('CT-1/2024', 'Alfa Obras Ltda', '2', 'Abr/2024', NULL, NULL, "
-                         "'a medir')"),
-          QStringLiteral("INSERT INTO Textos (titulos, textos) VALUES ('Longa', %1)")
-              .arg(quoted(rtfPage(longText))),
-          QStringLiteral("INSERT INTO Cadastro (C1, C2, C3, C4, C19) VALUES ('0001', 'Alfa Obras "
-                         "Ltda', '05/03/2024', 'Rua das Flores, 120', NULL), ('0002', 'Beta "
-                         "Engenharia', NULL, NULL, %1)")
-              .arg(quoted(longText))}},
-        {notesFile,
-         {},
-         {QStringLiteral("INSERT INTO Table2 (Item, Memo) VALUES ('Longa', %1), ('Vazia', NULL)")
-              .arg(quoted(rtfPage(longText)))}},
-    };
-}
-
-QList<FileOfKind> diaryFiles()
-{
-    const QDate today = QDate::currentDate();
-    return {{diaryFile,
-             {},
-             {QStringLiteral("INSERT INTO tbDiary (dtDate, DDiary) VALUES ('%1', %2), ('%3', %4), "
-                             "('%5', NULL)")
-                  .arg(today.toString(Qt::ISODate), quoted(rtfPage(longText)),
-                       today.addDays(-1).toString(Qt::ISODate),
-                       quoted(rtfPage(QStringLiteral("Concretagem da laje."))),
-                       today.addDays(-7).toString(Qt::ISODate))}},
-            {agendaFile,
-             {},
-             {QStringLiteral("INSERT INTO agend (fornec, insumo, tel, obser) VALUES ('Areal Rio "
-                             "Doce', 'Areia', '(31) 5555-0101', %1), ('Pedreira', NULL, NULL, "
-                             "NULL)")
-                  .arg(quoted(longText))}}};
 }
 
 // Every SQLite file under `folder` written since `since` that fails its integrity check, with
@@ -247,6 +148,18 @@ void takeRunArguments(int& argc, char** argv)
 
 } // namespace
 
+// Given by the sanitizer runtime in a sanitized build, absent (null) in any other.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
+namespace {
+
+bool sanitized()
+{
+    return __sanitizer_print_stack_trace != nullptr;
+}
+
+} // namespace
+
 // Every window of the suite and of the diary, each on a small file of its kind, takes a run of
 // random user input (a fixed seed per window) without a crash, a sanitizer report, a warning of
 // an invalid index or an inconsistent model, or a file left failing its integrity check. A
@@ -281,7 +194,7 @@ void RandomInputTest::windowTakesRandomInput_data()
     for (const QString& window : DiaryRun::windows())
         rows << QStringLiteral("diary ") + window;
     for (int index = 0; index < rows.size(); ++index) {
-        if (!inThisShard(index))
+        if (!testmain::inThisShard(index))
             continue;
         const QStringList parts = rows[index].split(u' ');
         QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
@@ -293,11 +206,11 @@ void RandomInputTest::windowTakesRandomInput()
     QFETCH(QString, program);
     QFETCH(QString, window);
     if (program == QLatin1String("suite")) {
-        SuiteRun suite(suiteFiles());
+        SuiteRun suite(smallSuiteFiles());
         QVERIFY(suite.isValid());
         run(suite, window);
     } else {
-        DiaryRun diary(diaryFiles());
+        DiaryRun diary(smallDiaryFiles());
         QVERIFY(diary.isValid());
         run(diary, window);
     }
@@ -305,20 +218,57 @@ void RandomInputTest::windowTakesRandomInput()
 
 void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("abort") << SIGABRT;
-    QTest::newRow("segmentation fault") << SIGSEGV;
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("ending"); // what the end writes before the stack
+    QTest::addColumn<QString>("cause");  // what a sanitizer writes before it, if anything
+    QTest::newRow("abort") << "abort" << 128 + SIGABRT
+                           << QStringLiteral("=== signal %1\n").arg(SIGABRT) << QString();
+    QTest::newRow("segmentation fault")
+        << "segmentation fault" << 128 + SIGSEGV << QStringLiteral("=== signal %1\n").arg(SIGSEGV)
+        << QString();
+    QTest::newRow("undefined behaviour")
+        << "undefined behaviour" << 128 + SIGABRT << QStringLiteral("=== signal %1\n").arg(SIGABRT)
+        << "runtime error: signed integer overflow";
+    QTest::newRow("hang") << "hang" << EXIT_FAILURE
+                          << "=== hung: a step outlasted its time limit\n=== the main thread\n"
+                          << QString();
 }
 
-// A run that crashes (here by the signal itself, as a broken heap aborts) ends at once, failing
-// with the signal, after its steps and its stack: no other handler runs (Qt Test's forks a
-// debugger, which a broken heap deadlocks), so nothing hangs. The test runs itself again to
-// crash in a process of its own.
+// The fault planted in a run, in a function of its own that the run's stack must name.
+Q_NEVER_INLINE void crashAsPlanted(const QString& fault)
+{
+    if (fault == QLatin1String("abort")) {
+        std::raise(SIGABRT); // as a broken heap aborts
+    } else if (fault == QLatin1String("segmentation fault")) {
+        std::raise(SIGSEGV);
+    } else if (fault == QLatin1String("undefined behaviour")) {
+        volatile int largest = std::numeric_limits<int>::max();
+        volatile int past = largest + 1;
+        Q_UNUSED(past);
+    } else {
+        const HangWatch watch(std::chrono::seconds(1), std::chrono::seconds(600));
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Not reached; keeps the fault's call from being a tail call, which leaves no frame.
+    qFatal("the planted fault went unnoticed");
+}
+
+// A run that crashes, meets undefined behaviour or hangs ends at once, failing, after its
+// window, seed and steps and the stack of the thread taking them, the program's frames named: no
+// other handler runs (Qt Test's forks a debugger, which a broken heap deadlocks), so nothing
+// hangs. The test runs itself again to crash in a process of its own.
 void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
 {
-    QFETCH(int, signal);
-    if (!inThisShard(0))
+    QFETCH(QString, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, ending);
+    QFETCH(QString, cause);
+    if (!testmain::inThisShard(0))
         QSKIP("the first shard runs it");
+    if (!cause.isEmpty() && !sanitized())
+        QSKIP("only the sanitizer build sees undefined behaviour");
     if (qEnvironmentVariableIsSet("RANDOM_INPUT_CRASH_CHECK")) {
         ScriptedPrompt prompt;
         QWidget window;
@@ -326,7 +276,7 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
         window.show();
         RandomInput input(prompt, 1, QDir::tempPath(), QStringLiteral("crash check"));
         input.drive([&window] { return &window; }, 3);
-        std::raise(signal);
+        crashAsPlanted(fault);
         QFAIL("the run went on after its crash");
     }
     QProcess crashing;
@@ -340,12 +290,15 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
     QVERIFY(crashing.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(crashing.readAllStandardError());
     QCOMPARE(crashing.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(crashing.exitCode(), 128 + signal);
-    QVERIFY2(output.contains(QStringLiteral("=== random input: the run that crashed\n"
-                                            "window crash check, seed 1, 3 steps taken")),
-             qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("=== signal %1\n=== stack\n").arg(signal)),
-             qPrintable(output));
+    QCOMPARE(crashing.exitCode(), exitCode);
+    const qsizetype report = output.indexOf(QStringLiteral(
+        "=== random input: the run that crashed\nwindow crash check, seed 1, 3 steps taken"));
+    QVERIFY2(report >= 0, qPrintable(output));
+    if (!cause.isEmpty())
+        QVERIFY2(output.indexOf(cause) >= 0 && output.indexOf(cause) < report, qPrintable(output));
+    const qsizetype stack = output.indexOf(ending + QStringLiteral("=== stack\n"), report);
+    QVERIFY2(stack > report, qPrintable(output));
+    QVERIFY2(output.indexOf(QStringLiteral("crashAsPlanted"), stack) > stack, qPrintable(output));
     QVERIFY2(!output.contains(QStringLiteral("Received signal")), qPrintable(output));
 }
 
@@ -363,7 +316,7 @@ template <typename Program> void RandomInputTest::run(Program& program, const QS
         QWidget* first = program.show(window);
         QVERIFY2(first, qPrintable(window));
         QVERIFY(QTest::qWaitForWindowExposed(first->window()));
-        input.drive([&] { return program.show(window); }, stepsOfTheRun());
+        input.drive([&] { return program.show(window); }, stepsOfTheRun(first->window()));
         program.end();
         faults = input.faults();
         report = input.report();

@@ -53,12 +53,15 @@ class FieldBinding : public QObject {
     void showCurrent();
     void takeFocusToMend(QWidget& widget);
     void edited(const QVariant& value);
+    void editedChoice(bool checked);
     void editedText(const QString& text);
+    void store(const QVariant& value);
 
     QPointer<DataControl> control;
     QString fieldName;
     Show show;
     bool showing = false; // the widget is changing because the binding shows a value
+    QVariant shown;       // the value it shows, while it shows it
     bool editing = false; // the control is changing because of this widget
 };
 

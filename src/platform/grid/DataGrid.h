@@ -383,6 +383,7 @@ class DataGrid : public QFrame {
     QHBoxLayout* sectionLayout;
     std::vector<GridSection> sections;
     std::vector<SectionView*> views;
+    QMetaObject::Connection focusWatch; // the application's focus, cut before the sections go
     GridTheme look;
     QColor currentRowBack;
     QColor currentRowText;
