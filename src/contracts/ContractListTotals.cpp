@@ -37,8 +37,10 @@ ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QLi
             continue;
         }
         const QVariant value = rows.valueAt(row, column);
-        if (!isEmptyCell(value) && !sum.addToTheCent(value))
+        if (!isEmptyCell(value) && !sum.addToTheCent(value) && total.allValid) {
             total.allValid = false;
+            total.firstInvalidRow = row;
+        }
     }
     total.value = sum.value();
     return total;

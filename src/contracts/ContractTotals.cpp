@@ -3,6 +3,8 @@
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
 
+#include <QDir>
+
 namespace contracts {
 
 ColumnTotal sumColumn(const QVariantList& values)
@@ -27,6 +29,14 @@ QString invalidCellsMessage()
 {
     return QStringLiteral("Ocorreu um erro durante o processamento. Preencha todas células "
                           "numéricas com valores válidos ou mantenha o 0(zero).");
+}
+
+QString invalidCellText(const InvalidCell& cell)
+{
+    return QStringLiteral("O campo %1 do contrato %2 da empresa %3, na tabela %4 do arquivo %5, "
+                          "não tem um número: \"%6\".")
+        .arg(cell.field, cell.contract, cell.company, cell.table,
+             QDir::toNativeSeparators(cell.file), cell.value);
 }
 
 QString moneyPanelText(double value)

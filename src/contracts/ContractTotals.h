@@ -9,8 +9,9 @@ namespace contracts {
 
 // The total of one column of a data control, as the panels under the contract grids show it.
 struct ColumnTotal {
-    double value = 0;     // the exact sum of the values, each to the cent as the lists show it
-    bool allValid = true; // false when a value was empty, Null or not a number (counted as 0)
+    double value = 0;         // the exact sum of the values, each to the cent as the lists show it
+    bool allValid = true;     // false when a value was empty, Null or not a number (counted as 0)
+    int firstInvalidRow = -1; // the first of those values' row, where the rows are a control's
 };
 
 // The money sum of the values; a value that is not a number counts as 0 and is
@@ -20,6 +21,17 @@ ColumnTotal sumColumn(const QVariantList& values);
 // The banner and the message shown when a column holds a value that is not a number.
 QString invalidCellsBanner();
 QString invalidCellsMessage();
+// Which cell that is: its field, the contract and company of its row, its table and file, and
+// what it holds.
+struct InvalidCell {
+    QString field;
+    QString contract;
+    QString company;
+    QString table;
+    QString file;
+    QString value;
+};
+QString invalidCellText(const InvalidCell& cell);
 
 // Panel texts, by the user's locale.
 QString moneyPanelText(double value); // "1.244,50"

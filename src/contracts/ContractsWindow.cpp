@@ -549,15 +549,30 @@ std::optional<double> ContractsWindow::checkedColumnTotal(const DataControl& con
         return std::nullopt;
     // An empty cell counts as 0; only a cell holding something else than a number is reported.
     const ColumnTotal total = totals.of(control, field);
-    if (!total.allValid)
-        warnOfInvalidCells();
+    warnOfInvalidCells(control, field, total);
     return total.value;
 }
 
-void ContractsWindow::warnOfInvalidCells()
+// A file's cells do not change under the window but by its own writes, which take numbers
+// only: what a file held when opened is said once, never again under the user's next command.
+void ContractsWindow::warnOfInvalidCells(const DataControl& rows, const QString& field,
+                                         const ColumnTotal& total)
 {
+    if (total.allValid || !invalidCellsTold.insert(rows.table().toLower() + u'.' + field).second)
+        return;
+    const int row = total.firstInvalidRow;
+    const auto at = [&rows, row](const QString& name) {
+        const int column = rows.fieldIndex(name);
+        return row < 0 || column < 0 ? QString() : rows.valueAt(row, column).toString();
+    };
     banner->setText(invalidCellsBanner());
-    platform::showMessage(invalidCellsMessage());
+    platform::showMessage(invalidCellsMessage() + QStringLiteral("\r\n") +
+                          invalidCellText({.field = field,
+                                           .contract = at(QStringLiteral("nrcontr")),
+                                           .company = at(QStringLiteral("empresa")),
+                                           .table = rows.table(),
+                                           .file = rows.database().path(),
+                                           .value = at(field)}));
 }
 
 // The rows of "contrato" that belong to one contract. Every move of the sheet asks for them:
@@ -616,6 +631,7 @@ void ContractsWindow::forgetShownAlerts()
     measurementListContract.clear();
     measurementAlertShown = false;
     recordsByKey.clear();
+    invalidCellsTold.clear();
 }
 
 bool ContractsWindow::takeAlertTurn(const DataControl& sheet, int row)

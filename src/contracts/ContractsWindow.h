@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 class QFrame;
 class QLabel;
@@ -93,7 +94,10 @@ class ContractsWindow : public QMainWindow {
     // after a warning. Nothing when the control has no such field.
     std::optional<double> checkedColumnTotal(const platform::db::DataControl& control,
                                              const QString& field);
-    void warnOfInvalidCells();
+    // Says once for each field of each table while a file is open that a cell of the field
+    // holds what is not a number, naming the cell; nothing when the total is whole.
+    void warnOfInvalidCells(const platform::db::DataControl& rows, const QString& field,
+                            const ColumnTotal& total);
     // The contracts of one company and number, found by key among the whole table's rows.
     RecordSource contractsOf(const QString& company, const QString& number);
     const ContractIndex* contractIndex();
@@ -125,7 +129,8 @@ class ContractsWindow : public QMainWindow {
         std::optional<StoredContractIndex> index;
     };
     QHash<QString, RecordsByContract> recordsByKey; // "adt" and "med", read when first needed
-    bool sheetMoving = false; // the sheet's reposition is moving the two tab lists
+    bool sheetMoving = false;           // the sheet's reposition is moving the two tab lists
+    std::set<QString> invalidCellsTold; // "table.field", since the file was opened
     struct AlertedContract {
         QString key; // company and number
         qint64 rowid = 0;

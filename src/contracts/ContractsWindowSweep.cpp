@@ -99,11 +99,10 @@ void ContractsWindow::visitWithoutMoving(const SweptTables& tables, int row)
     const ContractIndex& contractsIndex = *contractIndex();
     const auto warnUnlessTotals = [this](const DataControl& table, const QString& field,
                                          const QList<int>& positions) {
-        if (!columnTotal(table, field, positions).allValid)
-            warnOfInvalidCells();
+        warnOfInvalidCells(table, field, columnTotal(table, field, positions));
     };
-    if (sheet.fieldIndex(valueField) >= 0 && !totals.of(sheet, valueField).allValid)
-        warnOfInvalidCells();
+    if (sheet.fieldIndex(valueField) >= 0)
+        warnOfInvalidCells(sheet, valueField, totals.of(sheet, valueField));
     const auto [company, number] = contractAt(sheet, row);
     // The measurements list, narrowed to the contracts of that company and number.
     const QList<int> listed = contractsIndex.rowsOf(company, number);

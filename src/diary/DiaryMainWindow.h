@@ -136,7 +136,7 @@ inline const QString NewWorkQuestion =
 inline const QString FileExists =
     QStringLiteral("Este arquivo já existe. Escolha outro nome ou diretório.");
 inline const QString NotADiary =
-    QStringLiteral("O arquivo escolhido não é um diário do Talvoran Zefira e não foi aberto.");
+    QStringLiteral("O arquivo %1 não é um diário do Talvoran Zefira e não foi aberto.");
 inline const QString NewWorkNotCreated = QStringLiteral("O novo diário não pôde ser criado.");
 inline const QString PageNotSaved = QStringLiteral("%1\r\nA página não foi salva.");
 } // namespace texts

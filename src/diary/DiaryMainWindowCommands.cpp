@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,18 +41,18 @@ namespace {
 
 const QString diaryFilter = QStringLiteral("Bancos-de-dados *.dat (*.dat)");
 
-// Why a chosen file did not open as a work's diary: a file of another kind is no diary, but a
-// diary that is in use or is damaged is told so, as the suite tells it.
+// Why a chosen file did not open as a work's diary, naming it: a file of another kind is no
+// diary; any other refusal says what is wrong with the file, as the suite says it.
 QString whyNotOpened(const platform::db::OpenError& error, const QString& path)
 {
     using platform::db::OpenFailure;
     switch (error.failure) {
-    case OpenFailure::Locked:
-    case OpenFailure::Damaged:
-    case OpenFailure::Missing:
-        return shell::errorInfoOf(error, path).description;
+    case OpenFailure::NotADatabase:
+    case OpenFailure::MissingTable:
+    case OpenFailure::MissingField:
+        return texts::NotADiary.arg(QDir::toNativeSeparators(path));
     default:
-        return texts::NotADiary;
+        return platform::db::openRefusal(error, path);
     }
 }
 

@@ -193,6 +193,8 @@ bool DiaryPageWindow::prepareModels()
     const QString path = files::programFile(files::Models);
     platform::db::OpenOptions options;
     options.requirements = {{files::ModelsTable, {files::ModelField}}};
+    // Checked whole like the diary, so that a damaged model is refused here, once.
+    options.checkWhole = true;
     platform::db::OpenError error;
     const platform::db::Database models = files::openFile(path, options, &error, &modelsReadOnly);
     if (!models.isOpen()) {

@@ -69,8 +69,11 @@ std::optional<StoredHash> parse(const QString& stored)
     };
     bool counted = false;
     StoredHash parsed{parts[1].toInt(&counted), decode(parts[2]), decode(parts[3])};
+    // A salt or a hash longer than hashPassword() writes is damage: deriving a longer key costs
+    // the rounds again for every 32 bytes.
     if (!counted || parsed.rounds < fewestIterations || parsed.rounds > mostIterations ||
-        parsed.salt.isEmpty() || parsed.hash.size() < saltBytes)
+        parsed.salt.isEmpty() || parsed.salt.size() > saltBytes || parsed.hash.size() < saltBytes ||
+        parsed.hash.size() > hashBytes)
         return std::nullopt;
     return parsed;
 }

@@ -16,6 +16,9 @@ platform::db::Database openStore(const QString& path, bool readOnly, platform::d
     platform::db::OpenOptions options;
     options.requirements = {{files::PasswordTable, {files::PasswordField}}};
     options.readOnly = readOnly;
+    // Checked whole like the diary: a damaged page is refused here, before the gate trusts
+    // anything the file holds.
+    options.checkWhole = true;
     return platform::db::Database::open(path, options, error);
 }
 

@@ -66,18 +66,18 @@ int waitAfter(int tries)
     return std::min(wait, longestWait);
 }
 
-// Why the models file, where the password is kept, could not be opened, naming the file.
+// Why the models file, where the password is kept, could not be opened, naming the file: one
+// that is not the models file, or lacks what the gate reads, is taken for damaged.
 QString unopenedModelsText(const platform::db::OpenError& error, const QString& path)
 {
+    using platform::db::OpenFailure;
+    const bool damaged = error.failure == OpenFailure::NotADatabase ||
+                         error.failure == OpenFailure::MissingTable ||
+                         error.failure == OpenFailure::MissingField;
     const QString name = QFileInfo(path).fileName();
-    switch (error.failure) {
-    case platform::db::OpenFailure::Missing:
-        return texts::ModelsFileMissing.arg(name);
-    case platform::db::OpenFailure::Locked:
-        return texts::ModelsFileInUse.arg(name);
-    default:
-        return texts::ModelsFileDamaged.arg(name);
-    }
+    return platform::db::openRefusal(
+               damaged ? platform::db::OpenError{OpenFailure::Damaged, {}} : error, name) +
+           texts::DiaryNotOpened;
 }
 
 } // namespace

@@ -75,12 +75,8 @@ inline const QString WrongPassword =
     QStringLiteral(" A senha do Talvoran Zefira não confere. Favor tentar novamente.");
 inline const QString UnreadablePassword =
     QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto.");
-inline const QString ModelsFileMissing =
-    QStringLiteral("O arquivo %1 não foi encontrado. O diário não será aberto.");
-inline const QString ModelsFileDamaged =
-    QStringLiteral("O arquivo %1 está danificado. O diário não será aberto.");
-inline const QString ModelsFileInUse =
-    QStringLiteral("O arquivo %1 está em uso por outro programa. O diário não será aberto.");
+// What follows a refusal of the models file, which names the file and what is wrong with it.
+inline const QString DiaryNotOpened = QStringLiteral(" O diário não será aberto.");
 inline const QString WrongCurrentPassword =
     QStringLiteral("A senha atual do Talvoran Zefira não confere. Favor tentar novamente.");
 inline const QString PasswordsDiffer =

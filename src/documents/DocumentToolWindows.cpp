@@ -24,8 +24,10 @@ bool openToolRegister(const QString& path, const QList<platform::db::DataControl
     for (platform::db::DataControl* control : controls)
         bound = bound && control->setDatabase(database);
     if (!bound)
-        platform::showMessage(QStringLiteral("O arquivo %1 não pôde ser aberto.\r\n%2")
-                                  .arg(QDir::toNativeSeparators(path), error.detail),
+        platform::showMessage(database.isOpen()
+                                  ? QStringLiteral("O arquivo %1 não pôde ser aberto.")
+                                        .arg(QDir::toNativeSeparators(path))
+                                  : platform::db::openRefusal(error, path),
                               {}, platform::PromptIcon::Exclamation);
     return bound;
 }

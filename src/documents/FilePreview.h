@@ -4,6 +4,7 @@
 #include <QSize>
 
 class QLabel;
+class QPlainTextEdit;
 class QScrollArea;
 
 namespace platform::rtf {
@@ -15,7 +16,9 @@ namespace documents {
 // The viewer's stand-in for a linked object (OLE1): it shows one file at a time inside the
 // window, a picture, plain text or rich text read only, under the class the file is shown as.
 // Its natural size is the file's own: the picture's, or the text's laid out at the width it
-// is given; the window decides how much of it shows, the rest scrolls.
+// is given; the window decides how much of it shows, the rest scrolls. Plain text shows in a
+// box that lays out only the lines in view, wrapped to its width, and is measured no further
+// than a screen shows: a text of any length shows at once.
 class FilePreview : public QFrame {
     Q_OBJECT
   public:
@@ -35,6 +38,7 @@ class FilePreview : public QFrame {
     QScrollArea* area;
     QLabel* picture;
     platform::rtf::RichTextBox* text;
+    QPlainTextEdit* plainText;
     QString shownPath;
     QSize natural;
 };

@@ -22,9 +22,16 @@ int ChartDataStore::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 3;
 }
 
+// No index is a question any view may ask, answered with nothing; an index of another model or
+// past the rows is a fault, which checkIndex() warns of.
+bool ChartDataStore::holdsCell(const QModelIndex& index) const
+{
+    return index.isValid() && checkIndex(index, CheckIndexOption::ParentIsInvalid);
+}
+
 QVariant ChartDataStore::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!holdsCell(index))
         return {};
     const QVariant& value = rows[index.row()][index.column()];
     switch (role) {
@@ -60,8 +67,7 @@ Qt::ItemFlags ChartDataStore::flags(const QModelIndex& index) const
 
 bool ChartDataStore::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role != Qt::EditRole || !holdsCell(index))
         return false;
     QVariant stored = value;
     if (index.column() != PeriodColumn) {

@@ -37,6 +37,7 @@ class ChartDataStore : public QAbstractTableModel {
 
   private:
     using Row = std::array<QVariant, 3>;
+    bool holdsCell(const QModelIndex& index) const;
     QList<Row> rows;
 };
 

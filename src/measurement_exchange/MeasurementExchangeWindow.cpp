@@ -87,14 +87,14 @@ void colourBox(QWidget* box)
     shell::setTextColour(*box, boxTextColour);
 }
 
-// A workbook or sheet that could not be opened; the grid shows no rows then. Trying again
-// cannot help with a sheet past the reader's limits, so that one says which limits.
+// A workbook or sheet that could not be opened, named with what is wrong with it; the grid
+// shows no rows then. Trying again cannot help with a sheet past the reader's limits.
 void showNotLoaded(const SheetSource& sheet)
 {
-    const QString notLoaded = QStringLiteral(" O arquivo não foi carregado.\r\n");
-    platform::showMessage(notLoaded + (sheet.refusedAsTooLarge()
-                                           ? sheet.lastError()
-                                           : QStringLiteral("Tente novamente.")));
+    QStringList lines{QStringLiteral(" O arquivo não foi carregado."), sheet.lastError()};
+    if (!sheet.refusedAsTooLarge())
+        lines.append(QStringLiteral("Tente novamente."));
+    platform::showMessage(lines.join(QStringLiteral("\r\n")));
 }
 
 void paintRows(DataGrid* grid, const QColor& back, const QColor& text)

@@ -409,7 +409,7 @@ void HeaderRowDialog::makeDefaults()
     const platform::db::Database templateFile =
         platform::db::Database::open(path, {setup.defaults->requirements, false}, &error);
     if (!templateFile.isOpen()) {
-        report(QStringLiteral("O modelo %1 não pôde ser aberto.").arg(path));
+        report(platform::db::openRefusal(error, path));
         return;
     }
     if (!templateControl->setDatabase(templateFile) || !templateControl->setTable(setup.table))

@@ -12,31 +12,6 @@ namespace shell {
 
 namespace {
 
-QString failureText(const platform::db::OpenError& error, const QString& file, const QString& table)
-{
-    using platform::db::OpenFailure;
-    switch (error.failure) {
-    case OpenFailure::Missing:
-        return QStringLiteral("O arquivo %1 não foi encontrado.").arg(file);
-    case OpenFailure::NotADatabase:
-        return QStringLiteral("O arquivo %1 não é um banco de dados válido.").arg(file);
-    case OpenFailure::Locked:
-        return QStringLiteral("O arquivo %1 está em uso e não pôde ser aberto.").arg(file);
-    case OpenFailure::MissingTable:
-        return QStringLiteral("O arquivo %1 não contém a tabela %2.").arg(file, table);
-    case OpenFailure::MissingField:
-        return QStringLiteral("A tabela %1 do arquivo %2 não contém o campo %3.")
-            .arg(table, file, error.detail);
-    case OpenFailure::Damaged:
-        return QStringLiteral("O arquivo %1 está danificado.").arg(file);
-    case OpenFailure::ReadOnly:
-        return error.detail;
-    case OpenFailure::None:
-        break;
-    }
-    return QStringLiteral("O arquivo %1 não pôde ser aberto.").arg(file);
-}
-
 void report(const QString& text)
 {
     platform::showMessage(text, {}, platform::PromptIcon::Exclamation);
@@ -51,7 +26,7 @@ bool openShippedTable(platform::db::DataControl& control, const QString& path,
     platform::db::OpenError error;
     const auto database = platform::db::Database::open(path, {{table}, false}, &error);
     if (!database.isOpen()) {
-        report(failureText(error, file, table.table));
+        report(platform::db::openRefusal(error, path));
         return false;
     }
     if (!control.setDatabase(database)) {

@@ -21,25 +21,32 @@ QString errorReportText(const QString& message, const QString& procedureName,
 ErrorInfo errorInfoOf(const platform::db::OpenError& error, const QString& path)
 {
     using platform::db::OpenFailure;
-    switch (error.failure) {
-    case OpenFailure::Missing:
-        return {QStringLiteral("Arquivo não encontrado: ") + path, 3024};
-    case OpenFailure::NotADatabase:
-        return {QStringLiteral("Formato de banco de dados não reconhecido: ") + path, 3343};
-    case OpenFailure::Locked:
-        return {QStringLiteral("O arquivo já está em uso: ") + path, 3045};
-    case OpenFailure::MissingTable:
-        return {QStringLiteral("Tabela não encontrada: ") + error.detail, 3078};
-    case OpenFailure::MissingField:
-        return {QStringLiteral("Item não encontrado nesta coleção: ") + error.detail, 3265};
-    case OpenFailure::Damaged:
-        return {QStringLiteral("O arquivo %1 está danificado.").arg(path), 3049};
-    case OpenFailure::ReadOnly:
-        return {error.detail, 3027};
-    case OpenFailure::None:
-        break;
-    }
-    return {error.detail, 0};
+    const auto numberOf = [](OpenFailure failure) {
+        switch (failure) {
+        case OpenFailure::Missing:
+            return 3024;
+        case OpenFailure::NotAFile:
+            return 3044;
+        case OpenFailure::Unreadable:
+            return 3051;
+        case OpenFailure::NotADatabase:
+            return 3343;
+        case OpenFailure::Locked:
+            return 3045;
+        case OpenFailure::MissingTable:
+            return 3078;
+        case OpenFailure::MissingField:
+            return 3265;
+        case OpenFailure::Damaged:
+            return 3049;
+        case OpenFailure::ReadOnly:
+            return 3027;
+        case OpenFailure::None:
+            break;
+        }
+        return 0;
+    };
+    return {platform::db::openRefusal(error, path), numberOf(error.failure)};
 }
 
 void ShowErrorReport(const QString& message, const QString& procedureName, const ErrorInfo& error,

@@ -57,7 +57,8 @@ std::function<QString(Database& file)> rowRequired(const QString& table)
                         QStringLiteral(" LIMIT 1"));
         if (!file.lastError().isEmpty())
             return file.lastError();
-        return rows.empty() ? QStringLiteral("A tabela %1 não tem nenhuma linha.").arg(table)
+        return rows.empty() ? QStringLiteral("A tabela %1 do arquivo %2 não tem nenhuma linha.")
+                                  .arg(table, QDir::toNativeSeparators(file.path()))
                             : QString();
     };
 }

@@ -46,28 +46,35 @@ struct LoadFailure {
     ErrorInfo error;
 };
 
-ErrorInfo noCurrentRecord()
+QString shownSettingsFile(const QString& relative)
 {
-    return {QStringLiteral("Nenhum registro atual."), 3021};
+    return QDir::toNativeSeparators(platform::programPath(relative));
 }
 
-ErrorInfo typeMismatch()
+ErrorInfo noCurrentRecord(const QString& relative, const QString& table)
 {
-    return {QStringLiteral("Tipos incompatíveis"), 13};
+    return {QStringLiteral("Nenhum registro atual: a tabela %1 do arquivo %2 não tem nenhum "
+                           "registro.")
+                .arg(table, shownSettingsFile(relative)),
+            3021};
 }
 
-ErrorInfo indexOutOfBounds()
+// A stored value of the wrong kind, named with its field and file.
+ErrorInfo typeMismatch(const QString& field, const QString& relative)
 {
-    return {QStringLiteral("Índice fora dos limites"), 35600};
+    return {QStringLiteral("Tipos incompatíveis: o campo %1 do arquivo %2 não tem um número de "
+                           "cor.")
+                .arg(field, shownSettingsFile(relative)),
+            13};
 }
 
-// A settings file as the program folder names it ("\\sistema\\atalhos.mdb"), shown as the user
-// finds it there ("sistema/atalhos.mdb").
-ErrorInfo damagedFile(const QString& relative)
+ErrorInfo indexOutOfBounds(const QString& field, const QString& relative)
 {
-    const QString shown = QDir::toNativeSeparators(
-        QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1));
-    return {QStringLiteral("O arquivo %1 está danificado.").arg(shown), 3049};
+    return {QStringLiteral("Índice fora dos limites: o campo %1 do arquivo %2 não tem um número "
+                           "de 1 a %3.")
+                .arg(field, shownSettingsFile(relative))
+                .arg(artwork::backgroundCount),
+            35600};
 }
 
 ErrorInfo invalidPicture(const QString& why)
@@ -182,7 +189,8 @@ void MainWindow::loadSteps()
     const bool pictureFile = position == QLatin1String("10");
     const auto number = pictureFile ? std::optional<int>(10) : platform::readWholeNumber(position);
     if (!number || *number < 1 || *number > artwork::backgroundCount)
-        throw LoadFailure{indexOutOfBounds()};
+        throw LoadFailure{indexOutOfBounds(files::settingsFiles::backgroundField,
+                                           files::settingsFiles::styleFile)};
     shownBackground = *number;
     QString pictureError;
     if (!showBackground(shownBackground,
@@ -219,8 +227,6 @@ void MainWindow::bindSettingsFiles()
         options.requirements = {requirement};
         options.checkWhole = true;
         auto database = platform::db::Database::open(path, options, &error);
-        if (error.failure == platform::db::OpenFailure::Damaged)
-            throw LoadFailure{damagedFile(relative)};
         if (!database.isOpen())
             throw LoadFailure{errorInfoOf(error, path)};
         if (!control->setDatabase(database))
@@ -228,7 +234,7 @@ void MainWindow::bindSettingsFiles()
         if (!control->setTable(requirement.table))
             throw LoadFailure{{control->lastError(), 3078}};
         if (control->recordCount() == 0)
-            throw LoadFailure{noCurrentRecord()};
+            throw LoadFailure{noCurrentRecord(relative, requirement.table)};
         control->moveFirst();
     };
     namespace settings = files::settingsFiles;
@@ -264,7 +270,9 @@ void MainWindow::applyStyleColour()
     if (style == QLatin1String("Person")) {
         const auto custom = colourFromNumberText(customColourBoxes.last()->text());
         if (!custom)
-            throw LoadFailure{typeMismatch()};
+            throw LoadFailure{
+                typeMismatch(files::settingsFiles::colourField(int(customColourBoxes.size())),
+                             files::settingsFiles::styleFile)};
         colour = *custom;
     }
     setBackColour(*this, colour);

@@ -48,11 +48,6 @@ extern const QString agendaFile;
 // The documents register made from its template with two documents of one group.
 FileOfKind registerWithTwoDocuments();
 
-// Files of every kind the windows of each program open, each holding a few records, a long text
-// among them; the contracts' alerts are due.
-QList<FileOfKind> suiteFilesWithRecords();
-QList<FileOfKind> diaryFilesWithRecords();
-
 // Records in every file the suite's windows open, each made from its shipped template (an
 // activity sheet's header with its dates given, so that its dialog writes nothing of its own).
 QList<FileOfKind> filesWithRecords();
@@ -98,6 +93,8 @@ class SuiteRun {
     ScriptedPrompt& prompt() const { return fixture.prompt(); }
     // The windows a run can drive: the main window and every kind the suite registers.
     static QStringList windows();
+    // The commands that open a file in the window as a run brings it up, each with its file.
+    static QList<QPair<QString, QString>> openingCommands(const QString& window);
     // The window on its file, the program started again when it had ended.
     QWidget* show(const QString& window);
     // The windows closed as a user closes them before leaving.

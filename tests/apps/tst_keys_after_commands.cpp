@@ -3,6 +3,7 @@
 #include "KeyCommands.h"
 #include "ProgramsOnFiles.h"
 #include "RandomInput.h"
+#include "SmallRunFiles.h"
 #include "StoredFiles.h"
 #include "TestMain.h"
 #include "platform/grid/DataGrid.h"
@@ -32,14 +33,6 @@ namespace {
 // words more and Enter. The space presses a button that has the focus; Tab reaches the next one.
 const QString firstText = QStringLiteral("Ab Cd");
 const QString secondText = QStringLiteral("Ef Gh");
-
-// CTest runs the windows in several processes at once: TEST_SHARD "i/n" keeps the i-th of every
-// n windows; without it every window runs.
-bool inThisShard(int index)
-{
-    const QStringList shard = qEnvironmentVariable("TEST_SHARD").split(u'/');
-    return shard.size() != 2 || index % shard[1].toInt() == shard[0].toInt();
-}
 
 // Both programs' windows, each a row: "suite frmMain", "diary agen".
 void addWindowRows()
@@ -464,11 +457,11 @@ template <typename Program>
 void KeysAfterCommandsTest::inProgram(const QString& program, Program&& body)
 {
     if (program == QLatin1String("suite")) {
-        SuiteRun suite(suiteFilesWithRecords());
+        SuiteRun suite(smallSuiteFiles());
         QVERIFY(suite.isValid());
         body(suite);
     } else {
-        DiaryRun diary(diaryFilesWithRecords());
+        DiaryRun diary(smallDiaryFiles());
         QVERIFY(diary.isValid());
         body(diary);
     }

@@ -1,8 +1,10 @@
 #include "ProgramsOnFiles.h"
 #include "RandomInput.h"
 #include "ScriptedPrompt.h"
+#include "SmallRunFiles.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/window/WorkProgress.h"
 
 #include <QDateTime>
@@ -14,6 +16,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <thread>
 
 namespace tst_random_input {
 
@@ -21,17 +25,23 @@ using namespace runfiles;
 
 namespace {
 
-// The steps each window takes in CI, where every window runs with its own fixed seed.
+// The steps each window takes in CI, where every window runs with its own fixed seed. A window
+// with a grid takes more: its cells, editors, menus and sections give many more ways to a fault
+// (a sheet deleted with the focus in a cell took 797 steps of the percentage sheet's seed).
 constexpr int stepsInCi = 150;
+constexpr int stepsWithGridsInCi = 1000;
 
 // How long a run is and where it starts: `--actions N --seed S` given to the test, or the
 // environment's RANDOM_INPUT_ACTIONS and RANDOM_INPUT_SEED; by default the CI's steps and each
 // window's own seed.
-int stepsOfTheRun()
+int stepsOfTheRun(const QWidget* window = nullptr)
 {
     bool given = false;
     const int steps = qEnvironmentVariableIntValue("RANDOM_INPUT_ACTIONS", &given);
-    return given ? steps : stepsInCi;
+    if (given)
+        return steps;
+    return window && window->findChild<platform::grid::DataGrid*>() ? stepsWithGridsInCi
+                                                                    : stepsInCi;
 }
 
 quint32 seedOf(const QString& window)
@@ -47,14 +57,6 @@ quint32 seedOf(const QString& window)
         hash *= 16777619u;
     }
     return hash;
-}
-
-// CTest runs the windows in several processes at once: TEST_SHARD "i/n" keeps the i-th of every
-// n windows; without it every window runs.
-bool inThisShard(int index)
-{
-    const QStringList shard = qEnvironmentVariable("TEST_SHARD").split(u'/');
-    return shard.size() != 2 || index % shard[1].toInt() == shard[0].toInt();
 }
 
 // Every SQLite file under `folder` written since `since` that fails its integrity check, with
@@ -146,6 +148,18 @@ void takeRunArguments(int& argc, char** argv)
 
 } // namespace
 
+// Given by the sanitizer runtime in a sanitized build, absent (null) in any other.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
+namespace {
+
+bool sanitized()
+{
+    return __sanitizer_print_stack_trace != nullptr;
+}
+
+} // namespace
+
 // Every window of the suite and of the diary, each on a small file of its kind, takes a run of
 // random user input (a fixed seed per window) without a crash, a sanitizer report, a warning of
 // an invalid index or an inconsistent model, or a file left failing its integrity check. A
@@ -180,7 +194,7 @@ void RandomInputTest::windowTakesRandomInput_data()
     for (const QString& window : DiaryRun::windows())
         rows << QStringLiteral("diary ") + window;
     for (int index = 0; index < rows.size(); ++index) {
-        if (!inThisShard(index))
+        if (!testmain::inThisShard(index))
             continue;
         const QStringList parts = rows[index].split(u' ');
         QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
@@ -192,11 +206,11 @@ void RandomInputTest::windowTakesRandomInput()
     QFETCH(QString, program);
     QFETCH(QString, window);
     if (program == QLatin1String("suite")) {
-        SuiteRun suite(suiteFilesWithRecords());
+        SuiteRun suite(smallSuiteFiles());
         QVERIFY(suite.isValid());
         run(suite, window);
     } else {
-        DiaryRun diary(diaryFilesWithRecords());
+        DiaryRun diary(smallDiaryFiles());
         QVERIFY(diary.isValid());
         run(diary, window);
     }
@@ -204,20 +218,57 @@ void RandomInputTest::windowTakesRandomInput()
 
 void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("abort") << SIGABRT;
-    QTest::newRow("segmentation fault") << SIGSEGV;
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("ending"); // what the end writes before the stack
+    QTest::addColumn<QString>("cause");  // what a sanitizer writes before it, if anything
+    QTest::newRow("abort") << "abort" << 128 + SIGABRT
+                           << QStringLiteral("=== signal %1\n").arg(SIGABRT) << QString();
+    QTest::newRow("segmentation fault")
+        << "segmentation fault" << 128 + SIGSEGV << QStringLiteral("=== signal %1\n").arg(SIGSEGV)
+        << QString();
+    QTest::newRow("undefined behaviour")
+        << "undefined behaviour" << 128 + SIGABRT << QStringLiteral("=== signal %1\n").arg(SIGABRT)
+        << "runtime error: signed integer overflow";
+    QTest::newRow("hang") << "hang" << EXIT_FAILURE
+                          << "=== hung: a step outlasted its time limit\n=== the main thread\n"
+                          << QString();
 }
 
-// A run that crashes (here by the signal itself, as a broken heap aborts) ends at once, failing
-// with the signal, after its steps and its stack: no other handler runs (Qt Test's forks a
-// debugger, which a broken heap deadlocks), so nothing hangs. The test runs itself again to
-// crash in a process of its own.
+// The fault planted in a run, in a function of its own that the run's stack must name.
+Q_NEVER_INLINE void crashAsPlanted(const QString& fault)
+{
+    if (fault == QLatin1String("abort")) {
+        std::raise(SIGABRT); // as a broken heap aborts
+    } else if (fault == QLatin1String("segmentation fault")) {
+        std::raise(SIGSEGV);
+    } else if (fault == QLatin1String("undefined behaviour")) {
+        volatile int largest = std::numeric_limits<int>::max();
+        volatile int past = largest + 1;
+        Q_UNUSED(past);
+    } else {
+        const HangWatch watch(std::chrono::seconds(1), std::chrono::seconds(600));
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Not reached; keeps the fault's call from being a tail call, which leaves no frame.
+    qFatal("the planted fault went unnoticed");
+}
+
+// A run that crashes, meets undefined behaviour or hangs ends at once, failing, after its
+// window, seed and steps and the stack of the thread taking them, the program's frames named: no
+// other handler runs (Qt Test's forks a debugger, which a broken heap deadlocks), so nothing
+// hangs. The test runs itself again to crash in a process of its own.
 void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
 {
-    QFETCH(int, signal);
-    if (!inThisShard(0))
+    QFETCH(QString, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, ending);
+    QFETCH(QString, cause);
+    if (!testmain::inThisShard(0))
         QSKIP("the first shard runs it");
+    if (!cause.isEmpty() && !sanitized())
+        QSKIP("only the sanitizer build sees undefined behaviour");
     if (qEnvironmentVariableIsSet("RANDOM_INPUT_CRASH_CHECK")) {
         ScriptedPrompt prompt;
         QWidget window;
@@ -225,7 +276,7 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
         window.show();
         RandomInput input(prompt, 1, QDir::tempPath(), QStringLiteral("crash check"));
         input.drive([&window] { return &window; }, 3);
-        std::raise(signal);
+        crashAsPlanted(fault);
         QFAIL("the run went on after its crash");
     }
     QProcess crashing;
@@ -239,12 +290,15 @@ void RandomInputTest::aCrashEndsTheRunAtOnceWithItsSteps()
     QVERIFY(crashing.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(crashing.readAllStandardError());
     QCOMPARE(crashing.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(crashing.exitCode(), 128 + signal);
-    QVERIFY2(output.contains(QStringLiteral("=== random input: the run that crashed\n"
-                                            "window crash check, seed 1, 3 steps taken")),
-             qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("=== signal %1\n=== stack\n").arg(signal)),
-             qPrintable(output));
+    QCOMPARE(crashing.exitCode(), exitCode);
+    const qsizetype report = output.indexOf(QStringLiteral(
+        "=== random input: the run that crashed\nwindow crash check, seed 1, 3 steps taken"));
+    QVERIFY2(report >= 0, qPrintable(output));
+    if (!cause.isEmpty())
+        QVERIFY2(output.indexOf(cause) >= 0 && output.indexOf(cause) < report, qPrintable(output));
+    const qsizetype stack = output.indexOf(ending + QStringLiteral("=== stack\n"), report);
+    QVERIFY2(stack > report, qPrintable(output));
+    QVERIFY2(output.indexOf(QStringLiteral("crashAsPlanted"), stack) > stack, qPrintable(output));
     QVERIFY2(!output.contains(QStringLiteral("Received signal")), qPrintable(output));
 }
 
@@ -262,7 +316,7 @@ template <typename Program> void RandomInputTest::run(Program& program, const QS
         QWidget* first = program.show(window);
         QVERIFY2(first, qPrintable(window));
         QVERIFY(QTest::qWaitForWindowExposed(first->window()));
-        input.drive([&] { return program.show(window); }, stepsOfTheRun());
+        input.drive([&] { return program.show(window); }, stepsOfTheRun(first->window()));
         program.end();
         faults = input.faults();
         report = input.report();

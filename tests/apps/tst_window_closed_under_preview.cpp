@@ -1,13 +1,17 @@
 #include "ProgramsOnFiles.h"
 #include "RandomInput.h"
+#include "ScriptedPrompt.h"
 #include "SheetSamples.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tst_window_closed_under_preview {
 
@@ -47,13 +51,23 @@ QAction* findCommand(QWidget& window, const Command& command)
     return nullptr;
 }
 
+// A print straight to a printer asks the prompt for one instead of showing a preview.
+bool printsThroughPrinterDialog(const QList<ScriptedPrompt::Record>& asked)
+{
+    return std::any_of(asked.begin(), asked.end(), [](const ScriptedPrompt::Record& record) {
+        return record.kind == ScriptedPrompt::Kind::Printer;
+    });
+}
+
 } // namespace
 
-// Every print and report command of every window of the suite, its window closed (by a timer, as
-// another window's command could) while the print preview or dialog it opened is on screen: the
+// Every print and report command of every window of the suite (found in its menus at run time,
+// as the random input finds them) opens a print preview or dialog on its window's file, and its
+// window is closed (by a timer, as another window's command could) while that is on screen: the
 // preview closes with it, the command's work ends without touching a window that has gone, and
-// the window is deleted once it has. Under the sanitizers nothing is freed twice. The diary
-// prints through the prompt's printer dialog, which tst_qt_prompt closes under its window.
+// the window is deleted once it has. A command that opens nothing fails, named with its window.
+// Under the sanitizers nothing is freed twice. The diary prints through the prompt's printer
+// dialog, which tst_qt_prompt closes under its window.
 class WindowClosedUnderPreviewTest : public QObject {
     Q_OBJECT
   private slots:
@@ -92,11 +106,20 @@ void WindowClosedUnderPreviewTest::windowClosedUnderItsPreview()
         QAction* action = findCommand(*previewed, command);
         QVERIFY2(action, qPrintable(command.text));
         QPointer<QWidget> preview;
+        bool previewShown = false;
         bool closedWhileShown = false;
-        QTimer::singleShot(0, this, [&] {
-            preview = QApplication::activeModalWidget();
-            if (!preview)
-                return; // the command asked nothing that runs a loop of its own
+        // Looks at every pass of whichever event loop runs while the command works: the preview
+        // may come after work that runs events of its own (a report laid out page by page).
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto* shownPreview =
+                qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!shownPreview)
+                return;
+            look.stop();
+            preview = shownPreview;
+            previewShown = true;
             closedWhileShown = previewed->close();
             // A preview its window's close left open ends the test instead of hanging it.
             QTimer::singleShot(5000, this, [left = preview] {
@@ -104,10 +127,20 @@ void WindowClosedUnderPreviewTest::windowClosedUnderItsPreview()
                     left->close();
             });
         });
+        const qsizetype askedBefore = suite.prompt().asked().size();
+        look.start();
         action->trigger();
+        look.stop();
         const QString what = QStringLiteral("%1: %2").arg(window, command.text);
-        if (!closedWhileShown)
-            continue;
+        if (!previewShown && printsThroughPrinterDialog(suite.prompt().asked().mid(askedBefore)))
+            continue; // tst_qt_prompt closes that dialog under its window
+        QStringList asked;
+        for (const ScriptedPrompt::Record& record : suite.prompt().asked().mid(askedBefore))
+            asked << record.text;
+        QVERIFY2(previewShown,
+                 qPrintable(what + QStringLiteral(" opened no print preview; it asked: ") +
+                            asked.join(QStringLiteral(" / "))));
+        QVERIFY2(closedWhileShown, qPrintable(what + QStringLiteral(" kept its window open")));
         closedUnder << what;
         QVERIFY2(!preview || !preview->isVisible(), qPrintable(what));
         settleEvents();

@@ -102,6 +102,14 @@ void ContractSweepTest::sweepShowsEveryContractsAlertsInOrder()
     openAnswered();
     answerEveryBox();
     QVERIFY(control("Data6").moveTo(2));
+    // Gama's measurement that is no number was said on the way, once for the open file.
+    const auto saidOnTheWay = [this] {
+        int said = 0;
+        for (const ScriptedPrompt::Record& box : fixture->prompt().asked())
+            said += box.text.startsWith(QStringLiteral("Ocorreu um erro durante o processamento"));
+        return said;
+    };
+    QCOMPARE(saidOnTheWay(), 1);
     fixture->prompt().clear();
 
     answerEveryBox();
@@ -113,9 +121,6 @@ void ContractSweepTest::sweepShowsEveryContractsAlertsInOrder()
         QCOMPARE(box.icon, platform::PromptIcon::None);
         shown.append(box.text);
     }
-    const QString invalidCells =
-        QStringLiteral("Ocorreu um erro durante o processamento. Preencha todas células numéricas "
-                       "com valores válidos ou mantenha o 0(zero).");
     const QStringList expected = {
         QStringLiteral("Faltam 28 dias para a conclusão do contrato C-3 com a empresa Gama"),
         QStringLiteral("As medições da Empresa Alfa, Contrato nº C-1 ultrapassaram o  valor do "
@@ -130,7 +135,6 @@ void ContractSweepTest::sweepShowsEveryContractsAlertsInOrder()
         QStringLiteral("O somatório dos aditivos da empresa alfa contrato nº c-1 supera os 25% "
                        "permitidos pela Lei 8666 para Carta Convite."),
         QStringLiteral("Faltam 8 dias para a conclusão do contrato c-1 com a empresa alfa"),
-        invalidCells,
         QStringLiteral("Faltam 28 dias para a conclusão do contrato C-3 com a empresa Gama"),
         QStringLiteral("O Contrato D-4 com a empresa Delta venceu há 366 dias"),
         QStringLiteral("As medições da Empresa Épsilon, Contrato nº E-5 ultrapassaram o  valor do "
@@ -139,6 +143,7 @@ void ContractSweepTest::sweepShowsEveryContractsAlertsInOrder()
         QStringLiteral("Faltam 18 dias para a conclusão do contrato a... com a empresa Beta"),
         QStringLiteral("Varredura dos contratos concluída.")};
     QCOMPARE(shown, expected);
+    QCOMPARE(saidOnTheWay(), 0);
     QCOMPARE(text("lblcelula"), QStringLiteral("   Varredura dos contratos concluída.   "));
     // The lists stand on the last contract, as after a move to it.
     QCOMPARE(control("Data6").position(), 6);

@@ -1,4 +1,5 @@
 #include "ContractsWindowFixture.h"
+#include "FileFaults.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "contracts/ContractsWindow.h"
@@ -7,8 +8,10 @@
 #include "platform/locale/Dates.h"
 #include "platform/window/Twips.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,8 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace tst_contracts_window {
 
@@ -41,8 +46,6 @@ const QStringList someContracts = {
 
 } // namespace
 
-enum class Damage { Missing, NotADatabase, NoNotesTable };
-
 class ContractsWindowTest : public QObject {
     Q_OBJECT
   private slots:
@@ -64,6 +67,7 @@ class ContractsWindowTest : public QObject {
     void measurementsTabWithoutMeasurementsShowsNone();
     void damagedFileOpensOnNothing_data();
     void damagedFileOpensOnNothing();
+    void textInAMoneyColumnIsSaidOnce();
     void recordCounterKeepsItsRoom();
 
   private:
@@ -349,47 +353,49 @@ void ContractsWindowTest::measurementsTabWithoutMeasurementsShowsNone()
     QVERIFY(fixture->prompt().asked().isEmpty());
 }
 
+// The contracts file the window opens with, refused in one box that names it and says what is
+// wrong with it; the window opens on nothing and the file stays as it was.
 void ContractsWindowTest::damagedFileOpensOnNothing_data()
 {
-    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<int>("fault"); // a FileFault, or -1 for a file without its notes table
     QTest::addColumn<QString>("expected");
-    QTest::newRow("missing") << Damage::Missing << "Arquivo não encontrado: ";
+    QTest::newRow("missing") << int(FileFault::Missing) << "O arquivo %1 não foi encontrado.";
+    QTest::newRow("a folder") << int(FileFault::Folder) << "%1 é uma pasta, não um arquivo.";
+    QTest::newRow("unreadable") << int(FileFault::Unreadable)
+                                << "O arquivo %1 não pode ser lido: não há permissão de leitura.";
+    QTest::newRow("read-only") << int(FileFault::ReadOnly)
+                               << "O arquivo %1 é somente leitura: ele não pode ser gravado.";
     QTest::newRow("not a database")
-        << Damage::NotADatabase << "Formato de banco de dados não reconhecido: ";
-    QTest::newRow("a table missing") << Damage::NoNotesTable << " não é um arquivo de contratos.";
+        << int(FileFault::NotOurs) << "O arquivo %1 não é um banco de dados válido.";
+    QTest::newRow("empty") << int(FileFault::Empty)
+                           << "O arquivo %1 não é um arquivo de contratos.";
+    QTest::newRow("damaged") << int(FileFault::Damaged) << "O arquivo %1 está danificado.";
+    QTest::newRow("a table missing") << -1 << "O arquivo %1 não é um arquivo de contratos.";
 }
 
 void ContractsWindowTest::damagedFileOpensOnNothing()
 {
-    QFETCH(Damage, damage);
+    QFETCH(int, fault);
     QFETCH(QString, expected);
     const QString path = fixture->contractsFile();
-    switch (damage) {
-    case Damage::Missing:
-        QVERIFY(QFile::remove(path));
-        break;
-    case Damage::NotADatabase: {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("Isto não é um banco de dados.\n");
-        break;
-    }
-    case Damage::NoNotesTable:
+    if (fault < 0)
         QVERIFY(runSql(path, {QStringLiteral("DROP TABLE Textos")}));
-        break;
+    std::optional<FaultyFile> faulty;
+    if (fault >= 0) {
+        faulty.emplace(path, FileFault(fault), QStringLiteral("contrato"));
+        QVERIFY(faulty->isMade());
     }
     fixture->prompt().answer(PromptAnswer::Ok);
     auto* window = fixture->open();
     QVERIFY(window);
     QCOMPARE(fixture->prompt().asked().size(), 1);
-    QVERIFY(fixture->prompt().last().text.startsWith(
-        QStringLiteral("O arquivo de contratos não pôde ser aberto:")));
-    QVERIFY2(fixture->prompt().last().text.contains(expected),
-             qPrintable(fixture->prompt().last().text));
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O arquivo de contratos não pôde ser aberto:\r\n") +
+                 expected.arg(QDir::toNativeSeparators(path)));
     QCOMPARE(window->windowTitle(), QStringLiteral("Contrato: ") + path);
     QCOMPARE(control<DataGrid>("TDBGrid1")->rowCount(), 0);
     QVERIFY(!control<DataControl>("Data6")->database().isOpen());
-    QCOMPARE(QFile::exists(path), damage != Damage::Missing);
+    QVERIFY(!faulty || faulty->isUnchanged());
 
     // The sheet stays usable and quiet on nothing.
     control<QTabWidget>("SSTab1")->setCurrentIndex(1);
@@ -398,7 +404,55 @@ void ContractsWindowTest::damagedFileOpensOnNothing()
     control<QTabWidget>("SSTab1")->setCurrentIndex(3);
     QCOMPARE(fixture->prompt().asked().size(), 1);
     QVERIFY(fixture->windows().close(shell::kinds::Contracts));
-    QCOMPARE(QFile::exists(path), damage != Damage::Missing);
+    QVERIFY(!faulty || faulty->isUnchanged());
+}
+
+// A measurement whose value a program other than this one stored as text: the box says so once
+// while the file is open, naming the file, the contract and the field, and each of the user's
+// next commands reaches its own dialog.
+void ContractsWindowTest::textInAMoneyColumnIsSaidOnce()
+{
+    QVERIFY(fixture->addContracts(someContracts));
+    QVERIFY(runSql(fixture->contractsFile(),
+                   {QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, valor) VALUES "
+                                   "('C-1', 'Alfa', '1', 500), ('C-1', 'Alfa', '2', 'abc')")}));
+    const auto measurements = [this] {
+        QMap<QString, QString> rows = storedValues(fixture->contractsFile());
+        rows.removeIf([](const auto& value) { return !value.key().startsWith(u"med/"); });
+        return rows;
+    };
+    const QMap<QString, QString> before = measurements();
+    fixture->prompt().improvise(ScriptedPrompt::okToEveryMessage);
+    QVERIFY(fixture->open());
+    auto* tabs = control<QTabWidget>("SSTab1");
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        tabs->setCurrentIndex(tab);
+    auto* sheet = control<DataControl>("Data6");
+    while (sheet->moveNext()) {
+    }
+    QVERIFY(sheet->moveFirst());
+    for (int command = 0; command < 4; ++command)
+        fixture->find<QAction>(QStringLiteral("mnuabrir"))->trigger();
+
+    QStringList invalidCells;
+    int dialogs = 0;
+    for (const ScriptedPrompt::Record& box : fixture->prompt().asked()) {
+        if (box.kind == ScriptedPrompt::Kind::OpenFile)
+            ++dialogs;
+        else if (box.text.startsWith(QStringLiteral("Ocorreu um erro durante o processamento")))
+            invalidCells.append(box.text);
+    }
+    QCOMPARE(invalidCells,
+             QStringList(QStringLiteral("Ocorreu um erro durante o processamento. Preencha todas "
+                                        "células numéricas com valores válidos ou mantenha o "
+                                        "0(zero).\r\nO campo valor do contrato C-1 da empresa "
+                                        "Alfa, na tabela med do arquivo %1, não tem um número: "
+                                        "\"abc\".")
+                             .arg(QDir::toNativeSeparators(fixture->contractsFile()))));
+    QCOMPARE(dialogs, 4);
+    fixture->prompt().improvise({});
+    QVERIFY(fixture->windows().close(shell::kinds::Contracts));
+    QCOMPARE(measurements(), before); // the cell kept as it was
 }
 
 // Walking the sheet's contracts with the bar's "▶" from the ninth to the tenth of twelve widens

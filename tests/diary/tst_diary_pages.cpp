@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "FileFaults.h"
 #include "MonthCalendarCheck.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -115,7 +116,8 @@ class DiaryPagesTest : public QObject {
     void newWorkRefusesAnExistingFile();
     void loadAnotherWorkSwitchesOnlyToADiary();
     void aReadOnlyDiaryOpensToBeRead();
-    void aDamagedDiaryIsRefused();
+    void anotherWorkIsRefused_data();
+    void anotherWorkIsRefused();
     void exportExtension_data();
     void exportExtension();
     void exportStartsAmongTheUsersFiles();
@@ -547,9 +549,9 @@ void DiaryPagesTest::loadAnotherWorkSwitchesOnlyToADiary()
     diary->prompt().answerFile(diary->path(QStringLiteral("modelosd.mdb")));
     diary->prompt().answer(PromptAnswer::Ok);
     item(main(), "close")->trigger();
-    QCOMPARE(
-        diary->prompt().last().text,
-        QStringLiteral("O arquivo escolhido não é um diário do Talvoran Zefira e não foi aberto."));
+    QCOMPARE(diary->prompt().last().text,
+             QStringLiteral("O arquivo %1 não é um diário do Talvoran Zefira e não foi aberto.")
+                 .arg(QDir::toNativeSeparators(diary->path(QStringLiteral("modelosd.mdb")))));
     QCOMPARE(main()->pages().size(), 1);
     QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
 
@@ -611,26 +613,46 @@ void DiaryPagesTest::aReadOnlyDiaryOpensToBeRead()
     QCOMPARE(md5Of(other), before);
 }
 
-// Another work's diary that a disk damaged is refused as the suite refuses a damaged file, in
-// one box, and the program stays on the work it had.
-void DiaryPagesTest::aDamagedDiaryIsRefused()
+// Another work's diary that cannot be opened is refused in one box that names the file and says
+// what is wrong with it, as the suite refuses its files; the file stays as it was and the
+// program stays on the work it had.
+void DiaryPagesTest::anotherWorkIsRefused_data()
 {
+    QTest::addColumn<FileFault>("fault");
+    QTest::addColumn<QString>("refusal");
+    const QString notADiary =
+        QStringLiteral("O arquivo %1 não é um diário do Talvoran Zefira e não foi aberto.");
+    QTest::newRow("missing") << FileFault::Missing << "O arquivo %1 não foi encontrado.";
+    QTest::newRow("a folder") << FileFault::Folder << "%1 é uma pasta, não um arquivo.";
+    QTest::newRow("unreadable") << FileFault::Unreadable
+                                << "O arquivo %1 não pode ser lido: não há permissão de leitura.";
+    QTest::newRow("locked") << FileFault::Locked << "O arquivo %1 está em uso por outro programa.";
+    QTest::newRow("not ours") << FileFault::NotOurs << notADiary;
+    QTest::newRow("empty") << FileFault::Empty << notADiary;
+    QTest::newRow("damaged") << FileFault::Damaged << "O arquivo %1 está danificado.";
+}
+
+void DiaryPagesTest::anotherWorkIsRefused()
+{
+    QFETCH(FileFault, fault);
+    QFETCH(QString, refusal);
     diary::DiaryPageWindow* page = diary->openPage();
     type(page, QStringLiteral("Concretagem"));
     item(main(), "mnuFileSave")->trigger();
     page->parentWidget()->close();
-    const QString other = diary->path(QStringLiteral("danificado.dat"));
+    const QString other = diary->path(QStringLiteral("outra obra.dat"));
     QVERIFY(QFile::copy(diary->path(diaryFile), other));
-    QVERIFY(blankTablePage(other, QStringLiteral("tbDiary")));
+    const FaultyFile faulty(other, fault, QStringLiteral("tbDiary"));
+    QVERIFY(faulty.isMade());
     diary->prompt().answerFile(other);
     diary->prompt().answer(PromptAnswer::Ok);
     item(main(), "close")->trigger();
 
     QCOMPARE(diary->prompt().asked().size(), 2); // the dialog and one box
-    QCOMPARE(diary->prompt().last().text,
-             QStringLiteral("O arquivo %1 está danificado.").arg(other));
+    QCOMPARE(diary->prompt().last().text, refusal.arg(QDir::toNativeSeparators(other)));
     QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
     QCOMPARE(diary->program().state().connection.path(), diary->path(diaryFile));
+    QVERIFY(faulty.isUnchanged());
 }
 
 void DiaryPagesTest::exportExtension_data()

@@ -1,4 +1,5 @@
 #include "DiaryFixture.h"
+#include "FileFaults.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
 #include "WriteProtection.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolBar>
+#include <optional>
 
 namespace tst_diary_start {
 
@@ -241,39 +243,48 @@ void DiaryStartTest::toolbarShowsItsOwnPictures()
     QCOMPARE(pictures.size(), buttonCount); // each button a picture of its own
 }
 
+// The diary that cannot be opened is named in the report with what is wrong with it, and stays as
+// it was.
 void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram_data()
 {
-    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("fault"); // a FileFault, or -1 for a diary without its table
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("number");
-    QTest::newRow("missing") << "remove" << QStringLiteral("Arquivo não encontrado: %1") << 3024;
-    QTest::newRow("not a database") << "text" << QString() << 3343;
-    QTest::newRow("without tbDiary")
-        << "table" << QStringLiteral("Tabela não encontrada: tbDiary") << 3078;
+    QTest::newRow("missing") << int(FileFault::Missing) << "O arquivo %1 não foi encontrado."
+                             << 3024;
+    QTest::newRow("a folder") << int(FileFault::Folder) << "%1 é uma pasta, não um arquivo."
+                              << 3044;
+    QTest::newRow("unreadable") << int(FileFault::Unreadable)
+                                << "O arquivo %1 não pode ser lido: não há permissão de leitura."
+                                << 3051;
+    QTest::newRow("not a database")
+        << int(FileFault::NotOurs) << "O arquivo %1 não é um banco de dados válido." << 3343;
+    QTest::newRow("empty") << int(FileFault::Empty) << "O arquivo %1 não contém a tabela tbDiary."
+                           << 3078;
+    QTest::newRow("without tbDiary") << -1 << "O arquivo %1 não contém a tabela tbDiary." << 3078;
     QTest::newRow("a page blanked")
-        << "blank" << QStringLiteral("O arquivo %1 está danificado.") << 3049;
+        << int(FileFault::Damaged) << "O arquivo %1 está danificado." << 3049;
 }
 
 void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
 {
-    QFETCH(QString, damage);
+    QFETCH(int, fault);
     QFETCH(QString, description);
     QFETCH(int, number);
     const QString file = diary->path(QStringLiteral("diario.dat"));
-    if (damage == QLatin1String("remove")) {
-        QVERIFY(QFile::remove(file));
-    } else if (damage == QLatin1String("text")) {
-        QFile text(file);
-        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write(QByteArray(4096, 'x'));
-    } else if (damage == QLatin1String("blank")) {
+    if (fault == int(FileFault::Damaged)) {
         // A disk that lost the page holding the diary's rows; the file's first page, with the
         // tables' names, is whole.
         for (int day = 1; day <= 3; ++day)
             diary->addPage(QDate(2026, 3, day), QStringLiteral("{\\rtf1 Dia %1}").arg(day));
-        QVERIFY(blankTablePage(file, QStringLiteral("tbDiary")));
-    } else {
+    }
+    if (fault < 0)
         QVERIFY(runSql(file, {QStringLiteral("DROP TABLE tbDiary")}));
+    const QByteArray before = md5Of(file);
+    std::optional<FaultyFile> faulty;
+    if (fault >= 0) {
+        faulty.emplace(file, FileFault(fault), QStringLiteral("tbDiary"));
+        QVERIFY(faulty->isMade());
     }
     diary->prompt().answer(PromptAnswer::Ok);
     diary->prompt().answer(PromptAnswer::Ok);
@@ -281,20 +292,19 @@ void DiaryStartTest::diaryThatCannotBeOpenedEndsTheProgram()
 
     const auto asked = diary->prompt().asked();
     QCOMPARE(asked.size(), 2);
-    QVERIFY(asked[0].text.startsWith(
-        QStringLiteral("Um erro ocorreu ao abrir o arquivo!!\r\nError : ")));
-    if (!description.isEmpty())
-        QVERIFY(asked[0].text.contains(description.contains(u'%') ? description.arg(file)
-                                                                  : description));
-    QVERIFY(asked[0].text.endsWith(
-        QStringLiteral("\r\nError No. : %1\r\nProcedure : Open_Connection").arg(number)));
+    QCOMPARE(asked[0].text,
+             QStringLiteral("Um erro ocorreu ao abrir o arquivo!!\r\nError : ") +
+                 description.arg(QDir::toNativeSeparators(file)) +
+                 QStringLiteral("\r\nError No. : %1\r\nProcedure : Open_Connection").arg(number));
     QCOMPARE(asked[1].text, QStringLiteral("O Software não pôde ser carregado!!"));
     QCOMPARE(asked[1].icon, platform::PromptIcon::Exclamation);
     QCOMPARE(asked[1].title, QString()); // the program's title
     QCOMPARE(diary->ends(), 1);
     QVERIFY(!diary->program().mainWindow());
-    if (damage == QLatin1String("remove"))
-        QVERIFY(!QFileInfo::exists(file)); // opening never creates
+    if (faulty)
+        QVERIFY(faulty->isUnchanged()); // a missing one stays missing: opening never creates
+    else
+        QCOMPARE(md5Of(file), before);
 }
 
 void DiaryStartTest::readOnlyFilesOpenToBeRead_data()
@@ -493,38 +503,63 @@ void DiaryStartTest::wrongTriesWaitLongerEachTime()
     QVERIFY(diary->program().mainWindow());
 }
 
+// The gate trusts nothing the models file holds unchecked: a file that cannot be read whole, a
+// password that is not one the program writes, each keeps the gate closed with one box that says
+// why, the file left as it was.
 void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed_data()
 {
-    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("damage"); // a statement run on the file, or nothing
+    QTest::addColumn<int>("fault");      // a FileFault given to the file, or -1
     QTest::addColumn<QString>("message");
     const QString unreadable =
         QStringLiteral("A senha do Talvoran Zefira não pôde ser lida. O diário não será aberto.");
     const QString damaged =
         QStringLiteral("O arquivo modelosd.mdb está danificado. O diário não será aberto.");
-    QTest::newRow("broken hash") << "UPDATE arq SET caminho = 'pbkdf2-sha256$600000$@@$@@'"
+    const QString salt = QString::fromLatin1(QByteArray(16, 's').toBase64());
+    const auto hash = [&salt](int rounds, int hashBytes) {
+        return QStringLiteral("UPDATE arq SET caminho = 'pbkdf2-sha256$%1$%2$%3'")
+            .arg(rounds)
+            .arg(salt, QString::fromLatin1(QByteArray(hashBytes, 'h').toBase64()));
+    };
+    QTest::newRow("broken hash") << "UPDATE arq SET caminho = 'pbkdf2-sha256$600000$@@$@@'" << -1
                                  << unreadable;
-    QTest::newRow("no row") << "DELETE FROM arq" << unreadable;
-    QTest::newRow("no table") << "DROP TABLE arq" << damaged;
-    QTest::newRow("not a database") << "text" << damaged;
+    // Longer than the 32 bytes the program writes: each 32 bytes more cost the rounds again.
+    QTest::newRow("hash too long") << hash(10000000, 8192) << -1 << unreadable;
+    QTest::newRow("hash one byte too long") << hash(1000, 33) << -1 << unreadable;
+    QTest::newRow("no row") << "DELETE FROM arq" << -1 << unreadable;
+    QTest::newRow("no table") << "DROP TABLE arq" << -1 << damaged;
+    QTest::newRow("not a database") << "" << int(FileFault::NotOurs) << damaged;
+    QTest::newRow("empty") << "" << int(FileFault::Empty) << damaged;
+    QTest::newRow("models page blanked") << "" << int(FileFault::Damaged) << damaged;
     QTest::newRow("no file")
-        << ""
+        << "" << int(FileFault::Missing)
         << QStringLiteral("O arquivo modelosd.mdb não foi encontrado. O diário não será aberto.");
+    QTest::newRow("a folder")
+        << "" << int(FileFault::Folder)
+        << QStringLiteral("modelosd.mdb é uma pasta, não um arquivo. O diário não será aberto.");
+    QTest::newRow("unreadable") << "" << int(FileFault::Unreadable)
+                                << QStringLiteral("O arquivo modelosd.mdb não pode ser lido: não "
+                                                  "há permissão de leitura. O diário não será "
+                                                  "aberto.");
+    QTest::newRow("locked") << "" << int(FileFault::Locked)
+                            << QStringLiteral("O arquivo modelosd.mdb está em uso por outro "
+                                              "programa. O diário não será aberto.");
 }
 
 void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed()
 {
     QFETCH(QString, damage);
+    QFETCH(int, fault);
     QFETCH(QString, message);
     const QString models = diary->path(QStringLiteral("modelosd.mdb"));
-    if (damage.isEmpty()) {
-        QVERIFY(QFile::remove(models));
-    } else if (damage == QLatin1String("text")) {
-        QFile text(models);
-        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write(QByteArray(4096, 'x'));
-    } else {
+    if (!damage.isEmpty())
         QVERIFY(runSql(models, {damage}));
+    std::optional<FaultyFile> faulty;
+    if (fault >= 0) {
+        faulty.emplace(models, FileFault(fault), QStringLiteral("Table"));
+        QVERIFY(faulty->isMade());
     }
+    const QByteArray before = md5Of(models);
     diary->prompt().answer(PromptAnswer::Ok);
     diary->start();
     QCOMPARE(diary->prompt().asked().size(), 1);
@@ -532,6 +567,10 @@ void DiaryStartTest::damagedPasswordStoreKeepsTheGateClosed()
     QCOMPARE(diary->prompt().last().icon, platform::PromptIcon::Exclamation);
     QVERIFY(!diary->program().mainWindow());
     QCOMPARE(diary->ends(), 1);
+    if (faulty)
+        QVERIFY(faulty->isUnchanged());
+    else
+        QCOMPARE(md5Of(models), before);
 }
 
 void DiaryStartTest::closingTheGateEndsTheProgram()

@@ -9,18 +9,25 @@
 #include "documents/ViewerRules.h"
 #include "platform/binding/DataNavigator.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/longtext/LongParagraphs.h"
 #include "platform/process/ProgramStart.h"
 #include "platform/window/Twips.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace tst_file_viewer {
@@ -346,14 +353,18 @@ class FileViewerTest : public QObject {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("box");
         QTest::newRow("plain") << "notas.txt" << QByteArray("Obra \"A\" d'água")
                                << "Obra \"A\" d'água"
-                               << "Wordpad.Document.1";
+                               << "Wordpad.Document.1"
+                               << "previewPlainText";
         QTest::newRow("rtf") << "carta.rtf" << QByteArray("{\\rtf1 {\\b Ol\\'e1} mundo\\par}")
                              << "Olá mundo"
-                             << "Word.Document 0.8";
+                             << "Word.Document 0.8"
+                             << "previewText";
         QTest::newRow("damaged rtf") << "ruim.rtf" << QByteArray("{\\rtf1 {\\b abc\\'") << "abc"
-                                     << "Word.Document 0.8";
+                                     << "Word.Document 0.8"
+                                     << "previewText";
     }
     void textsShowReadOnly()
     {
@@ -361,14 +372,46 @@ class FileViewerTest : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QFETCH(QString, className);
+        QFETCH(QString, box);
         load({writeFile(name, bytes)});
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        auto* text = control<QTextEdit>(QStringLiteral("previewText"));
+        auto* text = control<QAbstractScrollArea>(box);
         QVERIFY(text->isVisible());
-        QVERIFY(text->isReadOnly());
-        QCOMPARE(text->toPlainText().trimmed(), shown);
+        const auto* rich = qobject_cast<QTextEdit*>(text);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(text);
+        QVERIFY(rich ? rich->isReadOnly() : plain->isReadOnly());
+        QCOMPARE(platform::text::plainText(rich ? *rich->document() : *plain->document()).trimmed(),
+                 shown);
         QCOMPARE(control<documents::FilePreview>(QStringLiteral("OLE1"))->className(), className);
         QVERIFY(list()->isVisible());
+    }
+
+    // A text of megabytes on one line shows at once, wrapped to the preview's width in the
+    // narrowest window: only the lines in view are laid out, and it is measured no further than
+    // a screen shows.
+    void largeTextShowsWrappedAtOnce()
+    {
+        QString words;
+        for (int word = 0; words.size() < 4 * 1024 * 1024; ++word)
+            words += QStringLiteral("palavra%1 ").arg(word);
+        load({writeFile(QStringLiteral("longo.txt"), words.toUtf8())});
+        window->resize(window->minimumSizeHint().width(), window->height());
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        auto* text = control<QPlainTextEdit>(QStringLiteral("previewPlainText"));
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(platform::text::plainText(*text->document()), words);
+        const QScreen* screen = window->screen();
+        QVERIFY(control<documents::FilePreview>(QStringLiteral("OLE1"))->naturalSize().height() <=
+                screen->availableGeometry().height() + 1);
+        // The blocks laid out: those in view, not the text's thousand.
+        int laidOut = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            laidOut += block.layout() && block.layout()->lineCount() > 0 ? 1 : 0;
+        QVERIFY2(text->document()->blockCount() > 1000,
+                 qPrintable(QString::number(text->document()->blockCount())));
+        QVERIFY2(laidOut < 10, qPrintable(QString::number(laidOut)));
     }
 
     // A picture too large to decode and a damaged one are said, nothing else happens.

@@ -1,4 +1,5 @@
 #include "ExclusiveLock.h"
+#include "FileFaults.h"
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
@@ -83,8 +84,10 @@ class RegisterFilesTest : public QObject {
         const QString notCreated = QStringLiteral("O arquivo não foi criado.");
         const QString folderRefusal =
             QStringLiteral("A cópia não pôde ser gravada em %1: a pasta é somente leitura.");
-        QTest::newRow("Abrir, arquivo em uso") << Command::Open << Breakage::LockedFile << notOpened
-                                               << QStringLiteral("O arquivo já está em uso: %1");
+        QTest::newRow("Abrir, arquivo em uso")
+            << Command::Open << Breakage::LockedFile << notOpened
+            << QStringLiteral("O arquivo %1 está em uso por outro "
+                              "programa.");
         QTest::newRow("Abrir, arquivo somente leitura")
             << Command::Open << Breakage::ReadOnlyFile << notOpened
             << QStringLiteral("O arquivo %1 é somente leitura: ele não pode ser gravado.");
@@ -157,6 +160,61 @@ class RegisterFilesTest : public QObject {
         QCOMPARE(contentsOf(kept), keptBefore);
         QCOMPARE(contentsOf(target), targetBefore);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entriesBefore);
+    }
+
+    // "Abrir" refuses a register it cannot use with the file named and what is wrong with it;
+    // the open register stays and the refused file stays as it was.
+    void faultyRegisterIsRefusedByName_data()
+    {
+        QTest::addColumn<int>("fault"); // a FileFault, or -1: no row in the options table
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << int(FileFault::Missing) << "O arquivo %1 não foi encontrado.";
+        QTest::newRow("a folder") << int(FileFault::Folder) << "%1 é uma pasta, não um arquivo.";
+        QTest::newRow("unreadable")
+            << int(FileFault::Unreadable)
+            << "O arquivo %1 não pode ser lido: não há permissão de leitura.";
+        QTest::newRow("not ours") << int(FileFault::NotOurs)
+                                  << "O arquivo %1 não é um banco de dados válido.";
+        QTest::newRow("empty") << int(FileFault::Empty)
+                               << "O arquivo %1 não é um cadastro de documentos.";
+        QTest::newRow("damaged") << int(FileFault::Damaged) << "O arquivo %1 está danificado.";
+        QTest::newRow("no options row")
+            << -1 << "A tabela itentific do arquivo %1 não tem nenhuma linha.";
+    }
+    void faultyRegisterIsRefusedByName()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
+        const QString kept = registerFile(QStringLiteral("obra.mdb"));
+        fixture->prompt().answerFile(kept);
+        home->onOpenClicked();
+        QCOMPARE(home->fileSession().path(), kept);
+        const QString target = registerFile(QStringLiteral("alvo.mdb"));
+        QVERIFY(runSql(target, {QStringLiteral("INSERT INTO Docs (titulodoc) VALUES ('Planta')")}));
+        if (fault < 0)
+            QVERIFY(runSql(target, {QStringLiteral("DELETE FROM itentific")}));
+        const QByteArray keptBefore = contentsOf(kept);
+        std::optional<FaultyFile> faulty;
+        if (fault >= 0) {
+            faulty.emplace(target, FileFault(fault), QStringLiteral("Docs"));
+            QVERIFY(faulty->isMade());
+        }
+        const QByteArray targetBefore = contentsOf(target);
+
+        fixture->prompt().clear();
+        fixture->prompt().answerFile(target);
+        fixture->prompt().answer(PromptAnswer::Ok);
+        home->onOpenClicked();
+
+        QCOMPARE(fixture->prompt().asked().size(), 2);
+        QCOMPARE(fixture->prompt().last().text, QStringLiteral("O arquivo não foi aberto.\r\n") +
+                                                    reason.arg(QDir::toNativeSeparators(target)));
+        QCOMPARE(home->fileSession().path(), kept);
+        QCOMPARE(contentsOf(kept), keptBefore);
+        if (faulty)
+            QVERIFY(faulty->isUnchanged());
+        else
+            QCOMPARE(contentsOf(target), targetBefore);
     }
 
     void aSheetLineThatCannotBeWrittenStopsTheSwitch_data()

@@ -142,6 +142,47 @@ class SheetStylesTest : public QObject {
         QCOMPARE(stored("cor2").toString(), headingColour);
     }
 
+    // A file with more than one look stored set (written by hand or by another program) loads
+    // as the buttons' rule makes it: each stored look pushed down in the buttons' order releases
+    // the ones before it, so the last one stays, and the released ones are written as such.
+    void storedLooksLoadAsOneChoice_data()
+    {
+        QTest::addColumn<QString>("storedStyle");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("styles");
+        QTest::newRow("standard and second") << "estil = -1, estil2 = -1"
+                                             << "Check4"
+                                             << "0 -1 0";
+        QTest::newRow("standard and third") << "estil = -1, estil3 = -1"
+                                            << "Check7"
+                                            << "0 0 -1";
+        QTest::newRow("second and third") << "estil2 = -1, estil3 = -1"
+                                          << "Check7"
+                                          << "0 0 -1";
+        QTest::newRow("all three") << "estil = -1, estil2 = -1, estil3 = -1"
+                                   << "Check7"
+                                   << "0 0 -1";
+    }
+    void storedLooksLoadAsOneChoice()
+    {
+        QFETCH(QString, storedStyle);
+        QFETCH(QString, down);
+        QFETCH(QString, styles);
+        manage(storedStyle, true);
+        if (QTest::currentTestFailed())
+            return;
+        StylesDialog* dialog = showDialog();
+        QVERIFY(dialog);
+        for (const char* name : {"Check3", "Check4", "Check7"})
+            QCOMPARE(dialog->findChild<QCheckBox*>(name)->isChecked(), down == name);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Command1(1)"), Qt::LeftButton);
+        QVERIFY(!fixture->windows().loaded<StylesDialog>(documents::kinds::Styles));
+        QCOMPARE(QStringList({stored("estil").toString(), stored("estil2").toString(),
+                              stored("estil3").toString()})
+                     .join(' '),
+                 styles);
+    }
+
     void secondOverThirdAppliesTheThirdInFullThenTheSecond()
     {
         manage("estil3 = -1", true);

@@ -4,6 +4,7 @@
 #include "SuiteFixture.h"
 #include "TestMain.h"
 #include "TextFit.h"
+#include "WriteProtection.h"
 #include "ZipFixture.h"
 #include "measurement_exchange/MeasurementExchangeWindow.h"
 #include "platform/binding/DataNavigator.h"
@@ -232,14 +233,27 @@ class ExchangeWindowTest : public QObject {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("reason"); // after " O arquivo não foi carregado.\r\n"
-        const QString again = QStringLiteral("Tente novamente.");
+        const QString again = QStringLiteral("\r\nTente novamente.");
+        const QString notAWorkbook = QStringLiteral("O arquivo \"%1\" não é uma pasta de trabalho "
+                                                    ".xlsx válida ou está danificado.") +
+                                     again;
         QTest::newRow("a copy of the exchange workbook")
             << QStringLiteral("outra.xlsx") << 2 << false << QString();
-        QTest::newRow("a text file") << QStringLiteral("notas.xlsx") << 0 << true << again;
+        QTest::newRow("missing") << QStringLiteral("sumida.xlsx") << 0 << true
+                                 << QStringLiteral("O arquivo \"%1\" não foi encontrado.") + again;
+        QTest::newRow("a folder") << QStringLiteral("pasta.xlsx") << 0 << true
+                                  << QStringLiteral("\"%1\" é uma pasta, não um arquivo.") + again;
+        QTest::newRow("unreadable")
+            << QStringLiteral("ilegivel.xlsx") << 0 << true
+            << QStringLiteral("O arquivo \"%1\" não pode ser lido: não há permissão de leitura.") +
+                   again;
+        QTest::newRow("a text file") << QStringLiteral("notas.xlsx") << 0 << true << notAWorkbook;
+        QTest::newRow("an empty file") << QStringLiteral("vazia.xlsx") << 0 << true << notAWorkbook;
         QTest::newRow("a zip that is no workbook")
-            << QStringLiteral("pacote.xlsx") << 0 << true << again;
+            << QStringLiteral("pacote.xlsx") << 0 << true << notAWorkbook;
         QTest::newRow("a workbook without Kvt1")
-            << QStringLiteral("alheia.xlsx") << 0 << true << again;
+            << QStringLiteral("alheia.xlsx") << 0 << true
+            << QStringLiteral("A pasta de trabalho \"%1\" não tem a planilha \"Kvt1\".") + again;
         QTest::newRow("a sheet past the reader's rows")
             << QStringLiteral("longa.xlsx") << 0 << true
             << QStringLiteral("A planilha \"Kvt1\" da pasta de trabalho \"%1\" é grande demais "
@@ -258,6 +272,13 @@ class ExchangeWindowTest : public QObject {
         QVERIFY(QFile::copy(workbook(), copy));
         appendToSheet(QStringLiteral("Kvt1"),
                       {{QStringLiteral("1"), {}, QStringLiteral("Aterro")}});
+        QVERIFY(root.mkdir(QStringLiteral("pasta.xlsx")));
+        const QString unreadable = root.filePath(QStringLiteral("ilegivel.xlsx"));
+        QVERIFY(QFile::copy(workbook(), unreadable));
+        const ReadProtection unreadableProtection(unreadable);
+        QFile empty(root.filePath(QStringLiteral("vazia.xlsx")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
         {
             QString error;
             auto other = platform::workbook::Workbook::open(copy, &error);

@@ -283,7 +283,8 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
 
         QTest::newRow("cancelled") << QStringList{} << QByteArray() << true << QString();
         QTest::newRow("no header row") << QStringList{"DELETE FROM Dados"} << QByteArray() << false
-                                       << QStringLiteral("A tabela Dados não tem nenhuma linha.");
+                                       << QStringLiteral("A tabela Dados do arquivo %1 não tem "
+                                                         "nenhuma linha.");
         const QString notProgramming =
             QStringLiteral("O arquivo %1 não é um arquivo de programação de serviços.");
         QTest::newRow("no visibility table")
@@ -292,7 +293,7 @@ class ProgrammingFileStepsTest : public QObject, public ActivitySheetFixture {
                                       << QByteArray() << false << notProgramming;
         QTest::newRow("not a database")
             << QStringList{} << QByteArray("Programação de março\n") << false
-            << QStringLiteral("Formato de banco de dados não reconhecido: %1");
+            << QStringLiteral("O arquivo %1 não é um banco de dados válido.");
     }
     void openThatFailsKeepsTheOldFile()
     {

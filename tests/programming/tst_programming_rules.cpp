@@ -75,6 +75,35 @@ class ProgrammingRulesTest : public QObject {
             QCOMPARE(row.values().at(file::firstDay + day), days[day]); // marks stay
     }
 
+    // Each day of both weeks counts in the day total, the last one of each week included: a
+    // figure alone in that day, then every day holding its own figure at once.
+    void dayTotalCountsEveryDayOfBothWeeks_data()
+    {
+        QTest::addColumn<int>("onlyDay"); // -1: every day
+        QTest::addColumn<double>("sum");
+        for (int day = file::firstDay; day <= file::lastDay; ++day)
+            QTest::addRow("day %d of week %d", (day - file::firstDay) % 7 + 1,
+                          (day - file::firstDay) / 7 + 1)
+                << day << double(day - file::firstDay + 1);
+        // 1 + 2 + ... + 14
+        QTest::newRow("every day") << -1 << 105.0;
+    }
+    void dayTotalCountsEveryDayOfBothWeeks()
+    {
+        QFETCH(int, onlyDay);
+        QFETCH(double, sum);
+        QVariantList values(file::columnCount);
+        for (int day = file::firstDay; day <= file::lastDay; ++day)
+            if (onlyDay < 0 || day == onlyDay)
+                values[day] = QString::number(day - file::firstDay + 1);
+        values[file::kind] = QStringLiteral("P");
+        RowValues row(file::itemFields(), values);
+
+        programming::RowRecompute(row);
+
+        QCOMPARE(row.value("QuantTotal").toDouble(), sum);
+    }
+
     void layoutOnResize_data()
     {
         QTest::addColumn<bool>("maximised");

@@ -1,3 +1,4 @@
+#include "FileFaults.h"
 #include "ScriptedPrompt.h"
 #include "SqlFixture.h"
 #include "TestMain.h"
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace tst_file_session {
 
@@ -304,14 +307,16 @@ class TestFileSession : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("template cut short") << "cut"
                                             << "O arquivo %1 está danificado.";
+        // The copy is checked as it takes its name: the new file is the one named.
         QTest::newRow("template without orders") << "drop"
-                                                 << "Tabela não encontrada: pedido";
+                                                 << "O arquivo %2 não contém a tabela pedido.";
     }
     void failedNewFileLeavesNoFile()
     {
         QFETCH(QString, templateDamage);
         QFETCH(QString, reason);
-        reason.replace(QStringLiteral("%1"), QDir::toNativeSeparators(templatePath()));
+        reason.replace(QStringLiteral("%1"), QDir::toNativeSeparators(templatePath()))
+            .replace(QStringLiteral("%2"), QDir::toNativeSeparators(inFolder("novo.mdb")));
         if (templateDamage == QLatin1String("drop")) {
             QVERIFY(runSql(templatePath(), {"DROP TABLE pedido"}));
         } else {
@@ -378,18 +383,34 @@ class TestFileSession : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("cancelled") << "cancel" << QString();
         QTest::newRow("missing") << "missing"
-                                 << "Arquivo não encontrado: %1";
+                                 << "O arquivo %1 não foi encontrado.";
+        QTest::newRow("a folder") << "folder"
+                                  << "%1 é uma pasta, não um arquivo.";
+        QTest::newRow("unreadable")
+            << "unreadable"
+            << "O arquivo %1 não pode ser lido: não há permissão de leitura.";
+        QTest::newRow("read-only") << "read-only"
+                                   << "O arquivo %1 é somente leitura: ele não pode ser gravado.";
+        QTest::newRow("locked") << "locked"
+                                << "O arquivo %1 está em uso por outro programa.";
         QTest::newRow("not a database") << "text"
-                                        << "Formato de banco de dados não reconhecido: %1";
+                                        << "O arquivo %1 não é um banco de dados válido.";
+        QTest::newRow("empty") << "empty"
+                               << "O arquivo %1 não contém a tabela cliente.";
+        QTest::newRow("damaged") << "damaged"
+                                 << "O arquivo %1 está danificado.";
         QTest::newRow("without orders") << "no orders"
-                                        << "Tabela não encontrada: pedido";
-        QTest::newRow("without a value") << "no value"
-                                         << "Item não encontrado nesta coleção: valor";
-        QTest::newRow("without a customer") << "no customer"
-                                            << "A tabela cliente não tem nenhuma linha.";
+                                        << "O arquivo %1 não contém a tabela pedido.";
+        QTest::newRow("without a value")
+            << "no value"
+            << "A tabela pedido do arquivo %1 não contém o campo valor.";
+        QTest::newRow("without a customer")
+            << "no customer"
+            << "A tabela cliente do arquivo %1 não tem nenhuma linha.";
         // Passes the check; the city list's own query fails on it after the orders moved.
-        QTest::newRow("without a city") << "no city"
-                                        << "O campo cidade não existe na tabela cliente.";
+        QTest::newRow("without a city")
+            << "no city"
+            << "O campo cidade não existe na tabela cliente do arquivo %1.";
     }
     void openFailureKeepsTheOldFile()
     {
@@ -408,6 +429,18 @@ class TestFileSession : public QObject {
                                     "INSERT INTO pedido VALUES (7, 1)"}));
         else if (kind == QLatin1String("no customer"))
             QVERIFY(runSql(chosen, schema));
+        const std::map<QString, FileFault> faults = {
+            {"missing", FileFault::Missing},       {"folder", FileFault::Folder},
+            {"unreadable", FileFault::Unreadable}, {"read-only", FileFault::ReadOnly},
+            {"locked", FileFault::Locked},         {"empty", FileFault::Empty},
+            {"damaged", FileFault::Damaged}};
+        std::optional<FaultyFile> faulty;
+        if (const auto fault = faults.find(kind); fault != faults.end()) {
+            QVERIFY(runSql(chosen, schema + QStringList{"INSERT INTO cliente VALUES ('Caio', "
+                                                        "'Belo Horizonte')"}));
+            faulty.emplace(chosen, fault->second, QStringLiteral("cliente"));
+            QVERIFY(faulty->isMade());
+        }
         allClients->setValue(QStringLiteral("cidade"), QStringLiteral("Pendente"));
         prompt->answerFile(kind == QLatin1String("cancel") ? QString() : chosen);
         prompt->answer(PromptAnswer::Ok);
@@ -431,6 +464,7 @@ class TestFileSession : public QObject {
                 QStringLiteral("Natal"));
         }
         verifyOldFileKept();
+        QVERIFY(!faulty || faulty->isUnchanged());
     }
 
     void openRereadsEachSource()

@@ -1,6 +1,7 @@
 #include "SqlFixture.h"
 #include "SuiteFixture.h"
 #include "TestMain.h"
+#include "WriteProtection.h"
 #include "artwork/Artwork.h"
 #include "platform/settings/UserSettingsStore.h"
 #include "platform/window/Twips.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QScreen>
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+#include <optional>
 
 namespace tst_main_window {
 
@@ -183,36 +187,73 @@ void MainWindowTest::backgroundPicture()
     }
 }
 
+// Every refusal of a settings file names the file and says what is wrong with it; the window
+// opens with its defaults and the file stays as it was.
 void MainWindowTest::brokenSettingsFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("report");
+    // The colour the window has: the default, unless the style was read before the failing step.
+    QTest::addColumn<QColor>("colour");
+    const QColor byDefault(166, 202, 240);
     for (const QString& file : {effectsFile, settingsFile}) {
         const QString path = QStringLiteral("%1/") + file;
+        const QString table = file == effectsFile ? "configura" : "ConfigDiversas";
         QTest::newRow(qPrintable(file + " missing"))
             << file << "missing"
-            << "Arquivo não encontrado: " + path + "\r\nError No. : 3024";
+            << "O arquivo " + path + " não foi encontrado.\r\nError No. : 3024" << byDefault;
+        QTest::newRow(qPrintable(file + " a folder"))
+            << file << "folder" << path + " é uma pasta, não um arquivo.\r\nError No. : 3044"
+            << byDefault;
+        QTest::newRow(qPrintable(file + " unreadable"))
+            << file << "unreadable"
+            << "O arquivo " + path +
+                   " não pode ser lido: não há permissão de leitura.\r\nError No. : 3051"
+            << byDefault;
         QTest::newRow(qPrintable(file + " not a database"))
             << file << "text"
-            << "Formato de banco de dados não reconhecido: " + path + "\r\nError No. : 3343";
+            << "O arquivo " + path + " não é um banco de dados válido.\r\nError No. : 3343"
+            << byDefault;
+        QTest::newRow(qPrintable(file + " empty"))
+            << file << "empty"
+            << "O arquivo " + path + " não contém a tabela " + table + ".\r\nError No. : 3078"
+            << byDefault;
         QTest::newRow(qPrintable(file + " cut short"))
             << file << "cut short"
-            << "O arquivo " + file + " está danificado.\r\nError No. : 3049";
+            << "O arquivo " + path + " está danificado.\r\nError No. : 3049" << byDefault;
         QTest::newRow(qPrintable(file + " with a page blanked"))
             << file << "page blanked"
-            << "O arquivo " + file + " está danificado.\r\nError No. : 3049";
+            << "O arquivo " + path + " está danificado.\r\nError No. : 3049" << byDefault;
         QTest::newRow(qPrintable(file + " locked"))
             << file << "locked"
-            << "O arquivo já está em uso: " + path + "\r\nError No. : 3045";
+            << "O arquivo " + path + " está em uso por outro programa.\r\nError No. : 3045"
+            << byDefault;
         QTest::newRow(qPrintable(file + " without its table"))
             << file << "no table"
-            << QStringLiteral("Tabela não encontrada: ") +
-                   (file == effectsFile ? "configura" : "ConfigDiversas") + "\r\nError No. : 3078";
+            << "O arquivo " + path + " não contém a tabela " + table + ".\r\nError No. : 3078"
+            << byDefault;
         QTest::newRow(qPrintable(file + " without its row"))
             << file << "no row"
-            << "Nenhum registro atual.\r\nError No. : 3021";
+            << "Nenhum registro atual: a tabela " + table + " do arquivo " + path +
+                   " não tem nenhum registro.\r\nError No. : 3021"
+            << byDefault;
     }
+    const QString path = QStringLiteral("%1/") + settingsFile;
+    QTest::newRow("without a field") << settingsFile << "no PanoFundo"
+                                     << "A tabela ConfigDiversas do arquivo " + path +
+                                            " não contém o campo PanoFundo.\r\nError No. : 3265"
+                                     << byDefault;
+    QTest::newRow("a field with no value")
+        << settingsFile << "UPDATE ConfigDiversas SET PanoFundo = NULL"
+        << "Índice fora dos limites: o campo PanoFundo do arquivo " + path +
+               " não tem um número de 1 a 10.\r\nError No. : 35600"
+        << QColor(234, 255, 234); // the shipped style 1
+    QTest::newRow("a field with text")
+        << settingsFile << "UPDATE ConfigDiversas SET Num_estilo = 'Person', Cor9 = 'azul'"
+        << "Tipos incompatíveis: o campo Cor9 do arquivo " + path +
+               " não tem um número de cor.\r\nError No. : 13"
+        << byDefault;
 }
 
 void MainWindowTest::brokenSettingsFile()
@@ -220,6 +261,7 @@ void MainWindowTest::brokenSettingsFile()
     QFETCH(QString, file);
     QFETCH(QString, breakage);
     QFETCH(QString, report);
+    QFETCH(QColor, colour);
     const QString path = folder->path(file);
     const QString table =
         file == effectsFile ? QStringLiteral("configura") : QStringLiteral("ConfigDiversas");
@@ -249,7 +291,20 @@ void MainWindowTest::brokenSettingsFile()
         QVERIFY(runSql(path, {QStringLiteral("ALTER TABLE %1 RENAME TO antiga").arg(table)}));
     } else if (breakage == QLatin1String("no row")) {
         QVERIFY(runSql(path, {QStringLiteral("DELETE FROM %1").arg(table)}));
+    } else if (breakage == QLatin1String("no PanoFundo")) {
+        QVERIFY(runSql(path, {QStringLiteral("ALTER TABLE %1 DROP COLUMN PanoFundo").arg(table)}));
+    } else if (breakage.startsWith(QLatin1String("UPDATE"))) {
+        QVERIFY(runSql(path, {breakage}));
+    } else if (breakage == QLatin1String("empty")) {
+        QFile emptied(path);
+        QVERIFY(emptied.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else if (breakage == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
     }
+    std::optional<ReadProtection> unreadable;
+    if (breakage == QLatin1String("unreadable"))
+        unreadable.emplace(path);
     if (breakage == QLatin1String("locked")) {
         holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
         holder.setDatabaseName(path);
@@ -272,10 +327,11 @@ void MainWindowTest::brokenSettingsFile()
     QCOMPARE(prompt->last().text,
              loadFailure + QString(report).replace(QStringLiteral("%1"), folder->folder()) +
                  "\r\nProcedure : MDIForm_Load");
+    unreadable.reset();
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(QFile::exists(path), breakage != QLatin1String("missing"));
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
-    QCOMPARE(main.palette().color(QPalette::Window), QColor(166, 202, 240));
+    QCOMPARE(main.palette().color(QPalette::Window), colour);
     QVERIFY(main.backgroundPicture().isNull());
     QVERIFY(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))
                 ->findChild<QAction*>(QStringLiteral("dravena"))

@@ -436,7 +436,7 @@ void NotesWindowTest::unusableFileIsReported_data()
     QTest::newRow("missing") << QStringList() << false << "O arquivo %1 não foi encontrado."
                              << false;
     QTest::newRow("locked") << QStringList{"SELECT 1"} << true
-                            << "O arquivo %1 está em uso e não pôde ser aberto." << false;
+                            << "O arquivo %1 está em uso por outro programa." << false;
     QTest::newRow("no table") << QStringList{"DROP TABLE Table2"} << false
                               << "O arquivo %1 não contém a tabela Table2." << false;
     QTest::newRow("no notes") << QStringList{"DELETE FROM Table2"} << false

@@ -435,7 +435,7 @@ void SettingsWindowTest::unusableTemplate_data()
                                                      << "O arquivo %1 não foi encontrado.";
         QTest::newRow(qPrintable(file + " locked"))
             << file << "locked"
-            << "O arquivo %1 está em uso e não pôde ser aberto.";
+            << "O arquivo %1 está em uso por outro programa.";
         QTest::newRow(qPrintable(file + " without its row"))
             << file << "no row"
             << "O arquivo %1 não contém um registro na tabela " + table + ".";

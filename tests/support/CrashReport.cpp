@@ -6,11 +6,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <execinfo.h>
+#include <link.h>
+#include <pthread.h>
 #include <unistd.h>
 
 // Given by the sanitizer runtime in a sanitized build, absent (null) in any other.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
 namespace {
 
@@ -54,14 +58,43 @@ void printCrashReport()
     writeOut("\n");
 }
 
-// The stack as addresses and the names the binary's symbol table gives them: neither allocates
-// once backtrace() has run once (it loads its unwinder on its first call).
+// The stack, each frame named. The sanitizer runtime names every frame, with its file and line,
+// from its own heap; elsewhere the frames are named from the dynamic symbol table (the test
+// programs export theirs), which neither allocates once backtrace() has run once (it loads its
+// unwinder on its first call).
 void printStack()
 {
+    writeOut("=== stack\n");
+    if (__sanitizer_print_stack_trace) {
+        __sanitizer_print_stack_trace();
+        return;
+    }
     void* frames[64];
     const int depth = backtrace(frames, int(std::size(frames)));
-    writeOut("=== stack\n");
     backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+}
+
+// The death callback setter of each sanitizer runtime loaded: GCC links the address and the
+// undefined-behaviour sanitizers as two libraries, each with its own callback, and a plain
+// reference finds only the first.
+template <typename Each> void forEachDeathCallbackSetter(Each each)
+{
+    using Setter = void (*)(void (*)());
+    if (__sanitizer_set_death_callback)
+        each(__sanitizer_set_death_callback);
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* data) {
+            if (!library->dlpi_name || !std::strstr(library->dlpi_name, "libubsan"))
+                return 0;
+            if (void* handle = dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
+                if (auto setter =
+                        reinterpret_cast<Setter>(dlsym(handle, "__sanitizer_set_death_callback")))
+                    (*static_cast<Each*>(data))(setter);
+                dlclose(handle);
+            }
+            return 1;
+        },
+        &each);
 }
 
 // A crash ends the run at once, failing: the report, the stack, and out, with nothing but write()
@@ -77,6 +110,14 @@ void onFatalSignal(int signal, siginfo_t*, void*)
     ::_exit(128 + signal);
 }
 
+// A hung run's main thread, asked by the watch for its stack: it writes it and ends the program.
+void onStackAsked(int)
+{
+    writeOut("=== the main thread\n");
+    printStack();
+    ::_exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 CrashReport::CrashReport()
@@ -89,16 +130,14 @@ CrashReport::CrashReport()
         sigemptyset(&action.sa_mask);
         sigaction(fatalSignals[i], &action, &previousActions[i]);
     }
-    if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(printCrashReport);
+    forEachDeathCallbackSetter([](auto setter) { setter(printCrashReport); });
     void* frame = nullptr;
     backtrace(&frame, 1); // loads the unwinder now, while allocating is safe
 }
 
 CrashReport::~CrashReport()
 {
-    if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(nullptr);
+    forEachDeathCallbackSetter([](auto setter) { setter(nullptr); });
     for (std::size_t i = 0; i < std::size(fatalSignals); ++i)
         sigaction(fatalSignals[i], &previousActions[i], nullptr);
     crashReportLength = 0;
@@ -114,7 +153,8 @@ void CrashReport::keep(const QString& report)
 }
 
 HangWatch::HangWatch(std::chrono::seconds stepLimit, std::chrono::seconds runLimit)
-    : stepLimit(stepLimit), deadline(Clock::now() + runLimit), thread([this] { watch(); })
+    : stepLimit(stepLimit), deadline(Clock::now() + runLimit), watched(pthread_self()),
+      thread([this] { watch(); })
 {
 }
 
@@ -146,6 +186,21 @@ void HangWatch::watch()
             writeOut("=== hung: the run outlasted its time limit\n");
         else
             writeOut("=== hung: a step outlasted its time limit\n");
-        ::_exit(EXIT_FAILURE);
+        writeMainStackAndEnd();
     }
+}
+
+// The thread that hangs writes its own stack, asked by a signal; one that cannot take it (a
+// signal blocked, a lock the writing needs held) is given a while, then the program ends
+// without it.
+void HangWatch::writeMainStackAndEnd()
+{
+    struct sigaction action = {};
+    action.sa_handler = onStackAsked;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGUSR2, &action, nullptr);
+    pthread_kill(watched, SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    writeOut("=== the main thread wrote no stack\n");
+    ::_exit(EXIT_FAILURE);
 }

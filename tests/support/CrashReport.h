@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 // While it lives, a crash (a fatal signal, a sanitizer's report) ends the program at once,
@@ -24,7 +25,8 @@ class CrashReport {
 };
 
 // While it lives, a run that takes no step for `stepLimit`, or runs past `runLimit`, has hung: the
-// report kept is written and the program ends, failing, from a thread of its own.
+// report kept and the stack of the thread that made the watch (the one taking the steps) are
+// written and the program ends, failing, from a thread of its own.
 class HangWatch {
   public:
     HangWatch(std::chrono::seconds stepLimit, std::chrono::seconds runLimit);
@@ -37,9 +39,11 @@ class HangWatch {
   private:
     using Clock = std::chrono::steady_clock;
     void watch();
+    [[noreturn]] void writeMainStackAndEnd();
 
     const std::chrono::seconds stepLimit;
     const Clock::time_point deadline;
+    const pthread_t watched;
     std::atomic<Clock::rep> lastStep{Clock::now().time_since_epoch().count()};
     std::mutex mutex;
     std::condition_variable woken;

@@ -50,17 +50,22 @@ constexpr std::chrono::seconds stepTimeLimit(120);
 RandomInput* running = nullptr;
 
 // Qt's warnings of an index a model or view should never have been given, and of a model whose
-// signals and answers disagree (QAbstractItemModelTester's among them).
+// signals and answers disagree (QAbstractItemModelTester's among them), whatever category they
+// come in: a model's own checkIndex() says "Index QModelIndex(...) is not valid" in a category of
+// its own.
 bool isModelFault(const QMessageLogContext& context, const QString& text)
 {
-    if (context.category && std::strcmp(context.category, "qt.modeltest") == 0)
+    if (context.category && (std::strcmp(context.category, "qt.modeltest") == 0 ||
+                             std::strstr(context.category, "checkindex")))
         return true;
     static const QStringList signs = {
         QStringLiteral("invalid index"),         QStringLiteral("invalid model index"),
         QStringLiteral("invalid parent"),        QStringLiteral("wrong model"),
         QStringLiteral("inconsisten"),           QStringLiteral("out of range"),
         QStringLiteral("QAbstractItemModel"),    QStringLiteral("QItemSelectionModel"),
-        QStringLiteral("QSortFilterProxyModel"), QStringLiteral("QPersistentModelIndex")};
+        QStringLiteral("QSortFilterProxyModel"), QStringLiteral("QPersistentModelIndex"),
+        QStringLiteral("QModelIndex("),          QStringLiteral("expected valid"),
+        QStringLiteral("negative row"),          QStringLiteral("negative column")};
     for (const QString& sign : signs)
         if (text.contains(sign, Qt::CaseInsensitive))
             return true;

@@ -30,6 +30,12 @@ int listTests(const char* program, const char* reason)
 
 } // namespace
 
+bool inThisShard(int row)
+{
+    const QStringList shard = qEnvironmentVariable("TEST_SHARD").split(u'/');
+    return shard.size() != 2 || row % shard[1].toInt() == shard[0].toInt();
+}
+
 Registration::Registration(const char* testName, TestRun run)
 {
     registeredTests().emplace(testName, run);

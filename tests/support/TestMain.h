@@ -16,6 +16,10 @@ struct Registration {
     Registration(const char* testName, TestRun run);
 };
 
+// CTest runs a test of many rows in several processes at once (SHARDS): TEST_SHARD "i/n" keeps
+// the i-th of every n rows; without it every row runs.
+bool inThisShard(int row);
+
 } // namespace testmain
 
 // The test's own code sits in a namespace named as the test, so names private to one test never

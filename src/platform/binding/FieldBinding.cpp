@@ -219,7 +219,7 @@ FieldBinding* FieldBinding::bind(QCheckBox* box, DataControl* control, const QSt
             box->setCheckState(yes ? Qt::Checked : Qt::Unchecked);
     });
     connect(box, &QCheckBox::toggled, binding,
-            [binding](bool checked) { binding->edited(yesNo(checked)); });
+            [binding](bool checked) { binding->editedChoice(checked); });
     return binding;
 }
 
@@ -259,12 +259,29 @@ void FieldBinding::showCurrent()
     if (!control)
         return;
     const QScopedValueRollback guard(showing, true);
-    show(control->value(fieldName));
+    const QScopedValueRollback shownNow(shown, control->value(fieldName));
+    show(shown);
 }
 
 void FieldBinding::edited(const QVariant& value)
 {
-    if (showing || !control)
+    if (!showing)
+        store(value);
+}
+
+// A box shown checked runs its window's handlers while the binding shows it, and one of them
+// may release it again (a choice the window makes exclusive, stored with another one set): that
+// release is the row's edit, else the two bindings would show each other's stored state back
+// and forth for ever. Only the box's move to the state shown is the binding's own.
+void FieldBinding::editedChoice(bool checked)
+{
+    if (!showing || checked != isYes(shown))
+        store(yesNo(checked));
+}
+
+void FieldBinding::store(const QVariant& value)
+{
+    if (!control)
         return;
     const QScopedValueRollback guard(editing, true);
     control->setValue(fieldName, value);

@@ -63,12 +63,15 @@ class FieldBinding : public QObject {
     void takeFocusToMend(QWidget& widget);
     bool refuseWhatIsNoValue(QWidget& widget); // true when it took the focus back
     void edited(const QVariant& value);
+    void editedChoice(bool checked);
     void editedText(const QString& text);
+    void store(const QVariant& value);
 
     QPointer<DataControl> control;
     QString fieldName;
     Show show;
     bool showing = false;  // the widget is changing because the binding shows a value
+    QVariant shown;        // the value it shows, while it shows it
     bool editing = false;  // the control is changing because of this widget
     bool refusing = false; // telling the user why the value is refused
 };

@@ -147,7 +147,7 @@ OpenError Database::Shared::check(const OpenOptions& options)
             return {OpenFailure::MissingTable, requirement.table};
         for (const QString& field : requirement.fields) {
             if (info->indexOf(field) < 0)
-                return {OpenFailure::MissingField, field};
+                return {OpenFailure::MissingField, field, requirement.table};
         }
     }
     return {};
@@ -210,8 +210,13 @@ Database Database::open(const QString& path, const OpenOptions& options, OpenErr
         return Database();
     };
     const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        return failed({OpenFailure::NotAFile, path});
     if (!file.isFile())
         return failed({OpenFailure::Missing, path});
+    // Tried before writing, so that a file that cannot be read is never called read-only.
+    if (!isReadable(file))
+        return failed({OpenFailure::Unreadable, path});
     const QString key = file.canonicalFilePath();
     if (!options.readOnly) {
         if (const QString refusal = writeRefusal(path); !refusal.isEmpty())

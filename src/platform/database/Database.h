@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -23,6 +24,8 @@ class DataControl;
 enum class OpenFailure {
     None,
     Missing,
+    NotAFile,   // a folder, or anything else that is not a file, at the path
+    Unreadable, // a file this user may not read
     NotADatabase,
     Locked,
     MissingTable,
@@ -32,11 +35,23 @@ enum class OpenFailure {
 };
 
 struct OpenError {
+    OpenError() = default;
+    OpenError(OpenFailure failure, QString detail, QString table = {})
+        : failure(failure), detail(std::move(detail)), table(std::move(table))
+    {
+    }
+
     OpenFailure failure = OpenFailure::None;
-    // Missing: the path; NotADatabase, Damaged and Locked: the engine's text; MissingTable: the
-    // table; MissingField: the field; ReadOnly: why, in the user's words.
+    // Missing, NotAFile and Unreadable: the path; NotADatabase, Damaged and Locked: the engine's
+    // text; MissingTable: the table; MissingField: the field; ReadOnly: why, in the user's words.
     QString detail;
+    QString table; // MissingField: the table that lacks the field
 };
+
+// Why the file at `path` was refused, in the user's words: the file named, and what is wrong
+// with it (missing, a folder, unreadable, read-only, in use, not a database, damaged, lacking a
+// table or a field). Every window that reports a refused file says it with these words.
+QString openRefusal(const OpenError& error, const QString& path);
 
 // A table the caller relies on, with the fields it reads or writes.
 struct TableRequirement {

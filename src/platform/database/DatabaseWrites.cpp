@@ -539,8 +539,10 @@ bool Database::compactedCopy(const QString& targetPath, QString* error, bool rep
 
     removeStaleCopies(target.dir());
     const QString temporary = temporaryCopyName(target);
+    // The engine's journal of a copy whose step failed half-way goes with the copy.
     const auto abandon = [&](const QString& why) {
         QFile::remove(temporary);
+        QFile::remove(temporary + QLatin1String("-journal"));
         return failed(why);
     };
     QSqlQuery query(shared->connection);

@@ -1,5 +1,7 @@
 #include "platform/database/EngineFailures.h"
 
+#include "platform/database/Database.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -50,7 +52,8 @@ QString statementFailure(const QString& message, const QString& sql, const QStri
         const QString table = tableOf(sql);
         return table.isEmpty()
                    ? QStringLiteral("O campo %1 não existe no arquivo %2.").arg(field, file)
-                   : QStringLiteral("O campo %1 não existe na tabela %2.").arg(field, table);
+                   : QStringLiteral("O campo %1 não existe na tabela %2 do arquivo %3.")
+                         .arg(field, table, file);
     }
     if (const QString table = after(message, "no such table:"); !table.isEmpty())
         return QStringLiteral("A tabela %1 não existe no arquivo %2.").arg(table, file);
@@ -122,11 +125,48 @@ QString failureText(int resultCode, const QString& engineMessage, const QString&
         .arg(resultCode);
 }
 
+QString openRefusal(const OpenError& error, const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (error.failure) {
+    case OpenFailure::None:
+        break;
+    case OpenFailure::Missing:
+        return QStringLiteral("O arquivo %1 não foi encontrado.").arg(file);
+    case OpenFailure::NotAFile:
+        return QStringLiteral("%1 é uma pasta, não um arquivo.").arg(file);
+    case OpenFailure::Unreadable:
+        return QStringLiteral("O arquivo %1 não pode ser lido: não há permissão de leitura.")
+            .arg(file);
+    case OpenFailure::NotADatabase:
+        return QStringLiteral("O arquivo %1 não é um banco de dados válido.").arg(file);
+    case OpenFailure::Locked:
+        return QStringLiteral("O arquivo %1 está em uso por outro programa.").arg(file);
+    case OpenFailure::MissingTable:
+        return QStringLiteral("O arquivo %1 não contém a tabela %2.").arg(file, error.detail);
+    case OpenFailure::MissingField:
+        return QStringLiteral("A tabela %1 do arquivo %2 não contém o campo %3.")
+            .arg(error.table, file, error.detail);
+    case OpenFailure::Damaged:
+        return QStringLiteral("O arquivo %1 está danificado.").arg(file);
+    case OpenFailure::ReadOnly:
+        return error.detail;
+    }
+    return QStringLiteral("O arquivo %1 não pôde ser aberto.").arg(file);
+}
+
 bool isWritable(const QFileInfo& entry)
 {
     constexpr QFileDevice::Permissions anyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return entry.isWritable() && (entry.permissions() & anyWrite);
+}
+
+bool isReadable(const QFileInfo& entry)
+{
+    constexpr QFileDevice::Permissions anyRead =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return entry.isReadable() && (entry.permissions() & anyRead);
 }
 
 QString writeRefusal(const QString& path)

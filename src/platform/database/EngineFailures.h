@@ -16,6 +16,9 @@ QString failureText(int resultCode, const QString& engineMessage, const QString&
 // A file or folder that can be written and is not marked read-only, whoever runs the program.
 bool isWritable(const QFileInfo& entry);
 
+// A file or folder that can be read and is not marked unreadable, whoever runs the program.
+bool isReadable(const QFileInfo& entry);
+
 // Why the file at `path` cannot be written: empty when it can. A file marked read-only counts
 // as one, whoever runs the program; so does a file whose folder does not let files be made in
 // it (the engine makes its journal there at every write).

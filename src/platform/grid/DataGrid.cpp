@@ -48,10 +48,11 @@ DataGrid::DataGrid(QWidget* parent)
 
     connect(selection, &QItemSelectionModel::currentChanged, this, &DataGrid::currentCellMoved);
     // Focus may leave from a section or from a cell editor inside one.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && isAncestorOf(old) && (!now || !isAncestorOf(now)))
-            emit focusLeft();
-    });
+    focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (old && isAncestorOf(old) && (!now || !isAncestorOf(now)))
+                emit focusLeft();
+        });
     connect(gridModel, &GridModel::rowStarted, this, [this] { emit addNew(); });
     connect(gridModel, &QAbstractItemModel::modelReset, this, [this] {
         // A reset of the rows alone (a read, a sort, rows placed) leaves each heading's columns
@@ -73,15 +74,21 @@ DataGrid::DataGrid(QWidget* parent)
 
 DataGrid::~DataGrid()
 {
-    // The sections go while the grid is whole: an open cell editor that commits as its view
-    // closes must not reach a half-destroyed grid.
+    // The sections go while the grid is whole, and nothing reaches it from outside as they go:
+    // an open cell editor that commits as its view closes, the focus leaving the section being
+    // deleted (the application's signal, which outlives the grid) or a record moving must not
+    // reach a half-destroyed grid, nor the grid's own handlers a window whose parts are going.
+    disconnect(focusWatch);
     gridModel->disconnect(this);
     selection->disconnect(this);
-    // Nor does the focus its sections give up as they go tell the window the grid was left.
-    QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    for (SectionView* view : views)
+    if (RecordModel* records = gridModel->records())
+        records->disconnect(this);
+    blockSignals(true);
+    while (!views.empty()) {
+        SectionView* view = views.back();
+        views.pop_back();
         delete view;
-    views.clear();
+    }
 }
 
 // Data

@@ -382,6 +382,7 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     QHBoxLayout* sectionLayout;
     std::vector<GridSection> sections;
     std::vector<SectionView*> views;
+    QMetaObject::Connection focusWatch; // the application's focus, cut before the sections go
     GridTheme look;
     QColor currentRowBack;
     QColor currentRowText;

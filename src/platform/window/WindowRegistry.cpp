@@ -15,7 +15,20 @@ WindowRegistry::~WindowRegistry()
 {
     // A closed window may still wait for its deferred deletion: it goes now as well.
     for (const QPointer<QWidget>& window : std::exchange(owned, {}))
-        delete window.data();
+        deleteUnasked(window);
+}
+
+// A window deleted while shown would be hidden by its own deletion, its parts' handlers
+// already gone: the focus leaving a box (an edit finished) would reach a window half destroyed.
+// It is hidden first, whole, its controls silent, so that nothing of it answers or asks.
+void WindowRegistry::deleteUnasked(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QWidget* part : window->findChildren<QWidget*>())
+        part->blockSignals(true);
+    window->hide();
+    delete window;
 }
 
 void WindowRegistry::add(const QString& kind, Factory factory)

@@ -53,6 +53,9 @@ class WindowRegistry : public QObject {
     bool closeAll();
     QStringList loadedKinds() const;
 
+    // Deletes the window at once, unasked, as the registry's end deletes those still open.
+    static void deleteUnasked(QWidget* window);
+
   private:
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<QWidget>> windows;

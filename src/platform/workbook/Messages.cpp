@@ -88,6 +88,11 @@ QString cannotRead(const QString& path)
         .arg(shown(path));
 }
 
+QString folderNotFile(const QString& path)
+{
+    return QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(shown(path));
+}
+
 QString readOnly(const QString& path)
 {
     return QStringLiteral("A pasta de trabalho \"%1\" é somente leitura e não foi alterada.")

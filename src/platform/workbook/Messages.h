@@ -13,6 +13,7 @@ QString notAWorkbook(const QString& path);
 QString missingSheet(const QString& path, const QString& sheet);
 QString sheetTooLarge(const QString& path, const QString& sheet, Excess excess);
 QString cannotRead(const QString& path);
+QString folderNotFile(const QString& path);
 QString cannotWrite(const QString& path);
 QString readOnly(const QString& path);
 QString openElsewhere();

@@ -3,6 +3,7 @@
 #include "platform/database/Database.h"
 #include "platform/locale/Numbers.h"
 #include "platform/workbook/CellValue.h"
+#include "platform/workbook/Messages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -60,8 +61,7 @@ std::optional<SheetSource::Reading> SheetSource::read(const QString& path, const
     if (book)
         opened->keepLearned(*book);
     if (!opened->hasSheet(sheet)) {
-        error =
-            QStringLiteral("A pasta de trabalho %1 não tem a planilha \"%2\".").arg(path, sheet);
+        error = messages::missingSheet(path, sheet);
         return std::nullopt;
     }
     std::optional<SheetTable> table = opened->readSheet(sheet, &error, progress, &tooLarge);

@@ -412,13 +412,20 @@ std::optional<Workbook> Workbook::open(const QString& path, QString* error)
         messages::fail(error, messages::missingFile(path));
         return std::nullopt;
     }
-    if (info.isFile() && !info.isReadable()) {
+    if (!info.isFile()) {
+        messages::fail(error, messages::folderNotFile(path));
+        return std::nullopt;
+    }
+    // A file marked unreadable is refused whoever runs the program, as the data files are.
+    constexpr QFileDevice::Permissions anyRead =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!info.isReadable() || !(info.permissions() & anyRead)) {
         messages::fail(error, messages::cannotRead(path));
         return std::nullopt;
     }
     const zip::Reader reader(path);
     const auto parts =
-        info.isFile() && reader.isOpen()
+        reader.isOpen()
             ? package::readWorkbookParts([&](const QString& part) { return reader.read(part); })
             : std::nullopt;
     if (!parts) {

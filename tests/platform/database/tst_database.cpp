@@ -49,7 +49,17 @@ bool writeText(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
-enum class Setup { NoFile, TextFile, LockedFile, DataFile, ReadOnlyFile, ReadOnlyFolder };
+enum class Setup {
+    NoFile,
+    Folder,
+    TextFile,
+    LockedFile,
+    DataFile,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    UnreadableFile,
+    UnreadableReadOnlyFile
+};
 
 void makeOld(const QString& path, int hours)
 {
@@ -91,28 +101,41 @@ class TestDatabase : public QObject {
                                          "('Alfa', 162.17, 1, 0, NULL)")}));
     }
 
+    // Every refusal names the file and says what is wrong with it; the file stays as it was.
     void openFailureLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QList<TableRequirement>>("requirements");
         QTest::addColumn<OpenFailure>("failure");
-        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("refusal");
         const QList<TableRequirement> none;
-        QTest::newRow("missing file") << Setup::NoFile << none << OpenFailure::Missing << "";
-        QTest::newRow("text file") << Setup::TextFile << none << OpenFailure::NotADatabase << "";
-        QTest::newRow("locked") << Setup::LockedFile << none << OpenFailure::Locked << "";
+        QTest::newRow("missing file")
+            << Setup::NoFile << none << OpenFailure::Missing << "O arquivo %1 não foi encontrado.";
+        QTest::newRow("folder") << Setup::Folder << none << OpenFailure::NotAFile
+                                << "%1 é uma pasta, não um arquivo.";
+        QTest::newRow("text file") << Setup::TextFile << none << OpenFailure::NotADatabase
+                                   << "O arquivo %1 não é um banco de dados válido.";
+        QTest::newRow("locked") << Setup::LockedFile << none << OpenFailure::Locked
+                                << "O arquivo %1 está em uso por outro programa.";
         QTest::newRow("read-only file") << Setup::ReadOnlyFile << none << OpenFailure::ReadOnly
                                         << "O arquivo %1 é somente leitura: ele não pode ser "
                                            "gravado.";
         QTest::newRow("read-only folder")
             << Setup::ReadOnlyFolder << none << OpenFailure::ReadOnly
             << "O arquivo %1 não pode ser gravado: a pasta %2 é somente leitura.";
+        QTest::newRow("unreadable file")
+            << Setup::UnreadableFile << none << OpenFailure::Unreadable
+            << "O arquivo %1 não pode ser lido: não há permissão de leitura.";
+        QTest::newRow("unreadable read-only file")
+            << Setup::UnreadableReadOnlyFile << none << OpenFailure::Unreadable
+            << "O arquivo %1 não pode ser lido: não há permissão de leitura.";
         QTest::newRow("missing table")
             << Setup::DataFile << QList<TableRequirement>{{"contrato", {}}, {"adt", {"nr"}}}
-            << OpenFailure::MissingTable << "adt";
+            << OpenFailure::MissingTable << "O arquivo %1 não contém a tabela adt.";
         QTest::newRow("missing field")
             << Setup::DataFile << QList<TableRequirement>{{"CONTRATO", {"Empresa", "cnpj"}}}
-            << OpenFailure::MissingField << "cnpj";
+            << OpenFailure::MissingField
+            << "A tabela CONTRATO do arquivo %1 não contém o campo cnpj.";
     }
 
     void openFailureLeavesTheFileAsItWas()
@@ -120,9 +143,11 @@ class TestDatabase : public QObject {
         QFETCH(Setup, setup);
         QFETCH(QList<TableRequirement>, requirements);
         QFETCH(OpenFailure, failure);
-        QFETCH(QString, detail);
-        if (setup == Setup::NoFile)
+        QFETCH(QString, refusal);
+        if (setup == Setup::NoFile || setup == Setup::Folder)
             QVERIFY(QFile::remove(path));
+        if (setup == Setup::Folder)
+            QVERIFY(QDir(dir->path()).mkdir(QFileInfo(path).fileName()));
         if (setup == Setup::TextFile)
             QVERIFY(writeText(path, "Contratos de 2024\nAlfa;269,34\n"));
         const QByteArray before = contentsOf(path);
@@ -137,19 +162,26 @@ class TestDatabase : public QObject {
                 QVERIFY(lock->isHeld());
             }
             std::optional<WriteProtection> protection;
-            if (setup == Setup::ReadOnlyFile || setup == Setup::ReadOnlyFolder)
-                protection.emplace(setup == Setup::ReadOnlyFile ? path : dir->path());
+            if (setup == Setup::ReadOnlyFile || setup == Setup::ReadOnlyFolder ||
+                setup == Setup::UnreadableReadOnlyFile)
+                protection.emplace(setup == Setup::ReadOnlyFolder ? dir->path() : path);
+            std::optional<ReadProtection> unreadable;
+            if (setup == Setup::UnreadableFile || setup == Setup::UnreadableReadOnlyFile)
+                unreadable.emplace(path);
             const Database database = Database::open(path, {requirements, true}, &error);
             QVERIFY(!database.isOpen());
-            // Only to be read, it opens.
-            if (protection)
-                QVERIFY(Database::open(path, {requirements, true, true}, nullptr).isOpen());
+            // Only to be read, a file that can be read opens; one that cannot is refused alike.
+            OpenError readError;
+            QCOMPARE(Database::open(path, {requirements, true, true}, &readError).isOpen(),
+                     protection && !unreadable);
+            if (unreadable)
+                QCOMPARE(readError.failure, OpenFailure::Unreadable);
         }
 
         QCOMPARE(error.failure, failure);
-        if (!detail.isEmpty())
-            QCOMPARE(error.detail, QString(detail).arg(QDir::toNativeSeparators(path),
-                                                       QDir::toNativeSeparators(dir->path())));
+        QCOMPARE(openRefusal(error, path),
+                 refusal.replace(QLatin1String("%1"), QDir::toNativeSeparators(path))
+                     .replace(QLatin1String("%2"), QDir::toNativeSeparators(dir->path())));
         QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
         QCOMPARE(entriesOf(dir->path()), entriesBefore);
         QCOMPARE(contentsOf(path), before);
@@ -385,9 +417,10 @@ class TestDatabase : public QObject {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no such field") << "SELECT rowid, * FROM \"contrato\" ORDER BY pr" << false
-                                       << "O campo pr não existe na tabela contrato.";
+                                       << "O campo pr não existe na tabela contrato do arquivo %1.";
         QTest::newRow("no such field, table unquoted")
-            << "UPDATE contrato SET pr = 1" << false << "O campo pr não existe na tabela contrato.";
+            << "UPDATE contrato SET pr = 1" << false
+            << "O campo pr não existe na tabela contrato do arquivo %1.";
         QTest::newRow("no such table") << "INSERT INTO aditivo VALUES (1)" << false
                                        << "A tabela aditivo não existe no arquivo %1.";
         QTest::newRow("empty field that must be filled")
@@ -814,6 +847,10 @@ class TestDatabase : public QObject {
             stepPath = copy.path();
             targetExistedDuringStep = QFile::exists(target);
             if (!stepSucceeds) {
+                // What a write that failed half-way (a full disk) leaves beside the copy.
+                QFile journal(copy.path() + QLatin1String("-journal"));
+                if (journal.open(QIODevice::WriteOnly))
+                    journal.write("journal");
                 why = QStringLiteral("A medição não pôde ser passada ao período seguinte.");
                 return false;
             }
@@ -831,6 +868,10 @@ class TestDatabase : public QObject {
         } else {
             QCOMPARE(error, QStringLiteral("A medição não pôde ser passada ao período seguinte."));
             QVERIFY(!QFile::exists(target));
+            QCOMPARE(
+                QDir(dir->path())
+                    .entryList({QStringLiteral(".periodo2.mdb.*")}, QDir::Files | QDir::Hidden),
+                QStringList());
         }
         QCOMPARE(firstValue(database, QStringLiteral("SELECT sum(taxa) FROM contrato")).toDouble(),
                  1.5);

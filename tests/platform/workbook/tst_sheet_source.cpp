@@ -120,7 +120,7 @@ void SheetSourceTest::aMissingSheetLeavesTheSourceEmpty()
     QVERIFY(source.open(path, QString(), QStringLiteral("Itens"), &error));
     QVERIFY(!source.open(path, QString(), QStringLiteral("Plan9"), &error));
     QCOMPARE(error,
-             QStringLiteral("A pasta de trabalho %1 não tem a planilha \"Plan9\".").arg(path));
+             QStringLiteral("A pasta de trabalho \"%1\" não tem a planilha \"Plan9\".").arg(path));
     QVERIFY(!source.isOpen());
     QCOMPARE(source.rowCount(), 0);
     QCOMPARE(source.columnCount(), 0);
