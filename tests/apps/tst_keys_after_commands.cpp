@@ -45,7 +45,7 @@ void addWindowRows()
     for (const QString& window : DiaryRun::windows())
         rows << QStringLiteral("diary ") + window;
     for (int index = 0; index < rows.size(); ++index) {
-        if (!inThisShard(index))
+        if (!testmain::inThisShard(index))
             continue;
         const QStringList parts = rows[index].split(u' ');
         QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
