@@ -631,8 +631,9 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
         const StoredFiles::Values before = files.read();
         shown = shownActive(program, window);
         QVERIFY(shown);
-        const QPointer<DataGrid> grid = shown->findChild<DataGrid*>(name);
+        auto* grid = shown->findChild<DataGrid*>(name);
         QVERIFY(grid);
+        const QPointer<DataGrid> gridAlive(grid); // a key may close its window
         QList<GridCell> cells = shownCells(*grid);
         // A click on a check box cell ticks it: the row starts at its first cell that takes text.
         while (!cells.isEmpty() && valueFor(*grid, cells.first(), 0).isEmpty())
@@ -645,7 +646,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
         {
             ModalWatch modal;
             ButtonWatch buttons;
-            for (int index = 0; index < cells.size() && grid; ++index) {
+            for (int index = 0; index < cells.size() && gridAlive; ++index) {
                 const QString value = valueFor(*grid, cells[index], index);
                 for (const QChar key : value)
                     if (QWidget* focused = QApplication::focusWidget())
@@ -656,7 +657,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
                     strike(focused, Qt::Key_Tab);
                 QWidget* reached = QApplication::focusWidget();
                 if (index + 1 < cells.size() &&
-                    (!reached || !grid || !grid->isAncestorOf(reached))) {
+                    (!reached || !gridAlive || !grid->isAncestorOf(reached))) {
                     faults << QStringLiteral("%1 %2: Tab after cell %3 of %4 goes to %5")
                                   .arg(window, name)
                                   .arg(index + 1)
