@@ -31,6 +31,7 @@
 #include "shell/Suite.h"
 #include "shell/Theme.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QComboBox>
@@ -107,6 +108,7 @@ ContractsWindow::ContractsWindow(shell::Suite& suite, QWidget* parent)
         },
         contractTips(), contractTipsReset);
     connect(tipsButton, &QPushButton::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsButton);
     connect(welcomeTab, &WelcomeTab::mergeCellsClicked, this, &ContractsWindow::mergeCells);
     connect(welcomeTab, &WelcomeTab::sweepSwitched, measurementsTab,
             &ContractRecordsTab::setSweepEnabled);

@@ -9,6 +9,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/PlainTextBox.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "shell/Clock.h"
 #include "shell/ControlKit.h"
@@ -18,6 +19,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -62,7 +64,7 @@ WelcomeTab::WelcomeTab(platform::db::DataControl& firm, QWidget& logoLayer,
         kit::button(this, QStringLiteral("Command29"), QStringLiteral("Varrer &Geral"));
     shell::setGeometryTwips(sweepAllButton, 9300, 5900, 1800, 400);
     mergeCellsCheck = kit::checkBox(
-        this, QStringLiteral("SSCheck1"), QStringLiteral("Mesclar células"),
+        this, QStringLiteral("SSCheck1"), QStringLiteral("Mescla&r células"),
         QStringLiteral("Mescla células das planilhas (títulos repetidos não são exibidos)"));
     shell::setGeometryTwips(mergeCellsCheck, 9300, 6400, 2400, 300);
     applyLogoSizeButton = kit::button(this, QStringLiteral("Command30"), QString());
@@ -141,7 +143,7 @@ void WelcomeTab::buildSettingsFrame()
     firmCnpjBox = box(QStringLiteral("Text9"), 1, 1, 2);
     kit::keepRoomFor(firmCnpjBox, longestCnpj);
     checkCnpjButton =
-        add(kit::button(frame, QStringLiteral("SSCommand2"), QStringLiteral("Verificar"),
+        add(kit::button(frame, QStringLiteral("SSCommand2"), QStringLiteral("&Verificar"),
                         QStringLiteral("Verifica a validade do CNPJ")),
             1, 3);
     label(QStringLiteral("Endereço"), 2, 0);
@@ -153,6 +155,8 @@ void WelcomeTab::buildSettingsFrame()
     todayButton = add(
         kit::button(frame, QStringLiteral("Command4"), platform::formatShortDate(clock.today())), 4,
         2);
+    // Ctrl+; in the date box puts today's date into it, as in a spreadsheet.
+    platform::runByKey(*todayButton, QKeySequence(Qt::CTRL | Qt::Key_Semicolon), firmDateBox);
     label(QStringLiteral("Usuário"), 5, 0);
     userBox = box(QStringLiteral("Text4"), 5, 1, 3);
     label(QStringLiteral("Observações"), 6, 0);
@@ -165,19 +169,19 @@ void WelcomeTab::buildSettingsFrame()
           0, 4);
     label(firmLimitsHeading, 8, 2);
     label(firmPercentageHeading, 8, 3);
-    inviteAlertCheck = check(QStringLiteral("Check3"), QStringLiteral("Carta Convite"), 9, 2);
+    inviteAlertCheck = check(QStringLiteral("Check3"), QStringLiteral("Carta C&onvite"), 9, 2);
     inviteLimitBox = box(QStringLiteral("Text33"), 9, 2);
     invitePercentBox = box(QStringLiteral("Text1"), 9, 3);
     priceQuoteAlertCheck =
-        check(QStringLiteral("Check5"), QStringLiteral("Tomada de Preços"), 10, 2);
+        check(QStringLiteral("Check5"), QStringLiteral("Tomada d&e Preços"), 10, 2);
     priceQuoteLimitBox = box(QStringLiteral("Text11"), 10, 2);
     priceQuotePercentBox = box(QStringLiteral("Text32"), 10, 3);
     publicTenderAlertCheck =
-        check(QStringLiteral("Check6"), QStringLiteral("Concorreência Pública"), 11, 2);
+        check(QStringLiteral("Check6"), QStringLiteral("Co&ncorreência Pública"), 11, 2);
     publicTenderLimitBox = box(QStringLiteral("Text2"), 11, 2);
     publicTenderPercentBox = box(QStringLiteral("Text34"), 11, 3);
     userDefinedAlertCheck =
-        check(QStringLiteral("Check1"), QStringLiteral("Definido pelo Usuário"), 12, 2);
+        check(QStringLiteral("Check1"), QStringLiteral("De&finido pelo Usuário"), 12, 2);
     userDefinedLimitBox = box(QStringLiteral("Text37"), 12, 2);
     userDefinedPercentBox = box(QStringLiteral("Text36"), 12, 3);
     for (QLineEdit* percent :
@@ -186,12 +190,12 @@ void WelcomeTab::buildSettingsFrame()
                                            "0 (zero) não havendo limite."));
     deadlineAlertCheck =
         check(QStringLiteral("Check7"),
-              QStringLiteral("Alertar ao ser ultrapassado o prazo do contrato"), 13, 2);
+              QStringLiteral("Alertar ao ser ultrapassado o pra&zo do contrato"), 13, 2);
     warningDaysBox = box(QStringLiteral("Text3"), 13, 2);
     label(QStringLiteral("dias antes"), 13, 3);
     measurementAlertCheck = check(
         QStringLiteral("Check10"),
-        QStringLiteral("Alertar quando as medições ultrapassarem o valor do contrato"), 14, 4);
+        QStringLiteral("Alertar quando as medições ultrapassarem o va&lor do contrato"), 14, 4);
     settingsLockedCheck = kit::checkBox(frame, QStringLiteral("Check8"), QString());
     settingsLockedCheck->hide();
 }
@@ -226,9 +230,10 @@ void WelcomeTab::bindFirm(platform::db::DataControl& firm)
         {settingsLockedCheck, "bol"}};
     for (const auto& [tick, field] : ticks)
         FieldBinding::bind(tick, &firm, QLatin1String(field));
-    // A refused value is named by the box's label, or by its line's and its column's.
+    // A refused value is named by the box's label, or by its line's (as it reads, without the
+    // mark of its letter) and its column's.
     const auto lineAndColumn = [](const QCheckBox* line, const QString& column) {
-        return line->text() + QStringLiteral(": ") + column;
+        return QString(line->text()).remove(u'&') + QStringLiteral(": ") + column;
     };
     const QString& limits = firmLimitsHeading;
     const QString& percentage = firmPercentageHeading;

@@ -98,7 +98,7 @@ DiaryAboutWindow::DiaryAboutWindow(shell::AboutLinks aboutLinks, QStringList pro
     noticeLabel->setWordWrap(true);
     setGeometryTwips(noticeLabel, 240, 2130, 3800, 600);
 
-    auto* cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+    auto* cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"),
                          QStringLiteral("Fecha o formulário"));
     setGeometryTwips(cmdOK, 4200, 1800, 1215, 345);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);

@@ -128,7 +128,7 @@ void DiaryPageWindow::makeTools()
     setGeometryTwips(modelsFrame, 30, 4440, 3585, 1620);
     makeModelsPanel();
     loadRtfButton =
-        button(this, QStringLiteral("Command1"), QStringLiteral("Carregar arquivo RTF"),
+        button(this, QStringLiteral("Command1"), QStringLiteral("Carre&gar arquivo RTF"),
                QStringLiteral("Insere os dados de um arquivo rtf existente no Zefira ativo"));
     setGeometryTwips(loadRtfButton, 240, 6240, 3255, loadButtonHeight);
     connect(loadRtfButton, &QPushButton::clicked, this, &DiaryPageWindow::loadRtfFile);

@@ -158,7 +158,7 @@ void DiaryPageWindow::makeModelsPanel()
     // The navigator takes the row up to "Exibir", so that its buttons leave the count room.
     modelsData = new platform::db::DataNavigator(QStringLiteral("Data1"), modelsFrame);
     setGeometryTwips(modelsData, 120, 340, 2490, 330);
-    showModelsButton = button(modelsFrame, QStringLiteral("Command2"), QStringLiteral("Exibir"),
+    showModelsButton = button(modelsFrame, QStringLiteral("Command2"), QStringLiteral("Exi&bir"),
                               QStringLiteral("Abre o formulário dos modelos de Zefira"));
     setGeometryTwips(showModelsButton, 2640, 360, 855, 315);
     copyModelButton = button(modelsFrame, QStringLiteral("Command3"), QStringLiteral("Carregar"),
@@ -236,8 +236,8 @@ void DiaryPageWindow::onModelMoved()
 
 void DiaryPageWindow::toggleModelsPanel()
 {
-    if (showModelsButton->text() == QLatin1String("Exibir")) {
-        showModelsButton->setText(QStringLiteral("Fechar"));
+    if (showModelsButton->text() == QLatin1String("Exi&bir")) {
+        showModelsButton->setText(QStringLiteral("Fec&har"));
         modelsData->setEnabled(true);
         modelBox->show();
         modelBox->raise();
@@ -250,7 +250,7 @@ void DiaryPageWindow::toggleModelsPanel()
 
 void DiaryPageWindow::closeModelsPanel()
 {
-    showModelsButton->setText(QStringLiteral("Exibir"));
+    showModelsButton->setText(QStringLiteral("Exi&bir"));
     modelBox->hide();
     for (QPushButton* command :
          {copyModelButton, newModelButton, saveModelButton, deleteModelButton})

@@ -126,7 +126,7 @@ DiarySearchWindow::DiarySearchWindow(DiaryState& state, DiaryMainWindow& main, Q
     findButton = button(this, QStringLiteral("cmdFind"), QStringLiteral("&Procurar"),
                         QStringLiteral("Procura o texto digitado em todo o Zefira"));
     setGeometryTwips(findButton, 3840, 360, 1215, 345);
-    cancelButton = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"),
+    cancelButton = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancelar"),
                           QStringLiteral("Fecha o formulário"));
     setGeometryTwips(cancelButton, 3840, 780, 1215, 345);
 

@@ -250,7 +250,7 @@ void RecordTransferWindow::buildStrips()
     connect(lowerOpen, &QPushButton::clicked, this, [this] { lower->open(); });
     connect(helpButton, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
-    shell::keys::helpKeyClicks(this, helpButton);
+    shell::keys::helpKeyClicks(helpButton);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     shell::keys::escapeClicks(this, closeButton);
 }
@@ -329,6 +329,7 @@ void RecordTransferWindow::buildTips()
         design.tipCount + 3);
     tips->toggleBorderOf(*tipsPicture);
     connect(tipsPicture, &shell::ClickablePanel::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsPicture);
 }
 
 void RecordTransferWindow::placeControls()

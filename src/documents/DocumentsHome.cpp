@@ -14,6 +14,7 @@
 #include "files/DocumentDatabase.h"
 #include "platform/database/DataControl.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
 #include "shell/Colours.h"
@@ -23,10 +24,12 @@
 #include "shell/TipCycler.h"
 #include "shell/TwipsGeometry.h"
 #include "shell/WindowCentring.h"
+#include "shell/WindowKeys.h"
 #include "shell/WindowKinds.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -143,6 +146,8 @@ void DocumentsHome::buildFrame()
     connect(bannerPicture, &PictureButton::released, this,
             [this] { bannerPicture->setFrameShape(QFrame::NoFrame); });
     connect(bannerPicture, &PictureButton::clicked, this, &DocumentsHome::onMainButtonClicked);
+    // Ctrl+O opens the register, as the picture and "Abrir" do.
+    platform::runByKey(*bannerPicture, QKeySequence(Qt::CTRL | Qt::Key_O));
 
     auto* instructionFrame = kit::named<QFrame>(optionFrame, QStringLiteral("Frame2"));
     instructionFrame->setFrameShape(QFrame::Box);
@@ -191,6 +196,7 @@ void DocumentsHome::buildButtons()
         [this](const QString& text) { instructions->setText(text); }, homeTips(), homeTipsReset);
     tips->toggleBorderOf(*tipsPicture);
     connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsPicture);
 }
 
 void DocumentsHome::buildMenus()

@@ -17,6 +17,7 @@
 #include "platform/database/Database.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,7 +106,7 @@ void DocumentsSheet::buildTopStrip()
     deleteButton = kit::button(editFrame, QStringLiteral("Command7"), QStringLiteral("Del"),
                                QStringLiteral("Deleta o lançamento selecionado"));
     newButton =
-        kit::button(editFrame, QStringLiteral("Command6"), QStringLiteral("Nova"),
+        kit::button(editFrame, QStringLiteral("Command6"), QStringLiteral("&Nova"),
                     QStringLiteral("Cria novo lançamento vazio na última linha da planilha"));
     editButtons->addWidget(deleteButton);
     editButtons->addWidget(newButton);
@@ -120,7 +122,7 @@ void DocumentsSheet::buildTopStrip()
                             QStringLiteral("Digite o(s) dado(s) - aceita * e ?"));
     criterionBox->setAlignment(Qt::AlignCenter);
     colourSearchBox(*criterionBox);
-    searchButton = kit::button(topStrip, QStringLiteral("Command3"), QStringLiteral("Ok"),
+    searchButton = kit::button(topStrip, QStringLiteral("Command3"), QStringLiteral("O&k"),
                                QStringLiteral("Clique para filtrar os dados com o critério "
                                               "selecionado"));
     QPushButton* help = kit::button(topStrip, QStringLiteral("Command4"), QStringLiteral("?"),
@@ -137,7 +139,9 @@ void DocumentsSheet::buildTopStrip()
     connect(deleteButton, &QPushButton::clicked, this, &DocumentsSheet::onDeleteClicked);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(suite.windows, *this); });
-    shell::keys::helpKeyClicks(this, help);
+    shell::keys::helpKeyClicks(help);
+    // Ctrl+Del deletes the selected row wherever the focus is.
+    platform::runByKey(*deleteButton, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(closeButton, &QPushButton::clicked, this, &DocumentsSheet::onCloseClicked);
 }
 
@@ -145,17 +149,17 @@ void DocumentsSheet::buildBottomStrip()
 {
     bottomStrip = kit::buttonBar(this, QStringLiteral("Picture2"), sheetStripHeight);
     QPushButton* styles =
-        kit::button(bottomStrip, QStringLiteral("cmdbold"), QStringLiteral("Configurações"),
+        kit::button(bottomStrip, QStringLiteral("cmdbold"), QStringLiteral("C&onfigurações"),
                     QStringLiteral("Abre o formulário de configurações de fontes e cores da "
                                    "Planilha"));
     navigator = new platform::db::DataNavigator(QStringLiteral("Data1"), bottomStrip);
     navigator->setCaption(QStringLiteral("Projetos"));
     documentRows = navigator->control();
     QPushButton* flow =
-        kit::button(bottomStrip, QStringLiteral("Command5"), QStringLiteral("Análise do Fluxo"),
+        kit::button(bottomStrip, QStringLiteral("Command5"), QStringLiteral("&Análise do Fluxo"),
                     QStringLiteral("Ferramenta de análise do fluxo dos documentos"));
     QPushButton* viewer =
-        kit::button(bottomStrip, QStringLiteral("Command1"), QStringLiteral("Arquivos Virtuais"),
+        kit::button(bottomStrip, QStringLiteral("Command1"), QStringLiteral("Arq&uivos Virtuais"),
                     QStringLiteral("Visualiza arquivos virtuais"));
     kit::lineUp(bottomStrip, {styles, navigator, flow, viewer});
     connect(flow, &QPushButton::clicked, this, [this] { showFlowAnalysis(suite); });

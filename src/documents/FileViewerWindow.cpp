@@ -103,10 +103,10 @@ void FileViewerWindow::buildStrip(const QColor& stripColour)
         return made;
     };
     viewButton =
-        button("Command1", QStringLiteral("Visualizar"), 6840, 975,
+        button("Command1", QStringLiteral("&Visualizar"), 6840, 975,
                QStringLiteral("Exibe ou executa o arquivo ativo ou abre endereços na Internet"));
     connect(viewButton, &QPushButton::clicked, this, &FileViewerWindow::onViewClicked);
-    infoButton = button("Command10", QStringLiteral("Info"), 7920, 615,
+    infoButton = button("Command10", QStringLiteral("I&nfo"), 7920, 615,
                         QStringLiteral("Informa data e hora da criação do arquivo"));
     connect(infoButton, &QPushButton::clicked, this, &FileViewerWindow::onInfoClicked);
     normalSizeButton = button("Command2", QStringLiteral("<<<<"), 8640, 735,
@@ -118,7 +118,7 @@ void FileViewerWindow::buildStrip(const QColor& stripColour)
     kit::setBold(help);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
-    shell::keys::helpKeyClicks(this, help);
+    shell::keys::helpKeyClicks(help);
     QPushButton* close = button("Command11", QStringLiteral("&Fechar"), 9960, 1095,
                                 QStringLiteral("Fecha o formulário"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);

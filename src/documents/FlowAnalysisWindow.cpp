@@ -156,6 +156,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
         flow::flowTips(), flow::flowTipsReset);
     tips->toggleBorderOf(*tipsPicture);
     connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsPicture);
     dateText = kit::hiddenBox(this, QStringLiteral("Text2"));
 
     auto* options = kit::named<QFrame>(strip, QStringLiteral("Frame1"));
@@ -187,7 +188,7 @@ void FlowAnalysisWindow::buildStrip(const QColor& stripColour)
     shell::setGeometryTwips(help, 9360, 55, 375, 296);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
-    shell::keys::helpKeyClicks(this, help);
+    shell::keys::helpKeyClicks(help);
     QPushButton* close = kit::button(strip, QStringLiteral("Command7"), QStringLiteral("&Fechar"),
                                      QStringLiteral("Fecha o formulário"));
     shell::setGeometryTwips(close, 9960, 55, 1095, 296);

@@ -77,12 +77,12 @@ const std::vector<UpperSection>& upperSections()
 const std::vector<FlowView>& flowViews()
 {
     static const std::vector<FlowView> views = {
-        {QStringLiteral("Recebimento"), QStringLiteral("Option1"), QStringLiteral("TDBGrid3"),
+        {QStringLiteral("Re&cebimento"), QStringLiteral("Option1"), QStringLiteral("TDBGrid3"),
          QStringLiteral("Recebimentos: Dados Resumidos"), QColor(255, 236, 245), range(10, 22)},
-        {QStringLiteral("Remessa"), QStringLiteral("Option2"), QStringLiteral("TDBGrid2"),
+        {QStringLiteral("Re&messa"), QStringLiteral("Option2"), QStringLiteral("TDBGrid2"),
          QStringLiteral("Remessa: Dados Resumidos"), QColor(204, 255, 230),
          range(7, 9) + range(14, 22)},
-        {QStringLiteral("Desenvolvimento"), QStringLiteral("Option3"), QStringLiteral("TDBGrid4"),
+        {QStringLiteral("&Desenvolvimento"), QStringLiteral("Option3"), QStringLiteral("TDBGrid4"),
          QStringLiteral("Desenvolvimento: Dados Resumidos"), QColor(255, 235, 215), range(7, 13)},
     };
     return views;

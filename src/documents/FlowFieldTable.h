@@ -40,7 +40,7 @@ inline constexpr int fixedSectionWeight = 340;
 
 // The views: which lower grid shows and which columns it shows.
 struct FlowView {
-    QString option; // the option's caption
+    QString option; // the option's caption, with its Alt letter
     QString optionName;
     QString gridName;
     QString gridCaption;

@@ -2,7 +2,6 @@
 
 #include "shell/LabelButton.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace documents {
@@ -16,7 +15,6 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QPixmap
     setScaledContents(true);
     setToolTip(tip);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     shell::presentAsButton(*this);
 }
 
@@ -27,22 +25,6 @@ void PictureButton::click()
     emit pressed();
     emit released();
     emit clicked();
-}
-
-void PictureButton::keyPressEvent(QKeyEvent* event)
-{
-    if (!shell::pressesButton(*event)) {
-        QLabel::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat())
-        click();
-}
-
-void PictureButton::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    shell::paintFocusFrame(*this, rect().adjusted(1, 1, -1, -1));
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)

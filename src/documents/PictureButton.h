@@ -5,8 +5,8 @@
 namespace documents {
 
 // A picture the page uses as a button: a left click on it runs its command; pressing any
-// mouse button on it is told first. It takes the focus by Tab, where Space and Enter click it,
-// and assistive technology sees a push button.
+// mouse button on it is told first. As every button, it takes no keyboard focus; assistive
+// technology sees a push button.
 class PictureButton : public QLabel {
     Q_OBJECT
   public:
@@ -23,8 +23,6 @@ class PictureButton : public QLabel {
     void clicked();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -92,12 +92,12 @@ void StylesDialog::buildControls()
                    QStringLiteral("   GERENCIAMENTO ELETRÔNICO DE PROJETOS E DOCUMENTOS"));
     QLabel* heading = kit::label(this, QStringLiteral("Label1(1)"),
                                  QStringLiteral(" Estilos predefinidos das Planilhas"));
-    standardStyle = styleButton(this, QStringLiteral("Check3"), QStringLiteral("Restaurar Padrão"),
+    standardStyle = styleButton(this, QStringLiteral("Check3"), QStringLiteral("&Restaurar Padrão"),
                                 QStringLiteral("Restaura o estilo default"));
     secondStyle =
-        styleButton(this, QStringLiteral("Check4"), QStringLiteral("Estilo II"), styleTip);
+        styleButton(this, QStringLiteral("Check4"), QStringLiteral("Es&tilo II"), styleTip);
     thirdStyle =
-        styleButton(this, QStringLiteral("Check7"), QStringLiteral("Estilo III"), styleTip);
+        styleButton(this, QStringLiteral("Check7"), QStringLiteral("E&stilo III"), styleTip);
     textColourBox = kit::hiddenBox(this, QStringLiteral("Text1"));
     headingColourCopy = kit::hiddenBox(this, QStringLiteral("Text2"));
     headingColourBox = kit::hiddenBox(this, QStringLiteral("Text3"));
@@ -134,9 +134,10 @@ void StylesDialog::buildControls()
         [this](const QString& text) { tipsLabel->setText(text); }, styleTips(), styleTipsReset);
     tips->toggleBorderOf(*tipsPicture);
     connect(tipsPicture, &PictureButton::clicked, this, [this] { tips->click(); });
+    shell::keys::tipsKeyClicks(tipsPicture);
     connect(help, &QPushButton::clicked, this,
             [this] { shell::OpenHelpWindow(this->suite.windows, *this); });
-    shell::keys::helpKeyClicks(this, help);
+    shell::keys::helpKeyClicks(help);
     connect(closeButton, &QPushButton::clicked, this, &StylesDialog::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
     connect(styleRows, &platform::db::DataControl::failed, this, [](const QString& message) {

@@ -168,13 +168,13 @@ sheets::HeaderDialogSetup headerDialogSetup(shell::Suite& suite, SheetMode mode)
     setup.logoFrame = Companies;
     setup.logoTitle = QStringLiteral(" Medição");
     setup.updatePanel = {.name = QStringLiteral("SSPanel1"),
-                         .caption = QStringLiteral("Atualizar"),
+                         .caption = QStringLiteral("&Atualizar"),
                          .tip = QStringLiteral("Salva as edições no banco de dados ativo"),
                          .left = 360,
                          .top = 5640,
                          .width = 1365};
     setup.closePanel = {.name = QStringLiteral("pnlTitle"),
-                        .caption = QStringLiteral("Fechar"),
+                        .caption = QStringLiteral("&Fechar"),
                         .tip = QStringLiteral("Fecha o formulário"),
                         .left = 2640,
                         .top = 5640,

@@ -7,6 +7,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/MousePointer.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -153,6 +155,12 @@ void MeasurementExchangeWindow::buildTopStrip()
     helpButton = button("SSCommand4", QStringLiteral("?"),
                         QStringLiteral("Abre o formulário Dicas rápidas"), 9594, 450);
     closeButton = button("Command1", QStringLiteral("&Fechar"), {}, 10062, 1080);
+    // The copies go the way their arrows point: Alt with the arrow copies the selected row, with
+    // Shift too the whole sheet.
+    platform::runByKey(*copySheetRow, QKeySequence(Qt::ALT | Qt::Key_Right));
+    platform::runByKey(*copySheet, QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right));
+    platform::runByKey(*copyFile, QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left));
+    platform::runByKey(*copyFileRow, QKeySequence(Qt::ALT | Qt::Key_Left));
     progressBar = kit::named<QProgressBar>(topStrip, QStringLiteral("ProgressBar1"));
     progressBar->setGeometry(twips(351), twips(105), twips(3900), twips(285));
     progressBar->setRange(0, 100);
@@ -169,7 +177,7 @@ void MeasurementExchangeWindow::buildTopStrip()
     connect(openFileButton, &QPushButton::clicked, this,
             &MeasurementExchangeWindow::onOpenFileClicked);
     connect(helpButton, &QPushButton::clicked, this, &MeasurementExchangeWindow::openHelp);
-    shell::keys::helpKeyClicks(this, helpButton);
+    shell::keys::helpKeyClicks(helpButton);
     connect(closeButton, &QPushButton::clicked, this, &MeasurementExchangeWindow::onCloseClicked);
     shell::keys::escapeClicks(this, closeButton);
 }
@@ -229,6 +237,7 @@ void MeasurementExchangeWindow::buildBottomStrips()
     chooseWorkbook->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     workbookPath = kit::box(workbookFrame, QStringLiteral("Text2"), {},
                             QStringLiteral("Pasta de Trabalho do Excel (xlsx)"));
+    platform::runByKey(*chooseWorkbook, QKeySequence(Qt::ALT | Qt::Key_Down), workbookPath);
     sheetLabel = kit::label(workbookFrame, QStringLiteral("Label2"), QStringLiteral("Planilhas"));
     sheetList = kit::named<QComboBox>(workbookFrame, QStringLiteral("Combo2"));
     sheetList->setEditable(true);

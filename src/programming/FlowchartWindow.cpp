@@ -29,7 +29,7 @@ FlowchartWindow::FlowchartWindow(QWidget* parent)
     picture = shell::kit::named<QLabel>(this, QStringLiteral("Picture1"));
     shell::setGeometryTwips(picture, 0, 0, 6135, 8055);
     picture->setPixmap(flowchartPicture(picture->size()));
-    printButton = shell::kit::button(this, QStringLiteral("Command1"), QStringLiteral("Imprimir"),
+    printButton = shell::kit::button(this, QStringLiteral("Command1"), QStringLiteral("&Imprimir"),
                                      QStringLiteral("Imprime o formulário em modo rascunho"));
     shell::setGeometryTwips(printButton, 120, 7560, 855, 255);
     // Never narrower than its caption in the font of the machine it runs on.

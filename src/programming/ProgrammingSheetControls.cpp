@@ -5,6 +5,7 @@
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "programming/ColumnCaptions.h"
 #include "programming/ProgrammingMenuNames.h"
@@ -118,17 +119,26 @@ void ProgrammingSheet::buildOptions()
         int top;
         int width;
         const char* tip;
+        QKeySequence key; // for a caption whose letters the window's other commands all hold
     } checks[] = {
-        {"SSCheck1", "Dest. sábados", header::saturdays, 30, 580, 1650, ""},
-        {"SSCheck2", "Dest. domingos", header::sundays, 1695, 580, 1905, ""},
-        {"SSCheck3", "Trava as linhas títulos", header::titleLock, 60, 920, 2580,
-         "Trava as linhas dos títulos (com '_ ' ou '-' na coluna 'P/R'"},
+        {"SSCheck1", "Dest. sábados", header::saturdays, 30, 580, 1650, "F7", Qt::Key_F7},
+        {"SSCheck2", "Dest. domin&gos", header::sundays, 1695, 580, 1905, "", {}},
+        {"SSCheck3",
+         "Trava as lin&has títulos",
+         header::titleLock,
+         60,
+         920,
+         2580,
+         "Trava as linhas dos títulos (com '_ ' ou '-' na coluna 'P/R'",
+         {}},
     };
     for (const auto& check : checks) {
         QCheckBox* box =
             kit::checkBox(optionsArea, QLatin1String(check.name), QString::fromUtf8(check.caption),
                           QString::fromUtf8(check.tip));
         shell::setGeometryTwips(box, check.left, check.top, check.width, 300);
+        if (!check.key.isEmpty())
+            platform::runByKey(*box, check.key);
         platform::db::FieldBinding::bind(box, headerControl, check.field);
     }
 }

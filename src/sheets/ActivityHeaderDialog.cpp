@@ -177,13 +177,13 @@ activityHeaderDialogSetup(const ActivityHeaderDialogParameters& parameters,
     setup.logoFrame = Companies;
     setup.logoTitle = parameters.logoTitle;
     setup.updatePanel = {.name = QStringLiteral("SSPanel1"),
-                         .caption = QStringLiteral("Atualizar"),
+                         .caption = QStringLiteral("&Atualizar"),
                          .tip = tip("Atualiza as edições"),
                          .left = layout.updateLeft,
                          .top = 5280,
                          .width = 1365};
     setup.closePanel = {.name = QStringLiteral("pnlTitle"),
-                        .caption = QStringLiteral("Fechar"),
+                        .caption = QStringLiteral("&Fechar"),
                         .tip = tip("Fecha o formulário"),
                         .left = layout.closeLeft,
                         .top = 5280,

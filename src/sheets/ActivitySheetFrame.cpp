@@ -5,6 +5,7 @@
 #include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/WindowRegistry.h"
 #include "sheets/ActivityEntryArea.h"
 #include "sheets/ActivityPairs.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +64,15 @@ ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParamet
 }
 
 ActivitySheetFrame::~ActivitySheetFrame() = default;
+
+QWidget* ActivitySheetFrame::typingHome()
+{
+    for (const QList<QWidget*>& boxes : {entryBoxes, rowBoxes})
+        for (QWidget* box : boxes)
+            if (platform::takesTyping(*box))
+                return box;
+    return SheetWindow::typingHome();
+}
 
 void ActivitySheetFrame::buildStrip()
 {
@@ -167,12 +178,16 @@ void ActivitySheetFrame::buildOptionsArea()
     modeButton = kit::button(optionsArea, QStringLiteral("SSCommand2"),
                              QStringLiteral("Editar &títulos diretamente na planilha"));
     shell::setGeometryTwips(modeButton, 30, 200, 3570, 345);
+    // The caption the file keeps has no letter: Alt+T stays the button's on every file.
+    platform::runByKey(*modeButton, QKeySequence(Qt::ALT | Qt::Key_T));
     modeButton->setEnabled(false);
     modeButtonFont = modeButton->font();
     auto* taller = kit::button(optionsArea, QStringLiteral("SSCommand3"), QStringLiteral("+"),
                                layout.tallerTip);
     auto* shorter = kit::button(optionsArea, QStringLiteral("SSCommand4"), QStringLiteral("-"),
                                 layout.shorterTip);
+    platform::runByKey(*taller, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    platform::runByKey(*shorter, QKeySequence(Qt::CTRL | Qt::Key_Minus));
     shell::setGeometryTwips(taller, layout.rowHeightLeft, 920, 390, 300);
     shell::setGeometryTwips(shorter, layout.rowHeightLeft + 420, 920, 390, 300);
 }

@@ -90,6 +90,10 @@ class ActivitySheetFrame : public SheetWindow {
     // once the row is written.
     void setRowRule(std::function<void(platform::db::RowValues& row)> recompute);
 
+    // The first entry or row box that takes typing (entry by boxes, a row being updated), or else
+    // the grid.
+    QWidget* typingHome() override;
+
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "platform/locale/Dates.h"
 #include "platform/process/ProgramFolder.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/window/FocusGuard.h"
 #include "platform/window/Twips.h"
 #include "sheets/SheetView.h"
 #include "shell/ClickablePanel.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +139,23 @@ QLineEdit* HeaderRowDialog::boundBox(const HeaderDialogBox& made)
     return box;
 }
 
+// The box a date button stands beside: on its line, the nearest to its left. Alt+Down in the box
+// opens the date picker as the button does.
+QLineEdit* HeaderRowDialog::boxBeside(const QWidget& button) const
+{
+    QLineEdit* nearest = nullptr;
+    for (QLineEdit* box : boxes) {
+        const QRect place = box->geometry();
+        if (box->parentWidget() != button.parentWidget() ||
+            place.right() > button.geometry().left() || place.bottom() < button.geometry().top() ||
+            place.top() > button.geometry().bottom())
+            continue;
+        if (!nearest || place.right() > nearest->geometry().right())
+            nearest = box;
+    }
+    return nearest;
+}
+
 shell::ClickablePanel* HeaderRowDialog::commandPanel(const HeaderDialogPanel& made)
 {
     shell::ClickablePanel* panel = kit::panelButton(this, made.name, made.caption);
@@ -182,6 +201,7 @@ void HeaderRowDialog::build()
     logoBox->setFrameShape(QFrame::Box);
     logoBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logoBox->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
+    shell::keys::logoKeyClicks(logoBox);
     connect(logoBox, &shell::ClickablePanel::clicked, this, &HeaderRowDialog::replaceLogo);
     QLabel* logoNote = kit::label(logoFrame, {}, QStringLiteral("Dois cliques para carregar"));
     logoNote->setWordWrap(true);
@@ -223,6 +243,8 @@ void HeaderRowDialog::build()
         QPushButton* button =
             kit::button(frames.at(made.frame), made.name, QStringLiteral("..."), made.tip);
         shell::setGeometryTwips(button, made.left, made.top, 330, 330);
+        if (QLineEdit* date = boxBeside(*button))
+            platform::runByKey(*button, QKeySequence(Qt::ALT | Qt::Key_Down), date);
         connect(button, &QPushButton::clicked, this, [this, button, code = made.code] {
             setup.showDatePicker(code, shell::onScreen(*button, button->rect()));
         });

@@ -164,6 +164,7 @@ class HeaderRowDialog : public QWidget {
   private:
     void build();
     QLineEdit* boundBox(const HeaderDialogBox& box);
+    QLineEdit* boxBeside(const QWidget& button) const;
     shell::ClickablePanel* commandPanel(const HeaderDialogPanel& panel);
     QLineEdit& box(const QString& name) const;
     void bindToSheetFile(shell::Theme& theme);

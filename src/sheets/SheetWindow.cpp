@@ -2,7 +2,9 @@
 
 #include "platform/binding/FieldBinding.h"
 #include "platform/database/DataControl.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/longtext/PlainTextBox.h"
+#include "platform/window/FocusGuard.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
 
@@ -18,6 +20,12 @@ SheetWindow::SheetWindow(shell::FileKind fileKind, QWidget* parent)
 {
     itemControl->setObjectName(QStringLiteral("Data1"));
     headerControl->setObjectName(QStringLiteral("Data2"));
+    platform::setFocusHome(*this, [this] { return typingHome(); });
+}
+
+QWidget* SheetWindow::typingHome()
+{
+    return &grid();
 }
 
 SheetWindow::~SheetWindow() = default;

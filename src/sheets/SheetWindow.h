@@ -37,6 +37,11 @@ class SheetWindow : public QMainWindow, public SheetView {
   protected:
     SheetWindow(shell::FileKind fileKind, QWidget* parent);
 
+    // Where the focus goes as the sheet opens and after a command that changed its rows: the
+    // record is a row of the grid, whose current cell takes the typing; the header and notes
+    // boxes are another record's.
+    virtual QWidget* typingHome();
+
     // The notes box at `twips`, in Verdana of `pointSize`, on the header row's `field`.
     void buildNotesBox(const QRect& twips, int pointSize, const QString& field);
 

@@ -86,8 +86,7 @@ AboutWindow::AboutWindow(AboutLinks aboutLinks, QWidget* parent)
         {webLink, emailLink}, AboutLinkLabels::linkColour(),
         [this](QLabel* link) { openLink(link); }, this);
 
-    okButton = new QPushButton(QStringLiteral("&Ok"), this);
-    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton = kit::button(this, QStringLiteral("Command1"), QStringLiteral("&Ok"));
     okButton->setGeometry(platform::twips(7920), platform::twips(3000), platform::twips(975),
                           platform::twips(375));
     QPalette buttonColours = okButton->palette();

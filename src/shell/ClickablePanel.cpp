@@ -2,7 +2,6 @@
 
 #include "shell/LabelButton.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcutEvent>
 
@@ -10,7 +9,6 @@ namespace shell {
 
 ClickablePanel::ClickablePanel(QWidget* parent, Pointer pointer) : QLabel(parent), pointer(pointer)
 {
-    setFocusPolicy(Qt::StrongFocus);
     presentAsButton(*this);
     // Its own buddy: a caption's underlined letter (its & hidden) then runs it with Alt.
     setBuddy(this);
@@ -20,7 +18,6 @@ bool ClickablePanel::event(QEvent* event)
 {
     if (event->type() != QEvent::Shortcut)
         return QLabel::event(event);
-    setFocus(Qt::ShortcutFocusReason);
     if (!static_cast<QShortcutEvent*>(event)->isAmbiguous())
         click();
     return true;
@@ -30,16 +27,6 @@ void ClickablePanel::click()
 {
     if (isEnabled())
         emit clicked();
-}
-
-void ClickablePanel::keyPressEvent(QKeyEvent* event)
-{
-    if (!pressesButton(*event)) {
-        QLabel::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat())
-        click();
 }
 
 bool ClickablePanel::onPointer(const QMouseEvent& event) const
@@ -59,12 +46,6 @@ void ClickablePanel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
     if (pointer == Pointer::DoubleClick && onPointer(*event))
         click();
-}
-
-void ClickablePanel::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    paintFocusFrame(*this, contentsRect().adjusted(2, 2, -2, -2));
 }
 
 } // namespace shell

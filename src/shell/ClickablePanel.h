@@ -23,10 +23,8 @@ class ClickablePanel : public QLabel {
 
   protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool onPointer(const QMouseEvent& event) const;

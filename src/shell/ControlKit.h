@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/window/FocusGuard.h"
+
+#include <QAbstractButton>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -29,13 +33,17 @@ class DataGrid;
 // The controls every window is made of, each made with its given name as objectName. Places
 // and sizes given in twips go through platform::twips(); where none are given, the caller lays
 // the control out. Labels, panels and boxes show a number whole or as the mark with the whole
-// number in their tip (shell/NumberFit).
+// number in their tip (shell/NumberFit). Every button the kit makes (push buttons, check boxes,
+// option buttons, panels and pictures used as buttons) takes no keyboard focus: Alt with its
+// letter, a menu item or a shortcut runs it, and no space typed after a Tab presses it.
 namespace shell::kit {
 
 template <typename Widget> Widget* named(QWidget* parent, const QString& name)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
+    if constexpr (std::is_base_of_v<QAbstractButton, Widget>)
+        platform::takesNoFocus(*widget);
     return widget;
 }
 
@@ -64,7 +72,7 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);
 enum class Bevel { Raised, Inset };
 QLabel* panel(QWidget* parent, const QString& name, const QString& caption, Bevel bevel);
 // A raised panel that the window uses as a button: at least 375 twips high, with the pointing
-// hand over it; it takes the focus by Tab and runs its command on Enter and Space too.
+// hand over it.
 ClickablePanel* panelButton(QWidget* parent, const QString& name, const QString& caption);
 
 // A data grid showing the rows of `control`.

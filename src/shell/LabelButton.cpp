@@ -1,10 +1,9 @@
 #include "shell/LabelButton.h"
 
+#include "platform/window/FocusGuard.h"
+
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QVariant>
 
 namespace shell {
@@ -62,24 +61,7 @@ void presentAsButton(QWidget& label)
     }();
     Q_UNUSED(installed);
     label.setProperty(actsAsButton, true);
-}
-
-bool pressesButton(const QKeyEvent& key)
-{
-    const bool pressing =
-        key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    return pressing && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-void paintFocusFrame(QWidget& label, const QRect& frame)
-{
-    if (!label.hasFocus())
-        return;
-    QStylePainter painter(&label);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(&label);
-    focus.rect = frame;
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    platform::takesNoFocus(label);
 }
 
 } // namespace shell

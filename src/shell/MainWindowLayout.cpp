@@ -6,6 +6,7 @@
 #include "artwork/CommandPictures.h"
 #include "platform/window/MenuItems.h"
 #include "platform/window/Twips.h"
+#include "shell/ControlKit.h"
 #include "shell/NumberFit.h"
 #include "shell/UpDownButtons.h"
 
@@ -188,8 +189,8 @@ void MainWindow::buildTopStrip()
     backgroundUpDown->setObjectName(QStringLiteral("UpDown1"));
     backgroundUpDown->setToolTip(
         QStringLiteral("Altera o pano de fundo (imagem) da Página de Abertura"));
-    effectsCheckBox = new QCheckBox(QStringLiteral("Efeitos"), backgroundFrame);
-    effectsCheckBox->setObjectName(QStringLiteral("SSCheck1"));
+    effectsCheckBox =
+        kit::checkBox(backgroundFrame, QStringLiteral("SSCheck1"), QStringLiteral("Efei&tos"));
     frameLayout->addWidget(backgroundCounterBox);
     frameLayout->addWidget(backgroundUpDown);
     frameLayout->addWidget(effectsCheckBox);

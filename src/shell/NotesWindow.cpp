@@ -228,15 +228,20 @@ bool NotesWindow::event(QEvent* event)
 }
 
 // Any key in the page marks the note edited, Esc included, which then asks to close; in the
-// name box a key that types does.
+// name box a key that types does (Esc types nothing). Alt, alone or with a letter, is a command's
+// and marks nothing:
+// "&Fechar" stays enabled while it is held.
 bool NotesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || (watched != pageBox && watched != nameBox))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool types =
-        !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
-    if (notesOpen && notesData->control()->position() >= 0 && (watched == pageBox || types))
+    const bool command = key->key() == Qt::Key_Alt || key->key() == Qt::Key_AltGr ||
+                         (key->modifiers() & Qt::AltModifier);
+    const bool types = !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
+                       key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape;
+    if (notesOpen && notesData->control()->position() >= 0 && !command &&
+        (watched == pageBox || types))
         setEdited(true);
     if (watched == pageBox && key->key() == Qt::Key_Escape) {
         onCloseClicked();

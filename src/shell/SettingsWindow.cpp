@@ -154,10 +154,11 @@ void SettingsWindow::buildControls()
     logoPicture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     logoPicture->setFrameShape(QFrame::Box);
     logoPicture->setToolTip(QStringLiteral("Dê 2 cliques sobre a imagem para carregar outra"));
+    keys::logoKeyClicks(logoPicture);
     auto* logoHint = new QLabel(QStringLiteral("Dois cliques para carregar"), companyDefaultsFrame);
     copyToTemplatesPanel =
         kit::panelButton(companyDefaultsFrame, QStringLiteral("SSPanel2"),
-                         QStringLiteral("Default em todas as  novas medições e modelos"));
+                         QStringLiteral("&Default em todas as  novas medições e modelos"));
     values->addWidget(new QLabel(QStringLiteral("Empresa"), companyDefaultsFrame), 0, 0);
     values->addWidget(companyBox, 0, 1, 1, 2);
     values->addWidget(new QLabel(QStringLiteral(" Empreendimento"), companyDefaultsFrame), 1, 0);
@@ -174,9 +175,9 @@ void SettingsWindow::buildControls()
 
     auto* bottom = new QHBoxLayout;
     effectsCheck =
-        kit::checkBox(this, QStringLiteral("Check1"), QStringLiteral("Ativar efeitos especiais"));
+        kit::checkBox(this, QStringLiteral("Check1"), QStringLiteral("Ativar &efeitos especiais"));
     toolbarsVisibleCheck = kit::checkBox(this, QStringLiteral("Check2"),
-                                         QStringLiteral("Barras de ferramentas visíveis"));
+                                         QStringLiteral("&Barras de ferramentas visíveis"));
     effectsCheck->setChecked(true);
     toolbarsVisibleCheck->setChecked(true);
     savePanel = kit::panelButton(this, QStringLiteral("SSPanel1"), QStringLiteral("&Atualizar"));

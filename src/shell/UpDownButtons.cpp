@@ -1,5 +1,8 @@
 #include "shell/UpDownButtons.h"
 
+#include "platform/window/FocusGuard.h"
+#include <QKeySequence>
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +24,10 @@ UpDownButtons::UpDownButtons(QWidget* parent) : QWidget(parent)
         button->setFixedSize(40, 12);
         layout->addWidget(button);
     }
+    platform::runByKey(*up, QKeySequence(Qt::ALT | Qt::Key_Up));
+    platform::runByKey(*down, QKeySequence(Qt::ALT | Qt::Key_Down));
+    for (QToolButton* button : {up, down})
+        platform::takesNoFocus(*button);
     connect(up, &QToolButton::clicked, this, &UpDownButtons::stepUp);
     connect(down, &QToolButton::clicked, this, &UpDownButtons::stepDown);
 }

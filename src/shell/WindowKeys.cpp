@@ -1,5 +1,7 @@
 #include "shell/WindowKeys.h"
 
+#include "platform/window/FocusGuard.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolBar>
 
 namespace shell::keys {
@@ -130,10 +131,19 @@ void escapeClicks(QWidget* window, QAbstractButton* command)
     });
 }
 
-void helpKeyClicks(QWidget* window, QAbstractButton* help)
+void helpKeyClicks(QWidget* help)
 {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    QObject::connect(key, &QShortcut::activated, help, &QAbstractButton::click);
+    platform::runByKey(*help, QKeySequence(Qt::Key_F1));
+}
+
+void tipsKeyClicks(QWidget* tips)
+{
+    platform::runByKey(*tips, QKeySequence(Qt::Key_F12));
+}
+
+void logoKeyClicks(QWidget* logo)
+{
+    platform::runByKey(*logo, QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 void setDefaultButton(QPushButton* button)

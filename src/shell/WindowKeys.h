@@ -17,8 +17,17 @@ namespace shell::keys {
 void escapeRuns(QWidget* window, std::function<void()> command);
 void escapeClicks(QWidget* window, QAbstractButton* command);
 
-// F1, wherever the focus is in the window, presses its "?" button, which opens the help.
-void helpKeyClicks(QWidget* window, QAbstractButton* help);
+// F1, wherever the focus is in the window, presses its "?" button, which opens the help: the
+// key of its own (platform::runByKey), as it takes no keyboard focus.
+void helpKeyClicks(QWidget* help);
+
+// F12, wherever the focus is in the window, steps its tips as a click on its tips picture or
+// button does.
+void tipsKeyClicks(QWidget* tips);
+
+// Ctrl+L, wherever the focus is in the window, loads another logo as a double click on the logo
+// box does.
+void logoKeyClicks(QWidget* logo);
 
 // Enter (Return or the keypad's) presses `button`, unless the focus is on another push button,
 // which Enter presses instead.

@@ -467,13 +467,14 @@ QStringList leavingFaults(DataGrid& grid, const Cell& start, const ScriptedPromp
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
         const std::optional<Cell> reached = focusedCell(grid);
         QWidget* box = QApplication::focusWidget();
+        // Without a box to type into, the key goes on in the window's Tab order, where no
+        // button takes the focus: in a window of a grid and buttons it stays on the grid.
+        if (!typingBoxOutside(grid))
+            continue;
         if (reached) {
             faults << at + QStringLiteral("reaches ") + named(reached);
             continue;
         }
-        // Without a box to type into, the key goes on in the window's Tab order.
-        if (!typingBoxOutside(grid))
-            continue;
         if (!isTypingBox(box)) {
             faults << at + QStringLiteral("the focus goes to ") + described(box);
             continue;

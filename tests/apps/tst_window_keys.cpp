@@ -78,8 +78,8 @@ class WindowKeysTest : public QObject {
     void escapeRunsTheCloseCommand_data();
     void escapeRunsTheCloseCommand();
     void enterPressesTheDefaultButton();
-    void panelsTakeTabAndRunOnSpaceAndEnter_data();
-    void panelsTakeTabAndRunOnSpaceAndEnter();
+    void panelsTakeNoFocusAndRunByTheirLetters_data();
+    void panelsTakeNoFocusAndRunByTheirLetters();
     void sheetToolbarLettersRunTheirButtons();
     void activitySheetLettersRunTheirButtons_data();
     void activitySheetLettersRunTheirButtons();
@@ -88,11 +88,11 @@ class WindowKeysTest : public QObject {
     void keysAloneReachEverySuiteWindow();
     void keysAloneReachEveryDiaryWindow();
     void altEOpensTheEditMenu();
-    void tabLeavesTheChartDataForItsButtons();
+    void chartButtonsRunByTheirLettersFromTheData();
     void helpKeyOpensTheHelpWhereAQuestionButtonDoes_data();
     void helpKeyOpensTheHelpWhereAQuestionButtonDoes();
-    void logoLoadsByEnterOrSpace_data();
-    void logoLoadsByEnterOrSpace();
+    void logoLoadsByCtrlL_data();
+    void logoLoadsByCtrlL();
 
   private:
     QWidget* shown(const QString& kind);
@@ -190,8 +190,11 @@ void WindowKeysTest::prepare(Before before)
         QVERIFY(runSql(fixture->folder().path(notesFile),
                        {QStringLiteral("CREATE TRIGGER refused BEFORE UPDATE ON Table2 BEGIN "
                                        "SELECT RAISE(ABORT, 'nota recusada'); END")}));
-        // Pasted with the mouse: no key marks the note edited, the close writes it.
-        notes->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("Colada"));
+        // Pasted with the mouse: no key marks the note edited, the close writes it. Esc comes
+        // from the name box, where it marks nothing either.
+        auto* name = notes->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        name->setText(QStringLiteral("Colada"));
+        name->setFocus(Qt::MouseFocusReason);
         fixture->prompt().answer(platform::PromptAnswer::Ok);
     }
 }
@@ -294,28 +297,22 @@ void WindowKeysTest::enterPressesTheDefaultButton()
     QVERIFY(!fixture->windows().loaded(About));
 }
 
-void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter_data()
+void WindowKeysTest::panelsTakeNoFocusAndRunByTheirLetters_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<bool>("fromTheBox"); // Alt with the panel's letter, the focus in the box
-    QTest::newRow("Atualizar, Space") << "SSPanel1" << int(Qt::Key_Space) << false << false;
-    QTest::newRow("Atualizar, Enter") << "SSPanel1" << int(Qt::Key_Return) << false << false;
-    QTest::newRow("Atualizar, Alt+A") << "SSPanel1" << int(Qt::Key_A) << false << true;
-    QTest::newRow("Fechar, Space") << "pnlTitle" << int(Qt::Key_Space) << true << false;
-    QTest::newRow("Fechar, Enter") << "pnlTitle" << int(Qt::Key_Return) << true << false;
-    QTest::newRow("Fechar, Alt+F") << "pnlTitle" << int(Qt::Key_F) << true << true;
+    QTest::newRow("Atualizar, Alt+A") << "SSPanel1" << int(Qt::Key_A) << false;
+    QTest::newRow("Fechar, Alt+F") << "pnlTitle" << int(Qt::Key_F) << true;
 }
 
-// Both panels, reached by Tab or run by their letters, write what the boxes hold: "Atualizar" at
-// once, "Fechar" as the window goes.
-void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter()
+// Both panels take no focus: Tab from the box never reaches them, and their letters, pressed in
+// the box, write what the boxes hold: "Atualizar" at once, "Fechar" as the window goes.
+void WindowKeysTest::panelsTakeNoFocusAndRunByTheirLetters()
 {
     QFETCH(QString, panel);
     QFETCH(int, key);
     QFETCH(bool, closes);
-    QFETCH(bool, fromTheBox);
     QWidget* settings = shown(Settings);
     QVERIFY(settings);
     auto* company = settings->findChild<QLineEdit*>(QStringLiteral("Text3"));
@@ -324,14 +321,11 @@ void WindowKeysTest::panelsTakeTabAndRunOnSpaceAndEnter()
     QTest::keyClicks(company, QStringLiteral("Construtora Tab"));
     auto* target = settings->findChild<QLabel*>(panel);
     QVERIFY(target);
-    if (fromTheBox) {
-        QTest::keyClick(company, Qt::Key(key), Qt::AltModifier);
-    } else {
-        for (int tabs = 0; tabs < 12 && settings->focusWidget() != target; ++tabs)
-            QTest::keyClick(settings->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(settings->focusWidget(), target);
-        QTest::keyClick(target, Qt::Key(key));
-    }
+    QCOMPARE(target->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!tabTo(target, 12));
+
+    company->setFocus();
+    QTest::keyClick(company, Qt::Key(key), Qt::AltModifier);
 
     QCOMPARE(!fixture->windows().loaded(Settings), closes);
     QCOMPARE(storedCompany(), QStringLiteral("Construtora Tab"));
@@ -438,8 +432,9 @@ void WindowKeysTest::altEOpensTheEditMenu()
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 
-// The arrows walk the chart's data; Tab goes on to the buttons under it.
-void WindowKeysTest::tabLeavesTheChartDataForItsButtons()
+// The arrows walk the chart's data; its buttons take no focus, and their letters run them from
+// the data: Alt+F closes the window.
+void WindowKeysTest::chartButtonsRunByTheirLettersFromTheData()
 {
     QWidget* chart = shown(ChartGenerator);
     QVERIFY(chart);
@@ -448,14 +443,12 @@ void WindowKeysTest::tabLeavesTheChartDataForItsButtons()
     QTest::mouseClick(data->viewport(), Qt::LeftButton, {},
                       data->visualRect(data->model()->index(0, 0)).center());
     QCOMPARE(QApplication::focusWidget(), data);
-    QStringList reached;
-    for (int tabs = 0; tabs < 8; ++tabs) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
-            reached.append(button->text());
-    }
-    for (const char* caption : {"&Gerar Gráfico", "&Imprimir", "&Fechar"})
-        QVERIFY2(reached.contains(QString::fromUtf8(caption)), caption);
+    for (const QPushButton* button : chart->findChildren<QPushButton*>())
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+
+    QTRY_VERIFY(!fixture->windows().loaded(ChartGenerator));
 }
 
 void WindowKeysTest::helpKeyOpensTheHelpWhereAQuestionButtonDoes_data()
@@ -491,35 +484,29 @@ void WindowKeysTest::helpKeyOpensTheHelpWhereAQuestionButtonDoes()
     QCOMPARE(help->frameGeometry().topLeft(), window->frameGeometry().topLeft());
 }
 
-void WindowKeysTest::logoLoadsByEnterOrSpace_data()
+void WindowKeysTest::logoLoadsByCtrlL_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Before>("before");
     QTest::addColumn<QString>("logoBox");
-    QTest::addColumn<int>("key");
-    QTest::newRow("settings, Enter")
-        << Settings << Before::Nothing << "Picture3" << int(Qt::Key_Return);
-    QTest::newRow("settings, Space")
-        << Settings << Before::Nothing << "Picture3" << int(Qt::Key_Space);
-    QTest::newRow("sheet header, Enter") << QStringLiteral("dadosmed2") << Before::SheetFileOpen
-                                         << "Picture1" << int(Qt::Key_Return);
-    QTest::newRow("sheet header, Space")
-        << QStringLiteral("dadosmed2") << Before::SheetFileOpen << "Picture1" << int(Qt::Key_Space);
+    QTest::newRow("settings") << Settings << Before::Nothing << "Picture3";
+    QTest::newRow("sheet header") << QStringLiteral("dadosmed2") << Before::SheetFileOpen
+                                  << "Picture1";
 }
 
-// Tab reaches the logo box, and a key on it loads another picture into the file.
-void WindowKeysTest::logoLoadsByEnterOrSpace()
+// The logo box takes no focus; Ctrl+L, wherever the focus is, loads another picture into the
+// file, as a double click on the box does.
+void WindowKeysTest::logoLoadsByCtrlL()
 {
     QFETCH(QString, kind);
     QFETCH(Before, before);
     QFETCH(QString, logoBox);
-    QFETCH(int, key);
     prepare(before);
     if (QTest::currentTestFailed())
         return;
     QWidget* window = shown(kind);
     QVERIFY(window);
-    QVERIFY(tabTo(window->findChild<QWidget*>(logoBox)));
+    QCOMPARE(window->findChild<QWidget*>(logoBox)->focusPolicy(), Qt::NoFocus);
     const QString picture = fixture->folder().path(QStringLiteral("logotipo teclado.png"));
     QImage logo(60, 16, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
@@ -527,7 +514,8 @@ void WindowKeysTest::logoLoadsByEnterOrSpace()
     fixture->prompt().answer(platform::PromptAnswer::Ok);
     fixture->prompt().answerFile(picture);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_L,
+                    Qt::ControlModifier);
 
     QCOMPARE(fixture->prompt().asked().size(), 2);
     QCOMPARE(fixture->prompt().asked().first().text,
@@ -551,7 +539,7 @@ void WindowKeysTest::panelsArePushButtonsToAssistiveTechnology()
             QAccessible::queryAccessibleInterface(settings->findChild<QLabel*>(name));
         QVERIFY2(panel, name);
         QCOMPARE(panel->role(), QAccessible::Button);
-        QVERIFY(panel->state().focusable);
+        QVERIFY(!panel->state().focusable); // as every button, run by its letter
         QVERIFY(panel->actionInterface());
         QCOMPARE(panel->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});

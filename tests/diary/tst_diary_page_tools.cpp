@@ -255,7 +255,7 @@ void DiaryPageToolsTest::modelsPanelOpensAndCloses()
     QVERIFY(model->isHidden());
 
     QTest::mouseClick(button(page, "Command2"), Qt::LeftButton);
-    QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Fechar"));
+    QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Fec&har"));
     QVERIFY(model->isVisible());
     QVERIFY(!model->toPlainText().isEmpty());
     QVERIFY(button(page, "Command3")->isEnabled());
@@ -265,7 +265,7 @@ void DiaryPageToolsTest::modelsPanelOpensAndCloses()
     QCOMPARE(data->caption(), QStringLiteral("  2 / 2"));
 
     QTest::mouseClick(button(page, "Command2"), Qt::LeftButton);
-    QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Exibir"));
+    QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Exi&bir"));
     QVERIFY(model->isHidden());
     QVERIFY(!button(page, "Command6")->isEnabled());
 }
@@ -288,7 +288,7 @@ void DiaryPageToolsTest::modelCopiedIntoThePage()
     QCOMPARE(page->page()->toPlainText(), model->toPlainText());
     QVERIFY(page->unsavedEdits);
     QVERIFY(model->isHidden());
-    QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Exibir"));
+    QCOMPARE(button(page, "Command2")->text(), QStringLiteral("Exi&bir"));
 }
 
 void DiaryPageToolsTest::newModelIsSavedAndDeleteKeepsTwo()

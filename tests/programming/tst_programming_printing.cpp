@@ -269,7 +269,7 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
         QCOMPARE(window->size(), QSize(407, 535));
         QCOMPARE(window->frameGeometry().top(), sheet->frameGeometry().top());
         auto* button = window->findChild<QPushButton*>("Command1");
-        QCOMPARE(button->text(), QStringLiteral("Imprimir"));
+        QCOMPARE(button->text(), QStringLiteral("&Imprimir"));
         QVERIFY(!window->findChild<QWidget*>("Picture1")->grab().isNull());
     }
 

@@ -45,6 +45,12 @@ bool isTextBox(const QWidget* widget)
            qobject_cast<const QTextEdit*>(widget);
 }
 
+// A panel or a picture the window uses as a button (shell/LabelButton).
+bool isLabelButton(const QWidget* widget)
+{
+    return widget->property("actsAsButton").toBool();
+}
+
 bool insideCalendar(const QWidget* widget)
 {
     for (const QWidget* part = widget->parentWidget(); part; part = part->parentWidget())
@@ -68,6 +74,8 @@ bool isControl(const QWidget* widget)
         return false;
     if (insideCalendar(widget))
         return qobject_cast<const QAbstractItemView*>(widget);
+    if (isLabelButton(widget))
+        return true;
     if (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<const QAbstractButton*>(widget))
         return false;
     return qobject_cast<const QAbstractButton*>(widget) || isTextBox(widget) ||
@@ -86,7 +94,16 @@ QString captionOf(const QWidget* control)
         return button->defaultAction()->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && isLabelButton(control))
+        return label->text();
     return {};
+}
+
+// A key of its own runs the button: F1 for a "?" button, Alt with Page Up for a navigator's
+// (platform::runByKey).
+bool hasShortcut(const QWidget* control)
+{
+    return !control->property("runByKey").toString().isEmpty();
 }
 
 QString described(const QWidget* control)
@@ -201,9 +218,7 @@ void collectMenuItems(const QMenu& menu, QList<const QAction*>& items)
     }
 }
 
-} // namespace
-
-QStringList toolbarFaults(const QWidget& window, const QString& name, QStringList& withoutMenuItem)
+QSet<QString> menuCaptionsOf(const QWidget& window, QList<const QAction*>* items = nullptr)
 {
     QList<const QAction*> menuItems;
     for (const auto* menus : window.findChildren<QMenuBar*>())
@@ -212,9 +227,20 @@ QStringList toolbarFaults(const QWidget& window, const QString& name, QStringLis
                 collectMenuItems(*menu->menu(), menuItems);
             else
                 menuItems.append(menu);
-    QSet<QString> menuCaptions;
+    QSet<QString> captions;
     for (const QAction* item : std::as_const(menuItems))
-        menuCaptions.insert(bareCaption(item->text()));
+        captions.insert(bareCaption(item->text()));
+    if (items)
+        *items = menuItems;
+    return captions;
+}
+
+} // namespace
+
+QStringList toolbarFaults(const QWidget& window, const QString& name, QStringList& withoutMenuItem)
+{
+    QList<const QAction*> menuItems;
+    const QSet<QString> menuCaptions = menuCaptionsOf(window, &menuItems);
     QStringList faults;
     for (const auto* toolbar : window.findChildren<QToolBar*>()) {
         for (const auto* button : toolbar->findChildren<QToolButton*>())
@@ -310,9 +336,13 @@ QStringList keyWalkFaults(QWidget& root, const QString& name)
         if (widget->isVisible() && widget->isEnabled() && widget->window() == root.window() &&
             isControl(widget))
             controls.append(widget);
+    // A button takes no focus: its letter, its key or a menu item of the same caption runs it.
+    const QSet<QString> menuCaptions = menuCaptionsOf(*root.window());
     QSet<const QWidget*> lettered;
     for (const QWidget* control : std::as_const(controls))
-        if (hasLetter(captionOf(control)))
+        if (hasLetter(captionOf(control)) || hasShortcut(control) ||
+            (!captionOf(control).isEmpty() &&
+             menuCaptions.contains(bareCaption(captionOf(control)))))
             lettered.insert(control);
     for (const auto* label : root.findChildren<QLabel*>())
         if (label->buddy() && label->isVisible() && hasLetter(label->text()))

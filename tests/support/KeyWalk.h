@@ -9,7 +9,8 @@ class QWidget;
 
 // What keys alone leave out of `root` (a window, or a part of one that Tab keeps to, such as a
 // page of a window of pages) as it shows, each line led by `name`: an enabled control that Tab
-// never reaches and that no Alt letter runs, a control that neither Tab nor Ctrl+Tab leaves,
+// never reaches and that no Alt letter, key of its own (platform::runByKey) or menu item of the
+// same caption runs (buttons take no focus), a control that neither Tab nor Ctrl+Tab leaves,
 // and a letter that two visible commands share (buttons, toolbar buttons, menu titles, tabs,
 // frames and labelled boxes together, on each page of a window of pages in its turn, and the
 // items of each menu apart). Its window must be the active one.

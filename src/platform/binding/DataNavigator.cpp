@@ -2,9 +2,11 @@
 
 #include "platform/database/DataControl.h"
 #include "platform/window/ElidedText.h"
+#include "platform/window/FocusGuard.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QToolButton>
@@ -26,24 +28,28 @@ DataNavigator::DataNavigator(const QString& name, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(
-        addButton(QStringLiteral("First"), QStringLiteral("|◀"), &DataNavigator::moveFirst));
-    layout->addWidget(
-        addButton(QStringLiteral("Previous"), QStringLiteral("◀"), &DataNavigator::movePrevious));
+    layout->addWidget(addButton(QStringLiteral("First"), QStringLiteral("|◀"),
+                                &DataNavigator::moveFirst, Qt::Key_Home));
+    layout->addWidget(addButton(QStringLiteral("Previous"), QStringLiteral("◀"),
+                                &DataNavigator::movePrevious, Qt::Key_PageUp));
     layout->addWidget(captionLabel, 1);
-    layout->addWidget(
-        addButton(QStringLiteral("Next"), QStringLiteral("▶"), &DataNavigator::moveNext));
-    layout->addWidget(
-        addButton(QStringLiteral("Last"), QStringLiteral("▶|"), &DataNavigator::moveLast));
+    layout->addWidget(addButton(QStringLiteral("Next"), QStringLiteral("▶"),
+                                &DataNavigator::moveNext, Qt::Key_PageDown));
+    layout->addWidget(addButton(QStringLiteral("Last"), QStringLiteral("▶|"),
+                                &DataNavigator::moveLast, Qt::Key_End));
     setAutoFillBackground(true);
 }
 
 QToolButton* DataNavigator::addButton(const QString& name, const QString& text,
-                                      void (DataNavigator::*move)())
+                                      void (DataNavigator::*move)(), Qt::Key key)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setText(text);
+    // Taking no focus, it moves by Alt with Home, Page Up, Page Down and End from anywhere in its
+    // window; a grid it moves takes the arrows and Ctrl+Home and Ctrl+End too.
+    platform::takesNoFocus(*button);
+    platform::runByKey(*button, QKeySequence(QKeyCombination(Qt::AltModifier, key)));
     connect(button, &QToolButton::clicked, this, move);
     return button;
 }

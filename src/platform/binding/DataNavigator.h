@@ -32,7 +32,8 @@ class DataNavigator : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QToolButton* addButton(const QString& name, const QString& text, void (DataNavigator::*move)());
+    QToolButton* addButton(const QString& name, const QString& text, void (DataNavigator::*move)(),
+                           Qt::Key key);
     void moveFirst();
     void movePrevious();
     void moveNext();

@@ -3,6 +3,7 @@
 #include "platform/grid/CellText.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/grid/GridTheme.h"
+#include "platform/window/FocusGuard.h"
 
 #include <QFrame>
 #include <QMap>
@@ -31,7 +32,7 @@ class SectionView;
 //
 // Columns are numbered as given to setColumns(), in every section; what varies by section
 // (visibility, width, lock, merging, colours, footer) takes the section, 0 by default.
-class DataGrid : public QFrame {
+class DataGrid : public QFrame, public platform::FocusTarget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor captionBackColor READ captionBackColor WRITE setCaptionBackColor)
@@ -249,6 +250,7 @@ class DataGrid : public QFrame {
     // section taking the focus when that one does not), where keys reach the cells. Focus inside
     // the grid already, an open cell editor's included, stays where it is.
     void focusRows();
+    void takeFocus() override { focusRows(); }
 
     // Geometry, in the grid's own coordinates
     QRect columnGeometry(int column, int section = -1) const; // heading top to rows bottom

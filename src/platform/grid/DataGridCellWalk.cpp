@@ -2,47 +2,17 @@
 
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SectionView.h"
+#include "platform/window/FocusGuard.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTableView>
-#include <QTextEdit>
 
 #include <utility>
 
 namespace platform::grid {
-
-namespace {
-
-// A box the user types into: a text, number or date box, or a list that takes typing; never a
-// button or a check box. The line of a list or a number box is the box's own.
-bool isTypingBox(const QWidget& widget)
-{
-    if (!widget.isVisible() || !widget.isEnabled() || !(widget.focusPolicy() & Qt::TabFocus))
-        return false;
-    if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) {
-        const QWidget* holder = widget.parentWidget();
-        return !line->isReadOnly() && !qobject_cast<const QComboBox*>(holder) &&
-               !qobject_cast<const QAbstractSpinBox*>(holder);
-    }
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget))
-        return !text->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
-        return !text->isReadOnly();
-    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(&widget))
-        return !number->isReadOnly();
-    if (const auto* list = qobject_cast<const QComboBox*>(&widget))
-        return list->isEditable();
-    return false;
-}
-
-} // namespace
 
 // Tab and Shift+Tab (which the keyboard may send as Backtab), Ctrl+Tab and Ctrl+Shift+Tab; true
 // when the key was the grid's. Whichever key leaves the grid, it leaves it for a box the user
@@ -144,7 +114,7 @@ bool DataGrid::goToNextBox(bool forward)
     QWidget* next = nullptr;
     QWidget* first = nullptr; // going back, the last box: where the order starts again
     for (QWidget* box : topLevel->findChildren<QWidget*>()) {
-        if (box->window() != topLevel || isAncestorOf(box) || !isTypingBox(*box))
+        if (box->window() != topLevel || isAncestorOf(box) || !platform::takesTyping(*box))
             continue;
         const auto at = placeOf(box);
         if (before(from, at) && (!next || before(at, placeOf(next))))

@@ -1,8 +1,15 @@
 #include "platform/window/WindowRegistry.h"
 
+#include "platform/window/FocusGuard.h"
+
 #include <utility>
 
 namespace platform {
+
+WindowRegistry::WindowRegistry()
+{
+    guardFocus();
+}
 
 WindowRegistry::~WindowRegistry()
 {

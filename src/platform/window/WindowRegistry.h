@@ -22,7 +22,8 @@ class WindowRegistry : public QObject {
   public:
     using Factory = std::function<QWidget*()>;
 
-    WindowRegistry() = default;
+    // Guards the focus of every window of the program (platform/window/FocusGuard).
+    WindowRegistry();
     ~WindowRegistry() override;
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;

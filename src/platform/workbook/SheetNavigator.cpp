@@ -2,6 +2,8 @@
 
 #include "platform/workbook/SheetSource.h"
 
+#include "platform/window/FocusGuard.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -18,6 +20,8 @@ SheetNavigator::SheetNavigator(const QString& name, SheetSource& source, QWidget
         auto* moveButton = new QToolButton(this);
         moveButton->setObjectName(buttonName);
         moveButton->setText(text);
+        // The sheet's grid takes the arrows for the same moves.
+        platform::takesNoFocus(*moveButton);
         connect(moveButton, &QToolButton::clicked, this, move);
         return moveButton;
     };
