@@ -100,7 +100,9 @@ std::vector<GridColumn> entryColumns()
     const QStringList fields = entries::fields();
     std::vector<GridColumn> columns;
     for (int column = 0; column < fields.size(); ++column)
-        columns.emplace_back(captions[column], fields[column]);
+        columns.emplace_back(captions[column], fields[column], QString(),
+                             fields[column] == entries::dateField ? GridColumn::Holds::Date
+                                                                  : GridColumn::Holds::Anything);
     return columns;
 }
 
@@ -254,6 +256,7 @@ void ClientRegisterWindow::bindEntryBoxes()
     for (QComboBox* list : {stateList, kindList, secondStateList})
         FieldBinding::bind(list, control, list->objectName());
     FieldBinding::bind(notesBox, control, notesBox->objectName());
+    control->setFieldHolds(entries::dateField, platform::ValueKind::Date);
 }
 
 void ClientRegisterWindow::load()

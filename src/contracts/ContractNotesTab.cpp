@@ -51,8 +51,6 @@ ContractNotesTab::ContractNotesTab(platform::db::DataNavigator& notes, QWidget* 
     titlesGrid = kit::dataGrid(this, QStringLiteral("TDBGrid3"), notes.control());
     titlesGrid->setColumns({{QStringLiteral("h."), QStringLiteral("titulos")}});
     titlesGrid->setColumnWidth(0, twips(2700));
-    // A note has a title and a text: Tab goes from the title to the text beside it.
-    titlesGrid->setTabWalksCells(false);
     noteTextBox = kit::named<platform::rtf::RichTextBox>(this, QStringLiteral("RichTextBox1"));
     buttonBar = kit::buttonBar(this, QStringLiteral("Picture4"), 495);
     newNoteButton = kit::button(buttonBar, QStringLiteral("Command6"), QStringLiteral("&Novo"),

@@ -54,7 +54,7 @@ QString dateText(const QDate& date)
 
 platform::db::FieldValues newEntryValues(const QDate& today)
 {
-    return {{QStringLiteral("C3"), dateText(today)}};
+    return {{dateField, dateText(today)}};
 }
 
 QString inputMaskOf(const QString& mask)

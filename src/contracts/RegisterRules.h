@@ -24,6 +24,9 @@ QStringList kinds();
 // The 27 state codes, in the order offered.
 QStringList stateCodes();
 
+// The entry's date, which the register keeps as text in the locale's short form, and which is
+// refused when it reads as no date.
+inline const QString dateField = QStringLiteral("C3");
 // The date of an entry as the register keeps it: text in the locale's short form.
 QString dateText(const QDate& date);
 // The values a new entry is written with: the date of the day it was made, nothing else.

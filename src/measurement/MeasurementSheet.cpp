@@ -13,6 +13,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/window/Twips.h"
 #include "platform/window/WindowRegistry.h"
+#include "sheets/ContractValue.h"
 #include "sheets/SheetMenuNames.h"
 #include "shell/ColumnWidthMemory.h"
 #include "shell/Suite.h"
@@ -93,9 +94,12 @@ QString MeasurementSheet::filePath() const
     return itemControl->database().path();
 }
 
+// A text the box refuses is no contract value: the formulas go on with the file's, never with 0.
 QString MeasurementSheet::contractValueText() const
 {
-    return boxes.at(1)->text();
+    if (headerControl->refusal(file::header::contractValue).isEmpty())
+        return boxes.at(1)->text();
+    return sheets::contractValueShown(headerControl->storedValue(file::header::contractValue));
 }
 
 void MeasurementSheet::enableSave(bool enabled)

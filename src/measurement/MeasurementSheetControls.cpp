@@ -48,7 +48,7 @@ void MeasurementSheet::buildStrip()
     using sheets::ToolbarButton;
     const ToolbarButton buttons[] = {
         {"&Nova", sheets::button::New, "Cria nova composição de serviços vazia", true},
-        {"Abrir", sheets::button::Open, "", true},
+        {"A&brir", sheets::button::Open, "", true},
         {"A&tualizar", sheets::button::Update, "Salva as edições no banco de dados", false},
         {"Exc&luir", "excluir", "Excluir linha", false},
         {"Inserir", "inserir", "Inserir linha abaixo", false},
@@ -164,8 +164,6 @@ void MeasurementSheet::buildGridAndNotes()
     sheetGrid->setRecordSelectors(true);
     sheetGrid->setAlternatingRowStyle(true);
     sheetGrid->setAllowAddNew(true);
-    // Tab leaves the sheet's grid, for the notes box below it (Shift+Tab: the header boxes).
-    sheetGrid->setTabWalksCells(false);
     sheetGrid->setGridLineColor(Qt::darkGray);
     // Rows are styled once the window is first active.
     sheetGrid->setFetchRowStyle(false);

@@ -1,7 +1,6 @@
 #include "measurement/NextPeriod.h"
 
 #include "files/MeasurementFile.h"
-#include "platform/locale/Numbers.h"
 #include "sheets/ContractValue.h"
 
 namespace measurement {
@@ -24,12 +23,7 @@ QString headerContractValueText(platform::db::Database& copy)
                                              platform::db::quoted(file::headerTable)));
     if (header.empty() || header.front().values.isEmpty())
         return {};
-    const QVariant stored = header.front().values.at(0);
-    if (stored.isNull())
-        return {};
-    return sheets::contractValueForm(platform::holdsNumber(stored)
-                                         ? platform::formatFooter(stored.toDouble())
-                                         : stored.toString());
+    return sheets::contractValueShown(header.front().values.at(0));
 }
 
 } // namespace

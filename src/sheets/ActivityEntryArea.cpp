@@ -63,8 +63,7 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
     auto* item = kit::box(area.frame, QStringLiteral("Text1"));
     auto* service = kit::box(area.frame, QStringLiteral("Text6"));
     auto* unit = kit::box(area.frame, QStringLiteral("Text7"));
-    auto* kind = kit::named<QComboBox>(area.frame, QStringLiteral("Combo1"));
-    kind->setEditable(true);
+    auto* kind = kit::typedList(area.frame, QStringLiteral("Combo1"));
     auto* flag = kit::checkBox(area.frame, QStringLiteral("SSCheck4"), QString());
     using platform::db::FieldBinding;
     FieldBinding::bind(item, rows, QStringLiteral("Item"));
@@ -78,18 +77,18 @@ ActivityEntryArea buildActivityEntryArea(QWidget* parent, SheetFrame& sheetFrame
                                   QStringLiteral("Serviço ativo da planilha"));
     auto* unitEntry =
         kit::box(area.frame, QStringLiteral("Text8"), {}, QStringLiteral("Un da planilha"));
-    auto* kindEntry = kit::named<QComboBox>(area.frame, QStringLiteral("Combo2"));
-    kindEntry->setEditable(true);
-    kindEntry->addItems({QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
+    auto* kindEntry =
+        kit::typedList(area.frame, QStringLiteral("Combo2"),
+                       {QStringLiteral("_"), QStringLiteral("P"), QStringLiteral("R")});
     auto* flagEntry = kit::checkBox(area.frame, QStringLiteral("SSCheck5"), QString());
     area.rowBoxes = {item, service, unit, kind, flag};
     area.entryBoxes = {itemEntry, serviceEntry, unitEntry, kindEntry, flagEntry};
     for (const QList<QWidget*>& set : {area.rowBoxes, area.entryBoxes})
         for (int role = 0; role < set.size(); ++role)
             shell::setGeometryTwips(set.at(role), roles[role].left, 900, roles[role].width, 330);
-    // A click on a list or check box of either set while it is disabled leaves the keys in no
-    // other box, as the kit's text boxes do.
-    for (QWidget* box : std::initializer_list<QWidget*>{kind, kindEntry, flag, flagEntry})
+    // A click on a check box of either set while it is disabled leaves the keys in no other box,
+    // as the kit's text boxes and lists do.
+    for (QCheckBox* box : {flag, flagEntry})
         platform::clickWhileDisabledLeavesNoFocus(*box);
     for (QWidget* box : area.rowBoxes)
         box->setVisible(true);

@@ -11,4 +11,13 @@ QString contractValueForm(const QString& text)
     return text;
 }
 
+QString contractValueShown(const QVariant& stored)
+{
+    if (stored.isNull())
+        return {};
+    return contractValueForm(platform::holdsNumber(stored)
+                                 ? platform::formatFooter(stored.toDouble())
+                                 : stored.toString());
+}
+
 } // namespace sheets

@@ -4,11 +4,13 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/window/DisabledBoxClicks.h"
 #include "platform/window/Twips.h"
+#include "platform/window/TypedList.h"
 #include "shell/ClickablePanel.h"
 #include "shell/NumberFit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,6 +93,16 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
     auto* made = named<QCheckBox>(parent, name);
     made->setText(caption);
     made->setToolTip(tip);
+    return made;
+}
+
+QComboBox* typedList(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* made = named<QComboBox>(parent, name);
+    made->setEditable(true);
+    platform::storeWhatIsTyped(*made);
+    made->addItems(items);
+    platform::clickWhileDisabledLeavesNoFocus(*made);
     return made;
 }
 

@@ -13,6 +13,7 @@
 
 class QCalendarWidget;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -64,6 +65,10 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
                     const QString& tip = {});
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
                     const QString& tip = {});
+
+// An editable list that stores what the user types (platform/window/TypedList): an item goes
+// into it only when picked from the list.
+QComboBox* typedList(QWidget* parent, const QString& name, const QStringList& items = {});
 
 // A titled frame around a group of controls.
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& title);

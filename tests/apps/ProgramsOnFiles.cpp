@@ -1,6 +1,7 @@
 #include "ProgramsOnFiles.h"
 
 #include "RandomInput.h"
+#include "SheetSamples.h"
 #include "SqlFixture.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "diary/DiaryMainWindow.h"
@@ -59,6 +60,36 @@ FileOfKind registerWithTwoDocuments()
             {QStringLiteral("INSERT INTO Docs (setor, grupo, codigo, titulodoc, datadoc) VALUES "
                             "('Obras', 'Civil', 'A-1', 'Planta baixa', '2024-03-05'), ('Obras', "
                             "'Civil', 'A-2', 'Corte AA', '2024-03-06')")}};
+}
+
+QList<FileOfKind> filesWithRecords()
+{
+    const QStringList activities = {
+        QStringLiteral("DELETE FROM med"),
+        QStringLiteral("INSERT INTO med (Item, \"Serviços\", Un) VALUES ('01.01', 'Forma', 'P'), "
+                       "('01.01', 'Forma', 'R')"),
+        QStringLiteral("UPDATE Dados SET Obra = 'Escola Horizonte', data = '2024-03-01', "
+                       "dataini = '2024-03-04', dataterm = '2024-06-28'")};
+    return {
+        {quantityFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
+        {percentageFile, QStringLiteral("sistema/medicao.kvt"), sampleMeasurement},
+        {programmingFile, QStringLiteral("sistema/programacao.kvt"), activities},
+        {controlFile, QStringLiteral("sistema/medic.kvt"), activities},
+        registerWithTwoDocuments(),
+        {otherRegisterFile, QStringLiteral("Bancos_Dados/000.mdb"), {}},
+        {notesFile, {}, {}},
+        {contractsFile,
+         {},
+         {QStringLiteral("INSERT INTO contrato (nrordem, empresa, nrcontr, valor, data, prazo, "
+                         "cidade, ano) VALUES (1, 'Alfa Obras Ltda', 'CT-1', 1500, '2024-03-05', "
+                         "180, 'Ouro Preto', '2024')"),
+          QStringLiteral("INSERT INTO adt (nrcontr, empresa, nr, data, valor, ref) VALUES "
+                         "('CT-1', 'Alfa Obras Ltda', '1', '2024-04-10', 300, 'Reajuste')"),
+          QStringLiteral("INSERT INTO med (nrcontr, empresa, nr, ref, data, valor) VALUES ('CT-1', "
+                         "'Alfa Obras Ltda', '1', 'Mar/2024', '2024-03-31', 250)"),
+          QStringLiteral("INSERT INTO Cadastro (C1, C2, C3) VALUES ('7', 'Gama Ltda', "
+                         "'01/02/2024')")}},
+    };
 }
 
 bool makeFiles(const QString& programFolder, const QList<FileOfKind>& files)

@@ -48,6 +48,10 @@ extern const QString agendaFile;
 // The documents register made from its template with two documents of one group.
 FileOfKind registerWithTwoDocuments();
 
+// Records in every file the suite's windows open, each made from its shipped template (an
+// activity sheet's header with its dates given, so that its dialog writes nothing of its own).
+QList<FileOfKind> filesWithRecords();
+
 bool makeFiles(const QString& programFolder, const QList<FileOfKind>& files);
 
 // Runs a command of the window by its given name, as a click on it does.

@@ -144,10 +144,7 @@ std::optional<Cell> focusedCell(DataGrid& grid)
 // the next and the previous cell its section shows, and stay on its last and first; Up and Down
 // go to the line above and below, the new-row line included, and stay on the first and last
 // line; an editor that keeps the arrow keeps the cell. Tab and Shift+Tab walk the cells, line
-// after line, and stop at the grid's first and last cell; in a grid whose Tab leaves it, they
-// go to a box outside it, and stay when the window has none that takes typing (no file open).
-bool typingBoxOutside(const DataGrid& grid);
-
+// after line, in every grid, and stop at the grid's first and last cell.
 std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key, bool keptByEditor,
                                   int lines)
 {
@@ -164,8 +161,6 @@ std::optional<Cell> expectedAfter(DataGrid& grid, const Cell& from, Qt::Key key,
                    ? line.at(next)
                    : from;
     }
-    if (!grid.tabWalksCells())
-        return typingBoxOutside(grid) ? std::nullopt : std::optional(from);
     const int step = key == Qt::Key_Tab ? 1 : -1;
     const qsizetype next = line.indexOf(from) + step;
     if (next >= 0 && next < line.size())
@@ -1235,8 +1230,8 @@ void GridKeysTest::typingOnPastTheGridPressesNoButton_data()
     QTest::newRow("percentage") << PercentageSheet;
 }
 
-// A measurement sheet typed into as a spreadsheet, Tab after each value: past the grid, each
-// Tab goes on from box to box, never to a toolbar button that the next space would press.
+// A measurement sheet typed into as a spreadsheet, Tab after each value: each Tab goes on from
+// cell to cell, never to a toolbar button that the next space would press.
 void GridKeysTest::typingOnPastTheGridPressesNoButton()
 {
     QFETCH(QString, kind);

@@ -130,43 +130,55 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("boxes"); // of the record, that the user types into: one or two
+    // With the key that goes from the first to the second: Tab, or from a grid's cell, where Tab
+    // walks the cells, Ctrl+Tab.
+    QTest::addColumn<Qt::KeyboardModifiers>("next");
+    QTest::addColumn<QString>("second"); // what goes into the second: a date in a date's box
 
     const bool suite = false;
     const bool diary = true;
     const QString none;
     const QString notesTable = QStringLiteral("Table2");
     const QString models = QStringLiteral("Diário de obra/modelosd.mdb");
-    QTest::newRow("suite's notes") << suite << Notes << -1 << none << "Command7" << QStringList()
-                                   << "Command4" << notesFile << notesTable << 2;
-    QTest::newRow("diary's notes") << diary << Notes << -1 << none << "Command7" << QStringList()
-                                   << "Command4" << models << notesTable << 2;
-    QTest::newRow("diary's page models")
-        << diary << diaryPage << -1 << "Command2"
-        << "Command4" << QStringList() << "Command5" << models << "Table" << 1;
+    QTest::newRow("suite's notes")
+        << suite << Notes << -1 << none << "Command7" << QStringList() << "Command4" << notesFile
+        << notesTable << 2 << Qt::KeyboardModifiers() << secondText;
+    QTest::newRow("diary's notes")
+        << diary << Notes << -1 << none << "Command7" << QStringList() << "Command4" << models
+        << notesTable << 2 << Qt::KeyboardModifiers() << secondText;
+    QTest::newRow("diary's page models") << diary << diaryPage << -1 << "Command2"
+                                         << "Command4" << QStringList() << "Command5" << models
+                                         << "Table" << 1 << Qt::KeyboardModifiers() << secondText;
     QTest::newRow("contract sheet")
         << suite << Contracts << 1 << none << "Command13"
         << QStringList{QStringLiteral(" Cadastrar nova Empresa / Contrato?")} << none
-        << contractsFile << "contrato" << 2;
+        << contractsFile << "contrato" << 2 << Qt::KeyboardModifiers() << secondText;
     QTest::newRow("addenda") << suite << Contracts << 2 << none << "Command16"
                              << QStringList{QStringLiteral(
                                     " Criar novo Aditamento para a Empresa e Contrato ativos (é "
                                     "necessário estarem já cadastrados)?")}
-                             << none << contractsFile << "adt" << 2;
+                             << none << contractsFile << "adt" << 2 << Qt::KeyboardModifiers()
+                             << secondText;
     QTest::newRow("measurements") << suite << Contracts << 3 << none << "Command11"
                                   << QStringList{QStringLiteral(
                                          " Criar nova Medição para a Empresa e Contrato ativos (é "
                                          "necessário estarem já cadastrados)?")}
-                                  << none << contractsFile << "med" << 2;
-    QTest::newRow("contract notes") << suite << Contracts << 4 << none << "Command6"
-                                    << QStringList{QStringLiteral("Criar nova anotação?")}
-                                    << "Command9" << contractsFile << "Textos" << 2;
-    QTest::newRow("client register") << suite << Register << -1 << none << "Command7"
-                                     << QStringList{QStringLiteral(" Criar nova anotação?")} << none
-                                     << contractsFile << "Cadastro" << 2;
-    QTest::newRow("measurement sheet's row") << suite << QuantitySheet << -1 << none << "insere"
-                                             << QStringList() << none << quantityFile << "med" << 1;
-    QTest::newRow("documents sheet") << suite << DocumentsSheet << -1 << none << "Command6"
-                                     << QStringList() << none << registerFile << "Docs" << 2;
+                                  << none << contractsFile << "med" << 2 << Qt::KeyboardModifiers()
+                                  << secondText;
+    QTest::newRow("contract notes")
+        << suite << Contracts << 4 << none << "Command6"
+        << QStringList{QStringLiteral("Criar nova anotação?")} << "Command9" << contractsFile
+        << "Textos" << 2 << Qt::KeyboardModifiers(Qt::ControlModifier) << secondText;
+    QTest::newRow("client register")
+        << suite << Register << -1 << none << "Command7"
+        << QStringList{QStringLiteral(" Criar nova anotação?")} << none << contractsFile
+        << "Cadastro" << 2 << Qt::KeyboardModifiers() << QStringLiteral("05/03/2024");
+    QTest::newRow("measurement sheet's row")
+        << suite << QuantitySheet << -1 << none << "insere" << QStringList() << none << quantityFile
+        << "med" << 1 << Qt::KeyboardModifiers() << secondText;
+    QTest::newRow("documents sheet")
+        << suite << DocumentsSheet << -1 << none << "Command6" << QStringList() << none
+        << registerFile << "Docs" << 2 << Qt::KeyboardModifiers() << secondText;
 }
 
 void NewRecordsTest::typedTextsGoIntoTheNewRecord()
@@ -181,6 +193,8 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
     QFETCH(QString, file);
     QFETCH(QString, table);
     QFETCH(int, boxes);
+    QFETCH(Qt::KeyboardModifiers, next);
+    QFETCH(QString, second);
 
     std::unique_ptr<SuiteRun> suite;
     std::unique_ptr<DiaryRun> diary;
@@ -225,8 +239,8 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
     clickButton(*shown, command);
     typeKeyByKey(firstText);
     if (boxes == 2) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        typeKeyByKey(secondText);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, next);
+        typeKeyByKey(second);
     }
     if (save.isEmpty())
         shown->close();
@@ -244,8 +258,8 @@ void NewRecordsTest::typedTextsGoIntoTheNewRecord()
         if (!stored.contains(row.key()))
             added = row.value();
     const int first = fieldHolding(added, firstText);
-    const int second = boxes == 2 ? fieldHolding(added, secondText) : -2;
-    QVERIFY2(first >= 0 && second != -1 && first != second, qPrintable(added.join(u'|')));
+    const int then = boxes == 2 ? fieldHolding(added, second) : -2;
+    QVERIFY2(first >= 0 && then != -1 && first != then, qPrintable(added.join(u'|')));
 
     if (suite)
         suite->end();

@@ -146,6 +146,7 @@ class RegisterWindowTest : public QObject {
     void deleteEntry();
     void deleteOnEmptyTableAsksNothing();
     void closeWritesTheEdit();
+    void aDateThatIsNoneIsRefusedAndKept();
     void fileWithoutTheTableOpensOnNothing();
 };
 
@@ -478,6 +479,39 @@ void RegisterWindowTest::closeWritesTheEdit()
     QVERIFY(!fixture->windows().loaded(shell::kinds::Register));
     QCOMPARE(stored(QStringLiteral("C2")), QStringLiteral("Alfa Ltda"));
     QCOMPARE(stored(QStringLiteral("C19")), QStringLiteral("linha"));
+}
+
+// The entry's date is kept as text, and a text that names no date is refused as the user leaves
+// its box, the box named as the window shows it, the text kept selected to be put right; put
+// right, it is written as typed.
+void RegisterWindowTest::aDateThatIsNoneIsRefusedAndKept()
+{
+    addEntries({QStringLiteral("'1', 'Alfa', '01/02/2024'")});
+    QVERIFY(open());
+    QApplication::setActiveWindow(window());
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QLineEdit* date = box(QStringLiteral("C3"));
+    QTest::mouseClick(date, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar key : QStringLiteral("ontem"))
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    fixture->prompt().answer(PromptAnswer::Ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    QCOMPARE(fixture->prompt().last().text,
+             QStringLiteral("O campo Data aceita apenas datas, não \"ontem\"."));
+    QCOMPARE(fixture->prompt().last().icon, PromptIcon::Exclamation);
+    QCOMPARE(QApplication::focusWidget(), date);
+    QCOMPARE(date->selectedText(), QStringLiteral("ontem"));
+    QCOMPARE(stored(QStringLiteral("C3")), QStringLiteral("01/02/2024"));
+
+    for (const QChar key : QStringLiteral("05/03/2024"))
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(fixture->prompt().asked().size(), 1);
+    click("Command6");
+    QVERIFY(!fixture->windows().loaded(shell::kinds::Register));
+    QCOMPARE(stored(QStringLiteral("C3")), QStringLiteral("05/03/2024"));
 }
 
 void RegisterWindowTest::fileWithoutTheTableOpensOnNothing()

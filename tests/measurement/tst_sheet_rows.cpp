@@ -44,6 +44,8 @@ class SheetRowsTest : public QObject {
     void deleteOnAnEmptySheetSaysSo();
     void totalsGoToTheFootersAndCheckTheContractValue();
     void totalsOnAnEmptySheetSaySo();
+    void aRefusedContractValueIsNoZeroToTheTotals();
+    void aRowTypedByTabStaysInTheRow();
     void newRowLineTakesEnterThenAMoveQuietly_data();
     void newRowLineTakesEnterThenAMoveQuietly();
 
@@ -161,6 +163,75 @@ void SheetRowsTest::totalsGoToTheFootersAndCheckTheContractValue()
     QCOMPARE(fixture.prompt().last().text,
              QStringLiteral("O Valor do contrato digitado na caixa de texto está com diferença "
                             "maior que 1% da somatória dos lançamentos da planilha."));
+}
+
+// "m3" typed over the contract value and Tab: the box says it takes numbers only and keeps the
+// text, selected, for the user to put right, the file's value untouched; the totals never check
+// the rows against the text read as 0.
+void SheetRowsTest::aRefusedContractValueIsNoZeroToTheTotals()
+{
+    MeasurementSheetFixture fixture;
+    QStringList matching = threeRows;
+    matching.last() = "UPDATE Dados SET Obra = 'Escola', TotalMedido = 990";
+    MeasurementSheet* sheet = openOn(fixture, matching);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    auto* contractValue = sheet->findChild<QLineEdit*>(QStringLiteral("Text41(0)"));
+    QTest::mouseClick(contractValue, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : {'m', '3'})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    fixture.prompt().answer(PromptAnswer::Ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(fixture.prompt().asked().size(), 1);
+    QCOMPARE(fixture.prompt().last().text,
+             QStringLiteral("O campo Valor do contrato aceita apenas números, não \"m3\"."));
+    QCOMPARE(QApplication::focusWidget(), contractValue);
+    QCOMPARE(contractValue->selectedText(), QStringLiteral("m3"));
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT TotalMedido FROM Dados").toDouble(), 990.0);
+
+    // The totals write the header first: the file refuses the text, and the user keeps it.
+    fixture.prompt().clear();
+    fixture.prompt().answer(PromptAnswer::Ok);
+    fixture.prompt().answer(PromptAnswer::No);
+    sheet->findChild<QPushButton*>(QStringLiteral("SSCommand5"))->click();
+    QStringList asked;
+    for (const ScriptedPrompt::Record& record : fixture.prompt().asked())
+        asked << record.text;
+    QVERIFY2(!asked.contains(QStringLiteral(
+                 "O Valor do contrato digitado na caixa de texto está com diferença maior que 1% "
+                 "da somatória dos lançamentos da planilha.")),
+             qPrintable(asked.join(u'|')));
+    QCOMPARE(contractValue->text(), QStringLiteral("m3"));
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT TotalMedido FROM Dados").toDouble(), 990.0);
+}
+
+// A spreadsheet user types over the first row from its Item cell, Tab after each value: each value
+// goes into its own cell, the header as it was, and the row's balance share is computed with the
+// header's contract value.
+void SheetRowsTest::aRowTypedByTabStaysInTheRow()
+{
+    MeasurementSheetFixture fixture;
+    MeasurementSheet* sheet = openOn(fixture, threeRows);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    const QString header = QStringLiteral("SELECT Obra || '|' || TotalMedido FROM Dados");
+    const QString before = querySingle(sheet->filePath(), header).toString();
+    MeasurementSheetFixture::clickCell(sheet->grid(), file::description, 0, file::item);
+    for (const QString value : {"1.1", "ESC-01", "Escavacao", "m3"}) {
+        for (const QChar key : value)
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(sheet->grid().isAncestorOf(QApplication::focusWidget()));
+    }
+    MeasurementSheetFixture::clickCell(sheet->grid(), file::description, 2, file::item);
+    QCOMPARE(querySingle(sheet->filePath(),
+                         "SELECT item || '|' || cod || '|' || \"serviços\" || '|' || un FROM med "
+                         "WHERE rowid = 1")
+                 .toString(),
+             QStringLiteral("1.1|ESC-01|Escavacao|m3"));
+    QCOMPARE(querySingle(sheet->filePath(), header).toString(), before);
+    QCOMPARE(querySingle(sheet->filePath(), "SELECT saldop FROM med WHERE rowid = 1").toDouble(),
+             10 * 26.934 / 2000);
+    QVERIFY(fixture.prompt().asked().isEmpty());
 }
 
 void SheetRowsTest::totalsOnAnEmptySheetSaySo()

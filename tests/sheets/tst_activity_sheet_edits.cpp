@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -754,6 +755,37 @@ class ActivitySheetEditsTest : public QObject {
         press(QStringLiteral("duplalinha"));
         QVERIFY(!sheet->item(QStringLiteral("incluir")).isEnabled());
         QCOMPARE(boxUnder(QStringLiteral("Item:"))->objectName(), QStringLiteral("Text1"));
+    }
+
+    // The entry's "P / R" list stores what is typed, as every list bound to a field does: a
+    // letter typed and Enter neither complete nor swap it for the item that reads alike.
+    void entryListStoresWhatIsTyped_data()
+    {
+        QTest::addColumn<Sheet>("which");
+        QTest::newRow("programming") << Sheet::Programming;
+        QTest::newRow("control") << Sheet::Control;
+    }
+    void entryListStoresWhatIsTyped()
+    {
+        QFETCH(Sheet, which);
+        QVERIFY(showSheet(kindOf(which).kind));
+        QVERIFY(!fileWithActivities(which).isEmpty());
+        press(QStringLiteral("incluir"));
+        QWidget* under = boxUnder(QStringLiteral("P / R:"));
+        QVERIFY(under);
+        auto* kinds = qobject_cast<QComboBox*>(under);
+        if (!kinds) // the list's line, which lies over it
+            kinds = qobject_cast<QComboBox*>(under->parentWidget());
+        QVERIFY(kinds);
+        const int items = kinds->count();
+        QTest::mouseClick(kinds->lineEdit(), Qt::LeftButton);
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        typeKey(Qt::Key_Backspace);
+        type(QStringLiteral("p"));
+        QCOMPARE(kinds->currentText(), QStringLiteral("p"));
+        typeKey(Qt::Key_Return);
+        QCOMPARE(kinds->currentText(), QStringLiteral("p"));
+        QCOMPARE(kinds->count(), items);
     }
 
     // "Incluir" starts an entry however it goes down: a click on it, or a screen reader's

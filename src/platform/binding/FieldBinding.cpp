@@ -4,13 +4,18 @@
 #include "platform/locale/Dates.h"
 #include "platform/locale/Numbers.h"
 #include "platform/longtext/LongParagraphs.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/window/FocusToRetype.h"
 #include "platform/window/ShownText.h"
 #include "platform/window/TabsHolding.h"
 #include "platform/window/TypedList.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -62,6 +67,34 @@ std::optional<double> readAmount(const QString& text)
     return readNumber(ungrouped.remove(separator));
 }
 
+// Where the user goes on typing: another box, a list or a grid. A click on a button (or a panel
+// used as one) runs its command, which meets the value as it writes it.
+bool goesOnTyping(const QWidget* next)
+{
+    return qobject_cast<const QLineEdit*>(next) || qobject_cast<const QAbstractSpinBox*>(next) ||
+           qobject_cast<const QComboBox*>(next) || qobject_cast<const QAbstractScrollArea*>(next);
+}
+
+// The keys a user leaves a box by, and a click into another box; a window that goes inactive, a
+// menu or a list that opens, and a window's own moves of the focus leave it with its value.
+bool leftByTheUser(Qt::FocusReason reason)
+{
+    if (reason == Qt::MouseFocusReason)
+        return goesOnTyping(QApplication::focusWidget());
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+// The box takes the focus, a line's text selected to be typed over.
+void focusToRetypeIn(QWidget& widget)
+{
+    auto* combo = qobject_cast<QComboBox*>(&widget);
+    if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&widget))
+        platform::focusToRetype(*box);
+    else
+        widget.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field, Show show)
@@ -78,7 +111,37 @@ FieldBinding::FieldBinding(QWidget* widget, DataControl* control, QString field,
         if (refused.compare(fieldName, Qt::CaseInsensitive) == 0)
             takeFocusToMend(*widget);
     });
+    widget->installEventFilter(this);
     showCurrent();
+}
+
+bool FieldBinding::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box that takes the focus back never lost it: its own focus-out (which would end its
+    // selection and its editing) does not come.
+    if (event->type() == QEvent::FocusOut &&
+        leftByTheUser(static_cast<const QFocusEvent*>(event)->reason()) &&
+        refuseWhatIsNoValue(*static_cast<QWidget*>(watched)))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+// As a grid refuses a row the user leaves: the value stays, for the user to put right. A box the
+// user no longer sees (another tab shown) leaves it to the write that meets it.
+bool FieldBinding::refuseWhatIsNoValue(QWidget& widget)
+{
+    if (refusing || !control || !widget.isVisible() || !widget.isEnabled())
+        return false;
+    const QString why = control->refusal(fieldName);
+    if (why.isEmpty())
+        return false;
+    const QScopedValueRollback guard(refusing, true);
+    const QPointer<QWidget> box(&widget);
+    platform::showMessage(why, {}, platform::PromptIcon::Exclamation);
+    if (!box)
+        return false;
+    focusToRetypeIn(*box);
+    return true;
 }
 
 // A box the user cannot reach (disabled, hidden) leaves the value to another; one on a tab not
@@ -89,11 +152,7 @@ void FieldBinding::takeFocusToMend(QWidget& widget)
         widget.focusPolicy() == Qt::NoFocus || !control->takeMend())
         return;
     platform::showTabsHolding(widget);
-    auto* combo = qobject_cast<QComboBox*>(&widget);
-    if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&widget))
-        platform::focusToRetype(*box);
-    else
-        widget.setFocus(Qt::OtherFocusReason);
+    focusToRetypeIn(widget);
 }
 
 FieldBinding* FieldBinding::bind(QLineEdit* edit, DataControl* control, const QString& field)
@@ -114,6 +173,7 @@ FieldBinding* FieldBinding::bindAmount(QLineEdit* edit, DataControl* control, co
     connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
         binding->edited(typedValue(text, [](const QString& typed) { return readAmount(typed); }));
     });
+    control->setFieldHolds(field, ValueKind::Number);
     return binding;
 }
 
@@ -147,6 +207,7 @@ FieldBinding* FieldBinding::bindDate(QLineEdit* edit, DataControl* control, cons
     connect(edit, &QLineEdit::textChanged, binding, [binding](const QString& text) {
         binding->edited(typedValue(text, [](const QString& typed) { return readDate(typed); }));
     });
+    control->setFieldHolds(field, ValueKind::Date);
     return binding;
 }
 

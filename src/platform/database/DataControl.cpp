@@ -1,6 +1,8 @@
 #include "platform/database/DataControl.h"
 
 #include "platform/database/DataControlState.h"
+#include "platform/locale/Dates.h"
+#include "platform/locale/Numbers.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QEvent>
@@ -293,6 +295,14 @@ QVariant DataControl::value(const QString& field) const
     return state->onRow() ? valueAt(state->current, fieldIndex(field)) : QVariant();
 }
 
+QVariant DataControl::storedValue(const QString& field) const
+{
+    const int column = fieldIndex(field);
+    if (!state->onRow() || state->addingNew || column < 0)
+        return {};
+    return state->rows.value(state->current, column);
+}
+
 void DataControl::setValue(const QString& field, const QVariant& value)
 {
     const int column = fieldIndex(field);
@@ -416,6 +426,12 @@ bool DataControl::update()
         if (!ruled.refusedField().isEmpty())
             state->refusedField = ruled.refusedField();
         return fail(ruled.refused());
+    }
+    for (auto edited = state->pending.cbegin(); edited != state->pending.cend(); ++edited) {
+        if (const std::optional<RefusedValue> refused = refusedByKind(edited.key())) {
+            state->refusedField = refused->field;
+            return fail(refused->message(captionOf(refused->field)));
+        }
     }
     return writeCurrent(ruled.otherRows());
 }
@@ -711,12 +727,55 @@ void DataControl::setFieldCaption(const QString& field, const QString& caption)
     state->captions.insert(field.toLower(), caption);
 }
 
+void DataControl::setFieldHolds(const QString& field, ValueKind kind)
+{
+    state->kinds.insert(field.toLower(), kind);
+}
+
+ValueKind DataControl::fieldHolds(const QString& field) const
+{
+    return state->kinds.value(field.toLower(), ValueKind::Text);
+}
+
+QString DataControl::refusal(const QString& field) const
+{
+    const int column = fieldIndex(field);
+    if (!state->onRow() || !state->pending.contains(column))
+        return {};
+    std::optional<RefusedValue> refused =
+        state->database.refusalOf(state->table, state->fields[column], state->pending[column]);
+    if (!refused)
+        refused = refusedByKind(column);
+    return refused ? refused->message(captionOf(refused->field)) : QString();
+}
+
+// Text that reads as what its field holds is kept as typed, for the field keeps text.
+std::optional<RefusedValue> DataControl::refusedByKind(int column) const
+{
+    const QString& field = state->fields[column];
+    const ValueKind kind = fieldHolds(field);
+    const QVariant& value = state->pending[column];
+    if (kind == ValueKind::Text || value.typeId() != QMetaType::QString || isBlank(value))
+        return std::nullopt;
+    const QString text = value.toString();
+    const bool reads =
+        kind == ValueKind::Date ? readDate(text).has_value() : readNumber(text).has_value();
+    if (reads)
+        return std::nullopt;
+    return RefusedValue::notA(kind, field, text);
+}
+
+QString DataControl::captionOf(const QString& field) const
+{
+    return state->captions.value(field.toLower(), field);
+}
+
 QString DataControl::refusalText(const Database& database) const
 {
     const std::optional<RefusedValue> refused = database.lastRefusedValue();
     if (!refused)
         return database.lastError();
-    return refused->message(state->captions.value(refused->field.toLower(), refused->field));
+    return refused->message(captionOf(refused->field));
 }
 
 bool DataControl::fail(const QString& message)

@@ -122,6 +122,8 @@ class DataControl : public QObject {
 
     // The current row, with its pending edit.
     QVariant value(const QString& field) const;
+    // The current row as the file holds it, its pending edit aside; nothing for a new row.
+    QVariant storedValue(const QString& field) const;
     void setValue(const QString& field, const QVariant& value);
     // Any row as fetched (the current row with its pending edit).
     QVariant valueAt(int row, int column) const;
@@ -183,6 +185,15 @@ class DataControl : public QObject {
     // refuses for a value of that field names it so; other fields are named as the file names
     // them. Field names match ignoring case.
     void setFieldCaption(const QString& field, const QString& caption);
+    // A text field that holds numbers or dates as the user types them (the register's date): a
+    // write refuses a text of it that reads as neither, as the file refuses one in a number or
+    // date field, and names the field by its caption.
+    void setFieldHolds(const QString& field, ValueKind kind);
+    ValueKind fieldHolds(const QString& field) const; // Text unless set
+    // What a write would say of the value the current row's edit gives `field`, the field named
+    // as the user knows it: the file's refusal or the field's kind's (setFieldHolds()); empty
+    // when the edit leaves the field alone or the value would be written.
+    QString refusal(const QString& field) const;
 
     // Batch writes: many rows in one transaction, all or nothing, without moving the current
     // row and without the write rule (the caller applies its rules to the values). A pending
@@ -262,6 +273,9 @@ class DataControl : public QObject {
     void askToMend(const QString& field);
     // The file's error on a write, a refused value named by its caption.
     QString refusalText(const Database& database) const;
+    // The value of the pending edit refused by the kind of the field that holds it.
+    std::optional<RefusedValue> refusedByKind(int column) const;
+    QString captionOf(const QString& field) const;
 
     struct State;
     std::unique_ptr<State> state;

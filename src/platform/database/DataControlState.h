@@ -45,6 +45,7 @@ struct DataControl::State {
     bool mendTaken = false;
     WriteRule writeRule;
     QHash<QString, QString> captions; // by field in lower case
+    QHash<QString, ValueKind> kinds;  // of text fields, by field in lower case
     bool writing = false;             // inside the door: moves and re-reads wait for the write
     bool announcing = false;
     bool movedWhileAnnouncing = false;

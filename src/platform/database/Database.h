@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/RowStore.h"
+#include "platform/locale/DisplayFormat.h"
 
 #include <QList>
 #include <QPair>
@@ -97,6 +98,13 @@ struct RefusedValue {
     {
         return QStringLiteral("O campo ") + name + reason;
     }
+    // A text that reads as no number (no date) refused by a field that holds numbers (dates).
+    static RefusedValue notA(ValueKind kind, const QString& field, const QString& text)
+    {
+        const QString accepted =
+            kind == ValueKind::Date ? QStringLiteral("datas") : QStringLiteral("números");
+        return {field, QStringLiteral(" aceita apenas %1, não \"%2\".").arg(accepted, text)};
+    }
 };
 
 // A handle on the one shared connection to a data file. Copies share the connection;
@@ -170,6 +178,10 @@ class Database {
     bool lastWriteFoundRowChanged() const;
     // The value the last write could not store in its field, when that is why it failed.
     std::optional<RefusedValue> lastRefusedValue() const;
+    // What a write of the value into the field would refuse, as that write says it; nothing for
+    // a value the field stores, or a field the table lacks.
+    std::optional<RefusedValue> refusalOf(const QString& table, const QString& field,
+                                          const QVariant& value) const;
     bool deleteRow(const QString& table, qint64 rowid); // a row already gone counts as deleted
 
     // A mark of the rows the file holds, to tell whether what was read from it still stands:

@@ -114,16 +114,15 @@ std::optional<StoredValue> valueToStore(const TableInfo& table, int index, const
     std::optional<StoredValue> kept = storedValue(table, index, value);
     if (kept)
         return kept;
-    QString reason;
     if (table.isMoney(index) && beyondMoney(value)) {
-        reason = QStringLiteral(" aceita valores de até 922.337.203.685.477, não \"%1\".")
-                     .arg(value.toString());
+        *refused =
+            RefusedValue{table.fields[index],
+                         QStringLiteral(" aceita valores de até 922.337.203.685.477, não \"%1\".")
+                             .arg(value.toString())};
     } else {
-        const QString accepted =
-            table.isDate(index) ? QStringLiteral("datas") : QStringLiteral("números");
-        reason = QStringLiteral(" aceita apenas %1, não \"%2\".").arg(accepted, value.toString());
+        *refused = RefusedValue::notA(table.isDate(index) ? ValueKind::Date : ValueKind::Number,
+                                      table.fields[index], value.toString());
     }
-    *refused = RefusedValue{table.fields[index], reason};
     return std::nullopt;
 }
 
@@ -493,6 +492,17 @@ bool Database::lastWriteFoundRowChanged() const
 std::optional<RefusedValue> Database::lastRefusedValue() const
 {
     return shared ? shared->refusedValue : std::nullopt;
+}
+
+std::optional<RefusedValue> Database::refusalOf(const QString& table, const QString& field,
+                                                const QVariant& value) const
+{
+    const TableInfo* info = shared ? shared->table(table) : nullptr;
+    const int index = info ? info->indexOf(field) : -1;
+    std::optional<RefusedValue> refused;
+    if (index >= 0)
+        valueToStore(*info, index, value, &refused);
+    return refused;
 }
 
 bool Database::deleteRow(const QString& table, qint64 rowid)

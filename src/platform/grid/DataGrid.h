@@ -57,7 +57,6 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     Q_PROPERTY(bool recordSelectors READ recordSelectors WRITE setRecordSelectors)
     Q_PROPERTY(int headingLines READ headingLines WRITE setHeadingLines)
     Q_PROPERTY(bool fetchRowStyle READ fetchRowStyle WRITE setFetchRowStyle)
-    Q_PROPERTY(bool tabWalksCells READ tabWalksCells WRITE setTabWalksCells)
 
   public:
     // Called for each cell about to be painted, with the style the grid would use.
@@ -216,14 +215,12 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     // Tab and Shift+Tab, in an open cell editor (which commits its edit first) as outside one,
     // move the current cell to the next or previous shown cell, across sections, from a row's
     // last cell to the next row's first (the new-row line included) and back, and stop at the
-    // grid's first and last cell. In a grid whose Tab does not walk its cells they leave it, as
-    // Ctrl+Tab and Ctrl+Shift+Tab leave any grid, all its sections, for the window's next or
-    // previous box the user types into, in reading order: never for a button or a check box,
-    // which the next space typed would press or tick. Without such a box Tab keeps the focus and
-    // Ctrl+Tab goes on in the window's Tab order. Enter in an open editor commits it and stays
-    // on its cell.
-    bool tabWalksCells() const { return walkingCells; }
-    void setTabWalksCells(bool on) { walkingCells = on; }
+    // grid's first and last cell: in every grid, so that a row typed value by value with Tab
+    // never runs out of the grid into the boxes around it. Ctrl+Tab and Ctrl+Shift+Tab leave the
+    // grid, all its sections, for the window's next or previous box the user types into, in
+    // reading order: never for a button or a check box, which the next space typed would press
+    // or tick. Without such a box Ctrl+Tab goes on in the window's Tab order. Enter in an open
+    // editor commits it and stays on its cell.
     int headingLines() const { return headingLineCount; }
     void setHeadingLines(int lines); // the height of the column headings, in lines of text
     // The height of every row, in pixels: one line of text until set.
@@ -394,7 +391,6 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     std::optional<QFont> headingFontSet;
     bool readOnly = false;
     bool fetchingRowStyle = true;
-    bool walkingCells = true;
     MarqueeStyle marquee = MarqueeStyle::SolidCellBorder;
     bool notifyingEdit = false;
     bool footers = false;

@@ -15,11 +15,11 @@
 namespace platform::grid {
 
 // Tab and Shift+Tab (which the keyboard may send as Backtab), Ctrl+Tab and Ctrl+Shift+Tab; true
-// when the key was the grid's. Whichever key leaves the grid, it leaves it for a box the user
+// when the key was the grid's. Tab walks the cells; Ctrl+Tab leaves the grid for a box the user
 // types into, never for a button or a check box that the next space would press, nor for
 // another of the grid's sections, whose current cell may lie in a column it does not show.
-// Where the window has no such box, Tab keeps the focus, and Ctrl+Tab, which is there to leave
-// the grid, goes on in the window's Tab order: a user without a pointer is never shut in.
+// Where the window has no such box, Ctrl+Tab goes on in the window's Tab order: a user without
+// a pointer is never shut in.
 bool DataGrid::tabKey(const QObject* watched, const QKeyEvent& key)
 {
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
@@ -28,9 +28,9 @@ bool DataGrid::tabKey(const QObject* watched, const QKeyEvent& key)
     if (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier))
         return false;
     const bool forward = key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-    if (walkingCells && !(modifiers & Qt::ControlModifier))
+    if (!(modifiers & Qt::ControlModifier))
         walkCells(watched, forward);
-    else if (!goToNextBox(forward) && (modifiers & Qt::ControlModifier))
+    else if (!goToNextBox(forward))
         leaveByTabOrder(forward);
     return true;
 }

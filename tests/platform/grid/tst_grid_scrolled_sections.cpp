@@ -267,7 +267,6 @@ void GridScrolledSectionsTest::tabIntoASectionOutOfViewEditsItsRows()
 {
     ScrolledGrid scrolled;
     DataGrid& grid = *scrolled.grid;
-    grid.setTabWalksCells(true);
     scrolled.area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scrolled.area));
     GridDriver::clickCell(grid, 0, 3, 0);
