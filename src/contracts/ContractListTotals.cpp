@@ -24,7 +24,8 @@ bool isEmptyCell(const QVariant& value)
 
 } // namespace
 
-// Money kept as ten-thousandths is added as it is, without a QVariant.
+// Each line to the cent, as the lists show it, so the total is the sum of the lines shown; money
+// kept as ten-thousandths is taken as it is, without a QVariant.
 ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QList<int>& positions)
 {
     const int column = rows.fieldIndex(field);
@@ -32,11 +33,11 @@ ColumnTotal columnTotal(const DataControl& rows, const QString& field, const QLi
     ColumnTotal total;
     for (const int row : positions) {
         if (const std::optional<qint64> amount = rows.tenThousandthsAt(row, column)) {
-            sum.addTenThousandths(*amount);
+            sum.addTenThousandths(platform::db::toTheCent(*amount));
             continue;
         }
         const QVariant value = rows.valueAt(row, column);
-        if (!isEmptyCell(value) && !sum.add(value))
+        if (!isEmptyCell(value) && !sum.addToTheCent(value))
             total.allValid = false;
     }
     total.value = sum.value();

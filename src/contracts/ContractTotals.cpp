@@ -10,7 +10,7 @@ ColumnTotal sumColumn(const QVariantList& values)
     platform::db::MoneySum sum;
     ColumnTotal total;
     for (const QVariant& value : values) {
-        if (!sum.add(value))
+        if (!sum.addToTheCent(value))
             total.allValid = false;
     }
     total.value = sum.value();
@@ -49,9 +49,9 @@ std::optional<QString> measuredSharePanelText(double measured, double contractVa
 QString balancePanelText(double contractValue, double addenda, double measured)
 {
     platform::db::MoneySum sum;
-    sum.add(contractValue);
-    sum.add(addenda);
-    sum.add(-measured);
+    sum.addToTheCent(contractValue);
+    sum.addToTheCent(addenda);
+    sum.addToTheCent(-measured);
     return moneyPanelText(sum.value());
 }
 

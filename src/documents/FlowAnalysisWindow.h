@@ -46,7 +46,6 @@ class FlowAnalysisWindow : public QWidget {
     void buildStrip(const QColor& stripColour);
     void buildUpperGrid();
     void buildLowerGrids();
-    void openRegister(const QString& path);
     void resetMarks();
     void hideViewRanges();
     void markColumn(int column);

@@ -18,12 +18,8 @@ QList<platform::db::TableRequirement> requirements()
 {
     return {
         {itemTable, itemFields()},
-        {headerTable,
-         {header::work,      header::company,       header::client,      header::logo,
-          header::contract,  header::contractValue, header::date,        header::start,
-          header::end,       header::madeBy,        header::number,      header::name,
-          header::period,    header::notes,         header::modeCaption, header::titleLock,
-          header::highlight, header::title,         header::periods,     header::periodUnit}},
+        {headerTable, header::shared() << QStringList{header::highlight, header::title,
+                                                      header::periods, header::periodUnit}},
         {visibilityTable, {}},
     };
 }

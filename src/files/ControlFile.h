@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ActivityFile.h"
 #include "platform/database/Database.h"
 
 #include <QList>
@@ -20,9 +21,9 @@ inline const QString kindName = QStringLiteral("um arquivo de controle de mediç
 inline const QString templateFile = QStringLiteral("\\sistema\\medic.kvt");
 inline const QString folder = QStringLiteral("\\ControleMedições\\");
 
-inline const QString itemTable = QStringLiteral("med");
-inline const QString headerTable = QStringLiteral("Dados");
-inline const QString visibilityTable = QStringLiteral("exibb");
+using activityFile::headerTable;
+using activityFile::itemTable;
+using activityFile::visibilityTable;
 
 // The sheet's columns, one per field of med, in grid order; period k (1 to 18) has its quantity
 // in column 2k + 6 and its value in column 2k + 7.
@@ -59,22 +60,7 @@ inline QString field(int column)
 
 // Fields of the header row that the sheet binds.
 namespace header {
-inline const QString work = QStringLiteral("Obra");
-inline const QString company = QStringLiteral("Empresa");
-inline const QString client = QStringLiteral("Cliente");
-inline const QString logo = QStringLiteral("logo");
-inline const QString contract = QStringLiteral("Contrato");
-inline const QString contractValue = QStringLiteral("TotalMedido");
-inline const QString date = QStringLiteral("data");
-inline const QString start = QStringLiteral("dataini");
-inline const QString end = QStringLiteral("dataterm");
-inline const QString madeBy = QStringLiteral("feito");
-inline const QString number = QStringLiteral("Númerodamed");
-inline const QString name = QStringLiteral("NomedaMedição");
-inline const QString period = QStringLiteral("Período");
-inline const QString notes = QStringLiteral("Memo");
-inline const QString modeCaption = QStringLiteral("boton");
-inline const QString titleLock = QStringLiteral("travabol");
+using namespace activityFile::header;
 inline const QString highlight = QStringLiteral("domingobol"); // the formula columns in grey
 inline const QString title = QStringLiteral("tipocrono");
 inline const QString periods = QStringLiteral("periodocrono");

@@ -24,11 +24,7 @@ QList<platform::db::TableRequirement> requirements()
 {
     return {
         {itemTable, itemFields()},
-        {headerTable,
-         {header::work, header::company, header::client, header::logo, header::contract,
-          header::contractValue, header::date, header::start, header::end, header::madeBy,
-          header::number, header::name, header::period, header::notes, header::modeCaption,
-          header::saturdays, header::sundays, header::titleLock}},
+        {headerTable, header::shared() << QStringList{header::saturdays, header::sundays}},
         {visibilityTable, visibilityFields()},
     };
 }

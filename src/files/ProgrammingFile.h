@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ActivityFile.h"
 #include "platform/database/Database.h"
 
 #include <QList>
@@ -20,9 +21,9 @@ inline const QString templateFile = QStringLiteral("\\sistema\\programacao.kvt")
 inline const QString folder = QStringLiteral("\\Programações\\");
 inline const QString fileStem = QStringLiteral("programacao");
 
-inline const QString itemTable = QStringLiteral("med");
-inline const QString headerTable = QStringLiteral("Dados");
-inline const QString visibilityTable = QStringLiteral("exibb");
+using activityFile::headerTable;
+using activityFile::itemTable;
+using activityFile::visibilityTable;
 
 // The sheet's columns, one per field of med, in grid order.
 inline constexpr int columnCount = 24;
@@ -56,24 +57,9 @@ const QStringList& visibilityFields();
 
 // Fields of the header row that the sheet binds.
 namespace header {
-inline const QString work = QStringLiteral("Obra");
-inline const QString company = QStringLiteral("Empresa");
-inline const QString client = QStringLiteral("Cliente");
-inline const QString logo = QStringLiteral("logo");
-inline const QString contract = QStringLiteral("Contrato");
-inline const QString contractValue = QStringLiteral("TotalMedido");
-inline const QString date = QStringLiteral("data");
-inline const QString start = QStringLiteral("dataini");
-inline const QString end = QStringLiteral("dataterm");
-inline const QString madeBy = QStringLiteral("feito");
-inline const QString number = QStringLiteral("Númerodamed");
-inline const QString name = QStringLiteral("NomedaMedição");
-inline const QString period = QStringLiteral("Período");
-inline const QString notes = QStringLiteral("Memo");
-inline const QString modeCaption = QStringLiteral("boton");
+using namespace activityFile::header;
 inline const QString saturdays = QStringLiteral("sabadobol");
 inline const QString sundays = QStringLiteral("domingobol");
-inline const QString titleLock = QStringLiteral("travabol");
 } // namespace header
 
 // The three tables with every field the sheet reads or writes: a file that lacks one is not

@@ -48,6 +48,8 @@ class Row {
         written[cell] = QVariant(value);
     }
 
+    void setCents(Column cell, qint64 cents) { set(cell, platform::db::fromCents(cents)); }
+
     // An empty input becomes 0; typed text that is no number is computed as 0 but stays, for
     // the file to refuse naming its column.
     void clean(const std::array<Column, 10>& cells)
@@ -80,18 +82,41 @@ class Row {
     std::array<QVariant, columnCount> written;
 };
 
+// The money of a row in cents. Each value of a quantity is its price times it, to the cent; what
+// the period measured is the accumulated value less the earlier one, and a balance the contract
+// less a value, so every line adds up as printed (earlier + this period = accumulated, contract
+// - accumulated = balance), the accumulated value hands over whole to the next period's earlier
+// one, and a line measured in full leaves nothing open.
+struct RowMoney {
+    qint64 contract = 0;
+    qint64 before = 0;
+};
+
+RowMoney earlierMoney(Row& row)
+{
+    const RowMoney money{platform::db::valueInCents(row[qcontrato], row[prunit]),
+                         platform::db::valueInCents(row[medidoq], row[prunit])};
+    row.setCents(vcontrato, money.contract);
+    row.setCents(medidov, money.before);
+    row.setCents(amedirr, money.contract - money.before);
+    return money;
+}
+
+void periodMoney(Row& row, const RowMoney& money)
+{
+    const qint64 accumulated = platform::db::valueInCents(row[acumulq], row[prunit]);
+    row.setCents(medv, accumulated - money.before);
+    row.setCents(acumulv, accumulated);
+    row.setCents(saldov, money.contract - accumulated);
+}
+
 void quantityFormulas(Row& row, std::optional<double> contractValue)
 {
     row.clean(quantityCleaned);
-    row.set(vcontrato, row[prunit] * row[qcontrato]);
-    row.set(medidov, row[prunit] * row[medidoq]);
     row.set(amedirq, row[qcontrato] - row[medidoq]);
-    row.set(amedirr, row[prunit] * row[amedirq]);
-    row.set(medv, row[prunit] * row[medq]);
     row.set(acumulq, row[medidoq] + row[medq]);
-    row.set(acumulv, row[medidov] + row[medv]);
     row.set(saldoq, row[qcontrato] - row[acumulq]);
-    row.set(saldov, row[vcontrato] - row[acumulv]);
+    periodMoney(row, earlierMoney(row));
     if (row[qcontrato] != 0) {
         row.set(medperc, row[medq] / row[qcontrato]);
         if (contractValue)
@@ -104,17 +129,13 @@ void quantityFormulas(Row& row, std::optional<double> contractValue)
 void percentageFormulas(Row& row, std::optional<double> contractValue)
 {
     row.clean(percentageCleaned);
-    row.set(vcontrato, row[prunit] * row[qcontrato]);
-    row.set(medidov, row[prunit] * row[medidoq]);
+    const RowMoney money = earlierMoney(row);
     row.set(amedirq, row[qcontrato] - row[medidoq]);
-    row.set(amedirr, row[prunit] * row[amedirq]);
     if (row[qcontrato] != 0) {
         row.set(medq, row[qcontrato] * row[medperc]);
-        row.set(medv, row[prunit] * row[medq]);
         row.set(acumulq, row[medidoq] + row[medq]);
-        row.set(acumulv, row[medidov] + row[medv]);
         row.set(saldoq, row[qcontrato] - row[acumulq]);
-        row.set(saldov, row[vcontrato] - row[acumulv]);
+        periodMoney(row, money);
         if (contractValue)
             row.set(saldop, row[saldov] / *contractValue);
     }

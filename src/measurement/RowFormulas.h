@@ -25,8 +25,8 @@ std::optional<double> formulaContractValue(const QString& text);
 
 // Recomputes the derived cells of a row from the cells the user types and the text of the
 // contract-value box, the same after an edit of any column. Gives the cells to write back into
-// the grid, each once: the derived ones as computed, nothing rounded (the file's money fields
-// keep four decimals when the row is written), an empty input as 0, and every input the user
+// the grid, each once: the derived ones as computed, money to the cent and quantities and
+// shares with every decimal they have, an empty input as 0, and every input the user
 // typed as text as the number it reads as. Text that reads as no number is computed as 0 and not
 // given back: the row keeps it, and the file refuses it. A cell that a guard leaves alone (a
 // share while the contracted quantity is 0) is given back only when it held such text.

@@ -147,7 +147,7 @@ std::vector<GridColumn> sheetColumns(SheetMode mode)
         {"Código", {}, 960},
         {"Serviços", {}, sheetDesign(mode).servicesWidth},
         {"Un", {}, 600},
-        {"Pç Unit", currency, 1640, money},
+        {"Pç Unit", QStringLiteral("R$ #,##0.00##"), 1640, Holds::Price},
         {"Quant. Contrato", general, 1773, quantity},
         {"Valor Contrato", currency, 2117, money},
         {"Medições anteriores (Q)", general, 1773, quantity},

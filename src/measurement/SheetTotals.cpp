@@ -26,18 +26,24 @@ qint64 tenThousandthsOf(double amount)
     return platform::db::toTenThousandths(amount);
 }
 
+// A total of the lines as the sheet shows them, each to the cent (a line a file written
+// before keeps with more decimals included).
 class MoneyTotal {
   public:
     void add(double amount)
     {
         if (std::fabs(amount) <= largestMoney)
-            add(amount, tenThousandthsOf(amount));
+            addTenThousandths(tenThousandthsOf(amount));
         else
             add(amount, std::nullopt);
     }
 
-    // An amount the rows keep in ten-thousandths: the double it reads as, and that number.
-    void addTenThousandths(qint64 amount) { add(platform::db::fromTenThousandths(amount), amount); }
+    // An amount the rows keep in ten-thousandths.
+    void addTenThousandths(qint64 amount)
+    {
+        const qint64 shown = platform::db::toTheCent(amount);
+        add(platform::db::fromTenThousandths(shown), shown);
+    }
 
     ColumnTotal total() const
     {

@@ -20,8 +20,9 @@ inline constexpr std::array<files::measurementFile::Column, 7> totalledColumns =
     files::measurementFile::acumulv,   files::measurementFile::saldop,
     files::measurementFile::saldov};
 
-// One column's total. Money is summed exactly in ten-thousandths, so 269,34 + 558,49 + 162,17
-// is 990,00; only a sum beyond what the money type holds falls back to a plain double.
+// One column's total. Money is summed exactly, each line to the cent as the sheet shows it, so
+// 269,34 + 558,49 + 162,17 is 990,00 and a total reads as the sum of its lines; only a sum
+// beyond what the money type holds falls back to a plain double.
 struct ColumnTotal {
     double value = 0;
     std::optional<qint64> tenThousandths = 0; // nothing once the exact sum overflowed

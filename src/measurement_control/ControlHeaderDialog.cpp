@@ -1,6 +1,5 @@
 #include "measurement_control/ControlHeaderDialog.h"
 
-#include "files/ControlFile.h"
 #include "measurement_control/ControlDatePicker.h"
 #include "measurement_control/ControlRules.h"
 #include "measurement_control/ControlSheet.h"
@@ -14,8 +13,6 @@ namespace measurement_control {
 
 sheets::HeaderDialogSetup controlHeaderDialogSetup(shell::Suite& suite)
 {
-    namespace file = files::controlFile;
-    namespace header = files::controlFile::header;
     const sheets::ActivityHeaderDialogParameters parameters{
         .kind = headerDialogKind,
         .caption = QStringLiteral(" Cabeçalho da planilha e outros dados deste arquivo"),
@@ -42,20 +39,6 @@ sheets::HeaderDialogSetup controlHeaderDialogSetup(shell::Suite& suite)
                    .closeLeft = 2640}};
     return sheets::activityHeaderDialogSetup(
         parameters,
-        {.table = file::headerTable,
-         .logo = header::logo,
-         .company = header::company,
-         .work = header::work,
-         .client = header::client,
-         .contract = header::contract,
-         .value = header::contractValue,
-         .date = header::date,
-         .start = header::start,
-         .end = header::end,
-         .name = header::name,
-         .number = header::number,
-         .period = header::period,
-         .madeBy = header::madeBy},
         [&suite](const QString& code, QRect button) {
             shell::DatePicker(suite.windows, code, button, controlDatePickerKind);
         },

@@ -1,6 +1,7 @@
 #include "measurement_control/ControlRowRecompute.h"
 
 #include "files/ControlFile.h"
+#include "platform/database/Database.h"
 #include "platform/database/RowValues.h"
 #include "platform/locale/Numbers.h"
 #include "sheets/ActivityRows.h"
@@ -18,6 +19,7 @@ void RecomputeControlRow(platform::db::RowValues& row)
     if (readPrice || platform::isBlank(row.value(priceField)))
         row.setValue(priceField, price);
     double quantities = 0;
+    qint64 values = 0;
     for (int period = 1; period <= file::periodCount; ++period) {
         const QString quantityField = file::field(file::quantityColumn(period));
         const std::optional<double> quantity =
@@ -25,10 +27,12 @@ void RecomputeControlRow(platform::db::RowValues& row)
         if (quantity)
             row.setValue(quantityField, *quantity);
         quantities += quantity.value_or(0);
-        row.setValue(file::field(file::valueColumn(period)), price * quantity.value_or(0));
+        const qint64 value = platform::db::valueInCents(quantity.value_or(0), price);
+        values += value;
+        row.setValue(file::field(file::valueColumn(period)), platform::db::fromCents(value));
     }
     row.setValue(file::field(file::quantityTotal), quantities);
-    row.setValue(file::field(file::valueTotal), price * quantities);
+    row.setValue(file::field(file::valueTotal), platform::db::fromCents(values));
     const QString kind = file::field(file::kind);
     row.setValue(kind, sheets::storedKind(row.value(kind).toString()));
 }

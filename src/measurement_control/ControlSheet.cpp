@@ -109,24 +109,12 @@ sheets::SheetFileSetup fileSetup()
 
 sheets::ActivitySheetParameters sheetParameters()
 {
-    namespace header = file::header;
     return {
         .kind = shell::kinds::MeasurementControl,
         .caption = QStringLiteral(" Acompanhamento & Controle das Medições"),
         .headerDialogKind = headerDialogKind,
         .fileKind = controlFileKind(initialTitle),
         .numberLabel = QStringLiteral("Controle Nº"),
-        .header = {.work = header::work,
-                   .number = header::number,
-                   .madeBy = header::madeBy,
-                   .date = header::date,
-                   .period = header::period,
-                   .company = header::company,
-                   .notes = header::notes,
-                   .modeCaption = header::modeCaption},
-        .itemTable = file::itemTable,
-        .headerTable = file::headerTable,
-        .visibilityTable = file::visibilityTable,
         .sortOrder = byItemAndKind(),
         .sortedOn = shell::FileSession::OrderedOn::EveryEntry,
         .tips = measurement_control::tips(),

@@ -10,6 +10,7 @@
 #include "platform/database/DataControl.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/window/Twips.h"
+#include "sheets/ActivityMenus.h"
 #include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/TwipsGeometry.h"
@@ -50,7 +51,7 @@ std::vector<GridColumn> sheetColumns()
         {"Item", "Item"},
         {"Serviços", "Serviços"},
         {"Un", "um"},
-        {"$ Unit", "prunit", money, Holds::Money},
+        {"$ Unit", "prunit", priceFormat, Holds::Price},
         {"Quant.Total", "totss", quantity, Holds::Quantity},
         {"Valor Total", "QuantTotal", money, Holds::Money},
         {"P/R", "Un"},
@@ -182,35 +183,13 @@ void ControlSheet::buildOptions()
 
 void ControlSheet::buildMenus()
 {
-    using Entry = sheets::MenuEntry;
-    using Kind = Entry::Kind;
-    const Entry menus[] = {
-        {"", sheets::menu::File, "&Arquivo", Kind::Menu},
-        {sheets::menu::File, sheets::menu::New, "&Novo", Kind::Item, QKeySequence::New},
-        {sheets::menu::File, sheets::menu::Open, "&Abrir", Kind::Item, QKeySequence::Open},
-        {sheets::menu::File, sheets::menu::SaveAs, "&Salvar como..."},
-        {sheets::menu::File, sheets::menu::Print, "&Imprimir", Kind::Menu},
+    const sheets::MenuEntry printItems[] = {
         {sheets::menu::Print, menu::DraftPrint, "&Imprimir"},
         {sheets::menu::Print, menu::SpecialPaperPrint, "Imprimir em &papel especial"},
-        {sheets::menu::File, sheets::menu::QuickExport, "&Exportar para o Excel"},
-        {sheets::menu::File, sheets::menu::Close, "&Fechar"},
-
-        {"", sheets::menu::Edit, "&Editar", Kind::Menu},
-        {sheets::menu::Edit, sheets::menu::Header, "&Cabeçalho da planilha"},
-
-        {"", sheets::menu::View, "E&xibir", Kind::Menu},
-        {sheets::menu::View, sheets::menu::Columns, "&Colunas..."},
-        {sheets::menu::View, sheets::menu::Activities, "Por &atividades", Kind::Menu},
-        {sheets::menu::Activities, sheets::menu::PlannedOnly, "Somente &previstas"},
-        {sheets::menu::Activities, sheets::menu::RealizedOnly, "Somente &realizadas"},
-        {sheets::menu::Activities, sheets::menu::AllActivities, "&Todas"},
     };
-    frame.addMenus(*menuBar(), menus);
+    sheets::addActivityMenus(frame, *menuBar(),
+                             {.printItems = printItems, .viewItems = {}, .lastMenus = {}});
     frame.item(sheets::menu::Columns).setVisible(false);
-    // Before a file is open.
-    for (const char* name : {sheets::menu::SaveAs, sheets::menu::Print, sheets::menu::QuickExport,
-                             sheets::menu::Header, sheets::menu::View})
-        frame.item(QLatin1String(name)).setEnabled(false);
 }
 
 } // namespace measurement_control

@@ -43,8 +43,10 @@ PeriodTotals sumPeriods(int rowCount, const RowField& value,
             if (!amount)
                 amount = platform::db::moneyOf(value(row, period));
             if (amount) {
-                (*sums)[period - 1].addTenThousandths(*amount);
-                grand->addTenThousandths(*amount);
+                // Each value as the sheet shows it, to the cent: a total adds its lines.
+                const qint64 shown = platform::db::toTheCent(*amount);
+                (*sums)[period - 1].addTenThousandths(shown);
+                grand->addTenThousandths(shown);
             }
         }
     }

@@ -32,7 +32,8 @@ QStringList totalledFields();
 // A field of a row as the record source holds it, by row and by place in totalledFields().
 using RowField = std::function<QVariant(int row, int field)>;
 
-// The planned ("P") and realized ("R") totals of each period, added exactly in ten-thousandths.
+// The planned ("P") and realized ("R") totals of each period, added exactly, each value to the
+// cent as the sheet shows it.
 struct PeriodTotals {
     std::array<platform::db::MoneySum, periodCount> planned;
     std::array<platform::db::MoneySum, periodCount> realized;

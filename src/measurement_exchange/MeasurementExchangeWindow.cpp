@@ -58,14 +58,12 @@ QStringList captions(const QStringList& names, const QStringList& firstSix)
 // The sheet's columns and the file's stand in the same order: the price, the values, then the
 // quantities, each grouped and with the decimals the measurement sheets show: every decimal a
 // price has up to four, money to the cent, a quantity to three decimals.
-constexpr int priceColumn = 4;
-
 GridColumn gridColumn(int column, const QString& caption, const QString& field)
 {
     static const QList<int> money = {6, 7, 8, 11, 12, 14};
     static const QList<int> quantities = {5, 17, 18, 19, 20, 21};
-    if (column == priceColumn)
-        return {caption, field, QStringLiteral("#,##0.00##"), GridColumn::Holds::Money};
+    if (column == columns::prunit)
+        return {caption, field, QStringLiteral("#,##0.00##"), GridColumn::Holds::Price};
     if (money.contains(column))
         return {caption, field, QStringLiteral("#,##0.00"), GridColumn::Holds::Money};
     if (quantities.contains(column))

@@ -1,6 +1,5 @@
 #include "programming/ProgrammingHeaderDialog.h"
 
-#include "files/ProgrammingFile.h"
 #include "platform/window/WindowRegistry.h"
 #include "programming/ProgrammingSheet.h"
 #include "programming/ProgrammingWindows.h"
@@ -15,8 +14,6 @@ namespace programming {
 
 sheets::HeaderDialogSetup programmingHeaderDialogSetup(shell::Suite& suite)
 {
-    namespace file = files::programmingFile;
-    namespace header = files::programmingFile::header;
     const sheets::ActivityHeaderDialogParameters parameters{
         .kind = headerDialogKind,
         .caption = QStringLiteral(" Cabeçalho da planilha e outros dados do arquivo"),
@@ -43,20 +40,6 @@ sheets::HeaderDialogSetup programmingHeaderDialogSetup(shell::Suite& suite)
                    .closeLeft = 2760}};
     return sheets::activityHeaderDialogSetup(
         parameters,
-        {.table = file::headerTable,
-         .logo = header::logo,
-         .company = header::company,
-         .work = header::work,
-         .client = header::client,
-         .contract = header::contract,
-         .value = header::contractValue,
-         .date = header::date,
-         .start = header::start,
-         .end = header::end,
-         .name = header::name,
-         .number = header::number,
-         .period = header::period,
-         .madeBy = header::madeBy},
         [&suite](const QString& code, QRect button) {
             shell::DatePicker(suite.windows, code, button);
         },

@@ -47,23 +47,11 @@ const QColor weekendColour(224, 224, 224);
 
 sheets::ActivitySheetParameters sheetParameters()
 {
-    namespace header = file::header;
     return {.kind = shell::kinds::Programming,
             .caption = QStringLiteral(" Programação de serviço"),
             .headerDialogKind = headerDialogKind,
             .fileKind = programmingFileKind(),
             .numberLabel = QStringLiteral("Programação Nº"),
-            .header = {.work = header::work,
-                       .number = header::number,
-                       .madeBy = header::madeBy,
-                       .date = header::date,
-                       .period = header::period,
-                       .company = header::company,
-                       .notes = header::notes,
-                       .modeCaption = header::modeCaption},
-            .itemTable = file::itemTable,
-            .headerTable = file::headerTable,
-            .visibilityTable = file::visibilityTable,
             .sortOrder = byItemAndKind(),
             .sortedOn = shell::FileSession::OrderedOn::Open,
             .tips = programming::tips(),

@@ -8,6 +8,7 @@
 #include "platform/window/Twips.h"
 #include "programming/ColumnCaptions.h"
 #include "programming/ProgrammingMenuNames.h"
+#include "sheets/ActivityMenus.h"
 #include "sheets/SheetMenuNames.h"
 #include "shell/ControlKit.h"
 #include "shell/Theme.h"
@@ -134,40 +135,22 @@ void ProgrammingSheet::buildOptions()
 
 void ProgrammingSheet::buildMenus()
 {
-    using Entry = sheets::MenuEntry;
-    using Kind = Entry::Kind;
-    const Entry menus[] = {
-        {"", sheets::menu::File, "&Arquivo", Kind::Menu},
-        {sheets::menu::File, sheets::menu::New, "&Novo", Kind::Item, QKeySequence::New},
-        {sheets::menu::File, sheets::menu::Open, "&Abrir", Kind::Item, QKeySequence::Open},
-        {sheets::menu::File, sheets::menu::SaveAs, "&Salvar como..."},
-        {sheets::menu::File, sheets::menu::Print, "&Imprimir", Kind::Menu},
+    using Kind = sheets::MenuEntry::Kind;
+    const sheets::MenuEntry printItems[] = {
         {sheets::menu::Print, menu::FortnightPrint, "&Programação quinzenal"},
         {sheets::menu::Print, menu::WeekPrint, "Programação &semanal"},
-        {sheets::menu::File, sheets::menu::QuickExport, "&Exportar para o Excel"},
-        {sheets::menu::File, sheets::menu::Close, "&Fechar"},
-
-        {"", sheets::menu::Edit, "&Editar", Kind::Menu},
-        {sheets::menu::Edit, sheets::menu::Header, "&Cabeçalho da planilha"},
-
-        {"", sheets::menu::View, "E&xibir", Kind::Menu},
-        {sheets::menu::View, sheets::menu::Columns, "&Colunas..."},
+    };
+    const sheets::MenuEntry viewItems[] = {
         {sheets::menu::View, menu::Periods, "&Períodos", Kind::Menu},
         {menu::Periods, menu::Fortnight, "&Quinzenal", Kind::CheckedItem},
         {menu::Periods, menu::Week, "&Semanal", Kind::CheckedItem},
-        {sheets::menu::View, sheets::menu::Activities, "Por &atividades", Kind::Menu},
-        {sheets::menu::Activities, sheets::menu::PlannedOnly, "Somente &previstas"},
-        {sheets::menu::Activities, sheets::menu::RealizedOnly, "Somente &realizadas"},
-        {sheets::menu::Activities, sheets::menu::AllActivities, "&Todas"},
-
-        {"", menu::Flowchart, "Fl&uxograma"},
     };
-    frame.addMenus(*menuBar(), menus);
+    const sheets::MenuEntry lastMenus[] = {{"", menu::Flowchart, "Fl&uxograma"}};
+    sheets::addActivityMenus(
+        frame, *menuBar(),
+        {.printItems = printItems, .viewItems = viewItems, .lastMenus = lastMenus});
     frame.item(menu::Week).setChecked(false);
-    // Before a file is open.
-    for (const char* name : {sheets::menu::SaveAs, sheets::menu::Print, sheets::menu::QuickExport,
-                             sheets::menu::Edit, sheets::menu::Header, sheets::menu::View})
-        frame.item(QLatin1String(name)).setEnabled(false);
+    frame.item(sheets::menu::Edit).setEnabled(false); // until a file is open
 }
 
 } // namespace programming

@@ -1,5 +1,6 @@
 #include "sheets/ActivityHeaderDialog.h"
 
+#include "files/ActivityFile.h"
 #include "sheets/ContractValue.h"
 
 namespace sheets {
@@ -20,89 +21,89 @@ HeaderDialogLabel labelOver(int frame, const QString& text, const QRect& box)
     return {frame, text, box.x(), box.y() - 240};
 }
 
-QList<HeaderDialogBox> boundBoxes(const ActivityHeaderDialogLayout& layout,
-                                  const ActivityHeaderDialogFields& fields)
+QList<HeaderDialogBox> boundBoxes(const ActivityHeaderDialogLayout& layout)
 {
+    namespace fields = files::activityFile::header;
     return {
         {.frame = Companies,
          .name = QStringLiteral("Text2"),
-         .field = fields.company,
+         .field = fields::company,
          .place = {240, 1560, 3615, 330},
          .font = Font::Bold},
         {.frame = Companies,
          .name = QStringLiteral("Text42(4)"),
-         .field = fields.work,
+         .field = fields::work,
          .place = {240, 2280, 3615, 330},
          .tip = workTip,
          .maxLength = 250,
          .font = Font::Bold},
         {.frame = Companies,
          .name = QStringLiteral("Text42(0)"),
-         .field = fields.client,
+         .field = fields::client,
          .place = {240, 3000, 3615, 330},
          .tip = workTip,
          .maxLength = 250,
          .font = Font::Bold},
         {.frame = Contract,
          .name = QStringLiteral("Text5"),
-         .field = fields.contract,
+         .field = fields::contract,
          .place = {240, 600, 1935, 330},
          .font = Font::Normal},
         {.frame = Contract,
          .name = QStringLiteral("Text41(1)"),
-         .field = fields.value,
+         .field = fields::contractValue,
          .place = {2520, 600, 1575, 315},
          .tip = valueTip,
          .maxLength = 95,
          .centred = true},
         {.frame = Contract,
          .name = QStringLiteral("Text4"),
-         .field = fields.date,
+         .field = fields::date,
          .place = {240, 1320, 1095, 315},
          .tip = dateTip,
          .centred = true},
         {.frame = Contract,
          .name = QStringLiteral("Text7"),
-         .field = fields.start,
+         .field = fields::start,
          .place = {240, 2160, 1095, 315},
          .tip = QStringLiteral("Data de início do empreendimento / projeto"),
          .centred = true},
         {.frame = Contract,
          .name = QStringLiteral("Text6"),
-         .field = fields.end,
+         .field = fields::end,
          .place = {2520, 2160, 1095, 315},
          .tip = QStringLiteral("Data final do empreendimento / projeto"),
          .centred = true},
         {.frame = Own,
          .name = QStringLiteral("Text41(0)"),
-         .field = fields.name,
+         .field = fields::name,
          .place = layout.nameBox,
          .tip = valueTip,
          .maxLength = 95,
          .centred = true},
         {.frame = Own,
          .name = QStringLiteral("Text41(3)"),
-         .field = fields.number,
+         .field = fields::number,
          .place = layout.numberBox,
          .tip = valueTip,
          .maxLength = 95,
          .centred = true},
         {.frame = Own,
          .name = QStringLiteral("Text42(2)"),
-         .field = fields.period,
+         .field = fields::period,
          .place = {240, 1320, 3855, 330},
          .tip = workTip,
          .maxLength = 250,
          .font = Font::Normal},
         {.frame = Own,
          .name = QStringLiteral("Text41(4)"),
-         .field = fields.madeBy,
+         .field = fields::madeBy,
          .place = {240, 2280, 2055, 315},
          .tip = QStringLiteral("Responsável pela elaboração da matriz de responsabilidade"),
          .maxLength = 95},
         {.frame = Own,
          .name = QStringLiteral("Text3"),
-         .field = fields.date,
+         .field = fields::date,
          .place = layout.madeOnBox,
          .tip = dateTip,
          .centred = true},
@@ -113,7 +114,6 @@ QList<HeaderDialogBox> boundBoxes(const ActivityHeaderDialogLayout& layout,
 
 HeaderDialogSetup
 activityHeaderDialogSetup(const ActivityHeaderDialogParameters& parameters,
-                          const ActivityHeaderDialogFields& fields,
                           std::function<void(const QString& code, QRect button)> showDatePicker,
                           std::function<SheetView*()> loadedSheet)
 {
@@ -125,14 +125,15 @@ activityHeaderDialogSetup(const ActivityHeaderDialogParameters& parameters,
     setup.kind = parameters.kind;
     setup.caption = parameters.caption;
     setup.size = layout.size;
-    setup.table = fields.table;
-    setup.logoField = fields.logo;
-    setup.dateFields = {fields.date, fields.start, fields.end};
+    namespace fields = files::activityFile::header;
+    setup.table = files::activityFile::headerTable;
+    setup.logoField = fields::logo;
+    setup.dateFields = {fields::date, fields::start, fields::end};
     setup.frames = {
         {QStringLiteral("Frame3"), QStringLiteral("   Empresas   "), layout.companiesFrame},
         {QStringLiteral("Frame1"), QStringLiteral("   Contrato"), {4440, 240, 4335, 2775}},
         {QStringLiteral("Frame2"), parameters.thirdFrameTitle, {4440, 3120, 4335, 2895}}};
-    setup.boxes = boundBoxes(layout, fields);
+    setup.boxes = boundBoxes(layout);
     setup.labels = {{Companies, QStringLiteral("Empresa"), 240, 1320},
                     {Companies, QStringLiteral(" Empreendimento"), 240, 2040},
                     {Companies, QStringLiteral(" Cliente"), 240, 2760},

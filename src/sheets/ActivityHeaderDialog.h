@@ -9,25 +9,6 @@
 
 namespace sheets {
 
-// The header row's fields the activity sheets' header dialog binds, as the file kind names
-// them.
-struct ActivityHeaderDialogFields {
-    QString table;
-    QString logo;
-    QString company;
-    QString work;
-    QString client;
-    QString contract;
-    QString value;
-    QString date;
-    QString start;
-    QString end;
-    QString name;
-    QString number;
-    QString period;
-    QString madeBy;
-};
-
 // Where the twins' dialogs differ, in twips: the window, the companies' frame, the number and
 // name boxes of the third frame, the Em box and the four date buttons, the panels' left edges.
 struct ActivityHeaderDialogLayout {
@@ -69,7 +50,6 @@ struct ActivityHeaderDialogParameters {
 // update steps, and six boxes go into the sheet, "Número" into its number box.
 HeaderDialogSetup
 activityHeaderDialogSetup(const ActivityHeaderDialogParameters& parameters,
-                          const ActivityHeaderDialogFields& fields,
                           std::function<void(const QString& code, QRect button)> showDatePicker,
                           std::function<SheetView*()> loadedSheet);
 

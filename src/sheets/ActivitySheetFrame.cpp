@@ -1,5 +1,6 @@
 #include "sheets/ActivitySheetFrame.h"
 
+#include "files/ActivityFile.h"
 #include "platform/database/DataControl.h"
 #include "platform/database/WriteNotice.h"
 #include "platform/grid/DataGrid.h"
@@ -55,7 +56,7 @@ ActivitySheetFrame::ActivitySheetFrame(shell::Suite& suite, ActivitySheetParamet
     buildStrip();
     buildHeaderFrame();
     buildNotesBox(parameters.layout.notes, parameters.layout.notesPointSize,
-                  parameters.header.notes);
+                  files::activityFile::header::notes);
     buildEntryArea();
     buildOptionsArea();
 }
@@ -89,14 +90,14 @@ void ActivitySheetFrame::buildHeaderFrame()
     headerFrame->setAutoFillBackground(true);
     shell::setGeometryTwips(headerFrame, parameters.layout.headerLeft, 690, 14175, 825);
     using Binding = HeaderBox::Binding;
-    const ActivityHeaderFields& fields = parameters.header;
+    namespace fields = files::activityFile::header;
     const QByteArray numberLabel = parameters.numberLabel.toUtf8();
     const HeaderBox headerTable[] = {
         {.label = " Empreendimento / Serviço",
          .name = "Text42(4)",
          .left = 120,
          .width = 3900,
-         .field = fields.work,
+         .field = fields::work,
          .bold = true,
          .maxLength = 250,
          .tip = "O nome do empreendimento / projeto."},
@@ -104,7 +105,7 @@ void ActivitySheetFrame::buildHeaderFrame()
          .name = "Text41(0)",
          .left = 4080,
          .width = 1500,
-         .field = fields.number,
+         .field = fields::number,
          .centred = true,
          .maxLength = 95,
          .tip = "Número da programação"},
@@ -112,14 +113,14 @@ void ActivitySheetFrame::buildHeaderFrame()
          .name = "Text41(4)",
          .left = 5640,
          .width = 2400,
-         .field = fields.madeBy,
+         .field = fields::madeBy,
          .maxLength = 95,
          .tip = "Responsável pela elaboração"},
         {.label = "Em",
          .name = "Text3",
          .left = 8100,
          .width = 1300,
-         .field = fields.date,
+         .field = fields::date,
          .binding = Binding::Date,
          .centred = true,
          .tip = "Data da elaboração"},
@@ -127,14 +128,14 @@ void ActivitySheetFrame::buildHeaderFrame()
          .name = "Text84",
          .left = 9840,
          .width = 1800,
-         .field = fields.period,
+         .field = fields::period,
          .centred = true,
          .tip = "Período programado"},
         {.label = "Empresa",
          .name = "Text2",
          .left = 11700,
          .width = 2400,
-         .field = fields.company,
+         .field = fields::company,
          .bold = true,
          .tip = "Nome da empresa"},
     };
@@ -184,10 +185,10 @@ void ActivitySheetFrame::finishFrame()
     for (QPushButton* button : optionsArea->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         kept << button;
     edgeFit.emplace(kept);
-    session.addControl(*itemControl, parameters.itemTable, parameters.sortOrder,
+    session.addControl(*itemControl, files::activityFile::itemTable, parameters.sortOrder,
                        parameters.sortedOn);
-    session.addControl(*headerControl, parameters.headerTable);
-    session.addControl(*visibilityControl, parameters.visibilityTable);
+    session.addControl(*headerControl, files::activityFile::headerTable);
+    session.addControl(*visibilityControl, files::activityFile::visibilityTable);
     session.setHooks({[this] { onFileLeaving(); },
                       [this] { onFileEntered(); },
                       {},
@@ -221,7 +222,7 @@ void ActivitySheetFrame::finishFrame()
                     [this] { frame.item(sheets::button::Update).setEnabled(true); });
     const RowKindFilterSetup rowKinds{.rows = itemControl,
                                       .grid = &grid(),
-                                      .table = parameters.itemTable,
+                                      .table = files::activityFile::itemTable,
                                       .kindField = parameters.kindField,
                                       .messageTitle = parameters.rowViewsTitle};
     for (const auto& [name, view] : {std::pair{menu::PlannedOnly, RowKindView::Planned},
@@ -272,7 +273,7 @@ void ActivitySheetFrame::setRowRule(std::function<void(platform::db::RowValues& 
     itemControl->setWriteRule(
         [this, recompute = std::move(recompute), updated](platform::db::RowValues& row) {
             platform::db::Database file = itemControl->database();
-            keepActivityPair(row, file, parameters.itemTable);
+            keepActivityPair(row, file, files::activityFile::itemTable);
             recompute(row);
             updated->expect(QStringLiteral("  Registro atualizado."));
         });
@@ -332,7 +333,7 @@ void ActivitySheetFrame::onToolbarClicked(const QString& key)
         beforeHeaderUpdate();
         headerControl->update();
     } else if (key == QLatin1String(sheets::button::Sort) && itemControl->database().isOpen()) {
-        itemControl->setQuery(parameters.itemTable, parameters.sortOrder);
+        itemControl->setQuery(files::activityFile::itemTable, parameters.sortOrder);
         grid().refresh();
     }
     playTransition();

@@ -26,18 +26,6 @@ namespace sheets {
 
 class ActivityRowOperations;
 
-// The header row's fields an activity sheet shows itself, as its file kind names them.
-struct ActivityHeaderFields {
-    QString work;
-    QString number;
-    QString madeBy;
-    QString date;
-    QString period;
-    QString company;
-    QString notes;
-    QString modeCaption; // the caption of the edit-mode button, kept in the file
-};
-
 // Where the controls every activity sheet has stand, in twips, and what the tips box shows at
 // load.
 struct ActivitySheetLayout {
@@ -65,11 +53,7 @@ struct ActivitySheetParameters {
     QString headerDialogKind;
     shell::FileKind fileKind;
     QString numberLabel; // over the box Text41(0)
-    ActivityHeaderFields header;
-    QString itemTable; // the rows' table, listed again in `sortOrder` by "Ordenar"
-    QString headerTable;
-    QString visibilityTable;
-    QString sortOrder;
+    QString sortOrder;   // the rows' table listed by "Ordenar"
     // When the file session reads the rows in `sortOrder` as the sheet enters a file.
     shell::FileSession::OrderedOn sortedOn;
     QMap<int, QString> tips;

@@ -20,13 +20,16 @@ namespace {
 using platform::grid::DataGrid;
 using platform::grid::GridColumn;
 
-// The decimals a column's numbers go out with, as the file holds them: money to the four of its
-// currency fields, a quantity to three. A sum held unrounded loses its binary noise there
-// (4.999000000000001 goes out as 4.999); other numbers go out as they are.
+// The decimals a column's numbers go out with, as the sheet shows them: money to the cent, so
+// that the workbook's sums are the sheet's totals, a price to the four of its currency field, a
+// quantity to three. A sum held unrounded loses its binary noise there (4.999000000000001 goes
+// out as 4.999); other numbers go out as they are.
 std::optional<int> exportedDecimals(GridColumn::Holds holds)
 {
     switch (holds) {
     case GridColumn::Holds::Money:
+        return 2;
+    case GridColumn::Holds::Price:
         return 4;
     case GridColumn::Holds::Quantity:
         return 3;

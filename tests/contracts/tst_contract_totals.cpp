@@ -75,6 +75,9 @@ class ContractTotalsTest : public QObject {
         QTest::newRow("letters count as 0")
             << QVariantList{QStringLiteral("abc"), 2.5} << "2,50" << false;
         QTest::newRow("negative") << QVariantList{-1500.25} << "-1.500,25" << true;
+        // The lists show 0,01 and 0,01: the total reads as their sum.
+        QTest::newRow("each line to the cent, as shown")
+            << QVariantList{0.005, 0.005} << "0,02" << true;
     }
     void columnSums()
     {
@@ -167,6 +170,8 @@ class ContractTotalsTest : public QObject {
         QTest::newRow("under half a cent") << 1000.0 << 0.0 << 0.9951 << "999,00";
         QTest::newRow("negative, under half a cent") << 1000.0 << 0.0 << 1200.0049 << "-200,00";
         QTest::newRow("negative, over half a cent") << 1000.0 << 0.0049 << 1200.0100 << "-200,01";
+        // The panels show 0,01, 0,01 and 0,00.
+        QTest::newRow("each figure as its panel shows it") << 0.005 << 0.005 << 0.004 << "0,02";
     }
     void balance()
     {

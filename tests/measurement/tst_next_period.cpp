@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tst_next_period {
 
@@ -110,38 +111,45 @@ double measuredBy(const QString& typed, SheetMode mode, double contracted)
     return contracted * (typedNumber(QString(typed).remove(u'%')) / 100);
 }
 
+// A quantity's value at a price, in cents, worked out here in whole numbers: the price in
+// ten-thousandths times the quantity in ten-millionths, halves away from zero.
+qint64 valueInCents(double price, double quantity)
+{
+    const qint64 product = std::llround(price * 1e4) * std::llround(quantity * 1e7);
+    const qint64 cents = (std::abs(product) + 500000000) / 1000000000;
+    return product < 0 ? -cents : cents;
+}
+
 // Every formula field of a row right after a roll-over, worked out here: what was measured
-// before is valued at the price, nothing is measured yet, and the rest is what the contract
-// holds less what was measured.
+// before is valued at the price, to the cent, nothing is measured yet, and the rest is what the
+// contract holds less what was measured.
 QMap<QString, double> rolledFields(const Followed& row, double contract)
 {
-    const double value = row.price * row.contracted;
-    const double measuredValue = row.price * row.before;
-    const double openValue = value - measuredValue;
+    const qint64 value = valueInCents(row.price, row.contracted);
+    const qint64 measuredValue = valueInCents(row.price, row.before);
+    const double openValue = double(value - measuredValue) / 100;
     return {{"prunit", row.price},
             {"qcontrato", row.contracted},
-            {"vcontrato", value},
+            {"vcontrato", double(value) / 100},
             {"medidoq", row.before},
-            {"medidov", measuredValue},
+            {"medidov", double(measuredValue) / 100},
             {"amedirq", row.contracted - row.before},
-            {"amedirr", row.price * (row.contracted - row.before)},
+            {"amedirr", openValue},
             {"medq", 0},
             {"medperc", 0},
             {"medv", 0},
             {"acumulq", row.before},
-            {"acumulv", measuredValue},
+            {"acumulv", double(measuredValue) / 100},
             {"saldop", row.contracted == 0 ? 0 : openValue / contract},
             {"saldoq", row.contracted - row.before},
             {"saldov", openValue}};
 }
 
-const QStringList moneyFields = {"prunit", "vcontrato", "medidov", "amedirr",
-                                 "medv",   "acumulv",   "saldov"};
+const QStringList moneyFields = {"vcontrato", "medidov", "amedirr", "medv", "acumulv", "saldov"};
 
-// The fields of the file's rows that differ from what the rows should hold: money as the file
-// keeps it, to four decimals; every field of a service a number. A title row's empty fields
-// count as 0: the percentage sheet leaves the balances of a row without a contracted quantity
-// as it finds them.
+// The fields of the file's rows that differ from what the rows should hold: money to the cent;
+// every field of a service a number. A title row's empty fields count as 0: the percentage sheet
+// leaves the balances of a row without a contracted quantity as it finds them.
 QStringList rowFaults(const QString& path, const QList<Followed>& followed, double contract)
 {
     QStringList faults;
@@ -153,7 +161,7 @@ QStringList rowFaults(const QString& path, const QList<Followed>& followed, doub
                           .arg(field.key())
                           .arg(row));
             const double tolerance = moneyFields.contains(field.key())
-                                         ? 0.00005 + 1e-9
+                                         ? 1e-9
                                          : 1e-9 * std::max(1.0, std::abs(field.value()));
             const bool title = followed[row].contracted == 0;
             if ((stored.isNull() && !title) ||
@@ -167,18 +175,26 @@ QStringList rowFaults(const QString& path, const QList<Followed>& followed, doub
     return faults;
 }
 
-// What was measured before, valued at the prices.
-double valuedBefore(const QList<Followed>& followed)
+// What was measured before, and in all, valued at the prices line by line, in cents.
+qint64 valuedBefore(const QList<Followed>& followed)
 {
-    double value = 0;
+    qint64 value = 0;
     for (const Followed& row : followed)
-        value += row.price * row.before;
+        value += valueInCents(row.price, row.before);
+    return value;
+}
+qint64 valuedInAll(const QList<Followed>& followed)
+{
+    qint64 value = 0;
+    for (const Followed& row : followed)
+        value += valueInCents(row.price, row.before + row.now);
     return value;
 }
 
-QString money(double value)
+QString money(qint64 cents)
 {
-    return "R$ " + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 2);
+    return "R$ " +
+           QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(cents) / 100, 'f', 2);
 }
 
 // The money totals of the Boletim's "Totais" line, in the order of its columns.
@@ -195,11 +211,6 @@ QStringList printedTotals(const QString& pdf)
         return totals;
     }
     return {};
-}
-
-double centsOf(const QString& printed)
-{
-    return std::round(typedNumber(QString(printed).remove(QStringLiteral("R$ "))) * 100);
 }
 
 } // namespace
@@ -244,6 +255,12 @@ void NextPeriodTest::everyRowMovesToTheNextPeriod_data()
         << SheetMode::Percentage << "0"
         << "('1', 1, 0, 1, 1, 1, 1, 1, 10), ('2', 2, 0, 1, 1, 1, 1, 1, 20)"
         << "1:10,0,0,0,0,10,10 2:20,0,0,0,0,20,40";
+    // A file written before, its values unrounded: the roll-over gives them cents (5 x 0,0114
+    // is 0,057).
+    QTest::newRow("a file written before takes cents")
+        << SheetMode::Quantity << "0"
+        << "('1', 0.0114, 7.5, 2.5, 2.5, 0.0285, 0, 0.3333, 5)"
+        << "1:5,0,0,0,0,5,0.06";
     QTest::newRow("no rows") << SheetMode::Quantity << "0"
                              << ""
                              << "";
@@ -395,19 +412,12 @@ void NextPeriodTest::sixRollOversKeepEveryFigureAndTheBoletimAdds()
         typeMeasurements(period);
     }
 
+    // Previous and measured add up to the accumulated value, each line to the cent.
     const QStringList totals = printBoletim();
     QCOMPARE(totals.size(), 5);
-    const double before = valuedBefore(followed);
-    double now = 0;
-    for (const Followed& row : followed)
-        now += row.price * row.now;
-    QCOMPARE(totals.at(1), money(before));
-    QCOMPARE(totals.at(2), money(now));
-    QCOMPARE(totals.at(3), money(before + now));
-    // Each total is its sum rounded to the cent on its own, the rows keeping money to four
-    // decimals: previous and measured may print a cent off the accumulated value.
-    QVERIFY2(std::abs(centsOf(totals.at(1)) + centsOf(totals.at(2)) - centsOf(totals.at(3))) <= 1,
-             qPrintable(totals.join(u' ')));
+    const qint64 before = valuedBefore(followed);
+    const qint64 inAll = valuedInAll(followed);
+    QCOMPARE(totals.mid(1, 3), (QStringList{money(before), money(inAll - before), money(inAll)}));
 }
 
 } // namespace tst_next_period

@@ -114,12 +114,34 @@ void RowFormulasTest::recomputesTheRow_data()
         << with(quantityRow,
                 {{"vcontrato", "999"}, {"medidov", 1.0}, {"saldoq", "x"}, {"acumulv", "abc"}})
         << "2000" << worked(q);
-    QTest::newRow("nothing rounded")
+    // Money to the cent, halves away from zero on the exact decimal product; quantities,
+    // prices and shares keep every decimal.
+    QTest::newRow("value to the cent, the price keeps its decimals")
         << q << QVariantHash{{"prunit", "0,33335"}, {"qcontrato", 3.0}} << ""
-        << QVariantHash{{"prunit", 0.33335},
-                        {"vcontrato", 1.00005},
-                        {"amedirr", 1.00005},
-                        {"saldov", 1.00005}};
+        << QVariantHash{{"prunit", 0.33335}, {"vcontrato", 1.0}, {"amedirr", 1.0}, {"saldov", 1.0}};
+    QTest::newRow("a half cent rounds up")
+        << q << QVariantHash{{"prunit", 0.0114}, {"qcontrato", 2.5}, {"medq", 2.5}} << "0,03"
+        << QVariantHash{{"vcontrato", 0.03}, {"medv", 0.03},   {"acumulv", 0.03}, {"saldov", 0.0},
+                        {"amedirr", 0.03},   {"medperc", 1.0}, {"saldop", 0.0}};
+    QTest::newRow("a negative half cent rounds down")
+        << q << QVariantHash{{"prunit", 0.0114}, {"qcontrato", -2.5}} << ""
+        << QVariantHash{{"vcontrato", -0.03}, {"amedirr", -0.03}, {"saldov", -0.03}};
+    QTest::newRow("a half cent the binary product misses: 0,285 x 100")
+        << q << QVariantHash{{"prunit", 0.285}, {"qcontrato", 100.0}, {"medq", 1.0}} << ""
+        << QVariantHash{{"vcontrato", 28.5}, {"medv", 0.29}, {"saldov", 28.21}};
+    QTest::newRow("a share of a half cent, percentage mode")
+        << p << QVariantHash{{"prunit", 0.01}, {"qcontrato", 100.0}, {"medperc", 0.285}} << "1"
+        << QVariantHash{{"vcontrato", 1.0}, {"medv", 0.29},   {"acumulv", 0.29},
+                        {"saldov", 0.71},   {"saldop", 0.71}, {"medq", 28.5}};
+    // 0,015 before, 0,03 in all: this period is what the whole adds to what came before, and a
+    // line measured in full leaves nothing open.
+    QTest::newRow("this period: the accumulated value less the earlier one")
+        << q << QVariantHash{{"prunit", 0.015}, {"qcontrato", 2.0}, {"medidoq", 1.0}, {"medq", 1.0}}
+        << "" << QVariantHash{{"vcontrato", 0.03}, {"medidov", 0.02}, {"amedirr", 0.01},
+                              {"medv", 0.01},      {"acumulv", 0.03}, {"saldov", 0.0}};
+    QTest::newRow("large figures to the cent")
+        << q << QVariantHash{{"prunit", 95.4467}, {"qcontrato", 12345678.125}} << ""
+        << QVariantHash{{"vcontrato", 1178354236.29}, {"saldov", 1178354236.29}};
     QTest::newRow("negative inputs keep their sign")
         << q << with(quantityRow, {{"medq", -5.0}}) << "2000"
         << worked(q, {{"medv", -50.0},

@@ -34,25 +34,6 @@ using measurement::SheetMode;
 using platform::grid::GridTheme;
 namespace file = files::measurementFile;
 
-namespace {
-
-// The words of a PDF with each "R$" joined to the amount after it, as one figure.
-QList<PdfWord> moneyJoined(const QList<PdfWord>& words)
-{
-    QList<PdfWord> joined;
-    for (const PdfWord& word : words) {
-        if (!joined.isEmpty() && joined.last().text == QStringLiteral("R$") &&
-            joined.last().page == word.page &&
-            qAbs(joined.last().box.center().y() - word.box.center().y()) < 1)
-            joined.last() = {"R$ " + word.text, joined.last().box.united(word.box), word.page};
-        else
-            joined.append(word);
-    }
-    return joined;
-}
-
-} // namespace
-
 class SheetPrintingTest : public QObject {
     Q_OBJECT
 

@@ -66,8 +66,8 @@ void SheetTotalsTest::sumsTheStoredRows_data()
         << "medv" << QVariantList{QVariant(), 10.5, QString("abc"), qlonglong(2)} << "12,5" << true;
     QTest::newRow("large sum without grouping nor exponent")
         << "saldov" << QVariantList{1234567.0, 0.89} << "1234567,89" << true;
-    QTest::newRow("more decimals count as the money type keeps them")
-        << "medidov" << QVariantList{2.00005, 0.00005, 0.00004} << "2,0002" << true;
+    QTest::newRow("each line counts to the cent, as the sheet shows it")
+        << "medidov" << QVariantList{2.00005, 0.005, 0.00004, 0.285} << "2,3" << true;
     QTest::newRow("negative") << "amedirr" << QVariantList{-0.1, -0.2} << "-0,3" << true;
     QTest::newRow("open share in percent")
         << "saldop" << QVariantList{0.25, 0.125} << "37,5" << false;
@@ -188,9 +188,9 @@ void SheetTotalsTest::footersShowTheirColumnsFormat_data()
     QTest::newRow("open share as a general number: up to 15 significant digits")
         << "saldop" << QVariantList{0.4, 0.117680697674419} << "General Number"
         << "51,7680697674419";
-    QTest::newRow("money as a general number: as the file keeps it")
+    QTest::newRow("money as a general number: to the cent")
         << "saldov" << QVariantList{51768.0697674419} << "General Number"
-        << "51768,0698";
+        << "51768,07";
 }
 
 // A footer shows its total as the column shows its cells, never as raw digits.
@@ -229,9 +229,9 @@ void SheetTotalsTest::contractValueCheck_data()
     QTest::newRow("rows that sum to 99% exactly")
         << QVariantList{269.34, 558.49, 162.17} << "1000" << false;
     QTest::newRow("as the header shows it") << QVariantList{1010.0} << "R$ 1.000,00" << false;
-    // 1.01 x 1500.10 in doubles falls just below 1515.101.
-    QTest::newRow("at 101% where doubles would miss it")
-        << QVariantList{1515.101} << "1500,10" << false;
+    // Lines of a file written before: 1010,00 and 0,00 as shown, 1010,008 as kept.
+    QTest::newRow("at 101% as the lines are shown")
+        << QVariantList{1010.004, 0.004} << "1000" << false;
     QTest::newRow("contract value 0, no rows' value") << QVariantList{0.0} << "0" << false;
     QTest::newRow("contract value 0, some value") << QVariantList{0.01} << "0" << true;
     QTest::newRow("empty box counts as 0") << QVariantList{5.0} << "" << true;

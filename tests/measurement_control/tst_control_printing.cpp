@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -191,6 +192,70 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         QVERIFY(!text.contains("Totais"));
     }
 
+    // Prices whose values fall on half cents: each period's value is kept to the cent, "Valor
+    // Total" is the sum of the row's values, and each total is the sum of the lines printed
+    // above it.
+    void specialPaperTotalsAddThePrintedLines()
+    {
+        const QString path =
+            bindFile({"UPDATE Dados SET periodocrono = '18', duracrono = 'Semanas'",
+                      "INSERT INTO med (Item, \"Serviços\", um, Un, prunit) VALUES "
+                      "('1', 'OBRAS', NULL, '_', NULL), ('1.1', 'Aço', 'kg', 'P', 0.0114), "
+                      "('1.1', 'Aço', 'kg', 'R', 0.0114), ('1.2', 'Forma', 'm2', 'P', 0.285), "
+                      "('1.2', 'Forma', 'm2', 'R', 0.285), ('1.3', 'Concreto', 'm3', 'P', 12.345), "
+                      "('1.3', 'Concreto', 'm3', 'R', 12.345)"});
+        QVERIFY(!path.isEmpty());
+        // Row of the grid, period, quantity typed.
+        const QList<std::tuple<int, int, QString>> typed = {
+            {1, 1, "2,5"}, {1, 2, "2,5"}, {2, 1, "2,5"},   {3, 1, "1"},   {3, 2, "1"},
+            {4, 1, "1"},   {5, 1, "3,3"}, {5, 2, "0,125"}, {6, 1, "2,75"}};
+        platform::grid::DataGrid& grid = sheet->grid();
+        for (const auto& [row, period, text] : typed)
+            GridDriver::typeIntoCell(grid, period, row, files::controlFile::quantityColumn(period),
+                                     text);
+        GridDriver::clickCell(grid, 0, 0, files::controlFile::item);
+        click("mnu18");
+        QVERIFY(fixture->prompt().asked().isEmpty());
+        // By hand: 0,0285 + 0,0285; 0,285 + 0,285; 40,7385 + 1,543125 planned; 0,0285; 0,285;
+        // 33,94875 realized, each to the cent.
+        const QMap<QString, QString> lineTotals = {
+            {"Aço P", "R$ 0,06"}, {"Forma P", "R$ 0,58"}, {"Concreto P", "R$ 42,28"},
+            {"Aço R", "R$ 0,03"}, {"Forma R", "R$ 0,29"}, {"Concreto R", "R$ 33,95"}};
+        static const QRegularExpression amount(QStringLiteral("R\\$ -?[0-9.]+,[0-9]{2}"));
+        const auto centsOf = [](const QString& printed) {
+            return QString(printed)
+                .remove(QStringLiteral("R$ "))
+                .remove(u'.')
+                .remove(u',')
+                .toLongLong();
+        };
+        QMap<QString, qint64> added;
+        QMap<QString, QString> totals;
+        for (const QString& line : pdfText(pdf).split(u'\n')) {
+            QStringList amounts;
+            for (const QRegularExpressionMatch& match : amount.globalMatch(line))
+                amounts << match.captured(0);
+            const QStringList words = line.simplified().split(u' ');
+            for (const QString& label :
+                 {QStringLiteral("Total previsto"), QStringLiteral("Total realizado")}) {
+                if (line.contains(label) && amounts.size() == 1)
+                    totals.insert(label, amounts.first());
+            }
+            for (auto expected = lineTotals.begin(); expected != lineTotals.end(); ++expected) {
+                const QStringList named = expected.key().split(u' ');
+                if (!words.contains(named[0]) || !words.contains(named[1]))
+                    continue;
+                QCOMPARE(amounts.size(), 2); // the price, then the row's total
+                QCOMPARE(amounts[1], expected.value());
+                added[named[1]] += centsOf(amounts[1]);
+            }
+        }
+        QCOMPARE(added.value("P"), 4292);
+        QCOMPARE(added.value("R"), 3427);
+        QCOMPARE(centsOf(totals.value("Total previsto")), added.value("P"));
+        QCOMPARE(centsOf(totals.value("Total realizado")), added.value("R"));
+    }
+
     // A control of six periods prints their six headings, each period's quantity under its own,
     // with every decimal it holds, and the whole price with its cents.
     void specialPaperReportHasTheFilesPeriods()
@@ -319,15 +384,17 @@ class ControlPrintingTest : public QObject, public ActivityPrintingFixture {
         QTest::addColumn<QStringList>("typed"); // into the planned row's periods from the first
         QTest::addColumn<double>("quantity");
         QTest::addColumn<double>("value");
-        // 2,5 + 2,499 sums to 4.9990000000000006 in binary; the price is 450,5.
-        QTest::newRow("a sum's binary noise") << QStringList{"2,5", "2,499"} << 4.999 << 2252.0495;
+        // 2,5 + 2,499 sums to 4.9990000000000006 in binary; the price is 450,5, the values
+        // 1126,25 and 1125,7995, to the cent 1125,80.
+        QTest::newRow("a sum's binary noise") << QStringList{"2,5", "2,499"} << 4.999 << 2252.05;
         QTest::newRow("tenths that make no tenth") << QStringList{"0,1", "0,2"} << 0.3 << 135.15;
-        QTest::newRow("a fourth decimal's half") << QStringList{"1,2345"} << 1.235 << 556.1423;
+        // 556,14225 to the cent.
+        QTest::newRow("a fourth decimal's half") << QStringList{"1,2345"} << 1.235 << 556.14;
         QTest::newRow("whole quantities") << QStringList{"3", "4"} << 7.0 << 3153.5;
     }
 
-    // "Quant.Total" goes out to the three decimals of a quantity and "Valor Total" to the four
-    // the file keeps money to.
+    // "Quant.Total" goes out to the three decimals of a quantity and "Valor Total" to the cent,
+    // the sum of the row's values.
     void exportTakesNumbersAsTheirFieldsHoldThem()
     {
         QFETCH(QStringList, typed);

@@ -123,17 +123,20 @@ class ControlRulesTest : public QObject {
             << QVariant("R$ 10,00") << QVariantList{"1.234,5", "x", 2.5} << "p" << QVariant(10.0)
             << QVariantList{1234.5, "x", 2.5} << QVariantList{12345.0, 0.0, 25.0} << 1237.0
             << 12370.0 << "P";
-        // Products with more decimals than money shows are kept whole: 12,345 × 3,3 = 40,7385,
-        // × 0,125 = 1,543125, × 2,75 = 33,94875; 6,175 in all, × 12,345 = 76,230375.
+        // Each value to the cent, halves away from zero: 12,345 × 3,3 = 40,7385, × 0,125 =
+        // 1,543125, × 2,75 = 33,94875; 40,74 + 1,54 + 33,95 = 76,23.
         QTest::newRow("cents and fractional quantities")
             << QVariant("12,345") << QVariantList{"3,3", "0,125", "2,75"} << "P" << QVariant(12.345)
-            << QVariantList{3.3, 0.125, 2.75} << QVariantList{40.7385, 1.543125, 33.94875} << 6.175
-            << 76.230375 << "P";
-        // 450,50 × 0,001 = 0,4505 and × 8,5 = 3829,25; 8,501 in all, × 450,50 = 3829,7005.
+            << QVariantList{3.3, 0.125, 2.75} << QVariantList{40.74, 1.54, 33.95} << 6.175 << 76.23
+            << "P";
+        // 450,50 × 0,001 = 0,4505 and × 8,5 = 3829,25: 0,45 + 3829,25.
         QTest::newRow("money text and a thousandth")
             << QVariant("R$ 450,50") << QVariantList{"0,001", "8,5"} << "R" << QVariant(450.5)
-            << QVariantList{0.001, 8.5} << QVariantList{0.4505, 3829.25} << 8.501 << 3829.7005
-            << "R";
+            << QVariantList{0.001, 8.5} << QVariantList{0.45, 3829.25} << 8.501 << 3829.7 << "R";
+        // Two half cents: 0,02 + 0,02 is the total beside them, where 0,015 × 2 would be 0,03.
+        QTest::newRow("the total is the sum of the values")
+            << QVariant("0,015") << QVariantList{"1", "1"} << "P" << QVariant(0.015)
+            << QVariantList{1.0, 1.0} << QVariantList{0.02, 0.02} << 2.0 << 0.04 << "P";
         QTest::newRow("empty row") << QVariant() << QVariantList{} << "r" << QVariant(0.0)
                                    << QVariantList{} << QVariantList{} << 0.0 << 0.0 << "R";
         QVariantList lastPeriod(18);

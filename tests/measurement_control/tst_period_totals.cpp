@@ -80,6 +80,10 @@ void PeriodTotalsTest::sumsPeriodsByKind_data()
         << Rows{row(P, {{2, 1000.0}, {4, 269.34}}), row(P, {{2, 234.5}, {4, 558.49}}),
                 row(P, {{4, 162.17}})}
         << Cells{{11, "1.234,50/0,00"}, {15, "990,00/0,00"}, {6, "2.224,50/0,00"}};
+    // Values of a file written before, kept past the cent: 0,29 + 0,29 + 0,00 as shown.
+    QTest::newRow("each value to the cent, as shown")
+        << Rows{row(P, {{1, 0.285}}), row(P, {{1, 0.285}, {2, 0.004}})}
+        << Cells{{9, "0,58/0,00"}, {6, "0,58/0,00"}};
     QTest::newRow("values that cancel out show nothing")
         << Rows{row(R, {{1, 50.0}}), row(R, {{1, -50.0}})} << Cells{};
     QTest::newRow("realized rows only, hidden periods summed")

@@ -104,38 +104,54 @@ class ProgrammingPrintingTest : public QObject, public ActivityPrintingFixture {
         QVERIFY(text.contains(QRegularExpression("\\b5\\b")));
     }
 
-    // "Soma" adds the seven days the weekly report prints, each as typed into the sheet: marks
-    // count nothing, and the second week is not printed nor added.
-    void weeklySumAddsThePrintedDays()
+    void sumAddsThePrintedDays_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("planned");
+        QTest::addColumn<QString>("realized");
+        // Beside each row's printed days, their sum by hand: 12,5 + 98 + 4 (+ 200), 7,25 (+ 3).
+        QTest::newRow("weekly") << "mnusemanalimp"
+                                << "P 12,5 x 98 . 4 114,5"
+                                << "R 7,25 7,25";
+        QTest::newRow("fortnightly") << "mnuquinzenalimp"
+                                     << "P 12,5 x 98 . 4 200 314,5"
+                                     << "R 7,25 3 10,25";
+    }
+    // "Soma" adds the days each report prints, each as typed into the sheet: marks count
+    // nothing, the weekly report neither prints nor adds the second week, and a sum the file
+    // keeps out of date (written by another program) is not what is printed.
+    void sumAddsThePrintedDays()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, planned);
+        QFETCH(QString, realized);
         const QString path =
             bindFile({"INSERT INTO med (Item, \"Serviços\", Un) VALUES ('1', 'FUNDAÇÕES', '_'), "
                       "('1.1', 'Escavação manual', 'P'), ('1.1', 'Escavação manual', 'R')"});
         QVERIFY(!path.isEmpty());
         namespace file = files::programmingFile;
-        // Row of the grid, column, text typed; beside it the week's sum by hand.
+        // Row of the grid, column, text typed.
         const QList<std::tuple<int, int, QString>> typed = {
             {1, file::monday, "12,5"},     {1, file::monday + 1, "x"}, {1, file::monday + 2, "98"},
             {1, file::monday + 4, "."},    {1, file::sunday, "4"},     {1, file::monday2, "200"},
             {2, file::monday + 1, "7,25"}, {2, file::sunday2, "3"}};
-        const QString plannedSum = "114,5"; // 12,5 + 98 + 4
-        const QString realizedSum = "7,25";
         platform::grid::DataGrid& grid = sheet->grid();
         for (const auto& [row, column, text] : typed)
             GridDriver::typeIntoCell(grid, 0, row, column, text);
         GridDriver::clickCell(grid, 0, 0, file::item);
         QCOMPARE(querySingle(path, "SELECT QuantTotal FROM med WHERE Un = 'P'").toDouble(), 314.5);
-        click("mnusemanalimp");
+        QVERIFY(runSql(path, {"UPDATE med SET QuantTotal = 999 WHERE Un IN ('P', 'R')"}));
+        click(item);
         QVERIFY(fixture->prompt().asked().isEmpty());
-        QString planned;
-        QString realized;
+        QString plannedLine;
+        QString realizedLine;
         for (const QString& line : pdfText(pdf).split('\n')) {
             const QStringList cells = line.simplified().split(' ');
             if (cells.contains("Escavação"))
-                (cells.contains("P") ? planned : realized) = line.simplified();
+                (cells.contains("P") ? plannedLine : realizedLine) = line.simplified();
         }
-        QVERIFY2(planned.endsWith("P 12,5 x 98 . 4 " + plannedSum), qPrintable(planned));
-        QVERIFY2(realized.endsWith("R 7,25 " + realizedSum), qPrintable(realized));
+        QVERIFY2(plannedLine.endsWith(planned), qPrintable(plannedLine));
+        QVERIFY2(realizedLine.endsWith(realized), qPrintable(realizedLine));
     }
 
     void aMissingTemplateGivesTheEnginesText()

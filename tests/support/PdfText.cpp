@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // What pdftotext writes with these arguments on the pages the options choose.
@@ -69,6 +71,40 @@ QList<PdfWord> pdfWords(const QString& pdf, const PdfTextOptions& options)
                       QRectF(topLeft, bottomRight), page});
     }
     return words;
+}
+
+QList<PdfWord> moneyJoined(const QList<PdfWord>& words)
+{
+    QList<PdfWord> joined;
+    for (const PdfWord& word : words) {
+        if (!joined.isEmpty() && joined.last().text == QStringLiteral("R$") &&
+            joined.last().page == word.page &&
+            qAbs(joined.last().box.center().y() - word.box.center().y()) < 1)
+            joined.last() = {"R$ " + word.text, joined.last().box.united(word.box), word.page};
+        else
+            joined.append(word);
+    }
+    return joined;
+}
+
+QList<QList<PdfWord>> pdfLines(const QList<PdfWord>& words)
+{
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord& word : words) {
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [&word](const QList<PdfWord>& at) {
+                return at.first().page == word.page &&
+                       qAbs(at.first().box.center().y() - word.box.center().y()) < 1;
+            });
+        if (line == lines.end())
+            lines.append({word});
+        else
+            line->append(word);
+    }
+    for (QList<PdfWord>& line : lines)
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    return lines;
 }
 
 int pdfPageCount(const QString& pdf)

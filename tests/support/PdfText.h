@@ -25,3 +25,9 @@ struct PdfWord {
     int page = 0;
 };
 QList<PdfWord> pdfWords(const QString& pdf, const PdfTextOptions& options = {});
+
+// The words with each "R$" joined to the amount after it, as one figure ("R$ 1.234,56").
+QList<PdfWord> moneyJoined(const QList<PdfWord>& words);
+
+// The words by the lines they print on, page after page, each line's words from left to right.
+QList<QList<PdfWord>> pdfLines(const QList<PdfWord>& words);

@@ -256,10 +256,22 @@ double fromTenThousandths(qint64 value);
 // null value or other text.
 std::optional<qint64> moneyOf(const QVariant& value);
 
+// Money as it is shown, printed and kept on a line: to the cent, halves away from zero, so
+// that a total of lines is the sum of the lines as they read. A value is the quantity times
+// its price, taken on the exact product of the two as they are meant (roundedProduct()); what
+// is added or taken away from such values stays in cents.
+qint64 centsOf(double value);
+// An amount in ten-thousandths taken to the cent, still in ten-thousandths.
+qint64 toTheCent(qint64 tenThousandths);
+qint64 valueInCents(double quantity, double price);
+double fromCents(qint64 cents);
+
 // An exact running total of money.
 class MoneySum {
   public:
     bool add(const QVariant& value); // false, adding nothing, for a value that is not a number
+    // As add(), the value taken to the cent first: the total of lines shown to the cent.
+    bool addToTheCent(const QVariant& value);
     void addTenThousandths(qint64 amount) { total += amount; }
     double value() const { return fromTenThousandths(total); }
     qint64 tenThousandths() const { return total; }

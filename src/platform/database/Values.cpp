@@ -131,6 +131,45 @@ double roundMoney(double value)
     return fromTenThousandths(toTenThousandths(value));
 }
 
+namespace {
+
+// Past what the money type holds (its ten-thousandths fit 64 bits) a value is kept at a bound
+// beyond it, with its sign, for the write to refuse; sums and differences of two stay in range.
+constexpr double centsBound = 1e17;
+
+qint64 wholeCents(double roundedToTheCent)
+{
+    const double cents = roundedToTheCent * 100.0;
+    if (std::isnan(cents))
+        return 0;
+    return std::llround(std::clamp(cents, -centsBound, centsBound));
+}
+
+} // namespace
+
+qint64 centsOf(double value)
+{
+    return wholeCents(roundToDecimals(value, 2));
+}
+
+qint64 toTheCent(qint64 tenThousandths)
+{
+    // Exact already: the half away from zero in whole numbers.
+    const qint64 cents =
+        tenThousandths >= 0 ? (tenThousandths + 50) / 100 : -((50 - tenThousandths) / 100);
+    return cents * 100;
+}
+
+qint64 valueInCents(double quantity, double price)
+{
+    return wholeCents(roundedProduct(quantity, price, 2));
+}
+
+double fromCents(qint64 cents)
+{
+    return double(cents) / 100.0;
+}
+
 std::optional<qint64> moneyOf(const QVariant& value)
 {
     const std::optional<double> number = storedNumber(value);
@@ -145,6 +184,15 @@ bool MoneySum::add(const QVariant& value)
     if (!amount)
         return false;
     total += *amount;
+    return true;
+}
+
+bool MoneySum::addToTheCent(const QVariant& value)
+{
+    const std::optional<qint64> amount = moneyOf(value);
+    if (!amount)
+        return false;
+    total += toTheCent(*amount);
     return true;
 }
 

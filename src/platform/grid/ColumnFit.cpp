@@ -17,6 +17,8 @@ QVariant widestOf(GridColumn::Holds holds, bool contractFigures)
     switch (holds) {
     case GridColumn::Holds::Money:
         return contractFigures ? 9999999.99 : 99999999.99;
+    case GridColumn::Holds::Price:
+        return contractFigures ? 99999.9999 : 9999999.9999;
     case GridColumn::Holds::Quantity:
         return contractFigures ? 99999.999 : 9999999.999;
     case GridColumn::Holds::Share:

@@ -135,11 +135,6 @@ void DataGrid::setCaptionFont(const QFont& font)
     captionBar->setFont(captionFont);
 }
 
-Qt::Alignment DataGrid::captionAlignment() const
-{
-    return captionBar->alignment();
-}
-
 void DataGrid::setCaptionAlignment(Qt::Alignment alignment)
 {
     captionBar->setAlignment(alignment);

@@ -159,7 +159,6 @@ class DataGrid : public QFrame {
     // The caption bar's family, size and italic (its bold is captionBold) and its alignment.
     QFont captionFont() const;
     void setCaptionFont(const QFont& font);
-    Qt::Alignment captionAlignment() const;
     void setCaptionAlignment(Qt::Alignment alignment);
     // The column headings' font; the grid's own until one is set.
     QFont headingFont() const { return headingFontSet.value_or(font()); }

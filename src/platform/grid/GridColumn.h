@@ -28,11 +28,12 @@ struct ValueLine {
 struct GridColumn {
     enum class Presentation { Text, CheckBox, ValueList };
     // What the column's values are, when its width must hold the widest of them whole: money up
-    // to 99.999.999,99, quantities up to 9.999.999,999, shares up to 100%, or dates, each shown
-    // in its format. Figures are text the user types quantities into (a day's quantity), with no
+    // to 99.999.999,99, prices (money with every decimal it has, up to four) up to
+    // 9.999.999,9999, quantities up to 9.999.999,999, shares up to 100%, or dates, each shown in
+    // its format. Figures are text the user types quantities into (a day's quantity), with no
     // least width of their own: such a column is as wide as the widest figure it shows, and as a
     // three-decimal thousand ("9.999,999") where the grid has room for it.
-    enum class Holds { Anything, Money, Quantity, Share, Date, Figures };
+    enum class Holds { Anything, Money, Price, Quantity, Share, Date, Figures };
 
     GridColumn(QString caption = {}, QString dataField = {}, QString numberFormat = {},
                Holds holds = Holds::Anything)
@@ -47,9 +48,9 @@ struct GridColumn {
     // such as "#,##0.00", "0.00%" or "dd/mm/yyyy"; empty shows the value as it is.
     QString numberFormat;
     Holds holds = Holds::Anything; // no narrower than its widest value, in every section
-    // Its width holds a real contract's figures (money up to 9.999.999,99, quantities up to
-    // 99.999,999) rather than the largest a file can hold, leaving room for more columns; a
-    // wider number shows as "###" with the whole number in its tip.
+    // Its width holds a real contract's figures (money up to 9.999.999,99, prices up to
+    // 99.999,9999, quantities up to 99.999,999) rather than the largest a file can hold, leaving
+    // room for more columns; a wider number shows as "###" with the whole number in its tip.
     bool contractFigures = false;
     Qt::Alignment alignment = {}; // none: numbers to the right, the rest to the left
     Presentation presentation = Presentation::Text;

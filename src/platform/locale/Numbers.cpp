@@ -387,18 +387,66 @@ QString formatFooter(double value, const NumberSigns& signs)
     return text;
 }
 
-double roundToDecimals(double value, int decimals)
+namespace {
+
+// The nearest double to digits rounded half away from zero to a number of decimals, with the sign
+// given.
+double roundedValue(const SignificantDigits& magnitude, int decimals, bool negative)
 {
-    if (!std::isfinite(value))
-        return value;
-    const FixedDigits fixed = fixedDigits(significantDigits(std::fabs(value)), decimals);
+    const FixedDigits fixed = fixedDigits(magnitude, decimals);
     Digits text;
     text.append(fixed.digits.constData(), fixed.wholeEnd);
     text.append('.');
     text.append(fixed.digits.constData() + fixed.wholeEnd, fixed.fractionSize());
     double rounded = 0;
     std::from_chars(text.constData(), text.constData() + text.size(), rounded);
-    return value < 0 && rounded != 0 ? -rounded : rounded;
+    return negative && rounded != 0 ? -rounded : rounded;
+}
+
+// The product of two numbers' 15 significant digits, every digit of it (up to 30).
+SignificantDigits exactProduct(const SignificantDigits& a, const SignificantDigits& b)
+{
+    const auto wholeOf = [](const Digits& digits) {
+        quint64 whole = 0;
+        for (const char digit : digits)
+            whole = whole * 10 + quint64(digit - '0');
+        return whole;
+    };
+    unsigned __int128 product =
+        static_cast<unsigned __int128>(wholeOf(a.digits)) * wholeOf(b.digits);
+    char reversed[40];
+    int count = 0;
+    do {
+        reversed[count++] = char('0' + int(product % 10));
+        product /= 10;
+    } while (product != 0);
+    SignificantDigits result;
+    for (int i = count - 1; i >= 0; --i)
+        result.digits.append(reversed[i]);
+    // a is 0.digits x 10^(a.exponent + 1) with 15 digits, b likewise: their product has `count`
+    // digits after a point 30 places to the right of the one each factor's digits are read at.
+    result.exponent = a.exponent + b.exponent + count - 29;
+    return result;
+}
+
+} // namespace
+
+double roundToDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    return roundedValue(significantDigits(std::fabs(value)), decimals, value < 0);
+}
+
+double roundedProduct(double a, double b, int decimals)
+{
+    if (!std::isfinite(a * b))
+        return a * b;
+    if (a == 0 || b == 0)
+        return 0;
+    return roundedValue(
+        exactProduct(significantDigits(std::fabs(a)), significantDigits(std::fabs(b))), decimals,
+        (a < 0) != (b < 0));
 }
 
 double roundHalfEven(double value)

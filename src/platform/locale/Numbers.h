@@ -77,6 +77,12 @@ QString formatFooter(double value, const NumberSigns& signs); // for many values
 // formatNumber() rounds it: 4.999000000000001 to three decimals is 4.999, 2.675 to two is 2.68.
 double roundToDecimals(double value, int decimals);
 
+// The product of two numbers to a number of decimals, halves away from zero, taken on the
+// exact product of the decimals each is meant as (its 15 significant digits, as
+// roundToDecimals() reads it), never on the binary product: 0.285 x 100 to two decimals is
+// 28.5, and 0.0114 x 2.5 is 0.03, the exact 0.0285 being a half.
+double roundedProduct(double a, double b, int decimals);
+
 // To the nearest whole number, halves to the even one (0.5 -> 0, 1.5 -> 2, 2.5 -> 2): the
 // rounding of amounts compared against limits.
 double roundHalfEven(double value);

@@ -265,7 +265,10 @@ QStringList Layout::sumsOf(const QString& field, const QString& value) const
             const QVariantList& values = data.rows.rows[at];
             if (isTitle(at) || (chosen >= 0 && values[chosen].toString() != value))
                 continue;
-            if (money)
+            // Money prints to the cent: a total adds the lines as they are printed.
+            if (column.format == Format::Money)
+                moneySum.addToTheCent(values[columnFields[c]]);
+            else if (money)
                 moneySum.add(values[columnFields[c]]);
             else if (holdsNumber(values[columnFields[c]]))
                 sum += values[columnFields[c]].toDouble();

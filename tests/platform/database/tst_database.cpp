@@ -625,6 +625,40 @@ class TestDatabase : public QObject {
         QVERIFY(sum.value() == 1000.0);
     }
 
+    void moneyToTheCent_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("half up") << 0.285 << qint64(29);
+        QTest::newRow("half of a negative down") << -0.285 << qint64(-29);
+        QTest::newRow("under a half") << 1.0049 << qint64(100);
+        QTest::newRow("a sum's noise") << 0.1 + 0.2 << qint64(30);
+        QTest::newRow("large") << 1234567.985 << qint64(123456799);
+        // Past what the money type holds: kept beyond it, with its sign, for the write to refuse.
+        QTest::newRow("past the money type") << -1e40 << qint64(-100000000000000000);
+    }
+
+    void moneyToTheCent()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, cents);
+        QCOMPARE(centsOf(value), cents);
+        if (std::abs(value) < 1e14)
+            QCOMPARE(toTheCent(toTenThousandths(value)), cents * 100);
+        QVERIFY(fromCents(cents) == double(cents) / 100);
+    }
+
+    // Lines of 0,285, 0,285 and 0,004 read 0,29, 0,29 and 0,00: their total reads 0,58.
+    void moneySumsLinesToTheCent()
+    {
+        MoneySum sum;
+        for (const QVariant& line : {QVariant(0.285), QVariant(0.285), QVariant(0.004)})
+            QVERIFY(sum.addToTheCent(line));
+        QVERIFY(!sum.addToTheCent(QStringLiteral("abc")));
+        QVERIFY(sum.value() == 0.58);
+        QCOMPARE(valueInCents(2.5, 0.0114), qint64(3));
+    }
+
     void likeMatchesTheUsersPattern_data()
     {
         QTest::addColumn<QString>("pattern");

@@ -271,6 +271,38 @@ class NumbersTest : public QObject {
         QVERIFY(!std::signbit(rounded) || expected < 0);
     }
 
+    // Worked out on the decimals as written: each exact product, rounded by hand.
+    void roundedProduct_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("a half the binary product misses") << 0.285 << 100.0 << 2 << 28.5;
+        QTest::newRow("a half cent up") << 0.0114 << 2.5 << 2 << 0.03;
+        QTest::newRow("a half cent of a negative down") << -0.0114 << 2.5 << 2 << -0.03;
+        QTest::newRow("both negative") << -0.0114 << -2.5 << 2 << 0.03;
+        QTest::newRow("just under a half cent") << 33.3333 << 0.15 << 2 << 5.0;
+        QTest::newRow("digits past the double's") << 95.4467 << 12345678.125 << 2 << 1178354236.29;
+        QTest::newRow("a quantity of many decimals") << 123456789.123456 << 0.0001 << 2 << 12345.68;
+        QTest::newRow("tenths") << 0.1 << 0.2 << 2 << 0.02;
+        QTest::newRow("a product of a sum's noise") << 0.1 + 0.2 << 0.05 << 3 << 0.015;
+        QTest::newRow("far below a cent") << 1e-20 << 1e-20 << 2 << 0.0;
+        QTest::newRow("a zero") << 0.0 << 95.4467 << 2 << 0.0;
+        QTest::newRow("to four") << 1.15 << 1.15 << 4 << 1.3225;
+    }
+
+    void roundedProduct()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        const double rounded = platform::roundedProduct(a, b, decimals);
+        QVERIFY2(rounded == expected, qPrintable(QString::number(rounded, 'g', 17)));
+        QVERIFY(!std::signbit(rounded) || expected < 0);
+    }
+
     // The engine's own writing, never the user's: "1.500,00" is no stored number.
     void storedNumber_data()
     {

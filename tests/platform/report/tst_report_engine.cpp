@@ -387,6 +387,32 @@ line "Tudo: {total.valor}"
             QVERIFY2(!text.contains(QString::fromUtf8(hidden)), qPrintable(text));
     }
 
+    // Money kept past the cent prints to the cent, and every total, of chosen rows or of all,
+    // and the summary's, is the sum of the lines as printed: 0,29 + 0,29 + 441.103,78, where the
+    // values kept add to 441.104,3549.
+    void moneyTotalsAddThePrintedLines()
+    {
+        QVERIFY(runSql(dataFile, {QStringLiteral("CREATE TABLE medidas (nome TEXT, tipo TEXT, "
+                                                 "valor CURRENCY)"),
+                                  QStringLiteral("INSERT INTO medidas VALUES "
+                                                 "('Aterro', 'P', 0.285), ('Muro', 'P', 0.285), "
+                                                 "('Ponte', 'R', 441103.7849)")}));
+        const QString pdf = render(QStringLiteral(R"(detail SELECT * FROM medidas ORDER BY rowid
+column nome "Obra" 3
+column tipo "Tipo" 1
+column valor "Valor" 2 money total
+totals "Total previsto" tipo "P"
+totals "Total geral"
+summary
+line "Tudo: {total.valor}"
+)"));
+        const QString text = squeezed(pdfText(pdf));
+        for (const char* shown :
+             {"Aterro P R$ 0,29", "Muro P R$ 0,29", "Ponte R R$ 441.103,78",
+              "Total previsto R$ 0,58", "Total geral R$ 441.104,36", "Tudo: R$ 441.104,36"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(shown + (" in " + text)));
+    }
+
     // A one-record text: the record chosen by a bound value (never spliced into the query),
     // its fields in a wrapped paragraph.
     void placeholderLayout()
