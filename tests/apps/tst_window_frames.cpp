@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -50,6 +53,35 @@ QRect settledFrame(QWidget& window)
             return frame;
     }
     return {};
+}
+
+// The columns of the window's title bar, as the screen shows it, where something is drawn on the
+// bar's background (the title's letters, the buttons): a column's pixel counts where it differs
+// from the colour most pixels of its row show.
+int inkColumnsOfTitleBar(QWidget& window)
+{
+    const QRect frame = settledFrame(window);
+    const int bar = window.windowHandle()->frameMargins().top();
+    if (frame.isEmpty() || bar <= 0)
+        return -1;
+    const QImage title = window.screen()
+                             ->grabWindow(0, frame.x(), frame.y(), frame.width(), bar)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QList<bool> inked(title.width(), false);
+    for (int y = 0; y < title.height(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = 0; x < title.width(); ++x)
+            ++counts[title.pixel(x, y)];
+        QRgb background = 0;
+        int most = 0;
+        for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+            if (count.value() > most)
+                std::tie(background, most) = std::pair{count.key(), count.value()};
+        for (int x = 0; x < title.width(); ++x)
+            inked[x] = inked[x] || title.pixel(x, y) != background;
+    }
+    return int(inked.count(true));
 }
 
 // The window's frame once it has come to `topLeft` and settled there, as settledFrame() waits
@@ -304,6 +336,13 @@ void WindowFramesTest::datePickerOpensBesideItsButton()
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     const QString notBeside = besideFault(*calendar, *dateButton);
     QVERIFY2(notBeside.isEmpty(), qPrintable(notBeside));
+    // Its title whole in the window manager's own title bar: a wider window's bar draws no more
+    // of it, only more of the bar's background.
+    const int asShown = inkColumnsOfTitleBar(*calendar);
+    calendar->setFixedWidth(calendar->width() + 64);
+    const int wider = inkColumnsOfTitleBar(*calendar);
+    QVERIFY(wider > 0);
+    QCOMPARE(asShown, wider);
     fixture->windows().closeAll();
     QCOMPARE(fixture->prompt().pending(), 0);
 }

@@ -231,8 +231,9 @@ void DatePickerTest::saturdayPickedWritesItsDate()
 }
 
 // The picker is as wide as its title bar needs to show "  Vadrel-Medic" whole (the title in bold
-// letters beside the bar's icon and three buttons, each as wide as the bar is high, a line and a
-// half), its design width at least, and the calendar fills it.
+// letters beside the bar's icon and three buttons with the room between them, seven bars as wide
+// as the bar is high, a line and a half, before a window manager frames it; tst_window_frames
+// reads the framed bar), its design width at least, and the calendar fills it.
 void DatePickerTest::showsEveryDayHeadingAndCaptionWhole()
 {
     shell::DatePicker(*windows, QStringLiteral("1"));
@@ -242,7 +243,7 @@ void DatePickerTest::showsEveryDayHeadingAndCaptionWhole()
     bold.setBold(true);
     const QFontMetrics letters(bold);
     const int titleBar =
-        letters.horizontalAdvance(picker->windowTitle()) + 4 * (letters.height() * 3 / 2);
+        letters.horizontalAdvance(picker->windowTitle()) + 7 * (letters.height() * 3 / 2);
     QCOMPARE(picker->width(), std::max(titleBar, platform::twips(2520)));
     QCOMPARE(picker->height(), platform::twips(2385));
     auto* calendar = picker->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));

@@ -95,13 +95,18 @@ void whenFramed(QWidget& window, std::function<void(QWidget&)> place)
     waiter->place = std::move(place);
 }
 
+// The window manager's icon and three buttons, the room between them and around the title take
+// about seven bar heights (openbox: 135 pixels of a bar 20 high).
+constexpr int barsBesideTitle = 7;
+
 int titleBarWidth(const QWidget& window)
 {
     QFont bold = window.font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    const int barHeight = metrics.height() * 3 / 2;
-    return metrics.horizontalAdvance(window.windowTitle()) + 4 * barHeight;
+    const int barHeight =
+        isFramed(window) ? window.windowHandle()->frameMargins().top() : metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(window.windowTitle()) + barsBesideTitle * barHeight;
 }
 
 } // namespace platform

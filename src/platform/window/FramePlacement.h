@@ -30,8 +30,9 @@ bool isFramed(const QWidget& window);
 QRect frameRect(const QWidget& window);
 
 // The least width at which the window's title bar shows its title whole: the title in a title
-// bar's bold letters beside the bar's icon and its three buttons, each as wide as the bar is high
-// (a line and a half). A window manager cuts a title wider than its window.
+// bar's bold letters beside the bar's icon and its three buttons with the room between them, each
+// as wide as the bar is high (the window manager's bar once it has framed the window, a line and a
+// half before). A window manager cuts a title wider than its window.
 int titleBarWidth(const QWidget& window);
 
 } // namespace platform
