@@ -195,6 +195,7 @@ int main(int argc, char** argv)
     Step saving{"save one line", {}, {}};
     Step savingAs{"save as", {}, {}};
     int sheetRows = 0;
+    int sheetSections = 0;
     // About one title in ninety and a month of dates.
     const QString titleCriterion = QStringLiteral("folha 12");
     const QString dateCriterion = QStringLiteral("*/03/2021");
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
         auto* sheet = windows.loaded<documents::DocumentsSheet>(shell::kinds::DocumentsSheet);
         platform::db::DataControl& lines = sheet->rows();
         sheetRows = lines.recordCount();
+        sheetSections = sheet->grid().sectionCount();
         bareTexts.mirror(*sheet);
         // Each line's move, then the events it posts handled (the title fitted to its bar, the
         // repaint), as a user walking by the arrow key pays them at every line; the moves are
@@ -324,8 +326,10 @@ int main(int argc, char** argv)
     for (const Step* step : {&opening, &managing})
         report(*step);
     bench::printStep(walking.what, bench::median(walking.window), bench::median(walking.floor),
-                     QStringLiteral("(floor: the %1 texts the moves showed, set in bare labels)")
-                         .arg(double(shownTexts) / bench::runs));
+                     QStringLiteral("(floor: the %1 texts the moves showed, set in bare labels, "
+                                    "and a bare table's current row moved for each of %2 sections)")
+                         .arg(double(shownTexts) / bench::runs)
+                         .arg(sheetSections));
     for (const Step* step : {&titleSearch, &dateSearch, &titleSort, &saving, &savingAs})
         report(*step);
     bench::printStep("  then each line's events", bench::spreadOf(walkEvents),

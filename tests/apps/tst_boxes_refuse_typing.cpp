@@ -97,7 +97,8 @@ QList<Box> numberAndDateBoxes(QWidget& window)
     return boxes;
 }
 
-// Every text the window shows the user, word by word: its labels, frames, pages and headings.
+// Every text the window shows the user, word by word: its labels, frames, pages and headings,
+// read as drawn (an Alt letter's marker is underlined, not shown).
 QSet<QString> shownWords(QWidget& window)
 {
     QStringList texts;
@@ -117,7 +118,8 @@ QSet<QString> shownWords(QWidget& window)
     static const QRegularExpression between(QStringLiteral("[^\\w]+"),
                                             QRegularExpression::UseUnicodePropertiesOption);
     for (const QString& text : std::as_const(texts))
-        for (const QString& word : text.split(between, Qt::SkipEmptyParts))
+        for (const QString& word :
+             QString(text).remove(QLatin1Char('&')).split(between, Qt::SkipEmptyParts))
             words << word;
     return words;
 }

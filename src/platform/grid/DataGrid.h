@@ -365,6 +365,8 @@ class DataGrid : public QFrame, public platform::FocusTarget {
     void watchFigures();
     void forgetFigures();
     void widenToFigures();
+    // Only these columns: a heading or footer written measures its own column, not the grid's.
+    void widenToFigures(int firstColumn, int lastColumn);
     int widestFigureIn(int column, const std::vector<int>& rows) const;
     void measureFigures(int firstRow, int lastRow);
     void measureFigures(const std::vector<int>& rows);

@@ -69,7 +69,8 @@ bool DataGrid::setColumnCaptions(const QMap<int, QString>& captions)
     if (!gridModel->setColumnCaptions(captions))
         return false;
     nameFieldsByCaption();
-    widenToFigures(); // a heading may show a figure
+    if (!captions.isEmpty())
+        widenToFigures(captions.firstKey(), captions.lastKey()); // a heading may show a figure
     return true;
 }
 
@@ -325,7 +326,7 @@ bool DataGrid::setColumnFooterText(int column, const QString& text, int section)
         return false;
     sections[section].columns[column].footerText = text;
     views.at(section)->footerAsBuilt()->update();
-    widenToFigures();
+    widenToFigures(column, column);
     return true;
 }
 

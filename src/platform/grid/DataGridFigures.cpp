@@ -147,10 +147,16 @@ int DataGrid::columnFloor(int column) const
 
 void DataGrid::widenToFigures()
 {
+    widenToFigures(0, columnCount() - 1);
+}
+
+void DataGrid::widenToFigures(int firstColumn, int lastColumn)
+{
     if (changingColumns)
         return;
     bool widened = false;
-    for (int column = 0; column < columnCount(); ++column) {
+    for (int column = std::max(firstColumn, 0); column <= lastColumn && column < columnCount();
+         ++column) {
         const int figures = figureWidth(column);
         for (GridSection& section : sections) {
             if (column >= int(section.columns.size()))
