@@ -12,6 +12,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPieSeries>
 #include <QScatterSeries>
 #include <QSet>
@@ -395,6 +396,18 @@ void ModelChart::resizeEvent(QResizeEvent* event)
     QChartView::resizeEvent(event);
     fitCategoryLabels();
     fitLegend();
+}
+
+// Qt 6.4's chart view asks the item under a pressed button which buttons it takes without
+// checking that there is one, and this chart draws no background: a press where it draws nothing
+// would crash. The chart view adds only its rubber band to the graphics view's press, and this
+// chart has none, so such a press goes to the graphics view itself.
+void ModelChart::mousePressEvent(QMouseEvent* event)
+{
+    if (itemAt(event->position().toPoint()) == nullptr)
+        QGraphicsView::mousePressEvent(event);
+    else
+        QChartView::mousePressEvent(event);
 }
 
 } // namespace platform::chart

@@ -37,6 +37,7 @@ class ModelChart : public QChartView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     void buildSoon();

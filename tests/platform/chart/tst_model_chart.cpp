@@ -28,6 +28,7 @@ class ModelChartTest : public QObject {
     void followsTheModel();
     void stepsHoldEachValueAcrossItsCategory();
     void piesAreOneRingPerSeries();
+    void aPressWhereNothingIsDrawnIsHarmless();
 };
 
 namespace {
@@ -193,6 +194,26 @@ void ModelChartTest::piesAreOneRingPerSeries()
     QCOMPARE(outer->holeSize(), inner->pieSize());
     QCOMPARE(outer->slices().value(0)->label(), QStringLiteral("Mês 1"));
     QCOMPARE(outer->slices().value(0)->value(), 80.0);
+}
+
+// The chart draws no background: a press, then a drag, on a part of the view where the chart
+// draws nothing (the chart not yet laid out to the view's size, as a resize leaves it for a
+// moment) is a press on the view and nothing more.
+void ModelChartTest::aPressWhereNothingIsDrawnIsHarmless()
+{
+    platform::chart::ModelChart chart;
+    chart.setModel(periods(&chart));
+    chart.resize(400, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    built();
+    chart.chart()->setGeometry(0, 0, 100, 100);
+    const QPoint bare(300, 250);
+    QCOMPARE(chart.itemAt(bare), nullptr);
+    QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, bare);
+    QTest::mouseMove(chart.viewport(), bare + QPoint(20, 20));
+    QTest::mouseRelease(chart.viewport(), Qt::LeftButton, {}, bare + QPoint(20, 20));
+    QCOMPARE(chart.chart()->series().size(), 1);
 }
 
 } // namespace tst_model_chart
