@@ -3,6 +3,7 @@
 #include "RandomInput.h"
 #include "SheetSamples.h"
 #include "SqlFixture.h"
+#include "TestMain.h"
 #include "apps/serventa/SuiteWindows.h"
 #include "diary/DiaryMainWindow.h"
 #include "diary/DiaryPageWindow.h"
@@ -253,6 +254,22 @@ QStringList DiaryRun::windows()
 {
     diary::DiaryProgram program({}, {});
     return QStringList{mainWindow, diaryPage} + program.windows().kinds();
+}
+
+void addWindowRows(const QStringList& leftOut)
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("window");
+    QList<QPair<QString, QString>> rows;
+    for (const QString& window : SuiteRun::windows())
+        rows.append({QStringLiteral("suite"), window});
+    for (const QString& window : DiaryRun::windows())
+        rows.append({QStringLiteral("diary"), window});
+    for (int index = 0; index < rows.size(); ++index) {
+        const QString name = rows[index].first + u' ' + rows[index].second;
+        if (testmain::inThisShard(index) && !leftOut.contains(name))
+            QTest::newRow(qPrintable(name)) << rows[index].first << rows[index].second;
+    }
 }
 
 QWidget* DiaryRun::show(const QString& window)

@@ -133,3 +133,8 @@ class DiaryRun {
     int ended = 0;
     bool made = false;
 };
+
+// One data row for each window both programs can drive, named "suite frmMain", "diary agen",
+// with the columns "program" ("suite" or "diary") and "window": only this shard's rows where the
+// test runs in shards, and none of the rows `leftOut` names.
+void addWindowRows(const QStringList& leftOut = {});

@@ -225,17 +225,13 @@ class BoxesRefuseTypingTest : public QObject {
 
 void BoxesRefuseTypingTest::aTextThatIsNoNumberOrDateIsRefusedAndKept_data()
 {
-    QTest::addColumn<bool>("inDiary");
-    QTest::addColumn<QString>("window");
-    for (const QString& window : SuiteRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("suite ") + window)) << false << window;
-    for (const QString& window : DiaryRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("diary ") + window)) << true << window;
+    addWindowRows();
 }
 
 void BoxesRefuseTypingTest::aTextThatIsNoNumberOrDateIsRefusedAndKept()
 {
-    QFETCH(bool, inDiary);
+    QFETCH(QString, program);
+    const bool inDiary = program == QLatin1String("diary");
     QFETCH(QString, window);
     std::unique_ptr<SuiteRun> suite;
     std::unique_ptr<DiaryRun> diary;

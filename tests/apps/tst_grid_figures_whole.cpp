@@ -210,14 +210,7 @@ class GridFiguresWholeTest : public QObject {
 
 void GridFiguresWholeTest::everyFigureInViewReadsWhole_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("window");
-    for (const QString& window : SuiteRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("suite ") + window))
-            << QStringLiteral("suite") << window;
-    for (const QString& window : DiaryRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("diary ") + window))
-            << QStringLiteral("diary") << window;
+    addWindowRows();
 }
 
 void GridFiguresWholeTest::everyFigureInViewReadsWhole()

@@ -34,24 +34,6 @@ namespace {
 const QString firstText = QStringLiteral("Ab Cd");
 const QString secondText = QStringLiteral("Ef Gh");
 
-// Both programs' windows, each a row: "suite frmMain", "diary agen".
-void addWindowRows()
-{
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("window");
-    QStringList rows;
-    for (const QString& window : SuiteRun::windows())
-        rows << QStringLiteral("suite ") + window;
-    for (const QString& window : DiaryRun::windows())
-        rows << QStringLiteral("diary ") + window;
-    for (int index = 0; index < rows.size(); ++index) {
-        if (!testmain::inThisShard(index))
-            continue;
-        const QStringList parts = rows[index].split(u' ');
-        QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
-    }
-}
-
 void strike(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(widget, key, modifiers);

@@ -295,14 +295,7 @@ class NumbersShownTest : public QObject {
 
 void NumbersShownTest::everyNumberShowsWholeOrMarked_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("window");
-    for (const QString& window : SuiteRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("suite ") + window))
-            << QStringLiteral("suite") << window;
-    for (const QString& window : DiaryRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("diary ") + window))
-            << QStringLiteral("diary") << window;
+    addWindowRows();
 }
 
 void NumbersShownTest::everyNumberShowsWholeOrMarked()

@@ -186,19 +186,7 @@ void RandomInputTest::initTestCase()
 
 void RandomInputTest::windowTakesRandomInput_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("window");
-    QStringList rows;
-    for (const QString& window : SuiteRun::windows())
-        rows << QStringLiteral("suite ") + window;
-    for (const QString& window : DiaryRun::windows())
-        rows << QStringLiteral("diary ") + window;
-    for (int index = 0; index < rows.size(); ++index) {
-        if (!testmain::inThisShard(index))
-            continue;
-        const QStringList parts = rows[index].split(u' ');
-        QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
-    }
+    addWindowRows();
 }
 
 void RandomInputTest::windowTakesRandomInput()

@@ -310,17 +310,13 @@ class RowsTypedByTabTest : public QObject {
 
 void RowsTypedByTabTest::aLineTypedByTabFillsItsOwnCells_data()
 {
-    QTest::addColumn<bool>("inDiary");
-    QTest::addColumn<QString>("window");
-    for (const QString& window : SuiteRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("suite ") + window)) << false << window;
-    for (const QString& window : DiaryRun::windows())
-        QTest::newRow(qPrintable(QStringLiteral("diary ") + window)) << true << window;
+    addWindowRows();
 }
 
 void RowsTypedByTabTest::aLineTypedByTabFillsItsOwnCells()
 {
-    QFETCH(bool, inDiary);
+    QFETCH(QString, program);
+    const bool inDiary = program == QLatin1String("diary");
     QFETCH(QString, window);
     QStringList faults;
     int typedGrids = 0;

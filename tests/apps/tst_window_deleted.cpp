@@ -182,21 +182,8 @@ void WindowDeletedTest::initTestCase()
 
 void WindowDeletedTest::windowDeletedWhileInUse_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("window");
-    QStringList rows;
-    for (const QString& window : SuiteRun::windows())
-        if (window != mainWindow)
-            rows << QStringLiteral("suite ") + window;
-    for (const QString& window : DiaryRun::windows())
-        if (window != mainWindow && window != diaryPage)
-            rows << QStringLiteral("diary ") + window;
-    for (int index = 0; index < rows.size(); ++index) {
-        if (!testmain::inThisShard(index))
-            continue;
-        const QStringList parts = rows[index].split(u' ');
-        QTest::newRow(qPrintable(rows[index])) << parts[0] << parts[1];
-    }
+    addWindowRows({QStringLiteral("suite ") + mainWindow, QStringLiteral("diary ") + mainWindow,
+                   QStringLiteral("diary ") + diaryPage});
 }
 
 void WindowDeletedTest::windowDeletedWhileInUse()
