@@ -552,29 +552,6 @@ void KeysAfterCommandsTest::altLettersTypeNothing()
 
 namespace {
 
-struct GridCell {
-    int section = -1;
-    int column = -1;
-};
-
-// The cells of a line as they are shown: section after section, each in the order its headings
-// show its columns.
-QList<GridCell> shownCells(DataGrid& grid)
-{
-    QList<GridCell> cells;
-    for (int section = 0; section < grid.sectionCount(); ++section) {
-        if (grid.sectionWeight(section) <= 0 || !grid.isSectionFocusAllowed(section))
-            continue;
-        const QHeaderView* headings = GridDriver::sectionTable(grid, section)->horizontalHeader();
-        for (int visual = 0; visual < headings->count(); ++visual) {
-            const int column = headings->logicalIndex(visual);
-            if (!headings->isSectionHidden(column))
-                cells.append({section, column});
-        }
-    }
-    return cells;
-}
-
 // What a user types into a column: a text of its own, a figure, a date; nothing in a check box.
 QString valueFor(const DataGrid& grid, const GridCell& cell, int index)
 {
@@ -616,7 +593,7 @@ void KeysAfterCommandsTest::eachGrid(Program& program, const QString& window)
         auto* grid = shown->findChild<DataGrid*>(name);
         QVERIFY(grid);
         const QPointer<DataGrid> gridAlive(grid); // a key may close its window
-        QList<GridCell> cells = shownCells(*grid);
+        QList<GridCell> cells = GridDriver::walkedCells(*grid);
         // A click on a check box cell ticks it: the row starts at its first cell that takes text.
         while (!cells.isEmpty() && valueFor(*grid, cells.first(), 0).isEmpty())
             cells.removeFirst();

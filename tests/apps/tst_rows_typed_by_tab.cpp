@@ -126,29 +126,6 @@ bool holdsTyped(const QString& stored, const QString& typed, Kind kind)
     return false;
 }
 
-struct Cell {
-    int section;
-    int column;
-};
-
-// The cells of a line in the order Tab walks them: section after section, of those shown that
-// can be entered, each in the order its headings show its columns.
-QList<Cell> walkedCells(DataGrid& grid)
-{
-    QList<Cell> cells;
-    for (int section = 0; section < grid.sectionCount(); ++section) {
-        if (grid.sectionWeight(section) <= 0 || !grid.isSectionFocusAllowed(section))
-            continue;
-        const QHeaderView* headings = GridDriver::sectionTable(grid, section)->horizontalHeader();
-        for (int visual = 0; visual < headings->count(); ++visual) {
-            const int column = headings->logicalIndex(visual);
-            if (!headings->isSectionHidden(column))
-                cells.append({section, column});
-        }
-    }
-    return cells;
-}
-
 void type(const QString& text)
 {
     for (const QChar key : text)
@@ -223,12 +200,12 @@ QList<Typed> typeLine(DataGrid& grid, const QHash<QString, Kind>& fields, QStrin
                       const QString& name)
 {
     const int line = grid.allowAddNew() ? grid.rowCount() : 0;
-    const QList<Cell> cells = walkedCells(grid);
+    const QList<GridCell> cells = GridDriver::walkedCells(grid);
     QList<Typed> typed;
     if (cells.isEmpty())
         return typed;
     GridDriver::clickCell(grid, cells.first().section, line, cells.first().column);
-    for (const Cell& cell : cells) {
+    for (const GridCell& cell : cells) {
         const GridColumn& column = grid.column(cell.column);
         if (column.presentation != GridColumn::Presentation::CheckBox &&
             !grid.isColumnLocked(cell.column, cell.section)) {

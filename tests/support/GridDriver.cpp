@@ -19,6 +19,22 @@ QTableView* GridDriver::sectionTable(platform::grid::DataGrid& grid, int section
         ->table();
 }
 
+QList<GridCell> GridDriver::walkedCells(platform::grid::DataGrid& grid)
+{
+    QList<GridCell> cells;
+    for (int section = 0; section < grid.sectionCount(); ++section) {
+        if (grid.sectionWeight(section) <= 0 || !grid.isSectionFocusAllowed(section))
+            continue;
+        const QHeaderView* headings = sectionTable(grid, section)->horizontalHeader();
+        for (int visual = 0; visual < headings->count(); ++visual) {
+            const int column = headings->logicalIndex(visual);
+            if (!headings->isSectionHidden(column))
+                cells.append({section, column});
+        }
+    }
+    return cells;
+}
+
 QTableView* GridDriver::shownTable(platform::grid::DataGrid& grid, int section)
 {
     return grid.findChild<QWidget*>(QStringLiteral("section%1").arg(section))

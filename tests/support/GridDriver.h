@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <QString>
 
 class QLineEdit;
@@ -14,6 +16,12 @@ class DataGrid;
 
 // A data grid handled as a user does: clicks on cells, headers and cell buttons, typing into
 // cells through their editor. Sections and columns are counted as the grid shows them.
+// A cell of a grid's line: its section and its column.
+struct GridCell {
+    int section = -1;
+    int column = -1;
+};
+
 class GridDriver {
   public:
     // The table of one section (its column group) of the grid.
@@ -21,6 +29,9 @@ class GridDriver {
     // The same table as it stands, found without asking the grid for it (which gives it the
     // rows first): what shows on screen.
     static QTableView* shownTable(platform::grid::DataGrid& grid, int section);
+    // The cells of a line in the order Tab walks them: section after section, of those shown
+    // that can be entered, each in the order its headings show its columns.
+    static QList<GridCell> walkedCells(platform::grid::DataGrid& grid);
     // What the table shows in a cell, found where the cell is painted; "(not shown)" when no
     // such cell is painted there.
     static QString shownText(const QTableView* table, int row, int column);
